@@ -121,8 +121,7 @@ bool ABFComCls::ARExport(ARExportArgs& a) {
         BIBModul01::Trace3(kModul, QStringLiteral("FehlerSave: {1} - {2}, {3}"), e.nummer, e.beschreibung,
                            e.quelle, 4);
         fortschritt.Close();
-        const QString prompt =
-            Txt(46670) + QStringLiteral("\r\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
+        const QString prompt = Txt(46670) + QLatin1Char('\n') + Txt(1110) + QStringLiteral(": {2} - {3}");
         zk::MsgBox(AppHelper::FillPlaceholders(prompt, {a.strONLVFile, e.nummer, e.beschreibung}),
                    MsgStyle::vbCritical, Txt(1110));
         return false;

@@ -251,8 +251,8 @@ bool ABFComCls::ARImport(const QString& strONREFile) {
     } catch (const FillFehler& e) {
         BIBModul01::Trace3(D::kModul, QStringLiteral("Fehler {1} - {2}, {3}"), e.nummer, e.beschreibung,
                            e.quelle, 1);
-        QString prompt = Txt(46450) + QStringLiteral("\r\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
-        if (!blattNr.isEmpty()) prompt += QStringLiteral("\r\n") + Txt(86701);
+        QString prompt = Txt(46450) + QLatin1Char('\n') + Txt(1110) + QStringLiteral(": {2} - {3}");
+        if (!blattNr.isEmpty()) prompt += QLatin1Char('\n') + Txt(86701);
         zk::MsgBox(AppHelper::FillPlaceholders(prompt, {strONREFile, e.nummer, e.beschreibung, blattNr}),
                    MsgStyle::vbCritical, Txt(1110));
         if (ergebnis && lauf) {

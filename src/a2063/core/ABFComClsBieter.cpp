@@ -124,8 +124,7 @@ bool ABFComCls::PVImportPhase(const QString& strONLVFile, std::shared_ptr<AbfCom
     if (!s.ok()) {
         BIBModul01::Trace3(kModul, QStringLiteral("Fehler {1} - {2}, {3}"), s.nummer, s.beschreibung,
                            QStringLiteral("OnlvLoad"), 1);
-        const QString prompt =
-            Txt(46450) + QStringLiteral("\r\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
+        const QString prompt = Txt(46450) + QLatin1Char('\n') + Txt(1110) + QStringLiteral(": {2} - {3}");
         zk::MsgBox(AppHelper::FillPlaceholders(prompt, {strONLVFile, s.nummer, s.beschreibung}),
                    MsgStyle::vbCritical, Txt(1110));
         return false;

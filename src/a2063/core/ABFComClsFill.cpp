@@ -140,7 +140,7 @@ std::shared_ptr<AbfComPhase> ABFComCls::FillPhaseFromLV(const FillPhaseFromLVArg
                 lauf.phase.reset();
                 BIBModul01::Trace(
                     kModul, QStringLiteral("FehlerAsynchron: Doppelete Positionsnummern in XPLV"), kDetail);
-                const QString leer = QStringLiteral("\r\n\r\n");
+                const QString leer = QStringLiteral("\n\n");
                 zk::MsgBox(Txt(48695) + leer + Txt(48700) + leer + Txt(48705) + leer + Txt(48710),
                            MsgStyle::vbCritical, Txt(780));
             } else if (!lauf.phase) {

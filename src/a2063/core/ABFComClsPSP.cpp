@@ -23,7 +23,7 @@ QString Xplv() { return currentProject().gProjekt + QStringLiteral(".XPLV"); }
 
 void Melden(const QString& was, const AbfComStatus& s) {
     BIBModul01::Trace2(kModul, QStringLiteral("{1}: {2}"), was, s.beschreibung, 1);
-    zk::MsgBox(Txt(49470) + QStringLiteral("\r\n") +
+    zk::MsgBox(Txt(49470) + QLatin1Char('\n') +
                    AppHelper::FillPlaceholders(QStringLiteral("{1} - {2}"), {s.nummer, s.beschreibung}),
                MsgStyle::vbCritical, Txt(1110));
 }
@@ -224,7 +224,7 @@ void ABFComCls::CopyWBS(const QString& Quelle, const QString& Ziel) {
     const AbfComStatus s =
         lib ? lib->WbsCopy(Quelle, Ziel) : AbfComStatus::fehler(kFehlerNichtVerfuegbar, Quelle);
     if (!s.ok())
-        zk::MsgBox(QStringLiteral("Fehler beim Kopieren der WBS Datei.\r\n") + QString::number(s.nummer) +
+        zk::MsgBox(QStringLiteral("Fehler beim Kopieren der WBS Datei.\n") + QString::number(s.nummer) +
                        QStringLiteral(" - ") + s.beschreibung,
                    MsgStyle::vbExclamation, QStringLiteral("Fehler"));
 }

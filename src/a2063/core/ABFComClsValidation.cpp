@@ -19,7 +19,7 @@ namespace ABFComClsValidationDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr int kDetail = 4;
-const QString kZeilenende = QStringLiteral("\r\n");
+const QString kZeilenende = QStringLiteral("\n");
 
 bool HatEintraege(const AbfComValidationResults& r) {
     return r.Meldungen.Count() > 0 || r.XsdMeldungen.Count() > 0;

@@ -48,8 +48,8 @@ void FehltMelden(const QString& nummer) { KopfBausteine::FehltMelden(QStringLite
 bool UeberschreibenFragen(const QString& nummer) {
     return zk::Interaction::current().messageBox(
                {QStringLiteral("Der Termin ´") + zk::QPRTrim(nummer) +
-                    QStringLiteral("´ wurde inzwischen von einem anderen Benutzer geändert.\r\n\r\n"
-                                   "Wollen Sie ihn mit Ihren Eingaben überschreiben?\r\n"
+                    QStringLiteral("´ wurde inzwischen von einem anderen Benutzer geändert.\n\n"
+                                   "Wollen Sie ihn mit Ihren Eingaben überschreiben?\n"
                                    "(Nein behält den gespeicherten Termin.)"),
                 QStringLiteral("Achtung"),
                 zk::MsgStyle::vbYesNo | zk::MsgStyle::vbExclamation | zk::MsgStyle::vbDefaultButton2}) ==

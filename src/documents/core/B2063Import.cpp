@@ -26,7 +26,7 @@ void Achtung(const QString& text) {
 }
 
 const QString& Abbruch() {
-    static const QString t = QStringLiteral("\r\nDer Einlesevorgang wird abgebrochen!");
+    static const QString t = QStringLiteral("\nDer Einlesevorgang wird abgebrochen!");
     return t;
 }
 
@@ -124,7 +124,7 @@ B2063Ergebnis B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeK
     }
     if (gelesen.status == S::ZuGross) {
         zk::Interaction::current().messageBox(
-            {QStringLiteral("Der gewählte Datenträger ist zu groß.\r\nDie Übernahme wird abgebrochen."),
+            {QStringLiteral("Der gewählte Datenträger ist zu groß.\nDie Übernahme wird abgebrochen."),
              QStringLiteral("Datenaustauschfehler"), zk::MsgStyle::vbCritical});
         return B2063Ergebnis::Abgebrochen;
     }

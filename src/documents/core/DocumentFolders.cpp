@@ -21,7 +21,7 @@ bool DokuOrdnerAnlegen(QString& ordner, qint16 art, QString& vorlage) {
     const QString ohneSlash = ordner.endsWith(u'/') && ordner.size() > 1 ? ordner.chopped(1) : ordner;
     if (QFileInfo(ohneSlash).isDir()) {
         QString hinweis = zk::Txt(26405);
-        hinweis.replace(QStringLiteral("¶"), QStringLiteral("\r\n"));
+        hinweis.replace(QStringLiteral("¶"), QStringLiteral("\n"));
         const QString text =
             zk::AppHelper::FillPlaceholders(zk::Txt(26400), {QFileInfo(ohneSlash).completeBaseName()}) +
             hinweis;
@@ -32,8 +32,7 @@ bool DokuOrdnerAnlegen(QString& ordner, qint16 art, QString& vorlage) {
     }
     if (::mkdir(QFile::encodeName(ohneSlash).constData(), 0777) != 0) {
         const QString grund = QString::fromLocal8Bit(std::strerror(errno));
-        zk::MsgBox(zk::Txt(26395) + QStringLiteral("\r\n\r\n") + grund, zk::MsgStyle::vbCritical,
-                   zk::Txt(780));
+        zk::MsgBox(zk::Txt(26395) + QStringLiteral("\n\n") + grund, zk::MsgStyle::vbCritical, zk::Txt(780));
         return false;
     }
     const QString stamm = zk::folderSettings().glStmPf;

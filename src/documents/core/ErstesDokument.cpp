@@ -21,7 +21,7 @@ qint16 ErstesDokumentAnlegen(qint16 art, const Konvertierung& konvertierung,
     if (zk::FileSize(datei) >= qint64(kErsterDokumentSatz) * info->satzLaenge) return -1;
 
     const QString frage = QStringLiteral("Zu diesem Projekt gibt es noch ") +
-                          QString::fromUtf8(info->keinWort) + QStringLiteral("\r\nwollen Sie nun ") +
+                          QString::fromUtf8(info->keinWort) + QStringLiteral("\nwollen Sie nun ") +
                           QString::fromUtf8(info->objekt) + QStringLiteral(" anlegen ?");
     if (zk::Interaction::current().messageBox(
             {frage, QStringLiteral("Achtung"), zk::MsgStyle::vbOKCancel | zk::MsgStyle::vbExclamation}) !=

@@ -195,7 +195,7 @@ LVExportErgebnis DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& fol
     QString ordner = zk::folderSettings().glPrjPf;
     if (!BIBModul01::VerzeichnisExistiert(ordner)) {
         D::Achtung(QStringLiteral("Zielpfad ") + ordner +
-                   QStringLiteral(" nicht vorhanden!\r\nProjekt kann nicht exportiert werden !"));
+                   QStringLiteral(" nicht vorhanden!\nProjekt kann nicht exportiert werden !"));
         return LVExportErgebnis::Abgebrochen;
     }
     if (!ordner.endsWith(u'/')) ordner += u'/';
@@ -203,8 +203,8 @@ LVExportErgebnis DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& fol
     for (const D::Vorlage& v : D::kVorlagen) {
         if (zk::Exist(basis + QString::fromLatin1(v.endung))) {
             BIBModul01::L_Beep();
-            D::Achtung(QStringLiteral(
-                "Da dieses Projekt bereits existiert,\r\nkann es nicht neu angelegt werden !"));
+            D::Achtung(
+                QStringLiteral("Da dieses Projekt bereits existiert,\nkann es nicht neu angelegt werden !"));
             return LVExportErgebnis::Abgebrochen;
         }
     }
@@ -213,7 +213,7 @@ LVExportErgebnis DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& fol
             zk::folderSettings().glStmPf + QStringLiteral("Stamm___") + QString::fromLatin1(v.endung);
         if (zk::FileSize(vorlage) < v.mindestens) {
             D::Achtung(QStringLiteral("Projekt ") + vorlage +
-                       QStringLiteral(" unvollständig !\r\nProjekt kann nicht angelegt werden !"));
+                       QStringLiteral(" unvollständig !\nProjekt kann nicht angelegt werden !"));
             return LVExportErgebnis::Abgebrochen;
         }
     }
@@ -228,7 +228,7 @@ LVExportErgebnis DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& fol
                 QFile::remove(basis + QString::fromLatin1(w.endung));
             }
             D::Achtung(QStringLiteral("Projekt ") + vorlage +
-                       QStringLiteral(" unvollständig !\r\nProjekt kann nicht angelegt werden !"));
+                       QStringLiteral(" unvollständig !\nProjekt kann nicht angelegt werden !"));
             return LVExportErgebnis::Fehler;
         }
     }

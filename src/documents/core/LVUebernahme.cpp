@@ -72,7 +72,7 @@ bool Lesen(qint16 plv, qint32 satz, QByteArray& bytes, const QString& pfad) {
 
 void ZuGross() {
     zk::Interaction::current().messageBox(
-        {QStringLiteral("Das gewählte LV ist zu groß.\r\nDie Übernahme wird abgebrochen."),
+        {QStringLiteral("Das gewählte LV ist zu groß.\nDie Übernahme wird abgebrochen."),
          QStringLiteral("Datenaustauschfehler"), zk::MsgStyle::vbCritical});
 }
 

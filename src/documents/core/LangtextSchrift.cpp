@@ -98,14 +98,14 @@ SchriftAenderung LangtextSchriftAendern(qint16 schluesselArt, zk::DokumentListen
     zk::grid::GridModel& grid = liste.SS();
 
     if (grid.markedCount() > 1) {
-        zk::MsgBox(QStringLiteral("Die Schriftart der Langtexte\r\nkann nur einzeln geändert werden!"),
+        zk::MsgBox(QStringLiteral("Die Schriftart der Langtexte\nkann nur einzeln geändert werden!"),
                    zk::MsgStyle::vbOKOnly, QStringLiteral("Achtung"));
         return SchriftAenderung::Abgebrochen;
     }
     const QString frage =
         QStringLiteral("Bevor Sie die Schriftart des Langtexte auf ´") + zk::printSettings().glPPLTxtFont +
         QStringLiteral("´ ändern sollten Sie die ") + wort +
-        QStringLiteral(" sichern.\r\nSoll nun mit der Änderung der Schriftart begonnen werden?");
+        QStringLiteral(" sichern.\nSoll nun mit der Änderung der Schriftart begonnen werden?");
     if (zk::MsgBox(frage, zk::MsgStyle::vbYesNo | zk::MsgStyle::vbCritical, QStringLiteral("Achtung")) !=
         zk::MsgAnswer::vbYes)
         return SchriftAenderung::Abgebrochen;

@@ -40,7 +40,7 @@ QString Faellig(const zk::storage::InsertionState& state, const QString& ersteNu
 
 void VorhandenMelden(zk::Interaction& fragen, const QString& nummer) {
     fragen.messageBox({QStringLiteral("Rechnungsnummer ´") + nummer +
-                           QStringLiteral("´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"),
+                           QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
                        QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
 }
 

@@ -78,7 +78,7 @@ qint16 SatzSperreMelden(QString& sperre) {
     const QString text = sperre == QLatin1String(kSchreibschutz)
                              ? QStringLiteral("Satz ist schreibgeschützt!")
                              : QStringLiteral("Satz wird momentan von ´") + sperre +
-                                   QStringLiteral("´ bearbeitet\r\nund kann daher nicht bearbeitet werden!");
+                                   QStringLiteral("´ bearbeitet\nund kann daher nicht bearbeitet werden!");
     zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
     return -1;
 }

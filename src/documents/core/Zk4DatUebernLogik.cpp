@@ -441,7 +441,7 @@ QString Zk4DatUebernLogik::AlleUebernehmen(const QString& start, const Verrechnu
         verrechnen =
             zk::Interaction::current().messageBox(
                 {QStringLiteral(
-                     "Sollen die übernommenen Rechnungen wenn möglich\r\nin der Lizenzverwaltung als "
+                     "Sollen die übernommenen Rechnungen wenn möglich\nin der Lizenzverwaltung als "
                      "verrechnet eingetragen werden?"),
                  QStringLiteral("Als verrechnet eintragen?"), zk::MsgStyle::vbYesNo}) == zk::MsgAnswer::vbYes;
     }

@@ -206,7 +206,7 @@ void Liz2004Cls::Export_LizenzModulFilter(const QString& modAusw, int /*drVor: n
     }
     if (maxCols > D::kMaxExcelSpalten && xls) {
         zk::Interaction::current().messageBox(
-            {QStringLiteral("Es sind zu viele Spalten ausgewählt für eine Excel Datei\r\n"
+            {QStringLiteral("Es sind zu viele Spalten ausgewählt für eine Excel Datei\n"
                             "Es wird eine Tab getrennte Textdatei erstellt."),
              QStringLiteral("ACHTUNG"), zk::MsgStyle::vbExclamation});
         xls = false;

@@ -119,7 +119,7 @@ bool Liz2004Cls::ZeileAnhaengen(const QString& modulNr, double mg, qint32 instDa
 bool Liz2004Cls::SatzAnlegen(const QString& match, qint32& satzNr) {
     const int antwort = zk::Interaction::current().messageBox(
         {QStringLiteral("Es existieren keine Lizenzinformationen zur Adresse ´") + match +
-             QStringLiteral("´.\r\nWollen Sie Lizenzinformationen anlegen?"),
+             QStringLiteral("´.\nWollen Sie Lizenzinformationen anlegen?"),
          QStringLiteral(" "),
          zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion | zk::MsgStyle::vbDefaultButton1});
     if (antwort != zk::MsgAnswer::vbYes) return false;

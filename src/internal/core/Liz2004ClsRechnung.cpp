@@ -148,8 +148,8 @@ QString Liz2004Cls::RechnungImport(QString& rechnungsNr) {
     if (rechnung.KdNr != kopf_.Match) {
         const QString frage = QStringLiteral("Der Adressmatch der ausgewählten Rechnung (Nr. ") + nr +
                               QStringLiteral(
-                                  ") unterscheidet\r\nsich von der derzeit offenen Lizenztabelle.\r\n"
-                                  "\r\nSoll auf den Satz ") +
+                                  ") unterscheidet\nsich von der derzeit offenen Lizenztabelle.\n"
+                                  "\nSoll auf den Satz ") +
                               zk::QPTrim(rechnung.KdNr) +
                               QStringLiteral(" gewechselt und fortgesetzt werden?");
         if (D::Frage(frage, zk::MsgStyle::vbOKCancel) != zk::MsgAnswer::vbOK) return kopf_.Match;
@@ -185,7 +185,7 @@ QString Liz2004Cls::RechnungImport(QString& rechnungsNr) {
     };
     if (ContainsReNr(BIBModul01::PadRight(nr, 10))) {
         const QString frage =
-            QStringLiteral("Diese Rechnung wurde schon einmal eingefügt.\r\n\r\nSoll die Rechnung \"") + nr +
+            QStringLiteral("Diese Rechnung wurde schon einmal eingefügt.\n\nSoll die Rechnung \"") + nr +
             QStringLiteral("\" noch einmal Importiert werden?");
         if (D::Frage(frage, zk::MsgStyle::vbYesNo | zk::MsgStyle::vbDefaultButton2) != zk::MsgAnswer::vbYes) {
             freigeben();

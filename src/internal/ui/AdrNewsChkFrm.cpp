@@ -97,8 +97,7 @@ void AdrNewsChkFrm::Command1_Click(int index) {
                                                     : AdrNewsChkLogik::NewsZuordnungPruefen(pfad_, &fehler);
         if (!ok)
             zk::Interaction::current().messageBox({QStringLiteral("Die Datei ") + pfad_ +
-                                                       QStringLiteral(" wurde nicht geschrieben.\r\n") +
-                                                       fehler,
+                                                       QStringLiteral(" wurde nicht geschrieben.\n") + fehler,
                                                    QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
     }
     if (index == 0)

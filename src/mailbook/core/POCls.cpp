@@ -261,7 +261,7 @@ bool POCls::PutPO() {
         }
     }
     D::Hinweis(QStringLiteral("Postbuch Nr. ") + gesucht.trimmed() +
-               QStringLiteral(" nicht mehr vorhanden!\r\n") +
+               QStringLiteral(" nicht mehr vorhanden!\n") +
                QStringLiteral("Die vorgenommenen Änderungen werden nicht gespeichert!"));
     return false;
 }

@@ -274,7 +274,7 @@ void Optionen5Frm::aufbauen() {
         L4_2 = new QLabel(zk::Txt(4848) + QLatin1Char(' ') + zk::Txt(895) + QStringLiteral(" - abc ABC öäü"));
         const QString zeile4 =
             zk::Txt(4848) + QLatin1Char(' ') + zk::Txt(6116) + QStringLiteral(" - abc ABC öäü ÄÖÜ");
-        L4_4 = new QLabel(zeile4 + QStringLiteral("\r\n") + zeile4 + QStringLiteral("\r\n") + zeile4);
+        L4_4 = new QLabel(zeile4 + QStringLiteral("\n") + zeile4 + QStringLiteral("\n") + zeile4);
         L4_3 = new QLabel;
         L4_5 = new QLabel;
         L4_6 = new QLabel(zk::Txt(5762));

@@ -427,7 +427,7 @@ void Zk4AnReErfLogik::kopfFehltMelden() const {
     const auto* t = Zk4AnReErfLogikDetail::TexteVon(pAktion);
     const QString text = QString::fromUtf8(t->fehltText) + QStringLiteral("mit der Nummer ´") +
                          Zk4AnReErfLogikDetail::OhneEndBlanks(nummer()) +
-                         QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n") +
+                         QStringLiteral("´ ist nicht mehr vorhanden !\n\n") +
                          QStringLiteral("Die vorgenommenen Änderungen können nicht gespeichert werden !");
     zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
 }

@@ -188,9 +188,9 @@ bool ConvertToV2007() {
     if (!D::NochZuKonvertieren(projekt)) return true;
 
     const QString frage = QStringLiteral(
-        "Für die aktuelle Programmversion ist eine Konvertierung notwendig!\r\n"
+        "Für die aktuelle Programmversion ist eine Konvertierung notwendig!\n"
         "Nach der Konvertierung kann dieses Projekt nicht mehr mit einer älteren Version von "
-        "Velmar Ferrox bearbeitet werden.\r\n\r\nKonvertierung beginnen?");
+        "Velmar Ferrox bearbeitet werden.\n\nKonvertierung beginnen?");
     if (zk::MsgBox(frage, zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion, QStringLiteral("Konvertieren")) !=
         zk::MsgAnswer::vbYes)
         return false;

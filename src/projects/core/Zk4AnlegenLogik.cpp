@@ -240,8 +240,8 @@ void Zk4AnlegenLogik::zielordnerDialog() {
 void Zk4AnlegenLogik::kommastellenGeaendert(qint16 wert) {
     if (wert == 3) {
         const int antwort =
-            zk::MsgBox(QStringLiteral("Die Einstellung 3 Kommastellen für Preise kann nach dem \r\n"
-                                      "Beenden dieses Fensters nicht mehr Rückgängig gemacht werden!\r\n\r\n"
+            zk::MsgBox(QStringLiteral("Die Einstellung 3 Kommastellen für Preise kann nach dem \n"
+                                      "Beenden dieses Fensters nicht mehr Rückgängig gemacht werden!\n\n"
                                       "Möchten Sie diese Änderung dennoch durchführen?"),
                        zk::MsgStyle::vbYesNo | zk::MsgStyle::vbCritical, QStringLiteral("Achtung"));
         if (antwort == zk::MsgAnswer::vbNo) wert = 2;

@@ -130,11 +130,10 @@ std::optional<QString> AnbotsBefehle::NummerPruefen(QString nummer, AnlegenErgeb
                              gefunden))
         return std::nullopt;
     if (gefunden) {
-        fragen().messageBox(
-            {QString::fromUtf8(ListenArtTexte::Von(dateien_.art).nummerWort) + QStringLiteral(" ´") +
-                 zk::QPRTrim(nummer) +
-                 QStringLiteral("´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"),
-             QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
+        fragen().messageBox({QString::fromUtf8(ListenArtTexte::Von(dateien_.art).nummerWort) +
+                                 QStringLiteral(" ´") + zk::QPRTrim(nummer) +
+                                 QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
+                             QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
         ergebnis.vorhanden = true;
         return std::nullopt;
     }

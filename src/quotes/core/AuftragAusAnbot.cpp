@@ -203,7 +203,7 @@ AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer
     if (gefunden) {
         D::Fragen(fragen).messageBox(
             {QStringLiteral("Auftragsnummer ´") + zk::QPRTrim(nr) +
-                 QStringLiteral("´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"),
+                 QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
              QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
         ergebnis.vorhanden = true;
         return ergebnis;

@@ -119,7 +119,7 @@ double Zahl(const QString& text) {
 
 void FehltMelden(const QString& art, const QString& nummer) {
     const QString text = art + QStringLiteral(" mit der Nummer ´") + Rechts(nummer) +
-                         QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n") +
+                         QStringLiteral("´ ist nicht mehr vorhanden !\n\n") +
                          QStringLiteral("Die vorgenommenen Änderungen können nicht gespeichert werden !");
     zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
 }

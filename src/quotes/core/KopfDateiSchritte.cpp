@@ -127,10 +127,9 @@ std::optional<QString> KopfDateiSchritte::NummerPruefen(QString nummer, AnlegenE
     if (!BIBModul01::DB_Seek(schluessel, letzter_, art_.schluesselArt, kanal_, satzNr, gefunden))
         return std::nullopt;
     if (gefunden) {
-        fragen().messageBox(
-            {art_.nummerWort + QStringLiteral(" ´") + zk::QPRTrim(nummer) +
-                 QStringLiteral("´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"),
-             QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
+        fragen().messageBox({art_.nummerWort + QStringLiteral(" ´") + zk::QPRTrim(nummer) +
+                                 QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
+                             QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
         ergebnis.vorhanden = true;
         return std::nullopt;
     }

@@ -105,10 +105,10 @@ UebernahmeSicherung::Ergebnis UebernahmeSicherung::nachher() {
         fehler = zurueckkopieren(datei, kopie);
         (void)oeffnen();
     }
-    QString text = zk::Txt(1110) + QStringLiteral("\r\n") + zk::Txt(28657);
+    QString text = zk::Txt(1110) + QStringLiteral("\n") + zk::Txt(28657);
     if (!fehler.isEmpty()) {
         BIBModul01::TraceWrite2(D::kModul, QStringLiteral("restore from {1} failed: {2}"), kopie, fehler);
-        text += QStringLiteral("\r\n\r\n") + zk::AppHelper::FillPlaceholders(zk::Txt(28659), {kopie, fehler});
+        text += QStringLiteral("\n\n") + zk::AppHelper::FillPlaceholders(zk::Txt(28659), {kopie, fehler});
     }
     fenster_.Antworten().messageBox({text, zk::Txt(93442), zk::MsgStyle::vbCritical});
     return gesichert_ && fehler.isEmpty() ? Ergebnis::Wiederhergestellt : Ergebnis::NichtWiederhergestellt;

@@ -58,7 +58,7 @@ long ProbeWriteAccess(const QString& key) {
 }
 
 void FehlendeParameter() {
-    const QString nl = QStringLiteral("\r\n");
+    const QString nl = QStringLiteral("\n");
     const QString text =
         QStringLiteral(
             "Das Programm kann aufgrund von fehlenden Registrierungseinträgen nicht gestartet werden.") +

@@ -75,7 +75,7 @@ bool InstanceLock::acquireAndCheckOthers() {
 }
 
 bool ZweiteKopieTrotzdemStarten() {
-    const QString nl = QStringLiteral("\r\n");
+    const QString nl = QStringLiteral("\n");
     const QString text =
         QStringLiteral("Das Programm ") + programIdentity().gProgName +
         QStringLiteral(" wird mehrmals auf diesem Computer ausgeführt.") + nl +

@@ -80,8 +80,8 @@ bool TakeOverPrevVersionUserSettings() {
     const QString question = zk::AppHelper::FillPlaceholders(
         QStringLiteral(
             "{1} hat festgestellt, dass eine frühere Version dieses Programmes auf dem Gerät installiert "
-            "ist.\r\nEs ist nun möglich die persönlichen Einstellungen der Vorgängerversion zu "
-            "übernehmen.\r\n\r\nMöchten Sie Ihre persönlichen Einstellungen (Pfade, Favoriten, ...) von "
+            "ist.\nEs ist nun möglich die persönlichen Einstellungen der Vorgängerversion zu "
+            "übernehmen.\n\nMöchten Sie Ihre persönlichen Einstellungen (Pfade, Favoriten, ...) von "
             "der Vorgängerversion übernehmen?"),
         {zk::programIdentity().gProgName});
     if (zk::MsgBox(question, zk::MsgStyle::vbInformation | zk::MsgStyle::vbYesNo,

@@ -83,7 +83,7 @@ QList<QStringList> FibuInternZeilen(qint16 kanal, qint32 letzter, const FibuBere
 }
 
 QString FibuMeldung(const QString& datei) {
-    return QStringLiteral("Die FIBU-Schnittstellendatei wurde unter \r\n") + QDir::toNativeSeparators(datei) +
+    return QStringLiteral("Die FIBU-Schnittstellendatei wurde unter \n") + QDir::toNativeSeparators(datei) +
            QStringLiteral(" erstellt!");
 }
 

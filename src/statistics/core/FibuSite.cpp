@@ -168,9 +168,9 @@ FibuSiteErgebnis FibuSiteZeilen(qint16 kanal, qint32 letzter, const FibuBereich&
 
 QString FibuSiteVerweigert(const QStringList& ohneDebitor) {
     return QStringLiteral(
-               "Bei den nachfolgenden Rechnungen fehlt die Debitorennummer.\r\nDer Datenexport wird nicht "
-               "durchgeführt.\r\n\r\n") +
-           ohneDebitor.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+               "Bei den nachfolgenden Rechnungen fehlt die Debitorennummer.\nDer Datenexport wird nicht "
+               "durchgeführt.\n\n") +
+           ohneDebitor.join(QStringLiteral("\n")) + QStringLiteral("\n");
 }
 
 }  // namespace zk::statistics

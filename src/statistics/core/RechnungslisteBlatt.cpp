@@ -163,8 +163,8 @@ BlattErgebnis RechnungslisteSchreiben(const zk::workbook::Sheet& blatt, const QS
     const zk::workbook::WorkbookResult r =
         zk::workbook::WriteWorkbook(QDir(ordner).filePath(name), buch, &e.datei);
     e.ok = r.ok();
-    e.meldung = e.ok ? QStringLiteral("Die Rechnungsliste wurde nach\r\n") +
-                           QDir::toNativeSeparators(e.datei) + QStringLiteral("\r\nexportiert!")
+    e.meldung = e.ok ? QStringLiteral("Die Rechnungsliste wurde nach\n") + QDir::toNativeSeparators(e.datei) +
+                           QStringLiteral("\nexportiert!")
                      : r.message;
     return e;
 }

@@ -431,7 +431,7 @@ TEST_F(FillPhase, WithoutPositionsOrWithDuplicateNumbersTheResultIsNothing) {
     ui().expectMessage(zk::Txt(48695));
     EXPECT_FALSE(engine->FillPhaseFromLV(args()));
     ASSERT_EQ(ui().shownMessages().size(), 1u);
-    const QString leer = Q("\r\n\r\n");
+    const QString leer = Q("\n\n");
     EXPECT_EQ(ui().shownMessages()[0].text,
               zk::Txt(48695) + leer + zk::Txt(48700) + leer + zk::Txt(48705) + leer + zk::Txt(48710));
     EXPECT_EQ(ui().shownMessages()[0].title, zk::Txt(780));

@@ -70,12 +70,12 @@ protected:
     }
     QString meldung(int text) const {
         return zk::AppHelper::FillPlaceholders(zk::Txt(text), {QStringLiteral("/projekte/Bau"), kDatei}) +
-               QStringLiteral("\r\n\r\n");
+               QStringLiteral("\n\n");
     }
 
     const QString kDatei = QStringLiteral("/projekte/Bau.onlv");
     const QString kSumme = QStringLiteral(
-        "Informationen zum Datenträger:\r\nGesamtpreis: \t1.000,00 EUR\r\nUST: \t\t200,00 EUR\r\n"
+        "Informationen zum Datenträger:\nGesamtpreis: \t1.000,00 EUR\nUST: \t\t200,00 EUR\n"
         "Angebotspreis: \t1.200,00 EUR");
     zk::DialogRegistryScope registry;
     std::vector<Gezeigt> gezeigt;

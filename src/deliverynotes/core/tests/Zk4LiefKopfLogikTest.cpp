@@ -182,7 +182,7 @@ TEST_F(Zk4LiefKopfLogikTest, ADeletedNoteIsToldAndTheFileStaysAsItIs) {
     ASSERT_TRUE(BIBModul01::DB_Delete(pfad, weg));
     const QByteArray vorher = datei(".Z5L");
     ui().expectMessage(
-        QStringLiteral("Der Lieferschein mit der Nummer ´0002´ ist nicht mehr vorhanden !\r\n\r\n"
+        QStringLiteral("Der Lieferschein mit der Nummer ´0002´ ist nicht mehr vorhanden !\n\n"
                        "Die vorgenommenen Änderungen können nicht gespeichert werden !"));
     w.Im[L::ImBaust] = QStringLiteral("verloren");
     EXPECT_EQ(logik.KopfSchreiben(w), L::Gespeichert::Fehlt);

@@ -221,7 +221,7 @@ TEST_F(B2063Import, RefusalsShowTheirMessageAndLeaveTheFilesAsTheyWere) {
     liste.grid.setMarked(3, true);
     ui().expectMessage(
         QStringLiteral("Um einen B2063 Datenträger einzulesen, markieren Sie bitte nur einen "
-                       "Listeneintrag.\r\nDer Einlesevorgang wird abgebrochen!"));
+                       "Listeneintrag.\nDer Einlesevorgang wird abgebrochen!"));
     EXPECT_EQ(einlesen(liste, QStringLiteral("R")), B2063Ergebnis::Abgebrochen);
     liste.grid.setMarked(1, false);
     unveraendert();
@@ -236,13 +236,13 @@ TEST_F(B2063Import, RefusalsShowTheirMessageAndLeaveTheFilesAsTheyWere) {
     EXPECT_EQ(einlesen(liste, QStringLiteral("R")), B2063Ergebnis::Abgebrochen);
     zk::test::WriteFile(traeger, Position("1", "Eins") + "\r\n");
     ui().expectFile(traeger).expectMessage(QStringLiteral(
-        "Der ausgewählte Datenträger ist fehlerhafter.\r\nDer Einlesevorgang wird abgebrochen!"));
+        "Der ausgewählte Datenträger ist fehlerhafter.\nDer Einlesevorgang wird abgebrochen!"));
     EXPECT_EQ(einlesen(liste, QStringLiteral("R")), B2063Ergebnis::Abgebrochen);
     QList<QByteArray> viele;
     for (int i = 0; i < 999; ++i) viele << Satz('F', {{20, "Gruppe"}}) << Satz('G', {{20, "Langtext"}});
     zk::test::WriteFile(traeger, Traeger(viele));
     ui().expectFile(traeger).expectMessage(
-        QStringLiteral("Der gewählte Datenträger ist zu groß.\r\nDie Übernahme wird abgebrochen."));
+        QStringLiteral("Der gewählte Datenträger ist zu groß.\nDie Übernahme wird abgebrochen."));
     EXPECT_EQ(einlesen(liste, QStringLiteral("R")), B2063Ergebnis::Abgebrochen);
     EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbCritical);
     unveraendert();
@@ -251,7 +251,7 @@ TEST_F(B2063Import, RefusalsShowTheirMessageAndLeaveTheFilesAsTheyWere) {
     ui().expectFile(traeger);
     ASSERT_EQ(einlesen(liste, QStringLiteral("R")), B2063Ergebnis::Eingelesen);
     ui().expectMessage(QStringLiteral(
-        "Zu dieser Rechnung sind bereits Daten vorhanden.\r\nDer Einlesevorgang wird abgebrochen!"));
+        "Zu dieser Rechnung sind bereits Daten vorhanden.\nDer Einlesevorgang wird abgebrochen!"));
     const QByteArray gefuellt = zk::test::ReadFile(z5f);
     EXPECT_EQ(einlesen(liste, QStringLiteral("R")), B2063Ergebnis::Abgebrochen);
     EXPECT_EQ(zk::test::ReadFile(z5f), gefuellt);

@@ -54,20 +54,19 @@ TEST_F(ErstesDokument, AsksPerKindAndWritesTheNewHeaderAsRecordSix) {
         const char* frage;
         const char* prompt;
     } cases[] = {
-        {1, "Zu diesem Projekt gibt es noch kein Angebot,\r\nwollen Sie nun das erste Angebot anlegen ?",
+        {1, "Zu diesem Projekt gibt es noch kein Angebot,\nwollen Sie nun das erste Angebot anlegen ?",
          "Anbotnummer eingeben"},
-        {2, "Zu diesem Projekt gibt es noch keine Rechnung,\r\nwollen Sie nun die erste Rechnung anlegen ?",
+        {2, "Zu diesem Projekt gibt es noch keine Rechnung,\nwollen Sie nun die erste Rechnung anlegen ?",
          "Rechnungsnummer eingeben"},
-        {3,
-         "Zu diesem Projekt gibt es noch keine Bestellung,\r\nwollen Sie nun die erste Bestellung anlegen ?",
+        {3, "Zu diesem Projekt gibt es noch keine Bestellung,\nwollen Sie nun die erste Bestellung anlegen ?",
          "Bestellungsnummer eingeben"},
         {4,
-         "Zu diesem Projekt gibt es noch keinen Lieferschein,\r\nwollen Sie nun den ersten Lieferschein "
+         "Zu diesem Projekt gibt es noch keinen Lieferschein,\nwollen Sie nun den ersten Lieferschein "
          "anlegen ?",
          "Lieferscheinnummer eingeben"},
-        {5, "Zu diesem Projekt gibt es noch keinen Termin,\r\nwollen Sie nun einen Termin anlegen ?",
+        {5, "Zu diesem Projekt gibt es noch keinen Termin,\nwollen Sie nun einen Termin anlegen ?",
          "Terminnummer eingeben"},
-        {6, "Zu diesem Projekt gibt es noch keinen Auftrag,\r\nwollen Sie nun der erste Auftrag anlegen ?",
+        {6, "Zu diesem Projekt gibt es noch keinen Auftrag,\nwollen Sie nun der erste Auftrag anlegen ?",
          "Auftragnummer eingeben"},
     };
     for (const auto& c : cases) {

@@ -240,9 +240,8 @@ TEST_F(LVExport, RefusalsShowTheirMessageAndLeaveTheFolderAsItWas) {
     const QByteArray pk7 = zk::test::ReadFile(stamm + QStringLiteral("Stamm___.PK7"));
     zk::test::WriteFile(stamm + QStringLiteral("Stamm___.PK7"), pk7.left(127));
     ui().expectInput(QStringLiteral("Projektname"), QStringLiteral("Neu"))
-        .expectMessage(
-            QStringLiteral("Projekt ") + stamm +
-            QStringLiteral("Stamm___.PK7 unvollständig !\r\nProjekt kann nicht angelegt werden !"));
+        .expectMessage(QStringLiteral("Projekt ") + stamm +
+                       QStringLiteral("Stamm___.PK7 unvollständig !\nProjekt kann nicht angelegt werden !"));
     EXPECT_EQ(exportieren(liste, QStringLiteral("R")), LVExportErgebnis::Abgebrochen);
     EXPECT_TRUE(dateien().isEmpty());
     zk::test::WriteFile(stamm + QStringLiteral("Stamm___.PK7"), pk7);
@@ -254,7 +253,7 @@ TEST_F(LVExport, RefusalsShowTheirMessageAndLeaveTheFolderAsItWas) {
     const QByteArray plv = zk::test::ReadFile(ziel + QStringLiteral("Neu.PLV"));
     ui().expectInput(QStringLiteral("Projektname"), QStringLiteral("Neu"))
         .expectMessage(
-            QStringLiteral("Da dieses Projekt bereits existiert,\r\nkann es nicht neu angelegt werden !"));
+            QStringLiteral("Da dieses Projekt bereits existiert,\nkann es nicht neu angelegt werden !"));
     EXPECT_EQ(exportieren(liste, QStringLiteral("R")), LVExportErgebnis::Abgebrochen);
     EXPECT_EQ(dateien(), vorher);
     EXPECT_EQ(zk::test::ReadFile(ziel + QStringLiteral("Neu.PLV")), plv);
@@ -262,7 +261,7 @@ TEST_F(LVExport, RefusalsShowTheirMessageAndLeaveTheFolderAsItWas) {
     zk::folderSettings().glPrjPf = path(QStringLiteral("fehlt")) + u'/';
     ui().expectInput(QStringLiteral("Projektname"), QStringLiteral("Neu2"))
         .expectMessage(QStringLiteral("Zielpfad ") + path(QStringLiteral("fehlt")) +
-                       QStringLiteral("/ nicht vorhanden!\r\nProjekt kann nicht exportiert werden !"));
+                       QStringLiteral("/ nicht vorhanden!\nProjekt kann nicht exportiert werden !"));
     EXPECT_EQ(exportieren(liste, QStringLiteral("R")), LVExportErgebnis::Abgebrochen);
     EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbCritical);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("fehlt"))));

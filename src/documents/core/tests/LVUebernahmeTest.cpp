@@ -220,7 +220,7 @@ TEST_F(LVUebernahme, SizesAtTheLimitOfTheDocument) {
         if (f.ergebnis == LVErgebnis::ZuGross) {
             const auto& m = ui().shownMessages().back();
             EXPECT_EQ(m.text,
-                      QStringLiteral("Das gewählte LV ist zu groß.\r\nDie Übernahme wird abgebrochen."));
+                      QStringLiteral("Das gewählte LV ist zu groß.\nDie Übernahme wird abgebrochen."));
             EXPECT_EQ(m.style, zk::MsgStyle::vbCritical);
             EXPECT_EQ(m.title, QStringLiteral("Datenaustauschfehler"));
         }

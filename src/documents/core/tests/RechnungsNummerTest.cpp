@@ -89,7 +89,7 @@ TEST_F(RechnungsNummerTest, NumbersUnderTheLawOffAndOn) {
          "0002",
          Stand::Vorhanden,
          "0003",
-         "Rechnungsnummer ´0002´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"},
+         "Rechnungsnummer ´0002´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"},
         {"off, nothing entered", {"0001"}, false, "", Stand::Leer, "0002", ""},
         {"on, empty file, the first number", {}, true, "0001", Stand::Eingefuegt, "0001", ""},
         {"on, empty file, another number", {}, true, "0002", Stand::NichtFaellig, "0001", "´0001´"},

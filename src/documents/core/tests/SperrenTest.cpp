@@ -116,7 +116,7 @@ TEST_F(Sperren, TheCheckBeforeEditingShowsWhoHoldsTheDocument) {
         {QString::fromLatin1("TST\0\0\0", 6), 0, "", QStringLiteral("TST")},
         {QStringLiteral("******"), -1, "Satz ist schreibgeschützt!", QStringLiteral("******")},
         {QStringLiteral("XY    "), -1,
-         "Satz wird momentan von ´XY´ bearbeitet\r\nund kann daher nicht bearbeitet werden!",
+         "Satz wird momentan von ´XY´ bearbeitet\nund kann daher nicht bearbeitet werden!",
          QStringLiteral("XY")},
         {QStringLiteral(" TST  "), -1, "Satz wird momentan von ´ TST´ bearbeitet", QStringLiteral(" TST")},
     };

@@ -113,7 +113,7 @@ TEST_F(LizRechnung, AnInvoiceOfAnotherCustomer) {
     EXPECT_EQ(liz.RechnungImport(nr), QStringLiteral("HUBER     "));
     EXPECT_EQ(module(liz).size(), 1);
 
-    ui().expectMessage(QStringLiteral("unterscheidet\r\nsich von der derzeit offenen Lizenztabelle."));
+    ui().expectMessage(QStringLiteral("unterscheidet\nsich von der derzeit offenen Lizenztabelle."));
     EXPECT_EQ(liz.RechnungImport(nr), QStringLiteral("MAIER     "));
     EXPECT_EQ(module(liz), QStringList{QStringLiteral("1:WS01")});
     EXPECT_TRUE(liz.TableLock().isEmpty()) << "the lock taken for the import is freed";

@@ -156,7 +156,7 @@ TEST_F(PostbuchDatei, VanishedKeysAreShownAndChangeNothing) {
     po.Datum(QStringLiteral("2024.03.05"));
     po.ID(QStringLiteral("00000002"));
     ui().expectMessage(
-        QStringLiteral("Postbuch Nr. 2024030500000002 nicht mehr vorhanden!\r\n"
+        QStringLiteral("Postbuch Nr. 2024030500000002 nicht mehr vorhanden!\n"
                        "Die vorgenommenen Änderungen werden nicht gespeichert!"));
     EXPECT_FALSE(po.PutPO());
     EXPECT_FALSE(po.DeletePO(QStringLiteral("2024.03.05"), QStringLiteral("00000002")));

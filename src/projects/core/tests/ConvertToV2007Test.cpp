@@ -141,9 +141,9 @@ TEST_F(ConvertToV2007, AYesPacksBothGenerationsAndPutsTheOldFilesInPlace) {
     ASSERT_TRUE(modZk4_01::ConvertToV2007());
     const zk::MessageRequest& frage = ui().shownMessages().front();
     EXPECT_EQ(frage.text,
-              QStringLiteral("Für die aktuelle Programmversion ist eine Konvertierung notwendig!\r\nNach der "
+              QStringLiteral("Für die aktuelle Programmversion ist eine Konvertierung notwendig!\nNach der "
                              "Konvertierung kann dieses Projekt nicht mehr mit einer älteren Version von "
-                             "Velmar Ferrox bearbeitet werden.\r\n\r\nKonvertierung beginnen?"));
+                             "Velmar Ferrox bearbeitet werden.\n\nKonvertierung beginnen?"));
     EXPECT_EQ(frage.title, QStringLiteral("Konvertieren"));
     EXPECT_EQ(frage.style, zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion);
 

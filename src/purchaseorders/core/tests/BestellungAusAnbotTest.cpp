@@ -291,7 +291,7 @@ TEST_F(BestellungAusAnbot, NothingHappensWithoutAQuoteANumberOrWithAnExistingNum
     const qint32 s2 = anbot(QStringLiteral("0002"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
     const QByteArray z5bDanach = datei(z5b());
     ui().expectMessage(
-        QStringLiteral("Bestellungsnummer ´B-1´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !"));
+        QStringLiteral("Bestellungsnummer ´B-1´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"));
     const auto e = ausfuehren(s2, QStringLiteral("0002"), QStringLiteral("b-1"));
     ui().verifyAllUsed();
     EXPECT_EQ(e.stand, AusAnbotStand::NichtAngelegt);

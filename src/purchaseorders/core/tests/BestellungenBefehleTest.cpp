@@ -116,7 +116,7 @@ TEST_F(BestellungenBefehle, CreatingAPurchaseOrderAsksWithItsWordsAndInsertsItIn
          {"B-002"},
          "B-003",
          QStringLiteral("b-002"),
-         "Bestellungsnummer ´B-002´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !",
+         "Bestellungsnummer ´B-002´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !",
          {"B-002"}},
         {"no proposal past 10 characters",
          {"ZZZZZZZZZZ"},

@@ -305,7 +305,7 @@ TEST_F(Zk4BestKopfLogikTest, AHeaderDeletedMeanwhileIsReportedAndNothingIsWritte
         });
         const QByteArray b = zk::test::ReadFile(z5b), fdatei = zk::test::ReadFile(z5f);
         const QString meldung = QStringLiteral(
-            "Die Bestellung mit der Nummer ´B-002´ ist nicht mehr vorhanden !\r\n\r\n"
+            "Die Bestellung mit der Nummer ´B-002´ ist nicht mehr vorhanden !\n\n"
             "Die vorgenommenen Änderungen können nicht gespeichert werden !");
         ui().expectMessage(meldung);
         const auto texte =

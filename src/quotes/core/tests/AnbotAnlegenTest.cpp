@@ -62,7 +62,7 @@ TEST_F(AnbotAnlegen, AnswersToTheNumberPrompt) {
         {"cancel", std::nullopt, nullptr, false, alt},
         {"empty", QStringLiteral(""), nullptr, false, alt},
         {"blanks only", QStringLiteral("   "), nullptr, false, alt},
-        {"existing", QStringLiteral("0003"), "Anbotsnummer ´0003´ bereits vorhanden.\r\nDer Anlegevorgang",
+        {"existing", QStringLiteral("0003"), "Anbotsnummer ´0003´ bereits vorhanden.\nDer Anlegevorgang",
          false, alt},
         {"existing in lower case", QStringLiteral("abc"), "„ABC“ ist bereits vorhanden.", false, alt},
         {"sorted place",

@@ -343,7 +343,7 @@ TEST_F(AnbotsKopfLogikTest, AQuoteDeletedMeanwhileIsReportedAndNothingIsWritten)
     const QByteArray a = zk::test::ReadFile(z5a), fdatei = zk::test::ReadFile(z5f);
     f.werte.Im[L::ImTit] = QStringLiteral("Verloren");
     ui().expectMessage(
-        QStringLiteral("Das Anbot mit der Nummer ´0020´ ist nicht mehr vorhanden !\r\n\r\n"
+        QStringLiteral("Das Anbot mit der Nummer ´0020´ ist nicht mehr vorhanden !\n\n"
                        "Die vorgenommenen Änderungen können nicht gespeichert werden !"));
     EXPECT_EQ(f.ok(), L::Gespeichert::Fehlt);
     EXPECT_EQ(ui().shownMessages().back().title, QStringLiteral("Achtung"));

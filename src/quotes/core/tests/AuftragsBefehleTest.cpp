@@ -91,7 +91,7 @@ TEST_F(AuftragsBefehle, CreatingAnOrderAsksWithTheOrdersWordsAndInsertsItInItsPl
          {"0002"},
          "0003",
          QStringLiteral("0002"),
-         "Auftragsnummer ´0002´ bereits vorhanden.\r\nDer Anlegevorgang wird abgebrochen !",
+         "Auftragsnummer ´0002´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !",
          {"0002"}},
     };
     clock().set(QDateTime(QDate(2001, 5, 2), QTime(9, 0)));

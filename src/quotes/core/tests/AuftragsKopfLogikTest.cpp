@@ -278,7 +278,7 @@ TEST_F(AuftragsKopfLogikTest, AnOrderDeletedMeanwhileIsReportedAndNoChainIsWritt
     f.werte.Txt[L::Notizen] = QStringLiteral("Notiz");
     f.geaendert = {false, true};
     ui().expectMessage(
-        QStringLiteral("Der Auftrag mit der Nummer ´0020´ ist nicht mehr vorhanden !\r\n\r\n"
+        QStringLiteral("Der Auftrag mit der Nummer ´0020´ ist nicht mehr vorhanden !\n\n"
                        "Die vorgenommenen Änderungen können nicht gespeichert werden !"));
     EXPECT_EQ(f.ok(), L::Gespeichert::Fehlt);
     EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbCritical);

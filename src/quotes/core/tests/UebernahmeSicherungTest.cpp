@@ -96,11 +96,11 @@ TEST_F(Sicherung, ATakeOverThatWentThroughOrTookNothingKeepsTheFileAndTheCopyOfB
 TEST_F(Sicherung, ATakeOverStoppedHalfWayPutsTheQuoteFileBackAndSaysSo) {
     Attrappe liste(projekt, 1);
     uebernahme({"0004", ""});
-    ui().expectMessage(QStringLiteral("Fehler\r\nAnbot(e) konnten nicht übernommen werden!"));
+    ui().expectMessage(QStringLiteral("Fehler\nAnbot(e) konnten nicht übernommen werden!"));
     ausfuehren(liste);
     ASSERT_FALSE(ui().shownMessages().empty());
     const zk::MessageRequest& m = ui().shownMessages().back();
-    EXPECT_EQ(m.text, QStringLiteral("Fehler\r\nAnbot(e) konnten nicht übernommen werden!"));
+    EXPECT_EQ(m.text, QStringLiteral("Fehler\nAnbot(e) konnten nicht übernommen werden!"));
     EXPECT_EQ(m.title, QStringLiteral("Achtung"));
     EXPECT_EQ(m.style, zk::MsgStyle::vbCritical);
     EXPECT_EQ(zk::test::ReadFile(datei()), vorher);

@@ -63,11 +63,11 @@ TEST_F(StartupChecks, SecondCopyWarningLetsTheUserDecide) {
     EXPECT_TRUE(zk::ZweiteKopieTrotzdemStarten());
     ui().expectMessage(QStringLiteral("Soll das Programm trotzdem gestartet werden?"), zk::MsgAnswer::vbNo);
     EXPECT_FALSE(zk::ZweiteKopieTrotzdemStarten());
-    EXPECT_EQ(ui().shownMessages()[0].text,
-              QStringLiteral(
-                  "Das Programm Velmar Tavolin Ferrox wird mehrmals auf diesem Computer ausgeführt.\r\n"
-                  "Dies kann zu Problemen beim gleichzeitigen Zugriff auf gleiche Projekte führen.\r\n\r\n"
-                  "Soll das Programm trotzdem gestartet werden?"));
+    EXPECT_EQ(
+        ui().shownMessages()[0].text,
+        QStringLiteral("Das Programm Velmar Tavolin Ferrox wird mehrmals auf diesem Computer ausgeführt.\n"
+                       "Dies kann zu Problemen beim gleichzeitigen Zugriff auf gleiche Projekte führen.\n\n"
+                       "Soll das Programm trotzdem gestartet werden?"));
     EXPECT_EQ(ui().shownMessages()[0].title, QStringLiteral("Achtung"));
 }
 

@@ -46,8 +46,8 @@ TEST_F(Rechnungsliste, OneMarkedRowExportsAllTwoExportOnlyTheMarked) {
         const BlattErgebnis e =
             RechnungslisteSchreiben(s, folder(), QStringLiteral("Zk4Rechnungsliste.xlsx"));
         ASSERT_TRUE(e.ok) << e.meldung.toStdString();
-        EXPECT_EQ(e.meldung, QStringLiteral("Die Rechnungsliste wurde nach\r\n") +
-                                 QDir::toNativeSeparators(e.datei) + QStringLiteral("\r\nexportiert!"));
+        EXPECT_EQ(e.meldung, QStringLiteral("Die Rechnungsliste wurde nach\n") +
+                                 QDir::toNativeSeparators(e.datei) + QStringLiteral("\nexportiert!"));
         const zk::workbook::Sheet b = lesen(e.datei);
         EXPECT_EQ(b.cell(0, 0).toString(), QStringLiteral("Rech.Nr."));
         EXPECT_EQ(b.cell(1, 0).toString(), QStringLiteral("0042"));
