@@ -43,6 +43,7 @@
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
+#include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 

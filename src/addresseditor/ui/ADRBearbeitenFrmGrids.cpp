@@ -10,6 +10,7 @@
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "ui/widgets/ControlHelpers.h"
 
 // ---- Cell editors of the branch and further-address grids ----------------------------

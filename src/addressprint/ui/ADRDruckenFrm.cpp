@@ -26,6 +26,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace L = ADRDruckenLogik;

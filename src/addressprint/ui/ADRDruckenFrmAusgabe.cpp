@@ -1,6 +1,8 @@
 // The outputs of the address print wizard: list and label printing, the
 // serial-letter recipients, the print flags and the exports. Every output
 // closes the wizard, whatever its result.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 

@@ -13,6 +13,7 @@
 #include "base/core/TextCatalogue.h"
 #include "printengine/core/PrintEngine.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 
 ADRKontakeDruckFrm::ADRKontakeDruckFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ADRKontakeDruckFrm"));

@@ -14,6 +14,7 @@
 #include "base/platform/Interaction.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 
 ReportAuswahlFrm::ReportAuswahlFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ReportAuswahlFrm"));

@@ -16,11 +16,11 @@
 #include <functional>
 
 #include "grid/core/GridEditing.h"
+#include "grid/ui/GridCellEditor.h"
 
 namespace zk::grid {
 
 class GridWidget;
-class GridCellEditor;
 
 class GridEditController : public QObject {
     Q_OBJECT

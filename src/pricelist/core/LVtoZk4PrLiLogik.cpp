@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/records/BillOfQuantitiesRecords.h"

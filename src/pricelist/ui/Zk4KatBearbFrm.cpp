@@ -17,6 +17,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace Zk4KatBearbFrmDetail {

@@ -28,6 +28,7 @@
 #include "purchaseorders/ui/Zk4BestKopfFrm.h"
 #include "quotes/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextControl.h"
+#include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ComboArrowKeys.h"

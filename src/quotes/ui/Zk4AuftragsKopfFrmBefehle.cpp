@@ -27,6 +27,7 @@
 #include "quotes/ui/KopfFensterTeile.h"
 #include "quotes/ui/Zk4AuftragsKopfFrm.h"
 #include "richtext/ui/RichTextControl.h"
+#include "shell/core/DialogRoutines.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"

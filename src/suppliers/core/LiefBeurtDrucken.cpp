@@ -5,6 +5,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/Paths.h"
 #include "base/core/PrintSettings.h"
+#include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PrintEngine.h"

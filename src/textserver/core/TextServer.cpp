@@ -78,13 +78,6 @@ void TextServer::Bind(TextServerSink* sink) {
 
 void TextServer::Unbind(TextServerSink* sink) { std::erase(sinks_, sink); }
 
-template <class F>
-void TextServer::raise(F&& call) {
-    const std::vector<TextServerSink*> sinks = sinks_;  // a sink may unbind itself
-    for (TextServerSink* s : sinks)
-        if (std::find(sinks_.begin(), sinks_.end(), s) != sinks_.end()) call(*s);
-}
-
 void TextServer::AttachWindow(std::unique_ptr<TextServerWindow> window) { window_ = std::move(window); }
 
 void TextServer::Show(const QString& caption) {

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -256,6 +257,15 @@ private:
     bool settingLetterValues_ = false;
     bool tableSwitch_ = false;
 };
+
+// Calls `call` for every bound sink; a sink that unbinds itself or another
+// during the call is not called afterwards.
+template <class F>
+void TextServer::raise(F&& call) {
+    const std::vector<TextServerSink*> sinks = sinks_;
+    for (TextServerSink* s : sinks)
+        if (std::find(sinks_.begin(), sinks_.end(), s) != sinks_.end()) call(*s);
+}
 
 // A new server with the window of the installed factory.
 std::shared_ptr<TextServer> CreateTextServer();

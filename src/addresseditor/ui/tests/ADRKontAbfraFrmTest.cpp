@@ -12,6 +12,7 @@
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRKontAbfraFrm.h"
 #include "base/core/InputSettings.h"
+#include "base/core/TextCatalogue.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/SSQuickPrintFrm.h"
 

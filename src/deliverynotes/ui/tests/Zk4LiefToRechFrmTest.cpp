@@ -3,6 +3,7 @@
 // questions, to the invoices, the marked notes and the carrier file.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>

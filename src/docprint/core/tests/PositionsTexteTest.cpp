@@ -8,6 +8,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/Zk4DruckenCls.h"
 #include "formulas/core/Berechnungszeilen.h"
+#include "grid/core/GridModel.h"
 #include "printengine/core/PrintEngine.h"
 #include "testsupport/Fixture.h"
 

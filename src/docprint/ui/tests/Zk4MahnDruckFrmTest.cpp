@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "base/core/CurrentProject.h"
 #include "docprint/ui/Zk4MahnDruckFrm.h"
 #include "documents/core/MahnDialog.h"
+#include "testsupport/Fixture.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"

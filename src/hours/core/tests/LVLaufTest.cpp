@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "a2063/records/LVZusFelderCls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/BillTableRecords.h"
@@ -21,7 +23,6 @@
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/LVArten.h"
-#include "a2063/records/LVZusFelderCls.h"
 #include "hours/core/tests/LVTestSupport.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImZeilentabellen.h"

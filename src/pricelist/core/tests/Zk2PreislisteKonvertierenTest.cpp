@@ -10,6 +10,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/PrintSettings.h"
+#include "base/core/Session.h"
 #include "base/storage/KeyedFile.h"
 #include "pricelist/core/RabattGruppen.h"
 #include "pricelist/core/Zk2PreislisteKonvertieren.h"

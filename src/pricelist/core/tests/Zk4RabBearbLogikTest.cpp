@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/core/GridModel.h"
+#include "pricelist/core/RabattGruppen.h"
 #include "pricelist/core/Zk4RabBearbLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "printengine/core/PrintEngine.h"

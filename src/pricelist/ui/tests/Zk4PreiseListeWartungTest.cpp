@@ -13,6 +13,7 @@
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "pricelist/core/PreislisteDatei.h"

@@ -8,6 +8,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/Zk4PrLiSucheFrm.h"

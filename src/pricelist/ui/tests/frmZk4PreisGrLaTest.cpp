@@ -12,6 +12,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/records/DocumentRecords.h"
+#include "grid/ui/GridWidget.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 #include "testsupport/Fixture.h"
 
