@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/hooks/MainWindowHooks.h"
 #include "shell/hooks/MainWindowService.h"
 #include "shell/hooks/ShellHooks.h"
 

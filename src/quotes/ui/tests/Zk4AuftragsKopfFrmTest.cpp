@@ -3,6 +3,7 @@
 // on disk, read-only orders, the texts written by their changed flags, F2
 // and F3 by box, the positions and the reload after them, and the VAT-number
 // check on a scripted desktop.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/workbook/Workbook.h"

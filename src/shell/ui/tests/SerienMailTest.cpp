@@ -5,6 +5,7 @@
 // with a log-on whose password is asked, "&Alle senden" against the local
 // server, the report; then the test mail and the desktop's mail program.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>

@@ -18,6 +18,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "searchtables/core/SuchTabDatei.h"

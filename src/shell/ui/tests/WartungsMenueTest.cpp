@@ -43,6 +43,7 @@
 #include "shell/ui/StatusBarUI.h"
 #include "testsupport/SourceTree.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/MaskedLineEdit.h"
 
 namespace WartungsMenueTestDetail {
 
