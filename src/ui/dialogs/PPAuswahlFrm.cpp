@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/core/TextCatalogue.h"
+#include "shell/hooks/MainWindowService.h"
 #include "ui/dialogs/DialogWindows.h"
 
 PPAuswahlFrm::PPAuswahlFrm(QWidget* parent) : zk::PlainDialog(parent) {
@@ -47,7 +48,13 @@ PPAuswahlFrm::PPAuswahlFrm(QWidget* parent) : zk::PlainDialog(parent) {
     setProperty("Vorschau", 0);
 }
 
+PPAuswahlFrm::~PPAuswahlFrm() {
+    if (geladen_ && property("QMHer").toBool()) zk::MainWindowService::current().QMggfHer();
+}
+
 void PPAuswahlFrm::laden() {
+    geladen_ = true;
+    zk::MainWindowService::current().QMggfWeg();
     setWindowTitle(zk::Txt(14640));
     const int nr = property("NrErste").toInt();
     Seite->setValue(qMax(1, nr));

@@ -5,6 +5,8 @@
 // printer, 2 the screen button), DruckOption1 and DruckOption2 (the captions;
 // an empty one hides its box); out Weiter and Vorschau (-1 yes, 0 no),
 // NrErste and the two options (1 ticked, 0 not) once the user went on.
+// The quick-menu panel goes out of the way when the window loads; with
+// QMHer true it comes back when the window goes.
 #pragma once
 
 #include "ui/dialogs/PlainDialog.h"
@@ -18,6 +20,7 @@ class PPAuswahlFrm : public zk::PlainDialog {
     Q_OBJECT
 public:
     explicit PPAuswahlFrm(QWidget* parent = nullptr);
+    ~PPAuswahlFrm() override;
     QPushButton* Drucker = nullptr;
     QPushButton* Bildschirm = nullptr;
     QPushButton* Abbrechen = nullptr;
@@ -31,4 +34,5 @@ protected:
 
 private:
     void waehlen(bool weiter, bool vorschau);
+    bool geladen_ = false;
 };

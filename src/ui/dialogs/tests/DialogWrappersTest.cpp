@@ -17,6 +17,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "shell/hooks/MainWindowService.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Call02BasDialogs.h"
@@ -181,7 +182,16 @@ TEST_F(DialogWrappers, CalculationSheetResultThatIsNoNumberGivesZero) {
     EXPECT_EQ(ok, -1);
 }
 
+// Counts the quick-menu panel's moves.
+class Hauptfenster : public zk::MainWindowService {
+public:
+    void QMggfWeg() override { ++weg; }
+    void QMggfHer() override { ++her; }
+    int weg = 0, her = 0;
+};
+
 TEST_F(DialogWrappers, PrintChoice) {
+    zk::MainWindowServiceSlot::Scope<Hauptfenster> haupt;
     registry_->add(DialogWindows::kPrintChoiceWindow, [] { return std::make_unique<PPAuswahlFrm>(); });
     ui().expectWindow(QStringLiteral("PPAuswahlFrm"), [](QObject& w) {
         auto& frm = static_cast<PPAuswahlFrm&>(w);
@@ -204,6 +214,8 @@ TEST_F(DialogWrappers, PrintChoice) {
     EXPECT_EQ(first, 3);
     EXPECT_EQ(option1.toInt(), 1);
     EXPECT_EQ(option2.toInt(), 0);
+    EXPECT_EQ(haupt->weg, 1) << "the panel goes while the choice shows";
+    EXPECT_EQ(haupt->her, 1) << "and comes back as asked";
 
     ui().expectWindow(QStringLiteral("PPAuswahlFrm"), [](QObject& w) {
         auto& frm = static_cast<PPAuswahlFrm&>(w);
@@ -215,6 +227,8 @@ TEST_F(DialogWrappers, PrintChoice) {
     first = -1;
     EXPECT_EQ(FreieFormel::DruckAuswahlZeigen(preview, first, 0, option1, option2, false), 0);
     EXPECT_EQ(first, -1);
+    EXPECT_EQ(haupt->weg, 2);
+    EXPECT_EQ(haupt->her, 1) << "not asked to come back";
 }
 
 TEST_F(DialogWrappers, RichTextWindowHandsItsTextAndFlagBack) {
