@@ -41,9 +41,9 @@ PPAuswahlFrm::PPAuswahlFrm(QWidget* parent) : zk::PlainDialog(parent) {
     layout->addWidget(Option1);
     layout->addWidget(Option2);
     layout->addLayout(buttons);
-    connect(Drucker, &QPushButton::clicked, this, [this] { waehlen(true, false); });
-    connect(Bildschirm, &QPushButton::clicked, this, [this] { waehlen(true, true); });
-    connect(Abbrechen, &QPushButton::clicked, this, [this] { waehlen(false, false); });
+    connect(Drucker, &QPushButton::clicked, this, [this] { waehlen(PPAuswahlLogik::Wahl::Drucker); });
+    connect(Bildschirm, &QPushButton::clicked, this, [this] { waehlen(PPAuswahlLogik::Wahl::Bildschirm); });
+    connect(Abbrechen, &QPushButton::clicked, this, [this] { waehlen(PPAuswahlLogik::Wahl::Abbrechen); });
     setProperty("Weiter", 0);
     setProperty("Vorschau", 0);
 }
@@ -56,30 +56,32 @@ void PPAuswahlFrm::laden() {
     geladen_ = true;
     zk::MainWindowService::current().QMggfWeg();
     setWindowTitle(zk::Txt(14640));
-    const int nr = property("NrErste").toInt();
-    Seite->setValue(qMax(1, nr));
-    SeiteLabel->setVisible(nr >= 0);
-    Seite->setVisible(nr >= 0);
-    const int hide = property("HideScreenButton").toInt();
-    Drucker->setVisible((hide & 1) == 0);
-    Bildschirm->setVisible((hide & 2) == 0);
-    if (!Drucker->isVisibleTo(this)) Bildschirm->setDefault(true);
+    anzeige_ =
+        PPAuswahlLogik::Zeigen({property("NrErste").toInt(), property("HideScreenButton").toInt(),
+                                property("DruckOption1").toString(), property("DruckOption2").toString()});
+    Seite->setValue(anzeige_.seiteWert);
+    SeiteLabel->setVisible(anzeige_.seite);
+    Seite->setVisible(anzeige_.seite);
+    Drucker->setVisible(anzeige_.drucker);
+    Bildschirm->setVisible(anzeige_.bildschirm);
+    if (anzeige_.bildschirmStandard) Bildschirm->setDefault(true);
     Option1->setText(property("DruckOption1").toString());
-    Option1->setVisible(!Option1->text().isEmpty());
+    Option1->setVisible(anzeige_.option1);
     Option2->setText(property("DruckOption2").toString());
-    Option2->setVisible(!Option2->text().isEmpty());
+    Option2->setVisible(anzeige_.option2);
 }
 
-void PPAuswahlFrm::waehlen(bool weiter, bool vorschau) {
-    setProperty("Weiter", weiter ? -1 : 0);
-    setProperty("Vorschau", vorschau ? -1 : 0);
-    if (weiter) {
-        if (Seite->isVisibleTo(this)) setProperty("NrErste", Seite->value());
-        setProperty("DruckOption1", Option1->isChecked() ? 1 : 0);
-        setProperty("DruckOption2", Option2->isChecked() ? 1 : 0);
-    }
-    if (weiter)
+void PPAuswahlFrm::waehlen(PPAuswahlLogik::Wahl wahl) {
+    const PPAuswahlLogik::Antwort a =
+        PPAuswahlLogik::Waehlen(wahl, anzeige_, Seite->value(), Option1->isChecked(), Option2->isChecked());
+    setProperty("Weiter", a.weiter);
+    setProperty("Vorschau", a.vorschau);
+    if (a.weiterGegangen) {
+        if (a.nrErste) setProperty("NrErste", *a.nrErste);
+        setProperty("DruckOption1", a.option1);
+        setProperty("DruckOption2", a.option2);
         accept();
-    else
+    } else {
         reject();
+    }
 }

@@ -9,6 +9,7 @@
 // QMHer true it comes back when the window goes.
 #pragma once
 
+#include "ui/core/PPAuswahlLogik.h"
 #include "ui/dialogs/PlainDialog.h"
 
 class QCheckBox;
@@ -33,6 +34,7 @@ protected:
     void laden() override;
 
 private:
-    void waehlen(bool weiter, bool vorschau);
+    void waehlen(PPAuswahlLogik::Wahl wahl);
+    PPAuswahlLogik::Anzeige anzeige_;
     bool geladen_ = false;
 };
