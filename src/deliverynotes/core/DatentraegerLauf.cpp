@@ -84,7 +84,7 @@ TraegerImport TraegerEinlesen(const QString& datei, bool ueberschreiben, zk::Int
     const std::optional<pugi::xml_node> root = VersionPruefen(doc, e.art);
     if (!root) {
         fragen.messageBox({QStringLiteral("Die zu importierende Datei ´") + QFileInfo(datei).fileName() +
-                               QStringLiteral("´ hat eine falsche Version.\r\nDer "
+                               QStringLiteral("´ hat eine falsche Version.\nDer "
                                               "Importiervorgang wird abgebrochen!"),
                            QStringLiteral("Versionsfehler"), zk::MsgStyle::vbInformation});
         return ergebnis;

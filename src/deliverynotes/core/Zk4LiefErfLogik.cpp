@@ -176,7 +176,7 @@ Zk4LiefErfLogik::Gespeichert Zk4LiefErfLogik::speichern() {
 void Zk4LiefErfLogik::kopfFehltMelden() const {
     const QString text = QStringLiteral("Der Lieferschein mit der Nummer ´") +
                          Zk4LiefErfLogikDetail::OhneEndBlanks(nummer()) +
-                         QStringLiteral("´ ist nicht mehr vorhanden !\r\n\r\n") +
+                         QStringLiteral("´ ist nicht mehr vorhanden !\n\n") +
                          QStringLiteral("Die vorgenommenen Änderungen können nicht gespeichert werden !");
     zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
 }
