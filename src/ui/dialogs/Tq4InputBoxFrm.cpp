@@ -52,6 +52,7 @@ Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
     promptLayout->addWidget(L);
     area_ = new zk::FittingScrollArea(prompt, this);
     area_->setObjectName(QStringLiteral("LArea"));
+    area_->setFocusPolicy(Qt::NoFocus);  // the prompt only scrolls; typing belongs to the field
     Im = new zk::MaskedLineEdit(this);
     Im->setObjectName(QStringLiteral("Im"));
     Im->setModus(QStringLiteral("M"));
@@ -77,6 +78,7 @@ Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
     connect(Cmd[0], &QPushButton::clicked, this, &Tq4InputBoxFrm::accept);
     connect(Cmd[1], &QPushButton::clicked, this, &Tq4InputBoxFrm::reject);
     BIBModul01::L_FormAnpassen(*this);
+    Im->setFocusSelect(true);  // a preset text is selected whenever the field is entered
     using zk::DialogTwips::Zoomed;
     L->setMinimumWidth(Zoomed(2595));
     Im->setMinimumWidth(Zoomed(2475));
@@ -90,6 +92,10 @@ void Tq4InputBoxFrm::showEvent(QShowEvent* event) {
         zk::FitIntoScreen(*this, *area_);
         layout()->activate();
         BIBModul01::L_FormZentrieren(*this);
+        // The field has the focus from the start, its preset text selected, so
+        // that what is typed replaces it.
+        setFocusProxy(Im);
+        Im->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
