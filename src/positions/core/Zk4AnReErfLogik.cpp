@@ -114,7 +114,7 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
     namespace S = PositionenSpalten;
     geladen_ = false;
     zellEingabe_.setGeladen(false);
-    standardRundung = 2;
+    standardRundung = 0;
     const auto* texte = D::TexteVon(pAktion);
     art_ = texte ? modZk4_01::DokumentArtVon(pAktion) : nullptr;
     if (!art_) return false;
