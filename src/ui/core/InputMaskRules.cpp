@@ -244,7 +244,9 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
     r.setChanged = true;
     r.changedValue = true;
     if (key == 3 || key == 22 || key == 24 || key == 25) return r;
-    if (key > 0 && key != 8 && !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
+    // A date typed into a box without pattern keeps its dots.
+    const bool datumsPunkt = key == u'.' && !feld.muster && (code == u"D" || code == u"d");
+    if (key > 0 && key != 8 && !datumsPunkt && !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
         r.key = 0;
         r.changedValue = false;
     }
@@ -328,6 +330,24 @@ int JahrVervollstaendigen(int zweistellig) {
     return zweistellig < 50 ? 2000 + zweistellig : 1900 + zweistellig;
 }
 
+QString DatumMitPunkten(const QString& text) {
+    const QString t = text.trimmed();
+    const QString& ziffern = InputMaskRulesDetail::Ziffern();
+    const QStringList teile = InputMaskRulesDetail::AlleIn(t, ziffern) && (t.size() == 8 || t.size() == 6)
+                                  ? QStringList{t.left(2), t.mid(2, 2), t.mid(4)}
+                                  : t.split(u'.');
+    if (teile.size() != 3) return text;
+    const QString& tag = teile[0];
+    const QString& monat = teile[1];
+    const QString& jahr = teile[2];
+    const bool passt = !tag.isEmpty() && tag.size() <= 2 && !monat.isEmpty() && monat.size() <= 2 &&
+                       (jahr.size() == 2 || jahr.size() == 4) &&
+                       InputMaskRulesDetail::AlleIn(tag + monat + jahr, ziffern);
+    if (!passt) return text;
+    const QString jahr4 = jahr.size() == 2 ? QString::number(JahrVervollstaendigen(jahr.toInt())) : jahr;
+    return tag.rightJustified(2, u'0') + u'.' + monat.rightJustified(2, u'0') + u'.' + jahr4;
+}
+
 // A date is also refused when its day does not exist in its month (31.02.),
 // since such a date could not be stored as a day number; the focus goes back
 // only to a date field the check refused.
@@ -352,12 +372,14 @@ Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& 
         return r;
     }
     if (code == u"D") {
-        QString ende = text.right(4);
+        if (!text.contains(u'_')) r.text = DatumMitPunkten(text);
+        const QString datum = r.text;
+        QString ende = datum.right(4);
         ende.replace(u'_', u' ');
         ende = zk::QPRTrim(ende);
         if (ende.size() == 2 && InputMaskRulesDetail::AlleIn(ende, InputMaskRulesDetail::Ziffern()) &&
-            text.size() >= 8)
-            r.text = text.left(6) + QString::number(JahrVervollstaendigen(ende.toInt())) + text.mid(10);
+            datum.size() >= 8)
+            r.text = datum.left(6) + QString::number(JahrVervollstaendigen(ende.toInt())) + datum.mid(10);
         if (!getippt.trimmed().isEmpty()) {
             bool ok = false;
             (void)BIBModul01::DateToNum(r.text, &ok);

@@ -33,6 +33,7 @@ struct Feld {
     QString text;
     int caret = 0;
     bool locked = false;
+    bool muster = false;  // the box has an input pattern, which places its literals itself
 };
 
 // What a key press leads to. `text` and `caret` are the field after the rule
@@ -97,6 +98,11 @@ struct Verlassen {
     bool datumUngueltig = false;  // the date check refused the date: beep and message text 17020
     bool fokusZurueck = false;    // a date field ended empty: the focus goes back to the box
 };
+
+// A date as typed without an input pattern, in the form "dd.mm.yyyy": with
+// its dots ("1.2.2026", "15.12.26") or without them ("15122026", "151226"),
+// a two-digit year completed. Any other text comes back unchanged.
+QString DatumMitPunkten(const QString& text);
 
 // Tidies the text of a field with this tag when it is left; `getippt` are the
 // box's typed characters (the text without the input pattern's literals and

@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "base/core/TextCatalogue.h"
+#include "ui/core/DateCheck.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -133,7 +135,18 @@ void Tq4InputBoxFrm::setPasswordChar(const QString& character) {
 
 QString Tq4InputBoxFrm::Eingabe() const { return logic_.Eingabe(); }
 
+// Enter confirms without leaving the field: its text is tidied as on leaving
+// (a date gets its dots, a number its format), and a date the check refuses
+// keeps the box open with the message.
 void Tq4InputBoxFrm::accept() {
+    const InputMaskRules::Verlassen verlassen =
+        InputMaskRules::FeldVerlassen(Im->tag(), Im->boxText(), Im->typedCharacters());
+    if (verlassen.datumUngueltig) {
+        BIBModul01::DatumUngueltigMelden();
+        Im->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (verlassen.text != Im->boxText()) Im->setBoxText(verlassen.text);
     logic_.text = Im->boxText();
     logic_.ok();
     QDialog::accept();

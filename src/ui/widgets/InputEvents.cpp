@@ -22,7 +22,8 @@
 namespace BIBModul01 {
 
 void L_EingabeKeyPress(zk::MaskedLineEdit& box, qint16& keyAscii, QVariant* changed) {
-    const InputMaskRules::Feld feld{box.tag(), box.boxText(), box.cursorPosition(), box.locked()};
+    const InputMaskRules::Feld feld{box.tag(), box.boxText(), box.cursorPosition(), box.locked(),
+                                    !box.inputPattern().isEmpty()};
     const InputMaskRules::Tastendruck r = InputMaskRules::TasteGedrueckt(feld, char16_t(quint16(keyAscii)));
     if (r.beep) L_Beep();
     if (r.resetBackground) box.setFarben(zk::kFensterHintergrund, zk::kFensterText);

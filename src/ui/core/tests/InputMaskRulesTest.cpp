@@ -52,7 +52,7 @@ TEST_F(InputMask, TypedCharactersPerMaskCode) {
         {"F", "aB1ä(_/\\:?", "aB1ä(_¬¬¬¬"},
         {"Z", "12 a.", "12 ¬¬"},
         {"#,##0.00", "12+- a", "12+- ¬"},
-        {"D", "12.a ", "12¬¬¬"},
+        {"D", "12.a ", "12.¬¬"},
         {"T", "09:a", "09¬¬"},
         {"\\FTRLDSG ", "fFx ", "FF¬ "},
         {"\\abc", "aAd", "a¬¬"},
@@ -203,6 +203,33 @@ TEST_F(InputMask, TimeFieldIsFormattedOnLeaving) {
         {"T", "__:__", "", "__:__"},     {"T", "0930", "0930", "09:30"}, {"T", "7", "7", "07:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(InputMaskRules::FeldVerlassen(U(c.tag), U(c.text), U(c.typed)).text, U(c.result)) << c.text;
+}
+
+// A date box takes its dots as typed, and a date typed without them gets
+// them on leaving; in a box with an input pattern the pattern places them.
+TEST_F(InputMask, DateIsTakenWithAndWithoutDots) {
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("D"), U("15"), 2}, u'.').key, u'.');
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("d"), U("15"), 2}, u'.').key, u'.');
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("D"), U("15.__.____"), 2, false, true}, u'.').key, 0);
+    const struct {
+        const char* typed;
+        const char* result;
+        bool invalid;
+    } cases[] = {{"15.12.2026", "15.12.2026", false},
+                 {"15122026", "15.12.2026", false},
+                 {"151226", "15.12.2026", false},
+                 {"1.2.2026", "01.02.2026", false},
+                 {"15.12.26", "15.12.2026", false},
+                 {"1.2.75", "01.02.1975", false},
+                 {"15.12.2026  ", "15.12.2026", false},
+                 {"31022026", "", true},
+                 {"1512", "", true},
+                 {"15.12", "", true}};
+    for (const auto& c : cases) {
+        const auto r = InputMaskRules::FeldVerlassen(U("D"), U(c.typed), U(c.typed));
+        EXPECT_EQ(r.text, U(c.result)) << c.typed;
+        EXPECT_EQ(r.datumUngueltig, c.invalid) << c.typed;
+    }
 }
 
 // Two-digit years: 00-49 give 20xx, 50-99 give 19xx; only dates that exist

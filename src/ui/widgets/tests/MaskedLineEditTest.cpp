@@ -69,7 +69,7 @@ TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
         {"F", "a/b\\c", "abc"},
         {"Z", "1a 2", "1 2"},
         {"#,##0.00", "12.5x", "12,5"},
-        {"D", "01.02", "0102"},
+        {"D", "01.02", "01.02"},  // a date box without pattern keeps its dots
         {"\\FTRLDSG ", "fxt", "FT"},
         {"J", "j", "X"},
         {"L", "abc", ""},
