@@ -218,6 +218,7 @@ TEST_F(Postbuch, TheDateOfANewEntryIsTakenWithAndWithoutDots) {
             box.show();
             box.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            QApplication::processEvents();  // the activation reaches the focus
             QWidget* fokus = QApplication::focusWidget();
             EXPECT_EQ(fokus, box.Im) << getippt;
             QTest::keyClicks(fokus, QString::fromLatin1(getippt));
@@ -228,6 +229,37 @@ TEST_F(Postbuch, TheDateOfANewEntryIsTakenWithAndWithoutDots) {
         frm->menBearbeiten[0]->trigger();
         ASSERT_EQ(frm->SS->grid().maxRows(), ++zeilen) << getippt;
         EXPECT_EQ(frm->SS->grid().text(1, frm->aktiveZeile()), QStringLiteral("2026.12.15")) << getippt;
+    }
+    frm->parentWidget()->close();
+    QApplication::processEvents();
+}
+
+// "Postbuchabfragen" and the match query run on Enter in the field the
+// user typed into, as on Ok; the view follows.
+TEST_F(Postbuch, EnterInAQueryFieldRunsTheQuery) {
+    auto w = Hauptfenster();
+    ui().expectFile(path(QStringLiteral("Post1")));
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    POBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    for (int ansicht : {3, 4}) {
+        ui().expectWindow(QStringLiteral("POSelektionenFrm"), [ansicht](QObject& o) -> int {
+            auto& dlg = static_cast<QDialog&>(o);
+            dlg.show();
+            dlg.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            QApplication::processEvents();  // the activation reaches the focus
+            QWidget* fokus = QApplication::focusWidget();
+            if (!fokus) fokus = &dlg;
+            EXPECT_EQ(fokus->objectName(), ansicht == 3 ? QStringLiteral("Im4") : QStringLiteral("Im0"));
+            QTest::keyClicks(fokus, ansicht == 3 ? QStringLiteral("ERSTE") : QStringLiteral("01012026"));
+            QTest::keyClick(fokus, Qt::Key_Return);
+            EXPECT_FALSE(dlg.isVisible()) << "Enter ran the query";
+            if (dlg.isVisible()) dlg.reject();
+            return 1;
+        });
+        frm->menAnsicht[size_t(ansicht)]->trigger();
+        EXPECT_EQ(frm->Ansicht, ansicht);
     }
     frm->parentWidget()->close();
     QApplication::processEvents();

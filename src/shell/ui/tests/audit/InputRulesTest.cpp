@@ -97,9 +97,9 @@ struct EnterFeld {
     const char* feld;
 };
 const EnterFeld kEnterFelder[] = {
-    {"Tq4RTFTextFrm", "Txt1"},      {"TextFrm", "TXT1"},          {"ADRSuchen3Frm", "Im"},
-    {"Zk4PrLiSucheFrm", "I1"},      {"Zk4AnlegenFrm", "Im_0"},    {"POSelektionenFrm", "Im0"},
-    {"frmZk4PreisGrLa", "EZuLo_0"}, {"frmZk4PrLiMultiSel", "SS"},
+    {"Tq4RTFTextFrm", "Txt1"},    {"TextFrm", "TXT1"},       {"ADRSuchen3Frm", "Im"},
+    {"Zk4PrLiSucheFrm", "I1"},    {"Zk4AnlegenFrm", "Im_0"}, {"frmZk4PreisGrLa", "EZuLo_0"},
+    {"frmZk4PrLiMultiSel", "SS"},
 };
 
 // The shown Ok button of `w`, or none.
