@@ -253,6 +253,26 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
     return r;
 }
 
+bool ProzentErlaubt(const QString& text) {
+    const QString t = zk::Compact(text);
+    if (t.isEmpty()) return true;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) return false;
+    // A separator typed first or last stands for a number still being typed.
+    QString zahl = t;
+    if (zahl == zk::numberSettings().gDezimalTrenner) return true;
+    if (zahl.endsWith(zk::numberSettings().gDezimalTrenner))
+        zahl.chop(zk::numberSettings().gDezimalTrenner.size());
+    if (!IstZahl(zahl)) return false;
+    const double wert = InputMaskRulesDetail::ZahlWert(zahl);
+    return wert >= 0.0 && wert <= 100.0;
+}
+
+QString NachEingabe(const QString& text, int anfang, int laenge, const QString& neu) {
+    const int a = std::clamp(anfang, 0, int(text.size()));
+    const int l = std::clamp(laenge, 0, int(text.size()) - a);
+    return text.left(a) + neu + text.mid(a + l);
+}
+
 QString EinfuegeText(const QString& clipboard) {
     QString t = clipboard;
     t.remove(u'\r');

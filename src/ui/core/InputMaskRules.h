@@ -54,6 +54,17 @@ struct Tastendruck {
 // The key-press filter of an input field.
 Tastendruck TasteGedrueckt(const Feld& feld, char16_t key);
 
+// ---- Percentages ------------------------------------------------------------
+
+// True when the text of a percentage field (a discount, skonto or surcharge)
+// may stand as typed: empty, or a number from 0 to 100 without a sign, also
+// while it is being typed ("12," or ","). Separators as the session has them.
+bool ProzentErlaubt(const QString& text);
+
+// The text a field shows once a typed or pasted `neu` replaced the
+// characters from `anfang` on (`laenge` of them, the selection).
+QString NachEingabe(const QString& text, int anfang, int laenge, const QString& neu);
+
 // ---- Paste ------------------------------------------------------------------
 
 // The clipboard text as it is pasted: line breaks removed, blanks trimmed at both ends.

@@ -157,6 +157,66 @@ TEST_F(MaskedLineEditTest, PasteIsCleanedAndCheckedAgainstTheTag) {
     EXPECT_EQ(zeit.text(), QString());
 }
 
+// A full field that stops taking typed characters says so; a selection or
+// the overwrite mode in a full field still takes them.
+TEST_F(MaskedLineEditTest, TypingIntoAFullFieldIsToldAndStops) {
+    zk::test::RecordingProgressScope status;
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("A"));
+    box.setMaxLength(3);
+    Type(box, QStringLiteral("Schweizer"));
+    EXPECT_EQ(box.text(), QStringLiteral("SCH"));
+    EXPECT_EQ(desktop_->beeps, 6);  // one per refused key
+    ASSERT_EQ(status->calls.size(), 6u);
+    EXPECT_EQ(status->calls[0].kommentar, QStringLiteral("Das Feld ist voll: es nimmt höchstens 3 Zeichen."));
+    status->calls.clear();
+    box.setSelection(0, 1);
+    Type(box, QStringLiteral("t"));
+    box.setInsertMode(false);
+    box.setCursorPosition(1);
+    Type(box, QStringLiteral("x"));
+    EXPECT_EQ(box.text(), QStringLiteral("TXH"));
+    EXPECT_TRUE(status->calls.empty());
+}
+
+// A percentage field keeps its value within 0 and 100 %: a key or a paste
+// that would leave it is refused and told; the rest is taken.
+TEST_F(MaskedLineEditTest, APercentageFieldRefusesValuesOutsideZeroToHundred) {
+    zk::test::RecordingProgressScope status;
+    const struct {
+        const char* typed;
+        const char* text;
+        int refused;
+    } cases[] = {{"150,50", "15,50", 1}, {"-3,00", "3,00", 1}, {"100", "100", 0},
+                 {"1000", "100", 1},     {",5", ",5", 0},      {"99,99", "99,99", 0}};
+    for (const auto& c : cases) {
+        MaskedLineEdit box;
+        box.setTag(QStringLiteral("#,##0.00"));
+        box.setProzent(true);
+        status->calls.clear();
+        const int beepsVorher = desktop_->beeps;
+        Type(box, U(c.typed));
+        EXPECT_EQ(box.text(), U(c.text)) << c.typed;
+        EXPECT_EQ(desktop_->beeps - beepsVorher, c.refused) << c.typed;
+        ASSERT_EQ(int(status->calls.size()), c.refused) << c.typed;
+        if (c.refused)
+            EXPECT_EQ(status->calls[0].kommentar,
+                      QStringLiteral("Der Prozentsatz muss zwischen 0 und 100 % liegen."));
+    }
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("#,##0.00"));
+    box.setProzent(true);
+    box.setText(QStringLiteral("3"));
+    box.setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("50,5"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    box.pasteChecked();
+    EXPECT_EQ(box.text(), QStringLiteral("3"));
+    box.selectAll();
+    box.pasteChecked();
+    EXPECT_EQ(box.text(), QStringLiteral("50,5"));
+}
+
 TEST_F(MaskedLineEditTest, APasteLongerThanTheLimitIsCutWhereTheUserSeesIt) {
     zk::test::RecordingProgressScope status;
     MaskedLineEdit box;
