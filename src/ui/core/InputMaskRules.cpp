@@ -253,12 +253,12 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
     return r;
 }
 
-bool ProzentErlaubt(const QString& text) {
-    const QString t = zk::Compact(text);
-    if (t.isEmpty()) return true;
-    if (t.startsWith(u'-') || t.startsWith(u'+')) return false;
+bool ProzentErlaubt(const QString& text, bool vorzeichen) {
+    QString zahl = zk::Compact(text);
+    if (vorzeichen && zahl.startsWith(u'-')) zahl.remove(0, 1);
+    if (zahl.isEmpty()) return true;
+    if (zahl.startsWith(u'-') || zahl.startsWith(u'+')) return false;
     // A separator typed first or last stands for a number still being typed.
-    QString zahl = t;
     if (zahl == zk::numberSettings().gDezimalTrenner) return true;
     if (zahl.endsWith(zk::numberSettings().gDezimalTrenner))
         zahl.chop(zk::numberSettings().gDezimalTrenner.size());

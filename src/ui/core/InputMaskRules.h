@@ -58,8 +58,10 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key);
 
 // True when the text of a percentage field (a discount, skonto or surcharge)
 // may stand as typed: empty, or a number from 0 to 100 without a sign, also
-// while it is being typed ("12," or ","). Separators as the session has them.
-bool ProzentErlaubt(const QString& text);
+// while it is being typed ("12," or ","); with `vorzeichen` (a field whose
+// minus makes a surcharge a discount) also a "-" before it. Separators as
+// the session has them.
+bool ProzentErlaubt(const QString& text, bool vorzeichen = false);
 
 // The text a field shows once a typed or pasted `neu` replaced the
 // characters from `anfang` on (`laenge` of them, the selection).

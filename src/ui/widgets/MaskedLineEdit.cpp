@@ -283,7 +283,7 @@ bool MaskedLineEdit::zeichenEingeben(char16_t zeichen) {
                 QStringLiteral("Das Feld ist voll: es nimmt höchstens %1 Zeichen.").arg(maxLength()));
             return false;
         }
-        if (prozent_ && !InputMaskRules::ProzentErlaubt(danach)) {
+        if (prozent_ && !InputMaskRules::ProzentErlaubt(danach, prozentVorzeichen_)) {
             ablehnungMelden(zk::ProzentsatzMeldung(QStringLiteral("Der Prozentsatz")));
             return false;
         }
@@ -295,7 +295,7 @@ bool MaskedLineEdit::zeichenEingeben(char16_t zeichen) {
 bool MaskedLineEdit::prozentEinfuegbar() {
     if (!prozent_ || !pattern_.isEmpty()) return true;
     const QString neu = InputMaskRules::EinfuegeText(QGuiApplication::clipboard()->text());
-    if (InputMaskRules::ProzentErlaubt(textNach(neu))) return true;
+    if (InputMaskRules::ProzentErlaubt(textNach(neu), prozentVorzeichen_)) return true;
     ablehnungMelden(zk::ProzentsatzMeldung(QStringLiteral("Der Prozentsatz")));
     return false;
 }

@@ -44,10 +44,14 @@ public:
     }
 
     // A percentage field (a discount, skonto or surcharge) takes only what
-    // keeps its value within 0 and 100 %; a key or paste that would leave
-    // it is refused and the user is told.
+    // keeps its value within 0 and 100 % (with `vorzeichen`, where a minus
+    // makes a surcharge a discount, within -100 and 100 %); a key or paste
+    // that would leave it is refused and the user is told.
     bool prozent() const { return prozent_; }
-    void setProzent(bool on) { prozent_ = on; }
+    void setProzent(bool on, bool vorzeichen = false) {
+        prozent_ = on;
+        prozentVorzeichen_ = vorzeichen;
+    }
 
     // A locked field refuses editing.
     bool locked() const { return isReadOnly(); }
@@ -125,6 +129,7 @@ private:
     qint32 overwritePasteMode_ = 0;
     bool useFillChar_ = false;
     bool prozent_ = false;
+    bool prozentVorzeichen_ = false;
     QChar fillChar_ = u'_';
 };
 

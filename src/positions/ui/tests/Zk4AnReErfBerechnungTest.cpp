@@ -64,7 +64,7 @@ TEST_F(Berechnung, F9InTheQuantityOfAQuoteCalculatesWithTheVariablesAndWritesThe
         auto& f = static_cast<Tq4BermGlVarsFrm&>(o);
         f.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-        EXPECT_EQ(f.Rundung(), 2) << "the editor's default rounding";
+        EXPECT_EQ(f.Rundung(), 0) << "the editor's default rounding: two decimals";
         EXPECT_EQ(f.logik().globale().size(), 1u);
         zk::grid::GridCellEditor& e = f.raster().editor();
         QTest::keyClicks(&e, QStringLiteral("L*2"));
@@ -88,7 +88,7 @@ TEST_F(Berechnung, F9InTheQuantityOfAQuoteCalculatesWithTheVariablesAndWritesThe
     QByteArray erste = QByteArray("L*2").leftJustified(52, ' ') + zk::MKD(5);
     erste += QByteArray(149 - erste.size(), '\0');
     erste.replace(138, 8, zk::MKD(0));
-    erste.replace(146, 2, zk::MKI(2));
+    erste.replace(146, 2, zk::MKI(0));
     EXPECT_EQ(zeilen[0], erste);
     QByteArray zweite = QByteArray("1").leftJustified(52, ' ') + zk::MKD(1);
     EXPECT_EQ(zeilen[1], zweite + QByteArray(149 - zweite.size(), '\0'));

@@ -203,6 +203,12 @@ TEST_F(MaskedLineEditTest, APercentageFieldRefusesValuesOutsideZeroToHundred) {
             EXPECT_EQ(status->calls[0].kommentar,
                       QStringLiteral("Der Prozentsatz muss zwischen 0 und 100 % liegen."));
     }
+    // Where a minus makes a surcharge a discount, it stands before a percentage.
+    MaskedLineEdit nachlass;
+    nachlass.setTag(QStringLiteral("#,##0.00"));
+    nachlass.setProzent(true, true);
+    Type(nachlass, QStringLiteral("-150"));
+    EXPECT_EQ(nachlass.text(), QStringLiteral("-15"));
     MaskedLineEdit box;
     box.setTag(QStringLiteral("#,##0.00"));
     box.setProzent(true);
