@@ -172,6 +172,36 @@ TEST_F(InputRules, EveryBoundFieldTakesWhatItsRecordFieldHolds) {
         EXPECT_TRUE(geprueft_.filter(QString::fromLatin1(feld)).size() > 0) << feld;
 }
 
+// A bound field of a short code (at most zk::kKurzesFeld characters) is no
+// wider than what it takes, so that a longer text is not expected of it.
+TEST_F(InputRules, EveryShortBoundFieldIsAsWideAsWhatItTakes) {
+    QStringList geprueft;
+    jedesFenster([&geprueft](const QString& name, QWidget& w) {
+        QList<QLineEdit*> felder;
+        for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
+            const int n = box->maxLength();
+            if (!box->property(zk::kFeldBindung).toString().isEmpty() && n > 0 && n <= zk::kKurzesFeld)
+                felder << box;
+        }
+        if (felder.isEmpty()) return;
+        w.show();
+        zk::test::Settle();
+        for (QLineEdit* box : felder) {
+            if (!box->isVisible()) continue;
+            const QString wo = name + u'/' + box->objectName() + QStringLiteral(": ") +
+                               box->property(zk::kFeldBindung).toString();
+            // A short code may keep a little room of its own; a field stretched
+            // across its row is far wider.
+            EXPECT_LE(box->width(), zk::FeldBreiteFuer(*box, box->maxLength() + 4)) << wo.toStdString();
+            geprueft << wo;
+        }
+        w.hide();
+    });
+    for (const char* feld : {"Zk4LiefKopfFrm/Im_0: LieferscheinKopf.Baust", "Zk4PrLiWaehFrm/TWaehrung",
+                             "Zk4AnbotsKopfFrm/Im_15: AnbotKopf.BauVorh"})
+        EXPECT_TRUE(geprueft.filter(QString::fromLatin1(feld)).size() > 0) << feld;
+}
+
 TEST_F(InputRules, EnterConfirmsEveryDialogWithAnOkButton) {
     QStringList dialoge;
     jedesFenster([&dialoge](const QString& name, QWidget& w) {
