@@ -26,6 +26,7 @@ public:
     QString inputPattern() const override { return MaskedLineEdit::inputPattern(); }
     void setInputPattern(const QString& pattern) override { MaskedLineEdit::setInputPattern(pattern); }
     void setProzent(bool on) override { MaskedLineEdit::setProzent(on); }
+    void setFormel(bool on) override { MaskedLineEdit::setFormel(on); }
     bool readOnly() const override { return isReadOnly(); }
     QString clipText() const override { return typedCharacters(); }
     bool insertMode() const override { return MaskedLineEdit::insertMode(); }

@@ -72,7 +72,8 @@ zk::grid::EditColumnTable EingabeTabelle() {
             s.maske ? QString::fromUtf8(s.maske) : zk::currentProject().gFmtBetragLeer,
             s.eingabeLaenge,
             {},
-            c == Rabatt};  // the discount is a percentage
+            c == Rabatt,  // the discount is a percentage
+            c == Menge};  // the quantity also takes a formula
     }
     return tabelle;
 }

@@ -209,16 +209,34 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
         else if (zk::numberSettings().gDezimalTrenner == u".")
             key = u'.';
         r.key = key;
-        const int p = int(r.text.indexOf(QChar(key))) + 1;
-        const int c = r.caret;
-        if (p > 0) {
-            if (c + 1 == p) {
-                r.key = 0;
+        // The number the caret stands in: the whole text, in a formula the
+        // digits and separators around the caret.
+        const QString& t = r.text;
+        const int c = std::clamp(r.caret, 0, int(t.size()));
+        const auto inZahl = [&](int i) {
+            return !FormelZeichen().contains(t[i]) && t[i] != u'+' && t[i] != u'-';
+        };
+        int anfang = c, ende = c;
+        if (feld.formel) {
+            while (anfang > 0 && inZahl(anfang - 1)) --anfang;
+            while (ende < int(t.size()) && inZahl(ende)) ++ende;
+        } else {
+            anfang = 0;
+            ende = int(t.size());
+        }
+        const int p = int(t.mid(anfang, ende - anfang).indexOf(QChar(key)));
+        if (p >= 0) {
+            r.key = 0;
+            // Just before the separator: the caret moves past it. Anywhere
+            // else the number has one already: the key is refused, and the
+            // user hears and reads why; the first one is never taken away.
+            if (anfang + p == c) {
                 r.caret = c + 1;
-                return r;
+            } else {
+                r.beep = true;
+                r.hinweis = QStringLiteral("Die Zahl hat schon ein Dezimalzeichen.");
             }
-            r.text.remove(p - 1, 1);
-            r.caret = c + 1 < p ? c : c - 1;
+            return r;
         }
     } else if (code == u"J" || code == u"j") {
         if (key == u' ') {
@@ -246,11 +264,23 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
     if (key == 3 || key == 22 || key == 24 || key == 25) return r;
     // A date typed into a box without pattern keeps its dots.
     const bool datumsPunkt = key == u'.' && !feld.muster && (code == u"D" || code == u"d");
-    if (key > 0 && key != 8 && !datumsPunkt && !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
+    // A formula's operators and brackets in a number field that takes one.
+    const bool formelZeichen = feld.formel && code == u"#" && FormelZeichen().contains(QChar(key));
+    if (key > 0 && key != 8 && !datumsPunkt && !formelZeichen &&
+        !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
         r.key = 0;
         r.changedValue = false;
     }
     return r;
+}
+
+bool IstFormel(const QString& text) {
+    const QString t = zk::Compact(text);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (FormelZeichen().contains(t[i])) return true;
+        if (i > 0 && (t[i] == u'+' || t[i] == u'-')) return true;
+    }
+    return false;
 }
 
 bool ProzentErlaubt(const QString& text, bool vorzeichen) {

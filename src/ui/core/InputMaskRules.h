@@ -34,13 +34,22 @@ struct Feld {
     int caret = 0;
     bool locked = false;
     bool muster = false;  // the box has an input pattern, which places its literals itself
+    bool formel = false;  // a number field that also takes a formula ("3,5*2,40")
 };
+
+// The characters a formula adds to a number field's own.
+inline QStringView FormelZeichen() { return u"*/()"; }
+
+// True when the text of a number field is a formula rather than a number:
+// it holds a formula character, or a "+" or "-" after its first character.
+bool IstFormel(const QString& text);
 
 // What a key press leads to. `text` and `caret` are the field after the rule
 // and before the box inserts the key; `key` is the character the box then
 // takes (0: the key is refused). `changed` is set only when the changed flag
 // is to be written (`changedValue`). `beep` and `resetBackground` are set for
-// a field tagged "L".
+// a field tagged "L"; `beep` and `hinweis` (the reason, for the status bar)
+// for a refused second decimal separator.
 struct Tastendruck {
     QString text;
     int caret = 0;
@@ -49,6 +58,7 @@ struct Tastendruck {
     bool changedValue = false;
     bool beep = false;
     bool resetBackground = false;
+    QString hinweis;
 };
 
 // The key-press filter of an input field.

@@ -45,6 +45,7 @@ public:
         const QString& tag = feld_->tag();
         QString erlaubt = InputMaskRules::ErlaubteZeichen(tag) + InputMaskRules::EinfuegeZeichen(tag);
         if (!feld_->inputPattern().isEmpty()) erlaubt += feld_->inputPattern() + feld_->fillChar() + u' ';
+        if (feld_->formel()) erlaubt += InputMaskRules::FormelZeichen();
         for (const QChar c : neu)
             if (!erlaubt.contains(c)) return Invalid;
         return Acceptable;

@@ -53,6 +53,11 @@ public:
         prozentVorzeichen_ = vorzeichen;
     }
 
+    // A number field that also takes a formula (a quantity): its operators
+    // and brackets can be typed, and each number of it has its own decimal separator.
+    bool formel() const { return formel_; }
+    void setFormel(bool on) { formel_ = on; }
+
     // A locked field refuses editing.
     bool locked() const { return isReadOnly(); }
     void setLocked(bool on) { setReadOnly(on); }
@@ -129,6 +134,7 @@ private:
     qint32 overwritePasteMode_ = 0;
     bool useFillChar_ = false;
     bool prozent_ = false;
+    bool formel_ = false;
     bool prozentVorzeichen_ = false;
     QChar fillChar_ = u'_';
 };

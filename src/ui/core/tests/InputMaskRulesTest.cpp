@@ -110,27 +110,56 @@ TEST_F(InputMask, EnterEscapeLockedAndControlKeys) {
     }
 }
 
-TEST_F(InputMask, DecimalSeparatorMovesToTheCaret) {
+// A second decimal separator never takes the first away: it is refused with
+// a beep and the reason; just before the separator it moves the caret past
+// it. In a formula each number has a separator of its own.
+TEST_F(InputMask, ASecondDecimalSeparatorIsRefusedAndTold) {
     const QString tag = U("#,##0.00");
-    // caret at the end of 12,5: the comma goes, the key is taken there
-    auto r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 4}, u'.');
-    EXPECT_EQ(r.text, U("125"));
-    EXPECT_EQ(r.caret, 3);
-    EXPECT_EQ(r.key, u',');
-    // caret just before the comma: only the caret moves past it
-    r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 2}, u',');
-    EXPECT_EQ(r.text, U("12,5"));
-    EXPECT_EQ(r.caret, 3);
-    EXPECT_EQ(r.key, 0);
-    // caret in front of it
-    r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 1}, u',');
-    EXPECT_EQ(r.text, U("125"));
-    EXPECT_EQ(r.caret, 1);
-    EXPECT_EQ(r.key, u',');
+    const struct {
+        const char* text;
+        int caret;
+        char16_t key;
+        bool formel;
+        char16_t taken;  // 0: refused
+        int caretAfter;
+        bool told;
+    } cases[] = {
+        {"12,5", 4, u'.', false, 0, 4, true},      // caret at the end of 12,5
+        {"12,5", 1, u',', false, 0, 1, true},      // caret in front of it
+        {"12,5", 2, u',', false, 0, 3, false},     // caret just before it: moves past
+        {"125", 2, u'.', false, u',', 2, false},   // the first separator is taken
+        {"3,5*2", 5, u',', true, u',', 5, false},  // a formula's second number
+        {"3,5*2,4", 7, u',', true, 0, 7, true},    // that number has one already
+        {"3,5*2,4", 2, u',', true, 0, 2, true},    // so has the first
+    };
+    for (const auto& c : cases) {
+        InputMaskRules::Feld f{tag, U(c.text), c.caret};
+        f.formel = c.formel;
+        const auto r = InputMaskRules::TasteGedrueckt(f, c.key);
+        EXPECT_EQ(r.text, U(c.text)) << c.text << " " << c.caret;
+        EXPECT_EQ(r.key, c.taken) << c.text << " " << c.caret;
+        EXPECT_EQ(r.caret, c.caretAfter) << c.text << " " << c.caret;
+        EXPECT_EQ(r.beep, c.told) << c.text << " " << c.caret;
+        EXPECT_EQ(r.hinweis.isEmpty(), !c.told) << c.text << " " << c.caret;
+    }
     // with "." as separator a typed comma becomes a point
     zk::numberSettings().gDezimalTrenner = U(".");
-    r = InputMaskRules::TasteGedrueckt({tag, U("7"), 1}, u',');
-    EXPECT_EQ(r.key, u'.');
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({tag, U("7"), 1}, u',').key, u'.');
+}
+
+// A quantity takes a formula's operators and brackets; any other number
+// field refuses them.
+TEST_F(InputMask, AFormulaFieldTakesOperatorsAndBrackets) {
+    for (char16_t k : {u'*', u'/', u'(', u')'}) {
+        InputMaskRules::Feld f{U("#,0.00;;\\ \\"), U("3,5"), 3};
+        EXPECT_EQ(InputMaskRules::TasteGedrueckt(f, k).key, 0);
+        f.formel = true;
+        EXPECT_EQ(InputMaskRules::TasteGedrueckt(f, k).key, k);
+    }
+    EXPECT_TRUE(InputMaskRules::IstFormel(U("3,5*2,40")));
+    EXPECT_TRUE(InputMaskRules::IstFormel(U("10-2")));
+    EXPECT_FALSE(InputMaskRules::IstFormel(U("-12,5")));
+    EXPECT_FALSE(InputMaskRules::IstFormel(U("1.234,5")));
 }
 
 TEST_F(InputMask, YesNoField) {

@@ -93,12 +93,25 @@ TEST_F(MaskedLineEditTest, CzechInterfaceKeepsSomeLettersLowerCase) {
     EXPECT_EQ(box.text(), U("\u010dC"));
 }
 
-TEST_F(MaskedLineEditTest, NumberFieldMovesItsDecimalSeparator) {
+// The tiler's "3,5*2,40" typed into a number field: the first separator
+// is never taken away; a second one is refused with a beep and the reason.
+TEST_F(MaskedLineEditTest, NumberFieldKeepsItsDecimalSeparator) {
+    zk::test::RecordingProgressScope status;
     MaskedLineEdit box;
     box.setTag(QStringLiteral("#,##0.00"));
     box.setText(QStringLiteral("12,5"));
     QTest::keyClick(&box, Qt::Key_Period, Qt::NoModifier);
-    EXPECT_EQ(box.text(), QStringLiteral("125,"));
+    EXPECT_EQ(box.text(), QStringLiteral("12,5"));
+    EXPECT_EQ(desktop_->beeps, 1);
+    ASSERT_EQ(status->calls.size(), 1u);
+    EXPECT_EQ(status->calls[0].kommentar, QStringLiteral("Die Zahl hat schon ein Dezimalzeichen."));
+    box.clear();
+    Type(box, QStringLiteral("3,5*2,40"));
+    EXPECT_EQ(box.text(), QStringLiteral("3,5240"));  // no formula here: the operator is refused
+    box.clear();
+    box.setFormel(true);
+    Type(box, QStringLiteral("3,5*2,40"));
+    EXPECT_EQ(box.text(), QStringLiteral("3,5*2,40"));
     box.setText(QStringLiteral("12,5"));
     box.setCursorPosition(2);
     QTest::keyClicks(&box, QStringLiteral(","));
