@@ -1,5 +1,7 @@
 #include "positions/core/Zk4AnReErfLogik.h"
 
+#include "positions/core/PositionenBerechnung.h"
+
 #include <QCoreApplication>
 
 #include "base/core/AnsiCodec.h"
@@ -76,6 +78,9 @@ Zk4AnReErfLogik::Zk4AnReErfLogik(zk::grid::GridModel& grid, zk::grid::CellEditor
       zellEingabe_(grid, editor, summen_),
       eingabe_(PositionenSpalten::EingabeTabelle()) {
     zellEingabe_.setUebernahme([this](const zk::positions::GemerkteZelle& z) { return uebernehmen(z); });
+    zellEingabe_.setMengenFormel([this](int row, const QString& formel) {
+        return zk::positions::MengenFormelUebernehmen(*this, grid_, row, formel);
+    });
 }
 
 Zk4AnReErfLogik::~Zk4AnReErfLogik() = default;
