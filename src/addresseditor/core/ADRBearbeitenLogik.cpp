@@ -112,6 +112,7 @@ void ADRBearbeitenLogik::RecordToScreen() {
     maske.LMatch = a.Nr();
     ADRBearbeitenFelder::Anzeigen(a, maske);
     for (std::size_t i = 0; i < skontoGezeigt_.size(); ++i) skontoGezeigt_[i] = maske.Im1[6 + i];
+    for (std::size_t i = 0; i < imGezeigt_.size(); ++i) imGezeigt_[i] = maske.Im[i];
     QString anderer;
     maske.L11 = a.LndKen().trimmed().isEmpty() ? QString() : a.GetLänderCodeName(1, a.LndKen(), anderer);
 
@@ -296,7 +297,7 @@ bool ADRBearbeitenLogik::ScreenToRecord() {
     namespace D = ADRBearbeitenLogikDetail;
     ADRV3Cls& a = cADR_;
     // Nothing is taken while a value the user typed is refused.
-    if (DarfSchreiben() && !SkontoPruefen()) return false;
+    if (DarfSchreiben() && (!SkontoPruefen() || !StammdatenPruefen())) return false;
     // The country code is checked first: an unknown one is emptied.
     LaenderNameAnzeigen();
     ADRBearbeitenFelder::Uebernehmen(maske, a, a.IntLizVW());
@@ -602,6 +603,26 @@ bool ADRBearbeitenLogik::SkontoPruefen(int* falsch) const {
                    zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
         return false;
     }
+    return true;
+}
+
+bool ADRBearbeitenLogik::StammdatenPruefen() {
+    const auto melden = [](const QString& text) {
+        zk::MsgBox(text, zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return false;
+    };
+    bool geaendert = false;
+    for (std::size_t i = 0; i < imGezeigt_.size(); ++i) geaendert = geaendert || maske.Im[i] != imGezeigt_[i];
+    if (geaendert && maske.Im[3].trimmed().isEmpty())
+        return melden(QStringLiteral("Die Adresse hat keinen Namen. Bitte geben Sie einen Namen ein."));
+    const QString kdNr = maske.Im[0].trimmed();
+    if (kdNr == imGezeigt_[0].trimmed()) return true;
+    const QString andere = cADR_.KundenNrVergeben(kdNr, AktSatzNr);
+    if (!andere.isEmpty())
+        return melden(zk::AppHelper::FillPlaceholders(
+            QStringLiteral(
+                "Die Kundennummer {1} hat schon die Adresse {2}. Bitte geben Sie eine andere ein."),
+            {kdNr, andere}));
     return true;
 }
 

@@ -172,6 +172,11 @@ public:
     // 0 and 100 %; otherwise the user is told and the first wrong one's
     // index is in `falsch`.
     bool SkontoPruefen(int* falsch = nullptr) const;
+    // True when the address may be saved as the mask holds it: once the user
+    // changed its fields it has a name (Im(3)), and a customer number (Im(0))
+    // the user changed is blank or held by no other address; otherwise the
+    // user is told why.
+    bool StammdatenPruefen();
 
     // ---- Windows the editor follows ------------------------------------------
     // The contact query made the row of `match` current: that address is
@@ -222,6 +227,7 @@ private:
     ADRV3Cls cADR_;
     bool offen_ = false;
     std::array<QString, 3> skontoGezeigt_;  // Im1(6..8) as shown: a changed one is checked
+    std::array<QString, 16> imGezeigt_;     // Im(0..15) as shown: a changed mask is checked
     bool editierbar_ = true;
     bool adrFileReadOnly_ = false;
     Sperre sperre_ = Sperre::Fremd;

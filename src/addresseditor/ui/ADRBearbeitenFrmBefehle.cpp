@@ -18,6 +18,7 @@
 #include "addresseditor/core/ADRBefehleLogik.h"
 #include "addresseditor/core/ADRKundenOrdner.h"
 #include "addresses/ui/AdressFenster.h"
+#include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
@@ -272,6 +273,7 @@ void ADRBearbeitenFrm::AdresseKopieren() {
     if (tab != 0) return;
     const QString quelle = LMatch->text();
     if (!ScreenToRecord()) return;
+    const QString kundenNr = logik_.maske.Im[0].trimmed();
     Tq4SatzNewFrm neu(zk::HauptfensterWidget());
     neu.setPAktion(51);
     neu.setPMatch(quelle);
@@ -283,6 +285,14 @@ void ADRBearbeitenFrm::AdresseKopieren() {
         if (kopie > 0) {
             logik_.AktSatzNr = kopie;
             RecordToScreen();
+            // The customer number stays with its address; the copy needs one of its own.
+            if (!kundenNr.isEmpty())
+                zk::MsgBox(
+                    zk::AppHelper::FillPlaceholders(
+                        QStringLiteral("Die Kundennummer {1} bleibt bei der Adresse {2}: die Kopie hat "
+                                       "keine Kundennummer."),
+                        {kundenNr, quelle.trimmed()}),
+                    zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
             return;
         }
     } else {

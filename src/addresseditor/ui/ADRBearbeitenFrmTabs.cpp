@@ -269,6 +269,7 @@ QWidget* ADRBearbeitenFrm::tab1() {
         gz->addWidget(Im1[3 + s], s, 0);
         gz->addWidget(new QLabel(QStringLiteral("Tage"), zahlung), s, 1);
         gz->addWidget(Im1[6 + s], s, 2);
+        Im1[6 + s]->setProzent(true);
         gz->addWidget(new QLabel(QStringLiteral("% Skonto"), zahlung), s, 3);
     }
     auto* weitere = new QWidget(w);

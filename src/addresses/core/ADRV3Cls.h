@@ -462,7 +462,14 @@ public:
     QString GetPartnerFromMatch();
 
     // ---- Copy, debtor numbers, maintenance ----------------------------
+    // Copies the address `quelle` into the new record `ziel` with its related
+    // data; the copy has neither the debtor number nor the customer number of
+    // its source, which belong to one address only.
     qint32 CopyADR(QString& quelle, QString& ziel);
+    // The match code of another address than record `eigenerSatz` whose
+    // customer number is `nummer` (blanks at the ends ignored); empty when
+    // none has it or `nummer` is blank.
+    QString KundenNrVergeben(const QString& nummer, qint32 eigenerSatz);
     QString CreateNewDebitNr();
     bool CheckDebitNr(const QString& nummer, qint32 eigenerSatz);
     void InterneFunktionen() {}

@@ -92,8 +92,10 @@ qint32 ADRV3Cls::CopyADR(QString& quelle, QString& ziel) {
     copyItems(kopie.zKont, QStringLiteral("K"), QStringLiteral("k"), kAnzKont, 162);
     kopie.zOutl = 0;
     kopie.zCRM = 0;
-    // A debtor number belongs to one address only: the copy starts without one.
+    // A debtor number and a customer number belong to one address only: the
+    // copy starts without either.
     kopie.DeBiKtn = QString(10, QLatin1Char(' '));
+    kopie.KdNr = QString(10, QLatin1Char(' '));
     // The lock mark of the source is not the target's.
     kopie.LockFlg = QString(6, QLatin1Char(' '));
 
@@ -114,6 +116,17 @@ QString ADRV3Cls::CreateNewDebitNr() {
         if (const auto v = ADRV3ClsCopyDetail::DebitWert(s.DeBiKtn); v && *v > groesste) groesste = *v;
     }
     return QString::number(groesste + 1);
+}
+
+QString ADRV3Cls::KundenNrVergeben(const QString& nummer, qint32 eigenerSatz) {
+    const QString gesucht = nummer.trimmed();
+    if (gesucht.isEmpty()) return {};
+    GLTyp::ADRSatz s;
+    for (qint32 n = FirstSatz(); n <= ind_; ++n) {
+        if (n == eigenerSatz || !ReadRecord(n, s)) continue;
+        if (s.KdNr.trimmed() == gesucht) return s.Nr.trimmed();
+    }
+    return {};
 }
 
 bool ADRV3Cls::CheckDebitNr(const QString& nummer, qint32 eigenerSatz) {

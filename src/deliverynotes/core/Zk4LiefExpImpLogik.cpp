@@ -58,15 +58,21 @@ QString Zk4LiefExpImpLogik::DateiWaehlen(int aktion, zk::Interaction& fragen) {
     f.title = lesen ? QStringLiteral("Datenträger einlesen") : QStringLiteral("Datenträger erstellen");
     f.folder = zk::folderSettings().glExpPf;
     f.filter = QStringLiteral("Datenträger (*.XML *.xml)");
-    const std::optional<QString> gewaehlt = fragen.chooseFile(f);
-    if (!gewaehlt || gewaehlt->isEmpty()) return {};
-    const QString name = *gewaehlt;
-    if (!name.right(4).toUpper().endsWith(QLatin1String(".XML")) &&
-        fragen.messageBox(
-            {QStringLiteral("Die Dateinamenserweiterung sollte 'XML' lauten! Möchten Sie einen neuen "
-                            "Dateinamen für die Exportdatei eingeben?"),
-             QString(), zk::MsgStyle::vbQuestion | zk::MsgStyle::vbYesNo}) == zk::MsgAnswer::vbYes)
-        return {};
+    QString name;
+    // "Ja" to a name without ".XML" opens the chooser again, on the name chosen.
+    for (;;) {
+        const std::optional<QString> gewaehlt = fragen.chooseFile(f);
+        if (!gewaehlt || gewaehlt->isEmpty()) return {};
+        name = *gewaehlt;
+        if (name.right(4).toUpper().endsWith(QLatin1String(".XML")) ||
+            fragen.messageBox(
+                {QStringLiteral("Die Dateinamenserweiterung sollte 'XML' lauten! Möchten Sie einen neuen "
+                                "Dateinamen für die Exportdatei eingeben?"),
+                 QString(), zk::MsgStyle::vbQuestion | zk::MsgStyle::vbYesNo}) != zk::MsgAnswer::vbYes)
+            break;
+        f.folder = QFileInfo(name).path();
+        f.fileName = QFileInfo(name).completeBaseName() + QStringLiteral(".xml");
+    }
     // An export never replaces a file without asking.
     if (!lesen && QFileInfo::exists(name) &&
         fragen.messageBox({zk::Txt(99040).replace(QStringLiteral("{1}"), name), QString(),

@@ -101,6 +101,10 @@ void Zk4AnReDruckenFrm::anlegen() {
                 f->setMinimumWidth(zk::DialogTwips::Zoomed(1200));
                 break;
         }
+        // The skonto percentages, and the percentages of the surcharges,
+        // where a minus makes the surcharge a discount.
+        if (i == 9 || i == 11 || i == 13) f->setProzent(true);
+        if (i == 0 || i == 3 || i == 17) f->setProzent(true, true);
         f->keyDownHandler = [this](qint16& key, qint16& shift) {
             if (KeyCodes::NachQt(key) == Qt::Key_Return || KeyCodes::NachQt(key) == Qt::Key_Enter) {
                 key = shift = 0;

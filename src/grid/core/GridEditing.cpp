@@ -214,6 +214,8 @@ void SetSSUnReDo(GridModel& grid, CellEditorPort& editor, int col, int row, int&
             const zk::grid::EditColumn spalte = tabelle.spalte(zielCol);
             editor.setTag(spalte.maske);
             editor.setMaxLength(spalte.maxLaenge);
+            editor.setProzent(spalte.prozent);
+            editor.setFormel(spalte.formel);
             if (tabelle.mitMuster && !spalte.muster.isEmpty()) editor.setInputPattern(spalte.muster);
             const QString tag = editor.tag();
             if (tag == QStringLiteral("t") || tag == QStringLiteral("T"))

@@ -29,6 +29,10 @@ public:
     // "%" is one digit place, every other character is fixed ("%%.%%.%%%%").
     virtual QString inputPattern() const = 0;
     virtual void setInputPattern(const QString& pattern) = 0;
+    // A percentage cell takes only values from 0 to 100 % (MaskedLineEdit::setProzent).
+    virtual void setProzent(bool) {}
+    // A number cell that also takes a formula (MaskedLineEdit::setFormel).
+    virtual void setFormel(bool) {}
     virtual bool readOnly() const = 0;
     // The text without the pattern's fixed characters.
     virtual QString clipText() const = 0;
@@ -59,6 +63,8 @@ struct EditColumn {
     QString maske;
     int maxLaenge = 0;
     QString muster;
+    bool prozent = false;  // a discount or surcharge percentage: 0 to 100 %
+    bool formel = false;   // a quantity that also takes a formula
 };
 struct EditColumnTable {
     std::vector<EditColumn> spalten;  // index = grid column; 0 unused

@@ -25,6 +25,8 @@ public:
     void setMaxLength(int length) override { QLineEdit::setMaxLength(length > 0 ? length : 32767); }
     QString inputPattern() const override { return MaskedLineEdit::inputPattern(); }
     void setInputPattern(const QString& pattern) override { MaskedLineEdit::setInputPattern(pattern); }
+    void setProzent(bool on) override { MaskedLineEdit::setProzent(on); }
+    void setFormel(bool on) override { MaskedLineEdit::setFormel(on); }
     bool readOnly() const override { return isReadOnly(); }
     QString clipText() const override { return typedCharacters(); }
     bool insertMode() const override { return MaskedLineEdit::insertMode(); }

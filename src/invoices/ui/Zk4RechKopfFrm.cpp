@@ -129,6 +129,8 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
     for (int i : {L::ImROrt1, L::ImLOrt1}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(900));
     for (int i : {L::ImZuLo, L::ImZuSo, L::ImMwst, L::ImFWaehF})
         Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(900));
+    // The surcharges on wage and other costs are percentages.
+    for (int i : {L::ImZuLo, L::ImZuSo}) Im[size_t(i)]->setProzent(true);
     for (QComboBox* c : Cmb) c->setMinimumWidth(c->sizeHint().width());
     for (auto* t : Txt1) t->setMinimumSize(zk::DialogTwips::Zoomed(3000, 1500));
 }

@@ -50,7 +50,7 @@ POSelektionenFrm::POSelektionenFrm(QWidget* parent) : QDialog(parent) {
     Cmd[1] = new QPushButton(QStringLiteral("&Abbrechen"), this);
     Cmd[0]->setObjectName(QStringLiteral("Cmd0"));
     Cmd[1]->setObjectName(QStringLiteral("Cmd1"));
-    Cmd[0]->setDefault(true);  // Enter confirms; in an input field it moves on
+    Cmd[0]->setDefault(true);  // Enter confirms, also in an input field
     connect(Cmd[0], &QPushButton::clicked, this, [this] { accept(); });
     connect(Cmd[1], &QPushButton::clicked, this, [this] { reject(); });
 
@@ -136,8 +136,9 @@ bool POSelektionenFrm::eventFilter(QObject* watched, QEvent* e) {
     const int index = int(feld - Im.begin());
     auto* k = static_cast<QKeyEvent*>(e);
     switch (k->key()) {
+        // Enter runs the query from any field, as Ok does; the arrows move between the fields.
         case Qt::Key_Return:
-        case Qt::Key_Enter:
+        case Qt::Key_Enter: Cmd[0]->click(); return true;
         case Qt::Key_Down: focusNextChild(); return true;
         case Qt::Key_Up: focusPreviousChild(); return true;
         case Qt::Key_F2:

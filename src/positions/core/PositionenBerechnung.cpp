@@ -9,6 +9,8 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/Rounding.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "formulas/core/Berechnungszeilen.h"
@@ -91,6 +93,35 @@ double TabellenWert(const QVariant& v) {
 }  // namespace PositionenBerechnungDetail
 
 namespace zk::positions {
+
+std::optional<double> MengenFormelUebernehmen(Zk4AnReErfLogik& logik, grid::GridModel& grid, int row,
+                                              const QString& formel) {
+    namespace D = PositionenBerechnungDetail;
+    namespace B = Berechnungszeilen;
+    if (D::Zeiger(grid, Spalte::PtrMg, row) > 0) {
+        zk::MsgBox(QStringLiteral("Die Position hat schon eine Mengenberechnung. Bitte geben Sie die Formel "
+                                  "dort ein (F9)."),
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        return std::nullopt;
+    }
+    QString text = formel;
+    double ergebnis = 0;
+    qint16 code = 0;
+    FreieFormel::FormelRechnen(FreieFormel::FormelAktion::Auswerten, text, ergebnis, 6, code);
+    if (code != 0) return std::nullopt;  // the service showed its message
+    const bool anbot = logik.pAktion == Aktion::Anbot;
+    const double wert = BIBModul01::RundenNachText(
+        ergebnis, anbot ? Tq4BermGlVarsLogik::RundungsText(logik.standardRundung) : QStringLiteral("2"));
+    D::Kette kette;
+    qint32 erster = 0;
+    if (!D::KetteLesen(logik.kettenKanal(), B::kMenge, 0, kette)) return std::nullopt;
+    kette.zeilen = anbot
+                       ? B::Schreibzeilen(B::kMenge, {{formel, ergebnis}}, B::Kopf{0, logik.standardRundung})
+                       : B::Schreibzeilen(B::kMenge, {{formel, ergebnis}});
+    if (!D::KetteSchreiben(logik.kettenKanal(), B::kMenge, kette, erster)) return std::nullopt;
+    D::ZeigerSetzen(grid, Spalte::PtrMg, row, erster);
+    return wert;
+}
 
 PositionenBerechnung::PositionenBerechnung(grid::GridModel& grid, grid::CellEditorPort& box,
                                            Zk4AnReErfLogik& logik, BerechnungsFenster fenster)

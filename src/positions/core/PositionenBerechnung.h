@@ -16,6 +16,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
@@ -78,6 +79,17 @@ enum class Leerstelle {
     Weiter,         // none in the row: one row down
     Nichts,         // read-only or not loaded
 };
+
+// A formula typed into the quantity of `row` ("3,5*2,40"), as the position
+// editor takes it when the box leaves the cell: evaluated by the formula
+// service and kept as the first line of the row's quantity calculation, whose
+// rounding is the editor's default for new calculations (a quote's; the
+// others round to two decimals). The value the quantity shows; nothing when
+// the service refused the formula, when the row has a calculation already
+// (the formula belongs there, F9) or when the chain could not be written;
+// the user has been told why.
+std::optional<double> MengenFormelUebernehmen(Zk4AnReErfLogik& logik, grid::GridModel& grid, int row,
+                                              const QString& formel);
 
 class PositionenBerechnung {
 public:

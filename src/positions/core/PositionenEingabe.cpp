@@ -9,6 +9,7 @@
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/Preisfindung.h"
 #include "positions/core/ZeilenTypen.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace zk::positions {
 
@@ -62,6 +63,8 @@ void PositionenEingabe::commit() {
                 betragUndSummen(row);
                 break;
             case Spalte::Menge:
+                // A formula being typed counts once the box is left.
+                if (InputMaskRules::IstFormel(text)) break;
                 werteLesen(row);
                 menge_ = EingabeZahl(text);
                 betragUndSummen(row);
@@ -143,8 +146,23 @@ void PositionenEingabe::bearbeitenBeginnen() {
     box_.setFocus();
 }
 
+bool PositionenEingabe::formelUebernehmen() {
+    const int row = grid_.row();
+    const QString text = box_.text();
+    if (grid_.col() != Spalte::Menge || row < 1 || row > grid_.maxRows() || !InputMaskRules::IstFormel(text))
+        return true;
+    const std::optional<double> wert = mengenFormel_ ? mengenFormel_(row, text.trimmed()) : std::nullopt;
+    if (!wert) return false;
+    box_.setText(ZellZahl(*wert));
+    geaendert_ = true;
+    commit();
+    return true;
+}
+
 void PositionenEingabe::bearbeitenBeenden() {
     namespace D = PositionenEingabeDetail;
+    // A formula refused as the editing ends leaves the quantity as it was.
+    if (!formelUebernehmen()) box_.setText(grid_.text(Spalte::Menge, grid_.row()));
     int c = -1, r = -1;
     BIBModul01::SetSSUnReDo(grid_, box_, grid_.col(), grid_.row(), c, r, tabelle_);
     box_.setVisible(false);
@@ -170,6 +188,7 @@ Uebernahme PositionenEingabe::klammerSchliessen() {
 }
 
 Uebernahme PositionenEingabe::gehe(int col, int row) {
+    if (!formelUebernehmen()) return Uebernahme::Keine;
     klammerOeffnen();
     int c = col, r = row;
     BIBModul01::SetSSUnReDo(grid_, box_, grid_.col(), grid_.row(), c, r, tabelle_);
@@ -190,6 +209,11 @@ TastenBefehl PositionenEingabe::taste(int keyCode, int shift, bool gesperrt, con
         if ((b == Schliessen || b == Hilfe) && befehl) befehl(b);
         return b;
     }
+    // A move leaves the cell: a formula in the quantity is taken first, and
+    // a refused one keeps the box where it is.
+    const bool bewegt = b == Weiter || b == WeiterTab || b == Links || b == Runter || b == Hoch ||
+                        b == SeiteRunter || b == SeiteHoch || b == Anfang || b == Ende;
+    if (bewegt && !formelUebernehmen()) return b;
     klammerOeffnen();
     const int col = grid_.col(), row = grid_.row();
     const auto ziehen = [this](int c, int r) {

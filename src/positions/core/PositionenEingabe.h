@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
@@ -36,6 +37,10 @@ class PositionenEingabe {
 public:
     using UebernahmeFn = std::function<Uebernahme(const GemerkteZelle&)>;
     using BefehlFn = std::function<void(TastenBefehl)>;
+    // Takes a formula typed into the quantity of `row` into that row's
+    // quantity calculation: its value, or nothing when it was refused (the
+    // user has been told why).
+    using MengenFormelFn = std::function<std::optional<double>(int row, const QString& formel)>;
 
     PositionenEingabe(grid::GridModel& grid, grid::CellEditorPort& box, PositionSummen& summen)
         : grid_(grid), box_(box), summen_(summen) {}
@@ -49,6 +54,8 @@ public:
     bool geladen() const { return geladen_; }
     // Runs when the take-over bracket closes (the article or text-module take-over).
     void setUebernahme(UebernahmeFn fn) { uebernahme_ = std::move(fn); }
+    // Runs when the quantity box is left holding a formula.
+    void setMengenFormel(MengenFormelFn fn) { mengenFormel_ = std::move(fn); }
     // The number of grid rows in view, for paging.
     void setSichtbareZeilen(int n) { sichtbar_ = std::max(1, n); }
 
@@ -86,6 +93,10 @@ public:
     int endeZeile() const;
 
 private:
+    // Before the box leaves its cell: a formula in the quantity is taken into
+    // the row's calculation and its value put into the box. False when the
+    // formula was refused: the box stays on it.
+    bool formelUebernehmen();
     void werteLesen(int row);
     void betragUndSummen(int row);
     void zahlSetzen(int col, int row, double wert);
@@ -97,6 +108,7 @@ private:
     PositionSummen& summen_;
     grid::EditColumnTable tabelle_;
     UebernahmeFn uebernahme_;
+    MengenFormelFn mengenFormel_;
     qint16 pa_ = 0;
     bool geladen_ = false;
     bool geaendert_ = false;

@@ -69,7 +69,11 @@ zk::grid::EditColumnTable EingabeTabelle() {
         const SpaltenInfo& s = Info(c);
         if (s.eingabeLaenge == 0) continue;
         tabelle.spalten[std::size_t(c)] = {
-            s.maske ? QString::fromUtf8(s.maske) : zk::currentProject().gFmtBetragLeer, s.eingabeLaenge, {}};
+            s.maske ? QString::fromUtf8(s.maske) : zk::currentProject().gFmtBetragLeer,
+            s.eingabeLaenge,
+            {},
+            c == Rabatt,  // the discount is a percentage
+            c == Menge};  // the quantity also takes a formula
     }
     return tabelle;
 }

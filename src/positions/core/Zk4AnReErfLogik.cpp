@@ -1,5 +1,7 @@
 #include "positions/core/Zk4AnReErfLogik.h"
 
+#include "positions/core/PositionenBerechnung.h"
+
 #include <QCoreApplication>
 
 #include "base/core/AnsiCodec.h"
@@ -76,6 +78,9 @@ Zk4AnReErfLogik::Zk4AnReErfLogik(zk::grid::GridModel& grid, zk::grid::CellEditor
       zellEingabe_(grid, editor, summen_),
       eingabe_(PositionenSpalten::EingabeTabelle()) {
     zellEingabe_.setUebernahme([this](const zk::positions::GemerkteZelle& z) { return uebernehmen(z); });
+    zellEingabe_.setMengenFormel([this](int row, const QString& formel) {
+        return zk::positions::MengenFormelUebernehmen(*this, grid_, row, formel);
+    });
 }
 
 Zk4AnReErfLogik::~Zk4AnReErfLogik() = default;
@@ -114,7 +119,7 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
     namespace S = PositionenSpalten;
     geladen_ = false;
     zellEingabe_.setGeladen(false);
-    standardRundung = 2;
+    standardRundung = 0;
     const auto* texte = D::TexteVon(pAktion);
     art_ = texte ? modZk4_01::DokumentArtVon(pAktion) : nullptr;
     if (!art_) return false;

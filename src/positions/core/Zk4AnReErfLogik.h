@@ -116,7 +116,7 @@ public:
     double ZuLo = 0, ZuSo = 0, Mwst = 0;
     qint16 pa = 0, Rund = 0, RabJN = 0, RabShow = 0;
     QString BasAnb;                 // an invoice's base quote
-    qint16 standardRundung = 2;     // rounding of new calculations
+    qint16 standardRundung = 0;     // rounding of new calculations: two decimals
     bool summenAus = false;         // sums suspended while rows are filled
     zk::GlobaleVariablen globVars;  // a quote's global variables
     QList<BIBModul01::RabattGruppe> rabattGruppen;

@@ -59,7 +59,7 @@ zk::grid::EditColumnTable Tabelle() {
     t.spalten.resize(L::kSpalten + 1);
     for (int c = 1; c <= L::LiPrLief; ++c) {
         const L::Eingabe e = L::SpaltenEingabe(c);
-        t.spalten[static_cast<size_t>(c)] = {e.maske, e.laenge, QString()};
+        t.spalten[static_cast<size_t>(c)] = {e.maske, e.laenge, QString(), c == L::RabProz};  // a percentage
     }
     return t;
 }

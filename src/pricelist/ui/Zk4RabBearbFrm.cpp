@@ -29,7 +29,7 @@ zk::grid::EditColumnTable Tabelle() {
     zk::grid::EditColumnTable t;
     t.spalten.resize(3);
     t.spalten[1] = {QStringLiteral("a"), Zk4RabBearbLogik::kNamenLaenge, QString()};
-    t.spalten[2] = {Zk4RabBearbLogik::ProzentFormat(), Zk4RabBearbLogik::kProzentLaenge, QString()};
+    t.spalten[2] = {Zk4RabBearbLogik::ProzentFormat(), Zk4RabBearbLogik::kProzentLaenge, QString(), true};
     return t;
 }
 

@@ -81,6 +81,7 @@ frmZk4PreisGrLa::frmZk4PreisGrLa(QWidget* parent) : QDialog(parent) {
         for (auto* e : {&EZuLo[i], &EZuSo[i]}) {
             *e = new zk::MaskedLineEdit(listen);
             (*e)->setTag(D::kProzent);
+            (*e)->setProzent(true);
             (*e)->setAlignment(Qt::AlignRight);
             (*e)->setMinimumWidth(zk::DialogTwips::Zoomed(900));
             (*e)->installEventFilter(this);

@@ -229,6 +229,9 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
         c->addWidget(D::Beschriftung(QString::fromUtf8(z.text), frm[2]), r, 0);
         c->addWidget(z.w, r++, 1);
     }
+    // The surcharges on wage and other costs are percentages.
+    Im[13]->setProzent(true);
+    Im[14]->setProzent(true);
     c->addWidget(Chk, r++, 0, 1, 2);
     c->addWidget(Chk1, r++, 0, 1, 2);
     c->setColumnStretch(1, 1);

@@ -305,6 +305,9 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
         c->addWidget(L[size_t(z.label)], z.row, z.col);
         c->addWidget(z.w, z.row, z.col + 1);
     }
+    // The surcharges on wage and other costs are percentages.
+    Im[12]->setProzent(true);
+    Im[13]->setProzent(true);
     c->addWidget(Chk, 2, 4, 1, 2);
     c->addWidget(Chk1, 3, 4, 1, 2);
     c->addWidget(cmdExpOutlook, 3, 0, 1, 2, Qt::AlignLeft);

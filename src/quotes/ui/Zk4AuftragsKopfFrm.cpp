@@ -271,6 +271,9 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
         c->addWidget(z.label, r, 0);
         c->addWidget(z.w, r++, 1);
     }
+    // The surcharges on wage and other costs are percentages.
+    Im[16]->setProzent(true);
+    Im[17]->setProzent(true);
     c->addWidget(Chk[0], r++, 0, 1, 2);
     c->addWidget(Chk[1], r++, 0, 1, 2);
     c->setColumnStretch(1, 1);

@@ -209,16 +209,34 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
         else if (zk::numberSettings().gDezimalTrenner == u".")
             key = u'.';
         r.key = key;
-        const int p = int(r.text.indexOf(QChar(key))) + 1;
-        const int c = r.caret;
-        if (p > 0) {
-            if (c + 1 == p) {
-                r.key = 0;
+        // The number the caret stands in: the whole text, in a formula the
+        // digits and separators around the caret.
+        const QString& t = r.text;
+        const int c = std::clamp(r.caret, 0, int(t.size()));
+        const auto inZahl = [&](int i) {
+            return !FormelZeichen().contains(t[i]) && t[i] != u'+' && t[i] != u'-';
+        };
+        int anfang = c, ende = c;
+        if (feld.formel) {
+            while (anfang > 0 && inZahl(anfang - 1)) --anfang;
+            while (ende < int(t.size()) && inZahl(ende)) ++ende;
+        } else {
+            anfang = 0;
+            ende = int(t.size());
+        }
+        const int p = int(t.mid(anfang, ende - anfang).indexOf(QChar(key)));
+        if (p >= 0) {
+            r.key = 0;
+            // Just before the separator: the caret moves past it. Anywhere
+            // else the number has one already: the key is refused, and the
+            // user hears and reads why; the first one is never taken away.
+            if (anfang + p == c) {
                 r.caret = c + 1;
-                return r;
+            } else {
+                r.beep = true;
+                r.hinweis = QStringLiteral("Die Zahl hat schon ein Dezimalzeichen.");
             }
-            r.text.remove(p - 1, 1);
-            r.caret = c + 1 < p ? c : c - 1;
+            return r;
         }
     } else if (code == u"J" || code == u"j") {
         if (key == u' ') {
@@ -244,11 +262,45 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
     r.setChanged = true;
     r.changedValue = true;
     if (key == 3 || key == 22 || key == 24 || key == 25) return r;
-    if (key > 0 && key != 8 && !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
+    // A date typed into a box without pattern keeps its dots.
+    const bool datumsPunkt = key == u'.' && !feld.muster && (code == u"D" || code == u"d");
+    // A formula's operators and brackets in a number field that takes one.
+    const bool formelZeichen = feld.formel && code == u"#" && FormelZeichen().contains(QChar(key));
+    if (key > 0 && key != 8 && !datumsPunkt && !formelZeichen &&
+        !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
         r.key = 0;
         r.changedValue = false;
     }
     return r;
+}
+
+bool IstFormel(const QString& text) {
+    const QString t = zk::Compact(text);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (FormelZeichen().contains(t[i])) return true;
+        if (i > 0 && (t[i] == u'+' || t[i] == u'-')) return true;
+    }
+    return false;
+}
+
+bool ProzentErlaubt(const QString& text, bool vorzeichen) {
+    QString zahl = zk::Compact(text);
+    if (vorzeichen && zahl.startsWith(u'-')) zahl.remove(0, 1);
+    if (zahl.isEmpty()) return true;
+    if (zahl.startsWith(u'-') || zahl.startsWith(u'+')) return false;
+    // A separator typed first or last stands for a number still being typed.
+    if (zahl == zk::numberSettings().gDezimalTrenner) return true;
+    if (zahl.endsWith(zk::numberSettings().gDezimalTrenner))
+        zahl.chop(zk::numberSettings().gDezimalTrenner.size());
+    if (!IstZahl(zahl)) return false;
+    const double wert = InputMaskRulesDetail::ZahlWert(zahl);
+    return wert >= 0.0 && wert <= 100.0;
+}
+
+QString NachEingabe(const QString& text, int anfang, int laenge, const QString& neu) {
+    const int a = std::clamp(anfang, 0, int(text.size()));
+    const int l = std::clamp(laenge, 0, int(text.size()) - a);
+    return text.left(a) + neu + text.mid(a + l);
 }
 
 QString EinfuegeText(const QString& clipboard) {
@@ -328,6 +380,24 @@ int JahrVervollstaendigen(int zweistellig) {
     return zweistellig < 50 ? 2000 + zweistellig : 1900 + zweistellig;
 }
 
+QString DatumMitPunkten(const QString& text) {
+    const QString t = text.trimmed();
+    const QString& ziffern = InputMaskRulesDetail::Ziffern();
+    const QStringList teile = InputMaskRulesDetail::AlleIn(t, ziffern) && (t.size() == 8 || t.size() == 6)
+                                  ? QStringList{t.left(2), t.mid(2, 2), t.mid(4)}
+                                  : t.split(u'.');
+    if (teile.size() != 3) return text;
+    const QString& tag = teile[0];
+    const QString& monat = teile[1];
+    const QString& jahr = teile[2];
+    const bool passt = !tag.isEmpty() && tag.size() <= 2 && !monat.isEmpty() && monat.size() <= 2 &&
+                       (jahr.size() == 2 || jahr.size() == 4) &&
+                       InputMaskRulesDetail::AlleIn(tag + monat + jahr, ziffern);
+    if (!passt) return text;
+    const QString jahr4 = jahr.size() == 2 ? QString::number(JahrVervollstaendigen(jahr.toInt())) : jahr;
+    return tag.rightJustified(2, u'0') + u'.' + monat.rightJustified(2, u'0') + u'.' + jahr4;
+}
+
 // A date is also refused when its day does not exist in its month (31.02.),
 // since such a date could not be stored as a day number; the focus goes back
 // only to a date field the check refused.
@@ -352,12 +422,14 @@ Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& 
         return r;
     }
     if (code == u"D") {
-        QString ende = text.right(4);
+        if (!text.contains(u'_')) r.text = DatumMitPunkten(text);
+        const QString datum = r.text;
+        QString ende = datum.right(4);
         ende.replace(u'_', u' ');
         ende = zk::QPRTrim(ende);
         if (ende.size() == 2 && InputMaskRulesDetail::AlleIn(ende, InputMaskRulesDetail::Ziffern()) &&
-            text.size() >= 8)
-            r.text = text.left(6) + QString::number(JahrVervollstaendigen(ende.toInt())) + text.mid(10);
+            datum.size() >= 8)
+            r.text = datum.left(6) + QString::number(JahrVervollstaendigen(ende.toInt())) + datum.mid(10);
         if (!getippt.trimmed().isEmpty()) {
             bool ok = false;
             (void)BIBModul01::DateToNum(r.text, &ok);

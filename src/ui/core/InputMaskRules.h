@@ -33,13 +33,23 @@ struct Feld {
     QString text;
     int caret = 0;
     bool locked = false;
+    bool muster = false;  // the box has an input pattern, which places its literals itself
+    bool formel = false;  // a number field that also takes a formula ("3,5*2,40")
 };
+
+// The characters a formula adds to a number field's own.
+inline QStringView FormelZeichen() { return u"*/()"; }
+
+// True when the text of a number field is a formula rather than a number:
+// it holds a formula character, or a "+" or "-" after its first character.
+bool IstFormel(const QString& text);
 
 // What a key press leads to. `text` and `caret` are the field after the rule
 // and before the box inserts the key; `key` is the character the box then
 // takes (0: the key is refused). `changed` is set only when the changed flag
 // is to be written (`changedValue`). `beep` and `resetBackground` are set for
-// a field tagged "L".
+// a field tagged "L"; `beep` and `hinweis` (the reason, for the status bar)
+// for a refused second decimal separator.
 struct Tastendruck {
     QString text;
     int caret = 0;
@@ -48,10 +58,24 @@ struct Tastendruck {
     bool changedValue = false;
     bool beep = false;
     bool resetBackground = false;
+    QString hinweis;
 };
 
 // The key-press filter of an input field.
 Tastendruck TasteGedrueckt(const Feld& feld, char16_t key);
+
+// ---- Percentages ------------------------------------------------------------
+
+// True when the text of a percentage field (a discount, skonto or surcharge)
+// may stand as typed: empty, or a number from 0 to 100 without a sign, also
+// while it is being typed ("12," or ","); with `vorzeichen` (a field whose
+// minus makes a surcharge a discount) also a "-" before it. Separators as
+// the session has them.
+bool ProzentErlaubt(const QString& text, bool vorzeichen = false);
+
+// The text a field shows once a typed or pasted `neu` replaced the
+// characters from `anfang` on (`laenge` of them, the selection).
+QString NachEingabe(const QString& text, int anfang, int laenge, const QString& neu);
 
 // ---- Paste ------------------------------------------------------------------
 
@@ -97,6 +121,11 @@ struct Verlassen {
     bool datumUngueltig = false;  // the date check refused the date: beep and message text 17020
     bool fokusZurueck = false;    // a date field ended empty: the focus goes back to the box
 };
+
+// A date as typed without an input pattern, in the form "dd.mm.yyyy": with
+// its dots ("1.2.2026", "15.12.26") or without them ("15122026", "151226"),
+// a two-digit year completed. Any other text comes back unchanged.
+QString DatumMitPunkten(const QString& text);
 
 // Tidies the text of a field with this tag when it is left; `getippt` are the
 // box's typed characters (the text without the input pattern's literals and

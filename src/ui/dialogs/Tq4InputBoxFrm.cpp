@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "base/core/TextCatalogue.h"
+#include "ui/core/DateCheck.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -52,6 +54,7 @@ Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
     promptLayout->addWidget(L);
     area_ = new zk::FittingScrollArea(prompt, this);
     area_->setObjectName(QStringLiteral("LArea"));
+    area_->setFocusPolicy(Qt::NoFocus);  // the prompt only scrolls; typing belongs to the field
     Im = new zk::MaskedLineEdit(this);
     Im->setObjectName(QStringLiteral("Im"));
     Im->setModus(QStringLiteral("M"));
@@ -77,6 +80,7 @@ Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
     connect(Cmd[0], &QPushButton::clicked, this, &Tq4InputBoxFrm::accept);
     connect(Cmd[1], &QPushButton::clicked, this, &Tq4InputBoxFrm::reject);
     BIBModul01::L_FormAnpassen(*this);
+    Im->setFocusSelect(true);  // a preset text is selected whenever the field is entered
     using zk::DialogTwips::Zoomed;
     L->setMinimumWidth(Zoomed(2595));
     Im->setMinimumWidth(Zoomed(2475));
@@ -90,6 +94,10 @@ void Tq4InputBoxFrm::showEvent(QShowEvent* event) {
         zk::FitIntoScreen(*this, *area_);
         layout()->activate();
         BIBModul01::L_FormZentrieren(*this);
+        // The field has the focus from the start, its preset text selected, so
+        // that what is typed replaces it.
+        setFocusProxy(Im);
+        Im->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
@@ -127,7 +135,18 @@ void Tq4InputBoxFrm::setPasswordChar(const QString& character) {
 
 QString Tq4InputBoxFrm::Eingabe() const { return logic_.Eingabe(); }
 
+// Enter confirms without leaving the field: its text is tidied as on leaving
+// (a date gets its dots, a number its format), and a date the check refuses
+// keeps the box open with the message.
 void Tq4InputBoxFrm::accept() {
+    const InputMaskRules::Verlassen verlassen =
+        InputMaskRules::FeldVerlassen(Im->tag(), Im->boxText(), Im->typedCharacters());
+    if (verlassen.datumUngueltig) {
+        BIBModul01::DatumUngueltigMelden();
+        Im->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (verlassen.text != Im->boxText()) Im->setBoxText(verlassen.text);
     logic_.text = Im->boxText();
     logic_.ok();
     QDialog::accept();

@@ -8,6 +8,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
 #include "ui/core/DateCheck.h"
 #include "ui/core/Desktop.h"
 #include "ui/core/InputMaskRules.h"
@@ -22,9 +23,13 @@
 namespace BIBModul01 {
 
 void L_EingabeKeyPress(zk::MaskedLineEdit& box, qint16& keyAscii, QVariant* changed) {
-    const InputMaskRules::Feld feld{box.tag(), box.boxText(), box.cursorPosition(), box.locked()};
+    const InputMaskRules::Feld feld{
+        box.tag(),   box.boxText(), box.cursorPosition(), box.locked(), !box.inputPattern().isEmpty(),
+        box.formel()};
     const InputMaskRules::Tastendruck r = InputMaskRules::TasteGedrueckt(feld, char16_t(quint16(keyAscii)));
     if (r.beep) L_Beep();
+    if (!r.hinweis.isEmpty())
+        zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, r.hinweis);
     if (r.resetBackground) box.setFarben(zk::kFensterHintergrund, zk::kFensterText);
     if (r.text != feld.text) box.setBoxText(r.text);
     if (r.caret != box.cursorPosition()) box.setCursorPosition(r.caret);

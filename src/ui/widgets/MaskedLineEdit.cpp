@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QValidator>
 
+#include "base/core/Prozentsatz.h"
 #include "base/platform/Progress.h"
 #include "ui/core/InputMaskRules.h"
 #include "ui/core/InsertIndicator.h"
@@ -43,6 +45,7 @@ public:
         const QString& tag = feld_->tag();
         QString erlaubt = InputMaskRules::ErlaubteZeichen(tag) + InputMaskRules::EinfuegeZeichen(tag);
         if (!feld_->inputPattern().isEmpty()) erlaubt += feld_->inputPattern() + feld_->fillChar() + u' ';
+        if (feld_->formel()) erlaubt += InputMaskRules::FormelZeichen();
         for (const QChar c : neu)
             if (!erlaubt.contains(c)) return Invalid;
         return Acceptable;
@@ -149,7 +152,7 @@ void MaskedLineEdit::pasteChecked() {
     if (keyCode == 0 && shift == 0) return;
     qint16 zeichen = 22;
     BIBModul01::L_EingabeKeyPress(*this, zeichen);
-    if (zeichen == 0) return;
+    if (zeichen == 0 || !prozentEinfuegbar()) return;
     zuLangMelden();
     paste();
 }
@@ -227,7 +230,13 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
             e->accept();
             return;
         }
-        if (e->matches(QKeySequence::Paste)) zuLangMelden();
+        if (e->matches(QKeySequence::Paste)) {
+            if (!prozentEinfuegbar()) {
+                e->accept();
+                return;
+            }
+            zuLangMelden();
+        }
         QLineEdit::keyPressEvent(e);
         return;
     }
@@ -249,7 +258,13 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (e->matches(QKeySequence::Paste)) zuLangMelden();
+    if (e->matches(QKeySequence::Paste)) {
+        if (!prozentEinfuegbar()) {
+            e->accept();
+            return;
+        }
+        zuLangMelden();
+    }
     QLineEdit::keyPressEvent(e);
 }
 
@@ -259,8 +274,43 @@ bool MaskedLineEdit::zeichenEingeben(char16_t zeichen) {
     BIBModul01::L_EingabeKeyPress(*this, k, &changed);
     if (changed.isValid()) emit changedFlag(changed.toBool());
     if (k == 0) return false;
-    einfuegenAmCursor(QString(QChar(char16_t(quint16(k)))));
+    const QString taste{QChar(char16_t(quint16(k)))};
+    if (pattern_.isEmpty() && !isReadOnly()) {
+        const bool ueberschreibt = !insert_ && !hasSelectedText() && cursorPosition() < text().size();
+        const QString danach =
+            ueberschreibt ? InputMaskRules::NachEingabe(text(), cursorPosition(), 1, taste) : textNach(taste);
+        if (danach.size() > maxLength()) {
+            ablehnungMelden(
+                QStringLiteral("Das Feld ist voll: es nimmt höchstens %1 Zeichen.").arg(maxLength()));
+            return false;
+        }
+        if (prozent_ && !InputMaskRules::ProzentErlaubt(danach, prozentVorzeichen_)) {
+            ablehnungMelden(zk::ProzentsatzMeldung(QStringLiteral("Der Prozentsatz")));
+            return false;
+        }
+    }
+    einfuegenAmCursor(taste);
     return true;
+}
+
+bool MaskedLineEdit::prozentEinfuegbar() {
+    if (!prozent_ || !pattern_.isEmpty()) return true;
+    const QString neu = InputMaskRules::EinfuegeText(QGuiApplication::clipboard()->text());
+    if (InputMaskRules::ProzentErlaubt(textNach(neu), prozentVorzeichen_)) return true;
+    ablehnungMelden(zk::ProzentsatzMeldung(QStringLiteral("Der Prozentsatz")));
+    return false;
+}
+
+QString MaskedLineEdit::textNach(const QString& neu) const {
+    if (hasSelectedText())
+        return InputMaskRules::NachEingabe(text(), selectionStart(), int(selectedText().size()), neu);
+    return InputMaskRules::NachEingabe(text(), cursorPosition(), 0, neu);
+}
+
+void MaskedLineEdit::ablehnungMelden(const QString& grund) {
+    BIBModul01::L_Beep();
+    Progress::current().StatusBar_Handler(StatusAction::Comment, 0, 0, grund);
+    if (isVisible()) QToolTip::showText(mapToGlobal(QPoint(0, height())), grund, this);
 }
 
 // Overwrite mode is the box's own: a typed character replaces the one at the

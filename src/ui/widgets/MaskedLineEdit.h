@@ -43,6 +43,21 @@ public:
         update();
     }
 
+    // A percentage field (a discount, skonto or surcharge) takes only what
+    // keeps its value within 0 and 100 % (with `vorzeichen`, where a minus
+    // makes a surcharge a discount, within -100 and 100 %); a key or paste
+    // that would leave it is refused and the user is told.
+    bool prozent() const { return prozent_; }
+    void setProzent(bool on, bool vorzeichen = false) {
+        prozent_ = on;
+        prozentVorzeichen_ = vorzeichen;
+    }
+
+    // A number field that also takes a formula (a quantity): its operators
+    // and brackets can be typed, and each number of it has its own decimal separator.
+    bool formel() const { return formel_; }
+    void setFormel(bool on) { formel_ = on; }
+
     // A locked field refuses editing.
     bool locked() const { return isReadOnly(); }
     void setLocked(bool on) { setReadOnly(on); }
@@ -99,6 +114,14 @@ private:
     bool zeichenEingeben(char16_t zeichen);
     void einfuegenAmCursor(const QString& text);
     void zuLangMelden();
+    // A key or paste the field does not take: a beep, the reason in the
+    // status bar and beside the field.
+    void ablehnungMelden(const QString& grund);
+    // True when the clipboard's text keeps a percentage field within 0 and
+    // 100 %; otherwise the user is told. True for every other field.
+    bool prozentEinfuegbar();
+    // The text once `neu` replaced the selection (or went in at the caret).
+    QString textNach(const QString& neu) const;
     void updateMask();
     // The first input place of the pattern not yet typed, -1 when all are.
     int ersteFreieStelle() const;
@@ -110,6 +133,9 @@ private:
     bool hideSelection_ = true;
     qint32 overwritePasteMode_ = 0;
     bool useFillChar_ = false;
+    bool prozent_ = false;
+    bool formel_ = false;
+    bool prozentVorzeichen_ = false;
     QChar fillChar_ = u'_';
 };
 

@@ -63,6 +63,48 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// Puts the focus into the file name of a file chooser as it is shown, before
+// anything the user types reaches it.
+class DateinameFokus : public QObject {
+public:
+    explicit DateinameFokus(QFileDialog& dialog) : dialog_(dialog) { dialog.installEventFilter(this); }
+    ~DateinameFokus() override { dialog_.removeEventFilter(this); }
+    DateinameFokus(const DateinameFokus&) = delete;
+    DateinameFokus& operator=(const DateinameFokus&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &dialog_ && event->type() == QEvent::Show) {
+            dialog_.activateWindow();
+            if (auto* name = dialog_.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QFileDialog& dialog_;
+};
+
+// The file chooser: the folder, the proposed name and the filter of the
+// request. It opens with the focus in its file name, also when the window the
+// command came from held the focus in a field of its own, so that a name
+// typed at once is not lost. The chosen paths; none when cancelled.
+QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDialog::FileMode modus,
+                           QFileDialog::Options optionen) {
+    const QString start =
+        modus == QFileDialog::Directory ? request.folder : QDir(request.folder).filePath(request.fileName);
+    QFileDialog dialog(eltern, request.title, start, request.filter);
+    dialog.setFileMode(modus);
+    // The desktop's own chooser may open without the focus in its name field
+    // and loses what is typed at once; this one is ours to focus.
+    dialog.setOptions(optionen | QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.kind == FileRequest::Save ? QFileDialog::AcceptSave
+                                                           : QFileDialog::AcceptOpen);
+    DateinameFokus fokus(dialog);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
 }  // namespace QtInteractionDetail
 
 QWidget* QtInteraction::parentWindow() {
@@ -101,30 +143,27 @@ std::optional<QString> QtInteraction::inputBox(const InputRequest& request) {
 }
 
 std::optional<QString> QtInteraction::chooseFile(const FileRequest& request) {
-    QString chosen;
+    QFileDialog::FileMode modus = QFileDialog::ExistingFile;
+    QFileDialog::Options optionen;
     switch (request.kind) {
-        case FileRequest::Open:
-            chosen =
-                QFileDialog::getOpenFileName(parentWindow(), request.title,
-                                             QDir(request.folder).filePath(request.fileName), request.filter);
-            break;
+        case FileRequest::Open: break;
         case FileRequest::Save:
-            chosen = QFileDialog::getSaveFileName(
-                parentWindow(), request.title, QDir(request.folder).filePath(request.fileName),
-                request.filter, nullptr,
-                request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+            modus = QFileDialog::AnyFile;
+            if (!request.confirmOverwrite) optionen |= QFileDialog::DontConfirmOverwrite;
             break;
         case FileRequest::Folder:
-            chosen = QFileDialog::getExistingDirectory(parentWindow(), request.title, request.folder);
+            modus = QFileDialog::Directory;
+            optionen |= QFileDialog::ShowDirsOnly;
             break;
     }
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen;
+    const QStringList chosen = QtInteractionDetail::DateienWaehlen(parentWindow(), request, modus, optionen);
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    return chosen.first();
 }
 
 std::optional<QStringList> QtInteraction::chooseFiles(const FileRequest& request) {
-    const QStringList chosen = QFileDialog::getOpenFileNames(
-        parentWindow(), request.title, QDir(request.folder).filePath(request.fileName), request.filter);
+    const QStringList chosen =
+        QtInteractionDetail::DateienWaehlen(parentWindow(), request, QFileDialog::ExistingFiles, {});
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
 }

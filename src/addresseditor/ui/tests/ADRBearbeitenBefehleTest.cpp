@@ -389,13 +389,60 @@ TEST_F(Befehle, F4OnTheAddressTabCopiesTheAddressWithItsRelatedData) {
         QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
         return neu.result();
     });
+    // The source's customer number stays with it, and the user is told.
+    frm->Im[0]->setBoxText(QStringLiteral("K-4711"));
+    ui().expectMessage(QStringLiteral("Die Kundennummer K-4711 bleibt bei der Adresse ZWEITE"));
     QTest::keyClick(frm->Im[3], Qt::Key_F4);
     EXPECT_EQ(frm->LMatch->text(), QStringLiteral("ABKOPIE"));
+    EXPECT_EQ(frm->Im[0]->boxText(), QString());
+    EXPECT_EQ(frm->Im[3]->boxText(), QStringLiteral("Zweite Bau"));
     EXPECT_EQ(frm->logik().SSBra.text(1, 1), QStringLiteral("000010"));
     EXPECT_EQ(frm->logik().SSwAdr.text(1, 1).trimmed(), QStringLiteral("ERSTE"));
     EXPECT_EQ(SperreAufDisk(QStringLiteral("ABKOPIE")), QStringLiteral("TST"));
     EXPECT_EQ(SperreAufDisk(QStringLiteral("ZWEITE")), QString());
     Schliessen(frm, true);
+}
+
+// An address is saved only with a name and with a customer number no other
+// address has; otherwise the user is told and the window stays on it.
+TEST_F(Befehle, AnAddressWithoutANameOrWithAnotherOnesCustomerNumberIsNotSaved) {
+    ADRBearbeitenFrm* frm = Oeffnen();
+    ASSERT_NE(frm, nullptr);
+    ASSERT_EQ(frm->LMatch->text(), QStringLiteral("ERSTE"));
+    frm->Im[0]->setBoxText(QStringLiteral("K-100"));
+    frm->Befehl(QStringLiteral("ID_Last"));
+    ASSERT_EQ(frm->LMatch->text(), QStringLiteral("ZWEITE"));
+    const struct {
+        const char* kdNr;
+        const char* name;
+        const char* meldung;
+    } cases[] = {
+        {"K-100", "Zweite Bau", "Die Kundennummer K-100 hat schon die Adresse ERSTE"},
+        {"K-200", "", "Die Adresse hat keinen Namen"},
+    };
+    for (const auto& c : cases) {
+        frm->Im[0]->setBoxText(QString::fromUtf8(c.kdNr));
+        frm->Im[3]->setBoxText(QString::fromUtf8(c.name));
+        ui().expectMessage(QString::fromUtf8(c.meldung));
+        QPointer<ADRBearbeitenFrm> p(frm);
+        QTest::mouseClick(frm->Cmd[0], Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(p.isNull()) << c.meldung;
+        ADRV3Cls s;
+        ASSERT_TRUE(s.OpenADR(102));
+        ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
+        EXPECT_EQ(s.KdNr(), QString()) << c.meldung;
+        EXPECT_EQ(s.Nam1(), QStringLiteral("Zweite Bau")) << c.meldung;
+        s.CloseADR();
+    }
+    frm->Im[0]->setBoxText(QStringLiteral("K-200"));
+    frm->Im[3]->setBoxText(QStringLiteral("Zweite Bau"));
+    Schliessen(frm, false);
+    ADRV3Cls s;
+    ASSERT_TRUE(s.OpenADR(102));
+    ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
+    EXPECT_EQ(s.KdNr(), QStringLiteral("K-200"));
+    s.CloseADR();
 }
 
 TEST_F(Befehle, F4OnTheContactsTabFillsTheFocusedContactField) {

@@ -18,6 +18,7 @@ TEST_F(CopySearch, CopyTakesAllRelatedDataIntoChainsOfItsOwn) {
     Add(s, QStringLiteral("ZIEL"));
     ASSERT_TRUE(Load(s, QStringLiteral("QUELLE")));
     s.DeBiKtn(QStringLiteral("20001"));
+    s.KdNr(QStringLiteral("K-1"));
     s.Iban(QStringLiteral("AT611904300234573201"));
     s.DimAnmTxtPtr();
     ASSERT_TRUE(s.AnmTxt(QStringLiteral("Notiz der Quelle")));
@@ -55,6 +56,9 @@ TEST_F(CopySearch, CopyTakesAllRelatedDataIntoChainsOfItsOwn) {
     EXPECT_EQ(r.Nam1(), QStringLiteral("Quelle GmbH"));
     EXPECT_EQ(r.Iban(), QStringLiteral("AT611904300234573201"));
     EXPECT_EQ(r.DeBiKtn(), QString());  // a debtor number is never copied
+    EXPECT_EQ(r.KdNr(), QString());     // nor a customer number
+    EXPECT_EQ(r.KundenNrVergeben(QStringLiteral(" K-1 "), r.SucheADR(ziel, false)), QStringLiteral("QUELLE"));
+    EXPECT_EQ(r.KundenNrVergeben(QStringLiteral("K-1"), r.SucheADR(quelle, false)), QString());
     EXPECT_EQ(r.Satz().zCRM, 0);
     EXPECT_EQ(r.AnmTxt(), QStringLiteral("Notiz der Quelle"));
     r.GetAnspPers(anz);

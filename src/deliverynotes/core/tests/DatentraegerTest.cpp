@@ -601,9 +601,15 @@ TEST_F(DatentraegerTest, TheDialogAsksForTheFileAndForwardsTheExport) {
     note(QStringLiteral("0001"), QStringLiteral("HUBER"), 15000, {});
     markieren({"0001"});
     zk::folderSettings().glExpPf = folder();
-    // An extension other than XML asks; Yes lets the user choose again.
+    // An extension other than XML asks; Yes opens the chooser again, where
+    // the name chosen now is taken.
     ui().expectFile(path(QStringLiteral("a.txt")));
     ui().expectMessage(QStringLiteral("Dateinamenserweiterung"), zk::MsgAnswer::vbYes);
+    ui().expectFile(path(QStringLiteral("a.xml")));
+    EXPECT_EQ(Zk4LiefExpImpLogik::DateiWaehlen(1, ui()), path(QStringLiteral("a.xml")));
+    ui().expectFile(path(QStringLiteral("a.txt")));
+    ui().expectMessage(QStringLiteral("Dateinamenserweiterung"), zk::MsgAnswer::vbYes);
+    ui().expectFile(std::nullopt);
     EXPECT_EQ(Zk4LiefExpImpLogik::DateiWaehlen(1, ui()), QString());
     ui().expectFile(path(QStringLiteral("a.txt")));
     ui().expectMessage(QStringLiteral("Dateinamenserweiterung"), zk::MsgAnswer::vbNo);

@@ -143,6 +143,27 @@ TEST_F(DruckDialog, ScreenSavesTheOptionsAndPrints) {
               3);
 }
 
+// The skonto percentages take nothing outside 0 to 100 %, and the
+// surcharge percentages nothing beyond -100 to 100 % (a minus makes them a
+// discount).
+TEST_F(DruckDialog, PercentagesOutsideTheirRangeAreRefusedAsTyped) {
+    anlegen(A::Rechnung);
+    auto w = oeffnen(A::Rechnung);
+    w->show();
+    const struct {
+        int feld;
+        const char* getippt;
+        const char* text;
+    } cases[] = {{11, "150,50", "15,50"}, {13, "-3,00", "3,00"}, {9, "2,5", "2,5"},
+                 {0, "-3", "-3"},         {3, "120", "12"},      {17, "-101", "-10"}};
+    for (const auto& c : cases) {
+        w->TabStrip1->setCurrentIndex(c.feld == 9 || c.feld == 11 || c.feld == 13 ? 0 : 1);
+        tippen(w->Im[size_t(c.feld)], QString::fromLatin1(c.getippt));
+        EXPECT_EQ(w->Im[size_t(c.feld)]->text(), QString::fromLatin1(c.text)) << c.feld;
+    }
+    QTest::mouseClick(w->Cmd[2], Qt::LeftButton);
+}
+
 TEST_F(DruckDialog, CancelAndEscapeSaveWithoutPrinting) {
     anlegen(A::Rechnung);
     {

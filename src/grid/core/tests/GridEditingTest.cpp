@@ -20,6 +20,7 @@ public:
     void setMaxLength(int l) override { maxLength_ = l; }
     QString inputPattern() const override { return pattern_; }
     void setInputPattern(const QString& p) override { pattern_ = p; }
+    void setProzent(bool on) override { prozent = on; }
     bool readOnly() const override { return readOnly_; }
     QString clipText() const override {
         QString t = text_;
@@ -47,6 +48,7 @@ public:
     int maxLength_ = 0;
     bool readOnly_ = false, insert_ = true, visible_ = true;
     int placedCol = 0, placedRow = 0, focus = 0;
+    bool prozent = false;
     QString window = QStringLiteral("Zk4AnReErfFrm");
 };
 
@@ -170,6 +172,15 @@ TEST_F(GridEditingTest, DateAndYesNoColumns) {
     move(3, 1, 3, 2);
     EXPECT_TRUE(grid.text(3, 1).isEmpty());
     EXPECT_GT(editor.focus, focusBefore);
+}
+
+// A percentage column makes the editor a percentage field there, and only there.
+TEST_F(GridEditingTest, APercentageColumnMakesTheEditorAPercentageField) {
+    table.spalten[2].prozent = true;
+    move(-1, -1, 2, 1);
+    EXPECT_TRUE(editor.prozent);
+    move(2, 1, 1, 1);
+    EXPECT_FALSE(editor.prozent);
 }
 
 TEST_F(GridEditingTest, LongValuesLoseTheirLeadingBlanks) {

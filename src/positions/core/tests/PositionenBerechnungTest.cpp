@@ -16,6 +16,7 @@
 #include "base/storage/ChainTexts.h"
 #include "formulas/core/Berechnungszeilen.h"
 #include "formulas/core/FormelZustand.h"
+#include "formulas/core/Tq4BermGlVarsLogik.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionenBerechnung.h"
 #include "positions/core/PositionenEingabe.h"
@@ -268,6 +269,23 @@ TEST_F(Berechnung, ACancelledQuantityCalculationKeepsTheQuantityButWritesItsLine
     EXPECT_EQ(B::Lesen(B::kMenge, zeilen[1]).formel.trimmed(), QStringLiteral("6"));
 }
 
+// A tiler's quantity 3,5 × 2,40 keeps its decimals under the default rounding:
+// the window's own total is taken with the rounding the editor hands in.
+TEST_F(Berechnung, ANewQuantityCalculationKeepsTwoDecimalsByDefault) {
+    oeffnen(1, dokument(1, QStringLiteral("AN4"), {Position({}, QStringLiteral("A1"), 1, 10)}));
+    gehe(S::Menge, 1);
+    menge = [&](P::MengenFenster& w) {
+        Tq4BermGlVarsLogik fenster(w.zeilen, [](double x) { return x; });
+        fenster.HlfBerTab({{}, {QStringLiteral("3,5*2,40"), QString(), 0}});
+        w.tabelle = Tabelle({{QStringLiteral("3,5*2,40"), QString(), fenster.zeilen().summe()}});
+        w.abbruch = false;
+        w.gesamt = fenster.gesamt(w.reserve, w.rundung, w.rundungsZeile);
+    };
+    rechnen_->f9();
+    EXPECT_DOUBLE_EQ(zahl(S::Menge, 1), 8.4);
+    EXPECT_DOUBLE_EQ(zahl(S::Betrag, 1), 84);
+}
+
 TEST_F(Berechnung, ANewCalculationStartsWithTheRoundingChosenLastAndEmptyingItRemovesIt) {
     oeffnen(1,
             dokument(1, QStringLiteral("AN3"),
@@ -284,7 +302,7 @@ TEST_F(Berechnung, ANewCalculationStartsWithTheRoundingChosenLastAndEmptyingItRe
         w.gesamt = 2.5;
     };
     rechnen_->f9();
-    EXPECT_EQ(gegeben, 2) << "the editor's default when it opens";
+    EXPECT_EQ(gegeben, 0) << "the editor's default when it opens: two decimals";
     EXPECT_GT(zeiger(S::PtrMg, 1), 0);
     EXPECT_EQ(zahl(S::Menge, 1), 2.5);
     gehe(S::Menge, 2);

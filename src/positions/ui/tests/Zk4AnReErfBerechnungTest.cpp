@@ -48,6 +48,60 @@ protected:
     PositionenTest::GrueneKnopfbilder bilder_;
 };
 
+// A tiler types "3,5*2,40" into "Menge": on Enter the formula becomes the
+// row's quantity calculation and its result 8,40 the quantity. A row that
+// has a calculation refuses a typed formula with a message and keeps the box
+// on it, as does a formula the service cannot read.
+TEST_F(Berechnung, AFormulaTypedIntoTheQuantityBecomesItsCalculation) {
+    const qint32 satz =
+        dokument(1, QStringLiteral("A-8"),
+                 {Position({}, QStringLiteral("1010"), 1, 10), Position({}, QStringLiteral("1020"), 1, 10)});
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    frm->editor().gehe(S::Menge, 1);
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("3,5*2,40"));
+    EXPECT_EQ(box.text(), QStringLiteral("3,5*2,40"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(zahl(*frm, S::Menge, 1), 8.4);
+    EXPECT_DOUBLE_EQ(zahl(*frm, S::Betrag, 1), 84);
+    const qint32 m = qint32(zahl(*frm, S::PtrMg, 1));
+    ASSERT_GT(m, 0);
+    const QList<QByteArray> zeilen = kette(QStringLiteral("m"), QString(), m, 149);
+    ASSERT_EQ(zeilen.size(), 1);
+    const B::Zeile zeile = B::Lesen(B::kMenge, zeilen[0]);
+    EXPECT_EQ(zeile.formel.trimmed(), QStringLiteral("3,5*2,40"));
+    EXPECT_DOUBLE_EQ(zeile.wert, 8.4);
+    EXPECT_EQ(B::KopfLesen(zeilen[0]).rundung, 0);
+
+    // The row has its calculation now: a second formula belongs there.
+    frm->editor().gehe(S::Menge, 1);
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("2*2"));
+    ui().expectMessage(QStringLiteral("hat schon eine Mengenberechnung"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(frm->model().col(), int(S::Menge));
+    EXPECT_EQ(frm->model().row(), 1);
+    EXPECT_EQ(box.text(), QStringLiteral("2*2"));
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("8,4"));
+    QTest::keyClick(&box, Qt::Key_Return);
+
+    // A formula the service cannot read is refused where it was typed.
+    frm->editor().gehe(S::Menge, 2);
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("3*("));
+    ui().expectMessage(QString());
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(frm->model().row(), 2);
+    EXPECT_EQ(frm->model().col(), int(S::Menge));
+    EXPECT_EQ(qint32(zahl(*frm, S::PtrMg, 2)), 0);
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("1"));
+    schliessen(*frm);
+}
+
 TEST_F(Berechnung, F9InTheQuantityOfAQuoteCalculatesWithTheVariablesAndWritesTheChain) {
     const qint32 satz =
         dokument(1, QStringLiteral("A-9"),
@@ -64,7 +118,7 @@ TEST_F(Berechnung, F9InTheQuantityOfAQuoteCalculatesWithTheVariablesAndWritesThe
         auto& f = static_cast<Tq4BermGlVarsFrm&>(o);
         f.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-        EXPECT_EQ(f.Rundung(), 2) << "the editor's default rounding";
+        EXPECT_EQ(f.Rundung(), 0) << "the editor's default rounding: two decimals";
         EXPECT_EQ(f.logik().globale().size(), 1u);
         zk::grid::GridCellEditor& e = f.raster().editor();
         QTest::keyClicks(&e, QStringLiteral("L*2"));
@@ -88,7 +142,7 @@ TEST_F(Berechnung, F9InTheQuantityOfAQuoteCalculatesWithTheVariablesAndWritesThe
     QByteArray erste = QByteArray("L*2").leftJustified(52, ' ') + zk::MKD(5);
     erste += QByteArray(149 - erste.size(), '\0');
     erste.replace(138, 8, zk::MKD(0));
-    erste.replace(146, 2, zk::MKI(2));
+    erste.replace(146, 2, zk::MKI(0));
     EXPECT_EQ(zeilen[0], erste);
     QByteArray zweite = QByteArray("1").leftJustified(52, ' ') + zk::MKD(1);
     EXPECT_EQ(zeilen[1], zweite + QByteArray(149 - zweite.size(), '\0'));

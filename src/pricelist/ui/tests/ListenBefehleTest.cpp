@@ -20,6 +20,7 @@
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommands.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace ListenBefehleTest {
@@ -79,6 +80,11 @@ TEST_F(Befehle, TheCurrencyTakesNoMoreThanItsFieldAndNeverNone) {
         // A longer name: typed, the field takes what it holds; pasted, the user is told.
         QTest::keyClicks(f.TWaehrung, QStringLiteral("Schweizer Franken"));
         EXPECT_EQ(f.TWaehrung->text(), QStringLiteral("SCH"));
+        // The full field says why it stops taking characters.
+        ASSERT_FALSE(status->calls.empty());
+        EXPECT_EQ(status->calls.back().kommentar,
+                  QStringLiteral("Das Feld ist voll: es nimmt höchstens 3 Zeichen."));
+        EXPECT_LE(f.TWaehrung->width(), zk::FeldBreiteFuer(*f.TWaehrung, 3));  // as wide as what it takes
         f.TWaehrung->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("Franken"));
         QTest::keyClick(f.TWaehrung, Qt::Key_V, Qt::ControlModifier);

@@ -202,6 +202,69 @@ TEST_F(Postbuch, CreateAnEntryPrintMarkDeletedSwitchTheHalfAndChooseAnotherBook)
     EXPECT_EQ(offeneKanaele(), kanaeleVorher);
 }
 
+// "Posteingangsdatum eingeben" takes the date as a user types it, with its
+// dots and without them, into the field that has the focus.
+TEST_F(Postbuch, TheDateOfANewEntryIsTakenWithAndWithoutDots) {
+    auto w = Hauptfenster();
+    ui().expectFile(path(QStringLiteral("Post1")));
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    POBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    frm->menAnsicht[1]->trigger();
+    int zeilen = 0;
+    for (const char* getippt : {"15.12.2026", "15122026", "151226"}) {
+        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [getippt](QObject& o) {
+            auto& box = static_cast<Tq4InputBoxFrm&>(o);
+            box.show();
+            box.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            QApplication::processEvents();  // the activation reaches the focus
+            QWidget* fokus = QApplication::focusWidget();
+            EXPECT_EQ(fokus, box.Im) << getippt;
+            QTest::keyClicks(fokus, QString::fromLatin1(getippt));
+            QTest::keyClick(fokus, Qt::Key_Return);
+            EXPECT_FALSE(box.isVisible()) << getippt;
+            return 1;
+        });
+        frm->menBearbeiten[0]->trigger();
+        ASSERT_EQ(frm->SS->grid().maxRows(), ++zeilen) << getippt;
+        EXPECT_EQ(frm->SS->grid().text(1, frm->aktiveZeile()), QStringLiteral("2026.12.15")) << getippt;
+    }
+    frm->parentWidget()->close();
+    QApplication::processEvents();
+}
+
+// "Postbuchabfragen" and the match query run on Enter in the field the
+// user typed into, as on Ok; the view follows.
+TEST_F(Postbuch, EnterInAQueryFieldRunsTheQuery) {
+    auto w = Hauptfenster();
+    ui().expectFile(path(QStringLiteral("Post1")));
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    POBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    for (int ansicht : {3, 4}) {
+        ui().expectWindow(QStringLiteral("POSelektionenFrm"), [ansicht](QObject& o) -> int {
+            auto& dlg = static_cast<QDialog&>(o);
+            dlg.show();
+            dlg.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            QApplication::processEvents();  // the activation reaches the focus
+            QWidget* fokus = QApplication::focusWidget();
+            if (!fokus) fokus = &dlg;
+            EXPECT_EQ(fokus->objectName(), ansicht == 3 ? QStringLiteral("Im4") : QStringLiteral("Im0"));
+            QTest::keyClicks(fokus, ansicht == 3 ? QStringLiteral("ERSTE") : QStringLiteral("01012026"));
+            QTest::keyClick(fokus, Qt::Key_Return);
+            EXPECT_FALSE(dlg.isVisible()) << "Enter ran the query";
+            if (dlg.isVisible()) dlg.reject();
+            return 1;
+        });
+        frm->menAnsicht[size_t(ansicht)]->trigger();
+        EXPECT_EQ(frm->Ansicht, ansicht);
+    }
+    frm->parentWidget()->close();
+    QApplication::processEvents();
+}
+
 // A book that cannot be opened while the window shows another: the list is
 // emptied, the writing commands are off and a message names the book.
 TEST_F(Postbuch, AnotherBookThatCannotBeOpenedEmptiesTheList) {

@@ -52,7 +52,7 @@ TEST_F(InputMask, TypedCharactersPerMaskCode) {
         {"F", "aB1ä(_/\\:?", "aB1ä(_¬¬¬¬"},
         {"Z", "12 a.", "12 ¬¬"},
         {"#,##0.00", "12+- a", "12+- ¬"},
-        {"D", "12.a ", "12¬¬¬"},
+        {"D", "12.a ", "12.¬¬"},
         {"T", "09:a", "09¬¬"},
         {"\\FTRLDSG ", "fFx ", "FF¬ "},
         {"\\abc", "aAd", "a¬¬"},
@@ -110,27 +110,56 @@ TEST_F(InputMask, EnterEscapeLockedAndControlKeys) {
     }
 }
 
-TEST_F(InputMask, DecimalSeparatorMovesToTheCaret) {
+// A second decimal separator never takes the first away: it is refused with
+// a beep and the reason; just before the separator it moves the caret past
+// it. In a formula each number has a separator of its own.
+TEST_F(InputMask, ASecondDecimalSeparatorIsRefusedAndTold) {
     const QString tag = U("#,##0.00");
-    // caret at the end of 12,5: the comma goes, the key is taken there
-    auto r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 4}, u'.');
-    EXPECT_EQ(r.text, U("125"));
-    EXPECT_EQ(r.caret, 3);
-    EXPECT_EQ(r.key, u',');
-    // caret just before the comma: only the caret moves past it
-    r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 2}, u',');
-    EXPECT_EQ(r.text, U("12,5"));
-    EXPECT_EQ(r.caret, 3);
-    EXPECT_EQ(r.key, 0);
-    // caret in front of it
-    r = InputMaskRules::TasteGedrueckt({tag, U("12,5"), 1}, u',');
-    EXPECT_EQ(r.text, U("125"));
-    EXPECT_EQ(r.caret, 1);
-    EXPECT_EQ(r.key, u',');
+    const struct {
+        const char* text;
+        int caret;
+        char16_t key;
+        bool formel;
+        char16_t taken;  // 0: refused
+        int caretAfter;
+        bool told;
+    } cases[] = {
+        {"12,5", 4, u'.', false, 0, 4, true},      // caret at the end of 12,5
+        {"12,5", 1, u',', false, 0, 1, true},      // caret in front of it
+        {"12,5", 2, u',', false, 0, 3, false},     // caret just before it: moves past
+        {"125", 2, u'.', false, u',', 2, false},   // the first separator is taken
+        {"3,5*2", 5, u',', true, u',', 5, false},  // a formula's second number
+        {"3,5*2,4", 7, u',', true, 0, 7, true},    // that number has one already
+        {"3,5*2,4", 2, u',', true, 0, 2, true},    // so has the first
+    };
+    for (const auto& c : cases) {
+        InputMaskRules::Feld f{tag, U(c.text), c.caret};
+        f.formel = c.formel;
+        const auto r = InputMaskRules::TasteGedrueckt(f, c.key);
+        EXPECT_EQ(r.text, U(c.text)) << c.text << " " << c.caret;
+        EXPECT_EQ(r.key, c.taken) << c.text << " " << c.caret;
+        EXPECT_EQ(r.caret, c.caretAfter) << c.text << " " << c.caret;
+        EXPECT_EQ(r.beep, c.told) << c.text << " " << c.caret;
+        EXPECT_EQ(r.hinweis.isEmpty(), !c.told) << c.text << " " << c.caret;
+    }
     // with "." as separator a typed comma becomes a point
     zk::numberSettings().gDezimalTrenner = U(".");
-    r = InputMaskRules::TasteGedrueckt({tag, U("7"), 1}, u',');
-    EXPECT_EQ(r.key, u'.');
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({tag, U("7"), 1}, u',').key, u'.');
+}
+
+// A quantity takes a formula's operators and brackets; any other number
+// field refuses them.
+TEST_F(InputMask, AFormulaFieldTakesOperatorsAndBrackets) {
+    for (char16_t k : {u'*', u'/', u'(', u')'}) {
+        InputMaskRules::Feld f{U("#,0.00;;\\ \\"), U("3,5"), 3};
+        EXPECT_EQ(InputMaskRules::TasteGedrueckt(f, k).key, 0);
+        f.formel = true;
+        EXPECT_EQ(InputMaskRules::TasteGedrueckt(f, k).key, k);
+    }
+    EXPECT_TRUE(InputMaskRules::IstFormel(U("3,5*2,40")));
+    EXPECT_TRUE(InputMaskRules::IstFormel(U("10-2")));
+    EXPECT_FALSE(InputMaskRules::IstFormel(U("-12,5")));
+    EXPECT_FALSE(InputMaskRules::IstFormel(U("1.234,5")));
 }
 
 TEST_F(InputMask, YesNoField) {
@@ -203,6 +232,33 @@ TEST_F(InputMask, TimeFieldIsFormattedOnLeaving) {
         {"T", "__:__", "", "__:__"},     {"T", "0930", "0930", "09:30"}, {"T", "7", "7", "07:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(InputMaskRules::FeldVerlassen(U(c.tag), U(c.text), U(c.typed)).text, U(c.result)) << c.text;
+}
+
+// A date box takes its dots as typed, and a date typed without them gets
+// them on leaving; in a box with an input pattern the pattern places them.
+TEST_F(InputMask, DateIsTakenWithAndWithoutDots) {
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("D"), U("15"), 2}, u'.').key, u'.');
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("d"), U("15"), 2}, u'.').key, u'.');
+    EXPECT_EQ(InputMaskRules::TasteGedrueckt({U("D"), U("15.__.____"), 2, false, true}, u'.').key, 0);
+    const struct {
+        const char* typed;
+        const char* result;
+        bool invalid;
+    } cases[] = {{"15.12.2026", "15.12.2026", false},
+                 {"15122026", "15.12.2026", false},
+                 {"151226", "15.12.2026", false},
+                 {"1.2.2026", "01.02.2026", false},
+                 {"15.12.26", "15.12.2026", false},
+                 {"1.2.75", "01.02.1975", false},
+                 {"15.12.2026  ", "15.12.2026", false},
+                 {"31022026", "", true},
+                 {"1512", "", true},
+                 {"15.12", "", true}};
+    for (const auto& c : cases) {
+        const auto r = InputMaskRules::FeldVerlassen(U("D"), U(c.typed), U(c.typed));
+        EXPECT_EQ(r.text, U(c.result)) << c.typed;
+        EXPECT_EQ(r.datumUngueltig, c.invalid) << c.typed;
+    }
 }
 
 // Two-digit years: 00-49 give 20xx, 50-99 give 19xx; only dates that exist

@@ -1,5 +1,6 @@
 // The input box and the dialog wrappers: arguments in, answers back, through
 // registered windows; the print-target choice as a window of its own.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -79,6 +80,39 @@ TEST_F(DialogWrappers, InputBoxAnswersTheTrimmedTextOnOkAndNothingOnCancel) {
                                               QStringLiteral("0001"), 10, mask, ok),
                   QString::fromLatin1(c.answer));
         EXPECT_EQ(ok, c.ok);
+    }
+}
+
+// What the user types goes into the field at once: the field has the focus
+// when the box opens, and a preset text is selected, so typing replaces it.
+TEST_F(DialogWrappers, InputBoxTypingGoesIntoTheFieldAndReplacesThePreset) {
+    const struct {
+        const char* preset;
+        const char* typed;
+        const char* answer;
+    } cases[] = {
+        {"0001", "0002", "0002"},
+        {"", "4711", "4711"},
+    };
+    for (const auto& c : cases) {
+        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [&c](QObject& w) {
+            auto& frm = static_cast<Tq4InputBoxFrm&>(w);
+            frm.show();
+            frm.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&frm));
+            QWidget* fokus = QApplication::focusWidget();
+            EXPECT_EQ(fokus, frm.Im);
+            EXPECT_EQ(frm.Im->selectedText(), QString::fromLatin1(c.preset));
+            QTest::keyClicks(fokus ? fokus : &frm, QString::fromLatin1(c.typed));
+            QTest::keyClick(fokus ? fokus : &frm, Qt::Key_Return);
+            return 0;
+        });
+        qint16 ok = 0;
+        EXPECT_EQ(
+            FreieFormel::InputBoxZeigen(QStringLiteral("Neues Anbot"), QStringLiteral("Anbotnummer eingeben"),
+                                        QString::fromLatin1(c.preset), 10, QStringLiteral("M"), ok),
+            QString::fromLatin1(c.answer));
+        EXPECT_EQ(ok, -1);
     }
 }
 

@@ -69,7 +69,7 @@ TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
         {"F", "a/b\\c", "abc"},
         {"Z", "1a 2", "1 2"},
         {"#,##0.00", "12.5x", "12,5"},
-        {"D", "01.02", "0102"},
+        {"D", "01.02", "01.02"},  // a date box without pattern keeps its dots
         {"\\FTRLDSG ", "fxt", "FT"},
         {"J", "j", "X"},
         {"L", "abc", ""},
@@ -93,12 +93,25 @@ TEST_F(MaskedLineEditTest, CzechInterfaceKeepsSomeLettersLowerCase) {
     EXPECT_EQ(box.text(), U("\u010dC"));
 }
 
-TEST_F(MaskedLineEditTest, NumberFieldMovesItsDecimalSeparator) {
+// The tiler's "3,5*2,40" typed into a number field: the first separator
+// is never taken away; a second one is refused with a beep and the reason.
+TEST_F(MaskedLineEditTest, NumberFieldKeepsItsDecimalSeparator) {
+    zk::test::RecordingProgressScope status;
     MaskedLineEdit box;
     box.setTag(QStringLiteral("#,##0.00"));
     box.setText(QStringLiteral("12,5"));
     QTest::keyClick(&box, Qt::Key_Period, Qt::NoModifier);
-    EXPECT_EQ(box.text(), QStringLiteral("125,"));
+    EXPECT_EQ(box.text(), QStringLiteral("12,5"));
+    EXPECT_EQ(desktop_->beeps, 1);
+    ASSERT_EQ(status->calls.size(), 1u);
+    EXPECT_EQ(status->calls[0].kommentar, QStringLiteral("Die Zahl hat schon ein Dezimalzeichen."));
+    box.clear();
+    Type(box, QStringLiteral("3,5*2,40"));
+    EXPECT_EQ(box.text(), QStringLiteral("3,5240"));  // no formula here: the operator is refused
+    box.clear();
+    box.setFormel(true);
+    Type(box, QStringLiteral("3,5*2,40"));
+    EXPECT_EQ(box.text(), QStringLiteral("3,5*2,40"));
     box.setText(QStringLiteral("12,5"));
     box.setCursorPosition(2);
     QTest::keyClicks(&box, QStringLiteral(","));
@@ -155,6 +168,72 @@ TEST_F(MaskedLineEditTest, PasteIsCleanedAndCheckedAgainstTheTag) {
     QApplication::clipboard()->setText(QStringLiteral("12:30"));
     zeit.pasteChecked();
     EXPECT_EQ(zeit.text(), QString());
+}
+
+// A full field that stops taking typed characters says so; a selection or
+// the overwrite mode in a full field still takes them.
+TEST_F(MaskedLineEditTest, TypingIntoAFullFieldIsToldAndStops) {
+    zk::test::RecordingProgressScope status;
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("A"));
+    box.setMaxLength(3);
+    Type(box, QStringLiteral("Schweizer"));
+    EXPECT_EQ(box.text(), QStringLiteral("SCH"));
+    EXPECT_EQ(desktop_->beeps, 6);  // one per refused key
+    ASSERT_EQ(status->calls.size(), 6u);
+    EXPECT_EQ(status->calls[0].kommentar, QStringLiteral("Das Feld ist voll: es nimmt höchstens 3 Zeichen."));
+    status->calls.clear();
+    box.setSelection(0, 1);
+    Type(box, QStringLiteral("t"));
+    box.setInsertMode(false);
+    box.setCursorPosition(1);
+    Type(box, QStringLiteral("x"));
+    EXPECT_EQ(box.text(), QStringLiteral("TXH"));
+    EXPECT_TRUE(status->calls.empty());
+}
+
+// A percentage field keeps its value within 0 and 100 %: a key or a paste
+// that would leave it is refused and told; the rest is taken.
+TEST_F(MaskedLineEditTest, APercentageFieldRefusesValuesOutsideZeroToHundred) {
+    zk::test::RecordingProgressScope status;
+    const struct {
+        const char* typed;
+        const char* text;
+        int refused;
+    } cases[] = {{"150,50", "15,50", 1}, {"-3,00", "3,00", 1}, {"100", "100", 0},
+                 {"1000", "100", 1},     {",5", ",5", 0},      {"99,99", "99,99", 0}};
+    for (const auto& c : cases) {
+        MaskedLineEdit box;
+        box.setTag(QStringLiteral("#,##0.00"));
+        box.setProzent(true);
+        status->calls.clear();
+        const int beepsVorher = desktop_->beeps;
+        Type(box, U(c.typed));
+        EXPECT_EQ(box.text(), U(c.text)) << c.typed;
+        EXPECT_EQ(desktop_->beeps - beepsVorher, c.refused) << c.typed;
+        ASSERT_EQ(int(status->calls.size()), c.refused) << c.typed;
+        if (c.refused)
+            EXPECT_EQ(status->calls[0].kommentar,
+                      QStringLiteral("Der Prozentsatz muss zwischen 0 und 100 % liegen."));
+    }
+    // Where a minus makes a surcharge a discount, it stands before a percentage.
+    MaskedLineEdit nachlass;
+    nachlass.setTag(QStringLiteral("#,##0.00"));
+    nachlass.setProzent(true, true);
+    Type(nachlass, QStringLiteral("-150"));
+    EXPECT_EQ(nachlass.text(), QStringLiteral("-15"));
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("#,##0.00"));
+    box.setProzent(true);
+    box.setText(QStringLiteral("3"));
+    box.setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("50,5"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    box.pasteChecked();
+    EXPECT_EQ(box.text(), QStringLiteral("3"));
+    box.selectAll();
+    box.pasteChecked();
+    EXPECT_EQ(box.text(), QStringLiteral("50,5"));
 }
 
 TEST_F(MaskedLineEditTest, APasteLongerThanTheLimitIsCutWhereTheUserSeesIt) {

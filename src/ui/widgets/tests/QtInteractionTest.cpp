@@ -1,7 +1,11 @@
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -36,6 +40,55 @@ TEST(QtInteraction, MessageBoxAnswersThePressedButton) {
     for (const Case& c : cases) {
         PressLater(c.press);
         EXPECT_EQ(ui.messageBox({QStringLiteral("Frage"), QStringLiteral("Titel"), c.style}), c.answer);
+    }
+}
+
+// The file chooser opens with the focus in its file name, so that a name
+// typed at once and confirmed with Enter is the answer, for opening and
+// saving, also when the window the command came from had a focused field.
+TEST(QtInteraction, FileChooserTakesTheTypedNameAtOnce) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    {
+        QFile vorhanden(ordner.filePath(QStringLiteral("Liste.Z4P")));
+        ASSERT_TRUE(vorhanden.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        FileRequest::Kind art;
+        const char* titel;
+        const char* name;
+    } cases[] = {{FileRequest::Open, "Preisliste bearbeiten", "Liste.Z4P"},
+                 {FileRequest::Save, "Postbuch anlegen", "Post1.PBU"}};
+    // The window the command came from, with the focus in a field of its own.
+    QMainWindow hauptfenster;
+    auto* feld = new QLineEdit(&hauptfenster);
+    hauptfenster.setCentralWidget(feld);
+    hauptfenster.show();
+    hauptfenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hauptfenster));
+    feld->setFocus();
+    QtInteraction ui;
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&c] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << c.titel;
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog)) << c.titel;
+            QCoreApplication::processEvents();  // the dialog's own start, as a user sees it
+            // The program's own chooser, whose focus it keeps, never the desktop's.
+            EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog)) << c.titel;
+            QWidget* fokus = QApplication::focusWidget();
+            EXPECT_EQ(fokus, dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) << c.titel;
+            if (!fokus) fokus = dialog;
+            QTest::keyClicks(fokus, QString::fromLatin1(c.name));
+            QTest::keyClick(fokus, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        FileRequest anfrage;
+        anfrage.kind = c.art;
+        anfrage.title = QString::fromLatin1(c.titel);
+        anfrage.folder = ordner.path();
+        const std::optional<QString> gewaehlt = ui.chooseFile(anfrage);
+        EXPECT_EQ(gewaehlt.value_or(QString()), ordner.filePath(QString::fromLatin1(c.name))) << c.titel;
     }
 }
 

@@ -6,6 +6,7 @@
 // disabled).
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,12 +14,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
 
 #include <gtest/gtest.h>
+#include <iostream>
 #include <span>
 
 #include "base/core/FolderSettings.h"
@@ -41,8 +44,11 @@
 #include "shell/ui/tests/audit/WindowWalk.h"
 #include "testsupport/widgets/LayoutAudit.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/core/WindowGallery.h"
+#include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/widgets/FeldBindung.h"
+#include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/QtDesktop.h"
 
 namespace InputRulesTestDetail {
@@ -91,9 +97,9 @@ struct EnterFeld {
     const char* feld;
 };
 const EnterFeld kEnterFelder[] = {
-    {"Tq4RTFTextFrm", "Txt1"},      {"TextFrm", "TXT1"},          {"ADRSuchen3Frm", "Im"},
-    {"Zk4PrLiSucheFrm", "I1"},      {"Zk4AnlegenFrm", "Im_0"},    {"POSelektionenFrm", "Im0"},
-    {"frmZk4PreisGrLa", "EZuLo_0"}, {"frmZk4PrLiMultiSel", "SS"},
+    {"Tq4RTFTextFrm", "Txt1"},    {"TextFrm", "TXT1"},       {"ADRSuchen3Frm", "Im"},
+    {"Zk4PrLiSucheFrm", "I1"},    {"Zk4AnlegenFrm", "Im_0"}, {"frmZk4PreisGrLa", "EZuLo_0"},
+    {"frmZk4PrLiMultiSel", "SS"},
 };
 
 // The shown Ok button of `w`, or none.
@@ -166,6 +172,36 @@ TEST_F(InputRules, EveryBoundFieldTakesWhatItsRecordFieldHolds) {
         EXPECT_TRUE(geprueft_.filter(QString::fromLatin1(feld)).size() > 0) << feld;
 }
 
+// A bound field of a short code (at most zk::kKurzesFeld characters) is no
+// wider than what it takes, so that a longer text is not expected of it.
+TEST_F(InputRules, EveryShortBoundFieldIsAsWideAsWhatItTakes) {
+    QStringList geprueft;
+    jedesFenster([&geprueft](const QString& name, QWidget& w) {
+        QList<QLineEdit*> felder;
+        for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
+            const int n = box->maxLength();
+            if (!box->property(zk::kFeldBindung).toString().isEmpty() && n > 0 && n <= zk::kKurzesFeld)
+                felder << box;
+        }
+        if (felder.isEmpty()) return;
+        w.show();
+        zk::test::Settle();
+        for (QLineEdit* box : felder) {
+            if (!box->isVisible()) continue;
+            const QString wo = name + u'/' + box->objectName() + QStringLiteral(": ") +
+                               box->property(zk::kFeldBindung).toString();
+            // A short code may keep a little room of its own; a field stretched
+            // across its row is far wider.
+            EXPECT_LE(box->width(), zk::FeldBreiteFuer(*box, box->maxLength() + 4)) << wo.toStdString();
+            geprueft << wo;
+        }
+        w.hide();
+    });
+    for (const char* feld : {"Zk4LiefKopfFrm/Im_0: LieferscheinKopf.Baust", "Zk4PrLiWaehFrm/TWaehrung",
+                             "Zk4AnbotsKopfFrm/Im_15: AnbotKopf.BauVorh"})
+        EXPECT_TRUE(geprueft.filter(QString::fromLatin1(feld)).size() > 0) << feld;
+}
+
 TEST_F(InputRules, EnterConfirmsEveryDialogWithAnOkButton) {
     QStringList dialoge;
     jedesFenster([&dialoge](const QString& name, QWidget& w) {
@@ -207,6 +243,74 @@ TEST_F(InputRules, EnterInAFieldWithAUseOfItsOwnKeepsThatUse) {
     });
     for (const EnterFeld& e : kEnterFelder)
         EXPECT_TRUE(geprueft.contains(QString::fromLatin1(e.dialog))) << e.dialog;
+}
+
+// Every date box of every window takes a date typed with its dots and one
+// typed without them, and shows it as "dd.mm.yyyy" once it is left.
+TEST_F(InputRules, EveryDateBoxTakesADateWithAndWithoutDots) {
+    // The windows' own answers to a changed field go unanswered.
+    zk::InteractionSlot::Scope<zk::NoUserInteraction> stumm;
+    QStringList datumsfelder;
+    jedesFenster([&datumsfelder](const QString& name, QWidget& w) {
+        QList<zk::MaskedLineEdit*> felder;
+        for (zk::MaskedLineEdit* box : w.findChildren<zk::MaskedLineEdit*>()) {
+            const QString code = InputMaskRules::Code(box->tag());
+            // A digits field laid out as a time ("%%:%%") is no date box.
+            const bool datum = box->inputPattern().isEmpty() || box->inputPattern().contains(u'.');
+            if ((code == u"D" || code == u"d") && datum) felder << box;
+        }
+        if (felder.isEmpty()) return;
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w)) << name.toStdString();
+        for (zk::MaskedLineEdit* box : felder) {
+            // A box on another page, or in a part that is off until an edit
+            // mode, is typed into as once it is reached; a box the window
+            // itself keeps off or hidden in this sample is left.
+            for (QWidget* kind = box; kind && kind != &w; kind = kind->parentWidget()) {
+                if (kind != box) kind->setEnabled(true);
+                if (auto* seiten = qobject_cast<QStackedWidget*>(kind->parentWidget()))
+                    seiten->setCurrentWidget(kind);
+            }
+            const QString wo = name + u'/' + box->objectName();
+            if (!box->isVisible() || !box->isEnabled() || box->locked()) {
+                datumsfelder << wo + QStringLiteral(" (off in this sample)");
+                continue;
+            }
+            for (const char* getippt : {"15.12.2026", "15122026"}) {
+                box->setFocus(Qt::TabFocusReason);
+                box->setBoxText(QString());
+                box->setCursorPosition(0);
+                QTest::keyClicks(box, QString::fromLatin1(getippt));
+                box->clearFocus();
+                EXPECT_EQ(box->boxText(), QStringLiteral("15.12.2026"))
+                    << wo.toStdString() << " typed " << getippt;
+            }
+            datumsfelder << wo +
+                                (box->inputPattern().isEmpty() ? QStringLiteral(" (no pattern)") : QString());
+        }
+        w.hide();
+    });
+    // The input box asking for a date, as the mail book's "Posteingangsdatum
+    // eingeben" opens it, confirmed with Enter.
+    for (const char* getippt : {"15.12.2026", "15122026"}) {
+        Tq4InputBoxFrm box;
+        box.setImText(1, QStringLiteral("19.12.2026"));
+        box.setImText(2, 10);
+        box.setImText(3, QStringLiteral("D"));
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(getippt));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(box.p_Ok(), -1) << getippt;
+        EXPECT_EQ(box.Eingabe(), QStringLiteral("15.12.2026")) << "Tq4InputBoxFrm typed " << getippt;
+    }
+    datumsfelder << QStringLiteral("Tq4InputBoxFrm/Im (tag D, no pattern)");
+    std::cout << "date boxes: " << datumsfelder.join(QStringLiteral(", ")).toStdString() << std::endl;
+    for (const char* feld : {"POSelektionenFrm/Im0", "Zk4TerminKopfFrm/Im_0", "Zk4AnbotsKopfFrm/Im_3",
+                             "ADRBearbeitenFrm/Im2(7) (no pattern)"})
+        EXPECT_TRUE(datumsfelder.contains(QString::fromLatin1(feld))) << feld;
 }
 
 TEST_F(InputRules, EveryEnabledButtonAndEntryAnswersAClick) {
