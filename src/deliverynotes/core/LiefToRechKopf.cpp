@@ -87,7 +87,7 @@ QString RechnungsNummerPruefen(const QString& nummer, RechnungsDateien& d, zk::I
     if (!weiter.isEmpty() && weiter.size() <= 10 && D::Vorhanden(weiter, d, gefunden) && !gefunden)
         return weiter;
     fragen.messageBox({QStringLiteral("Rechnungsnummer ´") + zk::QPRTrim(weiter.isEmpty() ? nr : weiter) +
-                           QStringLiteral("´ bereits vorhanden.\r\nRechnung kann nicht generiert werden !"),
+                           QStringLiteral("´ bereits vorhanden.\nRechnung kann nicht generiert werden !"),
                        QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly});
     return {};
 }
@@ -129,7 +129,7 @@ bool RechnungsadresseSetzen(GLTyp::RechnungKopf& kopf, const QString& kunde, ADR
     bool rechnungsEmpfaenger = false;
     if (!reMatch.isEmpty()) {
         const int antwort = fragen.messageBox(
-            {QStringLiteral("Wollen Sie die Felder des Rechnungsmatch aus\r\nder Adressverwaltung als "
+            {QStringLiteral("Wollen Sie die Felder des Rechnungsmatch aus\nder Adressverwaltung als "
                             "Rechnungsadresse verwenden?"),
              QStringLiteral("Frage"), zk::MsgStyle::vbQuestion | zk::MsgStyle::vbYesNo});
         rechnungsEmpfaenger = antwort == zk::MsgAnswer::vbYes;

@@ -117,7 +117,7 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
             return e;
         }
         if (zk::MsgBox(
-                QStringLiteral("Die generierten Rechnungen werden in das aktuelle Projekt eingefügt.\r\n\r\n"
+                QStringLiteral("Die generierten Rechnungen werden in das aktuelle Projekt eingefügt.\n\n"
                                "Wenn das nicht beabsichtigt ist bitte erst ein neues Projekt anlegen und "
                                "öffnen."),
                 zk::MsgStyle::vbYesNo, QStringLiteral("ACHTUNG")) != zk::MsgAnswer::vbYes) {

@@ -137,7 +137,7 @@ GeprueftSatz SatzPruefen(QByteArray bytes, std::span<const GLTyp::FieldInfo> fel
 QString SatzFehler(const QString& datei, qint32 satzNr, const QString& grund) {
     return QStringLiteral("Die Datei ´") + PreislisteImportDetail::Name(datei) +
            QStringLiteral("´ ist beschädigt: Satz %1: ").arg(satzNr) + grund +
-           QStringLiteral(".\r\n\r\nEs wurde nichts eingelesen.");
+           QStringLiteral(".\n\nEs wurde nichts eingelesen.");
 }
 
 Quelldatei::Quelldatei(const QString& pfad, qint16 satzLaenge) : pfad_(pfad), satzLaenge_(satzLaenge) {
@@ -148,7 +148,7 @@ Quelldatei::Quelldatei(const QString& pfad, qint16 satzLaenge) : pfad_(pfad), sa
     }
     if (const QString schaden = zk::storage::SatzdateiPruefen(pfad, satzLaenge); !schaden.isEmpty()) {
         fehler_ = QStringLiteral("Die Datei ´") + pfad +
-                  QStringLiteral("´ ist beschädigt und wird nicht eingelesen.\r\n") + schaden;
+                  QStringLiteral("´ ist beschädigt und wird nicht eingelesen.\n") + schaden;
         return;
     }
     QString p = pfad;

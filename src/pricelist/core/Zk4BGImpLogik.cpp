@@ -91,9 +91,9 @@ QString Zk4BGImpLogik::Langtext(const QString& teil) {
 
 QString Zk4BGImpLogik::Frage(const QString& gespeichert, const QString& neu) {
     return QStringLiteral(
-               "Die Artikelbezeichnung hat sich geändert\r\n - Artikelbezeichnung Preisliste  : \t") +
-           gespeichert + QStringLiteral("\r\n - Artikelbezeichnung Datenträger : \t") + neu +
-           QStringLiteral("\r\n\r\nBezeichnung vom Datenträger übernehmen ?");
+               "Die Artikelbezeichnung hat sich geändert\n - Artikelbezeichnung Preisliste  : \t") +
+           gespeichert + QStringLiteral("\n - Artikelbezeichnung Datenträger : \t") + neu +
+           QStringLiteral("\n\nBezeichnung vom Datenträger übernehmen ?");
 }
 
 zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
@@ -117,7 +117,7 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
     }
     if (!inhalt.fehler.isEmpty())
         return ImportErgebnis::Abgelehnt(QStringLiteral("Die Datei ´") + QFileInfo(a.datei).fileName() +
-                                         QStringLiteral("´ ist beschädigt und wird nicht eingelesen.\r\n") +
+                                         QStringLiteral("´ ist beschädigt und wird nicht eingelesen.\n") +
                                          inhalt.fehler);
 
     P::ImportZiel arbeit(P::BasisPfad(a.ziel), true);

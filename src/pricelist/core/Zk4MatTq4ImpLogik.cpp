@@ -46,8 +46,8 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
     namespace P = zk::pricelist;
     using P::ImportErgebnis;
     const QString basis = P::BasisPfad(a.quelle);
-    const QString keineWaehrung = QStringLiteral("Keine Währung in der Velmar Tavolin Preisliste\r\n") +
-                                  basis + QStringLiteral(" gefunden!\r\n\r\nVorgang wird abgebrochen!");
+    const QString keineWaehrung = QStringLiteral("Keine Währung in der Velmar Tavolin Preisliste\n") +
+                                  basis + QStringLiteral(" gefunden!\n\nVorgang wird abgebrochen!");
     const auto ohneWaehrung = [&] {
         zk::MsgBox(keineWaehrung, zk::MsgStyle::vbCritical, QStringLiteral("ACHTUNG"));
         return ImportErgebnis::Abgelehnt(QString());

@@ -155,7 +155,7 @@ TEST_F(LiefToRechTest, TheNumberIsProposedTakenAdvancedOnceOrRefused) {
     EXPECT_EQ(L::RechnungsNummerPruefen(QStringLiteral("   "), d, ui()), QString());
     EXPECT_TRUE(ui().shownMessages().empty());
     rechnung(QStringLiteral("ZZZZZZZZZZ"));
-    ui().expectMessage(QStringLiteral("bereits vorhanden.\r\nRechnung kann nicht generiert werden !"));
+    ui().expectMessage(QStringLiteral("bereits vorhanden.\nRechnung kann nicht generiert werden !"));
     EXPECT_EQ(L::RechnungsNummerPruefen(QStringLiteral("0005"), d, ui()), QString())
         << "no number after the highest fits the field";
 }

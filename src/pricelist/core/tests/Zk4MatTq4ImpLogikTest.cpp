@@ -100,7 +100,7 @@ TEST_F(MatImport, ACurrencyOutsideTheListIsRefusedBeforeAnythingIsMade) {
     for (const char* code : std::initializer_list<const char*>{"XYZ", "    ", nullptr}) {
         QFile::remove(basis() + QStringLiteral(".BML"));
         if (code) bml(QString::fromLatin1(code));
-        ui().expectMessage(QStringLiteral("Keine Währung in der Velmar Tavolin Preisliste\r\n") + basis() +
+        ui().expectMessage(QStringLiteral("Keine Währung in der Velmar Tavolin Preisliste\n") + basis() +
                            QStringLiteral(" gefunden!"));
         EXPECT_FALSE(einlesen().ok) << (code ? code : "no wage list");
         EXPECT_FALSE(QFile::exists(prefix() + QStringLiteral(".ZMP")));
