@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "base/core/FolderSettings.h"
+#include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Registry.h"
@@ -27,6 +28,15 @@ struct Buchstaben {
 constexpr Buchstaben kArten[] = {{1, 'A'}, {2, 'R'}, {3, 'B'}, {4, 'L'}, {6, 'G'}};
 
 void Trace(const QString& text, const QString& name);
+
+// The letterhead folder: the setting, the program folder while none is set
+// (the letterheads the program ships); a folder written without its closing
+// separator still holds its files. Empty when neither is known: never the
+// process's current folder.
+QString Ordner() {
+    const QString& ordner = zk::folderSettings().glZk4DrckKopfPfad;
+    return BIBModul01::MitSlash(ordner.isEmpty() ? zk::folderSettings().glExePf : ordner);
+}
 
 // The logo's picture: the metafile, else (none there, or none drawable) the
 // PNG, else the SVG of the same name; each file that fails is traced.
@@ -60,13 +70,14 @@ namespace zk::docprint {
 bool BriefkopfDateienVon(qint16 art, BriefkopfDateien& dateien) {
     for (const auto& a : BriefkopfDetail::kArten) {
         if (a.art != art) continue;
-        const QString ordner = zk::folderSettings().glZk4DrckKopfPfad;
+        const QString ordner = BriefkopfDetail::Ordner();
+        dateien.logo = QStringLiteral("Zk4LOGO_") + QLatin1Char(a.buchstabe);
+        if (ordner.isEmpty()) return true;  // no files: nothing drawn
         const QString b(QLatin1Char(a.buchstabe));
         dateien.kopf1 = ordner + QStringLiteral("Zk4_%1KOPF1.RTF").arg(b);
         dateien.fuss1 = ordner + QStringLiteral("Zk4_%1FUSS1.RTF").arg(b);
         dateien.kopf2 = ordner + QStringLiteral("Zk4_%1KOPF2.RTF").arg(b);
         dateien.fuss2 = ordner + QStringLiteral("Zk4_%1FUSS2.RTF").arg(b);
-        dateien.logo = QStringLiteral("Zk4LOGO_") + b;
         return true;
     }
     return false;
@@ -112,7 +123,9 @@ void PrintLogo(zk::print::PrintEngine& pp, const QString& name) {
     }
     const QRectF box = QRectF(QPointF(z[0], z[2]), QPointF(z[1], z[3])).normalized();
     if (box.isEmpty()) return;
-    const QImage bild = D::LogoBild(zk::folderSettings().glZk4DrckKopfPfad, name);
+    const QString ordner = D::Ordner();
+    if (ordner.isEmpty()) return;
+    const QImage bild = D::LogoBild(ordner, name);
     if (bild.isNull()) return;
     QPainter* dc = pp.GetPageDC();
     if (!dc) return;

@@ -23,7 +23,8 @@ struct BriefkopfDateien {
 };
 
 // The files of kind `art` (1, 2, 3, 4, 6; dunning letters use 2) in the
-// folder glZk4DrckKopfPfad; nothing for another kind.
+// folder glZk4DrckKopfPfad (the program folder glExePf while that is empty);
+// nothing for another kind.
 bool BriefkopfDateienVon(qint16 art, BriefkopfDateien& dateien);
 
 // Where the letterheads lie on the page: on the screen (and in a kept

@@ -245,6 +245,25 @@ QString Wert(const DokumentKopf& kopf, const Zeile& z, zk::docprint::AdressAusku
     return {};
 }
 
+// The VAT number of the firm: the setting, else the own address's.
+QString EigeneUid(const QString& adresse) {
+    const QString setting =
+        zk::QPTrim(BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                            QStringLiteral("ZkLiefUID"), QString())
+                       .toString());
+    return setting.isEmpty() ? adresse : setting;
+}
+
+void EigeneWerte(zk::docprint::PlatzhalterWerte& werte, const zk::docprint::AdressAuskunft::Eigene& e) {
+    const std::pair<const char*, const QString*> zeilen[] = {
+        {"<FNAME1>", &e.name1}, {"<FNAME2>", &e.name2}, {"<FSTRASSE>", &e.strasse}, {"<FPLZ>", &e.plz},
+        {"<FORT>", &e.ort},     {"<FLAND>", &e.land},   {"<FTEL>", &e.tel},         {"<FFAX>", &e.fax},
+        {"<FEMAIL>", &e.email}, {"<FWWW>", &e.www},     {"<FUID>", &e.uid},         {"<FBANK>", &e.bank},
+        {"<FIBAN>", &e.iban},   {"<FBIC>", &e.bic},
+    };
+    for (const auto& [name, wert] : zeilen) werte.emplace_back(QString::fromLatin1(name), *wert);
+}
+
 }  // namespace BriefkopfPlatzhalterDetail
 
 namespace zk::docprint {
@@ -298,6 +317,38 @@ QString RegisterAuskunft::BauName(const QString& match) {
     return AdressRegisterDa(Tabellen()) ? modZk4_01::KundenName(match) : QString();
 }
 
+AdressAuskunft::Eigene RegisterAuskunft::EigeneAdresse() {
+    Eigene e;
+    if (!AdressRegisterDa(Tabellen())) return e;
+    ADRV3Cls adr;
+    if (!adr.OpenADRLesend()) {
+        adr.CloseADR();
+        return e;
+    }
+    QString match = zk::QPTrim(adr.EigenerMatch());
+    const qint32 satz = match.isEmpty() ? 0 : adr.SucheADR(match, false);
+    if (satz >= ADRV3Cls::FirstSatz()) {
+        qint32 nr = satz;
+        adr.GetADR(nr);
+        e.name1 = zk::QPTrim(adr.Nam1());
+        e.name2 = zk::QPTrim(adr.Nam2());
+        e.strasse = zk::QPTrim(adr.Str());
+        e.plz = zk::QPTrim(adr.PLZ());
+        e.ort = zk::QPTrim(adr.Ort());
+        e.land = DruckLand(zk::QPTrim(adr.LndKen()));
+        e.tel = zk::QPTrim(adr.Tel1());
+        e.fax = zk::QPTrim(adr.Fax());
+        e.email = zk::QPTrim(adr.Email());
+        e.www = zk::QPTrim(adr.www());
+        e.uid = zk::QPTrim(adr.UIDNr());
+        e.bank = zk::QPTrim(adr.BaNa());
+        e.iban = zk::QPTrim(adr.Iban());
+        e.bic = zk::QPTrim(adr.Bic());
+    }
+    adr.CloseADR();
+    return e;
+}
+
 RegisterAuskunft::RegisterAuskunft() = default;
 RegisterAuskunft::~RegisterAuskunft() = default;
 
@@ -306,8 +357,15 @@ PlatzhalterWerte BriefkopfPlatzhalter(qint16 art, const modZk4_01::DokumentKopf*
     namespace D = BriefkopfPlatzhalterDetail;
     PlatzhalterWerte werte{{QStringLiteral("<SNR>"), QString::number(seite)}};
     if (!kopf) return werte;
-    for (const D::Zeile& z : D::TabelleVon(art))
+    const std::span<const D::Zeile> tabelle = D::TabelleVon(art);
+    if (tabelle.empty()) return werte;
+    for (const D::Zeile& z : tabelle)
         werte.emplace_back(QString::fromLatin1(z.name), D::Wert(*kopf, z, auskunft, werte));
+    const QString nr = zk::QPTrim(D::Text(*kopf, "Nr"));
+    werte.emplace_back(QStringLiteral("<NUMMER>"), nr.isEmpty() ? QString() : QStringLiteral("Nr. ") + nr);
+    AdressAuskunft::Eigene eigene = auskunft.EigeneAdresse();
+    eigene.uid = D::EigeneUid(eigene.uid);
+    D::EigeneWerte(werte, eigene);
     return werte;
 }
 

@@ -1,7 +1,8 @@
 // The placeholders of the letterheads and their values for one document:
 // "<SNR>" the page within the document, then per document kind one table of
 // placeholders and the header fields (or address look-ups) they show, then
-// the project's folder and name. The values are filled into the letterhead
+// the firm's own address (the same in every kind), then the project's folder
+// and name. The values are filled into the letterhead
 // source in one pass (richtext/core/RtfPlaceholders.h), escaped there.
 #pragma once
 
@@ -34,6 +35,12 @@ public:
     virtual QString Land(const QString& code) = 0;  // the country's name in the interface language
     virtual QString DruckLand(const QString& code) { return Land(code); }  // in the print language
     virtual QString BauName(const QString& match) = 0;  // the first name line of an address
+    // The firm's own address (the address store's own match code), its
+    // fields trimmed; all empty when none is set or the register lacks it.
+    struct Eigene {
+        QString name1, name2, strasse, plz, ort, land, tel, fax, email, www, uid, bank, iban, bic;
+    };
+    virtual Eigene EigeneAdresse() { return {}; }
 };
 
 // The register of the current session: each look-up opens the address files
@@ -46,6 +53,7 @@ public:
     QString Land(const QString& code) override;
     QString DruckLand(const QString& code) override;
     QString BauName(const QString& match) override;
+    Eigene EigeneAdresse() override;
 
 private:
     ADRV3Cls& Tabellen();
@@ -53,7 +61,12 @@ private:
 };
 
 // The values of the letterhead of `kopf` (kind `art`: 1, 2, 3, 4, 6; any
-// other kind fills only "<SNR>") on page `seite` of the document.
+// other kind fills only "<SNR>") on page `seite` of the document. Every kind
+// fills "<NUMMER>" ("Nr. " and the number; empty without a number) and the
+// own address: "<FNAME1>", "<FNAME2>", "<FSTRASSE>", "<FPLZ>", "<FORT>",
+// "<FLAND>", "<FTEL>", "<FFAX>", "<FEMAIL>", "<FWWW>", "<FUID>" (the
+// setting ZkLiefUID, else the address's VAT number), "<FBANK>", "<FIBAN>",
+// "<FBIC>".
 PlatzhalterWerte BriefkopfPlatzhalter(qint16 art, const modZk4_01::DokumentKopf* kopf, int seite,
                                       AdressAuskunft& auskunft);
 

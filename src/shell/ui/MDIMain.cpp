@@ -19,6 +19,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/InputSettings.h"
 #include "base/core/NumberSettings.h"
+#include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/ProgramModes.h"
 #include "base/core/TextCatalogue.h"
@@ -196,9 +197,10 @@ bool MDIMain::Form_Load() {
     zk::folderSettings().glZk4DrckKopfPfad =
         Reg_GetValue(HKEY_CURRENT_USER, pk, QStringLiteral("glZk4DrckKopfPfad"), QString()).toString();
     if (zk::folderSettings().glZk4DrckKopfPfad.isEmpty()) {
-        zk::folderSettings().glZk4DrckKopfPfad = zk::folderSettings().glExePf;
+        // The letterheads the program folder ships.
+        zk::folderSettings().glZk4DrckKopfPfad = MitSlash(zk::folderSettings().glExePf);
         Reg_SetValue(HKEY_CURRENT_USER, pk, QStringLiteral("glZk4DrckKopfPfad"),
-                     zk::folderSettings().glExePf);
+                     zk::folderSettings().glZk4DrckKopfPfad);
     }
     menueRegelnAnwenden(true);
 
