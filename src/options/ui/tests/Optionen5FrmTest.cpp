@@ -255,4 +255,34 @@ TEST_F(Optionen5FrmTest, TheCountryChoiceNeedsATableOfTwoRows) {
     });
 }
 
+// The e-invoice's message for a missing own address names the way to the
+// setting ("Optionen, page, frame, field"): each step is there, and the
+// field takes input on its page.
+TEST_F(Optionen5FrmTest, TheEInvoiceMessageForAMissingOwnAddressNamesThisDialogsField) {
+    const QString meldung = zk::Txt(96513);
+    const qsizetype auf = meldung.indexOf(QLatin1Char('('));
+    ASSERT_GE(auf, 0) << meldung.toStdString();
+    const QStringList weg = meldung.mid(auf + 1).chopped(2).split(QStringLiteral(", "));
+    ASSERT_EQ(weg.size(), 4) << meldung.toStdString();
+    oeffnen([&weg](Optionen5Frm& f) {
+        EXPECT_EQ(f.windowTitle(), weg[0]);
+        int seite = -1;
+        for (int i = 0; i < f.SSTab->count(); ++i)
+            if (QString(f.SSTab->tabText(i)).remove(QLatin1Char('&')) == weg[1]) seite = i;
+        ASSERT_GE(seite, 0) << weg[1].toStdString();
+        f.SSTab->setCurrentIndex(seite);
+        QGroupBox* rahmen = nullptr;
+        for (QGroupBox* g : f.SSTab->widget(seite)->findChildren<QGroupBox*>())
+            if (g->title() == weg[2]) rahmen = g;
+        ASSERT_NE(rahmen, nullptr) << weg[2].toStdString();
+        QLabel* beschriftung = nullptr;
+        for (QLabel* l : rahmen->findChildren<QLabel*>())
+            if (l->text() == weg[3]) beschriftung = l;
+        ASSERT_NE(beschriftung, nullptr) << weg[3].toStdString();
+        EXPECT_TRUE(f.TqTextBox51[2]->isEnabled());
+        EXPECT_EQ(f.TqTextBox51[2]->parentWidget(), rahmen);
+        f.reject();
+    });
+}
+
 }  // namespace Optionen5FrmTestDetail
