@@ -3,6 +3,7 @@
 #include "positions/core/PositionenBerechnung.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
@@ -222,8 +223,11 @@ bool Zk4AnReErfLogik::kanaeleOeffnen() {
     if (!kopfDatei_.oeffnen(p.gProjekt + QString::fromLatin1(art_->endung), 100) ||
         !z5f_.oeffnen(p.gProjekt + QStringLiteral(".Z5F"), 201))
         return false;
+    // A library that was never made (no directory, or an empty one) is an
+    // empty library: the document opens without text modules.
     const QString texte = zk::folderSettings().gTextbausteinPf;
-    if (!texte.isEmpty()) {
+    const QFileInfo verzeichnis(texte + QStringLiteral(".TBV"));
+    if (!texte.isEmpty() && verzeichnis.isFile() && verzeichnis.size() > 0) {
         if (!tbv_.oeffnen(texte + QStringLiteral(".TBV"), 102) ||
             !tbf_.oeffnen(texte + QStringLiteral(".TBF"), 202))
             return false;

@@ -4,12 +4,15 @@
 // saves and gives it back.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
+#include "base/core/FolderSettings.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -67,6 +70,21 @@ TEST_F(Fenster, OpensThroughTheOpenerSavesInBetweenAndClosesBackToTheList) {
     ASSERT_EQ(zeilen.size(), 3);
     EXPECT_EQ(zeilen[2].left(4), "1030");
     EXPECT_EQ(kopfText(1, satz, "Lock").trimmed(), "");
+}
+
+// A fresh installation has no text-module library yet: the first quote
+// opens for editing all the same, and the library is not made by reading it.
+TEST_F(Fenster, AQuoteOpensForEditingBeforeAnyTextModuleWasMade) {
+    QDir().mkpath(path(QStringLiteral("Adressen")));
+    zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Adressen/Textbausteine"));
+    const qint32 satz = dokument(1, QStringLiteral("0001"), {});
+    liste_.show();
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
+    ASSERT_NE(frm, nullptr);
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(kopfText(1, satz, "Lock").trimmed(), "TST");
+    schliessen(*frm);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Adressen/Textbausteine.TBV"))));
 }
 
 TEST_F(Fenster, AReadOnlyDocumentShowsItsRowsAndOffersNoEditing) {
