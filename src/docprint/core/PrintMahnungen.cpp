@@ -16,6 +16,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
@@ -198,6 +199,19 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::MahnungenDrucken(const QList<GLTyp
         if (bloecke.empty() || zk::MsgBox(zk::Txt(90500), zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion,
                                           QStringLiteral("Mahnungen")) == zk::MsgAnswer::vbYes)
             return MahnStandSchreiben(liste, bloecke, wahl.automatik != 0, heute);
+        return std::nullopt;
+    }
+    // Without a letter to write the run says why instead of closing silently.
+    if (std::none_of(liste.begin(), liste.end(),
+                     [](const GLTyp::RechnungKopf& k) { return k.ManStuf >= 1; })) {
+        if (wahl.automatik != 0 && !liste.isEmpty())
+            if (std::optional<zk::DruckFehler> f = MahnStandSchreiben(liste, {}, true, heute)) return f;
+        const int text = liste.isEmpty() ? 90505 : wahl.automatik != 0 ? 90507 : 90506;
+        if (wartungRechnungenDrucken_)
+            BIBModul01::Trace1(QStringLiteral("Zk4DruckenCls"), QStringLiteral("Keine Mahnung: {1}"),
+                               zk::Txt(text), 3);
+        else
+            zk::MsgBox(zk::Txt(text), zk::MsgStyle::vbInformation, QStringLiteral("Mahnungen"));
         return std::nullopt;
     }
     std::optional<zk::texts::TextbausteinDateien> texte;

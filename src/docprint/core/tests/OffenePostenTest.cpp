@@ -17,6 +17,7 @@
 #include "base/core/DateUtil.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/RecordFileStore.h"
@@ -398,6 +399,37 @@ TEST_F(MahnLauf, ALevelThatCannotBeWrittenIsToldAndWrittenByTheNextRun) {
 // The blocks: one letter per customer (a page each), the level and subject
 // in the letter's title, interest rows by the rate, and the text modules'
 // room.
+// "Bildschirm" without a letter to write shows no empty viewer and does not
+// close silently: it says why, and what makes an invoice due for a letter.
+TEST_F(MahnLauf, WithoutALetterToWriteTheRunSaysWhy) {
+    struct Fall {
+        const char* was;
+        qint16 manMa;
+        bool automatik;
+        int text;
+        qint16 stufeDanach;
+    };
+    const Fall faelle[] = {
+        {"no invoice marked for dunning", 0, false, 90505, 0},
+        {"marked at level 0", -1, false, 90506, 0},
+        {"marked at level 0, automatic raise", -1, true, 90507, 1},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        projekt = path(QStringLiteral("LEER%1").arg(++n));
+        zk::currentProject().gProjekt = projekt;
+        anlegen({{"R1", "KUNDE1", 100, 0, -30, f.manMa, 0}});
+        MahnDialogAttrappe::knopf = 2;
+        MahnDialogAttrappe::automatik = f.automatik;
+        dialogErwartet();
+        ui().expectMessage(zk::Txt(f.text).left(40));
+        ASSERT_FALSE(druck.PrintOPListe_Mahnung(2, liste));
+        EXPECT_EQ(ausgabe->gezeigt, 0);
+        EXPECT_EQ(kopf("R1").ManStuf, f.stufeDanach);
+    }
+}
+
 TEST_F(MahnLauf, OneLetterPerCustomerWithInterestRows) {
     anlegen({{"R1", "KUNDE1", 1000, 0, -30, -1, 1},
              {"R2", "KUNDE1", 500, 100, +10, -1, 2},
