@@ -72,9 +72,13 @@ void Melden(int textNr, const QStringList& werte) {
 
 bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
     namespace D = ProjektEinlesenDetail;
-    // An empty folder is the process's current folder, never the root.
-    const QString basis = ordnerEingabe.isEmpty() ? QDir::currentPath() : ordnerEingabe;
-    const QString ordner = basis.endsWith(QLatin1Char('/')) ? basis : basis + '/';
+    // Without a target folder nothing is read: never into the process's
+    // current folder, never into the root.
+    if (ordnerEingabe.isEmpty()) {
+        D::Melden(27993, {});
+        return false;
+    }
+    const QString ordner = ordnerEingabe.endsWith(QLatin1Char('/')) ? ordnerEingabe : ordnerEingabe + '/';
     // The packed project's extension goes; every other point belongs to the name.
     const QString name = ProjektDateien::PrefixVon(QFileInfo(archiv).fileName());
     if (!ProjektDateien::IstProjektName(name)) {
@@ -197,6 +201,7 @@ bool Einlesen(const QString& archiv, const QString& ordnerEingabe) {
 
 QStringList EinlesenReste(const QString& ordner) {
     QStringList reste;
+    if (ordner.isEmpty()) return reste;
     const QDir dir(ordner);
     for (const QString& n : dir.entryList({QLatin1String(kStagingPrefix) + '*'},
                                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))

@@ -19,14 +19,15 @@ namespace ProjektEinlesen {
 // The prefix of the staging folders in a projects folder.
 inline constexpr char kStagingPrefix[] = ".Zk4PRJ-einlesen-";
 
-// Restores `archiv` into `ordner` (ending in "/") under the archive's name.
+// Restores `archiv` into `ordner` (ending in "/") under the archive's name;
+// an empty `ordner` is refused with a message.
 // When any file of the project (or its document folder) exists the user is
 // asked first. Every restore ends with a message: that it was read, or what
 // failed (the old project then stands as it was); a No to the question ends
 // it without one. True when the project was read.
 bool Einlesen(const QString& archiv, const QString& ordner);
 
-// The staging folders left in `ordner` by an interrupted restore.
+// The staging folders left in `ordner` by an interrupted restore (none for an empty one).
 QStringList EinlesenReste(const QString& ordner);
 // Reports the leftovers of `ordner` in one message; true when there were any.
 bool EinlesenResteMelden(const QString& ordner);

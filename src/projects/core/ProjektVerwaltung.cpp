@@ -13,6 +13,8 @@
 
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+#include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -62,10 +64,29 @@ bool UmbenennenOhneErsetzen(const QString& von, const QString& nach, QString& gr
 
 }  // namespace ProjektVerwaltungDetail
 
+QString ArbeitsOrdner() {
+    const auto ordnerVon = [](const QString& prefix) {
+        if (prefix.isEmpty()) return QString();
+        QString ordner, name, endung, laufwerk;
+        BIBModul01::PfadZerlegen(prefix, ordner, name, endung, laufwerk);
+        return BIBModul01::MitSlash(ordner);
+    };
+    QString ordner = ordnerVon(zk::currentProject().gProjekt);
+    if (ordner.isEmpty())
+        ordner = ordnerVon(BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER,
+                                                    zk::programIdentity().gProgramKey,
+                                                    QStringLiteral("ZkProj"), QString())
+                               .toString()
+                               .trimmed());
+    if (ordner.isEmpty()) ordner = BIBModul01::MitSlash(zk::folderSettings().glPrjPf);
+    return ordner;
+}
+
 QList<ProjektZeile> ProjekteListen(const QString& ordner) {
     namespace D = ProjektVerwaltungDetail;
+    if (ordner.isEmpty()) return {};
     const QStringList& kopf = ProjektDateien::KopfEndungen();
-    const QDir dir(ordner.isEmpty() ? QDir::currentPath() : ordner);
+    const QDir dir(ordner);
     QStringList beste;
     for (const QString& ext : kopf) {
         const QStringList namen =

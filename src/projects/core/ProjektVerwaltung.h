@@ -24,7 +24,14 @@ struct ProjektZeile {
     qint64 groesse = 0;  // bytes of the project's seven files
 };
 
-// The projects of `ordner` (ending in "/"), sorted by name: those that have a
+// The folder the project administration works in (ending in "/"): that of
+// the current project; without one that of the last project (setting ZkProj,
+// kept when a damaged file kept the project from opening at the start), else
+// the projects folder glPrjPf. Empty when none is known: never the
+// process's current folder.
+QString ArbeitsOrdner();
+
+// The projects of `ordner` (ending in "/"; empty: none), sorted by name: those that have a
 // file of the header extension with the most files (the earlier one on a tie).
 // Reopens the current project afterwards so that its header is read anew.
 // A damaged file is counted as unknown, without the error dialog.

@@ -1,7 +1,6 @@
 #include "projects/ui/Zk4ProjVerwFrm.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -212,10 +211,7 @@ void Zk4ProjVerwFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     BIBModul01::L_FormZentrieren(*this);
     sortierung_ = 2;
-    QString ordner, name, ext, laufwerk;
-    if (!zk::currentProject().gProjekt.isEmpty())
-        BIBModul01::PfadZerlegen(zk::currentProject().gProjekt, ordner, name, ext, laufwerk);
-    listeFuellen(ordner);
+    listeFuellen(ProjektVerwaltung::ArbeitsOrdner());
     ProjektEinlesen::EinlesenResteMelden(arbeitsOrdner());
     Zk4ProjVerwFrmDetail::ZeileWaehlen(SS->grid(), 1);
     geladen_ = true;
@@ -274,13 +270,11 @@ void Zk4ProjVerwFrm::projektAnzeigen(const QString& vorher) {
     ProjekteFenster::ProjektGeaendert();
 }
 
-// With no current project the listed folder stays empty (the upper bar shows
-// nothing) and the list is that of the process's current folder; the
-// commands then work in that folder, named in full, so that a project made
-// current or a packed project read back lands where the list shows it.
-QString Zk4ProjVerwFrm::arbeitsOrdner() const {
-    return ordner_.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : ordner_;
-}
+// The listed folder (ProjektVerwaltung::ArbeitsOrdner at opening, then the
+// path chosen); the commands work in it, so that a project made current or a
+// packed project read back lands where the list shows it. Empty while no
+// folder is known: the list is empty and a restore is refused.
+QString Zk4ProjVerwFrm::arbeitsOrdner() const { return ordner_; }
 
 void Zk4ProjVerwFrm::menProj_Click(int index) {
     zk::grid::GridModel& g = SS->grid();
@@ -294,6 +288,10 @@ void Zk4ProjVerwFrm::menProj_Click(int index) {
     switch (index) {
         case Sichern: modZk4_01::ProjektSichern(ordner, name, ProjektDateien::Endungen(), true); break;
         case Einlesen: {
+            if (ordner.isEmpty()) {
+                ProjektEinlesen::Einlesen(QString(), ordner);  // refused: says where to choose the folder
+                break;
+            }
             zk::FileRequest frage;
             frage.kind = zk::FileRequest::Open;
             frage.title = QStringLiteral("Zk4-Projekt einlesen von...");

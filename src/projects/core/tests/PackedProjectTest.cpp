@@ -133,7 +133,7 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
     EXPECT_EQ(ReadFile(path("sich/Proj.Z5A")), "p");
     EXPECT_FALSE(QFileInfo::exists(path("sich/PROJ.Z5A")));
 
-    // No folder given: the process's current folder, never the root.
+    // No folder given: refused, never the process's current folder or the root.
     {
         RawZip raw(path("sich/Leer.Zk4PRJ"));
         raw.add("Leer.Z5A", "l");
@@ -142,11 +142,11 @@ TEST_F(PackedProject, RestoresUnderTheArchiveName) {
     ASSERT_TRUE(QDir().mkpath(path("hier")));
     const QString bisher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(path("hier")));
-    ui().expectMessage("eingelesen");
+    ui().expectMessage("Es wird kein Projekt eingelesen: es ist kein Projektordner gewählt.");
     const bool gelesen = ProjektEinlesen::Einlesen(path("sich/Leer.Zk4PRJ"), QString());
     QDir::setCurrent(bisher);
-    ASSERT_TRUE(gelesen);
-    EXPECT_EQ(ReadFile(path("hier/Leer.Z5A")), "l");
+    EXPECT_FALSE(gelesen);
+    EXPECT_TRUE(NamesIn(path("hier")).isEmpty());
 }
 
 TEST_F(PackedProject, ReplacesAnExistingProjectAsAWhole) {

@@ -2,6 +2,8 @@
 // list of a folder, sorting, and the commands on the active row as the user
 // gives them (keys, toolbar, menu, mouse).
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/InputSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Progress.h"
@@ -20,6 +23,7 @@
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "projects/core/ProjektPruefung.h"
 #include "projects/core/tests/ProjectTestSupport.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "projects/ui/Zk4ProjVerwFrm.h"
@@ -237,20 +241,63 @@ TEST_F(Verwaltung, EnterChangesToTheProjectAndAnEmptyListIgnoresCommands) {
     EXPECT_EQ(zk::currentProject().gProjekt, prj("Halle"));
 }
 
-TEST_F(Verwaltung, WithoutACurrentProjectTheCurrentFolderIsListed) {
-    ProjectTest::Project(prj("Bau"));
-    const QString bisher = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(prj()));
+// A start that found the last project damaged leaves no project current;
+// its backup, read back as the message advises, goes into the damaged
+// project's own folder and replaces it there, never into the folder the
+// program was started from.
+TEST_F(Verwaltung, AfterADamagedStartTheBackupIsReadIntoTheDamagedProjectsFolder) {
+    ProjectTest::Project(prj("Bau"), 7);
+    zk::currentProject().gProjekt = prj("Bau");
+    ASSERT_TRUE(QDir().mkpath(path("sicher")));
     Run([&](Zk4ProjVerwFrm& f) {
-        EXPECT_EQ(f.TopBarKomment2->text(), "");
+        ui().expectFile(path("sicher"));
+        ui().expectMessage("wurde erfolgreich durchgeführt !");
+        ToolbarKlick(f, "ID_SAVE");
+        f.close();
+    });
+    ASSERT_TRUE(QFile::exists(path("sicher/Bau.Zk4PRJ")));
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, "ZkProj",
+                             prj("Bau"));
+    ASSERT_TRUE(QFile::resize(prj("Bau.Z5A"), 10));  // damaged
+    zk::currentProject().gProjekt.clear();
+    ui().expectMessage("Das Projekt '" + prj("Bau") + "' wird nicht geöffnet");
+    ProjektPruefung::ProjektOeffnenGeprueft(prj("Bau"));
+    ASSERT_TRUE(zk::currentProject().gProjekt.isEmpty());
+
+    ASSERT_TRUE(QDir().mkpath(path("start")));
+    const QString bisher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("start")));
+    Run([&](Zk4ProjVerwFrm& f) {
+        EXPECT_EQ(f.ordner(), prj());
         EXPECT_EQ(Spalte(f, 1), QStringList{"Bau"});
-        QTest::keyClick(f.SS, Qt::Key_Return);
+        ui().expectFile(path("sicher/Bau.Zk4PRJ"));
+        ui().expectMessage("Das Projekt 'Bau' existiert bereits.", zk::MsgAnswer::vbYes);
+        ui().expectMessage("Das Projekt '" + prj("Bau") + "' wurde aus");
+        ToolbarKlick(f, "ID_READ");
+        f.close();
     });
     QDir::setCurrent(bisher);
-    EXPECT_EQ(QFileInfo(zk::currentProject().gProjekt + ".Z5A").canonicalFilePath(),
-              QFileInfo(prj("Bau.Z5A")).canonicalFilePath())
-        << "the project is named with its folder";
-    EXPECT_TRUE(QFileInfo(zk::currentProject().gProjekt).isAbsolute());
+    EXPECT_TRUE(ProjectTest::NamesIn(path("start")).isEmpty()) << "nothing in the start folder";
+    EXPECT_TRUE(ProjektPruefung::BeschaedigteDatei(prj("Bau")).isEmpty())
+        << "the damaged project is replaced";
+}
+
+// Without a current project, a last project or a projects folder nothing is
+// listed, and a restore is refused: it has no folder to go to.
+TEST_F(Verwaltung, WithoutAnyKnownFolderTheListIsEmptyAndARestoreIsRefused) {
+    zk::folderSettings().glPrjPf.clear();
+    ASSERT_TRUE(QDir().mkpath(path("start")));
+    ProjectTest::Project(path("start/Bau"));
+    const QString bisher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("start")));
+    Run([&](Zk4ProjVerwFrm& f) {
+        EXPECT_EQ(f.TopBarKomment2->text(), "");
+        EXPECT_EQ(f.SS->grid().maxRows(), 0);
+        ui().expectMessage("Es wird kein Projekt eingelesen: es ist kein Projektordner gewählt.");
+        ToolbarKlick(f, "ID_READ");
+        f.close();
+    });
+    QDir::setCurrent(bisher);
 }
 
 TEST_F(Verwaltung, DoubleClickOnAProjectNameChangesToIt) {
