@@ -44,7 +44,9 @@ public:
     // Asks for the number (window title `caption`, the proposal given).
     QString NummerFragen(const QString& caption) const;
     // Inserts the whole header `kopf` under `nummer` by the numbering rule,
-    // logs 902 after success and keeps the list's last record current.
+    // logs 902 after success and keeps the list's last record current; the
+    // number of the empty first invoice the list's gate made takes its
+    // place instead (LeereErsteRechnung.h), and is the proposal meanwhile.
     zk::quotes::AnlegenErgebnis KopfEinfuegen(const QString& nummer, const GLTyp::RechnungKopf& kopf);
 
     // --- create -------------------------------------------------------------

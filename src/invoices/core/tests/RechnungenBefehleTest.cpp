@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
+#include "base/storage/ChannelIo.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ErstesDokument.h"
 #include "invoices/core/RechnungenBefehle.h"
 #include "invoices/core/tests/RechnungenTestSupport.h"
 #include "quotes/core/tests/KopieKettenTestSupport.h"
@@ -61,6 +65,54 @@ TEST_F(RechnungenBefehleTest, CreateProposesAndInsertsByTheNumbering) {
         ui().verifyAllUsed();
     }
     EXPECT_EQ(datei(z5r()), vorher);
+}
+
+// The invoice list's gate made "0001" and nobody filled it: an invoice
+// given that number takes its place and "0001" is proposed meanwhile; once
+// it holds a customer it is an invoice like any other, and one held open by
+// a window stays as it is.
+TEST_F(RechnungenBefehleTest, TheGatesEmptyFirstInvoiceIsTakenByTheNextInvoiceMade) {
+    struct Fall {
+        const char* was;
+        std::function<void(GLTyp::RechnungKopf&)> aendern;
+        const char* vorschlag;
+        bool anDerenStelle;
+    };
+    const Fall faelle[] = {
+        {"still empty", {}, "0001", true},
+        {"a customer entered", [](GLTyp::RechnungKopf& k) { k.KdNr = QStringLiteral("KUNDE1"); }, "0002",
+         false},
+        {"held open by a window", [](GLTyp::RechnungKopf& k) { k.Lock = QStringLiteral("ANDER "); }, "0001",
+         false},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        projekt = path(QStringLiteral("Erste%1").arg(++n));
+        zk::currentProject().gProjekt = projekt;
+        ui().expectMessage(QStringLiteral("noch keine Rechnung,"), zk::MsgAnswer::vbOK);
+        ASSERT_EQ(modZk4_01::ErstesDokumentAnlegen(modZk4_01::DokumentArt::Rechnung, {},
+                                                   [](const QString&) { return QStringLiteral("0001"); }),
+                  -1);
+        if (f.aendern) {
+            DialogeTest::Offen k(z5r(), 100);
+            QByteArray b;
+            ASSERT_TRUE(zk::storage::GetRecord(k.kanal, 6, b).ok());
+            GLTyp::RechnungKopf kopf = GLTyp::RechnungKopf::fromBytes(b);
+            f.aendern(kopf);
+            ASSERT_TRUE(zk::storage::PutRecord(k.kanal, 6, kopf.toBytes()).ok());
+        }
+        Liste l(projekt);
+        RechnungenBefehle b(l.d, umgebung());
+        EXPECT_EQ(b.NummerVorschlag(), QString::fromLatin1(f.vorschlag));
+        if (!f.anDerenStelle) ui().expectMessage(QStringLiteral("0001"));
+        const zk::quotes::AnlegenErgebnis e = b.KopfEinfuegen(QStringLiteral("0001"), b.NeuerKopf("0001"));
+        ui().verifyAllUsed();
+        EXPECT_EQ(e.angelegt(), f.anDerenStelle);
+        EXPECT_EQ(rechnungsNummern(), QStringList{QStringLiteral("0001")});
+        EXPECT_EQ(rechnungKopf(QStringLiteral("0001")).PtrDrOpt > 0, f.anDerenStelle);
+        if (f.anDerenStelle) EXPECT_EQ(e.satzNr, 6);
+    }
 }
 
 // A copy: every chain and position of its own with the source's lines, and

@@ -121,7 +121,7 @@ TEST_F(RechnungsKopfTest, TheHeaderWindowOfANewInvoiceWritesCustomerTextAndPayme
 
     // Alt+Insert "0002": the header window on the new invoice, the list hidden.
     ss->setFocus();
-    nummerEingeben(QStringLiteral("0002"), QStringLiteral("0002"));
+    nummerEingeben(QStringLiteral("0002"), QStringLiteral("0001"));  // the empty first one is proposed
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     Zk4RechKopfFrm* frm = kopffenster();

@@ -104,9 +104,10 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     EXPECT_EQ(liste->SS().text(1, 1), QStringLiteral("0001"));
     zk::grid::GridWidget* ss = liste->SSFeld;
 
-    // Alt+Insert: "0002" proposed and taken, the header window opens on it.
+    // Alt+Insert: the empty first invoice's "0001" is proposed again; "0002"
+    // typed and taken, the header window opens on it.
     ss->setFocus();
-    nummerEingeben(QStringLiteral("0002"), QStringLiteral("0002"), QStringLiteral("Rechnung anlegen"));
+    nummerEingeben(QStringLiteral("0002"), QStringLiteral("0001"), QStringLiteral("Rechnung anlegen"));
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     EXPECT_EQ(rechnungen(), (QStringList{"0001", "0002"}));
@@ -178,6 +179,51 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     EXPECT_FALSE(channels().isOpen(kanal));
 }
 
+// The ordinary way of a first invoice: the list's gate makes "0001", the
+// invoicing law is switched on, and the invoice made from the order takes
+// the empty "0001" instead of becoming "0002" behind an empty invoice.
+TEST_F(RechnungsListeTest, TheInvoiceMadeFromTheOrderIsTheFirstInvoice) {
+    {
+        UebernahmeTest::Projekt g(prefix, UebernahmeTest::Arten().at(2));
+        g.dokument(QStringLiteral("0020"), 3, "");
+    }
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    platzhalter();
+    ui().expectMessage(QStringLiteral("noch keine Rechnung,"), zk::MsgAnswer::vbOK);
+    nummerEingeben(QStringLiteral("0001"), QStringLiteral("0001"));
+    QAction* eintrag = nullptr;
+    for (int i = 0; i < 12 && !eintrag; ++i)
+        if (QAction* a = w.entry(QStringLiteral("menBA"), i); a && a->text() == QStringLiteral("&Rechnungen"))
+            eintrag = a;
+    ASSERT_NE(eintrag, nullptr);
+    eintrag->trigger();
+    ui().verifyAllUsed();
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    auto* liste = qobject_cast<Zk4RechListeFrm*>(w.mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(rechnungen(), QStringList{QStringLiteral("0001")});
+    emit liste->menBAMenue->aboutToShow();
+    liste->menBA[Zk4RechListeFrm::kGesetz]->trigger();
+
+    ui().expectWindow(QStringLiteral("Zk4ReAnbotCopyFrm"), [](QObject& o) {
+        auto& f = static_cast<Zk4ReAnbotCopyFrm&>(o);
+        f.show();
+        EXPECT_EQ(f.Im->boxText().trimmed(), QStringLiteral("0001"));
+        QTest::mouseClick(f.Cmd[0], Qt::LeftButton);
+        return 1;
+    });
+    liste->menBA_Click(Zk4RechListeFrm::kAuftragKopieren);
+    ui().verifyAllUsed();
+    EXPECT_EQ(rechnungen(), QStringList{QStringLiteral("0001")}) << "no empty invoice stands before it";
+    EXPECT_GT(rechnung(QStringLiteral("0001")).PtrPos, 0) << "the order's positions are the first invoice's";
+    EXPECT_EQ(liste->SS().maxRows(), 1);
+    EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("0001"));
+    w.mdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+}
+
 // The windows and runs of later units: each entry that starts one is
 // disabled until it is registered, then enabled.
 TEST_F(RechnungsListeTest, LaterUnitsWindowsWaitUntilRegistered) {
@@ -192,8 +238,10 @@ TEST_F(RechnungsListeTest, LaterUnitsWindowsWaitUntilRegistered) {
     const auto alleAus = [](Zk4RechListeFrm& l, bool an) {
         for (const QList<QAction*>* punkte : {&l.menDatAustPunkte, &l.menDrPunkte, &l.menPopPunkte})
             for (QAction* a : *punkte) {
-                if (a->isSeparator() || !a->isVisible() || a->text().contains(QStringLiteral("Seriendruck")) ||
-                    a->text().contains(QStringLiteral("Velmar")) || a->text().contains(QStringLiteral("B2063")) ||
+                if (a->isSeparator() || !a->isVisible() ||
+                    a->text().contains(QStringLiteral("Seriendruck")) ||
+                    a->text().contains(QStringLiteral("Velmar")) ||
+                    a->text().contains(QStringLiteral("B2063")) ||
                     a->text().contains(QStringLiteral("Kundendokumente")) ||
                     a->text().contains(QStringLiteral("übernehmen")))
                     continue;
