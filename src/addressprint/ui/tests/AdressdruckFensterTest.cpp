@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,6 +25,9 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "shell/hooks/MainWindowService.h"
+#include "testsupport/widgets/ModalBlocking.h"
+#include "textserver/core/TextServerWindow.h"
+#include "textserver/ui/TextServerEditor.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace AdressdruckFensterTestDetail {
@@ -221,6 +225,39 @@ TEST_F(Fenster, ManagerButtonsWizardAndMailWindow) {
     ASSERT_TRUE(brief.cmdHaupt[2]->isEnabled());
     ui().expectMessage(Text(94516, path(QStringLiteral("Weg.SbDrVo"))));
     brief.cmdHaupt[2]->click();
+}
+
+// The serial-letter manager is modal: "Bearbeiten" of its main document
+// opens the editor above it, and the editor takes the user's input; the
+// manager's "Schließen" then closes the manager and its editor only.
+TEST_F(Fenster, TheTemplateEditorOpensAboveTheModalManagerAndTakesTheInput) {
+    zk::ProcessWide<zk::textserver::TextServerFactory>::Scope<zk::textserver::TextServerFactory> fabrik(
+        zk::textserver::EditorWindowFactory());
+    QWidget aufrufer;  // the address editor the manager was opened from
+    aufrufer.setObjectName(QStringLiteral("ADRBearbeitenFrm"));
+    aufrufer.show();
+    const QString vorlage = path(QStringLiteral("Brief.SbDrVo"));
+    AdressdruckTest::Vorlage(64, vorlage);
+    auto manager = std::make_unique<ADRSBDruckenFrm>();
+    manager->setHauptdokument(vorlage);
+    manager->setWindowModality(Qt::ApplicationModal);  // as its dialog loop shows it
+    manager->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), manager.get());
+    ASSERT_TRUE(manager->cmdHaupt[2]->isEnabled());
+    manager->cmdHaupt[2]->click();
+    QWidget* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("TextServerFrm")) editor = w;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(zk::test::BlockedByModal(*editor)) << "the editor takes keys and clicks";
+    EXPECT_TRUE(zk::test::WindowsBlockedByModal().contains(&aufrufer));
+
+    QPointer<QWidget> bleibt(editor);
+    manager->cmdClose->click();
+    manager.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!bleibt || !bleibt->isVisible()) << "the editor goes with its manager";
+    EXPECT_TRUE(aufrufer.isVisible()) << "the address editor stays";
 }
 
 TEST_F(Fenster, F1ShowsTheHelpOfTheWindowFromAnyControl) {
