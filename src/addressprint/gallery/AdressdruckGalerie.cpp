@@ -16,6 +16,8 @@
 #include "addressprint/ui/ReportAuswahlFrm.h"
 #include "base/core/FolderSettings.h"
 #include "shell/hooks/ShellHooks.h"
+#include "textserver/core/TXAllgCls.h"
+#include "textserver/core/TextServer.h"
 #include "ui/core/WindowGallery.h"
 
 namespace AdressdruckGalerieDetail {
@@ -38,6 +40,35 @@ public:
         }
         const QString pfad = QDir(ordner_.path()).filePath(QStringLiteral("Kunden.SBSt"));
         if (d.Schreiben(pfad).isEmpty()) setSteuerDatName(pfad);
+    }
+
+private:
+    QTemporaryDir ordner_;
+};
+
+// The serial-letter manager over a main document and a control file in a
+// folder that lasts as long as the window, so that "Bearbeiten" opens the
+// document in its editor.
+class ManagerBeispiel : public ADRSBDruckenFrm {
+public:
+    ManagerBeispiel() {
+        const QString vorlage = QDir(ordner_.path()).filePath(QStringLiteral("Rundschreiben.SbDrVo"));
+        std::shared_ptr<zk::textserver::TextServer> tx;
+        TXAllgCls allg;
+        if (allg.EditTxFile(2, QString(), 64, false, QString(), QString(), tx, 2, true, QString(), 0, true, 3,
+                            QString(), QString(), true, false) == 1 &&
+            tx) {
+            tx->InsertText(QStringLiteral("Sehr geehrte Damen und Herren,"));
+            if (tx->SaveAs(vorlage, 3)) setHauptdokument(vorlage);
+            tx->CloseDocument();
+        }
+        zk::adressdruck::SteuerDatei d = zk::adressdruck::SteuerDatei::Standard();
+        QStringList z(zk::adressdruck::SteuerDatei::kSpalten);
+        z[0] = QStringLiteral("HUBER");
+        z[4] = QStringLiteral("Huber Bau GmbH");
+        d.zeilen << z;
+        const QString steuer = QDir(ordner_.path()).filePath(QStringLiteral("Kunden Wien.SBSt"));
+        if (d.Schreiben(steuer).isEmpty()) setDatenquelle(steuer);
     }
 
 private:
@@ -111,12 +142,8 @@ void AdressdruckGalerie(zk::ShellHooks& shell) {
         return w;
     });
     g.add(QStringLiteral("ADRBranchenDruckFrm"), [] { return std::make_unique<ADRBranchenDruckFrm>(); });
-    g.add(QStringLiteral("ADRSBDruckenFrm"), [] {
-        auto w = std::make_unique<ADRSBDruckenFrm>();
-        w->setHauptdokument(QStringLiteral("/home/buero/Vorlagen/Rundschreiben Frühjahr.SbDrVo"));
-        w->setDatenquelle(QStringLiteral("/home/buero/Vorlagen/Kunden Wien.SBSt"));
-        return w;
-    });
+    g.add(QStringLiteral("ADRSBDruckenFrm"),
+          [] { return std::make_unique<AdressdruckGalerieDetail::ManagerBeispiel>(); });
     g.add(QStringLiteral("ADRSBDruckenFrm: Etikettenliste"), [] {
         auto w = std::make_unique<ADRSBDruckenFrm>();
         w->setModus(2);

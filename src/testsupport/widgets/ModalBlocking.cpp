@@ -5,12 +5,16 @@
 
 namespace zk::test {
 
+bool BlockedBy(const QWidget& window, const QWidget& modal) {
+    if (!window.isVisible() || window.windowModality() != Qt::NonModal) return false;
+    for (const QWidget* w = &window; w; w = w->parentWidget())
+        if (w == &modal) return false;
+    return true;
+}
+
 bool BlockedByModal(const QWidget& window) {
     const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !window.isVisible()) return false;
-    for (const QWidget* w = &window; w; w = w->parentWidget())
-        if (w == modal) return false;
-    return true;
+    return modal && BlockedBy(window, *modal);
 }
 
 QList<QWidget*> WindowsBlockedByModal() {

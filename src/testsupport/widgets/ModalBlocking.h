@@ -15,6 +15,8 @@ namespace zk::test {
 
 // True when `window` is blocked by the active modal window.
 bool BlockedByModal(const QWidget& window);
+// True when `window` would be blocked while `modal` is the active modal window.
+bool BlockedBy(const QWidget& window, const QWidget& modal);
 
 // The shown windows blocked by the active modal window; none without one.
 QList<QWidget*> WindowsBlockedByModal();

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -49,6 +50,7 @@
 #include "printengine/core/PrintOutput.h"
 #include "shell/ui/StatusBarUI.h"
 #include "shell/ui/tests/audit/WindowWalk.h"
+#include "testsupport/widgets/ModalBlocking.h"
 
 namespace ClickRulesTestDetail {
 
@@ -351,6 +353,20 @@ Umfeld UmfeldJetzt(MDIMain& main, const QString& ordner, const zk::test::Recordi
     return u;
 }
 
+// The shown windows: the top-level ones and the main window's child windows.
+QSet<QWidget*> Gezeigt(MDIMain& main) {
+    QSet<QWidget*> out;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible()) out.insert(t);
+    for (QMdiSubWindow* s : main.mdiArea()->subWindowList())
+        if (s->isVisible()) out.insert(s);
+    return out;
+}
+
+// Whether the modal window `modal` keeps the shown window `w` from the user;
+// a child window of the main window counts with the main window.
+bool Gesperrt(const QWidget& w, const QWidget& modal) { return zk::test::BlockedBy(*w.window(), modal); }
+
 // True when the user can reach `c` in `fenster`: nothing above it is hidden,
 // but for the other pages of a tab or stack.
 bool Erreichbar(const QWidget* c, const QWidget& fenster) {
@@ -428,7 +444,7 @@ TEST_F(ClickRules, EveryEnabledButtonAndEntryHasAnEffect) {
     zk::InteractionSlot::Scope<Rueckzieher> fragen;
     zk::StorageErrorHandlerSlot::Scope<Fehlerzaehler> fehler;
     zk::print::PrintOutputSlot::Scope<Druckzaehler> druck;
-    QStringList stumm;
+    QStringList stumm, unerreichbar;
     int geklickt = 0;
     jedesFensterBauen([&](const QString& name, MDIMain& main, const Bauen& bauen) {
         // The clickables of the window, counted on a first build.
@@ -454,6 +470,7 @@ TEST_F(ClickRules, EveryEnabledButtonAndEntryHasAnEffect) {
             const QStringList vorher = Ansicht(*fenster);
             const Umfeld umfeldVorher = UmfeldJetzt(main, folder(), programs());
             const int gefragt = fragen->gefragt + fehler->gemeldet + druck->gedruckt;
+            const QSet<QWidget*> schonDa = Gezeigt(main);
             fehler->klick = wo;
             int geschlossen = 0;
             {
@@ -463,6 +480,13 @@ TEST_F(ClickRules, EveryEnabledButtonAndEntryHasAnEffect) {
                 geschlossen = waechter.geschlossen;
             }
             ++geklickt;
+            // A dialog runs modally: what its click opened and left open
+            // beside it must be its own window, else the user cannot reach it.
+            if (lebt && fenster->isVisible() && qobject_cast<QDialog*>(fenster))
+                for (QWidget* neu : Gezeigt(main))
+                    if (!schonDa.contains(neu) && Gesperrt(*neu, *fenster))
+                        unerreichbar << wo + QStringLiteral(" opens ") + neu->objectName() + u' ' +
+                                            neu->windowTitle();
             const bool antwort = !lebt || fragen->gefragt + fehler->gemeldet + druck->gedruckt != gefragt ||
                                  geschlossen > 0 || Ansicht(*fenster) != vorher ||
                                  !(UmfeldJetzt(main, folder(), programs()) == umfeldVorher);
@@ -487,6 +511,8 @@ TEST_F(ClickRules, EveryEnabledButtonAndEntryHasAnEffect) {
     });
     std::printf("Clicks: %d\n", geklickt);
     for (const QString& s : stumm) ADD_FAILURE() << s.toStdString() << ": the click has no effect";
+    for (const QString& s : unerreichbar)
+        ADD_FAILURE() << s.toStdString() << " under the modal window, where it takes no input";
 }
 
 // Answers every input with its proposal, so a library without modules gets its first.
