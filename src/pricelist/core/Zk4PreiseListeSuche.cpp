@@ -1,6 +1,8 @@
 #include "pricelist/core/Zk4PreiseListeSuche.h"
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/Chains.h"
@@ -19,15 +21,17 @@ struct Tabelle {
     qint16 hoechstens;
     const char* caption;
     bool prozent;
+    const char* ort;  // where its lines are made: the entry of the main menu "Bearbeiten"
 };
 
 // The table of a column; nullptr for a column without one.
 const Tabelle* TabelleVon(int spalte) {
-    static const Tabelle kRabatt{&GLTyp::PLKopf::PtrRGr, "r", 500, "Rabattgruppen", true};
-    static const Tabelle kWaren{&GLTyp::PLKopf::PtrWGr, "w", 99, "Warengruppen", false};
-    static const Tabelle kKosten{&GLTyp::PLKopf::PtrKoA, "k", 999, "Kostenarten", false};
-    static const Tabelle kUst{&GLTyp::PLKopf::PtrUstGr, "u", 99, "Umsatzsteuergruppen", true};
-    static const Tabelle kKat{&GLTyp::PLKopf::PtrKat, "o", 410, "Kategorien", false};
+    static const Tabelle kRabatt{&GLTyp::PLKopf::PtrRGr, "r", 500, "Rabattgruppen", true, "Rabattgruppen"};
+    static const Tabelle kWaren{&GLTyp::PLKopf::PtrWGr, "w", 99, "Warengruppen", false, "Warengruppen"};
+    static const Tabelle kKosten{&GLTyp::PLKopf::PtrKoA, "k", 999, "Kostenarten", false, "Kostenarten"};
+    static const Tabelle kUst{&GLTyp::PLKopf::PtrUstGr, "u",  99,
+                              "Umsatzsteuergruppen",    true, "Umsatzsteuertabelle"};
+    static const Tabelle kKat{&GLTyp::PLKopf::PtrKat, "o", 410, "Kategorien", false, "Kategorien (Intern)"};
     switch (spalte) {
         case L::RGr: return &kRabatt;
         case L::WGr: return &kWaren;
@@ -77,6 +81,7 @@ Zk4PreiseListeSuche::Auswahl Zk4PreiseListeSuche::AuswahlLesen(const Zk4PreiseLi
     if (!t) return a;
     const QStringList zeilen = D::Zeilen(logik, *t);
     a.caption = QString::fromLatin1(t->caption);
+    a.leerMeldung = zk::AppHelper::FillPlaceholders(zk::Txt(93484), {a.caption, QString::fromLatin1(t->ort)});
     if (spalte == Zk4PreiseListeLogik::Kat) {
         a.aktion = 3;
         a.werte.untergrenze = 0;

@@ -27,6 +27,7 @@ public:
         QString caption;
         zk::grid::WerteFeld werte;
         QStringList nummern;  // index 0 for the row untergrenze
+        QString leerMeldung;  // a column with a table: why there is nothing to pick while it is empty
         bool leer() const { return nummern.isEmpty(); }
         // The cell text of row `elemNr` of the viewer; empty outside the list.
         QString nummer(qint32 elemNr) const;

@@ -343,6 +343,8 @@ void Zk4PreiseListeFrm::menSU_Click(int index) {
         return;
     }
     const S::Auswahl auswahl = S::AuswahlLesen(logik_, col);
+    if (auswahl.leer() && !auswahl.leerMeldung.isEmpty())
+        zk::MsgBox(auswahl.leerMeldung, zk::MsgStyle::vbInformation, auswahl.caption);
     if (!auswahl.leer()) {
         qint32 elemNr = 0;
         qint16 ok = 0;

@@ -299,6 +299,29 @@ TEST_F(Fenster, WhatIsTypedMovesItsDependentValuesBeforeTheCellIsLeft) {
     frm->close();
 }
 
+// A list without discount groups: "Nummer suchen" (F2) and "Text suchen"
+// (F3) in the discount-group column have nothing to pick from and say so,
+// and where the groups are made.
+TEST_F(Fenster, TheSearchKeysInAGroupColumnWithoutGroupsSayWhereTheyAreMade) {
+    auto frm = oeffnen(3);
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    zk::grid::GridCellEditor& ed = frm->editor().editor();
+    const zk::grid::GridModel& g = frm->logik().grid();
+    for (int i = 0; i < 40 && g.activeCol() != L::RGr; ++i) QTest::keyClick(&ed, Qt::Key_Tab);
+    ASSERT_EQ(g.activeCol(), L::RGr);
+    for (const Qt::Key taste : {Qt::Key_F2, Qt::Key_F3}) {
+        SCOPED_TRACE(int(taste));
+        ui().expectMessage(
+            QStringLiteral("keine Rabattgruppen, aus denen gewählt werden kann. Sie werden unter "
+                           "„Bearbeiten, Rabattgruppen“ angelegt."));
+        QTest::keyClick(&ed, taste);
+        ui().verifyAllUsed();
+    }
+    frm->close();
+}
+
 TEST_F(Fenster, F4AndCtrlYChangeTheCellAndItsDependentValuesFollow) {
     auto frm = oeffnen(3);
     frm->show();
