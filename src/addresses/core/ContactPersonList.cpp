@@ -5,13 +5,15 @@
 
 namespace AdTx01 {
 
-QStringList AnspPersZeilen(const QString& match) {
+QStringList AnspPersZeilen(const QString& match, bool* gefunden) {
     QStringList zeilen;
+    if (gefunden) *gefunden = false;
     ADRV3Cls store;
     if (store.OpenADRLesend()) {
         QString m = match;
         qint32 n = store.SucheADR(m, false);
         if (n > 0) {
+            if (gefunden) *gefunden = true;
             store.GetADR(n);
             qint16 anzahl = 0;
             store.GetAnspPers(anzahl);

@@ -59,9 +59,17 @@ TEST_F(AnspPers, ContactPersonsAreOfferedInTheListBox) {
     QString m = QStringLiteral("OHNE");
     EXPECT_GT(kopf.SucheADR(m), 0);
 
-    for (const QString& match : {QStringLiteral("OHNE"), QStringLiteral("FEHLT")}) {
+    // Nothing to choose from: the user is told why.
+    const std::pair<QString, QString> faelle[] = {
+        {QStringLiteral("OHNE"), QStringLiteral("Für die Adresse ´OHNE´ sind keine Ansprechpersonen")},
+        {QStringLiteral("FEHLT"), QStringLiteral("Die Adresse ´FEHLT´ steht nicht im Adressstamm")},
+        {QStringLiteral("  "), QStringLiteral("Es ist noch keine Adresse gewählt.")},
+    };
+    for (const auto& [match, meldung] : faelle) {
         liste->setFocus();
+        ui().expectMessage(meldung);
         AdTx01::AnspPersListe(kopf, match, *liste, feld);
+        ui().verifyAllUsed();
         EXPECT_EQ(liste->count(), 2);  // left as it was
         EXPECT_EQ(fenster.focusWidget(), feld);
     }

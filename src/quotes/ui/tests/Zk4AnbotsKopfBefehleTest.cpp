@@ -298,12 +298,23 @@ TEST_F(KopfBefehle, TheContactPersonListFillsTheThirdAddressLine) {
     QTest::keyClick(frm->List, Qt::Key_Escape);
     EXPECT_EQ(frm->Im[L::ImAdr3]->boxText(), QStringLiteral("Herr Max Huber"));
     EXPECT_TRUE(frm->Im[L::ImAdr3]->hasFocus());
-    // A customer without contact persons: no list, the focus on the third line.
-    frm->Im[L::ImKdNr]->setBoxText(QStringLiteral("MAIER"));
-    frm->Im[L::ImTit]->setFocus();
-    frm->CSCmd[0]->click();
-    EXPECT_FALSE(frm->List->isVisible());
-    EXPECT_TRUE(frm->Im[L::ImAdr3]->hasFocus());
+    // A customer without contact persons, and no customer chosen yet: no
+    // list, the user told why, the focus on the third line.
+    const std::pair<QString, QString> ohne[] = {
+        {QStringLiteral("MAIER"), QStringLiteral("´MAIER´")},
+        {QString(), QStringLiteral("Es ist noch keine Adresse gewählt.")},
+    };
+    for (const auto& [kunde, meldung] : ohne) {
+        SCOPED_TRACE(meldung.toStdString());
+        frm->Im[L::ImKdNr]->setBoxText(kunde);
+        frm->Im[L::ImTit]->setFocus();
+        ui().expectMessage(meldung);
+        frm->CSCmd[0]->click();
+        ui().verifyAllUsed();
+        EXPECT_FALSE(frm->List->isVisible());
+        EXPECT_TRUE(frm->Im[L::ImAdr3]->hasFocus());
+    }
+    frm->Im[L::ImKdNr]->setBoxText(QStringLiteral("HUBER"));
     ok();
     EXPECT_EQ(t(satz(kSatz0020).Adr3), QStringLiteral("Herr Max Huber"));
 }

@@ -106,8 +106,6 @@ const OhneWirkung kOhneWirkung[] = {
     {"ADEtDrFrm", "Links", "the paragraph is left-aligned already"},
     {"ADRSBSteuBearbFrm", "menSteu(2)", "the sample file is saved as it is, outside the test's folder"},
     {"ADRSBSteuBearbFrm", "menBearb(7)", "the clipboard is empty"},
-    {"Zk4AuftragsKopfFrm", "CSCmd_0",
-     "the sample customer has no contact persons: the focus goes to name line 4"},
     {"frmSortSS", "Cmd20", "the host grid has no row hidden"},
     {"frmSortSS", "Cmd21", "the host grid has no row hidden"},
     {"frmSortSS", "Cmd30", "the host grid has no row marked"},
