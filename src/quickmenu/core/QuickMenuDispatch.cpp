@@ -199,7 +199,14 @@ bool QuickMenuDispatch::QMAnpassenMoeglich() const {
 }
 
 void QuickMenuDispatch::QMAnpassen(qint16 button) {
-    if (button != 2 || !QMAnpassenMoeglich()) return;
+    if (button != 2) return;
+    if (!QMAnpassenMoeglich()) {
+        // The quick menu changes under no open window: the user hears so.
+        BIBModul01::Trace1(QStringLiteral("QuickMenu"), QStringLiteral("Anpassen nicht möglich: {1} offen"),
+                           host_.aktivesFormular(), 3);
+        MsgBox(Txt(95125), MsgStyle::vbInformation, Txt(875));
+        return;
+    }
     host_.QMggfWeg();
     ShellCommands::current().run(kQuickMenuCustomiseCommand);
     host_.InitQuickMenue();

@@ -320,11 +320,17 @@ void QuickMenuView::treeNavigation(const QString& address) {
     using namespace QuickMenuViewDetail;
     const QString schema = Schema(address);
     if (schema == u"MENU") {
+        QString key = Compact(Rest(address));
+        const bool anpassen = key.compare(QStringLiteral("QMAnpassen"), Qt::CaseInsensitive) == 0;
+        // Customising refused (another window is open): it says why and the panes stay.
+        if (anpassen && !dispatch_.QMAnpassenMoeglich()) {
+            dispatch_.QMAnpassen(2);
+            return;
+        }
         hintergrund_->hide();
         setVisible(content_, false);
         setVisible(navi_, false);
-        QString key = Compact(Rest(address));
-        if (key.compare(QStringLiteral("QMAnpassen"), Qt::CaseInsensitive) == 0) {
+        if (anpassen) {
             dispatch_.QMAnpassen(2);
             return;
         }

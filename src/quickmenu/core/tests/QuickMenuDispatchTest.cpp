@@ -230,16 +230,21 @@ TEST_F(QuickMenuDispatch, MailToTheMakerReachesTheMailCommandWithLineFeeds) {
     EXPECT_FALSE(body.contains(u'\r')) << body.toStdString();
 }
 
+// While another window is open the quick menu is not customised, and the
+// user is told why.
 TEST_F(QuickMenuDispatch, CustomisingOnlyWhileTheMainWindowIsAlone) {
     dispatch.QMAnpassen(1);
     EXPECT_TRUE(ran.isEmpty());
     host.fenster = 2;
+    ui().expectMessage(QStringLiteral("solange kein anderes Fenster geöffnet ist"));
     dispatch.QMAnpassen(2);
     EXPECT_TRUE(ran.isEmpty());
     host.fenster = 1;
     host.aktiv = QStringLiteral("Zk4RechKopfFrm");
+    ui().expectMessage(QStringLiteral("solange kein anderes Fenster geöffnet ist"));
     dispatch.QMAnpassen(2);
     EXPECT_TRUE(ran.isEmpty());
+    ui().verifyAllUsed();
     host.aktiv.clear();
     dispatch.QMAnpassen(2);
     EXPECT_EQ(ran, QStringList{"QMAnpassenFrm:0"});

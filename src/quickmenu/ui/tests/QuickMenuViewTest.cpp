@@ -247,6 +247,17 @@ TEST_F(QuickMenuPanel, TreeMenuLinks) {
     EXPECT_EQ(host.log, QStringList{"Ende"});
     view.treeNavigation(QStringLiteral("menu:QMAnpassen"));
     EXPECT_EQ(ran, QStringList{"Anpassen"});
+    // "Optionen" while a list window is open: not customised, the user told why, the panes stay.
+    ran.clear();
+    view.QMggfHer(false);
+    host.fenster = 2;
+    ASSERT_TRUE(view.hintergrund()->isVisible());
+    ui().expectMessage(QStringLiteral("solange kein anderes Fenster geöffnet ist"));
+    view.treeNavigation(QStringLiteral("menu:QMAnpassen"));
+    ui().verifyAllUsed();
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_TRUE(view.hintergrund()->isVisible());
+    host.fenster = 1;
     // Group pages: only plain names of existing files of the installed folder.
     FakePane* content = Pane(view.DHTMLMenuContent());
     content->log.clear();
