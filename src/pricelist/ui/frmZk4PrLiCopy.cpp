@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -89,10 +90,16 @@ void frmZk4PrLiCopy::kopieren() {
     CmdOk->setEnabled(false);
     CmdAbbrechen->setEnabled(false);
     const Zk4PrLiCopyLogik::Ergebnis e = logik_.kopieren();
-    if (e != Zk4PrLiCopyLogik::Ergebnis::Kopiert) {
-        zk::MsgBox(logik_.meldung(e), zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
-        CmdOk->setEnabled(logik_.okAktiv());  // the user may try again
+    if (e == Zk4PrLiCopyLogik::Ergebnis::Kopiert) {
+        // Done: the user hears so and the dialog has done its work.
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(93485), {LQuelle->text(), LZiel->text()}),
+                   zk::MsgStyle::vbInformation, windowTitle());
+        CmdAbbrechen->setEnabled(true);
+        accept();
+        return;
     }
+    zk::MsgBox(logik_.meldung(e), zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
+    CmdOk->setEnabled(logik_.okAktiv());  // the user may try again
     CmdAbbrechen->setEnabled(true);
 }
 

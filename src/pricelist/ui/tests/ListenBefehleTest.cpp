@@ -138,11 +138,14 @@ TEST_F(Befehle, TheCopyTakesSourceAndTargetFromTheChooser) {
         ui().expectFile(path(QStringLiteral("Kopie.ZMP")));
         QTest::mouseClick(f.CmdZiel, Qt::LeftButton);
         ASSERT_TRUE(f.CmdOk->isEnabled());
+        // The copy says it is done and the dialog closes with it.
+        ui().expectMessage(QStringLiteral("Die Preisliste ´") + prefix() +
+                           QStringLiteral(".ZMP´ wurde nach ´") + path(QStringLiteral("Kopie.ZMP")) +
+                           QStringLiteral("´ kopiert."));
         QTest::mouseClick(f.CmdOk, Qt::LeftButton);
-        EXPECT_FALSE(f.CmdOk->isEnabled());
-        EXPECT_TRUE(f.CmdAbbrechen->isEnabled());
-        EXPECT_TRUE(f.isVisible());  // the dialog stays open
-        QTest::keyClick(&f, Qt::Key_Escape);
+        ui().verifyAllUsed();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Accepted);
     });
     ASSERT_TRUE(run(QStringLiteral("frmZk4PrLiCopy")));
     EXPECT_EQ(ReadFile(path(QStringLiteral("Kopie.ZMP"))), zmp());
