@@ -35,6 +35,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -393,11 +394,23 @@ struct Klickbar {
         if (knopf) return knopf->isEnabled() && Erreichbar(knopf, fenster);
         return aktion && aktion->isEnabled() && aktion->isVisible();
     }
-    void klicken() const {
-        if (knopf)
+    // An entry with a key is reached as the user reaches it: its key pressed
+    // where the keys go in the active window (a key another entry of the
+    // window also claims, or one no control hears, does nothing there).
+    void klicken(QWidget& fenster) const {
+        if (knopf) {
             knopf->click();
-        else if (aktion)
+        } else if (aktion && !aktion->shortcut().isEmpty() && Aktivieren(fenster)) {
+            QWidget* ziel = QApplication::focusWidget();
+            QTest::keySequence(ziel && ziel->window() == fenster.window() ? ziel : &fenster,
+                               aktion->shortcut());
+        } else if (aktion) {
             aktion->trigger();
+        }
+    }
+    static bool Aktivieren(QWidget& fenster) {
+        fenster.window()->activateWindow();
+        return QTest::qWaitForWindowActive(fenster.window(), 500);
     }
 };
 
@@ -473,7 +486,7 @@ TEST_F(ClickRules, EveryEnabledButtonAndEntryHasAnEffect) {
             int geschlossen = 0;
             {
                 Waechter waechter(*fenster);
-                k.klicken();
+                k.klicken(*fenster);
                 zk::test::Settle();
                 geschlossen = waechter.geschlossen;
             }
@@ -495,9 +508,36 @@ TEST_F(ClickRules, EveryEnabledButtonAndEntryHasAnEffect) {
                     stumm << wo;
             }
             // What the click opened goes again before the next one.
+            bool geoeffnet = false;
+            for (QWidget* neu : Gezeigt(main))
+                geoeffnet = geoeffnet || (!schonDa.contains(neu) && neu != fenster);
             main.mdiArea()->closeAllSubWindows();
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t != &main && t != fenster && t->isVisible()) t->hide();
+            zk::test::Settle();
+            // The same click once more, in the state the closed window left
+            // (the list shown again after its header window): it answers again.
+            if (geoeffnet && lebt && fenster->isVisible() && k.bereit(*fenster)) {
+                const QStringList davor = Ansicht(*fenster);
+                const Umfeld umfeldDavor = UmfeldJetzt(main, folder(), programs());
+                const int gefragtDavor = fragen->gefragt + fehler->gemeldet + druck->gedruckt;
+                int zu = 0;
+                {
+                    Waechter waechter(*fenster);
+                    k.klicken(*fenster);
+                    zk::test::Settle();
+                    zu = waechter.geschlossen;
+                }
+                ++geklickt;
+                const bool wieder =
+                    !lebt || fragen->gefragt + fehler->gemeldet + druck->gedruckt != gefragtDavor || zu > 0 ||
+                    Ansicht(*fenster) != davor || !(UmfeldJetzt(main, folder(), programs()) == umfeldDavor);
+                if (!wieder && !Grund(name, k.objekt(), k.text()))
+                    stumm << wo + QStringLiteral(" (again, after the window it opened closed)");
+                main.mdiArea()->closeAllSubWindows();
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t != &main && t != fenster && t->isVisible()) t->hide();
+            }
             if (lebt) {
                 fenster->hide();
                 objekt.reset();
