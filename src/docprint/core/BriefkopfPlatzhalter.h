@@ -1,5 +1,6 @@
 // The placeholders of the letterheads and their values for one document:
-// "<SNR>" the page within the document, then per document kind one table of
+// "<SNR>" the page within the document ("<SANZ>", its page count, is filled
+// by the print run once the document's last page is done), then per document kind one table of
 // placeholders and the header fields (or address look-ups) they show, then
 // the firm's own address (the same in every kind), then the project's folder
 // and name. The values are filled into the letterhead

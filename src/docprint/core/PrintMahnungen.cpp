@@ -265,6 +265,7 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::MahnungenDrucken(const QList<GLTyp
 
     bool raus = !gestartet_;  // nothing to send: the level-0 entries alone
     if (gestartet_) {
+        SeitenGesamtEinsetzen();
         pp_->EndDoc();
         if (wartungRechnungenDrucken_)
             raus = pp_->PrintOut(true, QString(), 0, 5, paperBin_);

@@ -105,6 +105,7 @@ void Zk4DruckenCls::LaufNeu(qint16 kopfArt) {
     pp_.reset();
     legende_.reset();
     pp_ = std::make_unique<zk::print::PrintEngine>();
+    dokumentAnfang_ = -1;
     legende_ = std::make_unique<PPLegendenCls>();
     pp_->OnNewPage([this](int seitenArt) { PP_NewPage(seitenArt); });
     pp_->OnEndPage([this](int seitenArt) { PP_EndPage(seitenArt); });

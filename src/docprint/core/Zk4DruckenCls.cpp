@@ -217,6 +217,7 @@ void Zk4DruckenCls::LaufEnde(const DruckArt& art, bool lumerinVisible,
                              const std::optional<modZk4_01::DokumentKopf>& letzter) {
     namespace D = Zk4DruckenClsDetail;
     if (!gestartet_ || !letzter) return;
+    SeitenGesamtEinsetzen();
     pp_->EndDoc();
     if (ERechnung && art.art == D::A::Rechnung) ERechnungErstellen(*letzter);
     DokuSysAuftrag auftrag;
@@ -283,6 +284,7 @@ zk::print::PrintEngine& Zk4DruckenCls::FreierLauf() {
     legende_.reset();
     LetterheadKind = -1;
     pp_ = std::make_unique<zk::print::PrintEngine>();
+    dokumentAnfang_ = -1;
     return *pp_;
 }
 
@@ -301,6 +303,11 @@ void Zk4DruckenCls::PP_NewPage(int) {
     BriefkopfDateien dateien;
     if (LetterheadKind == -1 || !BriefkopfDateienVon(LetterheadKind, dateien)) return;
     double y0 = pp_->GetY(1);
+    if (FirstPagePending) {
+        SeitenGesamtEinsetzen();  // the document before this one is complete
+        dokumentAnfang_ = pp_->PageCount() - 1;
+    }
+    dokumentSeiten_ = PageCounter;
     if (FirstPagePending) {
         Briefkopf(dateien.kopf1, dateien.fuss1, true);
         y0 = FirstHeaderHeight;
@@ -328,6 +335,12 @@ void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool ers
     pp_->PrinterMargins(nullptr, nullptr, nullptr, &unten);
     druckTemp_.Zeichnen(*pp_, lage.links, lage.rechts, FussOben(DruckVorschau, pp_->FooterHeight(), unten),
                         FussUnten());
+}
+
+void Zk4DruckenCls::SeitenGesamtEinsetzen() {
+    if (!pp_ || dokumentAnfang_ < 0) return;
+    pp_->ReplaceInRichText(dokumentAnfang_, QStringLiteral("<SANZ>"), QString::number(dokumentSeiten_));
+    dokumentAnfang_ = -1;
 }
 
 void Zk4DruckenCls::CheckKopfFussDateien() {

@@ -257,6 +257,9 @@ private:
     void ERechnungErstellen(const modZk4_01::DokumentKopf& kopf);
     void PP_NewPage(int seitenArt);
     void Briefkopf(const QString& kopf, const QString& fuss, bool erste);
+    // The letterheads' "<SANZ>" of the document that began at page index
+    // dokumentAnfang_: its page count, known once its last page is done.
+    void SeitenGesamtEinsetzen();
     void PP_EndPage(int seitenArt);
 
     std::unique_ptr<PPLegendenCls> legende_;  // released after the print engine
@@ -280,6 +283,8 @@ private:
     bool gestartet_ = false;
     qint32 letzterSatz_ = 0;  // record of the run's last document
     int dokumente_ = 0;
+    int dokumentAnfang_ = -1;  // page index of the current document's first page, -1 none
+    int dokumentSeiten_ = 0;   // its pages so far (PageCounter at its last page)
 };
 
 }  // namespace zk::docprint

@@ -136,6 +136,13 @@ public:
     // (a page of richtext::PagedText, pageHeight): it is not laid out again.
     void DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc, double x1, double x2, double y,
                         double bottom, double height);
+    // Replaces every `placeholder` in the rich-text blocks drawn with
+    // DrawRichTextAt on the pages from index `firstPage` (0 the first page of
+    // the run) by `value`, keeping each run's format: a value known only once
+    // those pages are done (a document's page count). Other items stay.
+    void ReplaceInRichText(int firstPage, const QString& placeholder, const QString& value);
+    // The pages of the run so far, the current one included.
+    int PageCount() const { return int(doc_.pages.size()); }
     // Marks of the dunning letters' invoice blocks: kept, no effect on the page.
     void SetPrintMark(int a, int b, int c) { printMark_ = {a, b, c}; }
 

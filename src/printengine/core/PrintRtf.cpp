@@ -6,6 +6,9 @@
 // NewPage handler). A paragraph cut in two keeps its format in both parts,
 // except that its rest has no first-line indent, no spacing before and no
 // list mark of its own.
+#include <algorithm>
+#include <memory>
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -166,6 +169,21 @@ void PrintEngine::DrawRichTextAt(const std::shared_ptr<const QTextDocument>& doc
     item.text = doc->toPlainText();
     item.richText = doc;
     AddItem(std::move(item));
+}
+
+void PrintEngine::ReplaceInRichText(int firstPage, const QString& placeholder, const QString& value) {
+    if (placeholder.isEmpty()) return;
+    FlushRecording();
+    for (std::size_t i = std::size_t(std::max(firstPage, 0)); i < doc_.pages.size(); ++i)
+        for (PrintItem& item : doc_.pages[i].items) {
+            if (item.kind != ItemKind::RichText || !item.richText || !item.text.contains(placeholder))
+                continue;
+            std::unique_ptr<QTextDocument> kopie(item.richText->clone());
+            for (QTextCursor c = kopie->find(placeholder); !c.isNull(); c = kopie->find(placeholder, c))
+                c.insertText(value);  // in the format of the placeholder's first character
+            item.text = kopie->toPlainText();
+            item.richText = std::shared_ptr<const QTextDocument>(std::move(kopie));
+        }
 }
 
 }  // namespace zk::print

@@ -127,7 +127,7 @@ TEST_F(MitgelieferteBriefkoepfe, AFreshInstallationPrintsEachKindOnALetterhead) 
         for (const QString& erwartet :
              {QStringLiteral("Fliesen Gruber GmbH"), QStringLiteral("Familie Moser"),
               QString::fromUtf8(a.betreff), QStringLiteral("Datum: ") + BIBModul01::NumToDate(kTag),
-              QStringLiteral("Seite 1"),
+              QStringLiteral("Seite 1 von 1"),
               QStringLiteral("UID: ATU11223344 · Bank: Sparkasse Linz · IBAN: AT611904300234573201 · BIC:")})
             EXPECT_TRUE(t.contains(erwartet) || alle.contains(erwartet)) << erwartet.toStdString() << "\n"
                                                                          << alle.toStdString();
@@ -148,6 +148,30 @@ TEST_F(MitgelieferteBriefkoepfe, AnInvoiceShowsTheDeliveryDateAndBothVatNumbers)
         << t.join('|').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Ihre UID: ATU99887766")));
     EXPECT_TRUE(t.contains(QStringLiteral("Unsere UID: ATU11223344")));
+}
+
+// "Seite n von m": a quote of two pages, then one of a single page.
+TEST_F(MitgelieferteBriefkoepfe, EachPageSaysItsNumberOfTheDocumentsPages) {
+    std::vector<GLTyp::PosSatz> viele;
+    for (int i = 1; i <= 60; ++i)
+        viele.push_back(
+            zk::test::Pos("", "F-1", QByteArray("Fliesen Raum ").append(QByteArray::number(i)), 1, 10));
+    viele.push_back(zk::test::Pos("SG", "", ""));
+    zk::test::TestBeleg lang{QStringLiteral("0001")};
+    lang.positionen = viele;
+    zk::test::TestBeleg kurz{QStringLiteral("0002")};
+    kurz.positionen = {zk::test::Pos("", "F-1", "Fliesen", 1, 10), zk::test::Pos("SG", "", "")};
+    zk::test::BelegeDrucken(projekt, A::Anbot, {lang, kurz}, liste, druck);
+    const std::size_t seiten = dokument().pages.size();
+    ASSERT_GE(seiten, 3u);
+    const int erstes = int(seiten) - 1;  // pages of the first quote
+    for (int i = 0; i < erstes; ++i)
+        EXPECT_TRUE(seite(std::size_t(i))
+                        .join(u'|')
+                        .contains(QStringLiteral("Seite %1 von %2").arg(i + 1).arg(erstes)))
+            << i << seite(std::size_t(i)).join(u'|').toStdString();
+    EXPECT_TRUE(seite(seiten - 1).join(u'|').contains(QStringLiteral("Seite 1 von 1")));
+    EXPECT_FALSE(seite(0).join(u'|').contains(QStringLiteral("<SANZ>")));
 }
 
 // Dunning letters print on the invoice letterhead: the recipient, the
