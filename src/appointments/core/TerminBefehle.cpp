@@ -43,7 +43,7 @@ QString TerminBefehle::NummerVorschlag() const {
         [](const QByteArray& satz) { return GLTyp::TerminKopf::fromBytes(satz).Nr; });
 }
 
-AnlegenErgebnis TerminBefehle::TerminAnlegen() {
+AnlegenErgebnis TerminBefehle::TerminAnlegen(const zk::KopfFuellen& fuellen) {
     AnlegenErgebnis ergebnis;
     zk::quotes::KopfDateiSchritte s = schritte();
     const std::optional<QString> nummer =
@@ -53,7 +53,9 @@ AnlegenErgebnis TerminBefehle::TerminAnlegen() {
     GLTyp::TerminKopf termin =
         GLTyp::TerminKopf::fromBytes(modZk4_01::NeuerDokumentKopf(art, *nummer).bytes());
     termin.ADat = s.heute();
-    s.Einfuegen(*nummer, termin.toBytes(), ergebnis);
+    QByteArray bytes = termin.toBytes();
+    if (fuellen && !fuellen(bytes)) return ergebnis;
+    s.Einfuegen(*nummer, bytes, ergebnis);
     return ergebnis;
 }
 

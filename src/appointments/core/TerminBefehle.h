@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentListenFenster.h"
 #include "quotes/core/AnbotsBefehle.h"
 #include "quotes/core/KopfDateiSchritte.h"
 
@@ -58,8 +59,8 @@ public:
 
     // Alt+Insert: asks for the number ("Auftrag anlegen") and inserts a new
     // appointment with the defaults (today, the current time, the sign
-    // "ZkZei").
-    AnlegenErgebnis TerminAnlegen();
+    // "ZkZei"). `fuellen` completes the header before it goes in (KopfFuellen).
+    AnlegenErgebnis TerminAnlegen(const zk::KopfFuellen& fuellen = {});
 
     // F4: a copy of the appointment of `quelle` under a number the user
     // gives: today's order date, the sign "ZkZei", its own note chain;

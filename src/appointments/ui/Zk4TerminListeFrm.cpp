@@ -202,8 +202,8 @@ void Zk4TerminListeFrm::NeuZeigen(const zk::appointments::AnlegenErgebnis& e) {
     if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
 }
 
-bool Zk4TerminListeFrm::NeuesDokument() {
-    const zk::appointments::AnlegenErgebnis e = befehle().TerminAnlegen();
+bool Zk4TerminListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
+    const zk::appointments::AnlegenErgebnis e = befehle().TerminAnlegen(fuellen);
     DateienZurueck();
     if (!e.angelegt()) return false;
     NeuZeigen(e);

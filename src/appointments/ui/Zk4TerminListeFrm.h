@@ -44,7 +44,7 @@ public:
     void menDruck_Click();
     void SS_KeyDown(qint16& key, qint16& shift) override;
     void ZeileAnzeigen(qint32 satzNr, int row) override;
-    bool NeuesDokument() override;
+    bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
 
     // 0, or the stage of a hand-over run (1 its first appointment, 2 the following).
     int UebergabeStatus = 0;

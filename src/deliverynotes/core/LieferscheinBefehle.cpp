@@ -42,7 +42,7 @@ QString LieferscheinBefehle::NummerVorschlag() const {
         [](const QByteArray& satz) { return GLTyp::LieferscheinKopf::fromBytes(satz).Nr; });
 }
 
-AnlegenErgebnis LieferscheinBefehle::LieferscheinAnlegen() {
+AnlegenErgebnis LieferscheinBefehle::LieferscheinAnlegen(const zk::KopfFuellen& fuellen) {
     AnlegenErgebnis ergebnis;
     // The source of block A: the note with the highest number as the command begins.
     schritte().LetztenLesen();
@@ -69,7 +69,9 @@ AnlegenErgebnis LieferscheinBefehle::LieferscheinAnlegen() {
         kopf.AOrt1 = quelle->AOrt1;
         kopf.AOrt2 = quelle->AOrt2;
     }
-    Einfuegen(*nummer, kopf.toBytes(), ergebnis);
+    QByteArray bytes = kopf.toBytes();
+    if (fuellen && !fuellen(bytes)) return ergebnis;
+    Einfuegen(*nummer, bytes, ergebnis);
     return ergebnis;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentListenFenster.h"
 #include "quotes/core/AnbotsBefehle.h"
 #include "quotes/core/KopfDateiSchritte.h"
 
@@ -77,8 +78,8 @@ public:
     // new note with today's date and block A (number, names, street,
     // postcode, places; not the country code) of the note that had the
     // highest number when the command began. A file without notes gives no
-    // block A.
-    AnlegenErgebnis LieferscheinAnlegen();
+    // block A. `fuellen` completes the header before it goes in (KopfFuellen).
+    AnlegenErgebnis LieferscheinAnlegen(const zk::KopfFuellen& fuellen = {});
 
     // F4: a copy of the note of `quelle` under a number the user gives:
     // today's date, blank second place line of the recipient and invoice

@@ -318,8 +318,8 @@ void Zk4LiefListeFrm::NeuZeigen(const zk::deliverynotes::AnlegenErgebnis& e) {
     if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
 }
 
-bool Zk4LiefListeFrm::NeuesDokument() {
-    const zk::deliverynotes::AnlegenErgebnis e = befehle().LieferscheinAnlegen();
+bool Zk4LiefListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
+    const zk::deliverynotes::AnlegenErgebnis e = befehle().LieferscheinAnlegen(fuellen);
     DateienZurueck();
     if (!e.angelegt()) return false;
     NeuZeigen(e);

@@ -52,7 +52,7 @@ public:
     void SS_KeyDown(qint16& key, qint16& shift) override;
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
-    bool NeuesDokument() override;
+    bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
 
     // The filter in its current state and the last title sort applied again.
     void AnsichtErneuern();

@@ -73,21 +73,31 @@ bool LangtextSpeichern(modZk4_01::LangtextFormatierer& formatierer, const QStrin
     return ok;
 }
 
-Eintrag PositionenEintragen(const modZk4_01::DokumentArtInfo& art, const QString& nummer, qint16 kopfKanal,
-                            qint32& satzNr, qint16& folgeKanal, qint32& hoechster,
-                            QList<GLTyp::PosSatz>& zeilen, qint16 anzahl) {
+bool PositionenSchreiben(const modZk4_01::DokumentArtInfo& art, const QString& nummer, qint16& folgeKanal,
+                         qint32& hoechster, QList<GLTyp::PosSatz>& zeilen, qint16 anzahl, qint32& start) {
     namespace D = DokumentFuellenDetail;
-    const GLTyp::FieldInfo& nr = *art.rolle(D::R::Nr);
-    const QString schluessel = BIBModul01::PadRight(nummer, nr.width);
+    const QString schluessel = BIBModul01::PadRight(nummer, art.rolle(D::R::Nr)->width);
     QList<qint32> bloecke(D::kPositionsBloecke, 0);
     qint16 n = anzahl;
     if (!modZk4_01::PositionenLesenSchreiben(2, QString::fromLatin1(art.kette), schluessel, folgeKanal,
                                              hoechster, zeilen, bloecke, n)
              .ok) {
         D::Melden(QStringLiteral("positions of {1} not written"), schluessel);
-        return Eintrag::Fehler;
+        return false;
     }
-    const qint32 start = anzahl > 0 ? bloecke.at(1) : 0;
+    start = anzahl > 0 ? bloecke.at(1) : 0;
+    return true;
+}
+
+Eintrag PositionenEintragen(const modZk4_01::DokumentArtInfo& art, const QString& nummer, qint16 kopfKanal,
+                            qint32& satzNr, qint16& folgeKanal, qint32& hoechster,
+                            QList<GLTyp::PosSatz>& zeilen, qint16 anzahl) {
+    namespace D = DokumentFuellenDetail;
+    const GLTyp::FieldInfo& nr = *art.rolle(D::R::Nr);
+    const QString schluessel = BIBModul01::PadRight(nummer, nr.width);
+    qint32 start = 0;
+    if (!PositionenSchreiben(art, nummer, folgeKanal, hoechster, zeilen, anzahl, start))
+        return Eintrag::Fehler;
     // Under the header's write lock: what the file holds now decides. A write
     // that fails is put to the user, who may have it tried again.
     QString sperre;

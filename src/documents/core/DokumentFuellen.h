@@ -51,6 +51,14 @@ inline GLTyp::PosSatz SchlussZeile() {
 bool LangtextSpeichern(modZk4_01::LangtextFormatierer& formatierer, const QString& text, qint16& folgeKanal,
                        qint32& hoechster, qint32& ptrTx);
 
+// Writes rows 1 .. `anzahl` of `zeilen` as the positions chain of document
+// `nummer` of kind `art` into the `.Z5F`; `start` receives its first block
+// (0 for no rows). The header is not touched: a new document takes `start`
+// into its header before it goes in whole. False when the storage layer
+// failed (it has said why).
+bool PositionenSchreiben(const modZk4_01::DokumentArtInfo& art, const QString& nummer, qint16& folgeKanal,
+                         qint32& hoechster, QList<GLTyp::PosSatz>& zeilen, qint16 anzahl, qint32& start);
+
 // What became of the entry of the rows.
 enum class Eintrag {
     Geschrieben,  // the chain and the header's start of it are written

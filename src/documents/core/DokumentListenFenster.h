@@ -8,6 +8,9 @@
 // GridModel and files of their own).
 #pragma once
 
+#include <functional>
+
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace zk::grid {
@@ -15,6 +18,12 @@ class GridModel;
 }
 
 namespace zk {
+
+// Completes a new header (the kind's defaults, its number in its stored
+// form) before it is inserted, so that it goes in whole in one step: a
+// document made from another or from a file fills its fields and writes its
+// chains here. False: nothing is inserted (the create step names no record).
+using KopfFuellen = std::function<bool(QByteArray& kopf)>;
 
 class DokumentListenFenster {
 public:
@@ -35,11 +44,12 @@ public:
     virtual qint32& FolgeIndex() = 0;
 
     // The list's new-document command (Alt+Insert): asks for the new number,
-    // inserts the header with the project defaults, adds its row to the grid
-    // and makes it the active row. True when a document was created.
+    // completes the header with the project defaults by `fuellen` (when
+    // given) and inserts it whole, adds its row to the grid and makes it the
+    // active row. True when a document was created.
     // While the take-over mark is set the header window of the new document
     // is not opened afterwards.
-    virtual bool NeuesDokument() = 0;
+    virtual bool NeuesDokument(const KopfFuellen& fuellen) = 0;
     virtual bool UebernahmeMarke() const = 0;
     virtual void UebernahmeMarkeSetzen(bool gesetzt) = 0;
 };

@@ -13,15 +13,13 @@
 #include "base/platform/Progress.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/KeyKinds.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/StepWithRetry.h"
 #include "documents/core/DokumentFuellen.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/LVDateien.h"
 #include "documents/core/LangtextRahmen.h"
-#include "documents/core/ListenSuche.h"
-#include "documents/core/Sperren.h"
-#include "grid/core/GridModel.h"
 
 namespace LVUebernahmeDetail {
 
@@ -135,83 +133,43 @@ std::optional<GLTyp::PosSatz> LVZeile(const GLTyp::LVPosSatz& satz, const QStrin
     return p;
 }
 
-LVErgebnis LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
-                        const LVListe& liste) {
-    namespace D = LVUebernahmeDetail;
-    const DokumentArtInfo* a = DokumentFuellen::ArtVonBuchstabe(art);
-    if (!a || !a->rolle(D::R::Positionen)) return LVErgebnis::Abgebrochen;
+}  // namespace modZk4_01
 
-    // 1. The bill.
-    QString basis, textEndung;
-    if (!D::LVWaehlen(basis, textEndung)) return LVErgebnis::Abgebrochen;
+namespace LVUebernahmeDetail {
 
-    // 2. The new document.
-    zk::grid::GridModel& ss = liste.SS;
-    const int vorher = ss.maxRows();
-    if (liste.neuesDokument) liste.neuesDokument();
-    if (ss.maxRows() <= vorher) return LVErgebnis::Abgebrochen;
-    const QString nummer = BIBModul01::PadRight(ss.text(1, ss.activeRow()), 10);
-    qint32 letzter = 0;
-    if (!BIBModul01::DB_GetIndex(letzter, kopfKanal)) return LVErgebnis::Fehler;
-    qint32 satzNr = SatzNrVonZeile(ss, ss.activeRow(), letzter, a->schluesselArt, kopfKanal);
-    if (satzNr <= 0) return LVErgebnis::Fehler;
-    {
-        const QByteArray kopf = DokumentFuellen::KopfLesen(*a, kopfKanal, satzNr);
-        if (kopf.isEmpty()) return LVErgebnis::Fehler;
-        QString sperre = DokumentKopf(*a, kopf).text(D::R::Sperre);
-        if (SatzSperreMelden(sperre) != 0) return LVErgebnis::Gesperrt;
-    }
-
-    // 3. The bill's files, read only; a missing long-text file is not created.
-    D::LVDateien lv;
-    QString plv = basis + QStringLiteral(".PLV");
-    if (!zk::Exist(plv)) plv = basis + QStringLiteral(".plv");
-    if (!BIBModul01::DB_Open(plv, D::kNurLesen, lv.plv, lv.letzter, lv.plvOffen)) return LVErgebnis::Fehler;
-    QString plt = basis + textEndung;
-    if (zk::Exist(plt) && !BIBModul01::DB_Open(plt, D::kBytesNurLesen, lv.plt, lv.pltHoechster, lv.pltOffen))
-        return LVErgebnis::Fehler;
-
-    // 4. The titles of the price components.
-    QByteArray kopfBytes;
-    if (!D::Lesen(lv.plv, D::kKopfSatz, kopfBytes, plv)) return LVErgebnis::Fehler;
-    const GLTyp::LVKopfSatz lvKopf = GLTyp::LVKopfSatz::fromBytes(kopfBytes);
-    const qint16 k = LVPreisAnteile(lvKopf);
-    zk::LVKopf& aktuell = zk::currentProject().gLVKopf;
-    aktuell.anteilTitel = {lvKopf.Anteil1Titel.trimmed(), lvKopf.Anteil2Titel.trimmed(),
-                           lvKopf.Anteil3Titel.trimmed(), lvKopf.Anteil4Titel.trimmed()};
-    zk::currentProject().gLVPreisAnteile = k;
-
-    // 5. At most 999 items.
-    if (lv.letzter - D::kLetzterKopfSatz > DokumentFuellen::kMaxZeilen) {
-        D::ZuGross();
-        return LVErgebnis::ZuGross;
-    }
-
-    // 6. - 8. The rows.
+// The rows of the bill `lv` (path `plv`) for a document of kind `a` (letter
+// `art`, `k` price components) numbered `nummer`: their long texts and the
+// positions chain written into the `.Z5F`, `start` its first block. The main
+// window is disabled and the progress shown meanwhile.
+modZk4_01::LVErgebnis Zeilen(const modZk4_01::DokumentArtInfo& a, const QString& art, qint16 k,
+                             modZk4_01::LVDateien& lv, const QString& plv, const QString& nummer,
+                             qint16& folgeKanal, qint32& hoechster, const std::function<void(bool)>& fenster,
+                             qint32& start) {
+    using modZk4_01::LVErgebnis;
     QList<GLTyp::PosSatz> zeilen(DokumentFuellen::kMaxZeilen + 1);
-    for (GLTyp::PosSatz& p : zeilen) PositionLeeren(p);
+    for (GLTyp::PosSatz& p : zeilen) modZk4_01::PositionLeeren(p);
     qint16 n = 0;
-    const D::HauptfensterAus hauptfenster(liste.hauptfenster);
+    const HauptfensterAus hauptfenster(fenster);
     zk::Progress& fortschritt = zk::Progress::current();
-    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, D::kLetzterKopfSatz + 1, lv.letzter,
+    fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, kLetzterKopfSatz + 1, lv.letzter,
                                   QString());
     modZk4_01::LangtextFormatierer txt(-1);
     bool ok = true;
-    for (qint32 r = D::kLetzterKopfSatz + 1; r <= lv.letzter && ok; ++r) {
+    for (qint32 r = kLetzterKopfSatz + 1; r <= lv.letzter && ok; ++r) {
         QByteArray bytes;
-        if (!D::Lesen(lv.plv, r, bytes, plv)) {
+        if (!Lesen(lv.plv, r, bytes, plv)) {
             ok = false;
             break;
         }
         const GLTyp::LVPosSatz satz = GLTyp::LVPosSatz::fromBytes(bytes);
         if (r % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, r, 0, QString());
-        std::optional<GLTyp::PosSatz> zeile = LVZeile(satz, art, k);
+        std::optional<GLTyp::PosSatz> zeile = modZk4_01::LVZeile(satz, art, k);
         if (!zeile) continue;
         if (satz.Feld225 > 0 && lv.plt > 0) {
-            QList<qint32> bloecke(D::kLVTextBloecke, 0);
+            QList<qint32> bloecke(kLVTextBloecke, 0);
             bloecke[1] = satz.Feld225;
             QString text;
-            ok = BIBModul01::DB_TextLines(1, D::kLVTextBreite, QStringLiteral("L"), satz.PosNr, lv.plt,
+            ok = BIBModul01::DB_TextLines(1, kLVTextBreite, QStringLiteral("L"), satz.PosNr, lv.plt,
                                           lv.pltHoechster, bloecke, text, 32) &&
                  DokumentFuellen::LangtextSpeichern(txt, text, folgeKanal, hoechster, zeile->PtrTx);
         }
@@ -224,18 +182,72 @@ LVErgebnis LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal
         return LVErgebnis::Fehler;
     }
     if (n >= DokumentFuellen::kMaxZeilen) {
-        D::ZuGross();
+        ZuGross();
         return LVErgebnis::ZuGross;
     }
     zeilen[++n] = DokumentFuellen::SchlussZeile();
+    return DokumentFuellen::PositionenSchreiben(a, nummer, folgeKanal, hoechster, zeilen, n, start)
+               ? LVErgebnis::Uebernommen
+               : LVErgebnis::Fehler;
+}
 
-    // 9. The positions and the header's start of them.
-    switch (DokumentFuellen::PositionenEintragen(*a, nummer, kopfKanal, satzNr, folgeKanal, hoechster, zeilen,
-                                                 n)) {
-        case DokumentFuellen::Eintrag::Geschrieben: return LVErgebnis::Uebernommen;
-        case DokumentFuellen::Eintrag::Gesperrt: return LVErgebnis::Gesperrt;
-        default: return LVErgebnis::Fehler;
+}  // namespace LVUebernahmeDetail
+
+namespace modZk4_01 {
+
+LVErgebnis LVInDokument(const QString& art, qint16& folgeKanal, qint32& hoechster, const LVListe& liste) {
+    namespace D = LVUebernahmeDetail;
+    const DokumentArtInfo* a = DokumentFuellen::ArtVonBuchstabe(art);
+    if (!a || !a->rolle(D::R::Positionen) || !liste.neuesDokument) return LVErgebnis::Abgebrochen;
+
+    // 1. The bill.
+    QString basis, textEndung;
+    if (!D::LVWaehlen(basis, textEndung)) return LVErgebnis::Abgebrochen;
+
+    // 2. The bill's files, read only; a missing long-text file is not created.
+    D::LVDateien lv;
+    QString plv = basis + QStringLiteral(".PLV");
+    if (!zk::Exist(plv)) plv = basis + QStringLiteral(".plv");
+    if (!BIBModul01::DB_Open(plv, D::kNurLesen, lv.plv, lv.letzter, lv.plvOffen)) return LVErgebnis::Fehler;
+    QString plt = basis + textEndung;
+    if (zk::Exist(plt) && !BIBModul01::DB_Open(plt, D::kBytesNurLesen, lv.plt, lv.pltHoechster, lv.pltOffen))
+        return LVErgebnis::Fehler;
+
+    // 3. The titles of the price components.
+    QByteArray kopfBytes;
+    if (!D::Lesen(lv.plv, D::kKopfSatz, kopfBytes, plv)) return LVErgebnis::Fehler;
+    const GLTyp::LVKopfSatz lvKopf = GLTyp::LVKopfSatz::fromBytes(kopfBytes);
+    const qint16 k = LVPreisAnteile(lvKopf);
+    zk::LVKopf& aktuell = zk::currentProject().gLVKopf;
+    aktuell.anteilTitel = {lvKopf.Anteil1Titel.trimmed(), lvKopf.Anteil2Titel.trimmed(),
+                           lvKopf.Anteil3Titel.trimmed(), lvKopf.Anteil4Titel.trimmed()};
+    zk::currentProject().gLVPreisAnteile = k;
+
+    // 4. At most 999 items.
+    if (lv.letzter - D::kLetzterKopfSatz > DokumentFuellen::kMaxZeilen) {
+        D::ZuGross();
+        return LVErgebnis::ZuGross;
     }
+
+    // 5. The new document: while the create step completes its header, the
+    // rows, their long texts and the positions chain are written; then the
+    // header goes in whole with its start of them.
+    LVErgebnis gefuellt = LVErgebnis::Abgebrochen;  // what the filling came to, when it ran
+    const zk::KopfFuellen fuellen = [&](QByteArray& bytes) {
+        DokumentKopf kopf(*a, bytes);
+        // The chains are owned by the number as the insertion will store it.
+        const QString nummer = BIBModul01::PadRight(
+            zk::storage::InsertionKeyText(zk::QPTrim(kopf.text(D::R::Nr))), a->rolle(D::R::Nr)->width);
+        qint32 start = 0;
+        gefuellt = D::Zeilen(*a, art, k, lv, plv, nummer, folgeKanal, hoechster, liste.hauptfenster, start);
+        if (gefuellt != LVErgebnis::Uebernommen) return false;
+        kopf.setI32(D::R::Positionen, start);
+        bytes = kopf.bytes();
+        return true;
+    };
+    if (liste.neuesDokument(fuellen)) return LVErgebnis::Uebernommen;
+    // The create step refused the number or failed after the filling (it said why).
+    return gefuellt == LVErgebnis::Uebernommen ? LVErgebnis::Abgebrochen : gefuellt;
 }
 
 }  // namespace modZk4_01

@@ -67,6 +67,20 @@ bool RechnungsNummerFaellig(qint16 kanal, const QString& nummer, zk::Interaction
     return false;
 }
 
+bool RechnungsNummerFrei(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
+                         const QString& ersteNummer) {
+    namespace D = RechnungsNummerDetail;
+    if (RechnungslegungsgesetzEin(kanal)) return RechnungsNummerFaellig(kanal, nummer, fragen, ersteNummer);
+    QString schluessel = nummer.trimmed().left(D::kNrLaenge).trimmed();
+    qint32 letzter = 0, satzNr = 0;
+    bool gefunden = false;
+    if (!BIBModul01::DB_GetIndex(letzter, kanal) ||
+        !BIBModul01::DB_Seek(schluessel, letzter, D::kSchluesselArt, kanal, satzNr, gefunden))
+        return false;
+    if (gefunden) D::VorhandenMelden(fragen, nummer.trimmed().left(D::kNrLaenge).trimmed());
+    return !gefunden;
+}
+
 QString RechnungsNummerVorschlag(qint16 kanal, const QString& ersteNummer) {
     qint32 letzter = 0;
     if (kanal <= 0 || !BIBModul01::DB_GetIndex(letzter, kanal)) return {};

@@ -48,6 +48,13 @@ QString RechnungsNummerAbfragen(zk::Interaction& fragen, const QString& caption,
 bool RechnungsNummerFaellig(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
                             const QString& ersteNummer = QString::fromLatin1(kErsteRechnungsNummer));
 
+// The check a path makes before the work of a new invoice (its chains):
+// with the law on as RechnungsNummerFaellig, without it true when `nummer`
+// is free in the invoice file on `kanal` (a taken one is said so). The
+// insertion checks again under its lock.
+bool RechnungsNummerFrei(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
+                         const QString& ersteNummer = QString::fromLatin1(kErsteRechnungsNummer));
+
 // How an insertion ended.
 enum class RechnungsNummerStand {
     Leer,          // no number given: nothing written

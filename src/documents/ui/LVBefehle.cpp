@@ -27,11 +27,11 @@ QString Buchstabe(const zk::DokumentListenFenster& liste) {
 
 namespace LVBefehle {
 
-void LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
-                  zk::grid::GridModel& SS, const std::function<bool()>& neuesDokument) {
-    const modZk4_01::LVListe liste{SS, neuesDokument, &LVBefehleDetail::Hauptfenster};
+void LVInDokument(const QString& art, qint16& folgeKanal, qint32& hoechster,
+                  const std::function<bool(const zk::KopfFuellen&)>& neuesDokument) {
+    const modZk4_01::LVListe liste{neuesDokument, &LVBefehleDetail::Hauptfenster};
     // Every outcome but success has been told to the user where it arose.
-    (void)modZk4_01::LVInDokument(art, kopfKanal, folgeKanal, hoechster, liste);
+    (void)modZk4_01::LVInDokument(art, folgeKanal, hoechster, liste);
 }
 
 bool B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
@@ -48,14 +48,14 @@ void DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qin
 bool LVInDokument(zk::DokumentListenFenster& liste) {
     const QString art = LVBefehleDetail::Buchstabe(liste);
     if (art.isEmpty()) return false;
-    const auto neues = [&liste] {
+    const auto neues = [&liste](const zk::KopfFuellen& fuellen) {
         const bool vorher = liste.UebernahmeMarke();
         liste.UebernahmeMarkeSetzen(true);
-        const bool angelegt = liste.NeuesDokument();
+        const bool angelegt = liste.NeuesDokument(fuellen);
         liste.UebernahmeMarkeSetzen(vorher);
         return angelegt;
     };
-    LVInDokument(art, liste.KopfKanal(), liste.FolgeKanal(), liste.FolgeIndex(), liste.SS(), neues);
+    LVInDokument(art, liste.FolgeKanal(), liste.FolgeIndex(), neues);
     return true;
 }
 

@@ -5,12 +5,15 @@
 //
 // Each takes what it needs of the list window: its kind letter, its grid,
 // its open header file and the project's open `.Z5F`, and for the take-over
-// its new-document command.
+// its new-document command, which inserts the new header whole once the
+// take-over has completed it.
 #pragma once
 
 #include <functional>
 
 #include <QString>
+
+#include "documents/core/DokumentListenFenster.h"
 
 namespace zk::grid {
 class GridModel;
@@ -21,9 +24,9 @@ class DokumentListenFenster;
 
 namespace LVBefehle {
 
-// "&Import LV von  Velmar Tavolin".
-void LVInDokument(const QString& art, qint16 kopfKanal, qint16& folgeKanal, qint32& hoechster,
-                  zk::grid::GridModel& SS, const std::function<bool()>& neuesDokument);
+// "&Import LV von  Velmar Tavolin": `neuesDokument` is the list's create step.
+void LVInDokument(const QString& art, qint16& folgeKanal, qint32& hoechster,
+                  const std::function<bool(const zk::KopfFuellen&)>& neuesDokument);
 
 // "&B2063 Datenträger importieren ...": true when the carrier was taken in
 // completely (the list then opens the document's positions).

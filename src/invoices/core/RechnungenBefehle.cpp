@@ -176,13 +176,25 @@ GLTyp::RechnungKopf RechnungenBefehle::NeuerKopf(const QString& nummer) {
     return kopf;
 }
 
-zk::quotes::AnlegenErgebnis RechnungenBefehle::RechnungAnlegen(const QString& caption) {
-    return NummerAnlegen(NummerFragen(caption));
+zk::quotes::AnlegenErgebnis RechnungenBefehle::RechnungAnlegen(const QString& caption,
+                                                               const zk::KopfFuellen& fuellen) {
+    return NummerAnlegen(NummerFragen(caption), fuellen);
 }
 
-zk::quotes::AnlegenErgebnis RechnungenBefehle::NummerAnlegen(const QString& nummer) {
+zk::quotes::AnlegenErgebnis RechnungenBefehle::NummerAnlegen(const QString& nummer,
+                                                             const zk::KopfFuellen& fuellen) {
     if (nummer.trimmed().isEmpty()) return {};
-    return KopfEinfuegen(nummer, NeuerKopf(nummer));
+    if (!fuellen) return KopfEinfuegen(nummer, NeuerKopf(nummer));
+    // The filling's work (chains) is not done for a number that is refused.
+    if (!modZk4_01::RechnungsNummerFrei(dateien_.kopfKanal, nummer, fragen())) {
+        zk::quotes::AnlegenErgebnis ergebnis;
+        ergebnis.nummer = zk::QPRTrim(zk::storage::InsertionKeyText(nummer.trimmed()));
+        ergebnis.vorhanden = true;
+        return ergebnis;
+    }
+    QByteArray kopf = NeuerKopf(nummer).toBytes();
+    if (!fuellen(kopf)) return {};
+    return KopfEinfuegen(nummer, GLTyp::RechnungKopf::fromBytes(kopf));
 }
 
 void RechnungenBefehle::KopieZuruecksetzen(GLTyp::RechnungKopf& k, qint32 heute, const QString& zeichen) {

@@ -53,10 +53,13 @@ public:
     // The new header for `nummer`: the invoice defaults, today's date and
     // print options 5 and 30 as 0 (a print-options chain of its own).
     GLTyp::RechnungKopf NeuerKopf(const QString& nummer);
-    // Asks for the number and inserts the new header.
-    zk::quotes::AnlegenErgebnis RechnungAnlegen(const QString& caption = QStringLiteral("Rechnung anlegen"));
+    // Asks for the number and inserts the new header, completed by `fuellen`
+    // before it goes in whole (KopfFuellen). With the law on a number not due
+    // is refused before `fuellen` runs.
+    zk::quotes::AnlegenErgebnis RechnungAnlegen(const QString& caption = QStringLiteral("Rechnung anlegen"),
+                                                const zk::KopfFuellen& fuellen = {});
     // The create step without the question.
-    zk::quotes::AnlegenErgebnis NummerAnlegen(const QString& nummer);
+    zk::quotes::AnlegenErgebnis NummerAnlegen(const QString& nummer, const zk::KopfFuellen& fuellen = {});
 
     // --- copy ---------------------------------------------------------------
     // Copies the invoice of `quelle` into a new invoice whose number the user

@@ -43,7 +43,7 @@ public:
     qint32& KopfLetzter() override { return l_.KopfLetzter(); }
     qint16& FolgeKanal() override { return l_.FolgeKanal(); }
     qint32& FolgeIndex() override { return l_.FolgeIndex(); }
-    bool NeuesDokument() override { return l_.NeuesDokument(); }
+    bool NeuesDokument(const zk::KopfFuellen& fuellen) override { return l_.NeuesDokument(fuellen); }
     bool UebernahmeMarke() const override { return l_.UebernahmeMarke(); }
     void UebernahmeMarkeSetzen(bool gesetzt) override { l_.UebernahmeMarkeSetzen(gesetzt); }
     QString Projekt() const override { return l_.logik().projekt(); }
@@ -462,8 +462,9 @@ void Zk4RechListeFrm::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
     if (SS().maxRows() >= 1) ZeileAktivieren(SS().activeRow());
 }
 
-bool Zk4RechListeFrm::NeuesDokument() {
-    const zk::quotes::AnlegenErgebnis e = befehle().RechnungAnlegen();
+bool Zk4RechListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
+    const zk::quotes::AnlegenErgebnis e =
+        befehle().RechnungAnlegen(QStringLiteral("Rechnung anlegen"), fuellen);
     DateienZurueck();
     if (!e.angelegt()) return false;
     NeuZeigen(e);

@@ -76,7 +76,7 @@ public:
     void SS_KeyDown(qint16& key, qint16& shift) override;
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
-    bool NeuesDokument() override;
+    bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
     // Fills the rows not filled yet (`refill` off) or every row, with the
     // progress display and the window disabled meanwhile; the list is
     // complete afterwards.

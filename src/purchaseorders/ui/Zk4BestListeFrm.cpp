@@ -227,7 +227,9 @@ void Zk4BestListeFrm::menBA_Click(int index) {
     SS_KeyDown(key, shift);
 }
 
-bool Zk4BestListeFrm::NeuesDokument() { return NeuesDokumentAnlegen(QStringLiteral("Bestellung anlegen")); }
+bool Zk4BestListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
+    return NeuesDokumentAnlegen(QStringLiteral("Bestellung anlegen"), fuellen);
+}
 
 // A new purchase order opens its header window (not while a take-over runs).
 void Zk4BestListeFrm::Anlegen() {

@@ -37,7 +37,7 @@ public:
     Q_SLOT void eZk4BestKopfFrm_OnFormUnload();
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
-    bool NeuesDokument() override;
+    bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
 
     static const QString kKopfFenster;
     static const QString kPositionen;

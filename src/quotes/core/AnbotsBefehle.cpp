@@ -158,10 +158,10 @@ void AnbotsBefehle::Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErg
     if (e.last > 0) dateien_.letzter = e.last;
 }
 
-AnlegenErgebnis AnbotsBefehle::AnbotAnlegen(const QString& caption) {
+AnlegenErgebnis AnbotsBefehle::AnbotAnlegen(const QString& caption, const KopfFuellen& fuellen) {
     AnlegenErgebnis ergebnis;
     const std::optional<QString> nummer = FreieNummer(caption, ergebnis);
-    if (nummer) NeuEinfuegen(*nummer, ergebnis);
+    if (nummer) NeuEinfuegen(*nummer, ergebnis, fuellen);
     return ergebnis;
 }
 

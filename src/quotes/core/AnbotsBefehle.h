@@ -28,6 +28,7 @@
 
 #include "base/records/DocumentRecords.h"
 #include "base/workbook/Workbook.h"
+#include "documents/core/DokumentListenFenster.h"
 
 namespace zk {
 class Clock;
@@ -103,11 +104,8 @@ struct AnlegenErgebnis {
     bool angelegt() const { return !nummer.isEmpty() && !vorhanden && satzNr > 5; }
 };
 
-// Completes a new header (the kind's defaults, its number in its stored
-// form) before it is inserted, so that it goes in whole in one step: a
-// document made from another fills its fields and writes its chains here.
-// False: nothing is inserted (the create step's result names no record).
-using KopfFuellen = std::function<bool(QByteArray& kopf)>;
+// Completes a new header before it is inserted (DokumentListenFenster.h).
+using KopfFuellen = zk::KopfFuellen;
 
 // What a copy came to.
 struct KopieErgebnis {
@@ -168,7 +166,8 @@ public:
     // inserts the whole header with the defaults at its sorted place in one
     // step; before 31.03.2002 (by the clock) the new quote also gets print
     // options 5 and 30 as 0.
-    AnlegenErgebnis AnbotAnlegen(const QString& caption);
+    // `fuellen` completes the header before it goes in (KopfFuellen).
+    AnlegenErgebnis AnbotAnlegen(const QString& caption, const KopfFuellen& fuellen = {});
     // The create command: the create step with "Anbot anlegen". When it
     // created a quote the window runs the header command for it (unless the
     // LV import runs).

@@ -26,7 +26,7 @@ public:
     qint32& KopfLetzter() override { return l_.KopfLetzter(); }
     qint16& FolgeKanal() override { return l_.FolgeKanal(); }
     qint32& FolgeIndex() override { return l_.FolgeIndex(); }
-    bool NeuesDokument() override { return l_.NeuesDokument(); }
+    bool NeuesDokument(const zk::KopfFuellen& fuellen) override { return l_.NeuesDokument(fuellen); }
     bool UebernahmeMarke() const override { return l_.UebernahmeMarke(); }
     void UebernahmeMarkeSetzen(bool gesetzt) override { l_.UebernahmeMarkeSetzen(gesetzt); }
     QString Projekt() const override { return l_.logik().projekt(); }
@@ -276,8 +276,8 @@ void AnbotsListenRahmen::AktiveKopieren() {
     NeuZeigen(e.neu);
 }
 
-bool AnbotsListenRahmen::NeuesDokumentAnlegen(const QString& titel) {
-    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(titel);
+bool AnbotsListenRahmen::NeuesDokumentAnlegen(const QString& titel, const zk::KopfFuellen& fuellen) {
+    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(titel, fuellen);
     DateienZurueck();
     if (!e.angelegt()) return false;
     NeuZeigen(e);

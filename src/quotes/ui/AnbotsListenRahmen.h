@@ -111,9 +111,9 @@ protected:
     // A document the commands created (`e`) made the list's active row: the
     // list loaded again and the row of its number sought; the grid keeps the focus.
     void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
-    // Creates a document under the number box's caption `titel` and shows it;
-    // false when none was created.
-    bool NeuesDokumentAnlegen(const QString& titel);
+    // Creates a document under the number box's caption `titel`, completed
+    // by `fuellen` before it goes in, and shows it; false when none was created.
+    bool NeuesDokumentAnlegen(const QString& titel, const zk::KopfFuellen& fuellen);
     // The active row's document copied under a new number, the copy shown.
     void AktiveKopieren();
     // The active row, or the marked rows, deleted; the row below becomes active.

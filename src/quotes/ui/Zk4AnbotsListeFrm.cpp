@@ -199,8 +199,8 @@ void Zk4AnbotsListeFrm::menBA_Click(int index) {
     SS_KeyDown(key, shift);
 }
 
-bool Zk4AnbotsListeFrm::NeuesDokument() {
-    const zk::quotes::AnlegenErgebnis e = befehle().AnbotNeu();
+bool Zk4AnbotsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
+    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Anbot anlegen"), fuellen);
     DateienZurueck();
     if (!e.angelegt()) return false;
     ListeLaden();

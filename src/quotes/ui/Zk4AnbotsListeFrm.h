@@ -36,7 +36,7 @@ public:
     void SS_KeyDown(qint16& key, qint16& shift) override;
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
-    bool NeuesDokument() override;
+    bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
 
     // The invisible work area of the data-exchange entries.
     zk::richtext::RichTextControl* TXT = nullptr;

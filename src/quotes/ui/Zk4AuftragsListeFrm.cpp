@@ -161,7 +161,9 @@ void Zk4AuftragsListeFrm::menBA_Click(int index) {
     }
 }
 
-bool Zk4AuftragsListeFrm::NeuesDokument() { return NeuesDokumentAnlegen(QStringLiteral("Auftrag anlegen")); }
+bool Zk4AuftragsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
+    return NeuesDokumentAnlegen(QStringLiteral("Auftrag anlegen"), fuellen);
+}
 
 // Creating an order opens no window: the new order is the active, marked row.
 void Zk4AuftragsListeFrm::AuftragAnlegen() {

@@ -34,7 +34,7 @@ public:
     Q_SLOT void eZk4AuftragsKopfFrm_OnFormUnload();
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
-    bool NeuesDokument() override;
+    bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
 
     // The last record number of the order file when the header window opened.
     qint32 AnzahlVorher() const { return anzahlVorher_; }

@@ -16,10 +16,13 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentFuellen.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/DokumentListenFenster.h"
+#include "documents/core/KopfDefaults.h"
 #include "documents/core/Positionen.h"
 #include "grid/core/GridModel.h"
 
@@ -97,13 +100,31 @@ public:
                                              bloecke, text, 32));
         return text;
     }
-    // The list's new-document command creating `nr`, or cancelled for an empty one.
-    std::function<bool()> befehl(const QString& nr, const QString& sperre = {}) {
-        return [this, nr, sperre] {
+    // The list's new-document command creating `nr` with the defaults of its
+    // kind, completed by the filling and inserted whole; cancelled for an empty one.
+    std::function<bool(const zk::KopfFuellen&)> befehl(const QString& nr) {
+        return [this, nr](const zk::KopfFuellen& fuellen) {
             if (nr.isEmpty()) return false;
-            neu(nr, sperre);
+            QByteArray bytes = modZk4_01::NeuerDokumentKopf(art_, nr).bytes();
+            if (fuellen && !fuellen(bytes)) return false;
+            QString key = nr;
+            const zk::storage::KeyedInsertion e =
+                zk::storage::InsertKeyedRecord(kopf, art_.schluesselArt, key, bytes);
+            if (e.last > 0) letzter = e.last;
+            if (e.outcome != zk::storage::KeyedInsert::Inserted) return false;
+            grid.setMaxRows(grid.maxRows() + 1);
+            grid.setText(1, grid.maxRows(), nr);
+            grid.setActiveCell(1, grid.maxRows());
             return true;
         };
+    }
+    // True when the header file holds document `nr`.
+    bool hat(const QString& nr) {
+        QString key = nr;
+        qint32 satz = 0;
+        bool found = false;
+        EXPECT_TRUE(BIBModul01::DB_Seek(key, letzter, art_.schluesselArt, kopf, satz, found));
+        return found;
     }
 
     zk::grid::GridModel grid;

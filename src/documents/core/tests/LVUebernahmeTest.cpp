@@ -34,8 +34,8 @@ protected:
                            const QString& meldung = {}) {
         ui().expectFile(lv + QStringLiteral(".PLV"));
         if (!meldung.isEmpty()) ui().expectMessage(meldung);
-        const modZk4_01::LVListe l{liste.grid, liste.befehl(nr), [this](bool an) { fenster << an; }};
-        return modZk4_01::LVInDokument(art, liste.kopf, liste.folge, liste.hoechster, l);
+        const modZk4_01::LVListe l{liste.befehl(nr), [this](bool an) { fenster << an; }};
+        return modZk4_01::LVInDokument(art, liste.folge, liste.hoechster, l);
     }
     QString projekt, lv;
     QList<bool> fenster;  // the main window's enabling, in order
@@ -214,7 +214,9 @@ TEST_F(LVUebernahme, SizesAtTheLimitOfTheDocument) {
         const QString meldung =
             f.ergebnis == LVErgebnis::ZuGross ? QStringLiteral("Das gewählte LV ist zu groß.") : QString();
         EXPECT_EQ(uebernehmen(liste, QStringLiteral("A"), nr, meldung), f.ergebnis);
-        EXPECT_EQ(liste.positionen(nr).size(), f.zeilen == 0 ? 0 : f.zeilen + 1);
+        // A bill too large makes no document.
+        ASSERT_EQ(liste.hat(nr), f.ergebnis != LVErgebnis::ZuGross);
+        if (f.zeilen > 0) EXPECT_EQ(liste.positionen(nr).size(), f.zeilen + 1);
         // A bill of 1000 items is refused before any row is built.
         EXPECT_EQ(fortschritt->calls.empty(), f.posten == 1000);
         if (f.ergebnis == LVErgebnis::ZuGross) {
@@ -236,15 +238,15 @@ TEST_F(LVUebernahme, ABillInLowerCaseNamesOrWithoutItsTextFile) {
     ASSERT_TRUE(QFile::rename(lv + QStringLiteral(".PLT"), lv + QStringLiteral(".plt")));
     LVTest::Liste liste(projekt, QStringLiteral("A"));
     ui().expectFile(lv + QStringLiteral(".plv"));
-    const modZk4_01::LVListe l{liste.grid, liste.befehl(QStringLiteral("0001")), {}};
-    ASSERT_EQ(modZk4_01::LVInDokument(QStringLiteral("A"), liste.kopf, liste.folge, liste.hoechster, l),
+    const modZk4_01::LVListe l{liste.befehl(QStringLiteral("0001")), {}};
+    ASSERT_EQ(modZk4_01::LVInDokument(QStringLiteral("A"), liste.folge, liste.hoechster, l),
               LVErgebnis::Uebernommen);
     EXPECT_GT(liste.positionen(QStringLiteral("0001"))[3].PtrTx, 0) << "the long text from the .plt";
     // Without its text file the items come without long texts, and no text file is made.
     ASSERT_TRUE(QFile::remove(lv + QStringLiteral(".plt")));
     ui().expectFile(lv + QStringLiteral(".plv"));
-    const modZk4_01::LVListe l2{liste.grid, liste.befehl(QStringLiteral("0002")), {}};
-    ASSERT_EQ(modZk4_01::LVInDokument(QStringLiteral("A"), liste.kopf, liste.folge, liste.hoechster, l2),
+    const modZk4_01::LVListe l2{liste.befehl(QStringLiteral("0002")), {}};
+    ASSERT_EQ(modZk4_01::LVInDokument(QStringLiteral("A"), liste.folge, liste.hoechster, l2),
               LVErgebnis::Uebernommen);
     EXPECT_EQ(liste.positionen(QStringLiteral("0002"))[3].PtrTx, 0);
     EXPECT_FALSE(QFile::exists(lv + QStringLiteral(".plt")));
@@ -258,9 +260,9 @@ TEST_F(LVUebernahme, CancelledChoiceOrNumberLeavesTheProjectAsItWas) {
     const QByteArray z5a = zk::test::ReadFile(projekt + QStringLiteral(".Z5A"));
     const QByteArray z5f = zk::test::ReadFile(projekt + QStringLiteral(".Z5F"));
     bool gefragt = false;
-    const modZk4_01::LVListe l{liste.grid, [&] { return gefragt = true; }, {}};
+    const modZk4_01::LVListe l{[&](const zk::KopfFuellen&) { return gefragt = true; }, {}};
     ui().expectFile(std::nullopt);
-    EXPECT_EQ(modZk4_01::LVInDokument(QStringLiteral("A"), liste.kopf, liste.folge, liste.hoechster, l),
+    EXPECT_EQ(modZk4_01::LVInDokument(QStringLiteral("A"), liste.folge, liste.hoechster, l),
               LVErgebnis::Abgebrochen);
     EXPECT_FALSE(gefragt) << "no document without a bill";
     EXPECT_EQ(uebernehmen(liste, QStringLiteral("A"), QString()), LVErgebnis::Abgebrochen);
@@ -270,27 +272,9 @@ TEST_F(LVUebernahme, CancelledChoiceOrNumberLeavesTheProjectAsItWas) {
     EXPECT_EQ(zk::test::ReadFile(projekt + QStringLiteral(".Z5F")), z5f);
 }
 
-TEST_F(LVUebernahme, ADocumentHeldByAnotherUserIsNotFilled) {
-    LVTest::LVSchreiben(lv, {}, Beispiel());
-    for (const char* sperre : {"XAVER", "******"}) {
-        SCOPED_TRACE(sperre);
-        LVTest::Liste liste(projekt, QStringLiteral("G"));
-        const QString nr = QString::fromLatin1(sperre).left(1) == QStringLiteral("X") ? QStringLiteral("S1")
-                                                                                      : QStringLiteral("S2");
-        const QByteArray z5f = zk::test::ReadFile(projekt + QStringLiteral(".Z5F"));
-        ui().expectFile(lv + QStringLiteral(".PLV"));
-        ui().expectMessage(QByteArray(sperre) == "XAVER" ? QStringLiteral("´XAVER´ bearbeitet")
-                                                         : QStringLiteral("schreibgeschützt"));
-        const modZk4_01::LVListe l{liste.grid, liste.befehl(nr, QString::fromLatin1(sperre)), {}};
-        EXPECT_EQ(modZk4_01::LVInDokument(QStringLiteral("G"), liste.kopf, liste.folge, liste.hoechster, l),
-                  LVErgebnis::Gesperrt);
-        EXPECT_EQ(liste.kopfVon(nr).i32(LVTest::R::Positionen), 0);
-        EXPECT_EQ(zk::test::ReadFile(projekt + QStringLiteral(".Z5F")), z5f);
-    }
-}
-
 // Another copy of the program inserts a document in front of the new one
-// while the rows are built: the header is found again by its number.
+// while the rows are built: the new header goes in at its sorted place all
+// the same.
 class Einfuegen : public zk::Progress {
 public:
     explicit Einfuegen(QString datei) : datei_(std::move(datei)) {}
@@ -322,7 +306,7 @@ TEST_F(LVUebernahme, AHeaderMovedByAnotherCopyIsFoundAgain) {
     EXPECT_EQ(liste.positionen(QStringLiteral("0002")).size() - 1, 6);
 }
 
-TEST_F(LVUebernahme, ADamagedLongTextStopsWithoutWritingTheHeader) {
+TEST_F(LVUebernahme, ADamagedLongTextStopsWithoutADocument) {
     QList<Posten> posten = Beispiel();
     LVTest::LVSchreiben(lv, {}, posten);
     // The first item with a long text points beyond the end of the `.PLT`.
@@ -345,11 +329,11 @@ TEST_F(LVUebernahme, ADamagedLongTextStopsWithoutWritingTheHeader) {
                           QStringLiteral("Die Folgedaten sind beschädigt")),
               LVErgebnis::Fehler);
     EXPECT_EQ(fenster, (QList<bool>{false, true})) << "the main window is enabled again";
-    EXPECT_EQ(liste.kopfVon(QStringLiteral("0001")).i32(LVTest::R::Positionen), 0);
+    EXPECT_FALSE(liste.hat(QStringLiteral("0001"))) << "no blank invoice";
     EXPECT_EQ(channels().openChannels().size(), 2) << "the bill's files are closed";
 }
 
-TEST_F(LVUebernahme, AWriteFailureAtAnyStepLeavesTheHeaderUnwritten) {
+TEST_F(LVUebernahme, AWriteFailureAtAnyStepLeavesNoDocument) {
     LVTest::LVSchreiben(lv, {}, Beispiel());
     LVTest::Liste liste(projekt, QStringLiteral("A"));
     const auto offen = channels().openChannels();
@@ -358,19 +342,17 @@ TEST_F(LVUebernahme, AWriteFailureAtAnyStepLeavesTheHeaderUnwritten) {
         const QString nr = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
         StoreTest::CountingHandler handler;
         const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
-        // The k-th change fails once the new document stands.
+        // The k-th change fails once the create step begins.
         std::optional<zk::test::FaultyFileIoScope> io;
-        const auto neu = [&] {
-            liste.neu(nr);
+        const auto neu = [&](const zk::KopfFuellen& fuellen) {
             io.emplace();
             (*io)->failAt(zk::test::FaultyFileIo::Op::AnyChange, k, EIO);
-            return true;
+            return liste.befehl(nr)(fuellen);
         };
         fenster.clear();
         ui().expectFile(lv + QStringLiteral(".PLV"));
-        const modZk4_01::LVListe l{liste.grid, neu, [this](bool an) { fenster << an; }};
-        const LVErgebnis e =
-            modZk4_01::LVInDokument(QStringLiteral("A"), liste.kopf, liste.folge, liste.hoechster, l);
+        const modZk4_01::LVListe l{neu, [this](bool an) { fenster << an; }};
+        const LVErgebnis e = modZk4_01::LVInDokument(QStringLiteral("A"), liste.folge, liste.hoechster, l);
         const int fehler = (*io)->failures();
         io.reset();
         if (fehler == 0) {
@@ -378,10 +360,11 @@ TEST_F(LVUebernahme, AWriteFailureAtAnyStepLeavesTheHeaderUnwritten) {
             EXPECT_GT(k, 3) << "the long text, the positions and the header were written";
             break;
         }
-        EXPECT_EQ(e, LVErgebnis::Fehler);
+        // A failed chain fails the filling; a failed insertion the create step.
+        EXPECT_TRUE(e == LVErgebnis::Fehler || e == LVErgebnis::Abgebrochen) << int(e);
         EXPECT_GE(handler.count, 1) << "the user is told";
         EXPECT_EQ(fenster, (QList<bool>{false, true})) << "the main window is enabled again";
-        EXPECT_EQ(liste.kopfVon(nr).i32(LVTest::R::Positionen), 0) << "the header is not written";
+        EXPECT_FALSE(liste.hat(nr)) << "no blank document";
         EXPECT_EQ(channels().openChannels(), offen) << "the bill's files are closed";
     }
 }

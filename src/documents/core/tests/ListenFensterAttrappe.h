@@ -36,11 +36,11 @@ public:
     qint32& KopfLetzter() override { return kopfLetzter_; }
     qint16& FolgeKanal() override { return folgeKanal_; }
     qint32& FolgeIndex() override { return folgeIndex_; }
-    bool NeuesDokument() override { return neu ? neu() : false; }
+    bool NeuesDokument(const KopfFuellen& fuellen) override { return neu ? neu(fuellen) : false; }
     bool UebernahmeMarke() const override { return marke_; }
     void UebernahmeMarkeSetzen(bool gesetzt) override { marke_ = gesetzt; }
 
-    std::function<bool()> neu;
+    std::function<bool(const KopfFuellen&)> neu;
 
 private:
     qint16 art_;

@@ -67,7 +67,7 @@ public:
         tasten.push_back({key, shift});
         if (key == 115) key = 0;  // F4 served
     }
-    bool NeuesDokument() override { return false; }
+    bool NeuesDokument(const zk::KopfFuellen&) override { return false; }
     void menBA_Click(int index) override { klicks.push_back(index); }
     void ToolbarKlick(const QString& key) override { andere << key; }
 

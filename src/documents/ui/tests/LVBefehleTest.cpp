@@ -40,11 +40,10 @@ TEST_F(LVBefehleListe, TheTakeOverRunsTheListsNewDocumentCommandUnderTheTakeOver
                                             dateien.folge, dateien.hoechster);
     fenster.zeilen({});
     QList<bool> marken;
-    fenster.neu = [&] {
+    fenster.neu = [&](const zk::KopfFuellen& fuellen) {
         marken << fenster.UebernahmeMarke();
-        dateien.neu(QStringLiteral("0007"));
         fenster.zeilen({QStringLiteral("0007")});
-        return true;
+        return dateien.befehl(QStringLiteral("0007"))(fuellen);
     };
     ui().expectFile(lv + QStringLiteral(".PLV"));
     EXPECT_TRUE(LVBefehle::LVInDokument(fenster));
@@ -58,7 +57,7 @@ TEST_F(LVBefehleListe, AKindWithoutPositionsRunsNothing) {
     zk::test::ListenFensterAttrappe termine(modZk4_01::DokumentArt::Termin, dateien.kopf, dateien.letzter,
                                             dateien.folge, dateien.hoechster);
     bool gefragt = false;
-    termine.neu = [&] { return gefragt = true; };
+    termine.neu = [&](const zk::KopfFuellen&) { return gefragt = true; };
     EXPECT_FALSE(LVBefehle::LVInDokument(termine));
     EXPECT_FALSE(LVBefehle::B2063Einlesen(termine));
     EXPECT_FALSE(LVBefehle::DokumentAlsLV(termine));

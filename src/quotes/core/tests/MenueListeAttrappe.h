@@ -95,7 +95,7 @@ public:
     qint32& KopfLetzter() override { return kopfLetzter_; }
     qint16& FolgeKanal() override { return folgeKanal_; }
     qint32& FolgeIndex() override { return folgeIndex_; }
-    bool NeuesDokument() override { return false; }
+    bool NeuesDokument(const zk::KopfFuellen&) override { return false; }
     bool UebernahmeMarke() const override { return marke_; }
     void UebernahmeMarkeSetzen(bool gesetzt) override { marke_ = gesetzt; }
 
