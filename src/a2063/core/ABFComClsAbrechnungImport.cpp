@@ -153,8 +153,6 @@ bool ABFComCls::ARImport(const QString& strONREFile) {
     dateien.lv = schritte_.lvOeffnen(103);
     if (dateien.lv.kanal == -1) return false;
     try {
-        if (!BIBModul01::LVKopfLesen(dateien.lv.kanal, 0))
-            BIBModul01::Trace(D::kModul, QStringLiteral("ARImport: LV-Kopf nicht lesbar"), 1);
         const QString projekt = currentProject().gProjekt;
         fortschritt.SetValue(++zaehler, Txt(49245));
         Progress::current().StatusBar_Handler(StatusAction::StartProgress, 1, 0, Txt(14090));
@@ -218,8 +216,11 @@ bool ABFComCls::ARImport(const QString& strONREFile) {
             const qint32 fehler = PrintValidationResults(befund, &phase, 0);
             if (fehler > 0) return false;
         }
-        // The project's files are opened (and, where missing, created) only
-        // for a carrier that passed its check: a refused one leaves none.
+        // Only a carrier that passed its checks reaches the project's files:
+        // the header is read (and mended) and the sheet, formula and
+        // search-table files opened, made when missing; a refused one leaves none.
+        if (!BIBModul01::LVKopfLesen(dateien.lv.kanal, 0))
+            BIBModul01::Trace(D::kModul, QStringLiteral("ARImport: LV-Kopf nicht lesbar"), 1);
         dateien.oeffnen(projekt);
         BIBModul01::Trace(D::kModul, QStringLiteral("ARImport: Projektdateien geöffnet"), 4);
         ergebnis = true;

@@ -134,14 +134,13 @@ void LVImportLauf::schritt(const QString& text) {
     fortschritt_.SetValue(zaehler_, text);
 }
 
-bool LVImportLauf::dateienOeffnen() {
+bool LVImportLauf::lvOeffnen() {
     using namespace ABFComClsImportDetail;
     const QString projekt = currentProject().gProjekt;
     plv_ = e_.schritte().lvOeffnen(103);
     if (plv_.kanal < 1) return false;
     plvLetzterVorher_ = plv_.letzterSatz;
     if (!zk::storage::ChannelFileSize(plv_.kanal, plvGroesseVorher_).ok()) return false;
-    (void)BIBModul01::LVKopfLesen(plv_.kanal, 0);
     QStringList zeilen;
     QList<qint32> bloecke;
     qint16 anzahl = 0;
@@ -151,6 +150,14 @@ bool LVImportLauf::dateienOeffnen() {
         plt_.kanal < 1)
         return false;
     currentProject().gLVModus = 2;
+    return true;
+}
+
+bool LVImportLauf::blattDateienOeffnen() {
+    using namespace ABFComClsImportDetail;
+    const QString projekt = currentProject().gProjekt;
+    // The header is read (and mended) only for an accepted carrier.
+    (void)BIBModul01::LVKopfLesen(plv_.kanal, 0);
     QString pav = LVDatei(projekt, QStringLiteral(".PAV"));
     if (!BIBModul01::DB_Open(pav, 101, pav_.kanal, pav_.letzter, pav_.warOffen) || pav_.kanal < 1)
         return false;
@@ -245,7 +252,10 @@ bool LVImportLauf::ausfuehren() {
     Sperre sperre(fortschritt_, direkt_);
     fortschritt_.Start(Txt(49020), 20);
     fortschritt_.Show();
-    if (!dateienOeffnen()) {
+    // The carrier is loaded and checked before any file of the project is
+    // opened for writing: a refused one leaves the project as it was. An
+    // additional offer reads the bill for its checks.
+    if (zusatzLV_ && !lvOeffnen()) {
         fehlerMelden({{}, LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"))});
         return false;
     }
@@ -265,6 +275,8 @@ bool LVImportLauf::ausfuehren() {
             BIBModul01::Trace(kModul, QStringLiteral("LVImport = False"), kDetail);
             return false;
         }
+        if ((!zusatzLV_ && !lvOeffnen()) || !blattDateienOeffnen())
+            throw ImportFehler{{}, LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"))};
         if (!zusatzLV_ && !direkt_ && !GetPhaseA2063Version(plv_.kanal, *e_.AbfComPhase_))
             throw ImportFehler{{}, LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"))};
         if (zusatzLV_) importListeStarten();

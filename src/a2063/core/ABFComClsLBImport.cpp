@@ -351,10 +351,6 @@ bool LBImportLauf::ausfuehren() {
     fortschritt_.Init(Txt(48765), 20);
     fortschritt_.Show();
     LBLaufRahmen rahmen(fortschritt_);
-    if (auto a = dateienOeffnen()) {
-        AbbruchMelden(datei_, *a);
-        return false;
-    }
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, 1, 0, Txt(14090));
     struct StatusEnde {
         ~StatusEnde() { zk::Progress::current().StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, {}); }
@@ -372,8 +368,13 @@ bool LBImportLauf::ausfuehren() {
         rahmen.freigeben();
         if (e_.PrintValidationResults(ergebnis, e_.AbfComPhase_.get(), 0) > 0) return false;
     }
-    // The header is read (and repaired) only for an accepted carrier: a
-    // refused one leaves the project's files as they were.
+    // The project's files are opened (a missing text file made) and the
+    // header read (and repaired) only for an accepted carrier: a refused one
+    // leaves the project's files as they were.
+    if (auto a = dateienOeffnen()) {
+        AbbruchMelden(datei_, *a);
+        return false;
+    }
     (void)BIBModul01::LVKopfLesen(d_.plv.kanal, d_.plv.letzterSatz);
     std::optional<Abbruch> a = eintraegeSchreiben();
     if (!a) a = abschliessen();

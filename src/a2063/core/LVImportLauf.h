@@ -63,7 +63,11 @@ public:
 
 private:
     // Frame (ABFComClsImport.cpp).
-    bool dateienOeffnen();
+    // The bill's records and texts (an additional offer reads them before its
+    // checks), then its sheet, formula and search-table files, made when
+    // missing: only for a carrier that passed its checks.
+    bool lvOeffnen();
+    bool blattDateienOeffnen();
     bool phaseLaden();
     void schritt(const QString& text);
     void zuruecknehmen();

@@ -11,6 +11,7 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/tests/AbrechnungFixture.h"
+#include "a2063/core/tests/KaputteTraeger.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
@@ -22,6 +23,7 @@
 #include "printengine/core/PrintOutput.h"
 #include "searchtables/core/BTCZusFelderCls.h"
 #include "searchtables/core/SuchTabDatei.h"
+#include "testsupport/FolderListing.h"
 
 namespace AbrechnungImportTest {
 
@@ -212,6 +214,26 @@ TEST_F(AbrechnungImport, ARefusedCarrierLeavesNoFileBehind) {
     ui().expectMessage(Q("Aufmaßblatt 2"));
     EXPECT_FALSE(engine->ARImport(traeger(kaputt)));
     EXPECT_EQ(dateien(), vorher);
+}
+
+// A damaged billing carrier is refused with the carrier's message before
+// the project is touched: the project folder byte for byte as it was, no
+// sheet, formula or search-table file made, the bill's header not mended.
+TEST_F(AbrechnungImport, ADamagedCarrierLeavesTheProjectFolderAsItWas) {
+    AbfComPhase p = Traeger("", "");
+    Reihe(*Blatt(p, "1"), "010101010101", "2", 2);
+    const QByteArray heil = zk::test::ReadFile(traeger(p));
+    const auto projekt = [&] { return zk::test::FolderListing(folder(), {Q("Abr.onre"), Q("Kaputt.onre")}); };
+    const QStringList vorher = projekt();
+    for (const auto& f : A2063Test::KaputteTraeger(heil, "ONRE")) {
+        SCOPED_TRACE(f.name);
+        const QString datei = path(Q("Kaputt.onre"));
+        zk::test::WriteFile(datei, f.datei);
+        ui().expectMessage(Txt(46860));
+        EXPECT_FALSE(engine->ARImport(datei));
+        ui().verifyAllUsed();
+        EXPECT_EQ(projekt().join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
+    }
 }
 
 TEST_F(AbrechnungImport, PeriodsAndBTCCodesIntoTheSearchTables) {

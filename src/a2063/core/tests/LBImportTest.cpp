@@ -14,6 +14,7 @@
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/LVHilfsroutinen.h"
 #include "a2063/core/ProjektLV.h"
+#include "a2063/core/tests/KaputteTraeger.h"
 #include "a2063/library/MemoryExchangeLibrary.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/CurrentProject.h"
@@ -26,6 +27,7 @@
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/FolderListing.h"
 
 namespace LBImportTest {
 
@@ -231,6 +233,27 @@ TEST_F(LBImport, AMissingFileOrExchangeObjectIsReportedAndChangesNothing) {
     ui().expectMessage(zk::Txt(46590));
     EXPECT_FALSE(engine.LBImport(onlb));
     EXPECT_EQ(Letzter(), kLVErsterPositionsSatz - 1);
+}
+
+// A damaged service description is refused with the carrier's message
+// before the project is touched: the project folder byte for byte as it
+// was, no text file made.
+TEST_F(LBImport, ADamagedCarrierLeavesTheProjectFolderAsItWas) {
+    ABFComCls engine;
+    const auto projekt = [&] {
+        return zk::test::FolderListing(folder(),
+                                       {QStringLiteral("Hochbau.onlb"), QStringLiteral("Kaputt.onlb")});
+    };
+    const QStringList vorher = projekt();
+    for (const auto& f : A2063Test::KaputteTraeger(zk::test::ReadFile(onlb), "ONLB")) {
+        SCOPED_TRACE(f.name);
+        const QString datei = path(QStringLiteral("Kaputt.onlb"));
+        zk::test::WriteFile(datei, f.datei);
+        ui().expectMessage(zk::Txt(46860));
+        EXPECT_FALSE(engine.LBImport(datei));
+        ui().verifyAllUsed();
+        EXPECT_EQ(projekt().join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
+    }
 }
 
 // A run that stops at its third entry: both project files as they were

@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "a2063/core/LVHilfsroutinen.h"
+#include "a2063/core/tests/KaputteTraeger.h"
 #include "a2063/core/tests/LVImportFixture.h"
 #include "a2063/library/A2063XmlForm.h"
 #include "a2063/library/AbfComFieldOps.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/CurrentProject.h"
 #include "testsupport/DamagedFiles.h"
+#include "testsupport/FolderListing.h"
 
 namespace LVRundreiseTest {
 
@@ -174,32 +176,18 @@ TEST_F(Rundreise, ExportAfterImportGivesTheCarrierBackAndASecondImportTheSameFil
 }
 
 // A damaged carrier from outside, imported through the file library: the
-// import is refused with one message naming the file, the project as it was.
+// import is refused with one message naming the file, the project folder
+// byte for byte as it was (no sheet, formula or search-table file made).
 TEST_F(Rundreise, DamagedCarriersAreRefusedWithOneMessageNamingTheFile) {
-    namespace X = zk::test::Damaged;
     const QByteArray heil = zk::test::ReadFile(Schreiben(VollePhase(), "Heil.onlv"));
     QByteArray latin1 = heil;
     latin1.replace("</Bezeichnung>", "M\xf6rtel</Bezeichnung>");
     QByteArray riesig = heil;
     riesig.replace("</Bezeichnung>", QByteArray(1000001, 'x') + "</Bezeichnung>");
-    const struct {
-        const char* name;
-        QByteArray datei;
-    } faelle[] = {
-        {"cut", X::Abgeschnitten(heil)},
-        {"wrong encoding", latin1},
-        {"huge field", riesig},
-        {"entity bomb", X::EntityBomb("ONLV")},
-    };
-    // The bill's records and texts; its empty sheet, formula and search-table
-    // files are made by the opening of the bill, as for every import.
-    const QStringList endungen = {Q(".PLV"), Q(".PLT")};
-    const auto projekt = [&] {
-        QByteArray b;
-        for (const QString& e : endungen) b += zk::test::ReadFile(path(Q("Bau") + e));
-        return b;
-    };
-    const QByteArray vorher = projekt();
+    QList<A2063Test::KaputterTraeger> faelle = A2063Test::KaputteTraeger(heil, "ONLV");
+    faelle += QList<A2063Test::KaputterTraeger>{{"wrong encoding", latin1}, {"huge field", riesig}};
+    const auto projekt = [&] { return zk::test::FolderListing(folder(), {Q("Kaputt.onlv")}); };
+    const QStringList vorher = projekt();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const QString datei = path(Q("Kaputt.onlv"));
@@ -207,7 +195,7 @@ TEST_F(Rundreise, DamagedCarriersAreRefusedWithOneMessageNamingTheFile) {
         ui().expectMessage(Q("Kaputt.onlv"));
         EXPECT_FALSE(Importieren(Q("Bau"), datei));
         ui().verifyAllUsed();
-        EXPECT_EQ(projekt(), vorher);
+        EXPECT_EQ(projekt().join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
     }
 }
 
