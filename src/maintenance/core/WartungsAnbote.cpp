@@ -16,6 +16,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/Positionen.h"
@@ -116,9 +117,9 @@ GLTyp::AnbotKopf Vorlage() {
 }
 
 // Writes the quote of the loaded customer: the chains first (head text,
-// the three position texts, the positions), then the number inserted and
-// the header written at its record. A number the file refuses leaves the
-// chains unreferenced and nothing else written.
+// the three position texts, the positions), then the whole header inserted
+// under its number. A number the file refuses leaves the chains
+// unreferenced and nothing else written.
 Angebot Schreiben(Projekt& p, const GLTyp::AnbotKopf& vorlage, const Wartung::AnbotTexte& texte,
                   Liz2004Cls& liz, const Wartung::WartungsDaten& daten, const Wartung::AnbotKundenZeilen& k,
                   const QString& match, QString& nummer) {
@@ -161,15 +162,18 @@ Angebot Schreiben(Projekt& p, const GLTyp::AnbotKopf& vorlage, const Wartung::An
     kopf.PtrTxA = *kopfText;
     kopf.PtrPos = bloecke.value(1);
 
+    // The header goes in whole, after its chains, in one step: a failure or
+    // a kill leaves no quote or the whole one, never a blank one.
     QString schluessel = nummer;
-    qint32 satz = 0;
-    bool eingefuegt = false;
-    if (!BIBModul01::DB_InsertKey(p.kopfPfad, schluessel, 100, p.kopf, p.letzter, satz, eingefuegt))
-        return Angebot::Vergeben;
-    // The inserted record holds the key as the file keeps it; the header goes over it whole.
-    kopf.Nr = schluessel;
-    if (!zk::storage::PutRecord(p.kopf, satz, kopf.toBytes()).ok()) return Angebot::Fehler;
-    return Angebot::Geschrieben;
+    const zk::storage::KeyedInsertion e =
+        zk::storage::InsertKeyedRecord(p.kopf, 100, schluessel, kopf.toBytes());
+    if (e.last > 0) p.letzter = e.last;
+    switch (e.outcome) {
+        case zk::storage::KeyedInsert::Inserted: return Angebot::Geschrieben;
+        case zk::storage::KeyedInsert::KeyExists: return Angebot::Vergeben;
+        case zk::storage::KeyedInsert::Failed: break;
+    }
+    return Angebot::Fehler;
 }
 
 }  // namespace WartungsAnboteDetail

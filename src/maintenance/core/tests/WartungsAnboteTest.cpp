@@ -2,6 +2,8 @@
 // their prices and discounts by version, the quotes numbered in match-code
 // order with their positions, texts and header fields, the veto, the error
 // log, an existing project and a number the quote file refuses.
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -21,6 +23,7 @@
 #include "maintenance/core/WartungsDaten.h"
 #include "positions/core/OffenerKanal.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/KilledRun.h"
 #include "testsupport/SourceTree.h"
 
 namespace WartungsAnboteTestDetail {
@@ -331,6 +334,42 @@ TEST_F(Anbote, ARefusedNumberWritesNothingOverAndIsLogged) {
     ASSERT_EQ(k.size(), 2);
     EXPECT_EQ(k.at(0).KdNr.trimmed(), QStringLiteral("AUER"));
     EXPECT_EQ(k.at(1).KdNr.trimmed(), QStringLiteral("FREMD"));
+}
+
+// The run killed just before each of its changes in turn: every quote that
+// stands in the new project stands whole, with its customer and positions;
+// none is left blank.
+TEST_F(Anbote, KilledAtAnyStepNoBlankQuoteStands) {
+    anlegen({{QStringLiteral("AUER"), {Zeile("WS-BASIS", 1, " ", "NG")}},
+             {QStringLiteral("BERG"), {Zeile("WS-BASIS", 3, " ", "NG")}}});
+    const zk::test::FolderSnapshot vorher(folder());
+    const auto kind = [this] {
+        auftrag.basis = path(QStringLiteral("Neu"));
+        return Wartung::GenerateMaintenanceQuotes(auftrag, Wartung::WartungsDaten::Lesen()).stand ==
+                       Wartung::AnboteStand::Erstellt
+                   ? 0
+                   : 1;
+    };
+    const zk::test::KilledRun ganz = zk::test::RunKilledAt(0, kind);
+    ASSERT_TRUE(ganz.ended && ganz.code == 0) << "the run failed without a kill";
+    int kills = 0, leer = 0;
+    for (int k = 1; k <= ganz.changes; ++k) {
+        vorher.restore();
+        ASSERT_TRUE(zk::test::RunKilledAt(k, kind).killed) << "change " << k << " of " << ganz.changes;
+        ++kills;
+        // The quote file not begun yet.
+        if (QFileInfo(path(QStringLiteral("Neu.Z5A"))).size() == 0) continue;
+        for (const GLTyp::AnbotKopf& kopf : koepfe())
+            if (kopf.KdNr.trimmed().isEmpty() || kopf.PtrPos <= 0) {
+                if (++leer <= 3)
+                    ADD_FAILURE() << "killed before change " << k << " of " << ganz.changes
+                                  << ": a blank quote " << kopf.Nr.toStdString();
+            }
+    }
+    vorher.restore();
+    std::cout << "[ kill     ] maintenance quotes: " << kills << " killed runs, " << leer
+              << " blank quotes left" << std::endl;
+    EXPECT_EQ(leer, 0);
 }
 
 }  // namespace WartungsAnboteTestDetail
