@@ -24,8 +24,9 @@ ScriptedInteraction& ScriptedInteraction::expectInput(const QString& promptPart,
     return *this;
 }
 
-ScriptedInteraction& ScriptedInteraction::expectFile(std::optional<QString> answer) {
-    expected_.push_back({Expectation::File, QString(), 0, std::move(answer), {}});
+ScriptedInteraction& ScriptedInteraction::expectFile(std::optional<QString> answer,
+                                                     const QString& filterPart) {
+    expected_.push_back({Expectation::File, QString(), 0, std::move(answer), {}, filterPart});
     return *this;
 }
 
@@ -77,6 +78,22 @@ std::optional<QString> ScriptedInteraction::chooseFile(const FileRequest& reques
     files_.push_back(request);
     const auto e = next(Expectation::File, request.title);
     return e ? e->text : std::nullopt;
+}
+
+std::optional<FileChoice> ScriptedInteraction::chooseFileOfType(const FileRequest& request) {
+    files_.push_back(request);
+    const auto e = next(Expectation::File, request.title);
+    if (!e || !e->text) return std::nullopt;
+    QString typ = FirstFilterOf(request.filter);
+    if (!e->filter.isEmpty()) {
+        const QStringList typen = request.filter.split(QStringLiteral(";;"));
+        for (const QString& t : typen)
+            if (t.contains(e->filter)) {
+                typ = t.trimmed();
+                break;
+            }
+    }
+    return FileChoice{*e->text, typ};
 }
 
 std::optional<QStringList> ScriptedInteraction::chooseFiles(const FileRequest& request) {

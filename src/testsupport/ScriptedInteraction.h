@@ -23,8 +23,10 @@ public:
     ScriptedInteraction& expectMessage(const QString& textPart, int answer = MsgAnswer::vbOK);
     // An input box whose prompt contains `promptPart`; nothing means cancel.
     ScriptedInteraction& expectInput(const QString& promptPart, std::optional<QString> answer);
-    // A file or folder chooser; nothing means cancel.
-    ScriptedInteraction& expectFile(std::optional<QString> answer);
+    // A file or folder chooser; nothing means cancel. `filterPart` picks the
+    // type: the first entry of the offered filter that contains it (without
+    // one, or when none contains it, the first entry, as a chooser starts).
+    ScriptedInteraction& expectFile(std::optional<QString> answer, const QString& filterPart = {});
     // A choice of several files (chooseFiles); nothing: cancelled.
     ScriptedInteraction& expectFiles(std::optional<QStringList> answer);
     // A modal window of class `className`; `fill` works the window (through
@@ -34,6 +36,7 @@ public:
     int messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const InputRequest& request) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
+    std::optional<FileChoice> chooseFileOfType(const FileRequest& request) override;
     std::optional<QStringList> chooseFiles(const FileRequest& request) override;
     int runWindow(QObject& window) override;
 
@@ -51,6 +54,7 @@ private:
         int answer = 0;
         std::optional<QString> text;
         std::function<int(QObject&)> fill;
+        QString filter;  // a file chooser's picked type
     };
     std::optional<Expectation> next(Expectation::Kind kind, const QString& what);
 

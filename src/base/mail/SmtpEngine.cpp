@@ -74,6 +74,25 @@ bool isConnectFailure(CURLcode c) {
     }
 }
 
+ProbeFailure probeFailureOf(CURLcode c) {
+    switch (c) {
+        case CURLE_OK: return ProbeFailure::None;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: return ProbeFailure::InvalidAddress;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_GOT_NOTHING: return ProbeFailure::NoAnswer;
+        case CURLE_USE_SSL_FAILED: return ProbeFailure::NoEncryption;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM: return ProbeFailure::EncryptionFailed;
+        case CURLE_LOGIN_DENIED: return ProbeFailure::LogOnRefused;
+        default: return ProbeFailure::Other;
+    }
+}
+
 }  // namespace
 
 struct SmtpEngine::Handle {
@@ -166,6 +185,7 @@ int SmtpEngine::perform(Handle& h, bool probe) {
     curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, probe ? 1L : 0L);
     h.error[0] = 0;
     const CURLcode rc = curl_easy_perform(c);
+    lastCode_ = int(rc);
     if (rc == CURLE_OK) return SubmitCode::Accepted;
     const QString text = QString::fromUtf8(h.error[0] ? h.error : curl_easy_strerror(rc));
     raise(text);
@@ -177,12 +197,15 @@ int SmtpEngine::perform(Handle& h, bool probe) {
 bool SmtpEngine::ProbeServer(const QString& server) {
     const QString url = SmtpUrl(server);
     if (url.isEmpty()) {
+        probeFailure_ = ProbeFailure::InvalidAddress;
         raise(QStringLiteral("SMTP: ungültiger Server \"%1\"").arg(HeaderText(server)));
         return false;
     }
     Handle h;
     configure(h, url);
-    return perform(h, true) == SubmitCode::Accepted;
+    const bool ready = perform(h, true) == SubmitCode::Accepted;
+    probeFailure_ = ready ? ProbeFailure::None : probeFailureOf(CURLcode(lastCode_));
+    return ready;
 }
 
 int SmtpEngine::SubmitMail(const MailMessage& message) {

@@ -25,6 +25,20 @@ namespace SubmitCode {
 enum : int { Accepted = 1, Other = 0, ConnectFailed = -1, SenderRefused = -2, RecipientRefused = -3 };
 }
 
+// Why a server probe failed: a server that does not answer at all is told
+// apart from one that answered but offers no encryption (no STARTTLS on its
+// port), one whose encryption failed (its certificate or name did not check
+// out, or it speaks no TLS on port 465) and one that refused the log-on.
+enum class ProbeFailure {
+    None,
+    InvalidAddress,
+    NoAnswer,
+    NoEncryption,
+    EncryptionFailed,
+    LogOnRefused,
+    Other
+};
+
 class SmtpEngine {
 public:
     SmtpEngine();
@@ -44,6 +58,8 @@ public:
     // Connects to `server`, reads its greeting and negotiates TLS (and the
     // log-on of AuthKind 1) without sending a mail.
     bool ProbeServer(const QString& server);
+    // Why the last ProbeServer failed (None after a probe that succeeded).
+    ProbeFailure lastProbeFailure() const { return probeFailure_; }
     // Sends one mail from message.senderAddress to message.recipientAddress
     // (the one recipient of the mail); SubmitCode. A file attached to one
     // mail after another is encoded once while it stays as it was.
@@ -71,6 +87,8 @@ private:
     QString caFile_;
     int timeout_ = 30;
     bool popDone_ = false;
+    int lastCode_ = 0;  // libcurl's result of the last transfer
+    ProbeFailure probeFailure_ = ProbeFailure::None;
 };
 
 // "smtp://host:port" or "smtps://host:465"; empty for an empty host or one

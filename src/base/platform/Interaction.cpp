@@ -20,6 +20,8 @@ int NoUserInteraction::messageBox(const MessageRequest& request) {
     return answers.value(index, answers.first());
 }
 
+QString FirstFilterOf(const QString& filter) { return filter.section(QStringLiteral(";;"), 0, 0).trimmed(); }
+
 int MsgBox(const QString& text, int style, const QString& title) {
     return Interaction::current().messageBox({text, title, style});
 }

@@ -67,6 +67,18 @@ struct FileRequest {
     bool confirmOverwrite = true;
 };
 
+// A chosen file together with the type the user picked for it: one entry of
+// the request's filter as offered ("Excel (*.XLSX *.xlsx)"), empty when the
+// request offered none.
+struct FileChoice {
+    QString path;
+    QString filter;
+};
+
+// The first entry of a chooser's filter text ("Text (*.txt)" of
+// "Text (*.txt);;Alle Dateien (*)"): the type a chooser starts with.
+QString FirstFilterOf(const QString& filter);
+
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -77,6 +89,13 @@ public:
     virtual std::optional<QString> inputBox(const InputRequest& request) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
+    // The chosen path and the type picked beside it, or nothing when the user
+    // cancelled. Without a chooser of its own a layer reports the first type.
+    virtual std::optional<FileChoice> chooseFileOfType(const FileRequest& request) {
+        const std::optional<QString> path = chooseFile(request);
+        if (!path) return std::nullopt;
+        return FileChoice{*path, FirstFilterOf(request.filter)};
+    }
     // Several files to open at once, in the order chosen, or nothing when the
     // user cancelled. Without a chooser of its own a layer offers one file.
     virtual std::optional<QStringList> chooseFiles(const FileRequest& request) {

@@ -1,6 +1,7 @@
 #include "documents/core/B2063Import.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -109,7 +110,8 @@ B2063Ergebnis B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeK
         if (!datei.open(QIODevice::ReadOnly)) {
             BIBModul01::Trace1(QStringLiteral("modZk4_01"), QStringLiteral("B2063Einlesen: {1} not readable"),
                                pfad, 1);
-            D::Achtung(QStringLiteral("Der ausgewählte Datenträger ist fehlerhafter.") + D::Abbruch());
+            D::Achtung(QStringLiteral("Der ausgewählte Datenträger ´") + pfad +
+                       QStringLiteral("´ kann nicht gelesen werden: ") + datei.errorString() + D::Abbruch());
             return B2063Ergebnis::Fehler;
         }
         daten = datei.readAll();
@@ -119,7 +121,8 @@ B2063Ergebnis B2063Einlesen(const QString& art, qint16 kopfKanal, qint16& folgeK
     const B2063Leser::Ergebnis gelesen = B2063Leser::Lesen(daten, anbot);
     using S = B2063Leser::Ergebnis::Status;
     if (gelesen.status == S::Fehlerhaft) {
-        D::Achtung(QStringLiteral("Der ausgewählte Datenträger ist fehlerhafter.") + D::Abbruch());
+        D::Achtung(QStringLiteral("Der ausgewählte Datenträger ´") + QFileInfo(pfad).fileName() +
+                   QStringLiteral("´ ist fehlerhaft: ") + gelesen.befund + D::Abbruch());
         return B2063Ergebnis::Abgebrochen;
     }
     if (gelesen.status == S::ZuGross) {

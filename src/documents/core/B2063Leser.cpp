@@ -41,7 +41,16 @@ public:
         using S = B2063Leser::Ergebnis::Status;
         {
             B2063Leser::Saetze erster(daten_);
-            if (art(erster.naechster()) != '0') return {};
+            const char a = art(erster.naechster());
+            if (a != '0') {
+                B2063Leser::Ergebnis e;
+                e.befund = daten_.isEmpty() ? QStringLiteral("die Datei ist leer.")
+                                            : QStringLiteral(
+                                                  "Zeile 1 ist kein Kopfsatz (an Stelle 13 steht "
+                                                  "„%1“, erwartet ist die Satzart „0“).")
+                                                  .arg(QChar::fromLatin1(a));
+                return e;
+            }
         }
         while (!saetze_.ende()) {
             const QString satz = saetze_.naechster();

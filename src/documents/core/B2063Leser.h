@@ -57,6 +57,7 @@ struct Ergebnis {
     } status = Status::Fehlerhaft;
     QList<Zeile> zeilen;      // rows 1 .. n at index 0 .. n - 1
     bool zuschlaege = false;  // surcharges or discounts other than 0 were present
+    QString befund;           // Fehlerhaft: the line and what it holds instead of the header
 };
 
 // Reads the carrier `daten` for a quote (`anbot`: the alternative mark of a

@@ -14,6 +14,7 @@
 #include "base/diag/ErrorReport.h"
 #include "base/diag/Trace.h"
 #include "base/mail/MailAddress.h"
+#include "base/mail/SmtpEngine.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "mail/core/MailFormate.h"
@@ -50,6 +51,20 @@ std::optional<QString> input(int caption, int prompt, int maxLength, bool secret
     std::optional<QString> a = zk::Interaction::current().inputBox(r);
     if (a) *a = a->trimmed();
     return a;
+}
+
+// What the probe of the SMTP server found, and what the server needs.
+QString ProbeFailureText(const QString& server, ProbeFailure failure, const QString& said) {
+    switch (failure) {
+        case ProbeFailure::InvalidAddress: return fill(86564, {server});
+        case ProbeFailure::NoAnswer: return fill(86560, {server});
+        case ProbeFailure::NoEncryption: return fill(86561, {server});
+        case ProbeFailure::EncryptionFailed: return fill(86562, {server, said});
+        case ProbeFailure::LogOnRefused: return fill(86563, {server, said});
+        case ProbeFailure::None:
+        case ProbeFailure::Other: break;
+    }
+    return fill(27730, {server, said});
 }
 
 }  // namespace
@@ -126,7 +141,7 @@ void ADRMailLogik::AfterLetterPrinted(int letter, qint32& value, bool& cancel) {
 bool ADRMailLogik::ask(int text, const QString& filled, int title) {
     zk::MessageRequest r;
     r.text = filled.isEmpty() ? zk::Txt(text) : filled;
-    r.title = zk::Txt(title);
+    r.title = title == kWindowTitle ? Caption() : zk::Txt(title);
     r.style = zk::MsgStyle::vbYesNo | (title == 780 ? zk::MsgStyle::vbQuestion : zk::MsgStyle::vbExclamation);
     return zk::Interaction::current().messageBox(r) == zk::MsgAnswer::vbYes;
 }
@@ -145,19 +160,19 @@ bool ADRMailLogik::CheckInputs() {
     if (settings.Engine != 0) return true;
     if (settings.SmtpServer.trimmed().isEmpty()) {
         view_.selectTab(QStringLiteral("SETTINGS"));
-        zk::MsgBox(zk::Txt(27665), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation, zk::Txt(14870));
+        zk::MsgBox(zk::Txt(27665), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation, Caption());
         view_.focusServer();
         return false;
     }
     if (SenderName.trimmed().isEmpty()) {
-        if (!ask(27670, {}, 14870)) return false;
+        if (!ask(27670, {}, kWindowTitle)) return false;
         const std::optional<QString> n = input(27675, 27680, 40);
         if (!n || n->isEmpty()) return false;
         SenderName = *n;
         setUserValue("UsrName", SenderName);
     }
     if (SenderAddress.trimmed().isEmpty()) {
-        if (!ask(27685, zk::Txt(27685) + u' ' + zk::Txt(27690), 14870)) return false;
+        if (!ask(27685, zk::Txt(27685) + u' ' + zk::Txt(27690), kWindowTitle)) return false;
         const std::optional<QString> a = input(27695, 27700, 60);
         if (!a || a->isEmpty()) return false;
         SenderAddress = *a;
@@ -283,12 +298,15 @@ int ADRMailLogik::InternalSendMails(const QList<Destination>& list) {
         ShowRunStatus(zk::Txt(27725));
         view_.busy(true);
         std::unique_ptr<SmtpEngine> probe = engines_.NewSmtpEngine();
+        QString said;
+        probe->Error = [&said](const QString& t) { said = t; };
         const bool answered = probe->ProbeServer(server);
         view_.busy(false);
         if (!answered) {
+            ShowRunStatus(zk::Txt(27735));
             view_.selectTab(QStringLiteral("SETTINGS"));
-            zk::MsgBox(fill(27730, {server}), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation,
-                       zk::Txt(14870));
+            zk::MsgBox(ProbeFailureText(server, probe->lastProbeFailure(), said),
+                       zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation, Caption());
             view_.focusServer();
             return endStopped(-1, zk::Txt(27735) + u' ' + server);
         }

@@ -143,6 +143,8 @@ public:
 
 private:
     void WriteLogLine(const QString& text, bool bold = false, bool newPage = false);
+    // A yes/no question; `title` kWindowTitle gives it the window's title.
+    static constexpr int kWindowTitle = 0;
     bool ask(int text, const QString& filled, int title);
     QString letterCopy(int m, const QString& name, QString& error);
     void counters();

@@ -302,6 +302,9 @@ QWidget* ADRMailFrm::settingsPage() {
     L[11]->setWordWrap(true);
     L[12] = new QLabel(zk::Txt(27870), p);
     L[12]->setBuddy(Im[2]);
+    // A port is given after the name: "mail.firma.at:587".
+    Im[2]->setPlaceholderText(zk::Txt(86566));
+    Im[2]->setToolTip(zk::Txt(86565));
     Im[2]->setMinimumWidth(zk::DialogTwips::Zoomed(3435));
     cmd[10] = new QPushButton(zk::Txt(29335), p);
     cmd[10]->setObjectName(QStringLiteral("cmd10"));

@@ -2,6 +2,7 @@
 // limits of the field-mapping dialog.
 #include <algorithm>
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include "base/core/ModalParameters.h"
@@ -177,8 +178,8 @@ AdrCsvLogik::Pruefung AdrCsvLogik::ImportPruefen() {
 QString AdrCsvLogik::OeffnenFilter(const QString& version) {
     QString filter;
     if (!version.isEmpty()) filter = QStringLiteral("Excel (*.XLS *.xls *.XLSX *.xlsx);;");
-    return filter + QStringLiteral("CSV - ") + Txt(98010) + QStringLiteral(" (*.TXT *.txt);;") + Txt(98011) +
-           QStringLiteral(" (*)");
+    return filter + QStringLiteral("CSV - ") + Txt(98010) + QStringLiteral(" (*.TXT *.txt *.CSV *.csv);;") +
+           Txt(98011) + QStringLiteral(" (*)");
 }
 
 QString AdrCsvLogik::SpeichernFilter(const QString& version) {
@@ -194,6 +195,22 @@ QString AdrCsvLogik::SpeichernFilter(const QString& version) {
                                                   : QStringLiteral("Excel (*.XLS *.xls);;");
     }
     return filter + QStringLiteral("CSV (*.TXT *.txt);;") + Txt(98011) + QStringLiteral(" (*)");
+}
+
+QString AdrCsvLogik::ExportDatei(const QString& name, const QString& typ) {
+    // The patterns between the brackets of the type: "*.XLSX *.xlsx".
+    const qsizetype auf = typ.lastIndexOf(QLatin1Char('('));
+    const qsizetype zu = typ.lastIndexOf(QLatin1Char(')'));
+    if (auf < 0 || zu < auf) return name;
+    const QStringList muster = typ.mid(auf + 1, zu - auf - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList endungen;
+    for (const QString& m : muster)
+        if (m.startsWith(QStringLiteral("*.")) && m.size() > 2) endungen << m.mid(2).toLower();
+    // "Alle Dateien (*)": the name's own ending decides.
+    if (endungen.isEmpty()) return name;
+    const QString endung = QFileInfo(name).suffix().toLower();
+    if (endungen.contains(endung)) return name;
+    return name + QLatin1Char('.') + endungen.front();
 }
 
 QString AdrCsvLogik::VorschlagName(const QString& projektName, const QString& exportOrdner) const {

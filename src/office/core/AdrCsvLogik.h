@@ -109,6 +109,11 @@ public:
     // version, then text files and all files.
     static QString OeffnenFilter(const QString& version);
     static QString SpeichernFilter(const QString& version);
+    // The export file of the name and type chosen: the type decides the
+    // format, so a name without one of the type's endings gets the type's
+    // ending ("Adressen" as "Excel (*.XLSX *.xlsx)" is "Adressen.xlsx"); a
+    // type without endings ("Alle Dateien (*)") leaves the name as it is.
+    static QString ExportDatei(const QString& name, const QString& typ);
     // The proposed name of the export file; empty without a project.
     QString VorschlagName(const QString& projektName, const QString& exportOrdner) const;
 

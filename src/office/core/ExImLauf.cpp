@@ -594,8 +594,8 @@ void Lauf::ausfuehren() {
     if (!s_.Abbruch) {
         QString text = s_.Titel + QLatin1Char(' ') + Txt(6150);
         if (s_.Richtung == 1) {
-            text += QStringLiteral("\r\n") + Txt(6300) + QLatin1Char(' ') + s_.DateiName.toUpper() +
-                    QLatin1Char(' ') + Txt(6305);
+            text += QStringLiteral("\r\n") + Txt(6300) + QLatin1Char(' ') + s_.DateiName + QLatin1Char(' ') +
+                    Txt(6305);
             if (alsMappe && s_.BlaetterBenutzt > 1) text += QStringLiteral("\r\n\r\n") + Txt(45400);
         }
         if (einfuhr) text += QStringLiteral("\r\n\r\n") + s_.Bilanz.Text();

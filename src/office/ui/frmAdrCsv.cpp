@@ -274,9 +274,9 @@ void frmAdrCsv::bestaetigen() {
         const QString vorschlag = logik_.VorschlagName(zk::currentProject().gProjektName(), ordner);
         frage.fileName = vorschlag.mid(ordner.size());
         frage.filter = zk::office::AdrCsvLogik::SpeichernFilter(modExpImp::ExcelGetVersionExact());
-        const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
-        if (!datei || datei->isEmpty()) return;
-        logik_.DateiName = *datei;
+        const std::optional<zk::FileChoice> datei = zk::Interaction::current().chooseFileOfType(frage);
+        if (!datei || datei->path.isEmpty()) return;
+        logik_.DateiName = zk::office::AdrCsvLogik::ExportDatei(datei->path, datei->filter);
     }
     logik_.OkGedrueckt = true;
     done(QDialog::Accepted);

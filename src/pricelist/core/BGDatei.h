@@ -37,6 +37,7 @@ struct BGArtikel {
 
 struct BGDateiInhalt {
     bool formatFalsch = false;  // the header is not the one of the format
+    QString formatBefund;       // then where it differs: "Zeile 1, Spalte 38: erwartet ..., gefunden ..."
     QString fehler;             // a damaged file: "Zeile n: ..."; empty when the file is sound
     int zeilen = 0;             // lines of the file
     QList<BGArtikel> artikel;

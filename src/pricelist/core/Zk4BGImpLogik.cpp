@@ -111,7 +111,12 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
     const P::BGDateiInhalt inhalt = P::BGDateiLesen(f.readAll(), a.netto);
     f.close();
     if (inhalt.formatFalsch) {
-        zk::MsgBox(QStringLiteral("Vorliegender Datenträger hat falsches Datenformat !"),
+        // What the format asks for, and where the file differs from it.
+        zk::MsgBox(QStringLiteral("Die Datei ´") + QFileInfo(a.datei).fileName() +
+                       QStringLiteral("´ ist keine Preispflegedatei einer Baugenossenschaft und wird nicht "
+                                      "eingelesen: ihre erste Zeile muss mit „0ARGE 2.00“ beginnen und ab "
+                                      "Spalte 38 das Produkt „Zk2“ nennen.\r\n") +
+                       inhalt.formatBefund,
                    zk::MsgStyle::vbCritical, QStringLiteral("Datenträgerfehler"));
         return ImportErgebnis::Abgelehnt(QString());
     }

@@ -88,9 +88,10 @@ private:
 // The file chooser: the folder, the proposed name and the filter of the
 // request. It opens with the focus in its file name, also when the window the
 // command came from held the focus in a field of its own, so that a name
-// typed at once is not lost. The chosen paths; none when cancelled.
+// typed at once is not lost. The chosen paths; none when cancelled. `typ`
+// (when given) receives the entry of the filter the user picked.
 QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDialog::FileMode modus,
-                           QFileDialog::Options optionen) {
+                           QFileDialog::Options optionen, QString* typ = nullptr) {
     const QString start =
         modus == QFileDialog::Directory ? request.folder : QDir(request.folder).filePath(request.fileName);
     QFileDialog dialog(eltern, request.title, start, request.filter);
@@ -102,6 +103,7 @@ QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDia
                                                            : QFileDialog::AcceptOpen);
     DateinameFokus fokus(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
+    if (typ) *typ = dialog.selectedNameFilter();
     return dialog.selectedFiles();
 }
 
@@ -143,6 +145,12 @@ std::optional<QString> QtInteraction::inputBox(const InputRequest& request) {
 }
 
 std::optional<QString> QtInteraction::chooseFile(const FileRequest& request) {
+    const std::optional<FileChoice> chosen = chooseFileOfType(request);
+    if (!chosen) return std::nullopt;
+    return chosen->path;
+}
+
+std::optional<FileChoice> QtInteraction::chooseFileOfType(const FileRequest& request) {
     QFileDialog::FileMode modus = QFileDialog::ExistingFile;
     QFileDialog::Options optionen;
     switch (request.kind) {
@@ -156,9 +164,11 @@ std::optional<QString> QtInteraction::chooseFile(const FileRequest& request) {
             optionen |= QFileDialog::ShowDirsOnly;
             break;
     }
-    const QStringList chosen = QtInteractionDetail::DateienWaehlen(parentWindow(), request, modus, optionen);
+    QString typ;
+    const QStringList chosen =
+        QtInteractionDetail::DateienWaehlen(parentWindow(), request, modus, optionen, &typ);
     if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
-    return chosen.first();
+    return FileChoice{chosen.first(), request.kind == FileRequest::Folder ? QString() : typ};
 }
 
 std::optional<QStringList> QtInteraction::chooseFiles(const FileRequest& request) {

@@ -13,6 +13,7 @@ public:
     int messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const InputRequest& request) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
+    std::optional<FileChoice> chooseFileOfType(const FileRequest& request) override;
     std::optional<QStringList> chooseFiles(const FileRequest& request) override;
     int runWindow(QObject& window) override;
 

@@ -51,6 +51,7 @@ TEST_F(SmtpEngineTest, TlsIsRequiredAndTheCertificateChecked) {
         SmtpEngine e;
         Prepare(e, plain);
         EXPECT_FALSE(e.ProbeServer(plain.host()));
+        EXPECT_EQ(e.lastProbeFailure(), ProbeFailure::NoEncryption);
         EXPECT_EQ(e.SubmitMail(Mail()), SubmitCode::ConnectFailed);
         EXPECT_TRUE(plain.messages().isEmpty());
     }
@@ -59,6 +60,7 @@ TEST_F(SmtpEngineTest, TlsIsRequiredAndTheCertificateChecked) {
     Prepare(wrongCa, server);
     wrongCa.setCaFileForTests(server.otherCaFile());
     EXPECT_FALSE(wrongCa.ProbeServer(server.host()));
+    EXPECT_EQ(wrongCa.lastProbeFailure(), ProbeFailure::EncryptionFailed);
     EXPECT_EQ(wrongCa.SubmitMail(Mail()), SubmitCode::ConnectFailed);
     SmtpEngine systemStore;  // the throwaway CA is in no system store
     Prepare(systemStore, server);
@@ -67,6 +69,8 @@ TEST_F(SmtpEngineTest, TlsIsRequiredAndTheCertificateChecked) {
     SmtpEngine nobody;
     Prepare(nobody, server);
     nobody.SmtpHost = QStringLiteral("127.0.0.1:1");
+    EXPECT_FALSE(nobody.ProbeServer(nobody.SmtpHost));
+    EXPECT_EQ(nobody.lastProbeFailure(), ProbeFailure::NoAnswer);
     EXPECT_EQ(nobody.SubmitMail(Mail()), SubmitCode::ConnectFailed);
     EXPECT_TRUE(server.messages().isEmpty());
 }

@@ -235,8 +235,9 @@ TEST_F(B2063Import, RefusalsShowTheirMessageAndLeaveTheFilesAsTheyWere) {
     ui().expectFile(std::nullopt);
     EXPECT_EQ(einlesen(liste, QStringLiteral("R")), B2063Ergebnis::Abgebrochen);
     zk::test::WriteFile(traeger, Position("1", "Eins") + "\r\n");
-    ui().expectFile(traeger).expectMessage(QStringLiteral(
-        "Der ausgewählte Datenträger ist fehlerhafter.\nDer Einlesevorgang wird abgebrochen!"));
+    ui().expectFile(traeger).expectMessage(
+        QStringLiteral("´ ist fehlerhaft: Zeile 1 ist kein Kopfsatz (an Stelle 13 steht „N“, erwartet ist "
+                       "die Satzart „0“).\nDer Einlesevorgang wird abgebrochen!"));
     EXPECT_EQ(einlesen(liste, QStringLiteral("R")), B2063Ergebnis::Abgebrochen);
     QList<QByteArray> viele;
     for (int i = 0; i < 999; ++i) viele << Satz('F', {{20, "Gruppe"}}) << Satz('G', {{20, "Langtext"}});

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,6 +130,34 @@ TEST_F(MailFenster, AllMailsWithPdfLettersAndAFurtherFileAgainstTheServer) {
         BIBModul01::Reg_GetValue(HKEY_CURRENT_USER, MailSettingsKey(), QStringLiteral("SmtpPassword"))
             .isValid());
     EXPECT_TRUE(secrets().entries().empty());
+}
+
+// A server that answers but offers no encryption: the message says so and
+// what the server needs, under the window's title; the status shows the
+// abort; the server field says how a port is given.
+TEST_F(MailFenster, AServerWithoutEncryptionIsNamedAsSuchAndTheRunStops) {
+    zk::test::TestMailServer plain(path(QStringLiteral("plain")), {.tls = false});
+    ASSERT_TRUE(plain.running());
+    ADRMailFrm w(nullptr, zk::mail::test::FactoryFor(plain));
+    w.setOrvadis(&server);
+    w.AddDestination(QStringLiteral("anna@kunde.at"), QStringLiteral("Anna Berger"));
+    w.Im[0]->setText(QStringLiteral("Betreff"));
+    Choose(w.optSendEngine[0]);
+    w.Im[2]->setText(plain.host());
+    EXPECT_TRUE(w.Im[2]->toolTip().contains(QStringLiteral("Server:Port")));
+    EXPECT_TRUE(w.Im[2]->placeholderText().contains(QStringLiteral("Server:Port")));
+    w.show();
+    ui().expectMessage(QStringLiteral("STARTTLS")).expectMessage(zk::Txt(27620));
+    w.cmd[1]->click();
+    ui().verifyAllUsed();
+    ASSERT_EQ(ui().shownMessages().size(), 2u);
+    const zk::MessageRequest& m = ui().shownMessages().front();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("\"%1\" antwortet, bietet aber keine").arg(plain.host())))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("465")));
+    EXPECT_EQ(m.title, w.windowTitle());
+    EXPECT_TRUE(w.Frm[3]->title().endsWith(zk::Txt(27735))) << w.Frm[3]->title().toStdString();
+    EXPECT_TRUE(plain.messages().isEmpty());
 }
 
 TEST_F(MailFenster, EscDuringARunCancelsAndTheWindowClosesAfterIt) {

@@ -292,6 +292,7 @@ TEST_F(AdrCsvListenTest, TheChooserFiltersAndTheProposedName) {
     EXPECT_TRUE(L::OeffnenFilter(QStringLiteral("16.0"))
                     .startsWith(QStringLiteral("Excel (*.XLS *.xls *.XLSX *.xlsx);;CSV")));
     EXPECT_TRUE(L::OeffnenFilter(QString()).startsWith(QStringLiteral("CSV - ")));
+    EXPECT_TRUE(L::OeffnenFilter(QString()).contains(QStringLiteral("*.txt *.CSV *.csv)")));
     EXPECT_TRUE(L::SpeichernFilter(QStringLiteral("16.0"))
                     .startsWith(QStringLiteral("Excel (*.XLSX *.xlsx);;CSV (*.TXT *.txt)")));
     EXPECT_TRUE(

@@ -413,7 +413,7 @@ TEST_F(ExImLaufTest, WorkbookExportSetsUpTheSheet) {
                 PlTest::Artikel(QStringLiteral("B2"), QString(), 2)});
     {
         zk::test::InteractionScope antworten;
-        antworten->expectMessage(QStringLiteral("AUS.XLSX"));
+        antworten->expectMessage(QStringLiteral("/aus.xlsx geschrieben"));
         ExImContrLogik s;
         aufsetzen(s, 1, QStringLiteral("aus.xlsx"));
         UebernahmeOptionen o;
@@ -548,7 +548,7 @@ TEST_F(ExImLaufTest, AddressExportOfTheChosenAddressesAndAnUpdateBack) {
     {
         zk::test::RecordingProgressScope fortschritt;
         zk::test::InteractionScope antworten;
-        antworten->expectMessage(QStringLiteral("ADR.TXT"));
+        antworten->expectMessage(QStringLiteral("/adr.txt geschrieben"));
         UebernahmeOptionen o;
         s.RunExchange(o);
         ASSERT_FALSE(fortschritt->calls.empty());

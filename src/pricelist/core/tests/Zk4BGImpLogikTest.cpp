@@ -123,8 +123,14 @@ TEST(BGDatei, DamagedFilesNameTheirLine) {
         EXPECT_TRUE(in.fehler.startsWith(QString::fromUtf8(f.fehler))) << in.fehler.toStdString();
         EXPECT_TRUE(in.artikel.isEmpty());
     }
-    EXPECT_TRUE(P::BGDateiLesen("0ARGE 2.00 Baugenossenschaft Muster  Zk3       \r\n", false).formatFalsch);
-    EXPECT_TRUE(P::BGDateiLesen("0ARGE 2.01 ", false).formatFalsch);
+    const P::BGDateiInhalt produkt =
+        P::BGDateiLesen("0ARGE 2.00 Baugenossenschaft Muster  Zk3       \r\n", false);
+    EXPECT_TRUE(produkt.formatFalsch);
+    EXPECT_EQ(produkt.formatBefund, QStringLiteral("Zeile 1, Spalte 38: erwartet „Zk2“, gefunden „Zk3“."));
+    const P::BGDateiInhalt version = P::BGDateiLesen("0ARGE 2.01 ", false);
+    EXPECT_TRUE(version.formatFalsch);
+    EXPECT_EQ(version.formatBefund,
+              QStringLiteral("Zeile 1, Spalte 1: erwartet „0ARGE 2.00“, gefunden „0ARGE 2.01“."));
     EXPECT_EQ(P::BGZahl(QStringLiteral(" -1 2.5x9")), -12.5);
     EXPECT_EQ(P::BGZahl(QStringLiteral("  ")), 0);
 }
@@ -279,8 +285,10 @@ TEST_F(BGImport, RefusalsLeaveTheTargetAsItWas) {
     nul[nul.size() - 5] = '\0';
     EXPECT_NE(einlesen(nul).meldung.indexOf(QStringLiteral("Zeile 2")), -1);
     EXPECT_FALSE(einlesen(QByteArray()).ok);
-    ui().expectMessage(QStringLiteral("Vorliegender Datenträger hat falsches Datenformat !"));
+    ui().expectMessage(QStringLiteral("muss mit „0ARGE 2.00“ beginnen und ab Spalte 38 das Produkt „Zk2“"));
     EXPECT_FALSE(einlesen("0ARGE 2.00 falsch\r\n" + Zeile("1", "A", "ST", {1, 0, 0})).ok);
+    EXPECT_TRUE(ui().shownMessages().back().text.endsWith(
+        QStringLiteral("Zeile 1, Spalte 38: erwartet „Zk2“, gefunden „“.")));
     EXPECT_EQ(ImportTest::Paar(prefix()), vorher);
     EXPECT_FALSE(oeffnetNebenEinemEditor([this] {
         return einlesen(Datei({Zeile("1", "A", "ST", {1, 0, 0})})).ok;

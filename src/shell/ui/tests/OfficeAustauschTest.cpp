@@ -338,6 +338,51 @@ TEST_F(OfficeAustausch, AnAddressExportTakesTheAddressesMarkedInTheWizard) {
     EXPECT_EQ(matches, (QStringList{QStringLiteral("MUE"), QStringLiteral("ZWEITE")}));
 }
 
+// The offered name has no ending: the type chosen in the chooser decides the
+// format and gives the name its ending, and the closing message names the
+// file as it was written.
+TEST_F(OfficeAustausch, AnAddressExportUnderTheOfferedNameTakesTheChosenType) {
+    auto w = Hauptfenster();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("tmp"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("exp"))));
+    zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
+    ADRBearbeitenFrm* frm = adressverwaltung(*w);
+    ASSERT_NE(frm, nullptr);
+    zk::currentProject().gProjekt = path(QStringLiteral("Bau/Projekt"));
+    const QString datei = path(QStringLiteral("exp/Adressen.xlsx"));
+    kontrolle();
+    ui().expectWindow(QStringLiteral("frmAdrCsv"), [&](QObject& o) {
+        auto& d = static_cast<frmAdrCsv&>(o);
+        d.show();
+        d.Form_Activate();
+        waehlen(d.List1[0], {0, 1});
+        QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
+        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+        return d.result();
+    });
+    ui().expectFile(path(QStringLiteral("exp/Adressen")), QStringLiteral("Excel (*.XLSX *.xlsx)"));
+    ui().expectWindow(QStringLiteral("ADRDruckenFrm"), [&](QObject& o) {
+        auto& f = static_cast<ADRDruckenFrm&>(o);
+        f.show();
+        f.Cmd[1]->click();
+        f.CmdPrint[0]->click();
+        return f.result();
+    });
+    ui().expectMessage(Txt(6150));
+    frm->aktionen.value(QStringLiteral("menExportImport(1)"))->trigger();
+    ui().verifyAllUsed();
+    ASSERT_FALSE(ui().askedFiles().empty());
+    EXPECT_EQ(ui().askedFiles().front().fileName, QStringLiteral("Adressen"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("exp/Adressen"))));
+    QJsonArray blaetter;
+    QString problem;
+    ASSERT_TRUE(zk::test::ReadWithOpenpyxl(datei, blaetter, problem)) << problem.toStdString();
+    ASSERT_FALSE(ui().shownMessages().empty());
+    const zk::MessageRequest& ende = ui().shownMessages().back();
+    EXPECT_TRUE(ende.text.contains(QLatin1Char(' ') + datei + QLatin1Char(' '))) << ende.text.toStdString();
+    EXPECT_EQ(zk::MsgStyle::IconOf(ende.style), zk::MsgStyle::vbInformation);
+}
+
 TEST_F(OfficeAustausch, ALongImportStopsThroughTheClosingQuestion) {
     auto w = Hauptfenster();
     const QString datei = path(QStringLiteral("Viele.csv"));
