@@ -53,6 +53,19 @@ constexpr std::array<Vorlage, 3> kVorlagen{{{".PLV", 40 * 384}, {".PLT", 128}, {
 
 static_assert(GLTyp::LVProjektSatz::kSize == kSatzLaenge);
 
+// A template missing or too small: what the master project is and where it comes from.
+QString StammprojektFehlt(const QString& vorlage, qint64 mindestens) {
+    return QStringLiteral(
+               "Die Vorlage ´%1´ des Stammprojekts fehlt oder ist unvollständig (sie muss "
+               "mindestens %2 Bytes haben).\nDas Stammprojekt sind die drei Vorlagen "
+               "Stamm___.PLV, Stamm___.PLT und Stamm___.PK7 im Stammdatenordner, aus denen jedes "
+               "neue Leistungsverzeichnis angelegt wird. Es kommt mit dem Ausschreibungsprogramm "
+               "Velmar Tavolin in diesen Ordner; dieses Programm legt es nicht an.\nProjekt "
+               "kann nicht angelegt werden !")
+        .arg(vorlage)
+        .arg(mindestens);
+}
+
 void Achtung(const QString& text) {
     zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
 }
@@ -212,8 +225,7 @@ LVExportErgebnis DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& fol
         const QString vorlage =
             zk::folderSettings().glStmPf + QStringLiteral("Stamm___") + QString::fromLatin1(v.endung);
         if (zk::FileSize(vorlage) < v.mindestens) {
-            D::Achtung(QStringLiteral("Projekt ") + vorlage +
-                       QStringLiteral(" unvollständig !\nProjekt kann nicht angelegt werden !"));
+            D::Achtung(D::StammprojektFehlt(vorlage, v.mindestens));
             return LVExportErgebnis::Abgebrochen;
         }
     }
@@ -227,8 +239,10 @@ LVExportErgebnis DokumentAlsLV(const QString& art, qint16 kopfKanal, qint16& fol
                 if (&w == &v) break;
                 QFile::remove(basis + QString::fromLatin1(w.endung));
             }
-            D::Achtung(QStringLiteral("Projekt ") + vorlage +
-                       QStringLiteral(" unvollständig !\nProjekt kann nicht angelegt werden !"));
+            D::Achtung(QStringLiteral("Die Vorlage ´") + vorlage +
+                       QStringLiteral("´ des Stammprojekts kann nicht nach ´") + basis +
+                       QString::fromLatin1(v.endung) +
+                       QStringLiteral("´ kopiert werden.\nProjekt kann nicht angelegt werden !"));
             return LVExportErgebnis::Fehler;
         }
     }

@@ -240,8 +240,17 @@ TEST_F(LVExport, RefusalsShowTheirMessageAndLeaveTheFolderAsItWas) {
     const QByteArray pk7 = zk::test::ReadFile(stamm + QStringLiteral("Stamm___.PK7"));
     zk::test::WriteFile(stamm + QStringLiteral("Stamm___.PK7"), pk7.left(127));
     ui().expectInput(QStringLiteral("Projektname"), QStringLiteral("Neu"))
-        .expectMessage(QStringLiteral("Projekt ") + stamm +
-                       QStringLiteral("Stamm___.PK7 unvollständig !\nProjekt kann nicht angelegt werden !"));
+        .expectMessage(
+            QStringLiteral("Die Vorlage ´") + stamm +
+            QStringLiteral("Stamm___.PK7´ des Stammprojekts fehlt oder ist unvollständig (sie muss "
+                           "mindestens 128 Bytes haben).\nDas Stammprojekt sind die drei Vorlagen"));
+    EXPECT_EQ(exportieren(liste, QStringLiteral("R")), LVExportErgebnis::Abgebrochen);
+    EXPECT_TRUE(ui().shownMessages().back().text.contains(QStringLiteral("Ausschreibungsprogramm")));
+    EXPECT_TRUE(dateien().isEmpty());
+    // None there at all, as on a fresh installation.
+    QFile::remove(stamm + QStringLiteral("Stamm___.PK7"));
+    ui().expectInput(QStringLiteral("Projektname"), QStringLiteral("Neu"))
+        .expectMessage(QStringLiteral("Stamm___.PK7´ des Stammprojekts fehlt oder ist unvollständig"));
     EXPECT_EQ(exportieren(liste, QStringLiteral("R")), LVExportErgebnis::Abgebrochen);
     EXPECT_TRUE(dateien().isEmpty());
     zk::test::WriteFile(stamm + QStringLiteral("Stamm___.PK7"), pk7);
