@@ -1,8 +1,10 @@
 // The internal accounting file of the invoice list.
 #include "statistics/core/FibuExport.h"
 
+#include <QDate>
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/DateUtil.h"
@@ -12,6 +14,27 @@
 #include "grid/core/TabText.h"
 
 namespace zk::statistics {
+
+FibuEingabeBefund FibuEingabePruefen(const FibuBereich& b) {
+    const QString von = b.von.trimmed(), bis = b.bis.trimmed(), tag = b.buchDat.trimmed();
+    if (bis.isEmpty())
+        return {1, QStringLiteral("Bitte geben Sie die Rechnungsnummer an, bis zu der exportiert wird.")};
+    if (von > bis)
+        return {0, QStringLiteral("Die Rechnungsnummer „%1“ unter „von“ liegt nach „%2“ unter „bis“: so "
+                                  "würde keine Rechnung exportiert.")
+                       .arg(von, bis)};
+    const bool ziffern =
+        tag.size() == 8 && std::all_of(tag.cbegin(), tag.cend(), [](QChar c) { return c.isDigit(); });
+    if (!ziffern)
+        return {2, QStringLiteral("Das Buchungsdatum „%1“ ist kein Datum: es besteht aus acht Ziffern, Jahr, "
+                                  "Monat und Tag (JJJJMMTT, etwa 20261231).")
+                       .arg(tag)};
+    if (!QDate::fromString(tag, QStringLiteral("yyyyMMdd")).isValid())
+        return {2,
+                QStringLiteral("Das Buchungsdatum „%1“ ist kein gültiges Datum: den %2.%3.%4 gibt es nicht.")
+                    .arg(tag, tag.mid(6, 2), tag.mid(4, 2), tag.left(4))};
+    return {};
+}
 
 bool ImBereich(const QString& nr, const FibuBereich& b) {
     const QString t = nr.trimmed();

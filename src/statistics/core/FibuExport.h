@@ -25,6 +25,16 @@ struct FibuBereich {
     QString buchDat;   // booking date, written as typed
 };
 
+// What is wrong with a typed range and booking date: the field (0 from,
+// 1 to, 2 the booking date) and the message; `feld` -1 when they are sound.
+// The range must end somewhere and not end before it begins; the booking
+// date is a date of the form "yyyymmdd" that exists.
+struct FibuEingabeBefund {
+    int feld = -1;
+    QString text;
+};
+FibuEingabeBefund FibuEingabePruefen(const FibuBereich& b);
+
 // True when the trimmed invoice number lies in the range (character codes).
 bool ImBereich(const QString& nr, const FibuBereich& b);
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/platform/Interaction.h"
+#include "statistics/core/FibuExport.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -56,6 +58,16 @@ Zk4FibuExportFrm::Zk4FibuExportFrm(QWidget* parent) : QDialog(parent) {
     Cmd[0]->setDefault(true);
     layout->addLayout(knoepfe, 3, 0, 1, 2);
     connect(Cmd[0], &QPushButton::clicked, this, [this] {
+        // A range that takes nothing or a booking date that is none is said
+        // here, before the export reads anything; the window stays open.
+        const zk::statistics::FibuEingabeBefund befund =
+            zk::statistics::FibuEingabePruefen({VonReNr(), BisReNr(), BuchDat()});
+        if (befund.feld >= 0) {
+            zk::MsgBox(befund.text, zk::MsgStyle::vbExclamation, windowTitle());
+            Im[befund.feld]->setFocus();
+            Im[befund.feld]->selectAll();
+            return;
+        }
         ok_ = true;
         accept();
     });

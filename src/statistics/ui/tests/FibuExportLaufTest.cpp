@@ -97,6 +97,56 @@ TEST_F(FibuLauf, CancelAndMissingConfigurationWriteNothing) {
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU.txt")));
 }
 
+// The typed range and booking date are checked in the window, before the
+// configuration is read: each faulty entry is said, the window stays open
+// with the field to mend. Without configuration every missing value is
+// named as a value of the machine, with the README's section.
+TEST_F(FibuLauf, ProductCodeExportChecksTheEntriesThenNamesTheMachineValues) {
+    struct Fall {
+        const char *von, *bis, *datum, *meldung;
+        int feld;
+    };
+    const Fall faelle[] = {
+        {"0001", "", "20261231", "bis zu der exportiert wird", 1},
+        {"0009", "0001", "20261231", "„0009“ unter „von“ liegt nach „0001“", 0},
+        {"0001", "0009", "2026AB31", "„2026AB31“ ist kein Datum", 2},
+        {"0001", "0009", "31.12.26", "„31.12.26“ ist kein Datum", 2},
+        {"0001", "0009", "20260231", "den 31.02.2026 gibt es nicht", 2},
+    };
+    ui().expectWindow(QStringLiteral("Zk4FibuExportFrm"), [&](QObject& o) {
+        auto& w = static_cast<Zk4FibuExportFrm&>(o);
+        w.show();
+        for (const Fall& f : faelle) {
+            const char* werte[] = {f.von, f.bis, f.datum};
+            for (int i = 0; i < 3; ++i) {
+                w.Im[i]->clear();
+                QTest::keyClicks(w.Im[i], QString::fromUtf8(werte[i]));
+            }
+            QTest::mouseClick(w.Cmd[0], Qt::LeftButton);
+            EXPECT_TRUE(w.isVisible()) << f.meldung;
+            EXPECT_FALSE(w.Ok()) << f.meldung;
+            EXPECT_EQ(w.focusWidget(), w.Im[f.feld]) << f.meldung;
+        }
+        w.Im[2]->clear();
+        QTest::keyClicks(w.Im[2], QStringLiteral("20260228"));
+        QTest::mouseClick(w.Cmd[0], Qt::LeftButton);
+        EXPECT_TRUE(w.Ok());
+        return 1;
+    });
+    for (const Fall& f : faelle) ui().expectMessage(QString::fromUtf8(f.meldung));
+    ui().expectMessage(QStringLiteral("Installationswerte des Rechners"));
+    FibuExportLauf lauf(FibuExportLauf::Art::Site);
+    lauf.setPListe(&liste);
+    EXPECT_TRUE(lauf.ausfuehren().isEmpty());
+    const QString text = ui().shownMessages().back().text;
+    for (int c = 1; c <= 14; ++c)
+        EXPECT_TRUE(text.contains(QStringLiteral("FibuSiteKonten%1").arg(c, 2, 10, QLatin1Char('0'))));
+    for (const char* n : {"FibuSiteKontoDE", "FibuSiteKonzern", "FibuSiteKurzname",
+                          "„Installation values of the accounting exports“"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(n))) << n;
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU_SITE.txt")));
+}
+
 TEST_F(FibuLauf, ProductCodeExportRefusesACustomerWithoutDebtorAccount) {
     adresse(QStringLiteral("HUBER"), QStringLiteral("ATU1"));  // found, but no debtor account
     const auto setzen = [](const QString& n, const QString& v) {
