@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "deliverynotes/core/DatentraegerPruefung.h"
+
 namespace zk {
 class Interaction;
 }
@@ -48,8 +50,10 @@ TraegerExport AnboteExportieren(zk::grid::GridModel& grid, const QString& datei,
 TraegerImport LieferscheineImportieren(const QString& datei, bool ueberschreiben, zk::Interaction& fragen);
 TraegerImport AnboteImportieren(const QString& datei, bool ueberschreiben, zk::Interaction& fragen);
 
-// What an export or import says at its end (empty when nothing is to be said).
-QString ExportBericht(const TraegerExport& e, const QString& datei);
-QString ImportBericht(const TraegerImport& i);
+// What an export or import says at its end: the carrier written and the
+// numbers it holds, or the numbers read in and those left as they were;
+// after a failure what was done before it.
+QString ExportBericht(const TraegerExport& e, const QString& datei, TraegerArt art);
+QString ImportBericht(const TraegerImport& i, const QString& datei, TraegerArt art);
 
 }  // namespace zk::deliverynotes

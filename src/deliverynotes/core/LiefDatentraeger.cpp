@@ -170,29 +170,61 @@ TraegerImport LieferscheineImportieren(const QString& datei, bool ueberschreiben
     return TraegerEinlesen(datei, ueberschreiben, fragen, e);
 }
 
-QString ExportBericht(const TraegerExport& e, const QString& datei) {
+namespace LiefDatentraegerBericht {
+
+// "1 Anbot", "3 Lieferscheine".
+QString Anzahl(qsizetype n, TraegerArt art) {
+    const bool anbot = art == TraegerArt::Anbote;
+    if (n == 1) return anbot ? QStringLiteral("1 Anbot") : QStringLiteral("1 Lieferschein");
+    return QString::number(n) + (anbot ? QStringLiteral(" Anbote") : QStringLiteral(" Lieferscheine"));
+}
+
+void Absatz(QString& t, const QString& weiter) {
+    if (weiter.isEmpty()) return;
+    if (!t.isEmpty()) t += QStringLiteral("\n\n");
+    t += weiter;
+}
+
+}  // namespace LiefDatentraegerBericht
+
+QString ExportBericht(const TraegerExport& e, const QString& datei, TraegerArt art) {
+    namespace B = LiefDatentraegerBericht;
+    const QString name = QFileInfo(datei).fileName();
     QString t;
     if (e.fehler)
         t = zk::Txt(99031)
-                .replace(QStringLiteral("{1}"), QFileInfo(datei).fileName())
+                .replace(QStringLiteral("{1}"), name)
                 .replace(QStringLiteral("{2}"),
                          e.dokumente.isEmpty() ? QStringLiteral("-") : e.dokumente.join(u", "));
-    if (!e.nichtMarkiert.isEmpty()) {
-        if (!t.isEmpty()) t += QStringLiteral("\n\n");
-        t += zk::Txt(99032).replace(QStringLiteral("{1}"), e.nichtMarkiert.join(u", "));
-    }
+    else if (e.gespeichert && e.dokumente.isEmpty())
+        t = zk::Txt(99091).replace(QStringLiteral("{1}"), name);
+    else if (e.gespeichert)
+        t = zk::Txt(99090)
+                .replace(QStringLiteral("{1}"), name)
+                .replace(QStringLiteral("{2}"), B::Anzahl(e.dokumente.size(), art))
+                .replace(QStringLiteral("{3}"), e.dokumente.join(u", "));
+    if (!e.nichtMarkiert.isEmpty())
+        B::Absatz(t, zk::Txt(99032).replace(QStringLiteral("{1}"), e.nichtMarkiert.join(u", ")));
     return t;
 }
 
-QString ImportBericht(const TraegerImport& i) {
+QString ImportBericht(const TraegerImport& i, const QString& datei, TraegerArt art) {
+    namespace B = LiefDatentraegerBericht;
     QString t;
     if (i.fehler)
         t = zk::Txt(99033).replace(QStringLiteral("{1}"),
                                    i.eingelesen.isEmpty() ? QStringLiteral("-") : i.eingelesen.join(u", "));
-    if (!i.gesperrt.isEmpty()) {
-        if (!t.isEmpty()) t += QStringLiteral("\n\n");
-        t += zk::Txt(99034).replace(QStringLiteral("{1}"), i.gesperrt.join(u", "));
-    }
+    else if (i.geprueft)
+        t = i.eingelesen.isEmpty()
+                ? zk::Txt(99093).replace(QStringLiteral("{1}"), QFileInfo(datei).fileName())
+                : zk::Txt(99092)
+                      .replace(QStringLiteral("{1}"), QFileInfo(datei).fileName())
+                      .replace(QStringLiteral("{2}"), B::Anzahl(i.eingelesen.size(), art))
+                      .replace(QStringLiteral("{3}"), i.eingelesen.join(u", "));
+    if (!i.uebersprungen.isEmpty())
+        B::Absatz(t, zk::Txt(99094).replace(QStringLiteral("{1}"), i.uebersprungen.join(u", ")));
+    if (!i.gesperrt.isEmpty())
+        B::Absatz(t, zk::Txt(99034).replace(QStringLiteral("{1}"), i.gesperrt.join(u", ")));
     return t;
 }
 

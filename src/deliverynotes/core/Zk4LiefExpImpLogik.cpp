@@ -89,13 +89,15 @@ bool Zk4LiefExpImpLogik::Ausfuehren(int aktion, const QString& datei, bool optio
     if (aktion == 2 || aktion == 4) {
         const L::TraegerImport i = aktion == 2 ? L::LieferscheineImportieren(datei, option, fragen)
                                                : L::AnboteImportieren(datei, option, fragen);
-        D::Melden(fragen, L::ImportBericht(i));
+        D::Melden(fragen, L::ImportBericht(
+                              i, datei, aktion == 2 ? L::TraegerArt::Lieferscheine : L::TraegerArt::Anbote));
         return i.geprueft;
     }
     if ((aktion != 1 && aktion != 3) || !grid) return false;
     const L::TraegerExport e = aktion == 1 ? L::LieferscheineExportieren(*grid, datei, fragen)
                                            : L::AnboteExportieren(*grid, datei, fragen);
-    D::Melden(fragen, L::ExportBericht(e, datei));
+    D::Melden(fragen,
+              L::ExportBericht(e, datei, aktion == 1 ? L::TraegerArt::Lieferscheine : L::TraegerArt::Anbote));
     if (e.gespeichert && option && mail) {
         const QString heute =
             QLocale::system().toString(zk::Clock::current().now().date(), QLocale::ShortFormat);

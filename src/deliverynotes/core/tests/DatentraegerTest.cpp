@@ -493,6 +493,27 @@ TEST_F(AnbotTraegerTest, QuotesTravelWithTextsNotesPositionsCalculationsAndPrint
     }
 }
 
+// The window's run says at its end what it wrote or read, and why it took nothing.
+TEST_F(AnbotTraegerTest, ExportAndImportSayWhatTheyDid) {
+    vollesAnbot(QStringLiteral("G-1"));
+    vollesAnbot(QStringLiteral("G-2"));
+    const auto laufen = [this](int aktion, bool option) {
+        return Zk4LiefExpImpLogik::Ausfuehren(aktion, datei, option, QString(), &grid, ui(), {});
+    };
+    markieren({});
+    ui().expectMessage(QStringLiteral("´traeger.xml´ wurde geschrieben, enthält aber nichts"));
+    (void)laufen(3, false);
+    markieren({"G-1", "G-2"});
+    ui().expectMessage(QStringLiteral("´traeger.xml´ wurde geschrieben. Er enthält 2 Anbote: G-1, G-2"));
+    (void)laufen(3, false);
+    ui().expectMessage(QStringLiteral("´traeger.xml´ wurde eingelesen: 2 Anbote (G-1, G-2)."));
+    EXPECT_TRUE(laufen(4, true));
+    ui().expectMessage(
+        QStringLiteral("aber nichts daraus übernommen.\n\nDiese Nummern gibt es schon; sie "
+                       "wurden nicht überschrieben: G-1, G-2"));
+    EXPECT_TRUE(laufen(4, false));
+}
+
 TEST_F(AnbotTraegerTest, HeldOrProtectedQuotesAreNeitherMarkedNorOverwritten) {
     vollesAnbot(QStringLiteral("G-1"), QStringLiteral("******"));
     vollesAnbot(QStringLiteral("G-2"), QStringLiteral("XY"));
@@ -503,7 +524,7 @@ TEST_F(AnbotTraegerTest, HeldOrProtectedQuotesAreNeitherMarkedNorOverwritten) {
     EXPECT_EQ(e.nichtMarkiert, (QStringList{"G-1", "G-2"}));
     EXPECT_FALSE(zk::GetBit(anbotKopf(QStringLiteral("G-1")).Bit, 1));
     EXPECT_TRUE(zk::GetBit(anbotKopf(QStringLiteral("G-3")).Bit, 1));
-    EXPECT_TRUE(L::ExportBericht(e, datei).contains(QStringLiteral("G-1, G-2")));
+    EXPECT_TRUE(L::ExportBericht(e, datei, L::TraegerArt::Anbote).contains(QStringLiteral("G-1, G-2")));
     const QByteArray g1 = anbotKopf(QStringLiteral("G-1")).toBytes();
     const L::TraegerImport i = L::AnboteImportieren(datei, true, ui());
     EXPECT_EQ(i.gesperrt, (QStringList{"G-1", "G-2"}));
@@ -629,6 +650,7 @@ TEST_F(DatentraegerTest, TheDialogAsksForTheFileAndForwardsTheExport) {
         mail << anhaenge << an << betreff;
         return true;
     };
+    ui().expectMessage(QStringLiteral("Er enthält 1 Lieferschein: 0001"));
     EXPECT_FALSE(Zk4LiefExpImpLogik::Ausfuehren(1, datei, true, QStringLiteral("bau@example.org"), &grid,
                                                 ui(), senden));
     ASSERT_EQ(mail.size(), 3);

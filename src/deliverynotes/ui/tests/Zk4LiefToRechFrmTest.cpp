@@ -147,6 +147,7 @@ TEST_F(Zk4LiefToRechFrmTest, NotesGoToACarrierByMailAndComeIntoAnotherProject) {
             EXPECT_EQ(d.L[1]->text(), traeger);
             QTest::mouseClick(d.Chk, Qt::LeftButton);
             d.Im->setText(QStringLiteral("buero@example.org"));
+            ui().expectMessage(QStringLiteral("Er enthält 3 Lieferscheine: 0001, 0002, 0003"));
             QTest::mouseClick(d.Cmd[0], Qt::LeftButton);
             return 1;
         });
@@ -179,6 +180,8 @@ TEST_F(Zk4LiefToRechFrmTest, NotesGoToACarrierByMailAndComeIntoAnotherProject) {
         EXPECT_EQ(d.Im->text(), QStringLiteral("buero@example.org")) << "the address was kept";
         ui().expectFile(traeger);
         QTest::mouseClick(d.CmdExpDatei, Qt::LeftButton);
+        ui().expectMessage(
+            QStringLiteral("´lief.XML´ wurde eingelesen: 3 Lieferscheine (0001, 0002, 0003)."));
         QTest::mouseClick(d.Cmd[0], Qt::LeftButton);
         return 1;
     });
@@ -195,12 +198,14 @@ TEST_F(Zk4LiefToRechFrmTest, QuotesGoToACarrierFromTheQuoteListAndComeIntoAnothe
     k.KdNr = QStringLiteral("HUBER");
     anbot(QStringLiteral("A-1"), k, {GLTyp::PosSatz{}, zeile({}, QStringLiteral("A1"), 2)});
     const QString traeger = path(QStringLiteral("anbote.XML"));
-    const auto datei = [&](QObject& o, const char* titel) {
+    // Each run says at its end what it wrote or read.
+    const auto datei = [&](QObject& o, const char* titel, const char* bericht) {
         auto& d = static_cast<Zk4LiefExpImpFrm&>(o);
         d.show();
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(titel));
         ui().expectFile(traeger);
         QTest::mouseClick(d.CmdExpDatei, Qt::LeftButton);
+        ui().expectMessage(QString::fromUtf8(bericht));
         QTest::mouseClick(d.Cmd[0], Qt::LeftButton);
         return 1;
     };
@@ -208,8 +213,10 @@ TEST_F(Zk4LiefToRechFrmTest, QuotesGoToACarrierFromTheQuoteListAndComeIntoAnothe
         Zk4AnbotsListeFrm liste;
         ASSERT_EQ(liste.SS().maxRows(), 2) << "the price-basis quote and A-1";
         for (int r = 1; r <= liste.SS().maxRows(); ++r) liste.SS().setMarked(r, true);
-        ui().expectWindow(QStringLiteral("Zk4LiefExpImpFrm"),
-                          [&](QObject& o) { return datei(o, "Anbote exportieren"); });
+        ui().expectWindow(QStringLiteral("Zk4LiefExpImpFrm"), [&](QObject& o) {
+            return datei(o, "Anbote exportieren",
+                         "´anbote.XML´ wurde geschrieben. Er enthält 2 Anbote: A-1, PREIS");
+        });
         liste.menDatAust->actions().at(5)->trigger();
         ui().verifyAllUsed();
     }
@@ -224,8 +231,9 @@ TEST_F(Zk4LiefToRechFrmTest, QuotesGoToACarrierFromTheQuoteListAndComeIntoAnothe
     zk::currentProject().gProjekt = ziel;
     Zk4AnbotsListeFrm liste;
     ASSERT_EQ(liste.SS().maxRows(), 0);
-    ui().expectWindow(QStringLiteral("Zk4LiefExpImpFrm"),
-                      [&](QObject& o) { return datei(o, "Anbote importieren"); });
+    ui().expectWindow(QStringLiteral("Zk4LiefExpImpFrm"), [&](QObject& o) {
+        return datei(o, "Anbote importieren", "´anbote.XML´ wurde eingelesen: 2 Anbote (A-1, PREIS).");
+    });
     liste.menDatAust->actions().at(6)->trigger();
     ui().verifyAllUsed();
     ASSERT_EQ(liste.SS().maxRows(), 2) << "the list shows the quotes that came in";
