@@ -40,6 +40,12 @@ StatistikLaufErgebnis StatistikLaufen(zk::grid::GridModel& grid, const Statistik
             e.meldungen.append(
                 {zk::Txt(88006).arg(n.join(QStringLiteral(", "))), zk::MsgStyle::vbInformation, QString()});
         }
+        if (e.saetze == 0) {
+            // Nothing to print or show: why, before a workbook that holds only its heads.
+            const QString text = e.dokumente == 0 ? zk::Txt(88060) : zk::Txt(88061).arg(e.dokumente);
+            e.meldungen.append({blatt ? text + QLatin1Char('\n') + zk::Txt(88062) : text,
+                                zk::MsgStyle::vbInformation, zk::programIdentity().gProgName});
+        }
         if (e.saetze > 0) {
             zk::print::PrintEngine pp;
             if (modus == StatistikModus::Artikel) {

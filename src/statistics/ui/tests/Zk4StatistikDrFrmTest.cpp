@@ -82,6 +82,23 @@ TEST_F(StatistikDrFenster, CancelAndEscWithTheWorkbookTickedWriteNothing) {
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
 
+// "Bildschirm" with the workbook ticked and no row marked: the run says why
+// nothing is shown, then where the workbook went.
+TEST_F(StatistikDrFenster, ScreenWithTheWorkbookAndNothingMarkedSaysWhy) {
+    zk::grid::GridModel g;
+    g.setMaxCols(8);
+    Zk4StatistikDrFrm w;
+    w.setPAktion(QStringLiteral("R"));
+    w.setPSS(&g);
+    w.show();
+    w.Chk[kExcel]->setChecked(true);
+    ui().expectMessage(QStringLiteral("kein Beleg markiert"))
+        .expectMessage(QStringLiteral("Zk4_Rechnungsstatistik.xlsx' wurde erstellt."));
+    QTest::mouseClick(w.Cmd[0], Qt::LeftButton);
+    ui().verifyAllUsed();
+    EXPECT_TRUE(ui().shownMessages().front().text.endsWith(QStringLiteral("nur ihre Spaltenköpfe.")));
+}
+
 // F2 and F3 in the article range while another desk
 // holds the price list open for editing: the chosen article is read from
 // the list opened read-only; F2 with an empty upper bound first copies the
