@@ -38,14 +38,22 @@ QString OhneEndBlanks(QString s) {
     return s;
 }
 
+// The bounds of the range as the walk compares them: padded to the key's
+// width, an empty upper bound taken from the lower one.
+std::pair<QByteArray, QByteArray> Grenzen(const PreislisteDruckAuftrag& a) {
+    QString von = BIBModul01::PadRight(a.von, 14);
+    QString bis = BIBModul01::PadRight(a.bis, 14);
+    BIBModul01::BisWertVorbelegen(von, bis);
+    return {zk::ToAnsi(von), zk::ToAnsi(bis)};
+}
+
 class Lauf {
 public:
     Lauf(zk::print::PrintEngine& pp, const PreislisteDruckAuftrag& a, const PreislisteKanaele& d)
         : pp_(pp), a_(a), d_(d) {}
 
     // The bounds compare by their Windows-1252 codes, as the file's keys do.
-    void walk(const QString& von, const QString& bis) {
-        const QByteArray unten = zk::ToAnsi(von), oben = zk::ToAnsi(bis);
+    void walk(const QByteArray& unten, const QByteArray& oben) {
         GLTyp::PLSatz s;
         for (qint32 nr = 2; nr <= d_.zmpLetzter; ++nr) {
             if (!ArtikelLesen(d_.zmp, nr, s)) continue;
@@ -285,12 +293,31 @@ void PreislisteLegendeMalen(zk::print::PrintEngine& pp, const PreislisteDruckAuf
     }
 }
 
+qint32 PreislisteImBereich(const PreislisteDruckAuftrag& a, const PreislisteKanaele& d) {
+    const auto [unten, oben] = PreislisteDruckDetail::Grenzen(a);
+    qint32 n = 0;
+    GLTyp::PLSatz s;
+    for (qint32 nr = 2; nr <= d.zmpLetzter; ++nr) {
+        if (!ArtikelLesen(d.zmp, nr, s)) continue;
+        const QByteArray artNr = zk::ToAnsi(BIBModul01::PadRight(s.ArtNr, 14));
+        if (artNr >= unten && artNr <= oben) ++n;
+    }
+    return n;
+}
+
+QString PreislisteLeererBereich(const PreislisteDruckAuftrag& a) {
+    const QString von = a.von.trimmed(), bis = a.bis.trimmed();
+    const QString bereich = bis.isEmpty() ? QStringLiteral("Ab „%1“").arg(von)
+                                          : QStringLiteral("Von „%1“ bis „%2“").arg(von, bis);
+    return bereich + QStringLiteral(
+                         " steht kein Artikel in der Preisliste: es wird nichts gedruckt. Die "
+                         "Grenzen vergleichen sich Zeichen für Zeichen mit den Artikelnummern.");
+}
+
 bool PreislisteDrucken(zk::print::PrintEngine& pp, const PreislisteDruckAuftrag& a,
                        const PreislisteKanaele& d) {
     namespace D = PreislisteDruckDetail;
-    QString von = BIBModul01::PadRight(a.von, 14);
-    QString bis = BIBModul01::PadRight(a.bis, 14);
-    BIBModul01::BisWertVorbelegen(von, bis);
+    const auto [von, bis] = D::Grenzen(a);
     D::Lauf lauf(pp, a, d);
     BIBModul01::RabattGruppenLaden(lauf.rabatte, d.zmp, d.zmf, d.zmfHoechster);
     static const char* const kLegenden[] = {"Leg_Zk4PR_01", "Leg_Zk4PR_02", "Leg_Zk4PR_03"};

@@ -39,6 +39,11 @@ struct PreislisteKanaele {
 bool PreislisteDrucken(zk::print::PrintEngine& pp, const PreislisteDruckAuftrag& auftrag,
                        const PreislisteKanaele& dateien);
 
+// The records of the list the range takes (group headings included).
+qint32 PreislisteImBereich(const PreislisteDruckAuftrag& auftrag, const PreislisteKanaele& dateien);
+// What the dialog says when the range takes nothing.
+QString PreislisteLeererBereich(const PreislisteDruckAuftrag& auftrag);
+
 // The title of a layout: "Preisliste", "Nettopreisliste" or
 // "Listenpreisliste" (by option 3), "Verkaufspreisliste".
 QString PreislisteDruckTitel(const PreislisteDruckAuftrag& auftrag);

@@ -12,6 +12,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/TextUtil.h"
 #include "base/core/ValueUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/ListDialogParts.h"
@@ -132,12 +133,20 @@ void Zk4PrLiDruckenFrm::zeigen() {
 }
 
 void Zk4PrLiDruckenFrm::drucken(bool bildschirm) {
-    hide();
     auftrag_.layout = logik_.layout();
     auftrag_.option = logik_.werte();
     auftrag_.von = Im[0]->text();
     auftrag_.bis = Im[1]->text();
     auftrag_.ausgabe = bildschirm ? 1 : 0;
+    // A range that takes no article is said; the window stays for another.
+    if (zk::pricelist::PreislisteImBereich(auftrag_, dateien_) == 0) {
+        zk::MsgBox(zk::pricelist::PreislisteLeererBereich(auftrag_), zk::MsgStyle::vbInformation,
+                   windowTitle());
+        Im[0]->setFocus();
+        Im[0]->selectAll();
+        return;
+    }
+    hide();
     PP = std::make_unique<zk::print::PrintEngine>();
     zk::pricelist::PreislisteDrucken(*PP, auftrag_, dateien_);
     accept();

@@ -86,6 +86,25 @@ TEST_F(DruckenFenster, F8InTheEditorLayoutTwoOnTheScreen) {
     frm->close();
 }
 
+// A range that takes no article says so and keeps the window for another;
+// nothing goes to the viewer.
+TEST_F(DruckenFenster, ARangeWithoutArticlesSaysSoAndPrintsNothing) {
+    Zk4PrLiDruckenFrm d;
+    d.show();
+    for (zk::MaskedLineEdit* f : d.Im) QTest::keyClicks(f, QStringLiteral("abc"));
+    ui().expectMessage(QStringLiteral("steht kein Artikel in der Preisliste: es wird nichts gedruckt."));
+    d.Cmd[1]->click();
+    ui().verifyAllUsed();
+    ASSERT_EQ(ui().shownMessages().size(), 1u);
+    EXPECT_TRUE(ui().shownMessages().back().text.startsWith(QStringLiteral("Von „ABC“ bis „ABC“")))
+        << ui().shownMessages().back().text.toStdString();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(ausgabe->seiten.empty());
+    for (zk::MaskedLineEdit* f : d.Im) f->clear();
+    d.Cmd[1]->click();
+    EXPECT_FALSE(ausgabe->seiten.empty());
+}
+
 TEST_F(DruckenFenster, F2CopiesTheLowerBoundAndTakesTheChosenArticle) {
     Zk4PrLiDruckenFrm d;
     QString gefragt;
