@@ -1,5 +1,6 @@
 #include "crm/ui/Zk4CRMFrm.h"
 
+#include <QDir>
 #include <QFontMetrics>
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -361,6 +363,19 @@ void Zk4CRMFrm::ChkCRMListe_Click() {
         ProjektSetzen(ladeProjekt_);
         menDrucken->setEnabled(true);
     } else {
+        // Without a project in the list there is nothing to collect: said, and the box goes off.
+        const QStringList liste = zk::crm::ProjListeLesen(modZk4_01::CRMProjListePfad());
+        if (std::all_of(liste.cbegin(), liste.cend(),
+                        [](const QString& z) { return z.trimmed().isEmpty(); })) {
+            ChkCRMListe->setChecked(false);
+            zk::MsgBox(
+                QStringLiteral("In der Liste der Kundenbeziehungsprojekte („%1“) steht kein Projekt: es "
+                               "bleibt bei den Belegen des aktuellen Projekts. Die Projekte tragen Sie "
+                               "unter „Bearbeiten“ – „Kundenbeziehungsprojekte“ ein.")
+                    .arg(QDir::toNativeSeparators(modZk4_01::CRMProjListePfad())),
+                zk::MsgStyle::vbInformation, windowTitle());
+            return;
+        }
         // The statistics find their documents in the current project only.
         menDrucken->setEnabled(false);
     }

@@ -227,6 +227,22 @@ TEST_F(Kundenbeziehung, TheProjectListIsEditedWithF2AndSavedAtClosing) {
     EXPECT_EQ(ProjListeLesen(modZk4_01::CRMProjListePfad()), erwartet);
 }
 
+// Without a project in the list the box says so, goes off again, and the
+// documents of the current project stay.
+TEST_F(Kundenbeziehung, TheProjectListBoxWithoutAListSaysSoAndStaysOnTheProject) {
+    auto w = Hauptfenster();
+    ASSERT_TRUE(QFile::remove(modZk4_01::CRMProjListePfad()));
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    ui().expectMessage(
+        QStringLiteral("steht kein Projekt: es bleibt bei den Belegen des aktuellen Projekts"));
+    frm->ChkCRMListe->click();
+    ui().verifyAllUsed();
+    EXPECT_FALSE(frm->ChkCRMListe->isChecked());
+    EXPECT_TRUE(frm->menDrucken->isEnabled());
+    EXPECT_EQ(frm->SSTab->tabText(kRechnungen), "Rechnungen (1)");
+}
+
 TEST_F(Kundenbeziehung, AStartAddressTheRegisterLacksLeavesTheWindowEmpty) {
     auto w = Hauptfenster();
     auto* frm = new Zk4CRMFrm;
