@@ -198,7 +198,10 @@ void L_FormAnpassen(QWidget& form) {
     const double tppX = d.twipsPerPixelX(), tppY = d.twipsPerPixelY();
 
     const QRect fenster = form.geometry();
-    form.move(int(std::lround(form.x() * zoom)), int(std::lround(form.y() * zoom)));
+    // A window not placed yet stays so: moving it would pin it to the
+    // screen's corner, where its centring over its parent no longer reaches.
+    if (!form.isWindow() || form.testAttribute(Qt::WA_Moved))
+        form.move(int(std::lround(form.x() * zoom)), int(std::lround(form.y() * zoom)));
     form.resize(int(std::lround(fenster.width() * zoom)), int(std::lround(fenster.height() * zoom)));
     if (QWidget* haupt = zk::HauptfensterWidget(); haupt && haupt != &form)
         form.setWindowIcon(haupt->windowIcon());

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -31,8 +32,12 @@ QMessageBox::StandardButton ButtonOf(int answer) {
     }
 }
 
-// A window the program has not placed opens centred over the main window
-// (without one, over the screen), inside the screen's work area.
+// A window that is shown on the screen: a place to centre over.
+bool Sichtbar(const QWidget* w) { return w && w->isVisible() && !w->testAttribute(Qt::WA_DontShowOnScreen); }
+
+// A window the program has not placed opens centred over the window it
+// belongs to, else over the main window (without one, over the screen),
+// inside the screen's work area.
 void UeberHauptfensterZentrieren(QWidget& w) {
     if (!w.isWindow() || w.testAttribute(Qt::WA_Moved)) return;
     if (QLayout* l = w.layout()) l->activate();
@@ -40,10 +45,12 @@ void UeberHauptfensterZentrieren(QWidget& w) {
         w.testAttribute(Qt::WA_Resized) ? w.size() : w.sizeHint().expandedTo(w.minimumSize());
     const QWidget* haupt = zk::HauptfensterWidget();
     if (haupt == &w) return;
+    const QWidget* eltern = w.parentWidget() ? w.parentWidget()->window() : nullptr;
+    if (Sichtbar(eltern)) haupt = eltern;
     QScreen* schirm = haupt ? haupt->screen() : QGuiApplication::primaryScreen();
     if (!schirm) return;
     const QRect arbeit = schirm->availableGeometry();
-    const QRect bezug = haupt && haupt->isVisible() ? haupt->frameGeometry() : arbeit;
+    const QRect bezug = Sichtbar(haupt) ? haupt->frameGeometry() : arbeit;
     QRect lage(QPoint(), groesse);
     lage.moveCenter(bezug.center());
     if (lage.right() > arbeit.right()) lage.moveRight(arbeit.right());
@@ -107,12 +114,22 @@ QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDia
     return dialog.selectedFiles();
 }
 
+// The width a window needs for its title beside the icon and the buttons of
+// its title bar.
+int TitelBreite(const QString& titel) {
+    constexpr int kRahmen = 160;  // icon, close button and margins of a title bar
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(titel) + kRahmen;
+}
+
 }  // namespace QtInteractionDetail
 
 QWidget* QtInteraction::parentWindow() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();
-    return w;
+    // A run behind a menu entry that never shows gives no place: a box of
+    // its own opens over the main window instead of wherever it stands.
+    if (!QtInteractionDetail::Sichtbar(w)) w = zk::HauptfensterWidget();
+    return QtInteractionDetail::Sichtbar(w) ? w : nullptr;
 }
 
 int QtInteraction::messageBox(const MessageRequest& request) {
@@ -133,9 +150,16 @@ int QtInteraction::messageBox(const MessageRequest& request) {
 
 std::optional<QString> QtInteraction::inputBox(const InputRequest& request) {
     QInputDialog dialog(parentWindow());
-    dialog.setWindowTitle(request.title);
+    // The program's name, not the executable's, and a box wide enough for its title.
+    const QString titel = request.title.isEmpty() ? programIdentity().gProgName : request.title;
+    dialog.setWindowTitle(titel);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.defaultText);
+    // (Its layout fixes the box's own least size, so the text field carries the width.)
+    if (auto* feld = dialog.findChild<QLineEdit*>()) {
+        const QMargins rand = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        feld->setMinimumWidth(QtInteractionDetail::TitelBreite(titel) - rand.left() - rand.right());
+    }
     if (request.secret) dialog.setTextEchoMode(QLineEdit::Password);
     if (request.maxLength > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(request.maxLength);

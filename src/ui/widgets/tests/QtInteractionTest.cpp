@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -10,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/ProgramIdentity.h"
+#include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/QtInteraction.h"
 
 namespace {
@@ -140,6 +145,74 @@ TEST(QtInteraction, WindowRunnerOpensAnUnplacedWindowOverTheMainWindow) {
     });
     ui.runWindow(platziert);
     EXPECT_EQ(ecke, QPoint(300, 250));
+}
+
+// A window adapted to the zoom but not placed yet opens centred over the
+// window it belongs to; one without such a window over the main window.
+TEST(QtInteraction, AnAdaptedWindowOpensCentredOverItsParent) {
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("MDIMain"));
+    main.setGeometry(10, 40, 600, 400);
+    main.show();
+    QDialog eltern(&main);
+    eltern.setGeometry(300, 200, 250, 150);
+    eltern.show();
+    QtInteraction ui;
+    for (QWidget* zu : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&eltern)}) {
+        QDialog dialog(zu == &main ? nullptr : &eltern);
+        dialog.resize(120, 60);
+        BIBModul01::L_FormAnpassen(dialog);
+        QPoint mitte;
+        QTimer::singleShot(0, &dialog, [&] {
+            mitte = dialog.geometry().center();
+            dialog.accept();
+        });
+        ui.runWindow(dialog);
+        EXPECT_LE((mitte - zu->frameGeometry().center()).manhattanLength(), 4)
+            << zu->objectName().toStdString() << " " << mitte.x() << "," << mitte.y();
+    }
+}
+
+// A box asked for by a run that never shows opens over the main window; an
+// input box without a title carries the program's name and is wide enough for it.
+TEST(QtInteraction, BoxesOfAHiddenRunSitOverTheMainWindowAndCarryTheProgramsName) {
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("MDIMain"));
+    main.setGeometry(10, 40, 600, 400);
+    main.show();
+    QWidget lauf;
+    lauf.setAttribute(Qt::WA_DontShowOnScreen);
+    lauf.setGeometry(900, 700, 50, 50);
+    lauf.show();
+    QApplication::setActiveWindow(&lauf);
+    QtInteraction ui;
+    QPoint mitte;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        mitte = box->geometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui.messageBox({QStringLiteral("Fertig"), QStringLiteral("Info"), MsgStyle::vbInformation});
+    EXPECT_LE((mitte - main.frameGeometry().center()).manhattanLength(), 8) << mitte.x() << "," << mitte.y();
+
+    const QString name = programIdentity().gProgName;
+    for (const QString& titel : {QString(), name + QStringLiteral(" - Bitte einen Namen eingeben")}) {
+        QString gezeigt;
+        int breite = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            gezeigt = box->windowTitle();
+            breite = box->width();
+            box->reject();
+        });
+        EXPECT_FALSE(ui.inputBox({QStringLiteral("Name:"), titel, QString()}));
+        EXPECT_EQ(gezeigt, titel.isEmpty() ? name : titel);
+        EXPECT_GE(breite,
+                  QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(gezeigt))
+            << gezeigt.toStdString();
+    }
 }
 
 }  // namespace
