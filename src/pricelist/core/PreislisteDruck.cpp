@@ -47,6 +47,26 @@ std::pair<QByteArray, QByteArray> Grenzen(const PreislisteDruckAuftrag& a) {
     return {zk::ToAnsi(von), zk::ToAnsi(bis)};
 }
 
+// The columns of the layouts that stand right of the description, measured
+// back from the body's width `w`: the last column ends at the margin and each
+// keeps the room its widest head or value takes, so none is printed over
+// its neighbour (the unit before the date, the discount before the price).
+namespace S1 {
+inline double eh(double w) { return w - 300; }
+inline double rgr(double w) { return w - 420; }
+inline double rabatt(double w) { return w - 230; }
+inline double lieferant(double w) { return w - 230; }
+}  // namespace S1
+namespace S2 {
+inline double eh(double w) { return w - 480; }
+inline double netto(double w) { return w - 220; }
+}  // namespace S2
+namespace S3 {
+inline double eh(double w) { return w - 680; }
+inline double liste(double w) { return w - 420; }
+inline double rabatt(double w) { return w - 210; }
+}  // namespace S3
+
 class Lauf {
 public:
     Lauf(zk::print::PrintEngine& pp, const PreislisteDruckAuftrag& a, const PreislisteKanaele& d)
@@ -175,8 +195,8 @@ private:
         const double vk = BIBModul01::VKPreisBerechnen(s.Lo, s.So, proz);
         const double w = pp_.GetPageWidth();
         text(0, OhneEndBlanks(s.ArtNr));
-        text(300, OhneEndBlanks(s.ArtBez));
-        text(1550, OhneEndBlanks(s.EH));
+        text(300, pp_.FitText(OhneEndBlanks(s.ArtBez), S1::eh(w) - 320));
+        text(S1::eh(w), OhneEndBlanks(s.EH));
         pp_.SetFont(std::nullopt, std::nullopt, false);
         y_ = pp_.GetY(4);
         text(w, BIBModul01::NumToDate(s.Datum), kRechts, true);
@@ -188,8 +208,8 @@ private:
         text(800, Preis(s.So), kRechts);
         text(1100, Preis(liste), kRechts);
         if (opt(3)) {
-            text(1300, Zahl(s.RGr, kGruppenFormat), kRechts);
-            if (s.RGr > 0) text(1500, Prozent(proz), kRechts);
+            text(S1::rgr(w), Zahl(s.RGr, kGruppenFormat), kRechts);
+            if (s.RGr > 0) text(S1::rabatt(w), Prozent(proz), kRechts);
             text(w, Preis(vk), kRechts, true);
         } else {
             pp_.NewLine(1.0);
@@ -198,7 +218,7 @@ private:
             text(800, Zahl(s.WGr, kGruppenFormat), kRechts);
             text(1100, Zahl(s.KoA, kGruppenFormat), kRechts);
         }
-        if (opt(6) || opt(9)) text(1500, Preis(s.LiPrLief), kRechts);
+        if (opt(6) || opt(9)) text(S1::lieferant(w), Preis(s.LiPrLief), kRechts);
         if (opt(6)) text(w, Preis(s.EKPreis), kRechts);
         pp_.NewLine(1.0);
         pp_.MoveDown(15);
@@ -217,9 +237,10 @@ private:
         const double netto = opt(3) ? BIBModul01::VKPreisBerechnen(s.Lo, s.So, proz) : s.Lo + s.So;
         const double brutto = netto / 100 * mwst + netto;
         text(0, OhneEndBlanks(s.ArtNr));
-        text(300, pp_.FitText(OhneEndBlanks(s.ArtBez), 900));
-        text(1240, OhneEndBlanks(s.EH));
-        text(1570, Preis(netto), kRechts);
+        const double w = pp_.GetPageWidth();
+        text(300, pp_.FitText(OhneEndBlanks(s.ArtBez), S2::eh(w) - 320));
+        text(S2::eh(w), OhneEndBlanks(s.EH));
+        text(S2::netto(w), Preis(netto), kRechts);
         text(pp_.GetPageWidth(), Preis(brutto), kRechts, true);
         pp_.MoveDown(20);
     }
@@ -233,11 +254,12 @@ private:
         }
         const double proz = BIBModul01::RabattProzentSuchen(rabatte, s.RGr);
         text(0, OhneEndBlanks(s.ArtNr));
-        text(300, pp_.FitText(OhneEndBlanks(s.ArtBez), 800));
-        text(1000, OhneEndBlanks(s.EH));
+        const double w = pp_.GetPageWidth();
+        text(300, pp_.FitText(OhneEndBlanks(s.ArtBez), S3::eh(w) - 320));
+        text(S3::eh(w), OhneEndBlanks(s.EH));
         if (opt(5)) {
-            text(1300, Preis(s.Lo + s.So), kRechts);
-            if (s.RGr > 0) text(1550, Prozent(proz), kRechts);
+            text(S3::liste(w), Preis(s.Lo + s.So), kRechts);
+            if (s.RGr > 0) text(S3::rabatt(w), Prozent(proz), kRechts);
         }
         text(pp_.GetPageWidth(), Preis(BIBModul01::VKPreisBerechnen(s.Lo, s.So, proz)), kRechts, true);
     }
@@ -264,6 +286,9 @@ QString PreislisteDruckTitel(const PreislisteDruckAuftrag& a) {
 }
 
 void PreislisteLegendeMalen(zk::print::PrintEngine& pp, const PreislisteDruckAuftrag& a) {
+    namespace S1 = PreislisteDruckDetail::S1;
+    namespace S2 = PreislisteDruckDetail::S2;
+    namespace S3 = PreislisteDruckDetail::S3;
     pp.SetFont(zk::printSettings().glPPFont, 8, false, false, true);
     pp.SetY(10, 2);
     const QString& legende = zk::printSettings().gLegende;
@@ -274,21 +299,23 @@ void PreislisteLegendeMalen(zk::print::PrintEngine& pp, const PreislisteDruckAuf
     constexpr int L = 1, R = 2;
     const auto& o = a.option;
     if (legende == u"Leg_Zk4PR_01") {
-        t(0, "Art. Nr.", L), t(300, "Artikelbezeichnung", L), t(1550, "EH", L), t(w, "Datum", R);
+        // Three rows of heads in the room the page keeps for them: a size smaller than one row.
+        pp.SetFont(std::nullopt, 7);
+        t(0, "Art. Nr.", L), t(300, "Artikelbezeichnung", L), t(S1::eh(w), "EH", L), t(w, "Datum", R);
         pp.NewLine(1.0);
         t(500, "Lohn", R), t(800, "Sonstiges", R), t(1100, "Listenpreis", R);
-        if (o[3]) t(1300, "RGr", R), t(1500, "Rabatt in %", R), t(w, "VK-Preis", R);
+        if (o[3]) t(S1::rgr(w), "RGr", R), t(S1::rabatt(w), "Rabatt in %", R), t(w, "VK-Preis", R);
         pp.NewLine(1.0);
         if (o[4]) t(800, "Warengruppennummer", R), t(1100, "Kostenartennummer", R);
-        if (o[9]) t(1500, "Lieferantenpreis", R);
+        if (o[9]) t(S1::lieferant(w), "Lieferantenpreis", R);
         if (o[6]) t(w, "EK-Preis", R);
     } else if (legende == u"Leg_Zk4PR_02") {
-        t(0, "Art. Nr.", L), t(300, "Artikelbezeichnung", L), t(1240, "EH", L);
-        t(1570, o[3] ? "Nettopreis" : "Listenpreis", R);
+        t(0, "Art. Nr.", L), t(300, "Artikelbezeichnung", L), t(S2::eh(w), "EH", L);
+        t(S2::netto(w), o[3] ? "Nettopreis" : "Listenpreis", R);
         t(w, "Bruttopreis", R, true);
     } else if (legende == u"Leg_Zk4PR_03") {
-        t(0, "Art. Nr.", L), t(300, "Artikelbezeichnung", L), t(1000, "EH", L);
-        if (o[5]) t(1300, "Listenpreis", R), t(1550, "Rabatt in %", R);
+        t(0, "Art. Nr.", L), t(300, "Artikelbezeichnung", L), t(S3::eh(w), "EH", L);
+        if (o[5]) t(S3::liste(w), "Listenpreis", R), t(S3::rabatt(w), "Rabatt in %", R);
         t(w, "Verkaufspreis", R, true);
     }
 }

@@ -108,6 +108,30 @@ protected:
     zk::print::PrintEngine& pp() { return *engine; }
 };
 
+// No text of a page is printed over another: the column heads of the legend
+// and the columns of an article line each keep their own room, in every
+// layout with every column it can show.
+TEST_F(PreislisteDruck, NoTextOfAPageOverlapsAnother) {
+    for (int layout = 1; layout <= 3; ++layout) {
+        neu();
+        auftrag.layout = layout;
+        auftrag.option = {false, false, false, true, true, true, true, false, false, true};
+        ASSERT_TRUE(drucken());
+        for (const auto& seite : pp().Document().pages) {
+            std::vector<const zk::print::PrintItem*> texte;
+            for (const auto& i : seite.items)
+                if (i.kind == zk::print::ItemKind::Text && !i.text.trimmed().isEmpty()) texte.push_back(&i);
+            for (size_t a = 0; a < texte.size(); ++a)
+                for (size_t b = a + 1; b < texte.size(); ++b) {
+                    const QRectF r = texte[a]->box.intersected(texte[b]->box);
+                    EXPECT_FALSE(r.width() > 0.5 && r.height() > 0.5)
+                        << "layout " << layout << ": \"" << texte[a]->text.toStdString() << "\" over \""
+                        << texte[b]->text.toStdString() << "\"";
+                }
+        }
+    }
+}
+
 TEST_F(PreislisteDruck, LayoutOneColumnsAndLegend) {
     ASSERT_TRUE(drucken());
     const double w = pp().GetPageWidth();
@@ -119,15 +143,15 @@ TEST_F(PreislisteDruck, LayoutOneColumnsAndLegend) {
     } const spalten[] = {
         {"1020", 0, A::Left},
         {"STAHLROHR", 300, A::Left},
-        {"STK", 1550, A::Left},
+        {"STK", w - 300, A::Left},
         {"10.04.1980", w, A::Right},
         {"33,000", w, A::Right},
-        {"5", 1300, A::Right},
-        {"-10,00 %", 1500, A::Right},
+        {"5", w - 420, A::Right},
+        {"-10,00 %", w - 230, A::Right},
         {"33,000", w, A::Right},
         {"12", 800, A::Right},
         {"7", 1100, A::Right},
-        {"40,000", 1500, A::Right},
+        {"40,000", w - 230, A::Right},
         {"25,000", w, A::Right},
         {"Art. Nr.", 0, A::Left},
         {"Datum", w, A::Right},
@@ -206,7 +230,7 @@ TEST_F(PreislisteDruck, LayoutThreeWithAndWithoutListPrice) {
     ASSERT_TRUE(drucken());
     EXPECT_TRUE(zeilen().contains(QStringLiteral("1010 Rohr Kupfer 1 2 STK 20,000 20,00 % 16,000")))
         << zeilen().join(u'|').toStdString();
-    EXPECT_EQ(xPos(QStringLiteral("Rabatt in %")), 1550);
+    EXPECT_EQ(xPos(QStringLiteral("Rabatt in %")), pp().GetPageWidth() - 210);
     auftrag.option[5] = false;
     neu();
     ASSERT_TRUE(drucken());
