@@ -1,5 +1,8 @@
 #include "pricelist/core/Zk4PrLiDruckenLogik.h"
 
+#include "base/core/ProgramIdentity.h"
+#include "base/platform/Registry.h"
+
 namespace Zk4PrLiDruckenLogikDetail {
 
 const char* const kOptionsTexte[Zk4PrLiDruckenLogik::kOptionen] = {
@@ -14,6 +17,9 @@ const char* const kOptionsTexte[Zk4PrLiDruckenLogik::kOptionen] = {
     "Hilfsberechnung für Sonstiges drucken",
     "Listenpreis Lieferant drucken",
 };
+
+const QString kWertLayout = QStringLiteral("PreislisteDruckLayout");
+const QString kWertOptionen = QStringLiteral("PreislisteDruckOptionen");
 
 }  // namespace Zk4PrLiDruckenLogikDetail
 
@@ -56,6 +62,30 @@ void Zk4PrLiDruckenLogik::layoutWaehlen(int index) {
             setzen(5, true);
             break;
     }
+}
+
+void Zk4PrLiDruckenLogik::gespeicherteLaden() {
+    namespace D = Zk4PrLiDruckenLogikDetail;
+    const QString schluessel = zk::programIdentity().gProgramKey;
+    const QString layout =
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, schluessel, D::kWertLayout).toString();
+    const QString optionen =
+        BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, schluessel, D::kWertOptionen).toString();
+    bool ok = false;
+    const int index = layout.toInt(&ok);
+    if (!ok || index < 0 || index > 2 || optionen.size() != kOptionen) return;
+    layoutWaehlen(index);
+    for (int i = 0; i < kOptionen; ++i) optionSetzen(i, optionen.at(i) == u'1');
+}
+
+void Zk4PrLiDruckenLogik::speichern() const {
+    namespace D = Zk4PrLiDruckenLogikDetail;
+    const QString schluessel = zk::programIdentity().gProgramKey;
+    QString optionen;
+    for (const Option& o : optionen_) optionen += o.an ? u'1' : u'0';
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, schluessel, D::kWertLayout,
+                             QString::number(layout_));
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, schluessel, D::kWertOptionen, optionen);
 }
 
 void Zk4PrLiDruckenLogik::optionSetzen(int index, bool an) {

@@ -32,6 +32,13 @@ public:
     // The user (or the code) sets option `index`; a disabled option keeps its value.
     void optionSetzen(int index, bool an);
 
+    // The layout and options of the user's last printout, kept under the
+    // program key ("PreislisteDruckLayout", "PreislisteDruckOptionen": one
+    // "0" or "1" per option): taken as a click on each would take them, so an
+    // option the layout or the rule disables keeps its default.
+    void gespeicherteLaden();
+    void speichern() const;
+
     int layout() const { return layout_ + 1; }  // 1..3
     int layoutIndex() const { return layout_; }
     const Option& option(int index) const { return optionen_.at(index); }

@@ -101,6 +101,7 @@ Zk4PrLiDruckenFrm::Zk4PrLiDruckenFrm(QWidget* parent)
         hide();
         reject();
     });
+    logik_.gespeicherteLaden();
     zeigen();
     P::Fertig(*this);
 
@@ -146,6 +147,7 @@ void Zk4PrLiDruckenFrm::drucken(bool bildschirm) {
         Im[0]->selectAll();
         return;
     }
+    logik_.speichern();
     hide();
     PP = std::make_unique<zk::print::PrintEngine>();
     zk::pricelist::PreislisteDrucken(*PP, auftrag_, dateien_);

@@ -105,6 +105,23 @@ TEST_F(DruckenFenster, ARangeWithoutArticlesSaysSoAndPrintsNothing) {
     EXPECT_FALSE(ausgabe->seiten.empty());
 }
 
+// The layout and options of one printout are there again at the next call.
+TEST_F(DruckenFenster, TheNextCallKeepsTheLayoutAndTheOptionsOfTheLastPrintout) {
+    {
+        Zk4PrLiDruckenFrm d;
+        d.show();
+        EXPECT_FALSE(d.Chk[0]->isChecked());
+        d.Chk[0]->click();  // "&Langtexte drucken"
+        d.Chk[4]->click();  // the goods-group numbers off
+        d.Cmd[1]->click();
+    }
+    Zk4PrLiDruckenFrm d;
+    EXPECT_EQ(d.Cmb->currentIndex(), 0);
+    EXPECT_TRUE(d.Chk[0]->isChecked());
+    EXPECT_FALSE(d.Chk[4]->isChecked());
+    EXPECT_TRUE(d.Chk[3]->isChecked());
+}
+
 TEST_F(DruckenFenster, F2CopiesTheLowerBoundAndTakesTheChosenArticle) {
     Zk4PrLiDruckenFrm d;
     QString gefragt;
