@@ -33,9 +33,18 @@ QString StatistikTitel(const QString& aktion) {
     return QString::fromLatin1(titel[BlattArtIndex(aktion)]);
 }
 
-StatistikBlatt::StatistikBlatt(StatistikModus modus, const QString& aktion) : titel_(StatistikTitel(aktion)) {
+StatistikBlatt::StatistikBlatt(StatistikModus modus, const QString& aktion, bool kundenZuerst)
+    : titel_(StatistikTitel(aktion)) {
     blatt_.name = titel_;
     if (modus != StatistikModus::Artikel) {
+        // The heads of the printout's columns; the first column holds what the rows are sorted by.
+        const QString erste = kundenZuerst                           ? QStringLiteral("Kunde")
+                              : modus == StatistikModus::Kostenarten ? QStringLiteral("Kostenart")
+                                                                     : QStringLiteral("Warengruppe");
+        blatt_.rows.push_back({erste, QStringLiteral("Bezeichnung"), QStringLiteral("VK-Betrag"),
+                               QStringLiteral("EK-Betrag"), QStringLiteral("Delta VK-EK")});
+        blatt_.boldFirstRow = true;
+        blatt_.columnWidths = {15, 40, 14, 14, 14};
         blatt_.columnFormats = {kText, kText, kBetrag, kBetrag, kBetrag};
         return;
     }

@@ -2,8 +2,9 @@
 // title, filled by the printouts while they print and written into the
 // export folder as "Zk4_<title>.xlsx".
 //
-// Goods groups and cost types: five columns without a heading (key, name,
-// net, purchase and margin amounts). Articles: ten columns under a bold
+// Goods groups and cost types: five columns under a bold heading row (key,
+// name, net, purchase and margin amounts; the key column named after what
+// the rows are sorted by). Articles: ten columns under a bold
 // heading row whose document columns follow the kind. Amounts are numbers
 // with two decimals and thousands separators, dates date cells (empty for
 // day 0), text columns text, so leading zeros survive.
@@ -28,7 +29,7 @@ struct BlattErgebnis {
 
 class StatistikBlatt {
 public:
-    StatistikBlatt(StatistikModus modus, const QString& aktion);
+    StatistikBlatt(StatistikModus modus, const QString& aktion, bool kundenZuerst = false);
 
     // A row of the group sheet.
     void gruppenZeile(const QString& schluessel, const QString& name, double netto, double ek,

@@ -22,7 +22,7 @@ StatistikLaufErgebnis StatistikLaufen(zk::grid::GridModel& grid, const Statistik
     StatistikLaufErgebnis e;
     const StatistikModus modus = l.modus();
     std::optional<StatistikBlatt> blatt;
-    if (l.excel()) blatt.emplace(modus, a.aktion);
+    if (l.excel()) blatt.emplace(modus, a.aktion, l.kundenZuerst());
     {
         StatistikArbeitsdatei datei(zk::folderSettings().glTmpPf, SatzLaenge(modus));
         StatistikAuftrag sa{a.aktion, modus, l.kundenZuerst(), l.option(kAktualisieren).an};

@@ -90,9 +90,9 @@ TEST_F(GruppenDruck, GroupsFirstWithSumsSkipsGroupsBelowTheLimit) {
     EXPECT_TRUE(z.contains(QStringLiteral("Summe nicht zugewiesen 10,00")));
     EXPECT_TRUE(z.contains(QStringLiteral("Summe Fliesen 25,00")));
     EXPECT_TRUE(z.contains(QStringLiteral("Gesamtsumme 35,00")));
-    ASSERT_EQ(blatt.blatt().rows.size(), 2u);
-    EXPECT_EQ(blatt.blatt().rows.at(1).at(0).toString(), QStringLiteral("3"));
-    EXPECT_DOUBLE_EQ(blatt.blatt().rows.at(1).at(2).toDouble(), 25);
+    ASSERT_EQ(blatt.blatt().rows.size(), 3u);  // the heads, then a row per group
+    EXPECT_EQ(blatt.blatt().rows.at(2).at(0).toString(), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(blatt.blatt().rows.at(2).at(2).toDouble(), 25);
     EXPECT_EQ(x(QStringLiteral("35,00")), pp.GetPageWidth());
     EXPECT_EQ(pp.Document().title, QStringLiteral("Anbotsstatistik - Warengruppen"));
 }
@@ -155,7 +155,7 @@ TEST_F(GruppenDruck, CancelAfterTwoRecordsEndsTheDocumentAtOnce) {
     EXPECT_TRUE(z.contains(QStringLiteral("HUBER 10,00"))) << alle.toStdString();
     for (const char* nie : {"MAIER", "Dach", "30,00", "40,00", "Summe Rohbau", "Gesamtsumme"})
         EXPECT_FALSE(alle.contains(QString::fromUtf8(nie))) << nie << ": " << alle.toStdString();
-    EXPECT_TRUE(blatt.blatt().rows.empty());
+    EXPECT_EQ(blatt.blatt().rows.size(), 1u);  // the heads only
 }
 
 }  // namespace

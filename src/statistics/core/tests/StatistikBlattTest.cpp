@@ -88,15 +88,28 @@ TEST_F(Blatt, HeadingsByKindAndDates) {
     EXPECT_TRUE(lesen(e.datei).cell(1, 5).toDate().isValid());
 }
 
-TEST_F(Blatt, GroupSheetWithoutHeadingAndAFailedWriteGivesTheReason) {
+TEST_F(Blatt, GroupSheetUnderItsHeadsAndAFailedWriteGivesTheReason) {
+    const struct {
+        StatistikModus modus;
+        bool kundenZuerst;
+        const char* erste;
+    } faelle[] = {{StatistikModus::Warengruppen, false, "Warengruppe"},
+                  {StatistikModus::Kostenarten, false, "Kostenart"},
+                  {StatistikModus::Kostenarten, true, "Kunde"}};
+    for (const auto& f : faelle) {
+        StatistikBlatt k(f.modus, QStringLiteral("A"), f.kundenZuerst);
+        ASSERT_EQ(k.blatt().rows.size(), 1u);
+        EXPECT_EQ(k.blatt().rows.at(0).at(0).toString(), QString::fromUtf8(f.erste));
+    }
     StatistikBlatt s(StatistikModus::Warengruppen, QStringLiteral("A"));
-    EXPECT_TRUE(s.blatt().rows.empty());
     s.gruppenZeile(QStringLiteral("7"), QStringLiteral("Fliesen"), 100, 60, 40);
     const BlattErgebnis e = s.speichern(folder());
     ASSERT_TRUE(e.ok);
     const zk::workbook::Sheet b = lesen(e.datei);
-    EXPECT_EQ(b.cell(0, 0).toString(), QStringLiteral("7"));
-    EXPECT_DOUBLE_EQ(b.cell(0, 4).toDouble(), 40);
+    const QStringList koepfe{"Warengruppe", "Bezeichnung", "VK-Betrag", "EK-Betrag", "Delta VK-EK"};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(b.cell(0, c).toString(), koepfe.at(c));
+    EXPECT_EQ(b.cell(1, 0).toString(), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(b.cell(1, 4).toDouble(), 40);
 
     const BlattErgebnis f = s.speichern(folder() + QStringLiteral("/fehlt"));
     EXPECT_FALSE(f.ok);
