@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -175,7 +176,8 @@ void Zk4CRMFrm::aufbauen() {
     resize(9400 / 15, 5800 / 15);
 }
 
-// A date column as wide as a date of the grid's font, which follows the zoom.
+// A date column as wide as a date of the grid's font, which follows the zoom,
+// and every column as wide as its head.
 void Zk4CRMFrm::DatumsSpaltenBreiten() {
     for (int art = 0; art < kBelegArten; ++art) {
         const QFontMetrics fm(SS[size_t(art)]->font());
@@ -184,9 +186,12 @@ void Zk4CRMFrm::DatumsSpaltenBreiten() {
             std::ceil(pixel * zk::grid::kTwipsPerPixel / zk::grid::kTwipsPerCharUnit * 10) / 10;
         zk::grid::GridModel& g = SS[size_t(art)]->grid();
         const auto spalten = zk::crm::CRMSpalten(art);
-        for (int c = 1; c <= int(spalten.size()); ++c)
+        for (int c = 1; c <= int(spalten.size()); ++c) {
             if (spalten[size_t(c - 1)].art == zk::crm::CRMSpalte::Datum && g.colWidth(c) < breite)
                 g.setColWidth(c, breite);
+            const double kopf = kopfBreite(art, QString::fromUtf8(spalten[size_t(c - 1)].titel));
+            if (g.colWidth(c) < kopf) g.setColWidth(c, kopf);
+        }
     }
 }
 
@@ -222,6 +227,19 @@ void Zk4CRMFrm::gridEinrichten(int art) {
     g.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * (art == zk::crm::kRechnungen ? 2.0 : 1.1));
     g.setActiveCell(1, 1);
     g.setRedraw(true);
+}
+
+double Zk4CRMFrm::kopfBreite(int art, const QString& titel) const {
+    // The widest line of the head in the header's font set bold, with the cell's margins.
+    QFont schrift = SS[size_t(art)]->horizontalHeader()->font();
+    schrift.setBold(true);
+    const QFontMetrics m(schrift);
+    int pixel = 0;
+    for (const QString& zeile : titel.split(u'\n')) pixel = std::max(pixel, m.horizontalAdvance(zeile));
+    pixel += 2 * m.averageCharWidth();
+    double breite = 1;
+    while (zk::grid::GridWidget::columnPixels(breite) < pixel) breite += 0.5;
+    return breite;
 }
 
 void Zk4CRMFrm::setVisible(bool visible) {

@@ -82,6 +82,8 @@ protected:
 private:
     void aufbauen();
     void gridEinrichten(int art);
+    // The width in the grid's character units that shows the head `titel` whole.
+    double kopfBreite(int art, const QString& titel) const;
     void DatumsSpaltenBreiten();
     void Laden();
     void Entladen();

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -241,6 +243,17 @@ TEST_F(Kundenbeziehung, TheProjectListBoxWithoutAListSaysSoAndStaysOnTheProject)
     EXPECT_FALSE(frm->ChkCRMListe->isChecked());
     EXPECT_TRUE(frm->menDrucken->isEnabled());
     EXPECT_EQ(frm->SSTab->tabText(kRechnungen), "Rechnungen (1)");
+    // Every head of every tab shows whole ("Bauvorhaben" among them).
+    for (int art = 0; art < 5; ++art) {
+        const zk::grid::GridModel& g = frm->SS[size_t(art)]->grid();
+        QFont schrift = frm->SS[size_t(art)]->horizontalHeader()->font();
+        schrift.setBold(true);
+        const QFontMetrics m(schrift);
+        for (int c = 1; c <= g.maxCols(); ++c)
+            for (const QString& zeile : g.text(c, 0).split(u'\n'))
+                EXPECT_GT(zk::grid::GridWidget::columnPixels(g.colWidth(c)), m.horizontalAdvance(zeile))
+                    << art << ": " << zeile.toStdString();
+    }
 }
 
 TEST_F(Kundenbeziehung, AStartAddressTheRegisterLacksLeavesTheWindowEmpty) {
