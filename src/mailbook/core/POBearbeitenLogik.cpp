@@ -96,8 +96,14 @@ QList<qint32> POBearbeitenLogik::SatzNrSelektieren(int& ansicht, const Dialoge& 
     return liste;
 }
 
+QString POBearbeitenLogik::AnzeigeDatum(const QString& datum) {
+    // "yyyy.mm.dd" as "dd.mm.yyyy"; anything else as it stands.
+    if (datum.size() != 10 || datum.at(4) != u'.' || datum.at(7) != u'.') return datum;
+    return datum.mid(8, 2) + u'.' + datum.mid(5, 2) + u'.' + datum.left(4);
+}
+
 QStringList POBearbeitenLogik::Zeile() const {
-    return {po_.Datum(),
+    return {AnzeigeDatum(po_.Datum()),
             po_.ID(),
             po_.typ(),
             QString::number(po_.Art()),

@@ -42,6 +42,8 @@ public:
     QList<qint32> SatzNrSelektieren(int& ansicht, const Dialoge& dialoge);
     // The 13 cells of the entry read last into the book object.
     QStringList Zeile() const;
+    // A date of the book ("yyyy.mm.dd") as the list shows it ("dd.mm.yyyy").
+    static QString AnzeigeDatum(const QString& datum);
     // Writes a row's cells back under the entry's key (PutPO shows a key no
     // longer stored); the kind text of column 5 is not written.
     bool ZeileSpeichern(const QStringList& zellen);

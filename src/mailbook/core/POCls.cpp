@@ -39,7 +39,11 @@ QString Fit(const QString& wert, int breite) {
     return wert.left(breite).leftJustified(breite, QLatin1Char(' '));
 }
 
+// The key form "yyyymmdd" of a date as the book keeps it ("yyyy.mm.dd") or
+// as its list shows it ("dd.mm.yyyy").
 QString OhnePunkte(const QString& text) {
+    static const QRegularExpression gezeigt(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
+    if (gezeigt.match(text).hasMatch()) return text.mid(6, 4) + text.mid(3, 2) + text.left(2);
     QString s = text;
     return s.remove(QLatin1Char('.'));
 }

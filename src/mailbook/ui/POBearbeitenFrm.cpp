@@ -205,6 +205,10 @@ void POBearbeitenFrm::aufbauen() {
         g.setColHidden(c, PoFrmD::kKoepfe[size_t(c)].versteckt);
     }
     g.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
+    // Shown as dd.mm.yyyy, sorted as dates.
+    zk::grid::ColumnFormat datum;
+    datum.cellType = zk::grid::CellType::Date;
+    g.setColFormat(PoFrmD::kDatum, datum);
     g.setRedraw(true);
     connect(SS, &zk::grid::GridWidget::leaveCell, this, [this](int, int row, int, int newRow) {
         if (row > 0 && newRow > 0 && !blaettern_) {
@@ -530,7 +534,8 @@ void POBearbeitenFrm::anlegen() {
     ListeFuellen();
     zk::grid::GridModel& g = SS->grid();
     for (int r = 1; r <= g.maxRows(); ++r) {
-        if (g.text(PoFrmD::kDatum, r) == datum && g.text(PoFrmD::kID, r) == nummer) {
+        if (g.text(PoFrmD::kDatum, r) == POBearbeitenLogik::AnzeigeDatum(datum) &&
+            g.text(PoFrmD::kID, r) == nummer) {
             g.setActiveCell(1, r);
             ZeileAnzeigen(r);
             break;

@@ -153,7 +153,7 @@ TEST_F(Selektion, RowCells) {
     po.GetPO(r);
     POBearbeitenLogik logik(po, QStringLiteral("E"));
     EXPECT_EQ(logik.Zeile(),
-              (QStringList{QStringLiteral("2026.01.14"), QStringLiteral("00000002"), QStringLiteral("E"),
+              (QStringList{QStringLiteral("14.01.2026"), QStringLiteral("00000002"), QStringLiteral("E"),
                            QStringLiteral("4"), QStringLiteral("Paket"), QStringLiteral("MEIER"), QString(),
                            QString(), QStringLiteral("12399"), QString(), QStringLiteral("CD"),
                            QStringLiteral("0"), QStringLiteral("0")}));

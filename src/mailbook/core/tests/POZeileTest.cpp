@@ -29,6 +29,7 @@ protected:
 TEST_F(Zeile, SavedRowsAreFoundByKeyAndVanishedOnesDropped) {
     POBearbeitenLogik logik(po, QStringLiteral("E"));
     QStringList z = zeile(13);
+    EXPECT_EQ(z.at(0), QStringLiteral("03.03.2024"));  // as dates are shown
     z[3] = QStringLiteral("9");
     z[4] = QStringLiteral("ignored");
     z[6] = QStringLiteral("Meier GmbH");
