@@ -115,7 +115,7 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
         zk::MsgBox(QStringLiteral("Die Datei ´") + QFileInfo(a.datei).fileName() +
                        QStringLiteral("´ ist keine Preispflegedatei einer Baugenossenschaft und wird nicht "
                                       "eingelesen: ihre erste Zeile muss mit „0ARGE 2.00“ beginnen und ab "
-                                      "Spalte 38 das Produkt „Zk2“ nennen.\r\n") +
+                                      "Spalte 38 das Produkt „Zk2“ nennen.\n") +
                        inhalt.formatBefund,
                    zk::MsgStyle::vbCritical, QStringLiteral("Datenträgerfehler"));
         return ImportErgebnis::Abgelehnt(QString());
