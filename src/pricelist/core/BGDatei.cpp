@@ -125,8 +125,7 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
         in.formatFalsch = true;
         const bool anfang = kopf.left(11) != D::kFormat;
         const QByteArray erwartet = anfang ? D::kFormat : D::kProdukt;
-        QString gefunden = QString::fromLatin1(anfang ? kopf.left(11) : kopf.mid(37, 10));
-        gefunden = BIBModul01::OemAnsi(1, gefunden).trimmed();
+        const QString gefunden = D::OemZeile(anfang ? kopf.left(11) : kopf.mid(37, 10)).trimmed();
         in.formatBefund = QStringLiteral("Zeile 1, Spalte %1: erwartet „%2“, gefunden „%3“.")
                               .arg(anfang ? 1 : 38)
                               .arg(QString::fromLatin1(erwartet.trimmed()), gefunden);
