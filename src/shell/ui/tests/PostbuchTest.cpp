@@ -228,7 +228,8 @@ TEST_F(Postbuch, TheDateOfANewEntryIsTakenWithAndWithoutDots) {
         });
         frm->menBearbeiten[0]->trigger();
         ASSERT_EQ(frm->SS->grid().maxRows(), ++zeilen) << getippt;
-        EXPECT_EQ(frm->SS->grid().text(1, frm->aktiveZeile()), QStringLiteral("2026.12.15")) << getippt;
+        EXPECT_EQ(frm->SS->grid().text(1, frm->aktiveZeile()), QStringLiteral("15.12.2026"))
+            << getippt;  // as the list shows dates
     }
     frm->parentWidget()->close();
     QApplication::processEvents();
