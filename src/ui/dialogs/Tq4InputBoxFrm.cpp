@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "ui/core/DateCheck.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -15,6 +16,7 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/TitleWidth.h"
 
 namespace Tq4InputBoxFrmDetail {
 
@@ -42,6 +44,7 @@ Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Tq4InputBoxFrm"));
+    setWindowTitle(zk::programIdentity().gProgName);
     setModal(true);
     L = new QLabel;
     L->setObjectName(QStringLiteral("L"));
@@ -91,6 +94,9 @@ void Tq4InputBoxFrm::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         zk::WidenToText(*L);
+        // Wide enough for its title.
+        if (const int fehlt = zk::TitleWidth(windowTitle()) - sizeHint().width(); fehlt > 0)
+            L->setMinimumWidth(L->minimumWidth() + fehlt);
         zk::FitIntoScreen(*this, *area_);
         layout()->activate();
         BIBModul01::L_FormZentrieren(*this);
@@ -104,7 +110,8 @@ void Tq4InputBoxFrm::showEvent(QShowEvent* event) {
 
 void Tq4InputBoxFrm::setFrmCaption(const QVariant& caption) {
     logic_.frmCaption = caption.toString();
-    setWindowTitle(logic_.frmCaption);
+    // Without a caption the program's name, not the executable's.
+    setWindowTitle(logic_.frmCaption.isEmpty() ? zk::programIdentity().gProgName : logic_.frmCaption);
 }
 
 void Tq4InputBoxFrm::setLCaption(const QString& prompt) {

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 
 #include "base/core/ProgramIdentity.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/TitleWidth.h"
 
 namespace zk {
 
@@ -114,13 +114,6 @@ QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDia
     return dialog.selectedFiles();
 }
 
-// The width a window needs for its title beside the icon and the buttons of
-// its title bar.
-int TitelBreite(const QString& titel) {
-    constexpr int kRahmen = 160;  // icon, close button and margins of a title bar
-    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(titel) + kRahmen;
-}
-
 }  // namespace QtInteractionDetail
 
 QWidget* QtInteraction::parentWindow() {
@@ -158,7 +151,7 @@ std::optional<QString> QtInteraction::inputBox(const InputRequest& request) {
     // (Its layout fixes the box's own least size, so the text field carries the width.)
     if (auto* feld = dialog.findChild<QLineEdit*>()) {
         const QMargins rand = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
-        feld->setMinimumWidth(QtInteractionDetail::TitelBreite(titel) - rand.left() - rand.right());
+        feld->setMinimumWidth(zk::TitleWidth(titel) - rand.left() - rand.right());
     }
     if (request.secret) dialog.setTextEchoMode(QLineEdit::Password);
     if (request.maxLength > 0) {

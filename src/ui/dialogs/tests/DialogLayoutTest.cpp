@@ -14,6 +14,7 @@
 
 #include "base/core/FolderSettings.h"
 #include "base/core/InputSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/widgets/LayoutAudit.h"
 #include "ui/core/WindowGallery.h"
@@ -23,6 +24,7 @@
 #include "ui/dialogs/Tq4MsgBoxFrm.h"
 #include "ui/dialogs/Tq4MsgBoxV4Frm.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/TitleWidth.h"
 
 namespace DialogLayoutTest {
 
@@ -104,6 +106,21 @@ TEST_F(DialogLayout, LongTextsWrapAndScrollInsteadOfBeingCut) {
     EXPECT_GE(box.L->height(), box.L->heightForWidth(box.L->width()));
     EXPECT_GE(box.Im->width(), zk::DialogTwips::Zoomed(2475));
     EXPECT_GE(box.Im->height(), box.Im->minimumSizeHint().height());
+}
+
+// The input box without a caption carries the program's name; with a long
+// caption it is wide enough to show it whole.
+TEST_F(DialogLayout, TheInputBoxCarriesTheProgramsNameAndShowsItsTitleWhole) {
+    Tq4InputBoxFrm ohne;
+    EXPECT_EQ(ohne.windowTitle(), zk::programIdentity().gProgName);
+    Tq4InputBoxFrm box;
+    const QString titel =
+        zk::programIdentity().gProgName + QStringLiteral(" - Bitte den Projektnamen eingeben");
+    box.setFrmCaption(titel);
+    box.show();
+    zk::test::Settle();
+    EXPECT_EQ(box.windowTitle(), titel);
+    EXPECT_GE(box.width(), zk::TitleWidth(titel));
 }
 
 TEST_F(DialogLayout, ArrangementAsDesigned) {
