@@ -400,8 +400,8 @@ int ADRMailLogik::InternalSendMails(const QList<Destination>& list) {
         for (const QString& sub : QDir(folder_->path()).entryList({QStringLiteral("Anlage*")}, QDir::Dirs))
             QDir(folder_->path() + sub).removeRecursively();
     }
-    // The catalogue's 1350 is a legend caption; the finished run has a text of its own.
-    ShowRunStatus(zk::Txt(CancelRequested ? 14870 : 85990));
+    // The finished and the cancelled run have texts of their own (the catalogue's 1350 is a legend caption).
+    ShowRunStatus(zk::Txt(CancelRequested ? 86567 : 85990));
     view_.setRunButtons(MailView::Buttons::Idle);
     WriteLogLine(QString());
     WriteLogLine(now() + u' ' + zk::Txt(27795), true);

@@ -197,7 +197,7 @@ TEST_F(MailRunTest, CancelStopsAfterTheCurrentMailAndTheTestMailMergesLetterOne)
     };
     EXPECT_EQ(l->CmdSendAllProc().text, 27620);
     EXPECT_EQ(view.counters, (QStringList{"5", "2", "0", "0"}));
-    EXPECT_EQ(view.status, zk::Txt(27525) + QStringLiteral(" - ") + zk::Txt(14870));
+    EXPECT_EQ(view.status, zk::Txt(27525) + QStringLiteral(" - Abgebrochen"));
     view.onEvents = {};
 
     programs.calls.clear();
