@@ -196,11 +196,17 @@ TEST_F(KilledCopy, AChildKilledAtRandomMomentsLeavesAWholePair) {
         ::waitpid(pid, &status, 0);
         EXPECT_FALSE(WIFEXITED(status)) << "the child ended before the kill: " << WEXITSTATUS(status);
 
-        const bool geoeffnet = n % 2 == 0 ? oeffnen() : true;
-        const Paar p = paar(QStringLiteral("Alt"));
-        const bool ganz = geoeffnet && (p == anfang || p == neu || p == zweite);
-        if (!ganz && ++faulty <= 3) ADD_FAILURE() << "trial " << n << ": " << wie(p);
+        // By turns the next open, or the next copy itself, finds what the kill left: the files
+        // as they lie between two renames are no pair yet, its record finishes them.
+        if (n % 2 == 0) {
+            const bool geoeffnet = oeffnen();
+            const Paar p = paar(QStringLiteral("Alt"));
+            const bool ganz = geoeffnet && (p == anfang || p == neu || p == zweite);
+            if (!ganz && ++faulty <= 3) ADD_FAILURE() << "trial " << n << ": " << wie(p);
+        }
         EXPECT_EQ(kopieren(QStringLiteral("Neu")), Zk4PrLiCopyLogik::Ergebnis::Kopiert);
+        if (n % 2 != 0 && paar(QStringLiteral("Alt")) != neu && ++faulty <= 3)
+            ADD_FAILURE() << "trial " << n << ": the next copy left " << wie(paar(QStringLiteral("Alt")));
         if (namen() != std::string(kNurDieListen) + ", Zweite.ZMF, Zweite.ZMP" && ++leftovers <= 3)
             ADD_FAILURE() << "trial " << n << ": left beside the list: " << namen();
         anfang = paar(QStringLiteral("Alt"));
