@@ -284,7 +284,7 @@ bool Lauf::dateiPruefen() {
         if (e == TextLeser::Ergebnis::Ende) return true;
         if (e == TextLeser::Ergebnis::Fehler || !fehler.isEmpty()) {
             meldung(QStringLiteral("Die Datei \"") + s_.DateiName +
-                    QStringLiteral("\" wird nicht eingelesen.\r\n") + fehler);
+                    QStringLiteral("\" wird nicht eingelesen.\n") + fehler);
             return false;
         }
     }
@@ -562,7 +562,7 @@ void Lauf::bibliothekOeffnen() {
     const QString beschreibung = QStringLiteral("Die Austauschbibliothek ist nicht vorhanden.");
     BIBModul01::Trace3(QStringLiteral("ExImContrFrm"), QStringLiteral("Fehler {1} - {2}, {3}"), nummer,
                        beschreibung, QStringLiteral("RunExchange"), 1);
-    QString text = Txt(46450) + QStringLiteral("\r\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
+    QString text = Txt(46450) + QStringLiteral("\n") + Txt(1110) + QStringLiteral(": {2} - {3}");
     text.replace(QStringLiteral("{1}"), datei)
         .replace(QStringLiteral("{2}"), QString::number(nummer))
         .replace(QStringLiteral("{3}"), beschreibung);
@@ -594,18 +594,18 @@ void Lauf::ausfuehren() {
     if (!s_.Abbruch) {
         QString text = s_.Titel + QLatin1Char(' ') + Txt(6150);
         if (s_.Richtung == 1) {
-            text += QStringLiteral("\r\n") + Txt(6300) + QLatin1Char(' ') + s_.DateiName + QLatin1Char(' ') +
+            text += QStringLiteral("\n") + Txt(6300) + QLatin1Char(' ') + s_.DateiName + QLatin1Char(' ') +
                     Txt(6305);
-            if (alsMappe && s_.BlaetterBenutzt > 1) text += QStringLiteral("\r\n\r\n") + Txt(45400);
+            if (alsMappe && s_.BlaetterBenutzt > 1) text += QStringLiteral("\n\n") + Txt(45400);
         }
-        if (einfuhr) text += QStringLiteral("\r\n\r\n") + s_.Bilanz.Text();
+        if (einfuhr) text += QStringLiteral("\n\n") + s_.Bilanz.Text();
         const int symbol =
             einfuhr && s_.Bilanz.mitBefunden() ? MsgStyle::vbExclamation : MsgStyle::vbInformation;
         if (s_.Richtung == 1 || s_.ExImArt != 400) MsgBox(text, symbol, s_.Titel);
     } else if (einfuhr && s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0) {
         // A run stopped half-way: what was already stored is said.
         MsgBox(QStringLiteral(
-                   "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\r\n\r\n") +
+                   "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\n\n") +
                    s_.Bilanz.Text(),
                MsgStyle::vbExclamation, s_.Titel);
     }
