@@ -8,8 +8,10 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/LeereErsteRechnung.h"
 #include "documents/core/UidNummer.h"
 
 namespace zk::deliverynotes {
@@ -80,6 +82,10 @@ QString RechnungsNummerPruefen(const QString& nummer, RechnungsDateien& d, zk::I
     bool gefunden = false;
     if (!D::Vorhanden(nr, d, gefunden)) return {};
     if (!gefunden) return nr;
+    // The empty first invoice of the list's gate is taken by the invoice made
+    // under its number (LeereErsteRechnung.h).
+    const auto erste = modZk4_01::LeereErsteRechnung::Finden(d.rechKanal);
+    if (erste && erste->nummer == zk::QPRTrim(zk::storage::InsertionKeyText(nr))) return nr;
     // Taken: the number after the highest one, once.
     QByteArray letzter;
     if (d.rechLetzter < 6 || !zk::storage::GetRecord(d.rechKanal, d.rechLetzter, letzter).ok()) return {};

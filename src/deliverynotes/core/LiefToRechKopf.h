@@ -23,9 +23,9 @@ class Interaction;
 namespace zk::deliverynotes {
 
 // The number to insert for `nummer` (outer blanks removed): itself when
-// free, else the number after the highest one when that is free; empty when
-// `nummer` is empty (silently) or both are taken (said so) or the file
-// cannot be searched.
+// free or the empty first invoice's (whose place the invoice takes), else the number after the highest one
+// when that is free; empty when `nummer` is empty (silently) or both are taken (said so) or the file cannot
+// be searched.
 QString RechnungsNummerPruefen(const QString& nummer, RechnungsDateien& dateien, zk::Interaction& fragen);
 
 // The print-options chain's two lines of a new invoice for the payment

@@ -8,6 +8,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "deliverynotes/core/LiefToRechJournal.h"
+#include "documents/core/LeereErsteRechnung.h"
 #include "documents/core/VerrechnungsJournal.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "printengine/core/PrintEngine.h"
@@ -33,6 +34,8 @@ bool Zk4LiefToRechLogik::Oeffnen() {
 }
 
 QString Zk4LiefToRechLogik::Vorschlag() const {
+    // The empty first invoice of the list's gate: the run's first invoice takes its place.
+    if (const auto erste = modZk4_01::LeereErsteRechnung::Finden(rech_.nr)) return erste->nummer;
     QByteArray b;
     QString nr;
     if (rech_.letzter >= 1 && zk::storage::GetRecord(rech_.nr, rech_.letzter, b).ok())

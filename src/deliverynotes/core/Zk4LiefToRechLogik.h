@@ -30,7 +30,8 @@ public:
     // Opens the three files and the address store; false when one failed
     // (the storage layer said why): the dialog is then not shown.
     bool Oeffnen();
-    // The number after the last invoice's ("0001" when it has none).
+    // The number after the last invoice's ("0001" when it has none); the
+    // number of the empty first invoice the list's gate made while it stands.
     QString Vorschlag() const;
     clsZk4PreisGrLa& Preise() { return *preise_; }
 

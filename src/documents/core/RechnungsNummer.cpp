@@ -1,5 +1,7 @@
 #include "documents/core/RechnungsNummer.h"
 
+#include <optional>
+
 #include "base/core/AppHelper.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
@@ -12,6 +14,7 @@
 #include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/LeereErsteRechnung.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 
 namespace modZk4_01 {
@@ -38,6 +41,12 @@ QString Faellig(const zk::storage::InsertionState& state, const QString& ersteNu
     return RechnungsNummerNach(GLTyp::RechnungKopf::fromBytes(state.lastRecord).Nr);
 }
 
+// `nummer` is the empty first invoice's, whose place the new one takes.
+bool LeereErste(qint16 kanal, const QString& nummer) {
+    const std::optional<LeereErsteRechnung::Erste> erste = LeereErsteRechnung::Finden(kanal);
+    return erste && Gespeichert(nummer) == Gespeichert(erste->nummer);
+}
+
 void VorhandenMelden(zk::Interaction& fragen, const QString& nummer) {
     fragen.messageBox({QStringLiteral("Rechnungsnummer ´") + nummer +
                            QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
@@ -61,6 +70,7 @@ QString RechnungsNummerNach(const QString& letzteNummer) {
 bool RechnungsNummerFaellig(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
                             const QString& ersteNummer) {
     namespace D = RechnungsNummerDetail;
+    if (D::LeereErste(kanal, nummer)) return true;
     const QString faellig = RechnungsNummerVorschlag(kanal, ersteNummer);
     if (!faellig.isEmpty() && D::Gespeichert(nummer) == D::Gespeichert(faellig)) return true;
     D::NichtFaelligMelden(fragen, faellig);
@@ -70,6 +80,7 @@ bool RechnungsNummerFaellig(qint16 kanal, const QString& nummer, zk::Interaction
 bool RechnungsNummerFrei(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
                          const QString& ersteNummer) {
     namespace D = RechnungsNummerDetail;
+    if (D::LeereErste(kanal, nummer)) return true;
     if (RechnungslegungsgesetzEin(kanal)) return RechnungsNummerFaellig(kanal, nummer, fragen, ersteNummer);
     QString schluessel = nummer.trimmed().left(D::kNrLaenge).trimmed();
     qint32 letzter = 0, satzNr = 0;
@@ -91,6 +102,12 @@ QString RechnungsNummerVorschlag(qint16 kanal, const QString& ersteNummer) {
     return RechnungsNummerNach(GLTyp::RechnungKopf::fromBytes(satz).Nr);
 }
 
+QString NeueRechnungsNummer(qint16 kanal, const QString& ersteNummer) {
+    if (const std::optional<LeereErsteRechnung::Erste> erste = LeereErsteRechnung::Finden(kanal))
+        return erste->nummer;
+    return RechnungsNummerVorschlag(kanal, ersteNummer);
+}
+
 QString RechnungsNummerAbfragen(zk::Interaction& fragen, const QString& caption, const QString& vorschlag) {
     const std::optional<QString> eingabe =
         fragen.inputBox({QStringLiteral("Neue Rechnungsnummer eingeben"), caption, vorschlag,
@@ -105,6 +122,21 @@ RechnungsEinfuegung RechnungEinfuegen(qint16 kanal, const QString& nummer, const
     const QString eingabe = nummer.trimmed().left(D::kNrLaenge).trimmed();
     if (eingabe.isEmpty()) return e;
     e.nummer = D::Gespeichert(eingabe);
+
+    // The empty first invoice under this number: the header takes its place,
+    // checked under the record's lock; filled or held meanwhile, the number
+    // is taken as any other.
+    qint32 satzNr = 0;
+    switch (LeereErsteRechnung::Fuellen(kanal, eingabe, GLTyp::RechnungKopf::fromBytes(kopf), satzNr)) {
+        case LeereErsteRechnung::Fuellung::Gefuellt:
+            e.stand = RechnungsNummerStand::Eingefuegt;
+            e.satzNr = satzNr;
+            e.letzter = satzNr;
+            return e;
+        case LeereErsteRechnung::Fuellung::Fehler: e.stand = RechnungsNummerStand::Fehler; return e;
+        case LeereErsteRechnung::Fuellung::Keine:
+        case LeereErsteRechnung::Fuellung::NichtMehrLeer: break;
+    }
 
     const bool gesetz = RechnungslegungsgesetzEin(kanal);
     if (!gesetz) {

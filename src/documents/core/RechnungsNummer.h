@@ -9,7 +9,11 @@
 // and the insertion run under the one lock of the insertion
 // (zk::storage::InsertKeyedRecordChecked), so a number another copy took
 // meanwhile is refused too, and a failed insertion leaves no gap: the file
-// stays as it was and the next proposal is the same.
+// stays as it was and the next proposal is the same. While the file holds
+// only the empty first invoice the list's gate made, the paths that make
+// invoices propose its number, the checks let it through, and the header
+// given that number takes its place (LeereErsteRechnung.h): no empty
+// invoice stays in the sequence.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +40,12 @@ QString RechnungsNummerNach(const QString& letzteNummer);
 QString RechnungsNummerVorschlag(qint16 kanal,
                                  const QString& ersteNummer = QString::fromLatin1(kErsteRechnungsNummer));
 
+// The proposal of a path that makes an invoice: the number of the empty
+// first invoice while the file on `kanal` holds only that one, otherwise
+// RechnungsNummerVorschlag.
+QString NeueRechnungsNummer(qint16 kanal,
+                            const QString& ersteNummer = QString::fromLatin1(kErsteRechnungsNummer));
+
 // Asks for the new number: "Neue Rechnungsnummer eingeben" under `caption`,
 // the proposal given, 10 characters; the entry without outer blanks, empty
 // after Cancel.
@@ -44,14 +54,15 @@ QString RechnungsNummerAbfragen(zk::Interaction& fragen, const QString& caption,
 // With the law on, the check a path makes before its work (copying chains):
 // true when `nummer` is the number due now in the invoice file on `kanal`;
 // otherwise says which number is due (or that none fits) and returns false.
-// The insertion checks again under its lock.
+// The empty first invoice's number is let through. The insertion checks
+// again under its lock.
 bool RechnungsNummerFaellig(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
                             const QString& ersteNummer = QString::fromLatin1(kErsteRechnungsNummer));
 
 // The check a path makes before the work of a new invoice (its chains):
 // with the law on as RechnungsNummerFaellig, without it true when `nummer`
-// is free in the invoice file on `kanal` (a taken one is said so). The
-// insertion checks again under its lock.
+// is free in the invoice file on `kanal` (a taken one is said so) or the
+// empty first invoice's. The insertion checks again under its lock.
 bool RechnungsNummerFrei(qint16 kanal, const QString& nummer, zk::Interaction& fragen,
                          const QString& ersteNummer = QString::fromLatin1(kErsteRechnungsNummer));
 

@@ -25,7 +25,6 @@
 #include "documents/core/RechnungsNummer.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/Sperren.h"
-#include "invoices/core/LeereErsteRechnung.h"
 #include "quotes/core/AnbotsSchluessel.h"
 
 namespace zk::invoices {
@@ -114,11 +113,8 @@ bool RechnungenBefehle::GesetzSchalten(bool ein) {
     return modZk4_01::RechnungslegungsgesetzSetzen(dateien_.kopfKanal, ein);
 }
 
-// The empty first invoice of the list's gate is proposed again: the invoice
-// made now takes its place (LeereErsteRechnung.h).
 QString RechnungenBefehle::NummerVorschlag() const {
-    if (const auto erste = LeereErsteRechnung::Finden(dateien_.kopfKanal)) return erste->nummer;
-    return modZk4_01::RechnungsNummerVorschlag(dateien_.kopfKanal);
+    return modZk4_01::NeueRechnungsNummer(dateien_.kopfKanal);
 }
 
 QString RechnungenBefehle::NummerFragen(const QString& caption) const {
@@ -132,17 +128,6 @@ QString RechnungenBefehle::NummerFragen(const QString& caption) const {
 zk::quotes::AnlegenErgebnis RechnungenBefehle::KopfEinfuegen(const QString& nummer,
                                                              const GLTyp::RechnungKopf& kopf) {
     zk::quotes::AnlegenErgebnis ergebnis;
-    qint32 satzNr = 0;
-    switch (LeereErsteRechnung::Fuellen(dateien_.kopfKanal, nummer, kopf, satzNr)) {
-        case LeereErsteRechnung::Fuellung::Gefuellt:
-            ergebnis.nummer = zk::QPRTrim(zk::storage::InsertionKeyText(nummer.trimmed()));
-            ergebnis.satzNr = satzNr;
-            BIBModul01::LogEvent(902, RB::Modul(), ergebnis.nummer);
-            return ergebnis;
-        case LeereErsteRechnung::Fuellung::Fehler: return ergebnis;
-        case LeereErsteRechnung::Fuellung::Keine:
-        case LeereErsteRechnung::Fuellung::NichtMehrLeer: break;  // inserted as usual (or refused as taken)
-    }
     const modZk4_01::RechnungsEinfuegung e =
         modZk4_01::RechnungEinfuegen(dateien_.kopfKanal, nummer, kopf.toBytes(), fragen());
     if (e.letzter > 0) dateien_.letzter = e.letzter;

@@ -46,7 +46,7 @@ public:
     // Inserts the whole header `kopf` under `nummer` by the numbering rule,
     // logs 902 after success and keeps the list's last record current; the
     // number of the empty first invoice the list's gate made takes its
-    // place instead (LeereErsteRechnung.h), and is the proposal meanwhile.
+    // place instead, and is the proposal meanwhile (LeereErsteRechnung.h).
     zk::quotes::AnlegenErgebnis KopfEinfuegen(const QString& nummer, const GLTyp::RechnungKopf& kopf);
 
     // --- create -------------------------------------------------------------

@@ -76,7 +76,7 @@ QString NextInvoiceNumber() {
     const QString erste = QString::fromLatin1(WartungsRechnungLaufDetail::kErsteNummer);
     const QString nummer = QFileInfo(pfad).size() == 0 || !z5r.oeffnen(pfad, 102)
                                ? erste
-                               : modZk4_01::RechnungsNummerVorschlag(z5r.nr, erste);
+                               : modZk4_01::NeueRechnungsNummer(z5r.nr, erste);
     return nummer.leftJustified(10, u' ', true);
 }
 
@@ -218,7 +218,7 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
             fortschritt.StatusBar_Handler(zk::StatusAction::Step, satz, 0, titel);
             qint32 s = satz;
             if (!liz.GetLizenz(s) || s != satz) continue;  // a damaged chain was shown
-            k.nummer = modZk4_01::RechnungsNummerVorschlag(z5r.nr, k.ersteNummer);
+            k.nummer = modZk4_01::NeueRechnungsNummer(z5r.nr, k.ersteNummer);
             if (k.nummer.isEmpty()) break;  // no further number fits the field
             if (einer().stand == KopfStand::MarkenFehler) break;
         }

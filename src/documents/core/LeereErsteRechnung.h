@@ -6,7 +6,9 @@
 // given that invoice's number takes its place instead of standing after it:
 // the first real invoice is 0001 and no empty invoice stays in the gapless
 // sequence. The place is taken only while the invoice is still as the gate
-// made it, checked under the record's lock.
+// made it, checked under the record's lock. The invoice numbering proposes
+// that number meanwhile and fills the place when a header goes in under it
+// (RechnungsNummer.h), for every path that makes invoices.
 #pragma once
 
 #include <optional>
@@ -15,7 +17,7 @@
 
 #include "base/records/DocumentRecords.h"
 
-namespace zk::invoices::LeereErsteRechnung {
+namespace modZk4_01::LeereErsteRechnung {
 
 // Whether `kopf` is still as the gate made it: no address, no positions,
 // texts, customer data, print options or form, no amount, never sent.
@@ -42,4 +44,4 @@ enum class Fuellung {
 // empty first invoice when that is the invoice `nummer`.
 Fuellung Fuellen(qint16 kanal, const QString& nummer, const GLTyp::RechnungKopf& kopf, qint32& satzNr);
 
-}  // namespace zk::invoices::LeereErsteRechnung
+}  // namespace modZk4_01::LeereErsteRechnung

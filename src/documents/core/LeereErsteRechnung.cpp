@@ -1,7 +1,8 @@
-#include "invoices/core/LeereErsteRechnung.h"
+#include "documents/core/LeereErsteRechnung.h"
 
 #include <QByteArray>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/storage/ChannelIo.h"
@@ -9,9 +10,19 @@
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
-#include "quotes/core/AnbotsSchluessel.h"
 
-namespace zk::invoices::LeereErsteRechnung {
+namespace modZk4_01::LeereErsteRechnung {
+
+namespace LeereErsteRechnungDetail {
+
+// The invoice number field, where the record's key is checked.
+constexpr const GLTyp::FieldInfo& kNr = *GLTyp::FindField(GLTyp::RechnungKopf::kFields, "Nr");
+
+zk::storage::HeldKey Gehalten(const QString& nummer) {
+    return {zk::ToAnsi(BIBModul01::PadRight(nummer, kNr.width)).left(kNr.width), kNr.offset, kNr.width};
+}
+
+}  // namespace LeereErsteRechnungDetail
 
 bool Leer(const GLTyp::RechnungKopf& k) {
     for (const QString& text : {k.KdNr, k.RAdr1, k.RAdr2, k.lADR1})
@@ -24,7 +35,7 @@ bool Leer(const GLTyp::RechnungKopf& k) {
 
 std::optional<Erste> Finden(qint16 kanal) {
     qint32 letzter = 0;
-    if (kanal < 1 || !BIBModul01::DB_GetIndex(letzter, kanal) || letzter != modZk4_01::kErsterDokumentSatz)
+    if (kanal < 1 || !BIBModul01::DB_GetIndex(letzter, kanal) || letzter != kErsterDokumentSatz)
         return std::nullopt;
     QByteArray satz;
     if (!zk::storage::GetRecord(kanal, letzter, satz).ok() || satz.size() < GLTyp::RechnungKopf::kSize)
@@ -40,12 +51,12 @@ Fuellung Fuellen(qint16 kanal, const QString& nummer, const GLTyp::RechnungKopf&
     const QString gespeichert = zk::QPRTrim(zk::storage::InsertionKeyText(nummer.trimmed()));
     if (!erste || erste->nummer != gespeichert) return Fuellung::Keine;
     GLTyp::RechnungKopf neu = kopf;
-    neu.Nr = BIBModul01::PadRight(gespeichert, zk::quotes::AnbotsSchluessel::kLaenge);
+    neu.Nr = BIBModul01::PadRight(gespeichert, LeereErsteRechnungDetail::kNr.width);
     const QByteArray bytes = neu.toBytes();
     bool leer = false;
     satzNr = erste->satzNr;
     const zk::storage::CheckedChange r = zk::storage::ChangeCheckedRecord(
-        kanal, satzNr, zk::quotes::AnbotsSchluessel::Gehalten(gespeichert), [&](QByteArray& satz) {
+        kanal, satzNr, LeereErsteRechnungDetail::Gehalten(gespeichert), [&](QByteArray& satz) {
             const GLTyp::RechnungKopf jetzt = GLTyp::RechnungKopf::fromBytes(satz);
             // Filled or held open by another window meanwhile: it stays.
             leer = Leer(jetzt) && zk::QPTrim(jetzt.Lock).isEmpty();
@@ -62,4 +73,4 @@ Fuellung Fuellen(qint16 kanal, const QString& nummer, const GLTyp::RechnungKopf&
     return Fuellung::Fehler;
 }
 
-}  // namespace zk::invoices::LeereErsteRechnung
+}  // namespace modZk4_01::LeereErsteRechnung
