@@ -4,7 +4,9 @@
 // would after the program died. Afterwards every note is in exactly one
 // invoice, the invoice of its customer, and names it; no invoice stands
 // without its positions and closing row; the numbers run 0001, 0002, 0003
-// without a gap. Both variants, detailed and with group sums.
+// without a gap. Both variants, detailed and with group sums; and both again
+// on a project whose invoice list's gate left its invoice 0001 empty, whose
+// record the run's first invoice takes.
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -76,9 +78,10 @@ protected:
             if (!rechnungVon.count(kunde) || reNr(note) != rechnungVon[kunde]) ++b.offen;
         return b;
     }
+    void killen(const char* stand);
 };
 
-TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillAtAnyStep) {
+void LiefToRechKill::killen(const char* stand) {
     const zk::test::FolderSnapshot vorher(folder());
     // The changes of a run that is not killed.
     const zk::test::KilledRun ganz =
@@ -109,11 +112,18 @@ TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillAtAnyStep) {
     }
     vorher.restore();
     std::ostringstream s;
-    s << (GetParam() ? "detailed" : "group sums") << ": " << kills << " killed runs, " << faulty
+    s << (GetParam() ? "detailed" : "group sums") << stand << ": " << kills << " killed runs, " << faulty
       << " faulty (billed twice " << summe.doppelt << ", notes left open " << summe.offen << ", half invoice "
       << summe.halb << ", numbering gap " << summe.luecke << ", the re-run spoke " << summe.meldungen << ")";
     std::cout << "[ kill     ] " << s.str() << std::endl;
     EXPECT_EQ(faulty, 0) << s.str();
+}
+
+TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillAtAnyStep) { killen(""); }
+
+TEST_P(LiefToRechKill, TheListsEmptyFirstInvoiceIsTakenOnceAfterAKillAtAnyStep) {
+    ersteRechnungDerListe();
+    killen(", the list's empty 0001");
 }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, LiefToRechKill, testing::Bool(),

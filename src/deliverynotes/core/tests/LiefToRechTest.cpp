@@ -499,3 +499,67 @@ TEST_F(LiefToRechTest, GroupSumsMakeOnePositionPerArticle) {
 }
 
 }  // namespace LiefToRechTestDetail
+
+namespace LiefToRechTestDetail {
+
+// The invoice list's gate made 0001 and nobody filled it: the run proposes
+// it, its first invoice takes that record and the second is 0002, and no
+// empty invoice stays; a 0001 with a customer stays as it is and the run
+// goes on after it. Both variants.
+struct ErsteFall {
+    const char* was;
+    bool detail;
+    const char* kundeIn0001;  // empty: still as the gate made it
+    const char* vorschlag;
+    QStringList rechnungen;  // the run's invoices
+    QStringList kunden;      // the customer of each invoice in the file, in order
+};
+
+class LiefToRechErste : public LiefToRechTest, public testing::WithParamInterface<ErsteFall> {};
+
+TEST_P(LiefToRechErste, TheRunsFirstInvoiceTakesTheListsEmptyFirstInvoice) {
+    const ErsteFall& f = GetParam();
+    adresse({QStringLiteral("HUBER"), QStringLiteral("Huber Bau")});
+    adresse({QStringLiteral("LANG"), QStringLiteral("Lang Bau")});
+    preisAnbot({{QStringLiteral("A1"), 10}});
+    note(QStringLiteral("0001"), QStringLiteral("HUBER"), 15000, {zeile({}, QStringLiteral("A1"), 2)});
+    note(QStringLiteral("0002"), QStringLiteral("LANG"), 15000, {zeile({}, QStringLiteral("A1"), 1)});
+    markieren({"0001", "0002"});
+    ersteRechnungDerListe(QString::fromLatin1(f.kundeIn0001));
+    QString vorschlag;
+    {
+        Zk4LiefToRechLogik logik;
+        ASSERT_TRUE(logik.Oeffnen());
+        vorschlag = logik.Vorschlag();
+    }
+    EXPECT_EQ(vorschlag, QString::fromLatin1(f.vorschlag));
+    L::UebernahmeOptionen o;
+    o.detail = f.detail;
+    const L::LaufErgebnis e = laufen(o, vorschlag);
+    ui().verifyAllUsed();
+    EXPECT_FALSE(e.fehler);
+    EXPECT_EQ(e.rechnungen, f.rechnungen);
+    QStringList nummern, kunden;
+    for (const Rechnung& r : rechnungen()) {
+        nummern << r.kopf.Nr.trimmed();
+        kunden << r.kopf.KdNr.trimmed();
+        EXPECT_TRUE(r.kopf.KdNr.trimmed() == QLatin1String("ALT") ||
+                    (!r.positionen.isEmpty() && r.positionen.last().ZTyp.trimmed() == QLatin1String("SG")))
+            << "invoice " << r.kopf.Nr.toStdString() << " without its positions";
+    }
+    QStringList soll;
+    for (int i = 1; i <= f.kunden.size(); ++i) soll << QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(nummern, soll) << "gapless from 0001";
+    EXPECT_EQ(kunden, f.kunden);
+    EXPECT_EQ(reNr(QStringLiteral("0001")), f.rechnungen.value(0));
+    EXPECT_EQ(reNr(QStringLiteral("0002")), f.rechnungen.value(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LiefToRechErste,
+    testing::Values(ErsteFall{"Detailliert", true, "", "0001", {"0001", "0002"}, {"HUBER", "LANG"}},
+                    ErsteFall{"Gruppensummen", false, "", "0001", {"0001", "0002"}, {"HUBER", "LANG"}},
+                    ErsteFall{"Gefuellt", true, "ALT", "0002", {"0002", "0003"}, {"ALT", "HUBER", "LANG"}}),
+    [](const testing::TestParamInfo<ErsteFall>& i) { return std::string(i.param.was); });
+
+}  // namespace LiefToRechTestDetail

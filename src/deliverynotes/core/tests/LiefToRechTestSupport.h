@@ -14,6 +14,8 @@
 #include "base/storage/ChainTexts.h"
 #include "deliverynotes/core/LiefToRechDateien.h"
 #include "deliverynotes/core/tests/LieferscheinTestSupport.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ErstesDokument.h"
 #include "grid/core/GridModel.h"
 #include "printengine/core/PrintDocument.h"
 #include "printengine/core/PrintOutput.h"
@@ -186,6 +188,22 @@ protected:
         qint32 satz = 0;
         bool done = false;
         EXPECT_TRUE(BIBModul01::DB_InsertKey(d.pfad, key, 101, d.kanal, d.letzter, satz, done));
+    }
+    // Invoice 0001 as the invoice list's gate makes it, empty; with `kunde`
+    // entered afterwards it is a filled one.
+    void ersteRechnungDerListe(const QString& kunde = {}) {
+        ui().expectMessage(QStringLiteral("noch keine Rechnung,"), zk::MsgAnswer::vbOK);
+        ASSERT_EQ(modZk4_01::ErstesDokumentAnlegen(modZk4_01::DokumentArt::Rechnung, {},
+                                                   [](const QString&) { return QStringLiteral("0001"); }),
+                  -1);
+        ui().verifyAllUsed();
+        if (kunde.isEmpty()) return;
+        LieferscheinTest::Datei d(projekt + QStringLiteral(".Z5R"), 100);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(d.kanal, modZk4_01::kErsterDokumentSatz, b).ok());
+        GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(b);
+        k.KdNr = kunde;
+        ASSERT_TRUE(zk::storage::PutRecord(d.kanal, modZk4_01::kErsterDokumentSatz, k.toBytes()).ok());
     }
     // The lines of the chain at `kopf` (width 149, no owner key) as stored, joined.
     QString lesenRoh(qint32 kopf, const char* art = " ") {

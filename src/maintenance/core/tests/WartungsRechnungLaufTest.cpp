@@ -17,6 +17,8 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ErstesDokument.h"
 #include "documents/core/Positionen.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/tests/LizenzTestSupport.h"
@@ -193,6 +195,49 @@ TEST_F(Lauf, OneCustomerWithTheNumberTypedAndTheProposal) {
     EXPECT_EQ(e.stand, Wartung::LaufStand::Geschrieben);
     EXPECT_EQ(nummernImProjekt(), QStringList{QStringLiteral("00001/DORN")});
     EXPECT_EQ(Wartung::NextInvoiceNumber(), QStringLiteral("00002     "));
+}
+
+// The invoice list's gate made 0001 and nobody filled it: the run's first
+// invoice takes that record, the others follow from 0002, and no empty
+// invoice stays; a 0001 with a customer stays and the run goes on after it.
+TEST_F(Lauf, TheFirstInvoiceTakesTheListsEmptyFirstInvoice) {
+    struct Fall {
+        const char* was;
+        const char* kundeIn0001;  // empty: still as the gate made it
+        QStringList nummern;
+        QStringList imProjekt;
+    };
+    const Fall faelle[] = {
+        {"still empty", "", {"0001", "0002", "0003"}, {"0001/AUER", "0002/BERG", "0003/DORN"}},
+        {"filled", "ALT", {"0002", "0003", "0004"}, {"0001/ALT", "0002/AUER", "0003/BERG", "0004/DORN"}},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zk::currentProject().gProjekt = folder() + QStringLiteral("/E%1").arg(++n);
+        kunden({Basis(T("31.12.2023"))});
+        ui().expectMessage(QStringLiteral("noch keine Rechnung,"), zk::MsgAnswer::vbOK);
+        ASSERT_EQ(modZk4_01::ErstesDokumentAnlegen(modZk4_01::DokumentArt::Rechnung, {},
+                                                   [](const QString&) { return QStringLiteral("0001"); }),
+                  -1);
+        if (*f.kundeIn0001) {
+            zk::OffenerKanal z5r;
+            ASSERT_TRUE(z5r.oeffnen(zk::currentProject().gProjekt + QStringLiteral(".Z5R"), 100));
+            QByteArray b;
+            ASSERT_TRUE(zk::storage::GetRecord(z5r.nr, modZk4_01::kErsterDokumentSatz, b).ok());
+            GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(b);
+            k.KdNr = QString::fromLatin1(f.kundeIn0001);
+            ASSERT_TRUE(zk::storage::PutRecord(z5r.nr, modZk4_01::kErsterDokumentSatz, k.toBytes()).ok());
+        }
+        EXPECT_EQ(Wartung::NextInvoiceNumber().trimmed(), f.nummern.first());
+        ui().expectMessage(QStringLiteral("in das aktuelle Projekt"), zk::MsgAnswer::vbYes);
+        ui().expectMessage(QStringLiteral("Es wurden 3 Wartungsrechnungen erzeugt."));
+        const auto e = lauf();
+        ui().verifyAllUsed();
+        EXPECT_EQ(e.stand, Wartung::LaufStand::Geschrieben);
+        EXPECT_EQ(e.nummern, f.nummern);
+        EXPECT_EQ(nummernImProjekt(), f.imProjekt);
+    }
 }
 
 // The invoice goes in but the customer's billing marks cannot be written:
