@@ -1,5 +1,7 @@
 // Invoices from delivery notes: the take-over records, the invoice header
 // with its number and addresses, and both runs with their protocols.
+#include <ostream>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -514,6 +516,8 @@ struct ErsteFall {
     QStringList rechnungen;  // the run's invoices
     QStringList kunden;      // the customer of each invoice in the file, in order
 };
+
+void PrintTo(const ErsteFall& f, std::ostream* os) { *os << f.was; }
 
 class LiefToRechErste : public LiefToRechTest, public testing::WithParamInterface<ErsteFall> {};
 
