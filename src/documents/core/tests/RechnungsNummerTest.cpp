@@ -276,4 +276,62 @@ TEST_F(RechnungsNummerTest, TwoCopiesCreatingAtOnceLeaveNoGap) {
         EXPECT_EQ(n.at(i), QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0')));
 }
 
+// The invoice list's gate made "0001" and nobody filled it: every path is
+// proposed that number and let through with it, and the header given it
+// takes that record, law off and on; one filled or held open by a window
+// meanwhile stays as it is and the number counts as taken.
+TEST_F(RechnungsNummerTest, TheListsEmptyFirstInvoiceIsTakenByTheHeaderGivenItsNumber) {
+    const struct Fall {
+        const char* name;
+        bool gesetz;
+        const char* kunde;  // entered into 0001 before, empty: none
+        const char* lock;   // held by, empty: nobody
+        const char* vorschlag;
+        bool frei;
+        Stand stand;
+        const char* meldung;  // part of the message shown, empty: none
+    } faelle[] = {
+        {"off, still empty", false, "", "", "0001", true, Stand::Eingefuegt, ""},
+        {"on, still empty", true, "", "", "0001", true, Stand::Eingefuegt, ""},
+        {"off, filled", false, "ALT", "", "0002", false, Stand::Vorhanden, "´0001´ bereits vorhanden"},
+        {"on, filled", true, "ALT", "", "0002", false, Stand::NichtFaellig, "´0002´"},
+        {"off, held open", false, "", "ANDER", "0001", true, Stand::Vorhanden, "´0001´ bereits vorhanden"},
+        {"on, held open", true, "", "ANDER", "0001", true, Stand::NichtFaellig, "´0002´"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        anlegen({QStringLiteral("0001")});
+        GLTyp::RechnungKopf erste = GLTyp::RechnungKopf::fromBytes(Kopf(QStringLiteral("0001")));
+        erste.KdNr = QString::fromLatin1(f.kunde);
+        erste.Lock = QString::fromLatin1(f.lock);
+        ASSERT_TRUE(zk::storage::PutRecord(kanal, 6, erste.toBytes()).ok());
+        ASSERT_TRUE(modZk4_01::RechnungslegungsgesetzSetzen(kanal, f.gesetz));
+        EXPECT_EQ(modZk4_01::NeueRechnungsNummer(kanal), QString::fromLatin1(f.vorschlag));
+        if (!f.frei) ui().expectMessage(QString::fromUtf8(f.meldung));
+        EXPECT_EQ(modZk4_01::RechnungsNummerFrei(kanal, QStringLiteral("0001"), ui()), f.frei);
+        ui().verifyAllUsed();
+        GLTyp::RechnungKopf neu = GLTyp::RechnungKopf::fromBytes(Kopf(QStringLiteral("x")));
+        neu.KdNr = QStringLiteral("KUNDE");
+        neu.PtrPos = 77;
+        if (*f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
+        const modZk4_01::RechnungsEinfuegung e =
+            modZk4_01::RechnungEinfuegen(kanal, QStringLiteral(" 0001 "), neu.toBytes(), ui());
+        ui().verifyAllUsed();
+        EXPECT_EQ(e.stand, f.stand);
+        EXPECT_EQ(nummern(), QStringList{QStringLiteral("0001")});
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(kanal, 6, b).ok());
+        const GLTyp::RechnungKopf steht = GLTyp::RechnungKopf::fromBytes(b);
+        if (f.stand == Stand::Eingefuegt) {
+            EXPECT_EQ(e.nummer, QStringLiteral("0001"));
+            EXPECT_EQ(e.satzNr, 6);
+            neu.Nr = QStringLiteral("0001");
+            EXPECT_EQ(b, neu.toBytes()) << "the whole header in its place";
+        } else {
+            EXPECT_EQ(b, erste.toBytes()) << "left as it was";
+        }
+        EXPECT_EQ(modZk4_01::RechnungslegungsgesetzEin(kanal), f.gesetz);
+    }
+}
+
 }  // namespace RechnungsNummerTestDetail

@@ -68,7 +68,8 @@ TEST_F(RechnungenBefehleTest, CreateProposesAndInsertsByTheNumbering) {
 }
 
 // The invoice list's gate made "0001" and nobody filled it: an invoice
-// given that number takes its place and "0001" is proposed meanwhile; once
+// given that number, new or made with a filling (from a quote, an order, a
+// copy), takes its place and "0001" is proposed meanwhile; once
 // it holds a customer it is an invoice like any other, and one held open by
 // a window stays as it is.
 TEST_F(RechnungenBefehleTest, TheGatesEmptyFirstInvoiceIsTakenByTheNextInvoiceMade) {
@@ -77,11 +78,14 @@ TEST_F(RechnungenBefehleTest, TheGatesEmptyFirstInvoiceIsTakenByTheNextInvoiceMa
         std::function<void(GLTyp::RechnungKopf&)> aendern;
         const char* vorschlag;
         bool anDerenStelle;
+        bool gefuellt = false;  // made with a filling (from a quote, an order, a copy)
     };
+    const auto kunde = [](GLTyp::RechnungKopf& k) { k.KdNr = QStringLiteral("KUNDE1"); };
     const Fall faelle[] = {
         {"still empty", {}, "0001", true},
-        {"a customer entered", [](GLTyp::RechnungKopf& k) { k.KdNr = QStringLiteral("KUNDE1"); }, "0002",
-         false},
+        {"still empty, made with a filling", {}, "0001", true, true},
+        {"a customer entered", kunde, "0002", false},
+        {"a customer entered, made with a filling", kunde, "0002", false, true},
         {"held open by a window", [](GLTyp::RechnungKopf& k) { k.Lock = QStringLiteral("ANDER "); }, "0001",
          false},
     };
@@ -106,12 +110,22 @@ TEST_F(RechnungenBefehleTest, TheGatesEmptyFirstInvoiceIsTakenByTheNextInvoiceMa
         RechnungenBefehle b(l.d, umgebung());
         EXPECT_EQ(b.NummerVorschlag(), QString::fromLatin1(f.vorschlag));
         if (!f.anDerenStelle) ui().expectMessage(QStringLiteral("0001"));
-        const zk::quotes::AnlegenErgebnis e = b.KopfEinfuegen(QStringLiteral("0001"), b.NeuerKopf("0001"));
+        const zk::KopfFuellen fuellung = [](QByteArray& kopf) {
+            GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(kopf);
+            k.RAdr1 = QStringLiteral("Aus dem Auftrag");
+            kopf = k.toBytes();
+            return true;
+        };
+        const zk::quotes::AnlegenErgebnis e =
+            f.gefuellt ? b.NummerAnlegen(QStringLiteral("0001"), fuellung)
+                       : b.KopfEinfuegen(QStringLiteral("0001"), b.NeuerKopf("0001"));
         ui().verifyAllUsed();
         EXPECT_EQ(e.angelegt(), f.anDerenStelle);
         EXPECT_EQ(rechnungsNummern(), QStringList{QStringLiteral("0001")});
         EXPECT_EQ(rechnungKopf(QStringLiteral("0001")).PtrDrOpt > 0, f.anDerenStelle);
         if (f.anDerenStelle) EXPECT_EQ(e.satzNr, 6);
+        EXPECT_EQ(zk::QPTrim(rechnungKopf(QStringLiteral("0001")).RAdr1) == QLatin1String("Aus dem Auftrag"),
+                  f.anDerenStelle && f.gefuellt);
     }
 }
 
