@@ -4,7 +4,9 @@
 // then the same run is made again, as the user would after the program died.
 // Afterwards each due customer has exactly one invoice, whole, and is marked
 // as billed to the period's end; the numbers run 00001 .. 00003 without a
-// gap; the run after the kill says only what a run says.
+// gap; the run after the kill says only what a run says. Again on a project
+// whose invoice list's gate left its invoice 00001 empty: the run's first
+// invoice takes that record.
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -16,6 +18,8 @@
 #include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ErstesDokument.h"
 #include "documents/core/Positionen.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/tests/LizenzTestSupport.h"
@@ -121,10 +125,11 @@ protected:
         return b;
     }
 
+    void killen(const char* stand);
     Wartung::LaufAuftrag auftrag;
 };
 
-TEST_F(WartungsRechnungKill, EveryCustomerIsBilledOnceAfterAKillAtAnyStep) {
+void WartungsRechnungKill::killen(const char* stand) {
     const zk::test::FolderSnapshot vorher(folder());
     const zk::test::KilledRun ganz =
         zk::test::RunKilledAt(0, [this] { return laufen() == Wartung::LaufStand::Geschrieben ? 0 : 1; });
@@ -163,12 +168,23 @@ TEST_F(WartungsRechnungKill, EveryCustomerIsBilledOnceAfterAKillAtAnyStep) {
     }
     vorher.restore();
     std::ostringstream s;
-    s << "maintenance invoices: " << kills << " killed runs, " << faulty
+    s << "maintenance invoices" << stand << ": " << kills << " killed runs, " << faulty
       << " faulty (a customer billed twice " << summe.doppelt << ", left unbilled or unmarked " << summe.offen
       << ", half invoice " << summe.halb << ", numbering gap " << summe.luecke << ", other messages "
       << summe.meldungen << ")";
     std::cout << "[ kill     ] " << s.str() << std::endl;
     EXPECT_EQ(faulty, 0) << s.str();
+}
+
+TEST_F(WartungsRechnungKill, EveryCustomerIsBilledOnceAfterAKillAtAnyStep) { killen(""); }
+
+TEST_F(WartungsRechnungKill, TheListsEmptyFirstInvoiceIsTakenOnceAfterAKillAtAnyStep) {
+    ui().expectMessage(QStringLiteral("noch keine Rechnung,"), zk::MsgAnswer::vbOK);
+    ASSERT_EQ(modZk4_01::ErstesDokumentAnlegen(modZk4_01::DokumentArt::Rechnung, {},
+                                               [](const QString&) { return QStringLiteral("00001"); }),
+              -1);
+    ui().verifyAllUsed();
+    killen(", the list's empty 00001");
 }
 
 }  // namespace WartungsRechnungKillTestDetail
