@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -27,6 +28,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/LeereErsteRechnung.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/RechnungsNummer.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
@@ -299,7 +301,13 @@ QString Zk4DatUebernLogik::NummerVorschlagen() const {
     QString vorschlag;
     if (BIBModul01::DB_Open(datei, 102, kanal, letzter, offen) && kanal > 0) {
         QByteArray satz;
-        if (zk::storage::GetRecord(kanal, letzter, satz).ok())
+        // The empty first invoice of the list's gate: the first invoice taken over takes its place.
+        const std::optional<modZk4_01::LeereErsteRechnung::Erste> erste =
+            a->art == modZk4_01::DokumentArt::Rechnung ? modZk4_01::LeereErsteRechnung::Finden(kanal)
+                                                       : std::nullopt;
+        if (erste)
+            vorschlag = erste->nummer;
+        else if (zk::storage::GetRecord(kanal, letzter, satz).ok())
             vorschlag = zk::QPRTrim(zk::Sequence(D::DokumentKopf(*a, satz).text(D::R::Nr)));
     }
     BIBModul01::DB_Close(kanal, offen);
@@ -343,7 +351,14 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     bool gefunden = false;
     if (!BIBModul01::DB_Seek(neu, d.zielLetzter, a->schluesselArt, d.zielKopf, satzNr, gefunden))
         return Ergebnis::Fehler;
-    if (gefunden) {
+    // The empty first invoice of the list's gate is no invoice taken: the
+    // invoice taken over under its number takes its place.
+    const auto leereErste = [&] {
+        const std::optional<modZk4_01::LeereErsteRechnung::Erste> erste =
+            modZk4_01::LeereErsteRechnung::Finden(d.zielKopf);
+        return erste && erste->satzNr == satzNr;
+    };
+    if (gefunden && !(rechnung && leereErste())) {
         D::Meldung("Nummer bereits vorhanden");
         return Ergebnis::Vorhanden;
     }
@@ -399,9 +414,11 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
 
     // The whole header goes in with its number, in one step: a kill leaves no
     // document or all of it, and another copy's insertion cannot move it away.
-    // Under the law the invoice numbering checks the due number again under the insertion's lock.
+    // An invoice goes in by the invoice numbering, which under the law checks
+    // the due number again under the insertion's lock and puts it in the
+    // place of the empty first invoice that has its number.
     QString schluessel = neu;
-    if (gesetz) {
+    if (rechnung) {
         const modZk4_01::RechnungsEinfuegung e =
             modZk4_01::RechnungEinfuegen(d.zielKopf, neu, kopf.bytes(), zk::Interaction::current());
         switch (e.stand) {

@@ -11,6 +11,9 @@
 #include "base/core/QuickPak.h"
 #include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
+#include "base/storage/ChannelIo.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/ErstesDokument.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/Zk4DatUebernLogik.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
@@ -198,6 +201,46 @@ TEST_F(Zk4DatUebern, UnderTheInvoicingLawOnlyTheDueNumberIsTakenOver) {
               Zk4DatUebernLogik::Ergebnis::Uebernommen);
     Projekt z(ziel, art);
     EXPECT_GT(z.suchen(QStringLiteral("0008")), 5);
+}
+
+// The target's invoice list's gate made 0001 and nobody filled it: the
+// invoice taken over is proposed that number and takes its record, with its
+// chains; a 0001 with a customer is taken, and the proposal follows it.
+TEST_F(Zk4DatUebern, AnInvoiceTakenOverTakesTheListsEmptyFirstInvoice) {
+    const Art& art = UebernahmeTest::Arten()[1];
+    for (const bool gefuellt : {false, true}) {
+        SCOPED_TRACE(gefuellt ? "filled" : "still empty");
+        quelle = path(gefuellt ? QStringLiteral("QuelleG") : QStringLiteral("QuelleL"));
+        zk::currentProject().gProjekt = path(gefuellt ? QStringLiteral("ZielG") : QStringLiteral("ZielL"));
+        {
+            Projekt q(quelle, art);
+            q.dokument(QStringLiteral("R1"), 2, "");
+        }
+        ui().expectMessage(QStringLiteral("noch keine Rechnung,"), zk::MsgAnswer::vbOK);
+        ASSERT_EQ(modZk4_01::ErstesDokumentAnlegen(modZk4_01::DokumentArt::Rechnung, {},
+                                                   [](const QString&) { return QStringLiteral("0001"); }),
+                  -1);
+        if (gefuellt) {
+            Projekt z(zk::currentProject().gProjekt, art);
+            QByteArray b = z.satz(6);
+            b.replace(UebernahmeTest::Offset(art, "KdNr"), 3, "ALT");
+            ASSERT_TRUE(zk::storage::PutRecord(z.kopf, 6, b).ok());
+        }
+        auto l = logik(art);
+        EXPECT_EQ(l->NummerVorschlagen(), gefuellt ? QStringLiteral("0002") : QStringLiteral("0001"));
+        if (gefuellt) ui().expectMessage(QStringLiteral("Nummer bereits vorhanden"));
+        EXPECT_EQ(
+            l->BelegUebernehmen(1, QStringLiteral("0001"), false, false),
+            gefuellt ? Zk4DatUebernLogik::Ergebnis::Vorhanden : Zk4DatUebernLogik::Ergebnis::Uebernommen);
+        ui().verifyAllUsed();
+        Projekt z(zk::currentProject().gProjekt, art);
+        EXPECT_EQ(z.letzter, 6) << "one invoice";
+        const QByteArray b = z.satz(6);
+        EXPECT_EQ(b.left(4), QByteArray("0001"));
+        EXPECT_EQ(b.mid(UebernahmeTest::Offset(art, "Tit"), 18) == QByteArray("Wohnhaus Gartenweg"),
+                  !gefuellt);
+        EXPECT_EQ(zk::CVL(b.mid(UebernahmeTest::Offset(art, "PtrPos"), 4)) > 0, !gefuellt);
+    }
 }
 
 TEST_F(Zk4DatUebern, EmptyExistingAndLongNumbers) {
