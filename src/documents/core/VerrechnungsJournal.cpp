@@ -13,12 +13,14 @@
 #include <QRandomGenerator>
 
 #include "base/diag/Trace.h"
+#include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/OfdLock.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/LeereErsteRechnung.h"
 
 namespace modZk4_01 {
 
@@ -208,6 +210,11 @@ JournalRechnung JournalDokumentSuchen(const DokumentArtInfo& art, qint16 kanal, 
     QByteArray satz;
     if (!zk::storage::GetRecord(kanal, satzNr, satz).ok() || satz.size() < art.satzLaenge)
         return JournalRechnung::Fehler;
+    // The empty first invoice of the list's gate under the entry's number is
+    // not the entry's invoice, also when neither has positions.
+    if (art.art == DokumentArt::Rechnung &&
+        LeereErsteRechnung::Leer(GLTyp::RechnungKopf::fromBytes(satz.left(GLTyp::RechnungKopf::kSize))))
+        return JournalRechnung::Fehlt;
     return DokumentKopf(art, satz).i32(KopfRolle::Positionen) == e.positionen ? JournalRechnung::Steht
                                                                               : JournalRechnung::Fehlt;
 }

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/records/DocumentRecords.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/KopfDefaults.h"
 #include "documents/core/VerrechnungsJournal.h"
 #include "testsupport/Fixture.h"
 
@@ -84,6 +89,44 @@ TEST_F(VerrechnungsJournalTest, AnEntryCutShortIsPassedOverAndAFinishedJournalIs
     zk::test::WriteFile(stamm() + QStringLiteral(".VJ~1f"), "ZKVJ 1\n");
     EXPECT_TRUE(nachtragen(true).isEmpty());
     EXPECT_TRUE(journale().isEmpty());
+}
+
+// An entry whose invoice was to take the place of the list's empty first
+// invoice: the empty one under its number is not the entry's invoice, also
+// when the invoice has no positions; filled, it is.
+TEST_F(VerrechnungsJournalTest, TheListsEmptyFirstInvoiceIsNotTheEntrysInvoice) {
+    const struct Fall {
+        const char* was;
+        qint32 ptrDrOpt, ptrPos;  // the invoice 0001 in the file
+        qint32 eintrag;           // the entry's positions chain
+        modZk4_01::JournalRechnung soll;
+    } faelle[] = {
+        {"still empty, no positions", 0, 0, 0, modZk4_01::JournalRechnung::Fehlt},
+        {"still empty", 0, 0, 9, modZk4_01::JournalRechnung::Fehlt},
+        {"filled, no positions", 3, 0, 0, modZk4_01::JournalRechnung::Steht},
+        {"filled", 3, 9, 9, modZk4_01::JournalRechnung::Steht},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QString datei = path(QStringLiteral("R%1.Z5R").arg(++n));
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(datei, 100, kanal, letzter, offen));
+        GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(
+            modZk4_01::NeuerDokumentKopf(*modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
+                                         QStringLiteral("0001"))
+                .bytes());
+        k.PtrDrOpt = f.ptrDrOpt;
+        k.PtrPos = f.ptrPos;
+        QString key = QStringLiteral("0001");
+        EXPECT_EQ(zk::storage::InsertKeyedRecord(kanal, 101, key, k.toBytes()).outcome,
+                  zk::storage::KeyedInsert::Inserted);
+        EXPECT_EQ(modZk4_01::JournalRechnungSuchen(kanal, {datei, QStringLiteral("0001"), f.eintrag, "x"}),
+                  f.soll);
+        BIBModul01::DB_Close(kanal, offen);
+    }
 }
 
 }  // namespace VerrechnungsJournalTestDetail
