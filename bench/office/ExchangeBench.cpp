@@ -1,7 +1,8 @@
 // The office exchange against the layers below it:
 // - the workbook export of 100,000 addresses (all 31 fields, 7 sheets)
-//   through the exchange run, against writing the same cells with the same
-//   sheet set-up through the workbook layer directly;
+//   through the exchange run, against reading the same addresses and chains
+//   through the address store and writing the same cells with the same sheet
+//   set-up through the workbook layer directly;
 // - the text import of 100,000 articles into an empty price list (keys
 //   ascending, a long text on every tenth line) through the exchange run,
 //   against reading the same file and making the same keyed inserts, record
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QList>
+#include <QString>
 #include <QTemporaryDir>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -237,7 +240,25 @@ static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
                     std::min(static_cast<double>(modExpImp::ZellText(zeile[c]).size()) + 2.0, 255.0));
         }
     }
+    // The floor reads what the export cannot do without: every address and its
+    // contact persons, branches and note through the address store, as the
+    // accounting export's floor does; a floor of the workbook write alone left
+    // out the 100,000 record reads and 300,000 chain reads of the run.
+    ADRV3Cls::KettenWahl alle;
+    alle.ansp = alle.branchen = alle.anmerkung = true;
     for (auto _ : state) {
+        ADRV3Cls lesen;
+        if (!lesen.OpenADR(102)) return state.SkipWithError("the register could not be opened");
+        for (qint32 r = ADRV3Cls::FirstSatz(); r <= lesen.Ind(); ++r) {
+            qint32 nr = r;
+            lesen.GetADR(nr);
+            QList<zk::adr::AdrBranche> branchen(ADRV3Cls::kBranchenSlots + 1);
+            qint16 ansp = 0, anzahl = 0;
+            QString anmerkung;
+            lesen.GetKetten(alle, ansp, branchen, anzahl, anmerkung);
+            benchmark::DoNotOptimize(anmerkung);
+        }
+        lesen.CloseADR();
         const W::WorkbookResult r = W::WriteWorkbook(reg.dir.filePath(QStringLiteral("direkt.xlsx")), buch);
         benchmark::DoNotOptimize(r.ok());
     }

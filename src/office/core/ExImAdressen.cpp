@@ -1,6 +1,7 @@
 // Address fields moved between a line of an exchange file and the address
 // register, one field per call, found by caption.
 #include <QList>
+#include <utility>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/storage/KeyKinds.h"
@@ -102,7 +103,10 @@ void ExImContrLogik::adrKettenLesen(int feld) {
         adrKettenZuordnung_ = FeldZuordnung;
         adrKettenFelder_ = FeldNamen;
         adrKettenWahl_ = {};
-        for (const QString& spalte : FeldZuordnung) wahlVon(adrKettenWahl_, int(FeldNamen.indexOf(spalte)));
+        // Read through a const view: a loop over the shared list itself would
+        // detach it, and the next address would find other data and look again.
+        for (const QString& spalte : std::as_const(FeldZuordnung))
+            wahlVon(adrKettenWahl_, int(FeldNamen.indexOf(spalte)));
     }
     // Every chain the columns ask for that is still unread, and the one asked for now.
     ADRV3Cls::KettenWahl wahl = adrKettenWahl_;
@@ -118,9 +122,22 @@ void ExImContrLogik::adrKettenLesen(int feld) {
     adrKetten_.anmGelesen = adrKetten_.anmGelesen || wahl.anmerkung;
 }
 
+int ExImContrLogik::adrFeldPosition(const QString& feld) {
+    // The first position of every caption, made again when FeldNamen holds
+    // other data (the copy keeps the data it was made of unique).
+    if (FeldNamen.constData() != adrFeldQuelle_.constData() || FeldNamen.size() != adrFeldQuelle_.size()) {
+        adrFeldQuelle_ = FeldNamen;
+        adrFeldPos_.clear();
+        for (qsizetype i = 0; i < adrFeldQuelle_.size(); ++i)
+            if (!adrFeldPos_.contains(adrFeldQuelle_.at(i))) adrFeldPos_.insert(adrFeldQuelle_.at(i), int(i));
+    }
+    const auto it = adrFeldPos_.constFind(feld);
+    return it == adrFeldPos_.cend() ? -1 : it.value();
+}
+
 QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
     namespace D = ExImAdressenDetail;
-    const int n = static_cast<int>(FeldNamen.indexOf(feld));
+    const int n = adrFeldPosition(feld);
     if (n < 0 || !AdrStamm) return {};
     ADRV3Cls& adr = *AdrStamm;
     if (const D::TextFeld* f = D::TextFeldAn(n)) return (adr.*(f->lesen))().trimmed();

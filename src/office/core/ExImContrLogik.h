@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -293,6 +294,11 @@ private:
     QStringList adrKettenFelder_;
     ADRV3Cls::KettenWahl adrKettenWahl_;
     void adrKettenLesen(int feld);
+    // The first position of `feld` in FeldNamen (-1 for none), as indexOf
+    // gives it, from a table of the captions made once for the list.
+    int adrFeldPosition(const QString& feld);
+    QStringList adrFeldQuelle_;
+    QHash<QString, int> adrFeldPos_;
     // The chosen match codes of AdrAuswahl as a set, and the text it was made of.
     QString auswahlQuelle_;
     QSet<QString> auswahlCodes_;
