@@ -1,13 +1,17 @@
 // The export of a bill of quantities of 5,000 positions (ten-line long
 // texts, split prices, one measurement row each) as a data carrier, against
 // the floor of reading the same records, additional fields, text chains and
-// measurement rows through the storage layer and writing a phase of them
-// with the file library's OnlvSave.
+// measurement rows through the storage layer, converting the long texts to
+// XHTML straight through the converter and writing a phase of them with the
+// file library's OnlvSave.
 #include <algorithm>
 #include <vector>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,6 +22,7 @@
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/library/XmlExchangeLibrary.h"
 #include "a2063/records/LVZusFelderCls.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -25,8 +30,8 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/HeaderIo.h"
 #include "base/storage/RecordFileStore.h"
-#include "richtext/core/HtmlTextConverter.h"
 #include "bench/a2063/LVBenchKopf.h"
+#include "richtext/core/HtmlTextConverter.h"
 
 namespace LVExportBench {
 
@@ -121,6 +126,13 @@ public:
         BIBModul01::DB_Close(pafKanal, pafOffen);
         BIBModul01::DB_Close(kette, ketteOffen);
         BIBModul01::DB_Close(kanal, offen);
+        // The project on disk before any measurement: otherwise the kernel's
+        // write-back of the pages just written falls into whichever benchmark
+        // runs next, and its time moves from run to run.
+        for (const char* name : {"Bau.PLV", "Bau.PLT", "Bau.PAF"}) {
+            QFile f(datei(name));
+            ok_ = ok_ && f.open(QIODevice::ReadOnly) && ::fsync(f.handle()) == 0;
+        }
     }
     bool ok() const { return ok_; }
     QString datei(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
@@ -155,6 +167,7 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
     Projekt p;
     if (!p.ok()) return state.SkipWithError("the project could not be written");
     XmlExchangeLibrary lib;
+    XhtmlConverter wandler;
     for (auto _ : state) {
         QString plv = p.datei("Bau.PLV");
         QString plt = p.datei("Bau.PLT");
@@ -187,8 +200,15 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
             if (felder.A2063LangtextPtr() > 1) {
                 QList<qint32> bloecke(3002, 0);
                 bloecke[1] = felder.A2063LangtextPtr();
+                QString rtf;
                 (void)BIBModul01::DB_TextLines(1, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
-                                               bloecke, pos->TextDaten->Langtext, 32);
+                                               bloecke, rtf, 32);
+                // The carrier holds the long text as XHTML: the export cannot
+                // leave out the conversion, so the floor makes it too, straight
+                // through the converter (a floor that saved the stored RTF left
+                // out a fifth of the export's work).
+                wandler.SetRtfText(zk::ToAnsi(rtf));
+                pos->TextDaten->Langtext = wandler.HtmlText();
             }
             if (s.Feld277 > 0 && zk::storage::GetRecord(pafKanal, s.Feld277, reihe).ok()) {
                 auto z = pos->Berechnungszeilen.Add();
