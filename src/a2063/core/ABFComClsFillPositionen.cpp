@@ -33,6 +33,31 @@ const QString kModul = QStringLiteral("ABFComCls");
 constexpr qint16 kTextBreite = 103;
 constexpr int kTextZeilen = 3000;
 
+// Reads the text chain from `kopf` as one read for kTextZeilen - 1 lines
+// would, into `bloecke` of kTextZeilen + 1 entries. Most long texts are a
+// few lines while the list of a read is made for the most: a short list is
+// read first. A chain whose first block counts its lines comes back whole
+// from it (the read makes room for the count); only a read that filled the
+// short list is repeated with the full one.
+bool LangtextLesen(qint32 kopf, const QString& posNr, FillLauf& lauf, QList<qint32>& bloecke, QString& text) {
+    constexpr int kErsterVersuch = 16;
+    bloecke = QList<qint32>(kErsterVersuch + 2, 0);
+    bloecke[1] = kopf;
+    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
+                                  lauf.ketteHoechster, bloecke, text, 32))
+        return false;
+    const bool voll = bloecke.size() == kErsterVersuch + 2 && bloecke.at(kErsterVersuch) != 0;
+    if (!voll) {
+        // As the full read leaves it, for a write back.
+        if (bloecke.size() < kTextZeilen + 1) bloecke.resize(kTextZeilen + 1, 0);
+        return true;
+    }
+    bloecke = QList<qint32>(kTextZeilen + 1, 0);
+    bloecke[1] = kopf;
+    return BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
+                                    lauf.ketteHoechster, bloecke, text, 32);
+}
+
 // The list text of chain "N"; "" without one.
 QString Listentext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
     if (satz.Feld257 < 1) return {};
@@ -53,11 +78,9 @@ QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf,
                              const AbfComPosition* eintrag) {
     using namespace ABFComClsFillPositionenDetail;
     if (kopf < 1 || !lauf.a.OnXHTMLEditConvert) return {};
-    QList<qint32> bloecke(kTextZeilen + 1, 0);
-    bloecke[1] = kopf;
+    QList<qint32> bloecke;
     QString text;
-    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
-                                  lauf.ketteHoechster, bloecke, text, 32))
+    if (!LangtextLesen(kopf, posNr, lauf, bloecke, text))
         throw FillFehler{kFehlerAllgemein, QStringLiteral("Text %1 nicht lesbar").arg(posNr.trimmed()),
                          QStringLiteral("DB_TextLines")};
     const qint16 jahr = currentProject().gLVVersion();

@@ -3,8 +3,11 @@
 // file's phase (its entries kept, a missing one taken from the LV, a
 // missing file, duplicate numbers), a bill without positions, and a failure
 // in each block ending with Nothing, its message and every channel closed.
+#include <string>
+
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +272,53 @@ TEST_F(FillPhase, AnEmptyOptionalGapIsWrittenBackWithDotsFrom2015On) {
         ASSERT_TRUE(phase);
         EXPECT_EQ(phase->PositionsListe.GetItem(5)->TextDaten->Langtext.contains(punkte), jahr == 2021)
             << jahr;
+    }
+}
+
+// The chains of `plt` as a file of the older form holds them: no line count
+// in a chain's first block (each read follows the chain to its end).
+void ZeilenzahlenLoeschen(const QString& plt) {
+    QFile f(plt);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    const qint32 hoechster = qFromLittleEndian<qint32>(b.constData());
+    ASSERT_GT(hoechster, 1);
+    ASSERT_EQ(b.size() % hoechster, 0);
+    const qsizetype groesse = b.size() / hoechster;
+    for (qint32 n = 2; n <= hoechster; ++n) {
+        char* block = b.data() + (n - 1) * groesse;
+        if (qFromLittleEndian<qint16>(block + 8) == 1) qToLittleEndian<qint32>(0, block);
+    }
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(b), b.size());
+}
+
+// Long texts about the edges of the short first read of a chain come whole,
+// with and without the line count in the chain's first block, and a gap
+// filled with dots is written back even where it needs a line more.
+TEST_F(FillPhase, ALongTextComesWholeAndItsGapIsWrittenBack) {
+    const QString punkte = Q("<blo> .......... </blo>");
+    for (bool ohneZahl : {false, true}) {
+        for (int zeilen : {1, 15, 16, 17, 18, 40}) {
+            std::string lang;
+            for (int i = 0; lang.size() + 40 < size_t(zeilen) * 103; ++i)
+                lang += "Wort" + std::to_string(i) + " ";
+            lang += "<blo /> Schluss";
+            auto lv = standardLV();
+            lv[5].lang = lang.c_str();
+            LVAnlegen(lv, 2021);
+            if (ohneZahl) ZeilenzahlenLoeschen(path(QStringLiteral("Bau.PLT")));
+            auto a = args();
+            a.bCreateNewPhaseFromLV = true;
+            for (int lauf = 1; lauf <= 2; ++lauf) {
+                const auto phase = engine->FillPhaseFromLV(a);
+                ASSERT_TRUE(phase) << zeilen << " lines, fill " << lauf;
+                const QString t = phase->PositionsListe.GetItem(5)->TextDaten->Langtext;
+                EXPECT_TRUE(t.contains(Q("Wort0 "))) << zeilen << " lines, fill " << lauf;
+                EXPECT_TRUE(t.contains(punkte + Q(" Schluss")))
+                    << zeilen << " lines, without count " << ohneZahl << ", fill " << lauf;
+            }
+        }
     }
 }
 
