@@ -1,7 +1,8 @@
 // The billing data of 200 measurement sheets of 300 lines: ARExport as an
 // ONRE carrier, then ARImport of that carrier into an empty project, against
 // the floor of reading the same ".PAV" records and ".PAF" chains through the
-// storage layer and writing them into an empty project directly.
+// storage layer, writing and reading the same carrier through the file
+// library and writing the sheets into an empty project directly.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ProjektLV.h"
+#include "a2063/library/XmlExchangeLibrary.h"
 #include "base/core/CurrentProject.h"
 #include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
@@ -297,17 +299,41 @@ void BM_ARImport(benchmark::State& state) {
 }
 BENCHMARK(BM_ARImport)->Unit(benchmark::kMillisecond);
 
-// The floor: the sheets read from the project and written into an empty one.
+// The floor: the sheets read from the project, the same carrier written and
+// read back through the file library, and the sheets written into an empty
+// project. The carrier is the export's and the import's own work: a floor of
+// the record and chain moves alone left out the writing and parsing of the
+// 60,000 lines' carrier. The phase it holds is loaded once, outside the
+// measurement, from the carrier the export writes of the same sheets.
 void BM_LesenUndSchreiben(benchmark::State& state) {
     Projekt p;
     if (!p.ok()) return state.SkipWithError("the project could not be written");
+    AbfComPhase phase;
+    XmlExchangeLibrary lib;
+    {
+        zk::print::PrintOutputSlot::Scope<KeinViewer> viewer;
+        zk::currentProject().gProjekt = p.basis();
+        ABFComCls engine(StandardFabrik());
+        ARExportArgs a = Argumente(p);
+        std::shared_ptr<AbfComValidationResults> befund;
+        if (!engine.ARExport(a) || !lib.OnreLoad(phase, a.strONLVFile, befund).ok())
+            return state.SkipWithError("the carrier could not be made");
+    }
+    const QString traeger = p.datei("Boden.onre");
     std::vector<Blatt> blaetter;
     for (auto _ : state) {
         state.PauseTiming();
         const QString ziel = p.leer();
         state.ResumeTiming();
-        if (!Lesen(p.basis(), blaetter) || !Schreiben(ziel, blaetter)) {
+        AbfComPhase geladen;
+        std::shared_ptr<AbfComValidationResults> befund;
+        if (!Lesen(p.basis(), blaetter) || lib.ARExport(phase, traeger).Status != 0 ||
+            !lib.OnreLoad(geladen, traeger, befund).ok() || !Schreiben(ziel, blaetter)) {
             state.SkipWithError("a read or write failed");
+            break;
+        }
+        if (geladen.Aufmassblaetter.Count() != kBlaetter) {
+            state.SkipWithError("the carrier does not hold the sheets");
             break;
         }
     }
