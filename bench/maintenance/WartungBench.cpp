@@ -3,12 +3,16 @@
 //   maintained lines each, a quarter with an escalated line, against
 //   writing the same invoice headers with their chains (texts, positions,
 //   long texts, print options) and the same billing marks directly through
-//   the storage layer (goal: within 1.5 times);
+//   the storage layer, each customer locked, read again under its lock and
+//   freed, and one journal line per invoice, as the run must among other
+//   desks and for a kill (goal: within 1.5 times);
 // - the quote run for the same customers against writing the same quote
 //   headers and chains directly (goal: within 1.5 times).
 // The customers, the installation data and the project are made afresh for
 // each repetition, in a temporary folder, from fixed patterns.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -139,9 +143,12 @@ GLTyp::PosSatz Position(const QString& typ, const QString& nr, const QString& be
 }
 
 // Each customer's header and lines straight from the storage layer; `je`
-// may write the lines back (the billing marks).
+// may write the lines back (the billing marks). With `gesperrt` each
+// customer is billed as the run must bill it among other desks: its header's
+// lock field set, the header and lines read again under it, and the header
+// written back with the lock freed after `je`.
 template <class Je>
-bool Kunden(const QString& ordner, Je je) {
+bool Kunden(const QString& ordner, Je je, bool gesperrt = false) {
     QString liv = ordner + QStringLiteral("/STAMM___.LIV");
     QString lif = ordner + QStringLiteral("/STAMM___.LIF");
     qint16 kl = 0, kf = 0;
@@ -151,14 +158,28 @@ bool Kunden(const QString& ordner, Je je) {
     QStringList texte(kZeilen + 1);
     QList<qint32> bloecke(kZeilen + 2, 0);
     QByteArray satz;
-    for (qint32 s = 2; ok && s <= hl; ++s) {
-        ok = zk::storage::GetRecord(kl, s, satz).ok();
-        const GLTyp::LizKopfSatz k = GLTyp::LizKopfSatz::fromBytes(satz);
+    const auto lesen = [&](qint32 s, GLTyp::LizKopfSatz& k, qint16& n) {
+        if (!zk::storage::GetRecord(kl, s, satz).ok()) return false;
+        k = GLTyp::LizKopfSatz::fromBytes(satz);
         bloecke[1] = k.zLiz;
+        n = 0;
+        return BIBModul01::DB_Folgedaten(1, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
+                                         bloecke, n);
+    };
+    for (qint32 s = 2; ok && s <= hl; ++s) {
+        GLTyp::LizKopfSatz k;
         qint16 n = 0;
-        ok = ok && BIBModul01::DB_Folgedaten(1, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
-                                             bloecke, n);
+        ok = lesen(s, k, n);
+        if (ok && gesperrt) {
+            k.TableLock = zk::programIdentity().glUsr.leftJustified(6);
+            ok = zk::storage::PutRecord(kl, s, k.toBytes()).ok() && lesen(s, k, n);
+        }
         ok = ok && je(k, texte, bloecke, n, kf, hf);
+        if (ok && gesperrt) {
+            k.TableLock = QString(6, u' ');
+            k.zLiz = bloecke.at(1);
+            ok = zk::storage::PutRecord(kl, s, k.toBytes()).ok();
+        }
     }
     BIBModul01::DB_Close(kf, of);
     BIBModul01::DB_Close(kl, ol);
@@ -221,53 +242,74 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
             fehler = "no project";
             return -1;
         }
+        // The run's journal: one line per invoice, removed at the end.
+        QFile journal(b->dir.filePath(QStringLiteral("STAMM___.LIV.VJ")));
+        if (!journal.open(QIODevice::ReadWrite) || journal.write("ZKVJ 1\n") != 7 || !journal.flush()) {
+            fehler = "no journal";
+            return -1;
+        }
+        qint64 journalEnde = 7;
         int nr = 0;
         const QString rtf =
             QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20 %1\\par }");
-        const bool ok = D::Kunden(b->dir.path(), [&](GLTyp::LizKopfSatz k, QStringList& texte,
-                                                     QList<qint32>& bloecke, qint16 n, qint16 kf,
-                                                     qint32& hf) {
-            const QString nummer = QStringLiteral("%1").arg(++nr, 5, 10, QLatin1Char('0'));
-            GLTyp::RechnungKopf kopf;
-            kopf.Nr = nummer;
-            kopf.KdNr = k.Match;
-            kopf.PtrTxF = p.text("f", 139, QString(10, u' '), rtf.arg(QStringLiteral("Wartung")));
-            kopf.PtrTxL =
-                p.text("l", 139, QString(10, u' '), rtf.arg(QStringLiteral("01.01.2024 - 31.12.2024")));
-            QList<GLTyp::PosSatz> pos{GLTyp::PosSatz{}};
-            for (int z = 1; z <= n; ++z) {
-                GLTyp::PosSatz s =
-                    D::Position(QString(), GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(z))).ModulNr,
-                                QStringLiteral("Modul"));
-                if (z == 1 && nr % 4 == 1)
-                    s.PtrTx = p.text("t", 135, QString(14, u' '),
-                                     rtf.arg(QStringLiteral("Gleitung: 10,00 x 110 / 100 = 11,00")));
-                pos << s;
-            }
-            pos << D::Position(QStringLiteral("S"), QString(), QString());
-            GLTyp::PosSatz bank =
-                D::Position(QStringLiteral("T"), QString(), QStringLiteral("[Bankverbindung]"));
-            bank.PtrTx =
-                p.text("t", 135, QString(14, u' '),
-                       rtf.arg(QStringLiteral("Bitte \\'fcberweisen Sie den Betrag auf unser Konto bei Bank, "
-                                              "IBAN AT1, BIC B. Wir danken f\\'fcr Ihren Auftrag.")));
-            pos << bank;
-            kopf.PtrPos = p.positionen("R", nummer.leftJustified(10), pos);
-            QList<QVariant> opt(modZk4_01::kDruckOptAnzahl + 1);
-            qint32 start = 0;
-            if (!modZk4_01::DruckOptionenLesenSchreiben(2, start, p.ketten, p.hoechster, opt, false))
-                return false;
-            kopf.PtrDrOpt = start;
-            if (!p.kopfEinfuegen(nummer, 101, kopf.toBytes())) return false;
-            // The billing marks: every line billed to the period's end.
-            for (int z = 1; z <= n; ++z) {
-                GLTyp::LizZeileSatz l = GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(z)));
-                l.WVerBis = D::Tag(2024, 12, 31);
-                texte[z] = zk::FromAnsi(l.toBytes());
-            }
-            return BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
-                                             bloecke, n);
-        });
+        const bool ok = D::Kunden(
+            b->dir.path(),
+            [&](GLTyp::LizKopfSatz k, QStringList& texte, QList<qint32>& bloecke, qint16 n, qint16 kf,
+                qint32& hf) {
+                const QString nummer = QStringLiteral("%1").arg(++nr, 5, 10, QLatin1Char('0'));
+                GLTyp::RechnungKopf kopf;
+                kopf.Nr = nummer;
+                kopf.KdNr = k.Match;
+                kopf.PtrTxF = p.text("f", 139, QString(10, u' '), rtf.arg(QStringLiteral("Wartung")));
+                kopf.PtrTxL =
+                    p.text("l", 139, QString(10, u' '), rtf.arg(QStringLiteral("01.01.2024 - 31.12.2024")));
+                QList<GLTyp::PosSatz> pos{GLTyp::PosSatz{}};
+                for (int z = 1; z <= n; ++z) {
+                    GLTyp::PosSatz s = D::Position(
+                        QString(), GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(z))).ModulNr,
+                        QStringLiteral("Modul"));
+                    if (z == 1 && nr % 4 == 1)
+                        s.PtrTx = p.text("t", 135, QString(14, u' '),
+                                         rtf.arg(QStringLiteral("Gleitung: 10,00 x 110 / 100 = 11,00")));
+                    pos << s;
+                }
+                pos << D::Position(QStringLiteral("S"), QString(), QString());
+                GLTyp::PosSatz bank =
+                    D::Position(QStringLiteral("T"), QString(), QStringLiteral("[Bankverbindung]"));
+                bank.PtrTx = p.text(
+                    "t", 135, QString(14, u' '),
+                    rtf.arg(QStringLiteral("Bitte \\'fcberweisen Sie den Betrag auf unser Konto bei Bank, "
+                                           "IBAN AT1, BIC B. Wir danken f\\'fcr Ihren Auftrag.")));
+                pos << bank;
+                kopf.PtrPos = p.positionen("R", nummer.leftJustified(10), pos);
+                QList<QVariant> opt(modZk4_01::kDruckOptAnzahl + 1);
+                qint32 start = 0;
+                if (!modZk4_01::DruckOptionenLesenSchreiben(2, start, p.ketten, p.hoechster, opt, false))
+                    return false;
+                kopf.PtrDrOpt = start;
+                if (!p.kopfEinfuegen(nummer, 101, kopf.toBytes())) return false;
+                // The billing marks: every line billed to the period's end.
+                for (int z = 1; z <= n; ++z) {
+                    GLTyp::LizZeileSatz l = GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(z)));
+                    l.WVerBis = D::Tag(2024, 12, 31);
+                    texte[z] = zk::FromAnsi(l.toBytes());
+                }
+                // The marks noted in the run's journal, one write per invoice as the
+                // run makes it before the invoice goes in.
+                QByteArray eintrag = "E " + QByteArray("PRJ.Z5R").toHex() + ' ' + nummer.toUtf8().toHex() +
+                                     ' ' + QByteArray::number(kopf.PtrPos) + ' ';
+                for (int z = 1; z <= n; ++z)
+                    eintrag += zk::ToAnsi(k.Match).toHex() + QByteArray::number(z) + ' ';
+                eintrag += '\n';
+                if (::pwrite(journal.handle(), eintrag.constData(), size_t(eintrag.size()), journalEnde) !=
+                    eintrag.size())
+                    return false;
+                journalEnde += eintrag.size();
+                return BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf,
+                                                 texte, bloecke, n);
+            },
+            true);
+        journal.remove();
         st.PauseTiming();
         if (!ok) fehler = "a direct write failed";
         return ok ? nr : -1;
