@@ -187,7 +187,7 @@ bool Liz2004Cls::putLizenz(qint32& satzNr, bool freigeben) {
         return false;
     }
     int n = 0;
-    for (int i = kMaxFolgeZ; i >= 1 && n == 0; --i)
+    for (int i = BelegteZeilen(); i >= 1 && n == 0; --i)
         if (!zk::QPBlank(zeilen_.at(i).ModulNr)) n = i;
     if (n == 0) {
         kopf_.zLiz = 0;

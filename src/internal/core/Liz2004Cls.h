@@ -13,6 +13,7 @@
 // and billing marks (Liz2004ClsRechnung.cpp).
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -87,6 +88,9 @@ public:
     void LizenzInit();
 
     static constexpr int MaxFolgeZ() { return kMaxFolgeZ; }
+    // The last line that may differ from a blank line: every line after it is
+    // blank (as read, or as no change since left it).
+    int BelegteZeilen() const { return std::min(ruecksetzenBis_, int(kMaxFolgeZ)); }
     static constexpr qint32 ErsterSatz() { return kErsterSatz; }
     static constexpr qint16 LIVSaLen() { return kLIVSaLen; }
     qint32 LIVInd() const { return livInd_; }

@@ -57,7 +57,7 @@ bool Liz2004Cls::IsTerminalServerLizenz(int i) const {
 }
 
 bool Liz2004Cls::hatDaten(bool nurGewartet) const {
-    for (int i = 1; i <= kMaxFolgeZ; ++i)
+    for (int i = 1; i <= BelegteZeilen(); ++i)
         if (!zk::QPBlank(zeilen_.at(i).ModulNr) && IsDaten(i) &&
             (!nurGewartet || !zk::QPBlank(zeilen_.at(i).WartTyp)))
             return true;
@@ -65,7 +65,7 @@ bool Liz2004Cls::hatDaten(bool nurGewartet) const {
 }
 
 bool Liz2004Cls::hatSoftware(bool nurGewartet) const {
-    for (int i = 1; i <= kMaxFolgeZ; ++i)
+    for (int i = 1; i <= BelegteZeilen(); ++i)
         if (!zk::QPBlank(zeilen_.at(i).ModulNr) && IsSoftware(i) &&
             (!nurGewartet || !zk::QPBlank(zeilen_.at(i).WartTyp)))
             return true;

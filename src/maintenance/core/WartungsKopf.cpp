@@ -143,7 +143,7 @@ std::optional<QList<QVariant>> DruckOptionenVorlage(qint16 z5fKanal, qint32& z5f
 
 QStringList DatenPruefen(const Liz2004Cls& liz) {
     QStringList fehler;
-    for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i) {
+    for (int i = 1; i <= liz.BelegteZeilen(); ++i) {  // a blank line has nothing to check
         if (zk::QPBlank(liz.ModulNr(i)) || zk::QPBlank(liz.WartTyp(i))) continue;
         const QString typ = zk::QPTrim(liz.LizTyp(i));
         if (!(typ.isEmpty() || typ == QLatin1String("F") || typ == QLatin1String("T"))) continue;

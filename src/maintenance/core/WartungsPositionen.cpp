@@ -101,7 +101,9 @@ public:
           artikel_(a.artikel ? *a.artikel : eigene_),
           monate_(MonthsInPeriod(a.von, a.bis)) {
         // Billing changes no line's kind: the four passes share one classification.
-        for (int i = 1; i <= Liz2004Cls::MaxFolgeZ(); ++i)
+        // A blank line is billed in none.
+        arten_.fill(WartungsPositionenDetail::Art::Keine);
+        for (int i = 1; i <= liz.BelegteZeilen(); ++i)
             arten_[size_t(i)] = WartungsPositionenDetail::ArtDerZeile(liz, i);
     }
 
