@@ -48,17 +48,22 @@ void Run(benchmark::State& state, const QString& legend, Paint paint) {
     // Documents of 1,000 pages each, so that the heap of one huge document
     // does not weigh on whichever variant runs later.
     constexpr int kPerDocument = 1000;
+    const auto document = [&](int pages) {
+        PrintEngine pp;
+        pp.SetLegendHeight(380);
+        pp.FooterHeight(300);
+        pp.AddEndPageHandler([&](int kind) { paint(pp, kind); });
+        pp.StartDoc(3, 1, QStringLiteral("Liste"), QStringLiteral("H"));
+        for (int i = 1; i < pages; ++i) pp.PageBreak(0);
+        pp.EndDoc();
+        benchmark::DoNotOptimize(pp.Document().pages.size());
+    };
+    // One document before the measurement: the print fonts' caches of the
+    // legend's fonts and texts and the heap are then warm for each variant,
+    // not only for whichever of a product and its floor runs second.
+    document(kPerDocument);
     for (auto _ : state) {
-        for (int left = Seiten(); left > 0; left -= kPerDocument) {
-            PrintEngine pp;
-            pp.SetLegendHeight(380);
-            pp.FooterHeight(300);
-            pp.AddEndPageHandler([&](int kind) { paint(pp, kind); });
-            pp.StartDoc(3, 1, QStringLiteral("Liste"), QStringLiteral("H"));
-            for (int i = 1; i < std::min(left, kPerDocument); ++i) pp.PageBreak(0);
-            pp.EndDoc();
-            benchmark::DoNotOptimize(pp.Document().pages.size());
-        }
+        for (int left = Seiten(); left > 0; left -= kPerDocument) document(std::min(left, kPerDocument));
     }
     state.counters["page ends"] = Seiten();
 }
