@@ -1,7 +1,11 @@
 // Writing records by number: 10,000 writes of address records (896 bytes,
 // every fourth or so straddles a 4096-byte page and goes through the journal)
 // by PutRecord under the write's own lock and under a record lock, against
-// plain pwrite of the same bytes at the same places.
+// pwrite of the same bytes at the same places under the lock every write of a
+// shared record file must take (a write lock on the record's bytes and its
+// release: two fcntl around each pwrite, the fewest the lock protocol of
+// DataLocks.h allows and what the product's plainest write makes), and for
+// comparison against plain pwrite without any lock.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -41,7 +45,18 @@ bool Build(const QString& path) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-enum class How { PutRecord, UnderRecordLock, PlainPwrite };
+enum class How { PutRecord, UnderRecordLock, PlainPwrite, LockedPwrite };
+
+// The write lock on `length` bytes from `offset` (F_WRLCK) or its release
+// (F_UNLCK), as an open file description lock like the store's data locks.
+bool LockBytes(int fd, off_t offset, off_t length, short type) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = length;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
 
 void Writes(benchmark::State& state, Environment& env, How how) {
     namespace S = zk::storage;
@@ -51,7 +66,7 @@ void Writes(benchmark::State& state, Environment& env, How how) {
     qint32 last = 0;
     bool wasOpen = false;
     int fd = -1;
-    if (how == How::PlainPwrite) {
+    if (how == How::PlainPwrite || how == How::LockedPwrite) {
         fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return state.SkipWithError("the file did not open");
     } else if (!BIBModul01::DB_Open(path, 100, channel, last, wasOpen) || channel <= 0) {
@@ -77,6 +92,13 @@ void Writes(benchmark::State& state, Environment& env, How how) {
                 case How::PlainPwrite:
                     ok = io.pwrite(fd, record.constData(), kLength, S::RecordOffset(r, kLength)) == kLength;
                     break;
+                case How::LockedPwrite: {
+                    const off_t at = S::RecordOffset(r, kLength);
+                    ok = LockBytes(fd, at, kLength, F_WRLCK);
+                    ok = ok && io.pwrite(fd, record.constData(), kLength, at) == kLength;
+                    ok = LockBytes(fd, at, kLength, F_UNLCK) && ok;
+                    break;
+                }
             }
         }
         meter.end();
@@ -99,7 +121,8 @@ void RegisterRecordWriteBenchmarks(Environment& env) {
         D::How how;
     } cases[] = {{"Store/PutRecord/10000_writes_896B", D::How::PutRecord},
                  {"Store/PutRecord-under-RecordLock/10000_writes_896B", D::How::UnderRecordLock},
-                 {"Plain/pwrite/10000_writes_896B", D::How::PlainPwrite}};
+                 {"Plain/pwrite/10000_writes_896B", D::How::PlainPwrite},
+                 {"Plain/pwrite-under-lock/10000_writes_896B", D::How::LockedPwrite}};
     for (const auto& c : cases)
         Register(env, c.name, [&env, how = c.how](benchmark::State& s) { D::Writes(s, env, how); });
 }

@@ -221,6 +221,7 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     // of the write: its size is asked only when it does not.
     QByteArray before;
     QByteArrayView restore;
+    bool readHere = false;  // `before` read under the lock, by this write
     if (lock.underHeldLock() && known.scratch) {
         // nothing worth putting back
     } else if (trusted && known.replaced &&
@@ -229,6 +230,7 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
     } else if (!move && ReplacedFromMapping(channel, offset, buffer.size(), before)) {
         restore = before;
         reachesEnd = true;
+        readHere = true;
     } else {
         before.resize(buffer.size());
         qint64 got = 0;
@@ -247,6 +249,7 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
         }
         before.truncate(static_cast<qsizetype>(got));
         restore = before;
+        readHere = true;
     }
     if (!reachesEnd && oldSize < 0) {
         if (const int err = SizeOf(fd, oldSize); err != 0) {
@@ -254,11 +257,13 @@ IoStatus WriteUnderCallLock(qint16 channel, qint64 offset, QByteArrayView buffer
             return IoStatus::failure(err);
         }
     }
-    // A write across a page boundary is journaled, so that a kill cannot cut it.
+    // A write across a page boundary is journaled, so that a kill cannot cut
+    // it, unless what it replaces differs from it within one page only.
     std::optional<RecordWriteJournal> journal;
     if (!move) {
         if (IoStatus s =
-                RecordWriteJournal::Begin(channel, offset, buffer, journal, place ? &*place : nullptr);
+                RecordWriteJournal::Begin(channel, offset, buffer, journal, place ? &*place : nullptr,
+                                          readHere ? before : QByteArrayView());
             !s)
             return s;
     }

@@ -85,6 +85,19 @@ IoStatus HeaderNow(qint16 channel, int fd, std::optional<HeaderPage>& page, QByt
     return {};
 }
 
+// True when `after`, written at `offset` over `before` (as long), changes
+// bytes of one 4096-byte page of the file at most.
+bool ChangeWithinOnePage(qint64 offset, QByteArrayView before, QByteArrayView after) {
+    if (before.size() != after.size()) return false;
+    const auto differ = [&](qsizetype i) { return before[i] != after[i]; };
+    qsizetype first = 0;
+    while (first < after.size() && !differ(first)) ++first;
+    if (first == after.size()) return true;
+    qsizetype last = after.size() - 1;
+    while (!differ(last)) --last;
+    return WithinOnePage(offset + first, last - first + 1);
+}
+
 bool StructureLockHeld() {
     const auto& held = ChannelTable::current().heldLock();
     return held && held->start == 0 && held->length >= kDataRangeEnd;
@@ -167,10 +180,12 @@ void RecordWriteJournal::release() {
 }
 
 IoStatus RecordWriteJournal::Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
-                                   std::optional<RecordWriteJournal>& journal, const JournalPlace* place) {
+                                   std::optional<RecordWriteJournal>& journal, const JournalPlace* place,
+                                   QByteArrayView replaced) {
     namespace D = RecordWriteJournalDetail;
     journal.reset();
     if (WithinOnePage(offset, bytes.size()) || bytes.size() > kLongestJournaledWrite) return {};
+    if (!replaced.isEmpty() && D::ChangeWithinOnePage(offset, replaced, bytes)) return {};
     const ChannelTable& table = ChannelTable::current();
     const auto& held = table.heldLock();
     if (D::StructureLockHeld()) return {};

@@ -18,6 +18,10 @@
 //   3. the write itself (by the caller);
 //   4. the marker cleared, then the journal cut off (the bytes that stood
 //      beyond the records before put back), the lock released.
+// A write whose new bytes differ from those it replaces within one page only
+// needs none of this: a cut leaves every other page as it was and that page
+// old or new, so the record is old or new. The caller hands over what the
+// write replaces, read under its lock, and such a write goes as it is.
 // A kill after step 2 leaves the marker and a whole journal, exactly as a
 // move a killed copy left: every reader sees the new record (PendingMoveReads.h)
 // and the next writer writes it again from the journal (FinishInterruptedMove).
@@ -87,8 +91,12 @@ public:
     // bytes go back to what they held (0 bytes or an insertion's marker). `journal`
     // stays empty when it does not; on a failure nothing was changed.
     // With a `place` taken for the write, its lock serves the journal.
+    // `replaced`: the bytes the write replaces, read under the caller's lock
+    // (empty when not read); a write that changes them within one page only
+    // needs no journal.
     static IoStatus Begin(qint16 channel, qint64 offset, QByteArrayView bytes,
-                          std::optional<RecordWriteJournal>& journal, const JournalPlace* place = nullptr);
+                          std::optional<RecordWriteJournal>& journal, const JournalPlace* place = nullptr,
+                          QByteArrayView replaced = {});
 
     // Step 4, after the write succeeded or failed (and was put back).
     IoStatus end();

@@ -19,7 +19,10 @@
 // a random number of pieces and killed there (where a kill inside the system
 // call cuts a write; the marker's stores into the header page count as
 // pieces too). Records of 220 and 896 bytes, which straddle page
-// boundaries. StressTrials trials per case (ZK_KILL_TRIALS); each prints its
+// boundaries; of the 896-byte records also a case whose generations change
+// one field only (128 bytes from byte 100), so that of the records across a
+// page boundary some change within one page (written without the journal)
+// and some across it. StressTrials trials per case (ZK_KILL_TRIALS); each prints its
 // counts.
 #include <signal.h>
 #include <sys/wait.h>
@@ -56,6 +59,8 @@ struct Case {
     qint16 length;
     qint32 first;
     Moment moment;
+    int fieldFrom = 0;  // the bytes a new generation changes: [fieldFrom, fieldTo), all with -1
+    int fieldTo = -1;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.extension << " " << c.length; }
@@ -64,18 +69,23 @@ constexpr qint32 kDataRecords = 60;
 constexpr int kLatestKillMs = 40;
 constexpr int kKillsPerTrial = 4;
 
-// Record `recNo` of generation `gen`: every byte follows from both, so a
-// record mixed from two generations shows at the first byte of the second.
-QByteArray RecordOf(qint32 recNo, int gen, qint16 length) {
-    QByteArray r(length, '\0');
-    for (int i = 0; i < length; ++i) r[i] = static_cast<char>((recNo * 7 + gen * 13 + i * 3) & 0xFF);
+// Record `recNo` of generation `gen`: every byte of the case's field follows
+// from both (the others from generation 0), so a record mixed from two
+// generations shows at the first byte of the second.
+QByteArray RecordOf(qint32 recNo, int gen, const Case& c) {
+    const int to = c.fieldTo < 0 ? c.length : c.fieldTo;
+    QByteArray r(c.length, '\0');
+    for (int i = 0; i < c.length; ++i) {
+        const int g = i >= c.fieldFrom && i < to ? gen : 0;
+        r[i] = static_cast<char>((recNo * 7 + g * 13 + i * 3) & 0xFF);
+    }
     return r;
 }
 
-// The generation (mod 256) a record's first byte names.
-int GenerationOf(const QByteArray& record, qint32 recNo) {
+// The generation (mod 256) the first byte of a record's field names.
+int GenerationOf(const QByteArray& record, qint32 recNo, const Case& c) {
     // 13 * 197 = 1 (mod 256)
-    return ((static_cast<uchar>(record[0]) - recNo * 7) * 197) & 0xFF;
+    return ((static_cast<uchar>(record[c.fieldFrom]) - recNo * 7 - c.fieldFrom * 3) * 197) & 0xFF;
 }
 
 // The children's writes in order: the write number `n` (from 0 on) is
@@ -155,7 +165,7 @@ public:
         if (io != nullptr) useIo.emplace(*io);
         for (qint64 n = from; code == 0 && n < from + 100000 * kDataRecords; ++n) {
             const auto [recNo, gen] = WriteNumber(n, c.first);
-            const QByteArray record = RecordOf(recNo, gen, c.length);
+            const QByteArray record = RecordOf(recNo, gen, c);
             bool ok = false;
             if (recNo % 2 == 0) {
                 const zk::storage::RecordLock lock(o.channel, recNo);
@@ -188,8 +198,8 @@ Findings Check(const QByteArray& bytes, const Case& c, qint64 done) {
     f.longer = bytes.size() < end || bytes.size() > end + 64 + c.length;
     for (qint32 recNo = c.first; recNo < c.first + kDataRecords; ++recNo) {
         const QByteArray r = bytes.mid(qint64(recNo - 1) * c.length, c.length);
-        if (r.size() == c.length && r == RecordOf(recNo, GenerationOf(r, recNo), c.length)) {
-            const int gen = GenerationOf(r, recNo);
+        if (r.size() == c.length && r == RecordOf(recNo, GenerationOf(r, recNo, c), c)) {
+            const int gen = GenerationOf(r, recNo, c);
             if (gen != GenerationAfter(done, recNo, c.first) &&
                 (recNo != next.recNo || gen != (next.gen & 0xFF)) && f.undone++ == 0)
                 f.first = "record " + std::to_string(recNo) + " of generation " + std::to_string(gen) +
@@ -198,7 +208,7 @@ Findings Check(const QByteArray& bytes, const Case& c, qint64 done) {
         }
         if (f.mixed++ == 0) {
             qint64 at = 0;
-            const QByteArray whole = RecordOf(recNo, GenerationOf(r, recNo), c.length);
+            const QByteArray whole = RecordOf(recNo, GenerationOf(r, recNo, c), c);
             while (at < r.size() && r[at] == whole[at]) ++at;
             f.first = "record " + std::to_string(recNo) + " mixed from file offset " +
                       std::to_string(qint64(recNo - 1) * c.length + at);
@@ -254,8 +264,8 @@ TEST_P(RecordWriteKilled, EveryRecordIsOldOrNewNeverMixed) {
     const qint32 last = c.first - 1 + kDataRecords;
     QByteArray before = StoreTest::FileBytes(last, c.length, last, c.first);
     for (qint32 recNo = c.first; recNo <= last; ++recNo)
-        before.replace(qint64(recNo - 1) * c.length, c.length, RecordOf(recNo, 0, c.length));
-    std::mt19937 rng(static_cast<unsigned>(c.length * 4 + static_cast<int>(c.moment)));
+        before.replace(qint64(recNo - 1) * c.length, c.length, RecordOf(recNo, 0, c));
+    std::mt19937 rng(static_cast<unsigned>(c.length * 4 + static_cast<int>(c.moment) + c.fieldFrom));
 
     int faulty = 0, undone = 0, readerFaulty = 0, pending = 0, kills = 0;
     for (int n = 0; n < trials; ++n) {
@@ -305,8 +315,9 @@ TEST_P(RecordWriteKilled, EveryRecordIsOldOrNewNeverMixed) {
     std::ostringstream summary;
     summary << (c.moment == Moment::PageBoundary ? "record writes stopped at a page boundary, "
                                                  : "record writes killed at random times, ")
-            << c.length << " bytes: " << trials << " trials of " << kKillsPerTrial << " kills, " << faulty
-            << " faulty (" << undone << " with a record older than its last write reported done)"
+            << c.length << " bytes" << (c.fieldTo < 0 ? "" : ", one field changed") << ": " << trials
+            << " trials of " << kKillsPerTrial << " kills, " << faulty << " faulty (" << undone
+            << " with a record older than its last write reported done)"
             << "; the reader saw a fault in " << readerFaulty << ", a write pending after " << pending
             << " of " << kills << " kills";
     std::cout << "[ kill     ] " << summary.str() << std::endl;
@@ -317,10 +328,12 @@ TEST_P(RecordWriteKilled, EveryRecordIsOldOrNewNeverMixed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordWriteKilled,
     testing::Values(Case{".BMM", 220, 2, Moment::RandomTime}, Case{".ADR", 896, 3, Moment::RandomTime},
-                    Case{".BMM", 220, 2, Moment::PageBoundary}, Case{".ADR", 896, 3, Moment::PageBoundary}),
+                    Case{".BMM", 220, 2, Moment::PageBoundary}, Case{".ADR", 896, 3, Moment::PageBoundary},
+                    Case{".ADR", 896, 3, Moment::RandomTime, 100, 228},
+                    Case{".ADR", 896, 3, Moment::PageBoundary, 100, 228}),
     [](const testing::TestParamInfo<Case>& info) {
         return std::string(info.param.moment == Moment::PageBoundary ? "PageBoundary" : "RandomTime") +
-               std::to_string(info.param.length);
+               std::to_string(info.param.length) + (info.param.fieldTo < 0 ? "" : "OneField");
     });
 
 }  // namespace RecordWriteKilledTest
