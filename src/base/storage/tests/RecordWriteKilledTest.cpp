@@ -45,6 +45,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/tests/PageByPageIo.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "base/storage/tests/StoreView.h"
 #include "base/storage/tests/StressTrials.h"
@@ -110,29 +111,12 @@ int GenerationAfter(qint64 done, qint32 recNo, qint32 first) {
 // Writes every write in pieces that end at 4096-byte boundaries of the
 // file; after each piece, and after each store into the header page (the
 // marker set or cleared), it says so on `progress` and waits for a byte on `go`.
-class PageByPageIo : public zk::storage::FileIo {
+class PausingIo : public StoreTest::PageByPageIo {
 public:
-    PageByPageIo(int progress, int go) : progress_(progress), go_(go) {}
-    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
-        size_t done = 0;
-        while (done < count) {
-            const off_t at = offset + off_t(done);
-            const size_t piece = std::min<size_t>(4096 - size_t(at % 4096), count - done);
-            const ssize_t n = FileIo::pwrite(fd, static_cast<const char*>(buffer) + done, piece, at);
-            if (n <= 0) return done > 0 ? ssize_t(done) : n;
-            done += size_t(n);
-            pause();
-        }
-        return ssize_t(done);
-    }
-    int writeMapped(int fd, char* to, const void* from, size_t count) override {
-        const int err = FileIo::writeMapped(fd, to, from, count);
-        pause();
-        return err;
-    }
+    PausingIo(int progress, int go) : progress_(progress), go_(go) {}
 
 private:
-    void pause() const {
+    void changed() override {
         char c = 'p';
         if (::write(progress_, &c, 1) == 1) (void)::read(go_, &c, 1);
     }
@@ -231,7 +215,7 @@ qint64 RunAndKill(const QString& file, const Case& c, qint64 from, std::mt19937&
     const pid_t pid = ::fork();
     if (pid == 0) {
         for (const int fd : {started[0], progress[0], go[1], done[0]}) ::close(fd);
-        PageByPageIo io(progress[1], go[0]);
+        PausingIo io(progress[1], go[0]);
         RunChild(file, c, started[1], paced ? &io : nullptr, from, done[1]);
     }
     for (const int fd : {started[1], progress[1], go[0], done[1]}) ::close(fd);

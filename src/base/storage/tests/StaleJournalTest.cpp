@@ -26,6 +26,7 @@
 #include "base/storage/FileIo.h"
 #include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/tests/PageByPageIo.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "testsupport/Fixture.h"
 
@@ -45,26 +46,9 @@ QByteArray Version(char letter) { return QByteArray(kLength, letter); }
 
 // Counts every change of a file, each piece of a write up to a 4096-byte
 // boundary on its own, and ends the process right after the n-th.
-class StoppingIo : public zk::storage::FileIo {
+class StoppingIo : public StoreTest::PageByPageIo {
 public:
     explicit StoppingIo(int stopAfter) : stopAfter_(stopAfter) {}
-    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
-        size_t done = 0;
-        while (done < count) {
-            const off_t at = offset + off_t(done);
-            const size_t piece = std::min<size_t>(4096 - size_t(at % 4096), count - done);
-            const ssize_t n = FileIo::pwrite(fd, static_cast<const char*>(buffer) + done, piece, at);
-            if (n <= 0) return done > 0 ? ssize_t(done) : n;
-            done += size_t(n);
-            changed();
-        }
-        return ssize_t(done);
-    }
-    int writeMapped(int fd, char* to, const void* from, size_t count) override {
-        const int err = FileIo::writeMapped(fd, to, from, count);
-        changed();
-        return err;
-    }
     int ftruncate(int fd, off_t length) override {
         const int result = FileIo::ftruncate(fd, length);
         changed();
@@ -72,7 +56,7 @@ public:
     }
 
 private:
-    void changed() {
+    void changed() override {
         if (++changes_ == stopAfter_) ::_exit(kStopped);
     }
 

@@ -26,12 +26,10 @@ namespace A = modZk4_01::DokumentArt;
 using zk::test::Pos;
 using zk::test::TestBeleg;
 
-// A position with its wage and other shares.
+// A position with its wage and other shares, sold by the square metre.
 GLTyp::PosSatz Geteilt(const char* artNr, const char* text, double mg, double lo, double so, double ep,
                        double rab) {
-    GLTyp::PosSatz p = Pos("", artNr, text, mg, ep, "", rab);
-    p.Lo = lo;
-    p.So = so;
+    GLTyp::PosSatz p = zk::test::GeteiltePos(artNr, text, mg, lo, so, ep, rab);
     p.EH = QStringLiteral("m²  ");
     return p;
 }

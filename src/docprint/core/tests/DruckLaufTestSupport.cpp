@@ -103,6 +103,14 @@ GLTyp::PosSatz Pos(const char* typ, const char* artNr, const char* text, double 
     return p;
 }
 
+GLTyp::PosSatz GeteiltePos(const char* artNr, const char* text, double mg, double lo, double so, double ep,
+                           double rab) {
+    GLTyp::PosSatz p = Pos("", artNr, text, mg, ep, "", rab);
+    p.Lo = lo;
+    p.So = so;
+    return p;
+}
+
 QByteArray KopfLesen(const QString& projekt, qint16 art, const QString& nr) {
     const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(art);
     QString datei = projekt + QString::fromLatin1(info.endung);

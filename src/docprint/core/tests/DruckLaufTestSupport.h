@@ -70,6 +70,10 @@ QStringList BelegeDrucken(const QString& projekt, qint16 art, std::vector<TestBe
 GLTyp::PosSatz Pos(const char* typ, const char* artNr, const char* text, double mg = 0, double ep = 0,
                    const char* wp = "", double rab = 0, qint16 ustGr = 0);
 
+// An article position whose unit price `ep` splits into the wage share `lo` and the other share `so`.
+GLTyp::PosSatz GeteiltePos(const char* artNr, const char* text, double mg, double lo, double so, double ep,
+                           double rab);
+
 // The header of document `nr` of kind `art` as it stands in the file.
 QByteArray KopfLesen(const QString& projekt, qint16 art, const QString& nr);
 

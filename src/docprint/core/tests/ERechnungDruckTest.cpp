@@ -24,25 +24,18 @@
 namespace ERechnungDruckTestDetail {
 
 namespace A = modZk4_01::DokumentArt;
+using zk::test::GeteiltePos;
 using zk::test::Pos;
 using zk::test::TestBeleg;
-
-GLTyp::PosSatz Geteilt(const char* artNr, const char* text, double mg, double lo, double so, double ep,
-                       double rab) {
-    GLTyp::PosSatz p = Pos("", artNr, text, mg, ep, "", rab);
-    p.Lo = lo;
-    p.So = so;
-    return p;
-}
 
 // Prices with more decimals than the project, discounts, a price holding a
 // group discount its shares do not, a discount whose price has more decimals.
 std::vector<GLTyp::PosSatz> Positionen() {
-    return {Geteilt("F001", "Fliesen", 3, 32.50, 28.90, 58.33, 10),
-            Geteilt("M002", "Mörtel", 7, 2.00, 2.82, 4.82, 10),
-            Geteilt("S003", "Schrauben", 517, 0.0415, 0, 0.0415, 0),
-            Geteilt("D004", "Dübel", 120, 1.2345, 0, 1.2345, 0),
-            Geteilt("E005", "Estrich", 64.3, 20, 21.9256, 41.9256, 10),
+    return {GeteiltePos("F001", "Fliesen", 3, 32.50, 28.90, 58.33, 10),
+            GeteiltePos("M002", "Mörtel", 7, 2.00, 2.82, 4.82, 10),
+            GeteiltePos("S003", "Schrauben", 517, 0.0415, 0, 0.0415, 0),
+            GeteiltePos("D004", "Dübel", 120, 1.2345, 0, 1.2345, 0),
+            GeteiltePos("E005", "Estrich", 64.3, 20, 21.9256, 41.9256, 10),
             Pos("SG", "", "")};
 }
 

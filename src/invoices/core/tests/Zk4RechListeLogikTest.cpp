@@ -9,6 +9,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/RechnungKundenDaten.h"
+#include "documents/core/tests/PositionenTestSupport.h"
 #include "grid/core/GridModel.h"
 #include "invoices/core/Zk4RechListeLogik.h"
 #include "invoices/core/tests/RechnungenTestSupport.h"
@@ -189,28 +190,11 @@ TEST_F(Zk4RechListeLogikTest, TheAmountOfAnInvoiceNotPrintedYetIsItsTotal) {
     k.Nr = QStringLiteral("0007      ");
     k.Mwst = 20;
     k.RBet = 0;
-    {
-        QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5F");
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool offen = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(pfad, 200, kanal, hoechster, offen));
-        QList<GLTyp::PosSatz> p(3);
-        for (GLTyp::PosSatz& s : p) modZk4_01::PositionLeeren(s);
-        p[1].ArtNr = QStringLiteral("F001");
-        p[1].ArtBez = QStringLiteral("Fliesen");
-        p[1].Mg = 3;
-        p[1].EP = 58.33;
-        p[1].Rab = 10;
-        p[2].ZTyp = QStringLiteral("SG");
-        QList<qint32> bloecke{0, 0};
-        qint16 n = 2;
-        ASSERT_TRUE(
-            modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("R"), k.Nr, kanal, hoechster, p, bloecke, n)
-                .ok);
-        k.PtrPos = bloecke.at(1);
-        BIBModul01::DB_Close(kanal, offen);
-    }
+    k.PtrPos = PositionenTest::PositionenSchreiben(
+        QStringLiteral("R"), k.Nr,
+        {PositionenTest::Position(QStringLiteral("F001"), QStringLiteral("Fliesen"), 3, 58.33, 10),
+         PositionenTest::Zwischensumme()});
+    ASSERT_GT(k.PtrPos, 0);
     EXPECT_EQ(Logik::ZeileVon(k, {}, 6)[7], QStringLiteral("189,00"));
     k.RBet = 201;
     EXPECT_EQ(Logik::ZeileVon(k, {}, 6)[7], QStringLiteral("201,00"));

@@ -83,6 +83,18 @@ protected:
         ASSERT_TRUE(item && item->action) << key.toStdString();
         item->action->trigger();
     }
+    // The current project "Bau" (quotes up to record 7) and the folder "sicher" for its backup.
+    void BauZumSichern() {
+        ProjectTest::Project(prj("Bau"), 7);
+        zk::currentProject().gProjekt = prj("Bau");
+        ASSERT_TRUE(QDir().mkpath(path("sicher")));
+    }
+    // Packs the current project into "sicher" through the toolbar.
+    void Sichern(Zk4ProjVerwFrm& f) {
+        ui().expectFile(path("sicher"));
+        ui().expectMessage("wurde erfolgreich durchgeführt !");
+        ToolbarKlick(f, "ID_SAVE");
+    }
 
     zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt_;
     StatusBar statusBar_;
@@ -186,13 +198,9 @@ TEST_F(Verwaltung, DeletesAndRenamesTheActiveRowsProject) {
 }
 
 TEST_F(Verwaltung, PacksAProjectAndReadsItBackOverTheOldOne) {
-    ProjectTest::Project(prj("Bau"), 7);
-    zk::currentProject().gProjekt = prj("Bau");
-    ASSERT_TRUE(QDir().mkpath(path("sicher")));
+    ASSERT_NO_FATAL_FAILURE(BauZumSichern());
     Run([&](Zk4ProjVerwFrm& f) {
-        ui().expectFile(path("sicher"));
-        ui().expectMessage("wurde erfolgreich durchgeführt !");
-        ToolbarKlick(f, "ID_SAVE");
+        Sichern(f);
         ASSERT_TRUE(QFile::exists(path("sicher/Bau.Zk4PRJ")));
 
         ProjectTest::RecordFile(prj("Bau.Z5A"), 20);  // the project changes after the backup
@@ -246,13 +254,9 @@ TEST_F(Verwaltung, EnterChangesToTheProjectAndAnEmptyListIgnoresCommands) {
 // project's own folder and replaces it there, never into the folder the
 // program was started from.
 TEST_F(Verwaltung, AfterADamagedStartTheBackupIsReadIntoTheDamagedProjectsFolder) {
-    ProjectTest::Project(prj("Bau"), 7);
-    zk::currentProject().gProjekt = prj("Bau");
-    ASSERT_TRUE(QDir().mkpath(path("sicher")));
+    ASSERT_NO_FATAL_FAILURE(BauZumSichern());
     Run([&](Zk4ProjVerwFrm& f) {
-        ui().expectFile(path("sicher"));
-        ui().expectMessage("wurde erfolgreich durchgeführt !");
-        ToolbarKlick(f, "ID_SAVE");
+        Sichern(f);
         f.close();
     });
     ASSERT_TRUE(QFile::exists(path("sicher/Bau.Zk4PRJ")));

@@ -5,6 +5,7 @@
 #include "base/core/DateUtil.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Positionen.h"
+#include "documents/core/tests/PositionenTestSupport.h"
 #include "grid/core/GridModel.h"
 #include "quotes/core/Zk4AnbotsListeLogik.h"
 #include "quotes/core/tests/AnboteTestprojekt.h"
@@ -281,32 +282,12 @@ TEST_F(Zk4AnbotsListeLogikTest, TheAmountOfAQuoteNotPrintedYetIsItsTotal) {
     k.Nr = QStringLiteral("0007      ");
     k.Mwst = 20;
     k.Bet = 0;
-    {
-        QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5F");
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool offen = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(pfad, 200, kanal, hoechster, offen));
-        QList<GLTyp::PosSatz> p(3);
-        for (GLTyp::PosSatz& s : p) modZk4_01::PositionLeeren(s);
-        p[1].ArtNr = QStringLiteral("A1");
-        p[1].ArtBez = QStringLiteral("Ziegel");
-        p[1].Mg = 2;
-        p[1].EP = 200;
-        p[1].Rab = 10;
-        p[2].ZTyp = QStringLiteral("SG");
-        p.insert(2, p[1]);
-        p[2].Mg = 1;
-        p[2].EP = 40;
-        p[2].Rab = 0;
-        QList<qint32> bloecke{0, 0};
-        qint16 n = 3;
-        ASSERT_TRUE(
-            modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), k.Nr, kanal, hoechster, p, bloecke, n)
-                .ok);
-        k.PtrPos = bloecke.at(1);
-        BIBModul01::DB_Close(kanal, offen);
-    }
+    k.PtrPos = PositionenTest::PositionenSchreiben(
+        QStringLiteral("A"), k.Nr,
+        {PositionenTest::Position(QStringLiteral("A1"), QStringLiteral("Ziegel"), 2, 200, 10),
+         PositionenTest::Position(QStringLiteral("A1"), QStringLiteral("Ziegel"), 1, 40, 0),
+         PositionenTest::Zwischensumme()});
+    ASSERT_GT(k.PtrPos, 0);
     k.PtrDrOpt = 0;
     EXPECT_EQ(Logik::ZeileVon(k, 6)[7], QStringLiteral("480,00"));
     k.Bet = 1234.5;

@@ -70,6 +70,19 @@ protected:
             return 1;
         });
     }
+    // The exchange window of an address export: the first two fields taken
+    // over (">>"), the export confirmed.
+    void ersteZweiFelderExportieren() {
+        ui().expectWindow(QStringLiteral("frmAdrCsv"), [](QObject& o) {
+            auto& d = static_cast<frmAdrCsv&>(o);
+            d.show();
+            d.Form_Activate();
+            waehlen(d.List1[0], {0, 1});
+            QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
+            QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+            return d.result();
+        });
+    }
     static void waehlen(QListWidget* l, std::initializer_list<int> zeilen) {
         l->clearSelection();
         for (int z : zeilen) l->item(z)->setSelected(true);
@@ -293,15 +306,7 @@ TEST_F(OfficeAustausch, AnAddressExportTakesTheAddressesMarkedInTheWizard) {
     ADRBearbeitenFrm* frm = adressverwaltung(*w);
     ASSERT_NE(frm, nullptr);
     kontrolle();
-    ui().expectWindow(QStringLiteral("frmAdrCsv"), [&](QObject& o) {
-        auto& d = static_cast<frmAdrCsv&>(o);
-        d.show();
-        d.Form_Activate();
-        waehlen(d.List1[0], {0, 1});
-        QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
-        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
-        return d.result();
-    });
+    ersteZweiFelderExportieren();
     ui().expectFile(datei);
     QByteArray auswahl;
     ui().expectWindow(QStringLiteral("ADRDruckenFrm"), [&](QObject& o) {
@@ -351,15 +356,7 @@ TEST_F(OfficeAustausch, AnAddressExportUnderTheOfferedNameTakesTheChosenType) {
     zk::currentProject().gProjekt = path(QStringLiteral("Bau/Projekt"));
     const QString datei = path(QStringLiteral("exp/Adressen.xlsx"));
     kontrolle();
-    ui().expectWindow(QStringLiteral("frmAdrCsv"), [&](QObject& o) {
-        auto& d = static_cast<frmAdrCsv&>(o);
-        d.show();
-        d.Form_Activate();
-        waehlen(d.List1[0], {0, 1});
-        QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
-        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
-        return d.result();
-    });
+    ersteZweiFelderExportieren();
     ui().expectFile(path(QStringLiteral("exp/Adressen")), QStringLiteral("Excel (*.XLSX *.xlsx)"));
     ui().expectWindow(QStringLiteral("ADRDruckenFrm"), [&](QObject& o) {
         auto& f = static_cast<ADRDruckenFrm&>(o);
