@@ -37,11 +37,7 @@ protected:
     void SetUp() override {
         zk::programIdentity().glUsr = QStringLiteral("ANNA");
         zk::currentProject().gProjekt = folder() + QStringLiteral("/P");
-        const LizenzTest::Kunde huber{
-            QStringLiteral("HUBER"),
-            {Mit(Modul("WS-BASIS", 1, T("31.12.2023")), [](auto& z) { z.WBetrag = 10; })}};
-        LizenzTest::Anlegen(folder() + QStringLiteral("/"), path(QStringLiteral("PL")), {huber},
-                            {PlTest::Artikel(QStringLiteral("WS-BASIS"), QStringLiteral("Basis"), 1200)});
+        kundenlauf();
         LizenzTest::Adressen({{QStringLiteral("HUBER"), QStringLiteral("Huber GmbH"), {}, {}},
                               {QStringLiteral("ZENTRALE"), QStringLiteral("Huber Holding"), {}, {}}});
         LizenzTest::AdresseAendern(QStringLiteral("HUBER"), [](ADRV3Cls& a) {
@@ -74,6 +70,15 @@ protected:
         auftrag.positionen.von = QDate(2024, 1, 1);
         auftrag.positionen.bis = QDate(2024, 12, 31);
         auftrag.positionen.markieren = true;
+    }
+    // The customer run: the licence of "HUBER" with the module "WS-BASIS" up
+    // to 31.12.2023 and the price list with its article, laid anew.
+    void kundenlauf() {
+        const LizenzTest::Kunde huber{
+            QStringLiteral("HUBER"),
+            {Mit(Modul("WS-BASIS", 1, T("31.12.2023")), [](auto& z) { z.WBetrag = 10; })}};
+        LizenzTest::Anlegen(folder() + QStringLiteral("/"), path(QStringLiteral("PL")), {huber},
+                            {PlTest::Artikel(QStringLiteral("WS-BASIS"), QStringLiteral("Basis"), 1200)});
     }
     void laden() {
         liz = std::make_unique<Liz2004Cls>();
@@ -152,11 +157,7 @@ TEST_F(Kopf, ATakenNumberLeavesNoHeaderAndNoBillingMark) {
     ASSERT_EQ(erzeugen().stand, Wartung::KopfStand::Geschrieben);
     const qint32 vorher = letzter();
     // Another customer run meanwhile: the same number again, the marks reset.
-    const LizenzTest::Kunde huber{
-        QStringLiteral("HUBER"),
-        {Mit(Modul("WS-BASIS", 1, T("31.12.2023")), [](auto& z) { z.WBetrag = 10; })}};
-    LizenzTest::Anlegen(folder() + QStringLiteral("/"), path(QStringLiteral("PL")), {huber},
-                        {PlTest::Artikel(QStringLiteral("WS-BASIS"), QStringLiteral("Basis"), 1200)});
+    kundenlauf();
     laden();
     ui().expectMessage(QString());
     EXPECT_EQ(erzeugen().stand, Wartung::KopfStand::Abgelehnt);
@@ -230,11 +231,7 @@ TEST_F(Kopf, ACustomerSavedByAnotherDeskSinceItWasReadIsBilledAsItStandsUnderThe
     EXPECT_EQ(verBisAufPlatte(), T("31.12.2024"));
 
     // The same year billed by the other desk meanwhile: no second invoice.
-    const LizenzTest::Kunde huber{
-        QStringLiteral("HUBER"),
-        {Mit(Modul("WS-BASIS", 1, T("31.12.2023")), [](auto& z) { z.WBetrag = 10; })}};
-    LizenzTest::Anlegen(folder() + QStringLiteral("/"), path(QStringLiteral("PL")), {huber},
-                        {PlTest::Artikel(QStringLiteral("WS-BASIS"), QStringLiteral("Basis"), 1200)});
+    kundenlauf();
     laden();
     const qint32 vorher = letzter();
     ASSERT_TRUE(andererPlatz(true));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "quotes/core/tests/AnbotsKopfTestSupport.h"
+#include "quotes/core/tests/AndererPlatzTestSupport.h"
 #include "testsupport/ChangeBeforeLock.h"
 
 namespace AnbotsKopfZweiPlaetzeTestDetail {
@@ -15,6 +16,8 @@ namespace AnbotsKopfZweiPlaetzeTestDetail {
 using AnbotsKopfTest::Fenster;
 using AnbotsKopfTest::kSatz0020;
 using AnbotsKopfTest::kSatz0030;
+using AndererPlatzTest::Einfuegen;
+using AndererPlatzTest::Warten;
 using L = AnbotsKopfLogik;
 
 // Exit codes of the other desk.
@@ -22,13 +25,6 @@ enum Ende : int { Gut = 0, NichtGeladen = 10, FalschGesperrt = 11, NichtGespeich
 
 void Melden(int started) {
     if (::write(started, "o", 1) != 1) ::_exit(DateiFehler);
-}
-
-void Warten(int stop) {
-    struct pollfd p {
-        stop, POLLIN, 0
-    };
-    (void)::poll(&p, 1, -1);
 }
 
 int Ergebnis(zk::test::ForkedDesk& platz) {
@@ -101,43 +97,16 @@ TEST_F(AnbotsKopfZweiPlaetze, OfTwoDesksOpeningOneQuoteOnlyOneGetsTheLock) {
     EXPECT_EQ(satz(kSatz0020).Lock, QStringLiteral("      "));
 }
 
-// The other desk changes the quote file (`aendern` with its channel), then reports and waits.
-[[noreturn]] void DateiAmAnderenPlatz(const QString& z5a,
-                                      const std::function<bool(const QString&, qint16)>& aendern, int stop,
-                                      int started) {
-    int code = Gut;
-    {
-        zk::test::OtherProgram andere;
-        QString pfad = z5a;
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool offen = false;
-        if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen) || !aendern(pfad, kanal))
-            code = DateiFehler;
-        BIBModul01::DB_Close(kanal, offen);
-        Melden(started);
-        Warten(stop);
-    }
-    ::_exit(code);
-}
-
 TEST_F(AnbotsKopfZweiPlaetze, AQuoteMovedByAnotherDesksInsertionIsSavedWhereItStandsNow) {
     Fenster f(kSatz0030);  // the last quote of the file
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
     zk::test::ForkedDesk platz([&](int stop, int started) {
-        DateiAmAnderenPlatz(
+        AndererPlatzTest::DateiAendernUndWarten(
             z5a,
             [](const QString& pfad, qint16 kanal) {
-                for (const char* nr : {"0001", "0002"}) {
-                    QString key = QString::fromLatin1(nr);
-                    qint32 satz = 0, letzter = 0;
-                    bool done = false;
-                    if (!BIBModul01::DB_InsertKey(pfad, key, 100, kanal, letzter, satz, done) || !done)
-                        return false;
-                }
-                return true;
+                return Einfuegen(pfad, kanal, {"0001", "0002"});
             },
-            stop, started);
+            DateiFehler, stop, started);
     });
     ASSERT_TRUE(platz.started());
     EXPECT_EQ(Ergebnis(platz), Gut);
@@ -156,13 +125,13 @@ TEST_F(AnbotsKopfZweiPlaetze, AQuoteAnotherDeskDeletedIsReportedAndTheFilesStayA
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
     f.logik.TextMerken(L::Kopftext, QStringLiteral("Kopftext"), true);
     zk::test::ForkedDesk platz([&](int stop, int started) {
-        DateiAmAnderenPlatz(
+        AndererPlatzTest::DateiAendernUndWarten(
             z5a,
             [](const QString& pfad, qint16) {
                 qint32 weg = kSatz0020;
                 return BIBModul01::DB_Delete(pfad, weg);
             },
-            stop, started);
+            DateiFehler, stop, started);
     });
     ASSERT_TRUE(platz.started());
     EXPECT_EQ(Ergebnis(platz), Gut);
@@ -214,11 +183,8 @@ TEST_F(AnbotsKopfZweiPlaetze, SavesInTurnWhileAnotherDeskInsertsInFrontLoseNothi
         int code = Gut;
         {
             zk::test::OtherProgram andere;
-            QString pfad = z5a;
-            qint16 kanal = 0;
-            qint32 letzter = 0;
-            bool offen = false;
-            if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen)) code = DateiFehler;
+            AndererPlatzTest::OffeneDatei d(z5a);
+            if (!d.offen) code = DateiFehler;
             Melden(started);
             // Inserted and deleted again, so the quote keeps moving up and down by one.
             for (int i = 0; code == Gut && i < 100000; ++i) {
@@ -229,11 +195,10 @@ TEST_F(AnbotsKopfZweiPlaetze, SavesInTurnWhileAnotherDeskInsertsInFrontLoseNothi
                 QString key = QStringLiteral("0029-X");
                 qint32 satzNr = 0;
                 bool done = false;
-                if (!BIBModul01::DB_InsertKey(pfad, key, 100, kanal, letzter, satzNr, done) || !done ||
-                    !BIBModul01::DB_Delete(pfad, satzNr))
+                if (!BIBModul01::DB_InsertKey(d.pfad, key, 100, d.kanal, d.letzter, satzNr, done) || !done ||
+                    !BIBModul01::DB_Delete(d.pfad, satzNr))
                     code = DateiFehler;
             }
-            BIBModul01::DB_Close(kanal, offen);
         }
         ::_exit(code);
     });

@@ -1,12 +1,16 @@
 // What the tests with a second desk in the same project do alike in the
-// other desk's child process: wait until the test tells it to stop, and
-// hold a quote open in its header window (its edit lock taken as user MAX).
+// other desk's child process: wait until the test tells it to stop, change
+// a file and wait, and hold a quote open in its header window (its edit lock
+// taken as user MAX).
 #pragma once
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <QString>
+
+#include <functional>
+#include <initializer_list>
 
 #include "base/core/ProgramIdentity.h"
 #include "base/records/DocumentRecords.h"
@@ -23,6 +27,53 @@ inline void Warten(int stop) {
         stop, POLLIN, 0
     };
     (void)::poll(&p, 1, -1);
+}
+
+// A keyed file opened with mode 100 for as long as this lives.
+struct OffeneDatei {
+    explicit OffeneDatei(const QString& datei) : pfad(datei) {
+        offen = BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen);
+    }
+    ~OffeneDatei() { BIBModul01::DB_Close(kanal, warOffen); }
+    OffeneDatei(const OffeneDatei&) = delete;
+    OffeneDatei& operator=(const OffeneDatei&) = delete;
+    QString pfad;
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+    bool offen = false;
+};
+
+// Inserts the blank records of the keys `nummern` into the keyed file `pfad`
+// open on `kanal`: false at the first that did not go in.
+inline bool Einfuegen(const QString& pfad, qint16 kanal, std::initializer_list<const char*> nummern) {
+    for (const char* nr : nummern) {
+        QString key = QString::fromLatin1(nr);
+        qint32 satz = 0, letzter = 0;
+        bool done = false;
+        if (!BIBModul01::DB_InsertKey(pfad, key, 100, kanal, letzter, satz, done) || !done) return false;
+    }
+    return true;
+}
+
+// Opens the keyed file `datei`, lets `aendern` change it through its channel,
+// closes it, writes one byte to `started` and waits until told to stop on
+// `stop`. Exit code 0, or `fehler` when the file did not open, the change
+// failed or the report did not go out.
+[[noreturn]] inline void DateiAendernUndWarten(const QString& datei,
+                                               const std::function<bool(const QString&, qint16)>& aendern,
+                                               int fehler, int stop, int started) {
+    int code = 0;
+    {
+        const zk::test::OtherProgram anderes;
+        {
+            const OffeneDatei d(datei);
+            if (!d.offen || !aendern(d.pfad, d.kanal)) code = fehler;
+        }
+        if (::write(started, "o", 1) != 1) code = fehler;
+        Warten(stop);
+    }
+    ::_exit(code);
 }
 
 // Takes the edit lock of quote `nr` in `z5a` as user MAX, writes one byte

@@ -1,12 +1,11 @@
 // The order header at two desks: another copy of the program, a process of
 // its own, inserts orders in front of the one this desk's header window
 // holds open.
-#include <poll.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "quotes/core/tests/AndererPlatzTestSupport.h"
 #include "quotes/core/tests/AuftragsKopfTestSupport.h"
 
 namespace AuftragsKopfZweiPlaetzeTestDetail {
@@ -21,30 +20,12 @@ class AuftragsKopfZweiPlaetze : public AuftragsKopfTest::Projekt {};
 
 // The other desk inserts the orders "0001" and "0002" into `z5g`, reports, and waits for `stop`.
 [[noreturn]] void EinfuegenAmAnderenPlatz(const QString& z5g, int stop, int started) {
-    int code = Gut;
-    {
-        zk::test::OtherProgram andere;
-        QString pfad = z5g;
-        qint16 kanal = 0;
-        qint32 letzter = 0;
-        bool offen = false;
-        if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen)) code = DateiFehler;
-        for (const char* nr : {"0001", "0002"}) {
-            QString key = QString::fromLatin1(nr);
-            qint32 satz = 0;
-            bool done = false;
-            if (code == Gut &&
-                (!BIBModul01::DB_InsertKey(pfad, key, 100, kanal, letzter, satz, done) || !done))
-                code = DateiFehler;
-        }
-        BIBModul01::DB_Close(kanal, offen);
-        if (::write(started, "o", 1) != 1) code = DateiFehler;
-        struct pollfd p {
-            stop, POLLIN, 0
-        };
-        (void)::poll(&p, 1, -1);
-    }
-    ::_exit(code);
+    AndererPlatzTest::DateiAendernUndWarten(
+        z5g,
+        [](const QString& pfad, qint16 kanal) {
+            return AndererPlatzTest::Einfuegen(pfad, kanal, {"0001", "0002"});
+        },
+        DateiFehler, stop, started);
 }
 
 TEST_F(AuftragsKopfZweiPlaetze, AnOrderMovedByAnotherDesksInsertionIsFoundAndSavedInPlace) {
