@@ -1,8 +1,11 @@
 // Helpers of the address store's tests: a fixture whose address and program
-// folders are the test's own folder, and a quick way to create addresses.
+// folders are the test's own folder, a quick way to create addresses, and
+// the firm's own address the printouts and e-invoices name as the sender.
 #pragma once
 
 #include <QString>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -68,5 +71,27 @@ public:
 private:
     ADRV3Cls& store_;
 };
+
+// Creates the firm's own address "FIRMA" in the current address folder:
+// name line 1 `name`, "Hauptplatz 1", "AT" 4020 Linz, an IBAN, then what
+// `fuellen` sets; and names it the own one.
+inline void EigeneFirma(const QString& name, const std::function<void(ADRV3Cls&)>& fuellen) {
+    ADRV3Cls a;
+    ASSERT_TRUE(a.OpenADR(100));
+    QString m = QStringLiteral("FIRMA");
+    qint32 s = a.NewADR(m);
+    ASSERT_GT(s, 0);
+    a.GetADR(s);
+    a.Nam1(name);
+    a.Str(QStringLiteral("Hauptplatz 1"));
+    a.PLZ(QStringLiteral("4020"));
+    a.Ort(QStringLiteral("Linz"));
+    a.LndKen(QStringLiteral("AT"));
+    a.Iban(QStringLiteral("AT611904300234573201"));
+    if (fuellen) fuellen(a);
+    ASSERT_TRUE(a.PutADR());
+    a.EigenerMatch(QStringLiteral("FIRMA"));
+    a.CloseADR();
+}
 
 }  // namespace AdrTest

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
@@ -57,23 +58,10 @@ protected:
                                  QStringLiteral("ZkLiefUID"), QStringLiteral("ATU11223344"));
     }
     static void eigeneAdresse() {
-        ADRV3Cls a;
-        ASSERT_TRUE(a.OpenADR(100));
-        QString m = QStringLiteral("FIRMA");
-        qint32 s = a.NewADR(m);
-        ASSERT_GT(s, 0);
-        a.GetADR(s);
-        a.Nam1(QStringLiteral("Fliesen Gruber GmbH"));
-        a.Str(QStringLiteral("Hauptplatz 1"));
-        a.PLZ(QStringLiteral("4020"));
-        a.Ort(QStringLiteral("Linz"));
-        a.LndKen(QStringLiteral("AT"));
-        a.Tel1(QStringLiteral("0732 123456"));
-        a.BaNa(QStringLiteral("Sparkasse Linz"));
-        a.Iban(QStringLiteral("AT611904300234573201"));
-        ASSERT_TRUE(a.PutADR());
-        a.EigenerMatch(QStringLiteral("FIRMA"));
-        a.CloseADR();
+        AdrTest::EigeneFirma(QStringLiteral("Fliesen Gruber GmbH"), [](ADRV3Cls& a) {
+            a.Tel1(QStringLiteral("0732 123456"));
+            a.BaNa(QStringLiteral("Sparkasse Linz"));
+        });
     }
     // The texts of page `i`: its text runs and the lines of its rich-text blocks.
     const zk::print::PrintDocument& dokument() {

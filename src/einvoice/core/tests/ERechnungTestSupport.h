@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "addresses/core/tests/AdrTestSupport.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
@@ -111,24 +112,11 @@ public:
 
     // The firm's own address FIRMA, changed by `fuellen`, named as the own one.
     void eigeneAdresse(const std::function<void(ADRV3Cls&)>& fuellen = {}) {
-        ADRV3Cls a;
-        ASSERT_TRUE(a.OpenADR(100));
-        QString m = QStringLiteral("FIRMA");
-        qint32 s = a.NewADR(m);
-        ASSERT_GT(s, 0);
-        a.GetADR(s);
-        a.Nam1(QStringLiteral("Baumeister Muster GmbH"));
-        a.Str(QStringLiteral("Hauptplatz 1"));
-        a.PLZ(QStringLiteral("4020"));
-        a.Ort(QStringLiteral("Linz"));
-        a.LndKen(QStringLiteral("AT"));
-        a.UIDNr(QStringLiteral("ATU12345678"));
-        a.Iban(QStringLiteral("AT611904300234573201"));
-        a.Bic(QStringLiteral("BKAUATWW"));
-        if (fuellen) fuellen(a);
-        ASSERT_TRUE(a.PutADR());
-        a.EigenerMatch(QStringLiteral("FIRMA"));
-        a.CloseADR();
+        AdrTest::EigeneFirma(QStringLiteral("Baumeister Muster GmbH"), [&](ADRV3Cls& a) {
+            a.UIDNr(QStringLiteral("ATU12345678"));
+            a.Bic(QStringLiteral("BKAUATWW"));
+            if (fuellen) fuellen(a);
+        });
     }
 
     // The invoice `nr` with `positionen` and `optionen` (index 1..30, unset 0),
