@@ -183,8 +183,8 @@ TEST_F(AnbotsKopfZweiPlaetze, SavesInTurnWhileAnotherDeskInsertsInFrontLoseNothi
         int code = Gut;
         {
             zk::test::OtherProgram andere;
-            AndererPlatzTest::OffeneDatei d(z5a);
-            if (!d.offen) code = DateiFehler;
+            zk::test::OffeneDatei d(z5a, 100);
+            if (d.kanal <= 0) code = DateiFehler;
             Melden(started);
             // Inserted and deleted again, so the quote keeps moving up and down by one.
             for (int i = 0; code == Gut && i < 100000; ++i) {

@@ -17,6 +17,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/Sperren.h"
+#include "testsupport/OffeneDateien.h"
 #include "testsupport/OtherProgram.h"
 
 namespace AndererPlatzTest {
@@ -28,21 +29,6 @@ inline void Warten(int stop) {
     };
     (void)::poll(&p, 1, -1);
 }
-
-// A keyed file opened with mode 100 for as long as this lives.
-struct OffeneDatei {
-    explicit OffeneDatei(const QString& datei) : pfad(datei) {
-        offen = BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen);
-    }
-    ~OffeneDatei() { BIBModul01::DB_Close(kanal, warOffen); }
-    OffeneDatei(const OffeneDatei&) = delete;
-    OffeneDatei& operator=(const OffeneDatei&) = delete;
-    QString pfad;
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool warOffen = false;
-    bool offen = false;
-};
 
 // Inserts the blank records of the keys `nummern` into the keyed file `pfad`
 // open on `kanal`: false at the first that did not go in.
@@ -67,8 +53,8 @@ inline bool Einfuegen(const QString& pfad, qint16 kanal, std::initializer_list<c
     {
         const zk::test::OtherProgram anderes;
         {
-            const OffeneDatei d(datei);
-            if (!d.offen || !aendern(d.pfad, d.kanal)) code = fehler;
+            const zk::test::OffeneDatei d(datei, 100);
+            if (d.kanal <= 0 || !aendern(d.pfad, d.kanal)) code = fehler;
         }
         if (::write(started, "o", 1) != 1) code = fehler;
         Warten(stop);
