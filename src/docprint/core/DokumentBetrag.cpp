@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/core/QuickPak.h"
+#include "base/core/Rounding.h"
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/DokumentStand.h"
 #include "docprint/core/UstGruppen.h"

@@ -9,6 +9,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/KeyedRecordInsert.h"
+#include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/VerrechnungsJournal.h"
