@@ -83,10 +83,11 @@ bool IsTrimmed(QChar c) { return c == u' ' || c == QChar(0); }
 QString DateDigits(const QDate& date, bool dayFirst, char16_t sep) {
     const int first = dayFirst ? date.day() : date.month(), second = dayFirst ? date.month() : date.day();
     const int year = date.year();
-    const char16_t text[10] = {char16_t(u'0' + first / 10),  char16_t(u'0' + first % 10), sep,
-                               char16_t(u'0' + second / 10), char16_t(u'0' + second % 10), sep,
-                               char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10),
-                               char16_t(u'0' + year / 10 % 10), char16_t(u'0' + year % 10)};
+    const char16_t text[10] = {
+        char16_t(u'0' + first / 10),  char16_t(u'0' + first % 10),      sep,
+        char16_t(u'0' + second / 10), char16_t(u'0' + second % 10),     sep,
+        char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10), char16_t(u'0' + year / 10 % 10),
+        char16_t(u'0' + year % 10)};
     return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 

@@ -77,8 +77,8 @@ Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& 
     z[4] = D::R(k.RLndCode.trimmed().isEmpty() ? k.RPlz : k.RLndCode + QLatin1Char('-') + k.RPlz);
     z[5] = D::R(k.ROrt1);
     z[6] = D::R(k.BauVorh);
-    z[7] = L::DokumentBetragText(modZk4_01::DokumentArt::Rechnung, [&k] { return k.toBytes(); }, k.RBet,
-                                 k.PtrPos);
+    z[7] = L::DokumentBetragText(
+        modZk4_01::DokumentArt::Rechnung, [&k] { return k.toBytes(); }, k.RBet, k.PtrPos);
     z[8] = L::BetragText(k.ZBet);
     z[9] = L::BetragText(zk::OffenerBetrag(k));
     z[10] = L::SortierDatum(k.Dat);
