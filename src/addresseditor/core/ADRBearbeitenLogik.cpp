@@ -195,8 +195,10 @@ void ADRBearbeitenLogik::gridsFuellen() {
     // Each grid is told once that its rows changed, not once a cell.
     SSAnsp.setRedraw(false);
     for (int i = 1; i <= anzAnsp; ++i) {
-        const QString name = (a.apAnr(i) + u' ' + a.apNam1(i) + u' ' + a.apNam2(i)).simplified();
-        const QString spalten[] = {name,       a.apAnr(i),  a.apNam1(i), a.apNam2(i), a.apFkt(i),
+        // Salutation and names read once, for the name column and their own.
+        const QString anrede = a.apAnr(i), name1 = a.apNam1(i), name2 = a.apNam2(i);
+        const QString name = (anrede + u' ' + name1 + u' ' + name2).simplified();
+        const QString spalten[] = {name,       anrede,      name1,       name2,       a.apFkt(i),
                                    a.apAbt(i), a.apGDat(i), a.apTel1(i), a.apTel2(i), a.ApEmail(i),
                                    a.apFax(i), a.apSex(i),  a.apHob(i),  a.apKenn(i)};
         for (int c = 1; c <= 14; ++c) SSAnsp.setText(c, i, spalten[c - 1]);
