@@ -73,6 +73,19 @@ Projekt& OneInvoiceProject() {
     return p;
 }
 
+// The first window of the process loads what every later one finds loaded
+// (the font database, the text catalogue, the icons); the running program has
+// them from its main window. Made once, untimed, before either window is timed,
+// so that neither pays them in its first iteration.
+void ErstesFensterGemacht() {
+    static const bool gemacht = [] {
+        Zk4RechListeFrm fenster;
+        fenster.SichtbareZeilenFuellen();
+        return true;
+    }();
+    (void)gemacht;
+}
+
 double Lesen(qint32 von, qint32 bis) {
     QString pfad = TheProject().prefix + QStringLiteral(".Z5R");
     qint16 kanal = 0;
@@ -97,6 +110,7 @@ static void BM_OpenInvoiceListFirstRows(benchmark::State& state) {
     namespace D = InvoiceListBenchDetail;
     if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
     zk::currentProject().gProjekt = D::TheProject().prefix;
+    D::ErstesFensterGemacht();
     int gefuellt = 0;
     for (auto _ : state) {
         auto liste = std::make_unique<Zk4RechListeFrm>();
@@ -116,11 +130,14 @@ BENCHMARK(BM_OpenInvoiceListFirstRows)->Unit(benchmark::kMillisecond)->Iteration
 
 // The same window on a project of one invoice: what opening costs whatever
 // the file holds (menus, toolbar, grid, saved layout). Opening the 10,000
-// less this is what the file's size adds up to the first rows.
+// less this is what the file's size adds up to the first rows. It is part of
+// the figure's floor: the first rows cannot be shown without the window they
+// are shown in, so the floor is this fixed cost plus the headers read.
 static void BM_OpenInvoiceListOneInvoice(benchmark::State& state) {
     namespace D = InvoiceListBenchDetail;
     if (!D::OneInvoiceProject().built) return state.SkipWithError("the project could not be written");
     zk::currentProject().gProjekt = D::OneInvoiceProject().prefix;
+    D::ErstesFensterGemacht();
     for (auto _ : state) {
         auto liste = std::make_unique<Zk4RechListeFrm>();
         liste->SichtbareZeilenFuellen();
@@ -133,7 +150,7 @@ static void BM_OpenInvoiceListOneInvoice(benchmark::State& state) {
 BENCHMARK(BM_OpenInvoiceListOneInvoice)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A screenful of headers (the first 40 rows and the last 40, which the opened list fills) read from the
-// opened file.
+// opened file. With the one-invoice window above it makes the floor of the opening (figures.tsv).
 static void BM_ReadScreenfulOfHeaders(benchmark::State& state) {
     namespace D = InvoiceListBenchDetail;
     if (!D::TheProject().built) return state.SkipWithError("the project could not be written");

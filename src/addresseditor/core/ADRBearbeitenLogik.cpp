@@ -192,15 +192,20 @@ void ADRBearbeitenLogik::gridsFuellen() {
 
     qint16 anzAnsp = 0;
     a.GetAnspPers(anzAnsp);
+    // Each grid is told once that its rows changed, not once a cell.
+    SSAnsp.setRedraw(false);
     for (int i = 1; i <= anzAnsp; ++i) {
-        const QString name = (a.apAnr(i) + u' ' + a.apNam1(i) + u' ' + a.apNam2(i)).simplified();
-        const QString spalten[] = {name,       a.apAnr(i),  a.apNam1(i), a.apNam2(i), a.apFkt(i),
+        // Salutation and names read once, for the name column and their own.
+        const QString anrede = a.apAnr(i), name1 = a.apNam1(i), name2 = a.apNam2(i);
+        const QString name = (anrede + u' ' + name1 + u' ' + name2).simplified();
+        const QString spalten[] = {name,       anrede,      name1,       name2,       a.apFkt(i),
                                    a.apAbt(i), a.apGDat(i), a.apTel1(i), a.apTel2(i), a.ApEmail(i),
                                    a.apFax(i), a.apSex(i),  a.apHob(i),  a.apKenn(i)};
         for (int c = 1; c <= 14; ++c) SSAnsp.setText(c, i, spalten[c - 1]);
         for (int z = 1; z <= 10; ++z) SSAnsp.setText(14 + z, i, QString::number(a.apZuo(i, z)));
         SSAnsp.setText(25, i, QString::number(a.apzAnm(i)));
     }
+    SSAnsp.setRedraw(true);
     SSAnsp.setActiveCell(1, 1);
     AnspZeileAnzeigen(SSAnsp.activeRow());
 
@@ -221,6 +226,7 @@ void ADRBearbeitenLogik::gridsFuellen() {
 
     qint16 anzKont = 0;
     a.GetKont(anzKont);
+    SSKont.setRedraw(false);
     for (int i = 1; i <= anzKont; ++i) {
         const QString spalten[] = {a.koDat(i),
                                    a.koZeit(i),
@@ -237,6 +243,7 @@ void ADRBearbeitenLogik::gridsFuellen() {
                                    QString::number(a.KozAnm(i))};
         for (int c = 1; c <= kKontSpalten; ++c) SSKont.setText(c, i, spalten[c - 1]);
     }
+    SSKont.setRedraw(true);
     for (int c = 1; c <= kKontSpalten; ++c) SSKont.setSortIndicator(c, 0);
     SSKont.setActiveCell(1, 1);
     KontZeileAnzeigen(SSKont.activeRow());

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include <QByteArrayView>
+
 namespace zk {
 
 namespace AnsiCodecDetail {
@@ -103,7 +105,7 @@ QByteArray Encode(const QString& text, int* lost, CodeOf code) {
 }
 
 // Converts `bytes` whose codes 0x80..0xFF stand for `upper`[code - 0x80].
-QString Decode(const QByteArray& bytes, const char16_t* upper) {
+QString Decode(QByteArrayView bytes, const char16_t* upper) {
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -160,6 +162,10 @@ int ToAnsiField(QStringView text, char* dst, int width) {
 
 QString FromAnsi(const QByteArray& bytes) {
     return AnsiCodecDetail::Decode(bytes, AnsiCodecDetail::AnsiUpperHalf().data());
+}
+
+QString FromAnsi(const char* bytes, qsizetype size) {
+    return AnsiCodecDetail::Decode(QByteArrayView(bytes, size), AnsiCodecDetail::AnsiUpperHalf().data());
 }
 
 QChar AnsiToChar(unsigned char code) {

@@ -21,6 +21,8 @@ QByteArray ToAnsi(const QString& text, int* lost = nullptr);
 // with blanks. Returns `lost`, counting also the characters beyond the width.
 int ToAnsiField(QStringView text, char* dst, int width);
 QString FromAnsi(const QByteArray& bytes);
+// The same of the `size` bytes at `bytes` (a field in a record), without a copy of them.
+QString FromAnsi(const char* bytes, qsizetype size);
 // One byte of Windows-1252 and back.
 QChar AnsiToChar(unsigned char code);
 // The Windows-1252 code of `c`, or -1 when it has none.

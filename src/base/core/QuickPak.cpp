@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QDate>
 #include <QFileInfo>
+#include <QString>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/Clock.h"
@@ -75,6 +77,20 @@ int BitCode(QChar c) {
 
 bool IsTrimmed(QChar c) { return c == u' ' || c == QChar(0); }
 
+// A valid date of the years 1..9999 as "dd<sep>MM<sep>yyyy" (day first) or
+// "MM<sep>dd<sep>yyyy", the text QDate::toString gives for these formats, put
+// together digit by digit: lists and editors show many dates at once.
+QString DateDigits(const QDate& date, bool dayFirst, char16_t sep) {
+    const int first = dayFirst ? date.day() : date.month(), second = dayFirst ? date.month() : date.day();
+    const int year = date.year();
+    const char16_t text[10] = {
+        char16_t(u'0' + first / 10),  char16_t(u'0' + first % 10),      sep,
+        char16_t(u'0' + second / 10), char16_t(u'0' + second % 10),     sep,
+        char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10), char16_t(u'0' + year / 10 % 10),
+        char16_t(u'0' + year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
+
 }  // namespace QuickPakDetail
 
 namespace zk {
@@ -99,12 +115,12 @@ QDate DayToDate(int day) {
 
 QString Num2Date(int day) {
     const QDate date = DayToDate(day);
-    return date.isValid() ? date.toString(QStringLiteral("MM-dd-yyyy")) : QString();
+    return date.isValid() ? QuickPakDetail::DateDigits(date, false, u'-') : QString();
 }
 
 QString ENum2Date(int day) {
     const QDate date = DayToDate(day);
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    return date.isValid() ? QuickPakDetail::DateDigits(date, true, u'.') : QString();
 }
 
 // ---- Time numbers -------------------------------------------------------

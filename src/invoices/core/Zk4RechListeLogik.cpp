@@ -77,7 +77,8 @@ Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& 
     z[4] = D::R(k.RLndCode.trimmed().isEmpty() ? k.RPlz : k.RLndCode + QLatin1Char('-') + k.RPlz);
     z[5] = D::R(k.ROrt1);
     z[6] = D::R(k.BauVorh);
-    z[7] = L::DokumentBetragText(modZk4_01::DokumentArt::Rechnung, k.toBytes(), k.RBet, k.PtrPos);
+    z[7] = L::DokumentBetragText(
+        modZk4_01::DokumentArt::Rechnung, [&k] { return k.toBytes(); }, k.RBet, k.PtrPos);
     z[8] = L::BetragText(k.ZBet);
     z[9] = L::BetragText(zk::OffenerBetrag(k));
     z[10] = L::SortierDatum(k.Dat);
@@ -144,7 +145,8 @@ Zk4RechListeLogik::Bereich Zk4RechListeLogik::ImBlick(const zk::grid::GridModel&
 }
 
 bool Zk4RechListeLogik::Offen(const zk::grid::GridModel& grid, int row) {
-    return grid.text(kSpalteNr, row).isEmpty() && grid.text(kSpalteSatzNr, row).isEmpty();
+    // Asked of every row on each load: the cells are read in place, not copied.
+    return grid.cellText(kSpalteNr, row).isEmpty() && grid.cellText(kSpalteSatzNr, row).isEmpty();
 }
 
 std::vector<Zk4RechListeLogik::Symbol> Zk4RechListeLogik::Symbole(bool intern, bool crm) {

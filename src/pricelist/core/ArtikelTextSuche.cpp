@@ -52,9 +52,58 @@ bool WortIn(QByteArrayView text, const QByteArray& wort) {
     return false;
 }
 
-QString Feld(QByteArrayView satz, int pos, int len) {
-    return zk::FromAnsi(satz.sliced(pos, len).toByteArray());
-}
+QString Feld(QByteArrayView satz, int pos, int len) { return zk::FromAnsi(satz.data() + pos, len); }
+
+// A test of a record's own text, before it is put in capitals, that lets
+// through every text holding the first search word: the codes whose capital
+// is the word's first letter are looked for directly, and the rest of the
+// word compared in capitals where one stands. Most texts of a list hold none
+// of them and need no copy in capitals. A word beginning with "?", or a first
+// letter that more than two codes give in capitals, lets every text through.
+class ErstesWort {
+public:
+    explicit ErstesWort(const QList<QByteArray>& worte) {
+        if (worte.isEmpty() || worte.front().isEmpty() || worte.front().front() == '?') return;
+        wort_ = worte.front();
+        const auto& table = zk::AnsiUpperTable();
+        for (int c = 0; c < 256; ++c) {
+            if (table[static_cast<std::size_t>(c)] != static_cast<unsigned char>(wort_.front())) continue;
+            if (anzahl_ == 2) return;  // stays unused: every text passes
+            codes_[anzahl_++] = static_cast<char>(c);
+        }
+        aktiv_ = anzahl_ > 0;
+    }
+
+    bool kannHalten(const char* text, qsizetype laenge) const {
+        if (!aktiv_) return true;
+        const qsizetype n = wort_.size();
+        if (n > laenge) return false;
+        const char* ende = text + laenge - n + 1;
+        for (int k = 0; k < anzahl_; ++k) {
+            for (const char* p = text; p < ende; ++p) {
+                p = static_cast<const char*>(std::memchr(p, codes_[k], static_cast<std::size_t>(ende - p)));
+                if (!p) break;
+                if (RestGleich(p)) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool RestGleich(const char* p) const {
+        const auto& table = zk::AnsiUpperTable();
+        for (qsizetype i = 1; i < wort_.size(); ++i) {
+            const char w = wort_[i];
+            if (w != '?' && static_cast<char>(table[static_cast<unsigned char>(p[i])]) != w) return false;
+        }
+        return true;
+    }
+
+    QByteArray wort_;
+    std::array<char, 2> codes_{};
+    int anzahl_ = 0;
+    bool aktiv_ = false;
+};
 
 template <class T>
 T Zahl(QByteArrayView satz, const GLTyp::FieldInfo& feld) {
@@ -123,6 +172,7 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
                                static_cast<int>(ende), zk::Txt(45070));
     QByteArray block;
     std::array<char, D::kBezLaenge> text{};
+    const D::ErstesWort erstesWort(worte);
     for (qint64 start = r; start < ende; start += D::kBlockSaetze * r) {
         const qint64 laenge = qMin<qint64>(D::kBlockSaetze * r, ende - start);
         block.resize(laenge);
@@ -130,6 +180,7 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
         const qint64 saetze = laenge / r;
         for (qint64 k = 0; k < saetze; ++k) {
             const char* satz = block.constData() + k * r;
+            if (!erstesWort.kannHalten(satz + D::kBezOffset, D::kBezLaenge)) continue;
             zk::AnsiUpperCopy(satz + D::kBezOffset, text.data(), D::kBezLaenge);
             if (!AlleWorte(QByteArrayView(text.data(), D::kBezLaenge), worte)) continue;
             treffer.push_back(

@@ -75,9 +75,15 @@ QString Zk4AnbotsListeLogik::BetragText(double betrag) {
 
 QString Zk4AnbotsListeLogik::DokumentBetragText(qint16 art, const QByteArray& kopf, double betrag,
                                                 qint32 ptrPos) {
+    return DokumentBetragText(
+        art, [&kopf] { return kopf; }, betrag, ptrPos);
+}
+
+QString Zk4AnbotsListeLogik::DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf,
+                                                double betrag, qint32 ptrPos) {
     if (std::abs(betrag) >= 1e-9 || ptrPos <= 1) return BetragText(betrag);
     const std::optional<double> summe =
-        zk::docprint::DokumentBetrag(zk::currentProject().gProjekt, art, kopf);
+        zk::docprint::DokumentBetrag(zk::currentProject().gProjekt, art, kopf());
     return summe ? BetragText(*summe) : QString();
 }
 
@@ -90,7 +96,8 @@ Zk4AnbotsListeLogik::Zeile Zk4AnbotsListeLogik::ZeileVon(const GLTyp::AnbotKopf&
     z[4] = ListeD::R(k.Adr1);
     z[5] = ListeD::R(k.LandID.trimmed().isEmpty() ? k.Plz : k.LandID + QLatin1Char('-') + k.Plz);
     z[6] = ListeD::R(k.Ort1);
-    z[7] = DokumentBetragText(modZk4_01::DokumentArt::Anbot, k.toBytes(), k.Bet, k.PtrPos);
+    z[7] = DokumentBetragText(
+        modZk4_01::DokumentArt::Anbot, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
     z[8] = SortierDatum(k.Dat);
     z[9] = k.Zei;
     z[10] = StatusText(k.Stat);

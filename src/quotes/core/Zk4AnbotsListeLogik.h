@@ -67,6 +67,10 @@ public:
     // while it has none and the document has positions, its total computed
     // from them (DokumentBetrag) in the current project.
     static QString DokumentBetragText(qint16 art, const QByteArray& kopf, double betrag, qint32 ptrPos);
+    // The same with the header's bytes made by `kopf` only when the total is
+    // computed from the positions: a list row with its total asks for none.
+    static QString DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf, double betrag,
+                                      qint32 ptrPos);
 
     // Reads header `satzNr` of the open `.Z5A` `kanal`; false when it could
     // not be read (the record is then blank).

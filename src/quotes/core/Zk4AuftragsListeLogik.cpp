@@ -60,8 +60,8 @@ Zk4AuftragsListeLogik::Zeile Zk4AuftragsListeLogik::ZeileVon(const GLTyp::Auftra
     z[4] = D::R(k.Adr1);
     z[5] = D::R(k.Plz);
     z[6] = D::R(k.Ort1);
-    z[7] = Zk4AnbotsListeLogik::DokumentBetragText(modZk4_01::DokumentArt::Auftrag, k.toBytes(), k.Bet,
-                                                   k.PtrPos);
+    z[7] = Zk4AnbotsListeLogik::DokumentBetragText(
+        modZk4_01::DokumentArt::Auftrag, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
     z[8] = Datum(k.Dat);
     z[9] = D::R(k.Zei);
     z[10] = StatusText(k.Stat);

@@ -56,6 +56,20 @@ TEST(QuickPakDays, DayNumbersRoundTripThroughTheirTexts) {
     }
 }
 
+// The texts are put together digit by digit: they read as QDate writes them
+// over the whole range, the years before 1000 with their leading zeros.
+TEST(QuickPakDays, DayTextsReadAsQDateWritesThem) {
+    const int first = int(QDate(1980, 1, 1).daysTo(QDate(1, 1, 1)));
+    const int last = int(QDate(1980, 1, 1).daysTo(QDate(9999, 12, 31)));
+    for (int day = first; day <= last; day += 997) {
+        const QDate date = QDate(1980, 1, 1).addDays(day);
+        ASSERT_EQ(zk::ENum2Date(day), date.toString(U("dd.MM.yyyy"))) << day;
+        ASSERT_EQ(zk::Num2Date(day), date.toString(U("MM-dd-yyyy"))) << day;
+    }
+    EXPECT_EQ(zk::ENum2Date(first), U("01.01.0001"));
+    EXPECT_EQ(zk::ENum2Date(last), U("31.12.9999"));
+}
+
 TEST_F(QuickPak, TodayAndNowComeFromTheProgramsClock) {
     clock().set(QDateTime(QDate(2034, 10, 4), QTime(8, 15, 30)));
     EXPECT_EQ(zk::Date2Num(), 20000);
