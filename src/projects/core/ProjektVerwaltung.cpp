@@ -14,6 +14,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/PathSplit.h"
 #include "base/core/Paths.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
