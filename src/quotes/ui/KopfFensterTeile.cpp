@@ -39,6 +39,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/ChildWindowPlacement.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -419,9 +420,10 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
 
 void KindFensterZeigen(QWidget& fenster) {
     if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche()) {
-        QMdiSubWindow* rahmen =
-            flaeche->addSubWindow(&fenster, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+        QMdiSubWindow* rahmen = zk::KindFensterEinfuegen(
+            *flaeche, fenster,
+            Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                Qt::WindowCloseButtonHint);
         rahmen->setAttribute(Qt::WA_DeleteOnClose);
         rahmen->show();
         flaeche->setActiveSubWindow(rahmen);

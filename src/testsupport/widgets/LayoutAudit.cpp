@@ -10,7 +10,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -226,6 +228,33 @@ QString ControlPath(const QWidget& w, const QWidget& window) {
     parts.prepend(window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className())
                                                 : window.objectName());
     return parts.join(u'/');
+}
+
+bool OpensAsChildWindow(const QWidget& window) {
+    if (qobject_cast<const QDialog*>(&window) || qobject_cast<const QMainWindow*>(&window)) return false;
+    const Qt::WindowType type = window.windowType();
+    return type == Qt::Widget || type == Qt::Window || type == Qt::SubWindow;
+}
+
+std::vector<LayoutFinding> AuditChildWindow(QMdiSubWindow& frame) {
+    using namespace LayoutAuditDetail;
+    std::vector<LayoutFinding> out;
+    QMdiArea* area = frame.mdiArea();
+    QWidget* window = frame.widget();
+    if (!area || !window) return out;
+    Settle();
+    const QRect room = area->viewport()->rect();
+    const QString path = ControlPath(*window, *window);
+    if (!room.contains(frame.geometry()))
+        out.push_back({path, QStringLiteral("area"),
+                       QStringLiteral("child window at %1 does not fit the work area %2")
+                           .arg(Rect(frame.geometry()), Size(room.size()))});
+    const QSize least = frame.minimumSizeHint().expandedTo(frame.minimumSize());
+    if (least.width() > room.width() || least.height() > room.height())
+        out.push_back({path, QStringLiteral("area"),
+                       QStringLiteral("child window needs at least %1, the work area has %2")
+                           .arg(Size(least), Size(room.size()))});
+    return out;
 }
 
 std::vector<LayoutFinding> UnreachableButtons(QWidget& window) {

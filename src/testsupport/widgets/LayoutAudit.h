@@ -10,7 +10,8 @@
 // - no label, button, check box, group box title, tab title or input field
 //   has less room than it needs: its size hint (for wrapped text: the height
 //   for its width; for input fields: the minimum size hint);
-// - the window fits the screen it is audited for.
+// - the window fits the screen it is audited for; a child window fits the
+//   main window's work area (AuditChildWindow).
 // Every page of a tab control is audited, each made current in turn.
 #pragma once
 
@@ -19,6 +20,7 @@
 #include <QSize>
 #include <QString>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace zk::test {
@@ -32,6 +34,16 @@ struct LayoutFinding {
 // Audits `window`, which must be shown; `screen` is the size of the screen
 // it must fit, title bar included.
 std::vector<LayoutFinding> AuditLayout(QWidget& window, const QSize& screen);
+
+// Whether the program opens `window` as a child window of the main window's
+// work area: a window that is neither a dialog nor a window of its own kind
+// (tool, pop-up, splash).
+bool OpensAsChildWindow(const QWidget& window);
+
+// Audits a shown child window in its work area: its frame must lie in the
+// area's visible part at the size it opened with (the area has no scroll
+// bars: what lies beyond is cut), and at its least size too.
+std::vector<LayoutFinding> AuditChildWindow(QMdiSubWindow& frame);
 
 // The visible push buttons of the shown `window` that a click at their
 // centre would not reach: outside the window or under another control.

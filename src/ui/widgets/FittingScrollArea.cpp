@@ -63,10 +63,13 @@ void FitIntoScreen(QDialog& dialog, FittingScrollArea& area) {
 }
 
 FittingScrollArea* ScrollWhenTooLarge(QWidget& window, QWidget& content) {
+    return ScrollWhenTooLarge(window, content, ScreenRoom());
+}
+
+FittingScrollArea* ScrollWhenTooLarge(QWidget& window, QWidget& content, const QSize& room) {
     QLayout* layout = window.layout();
     if (!layout) return nullptr;
     layout->activate();
-    const QSize room = ScreenRoom();
     const QSize whole = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
     if (whole.width() <= room.width() && whole.height() <= room.height()) return nullptr;
     const QSize own = content.sizeHint().expandedTo(content.minimumSizeHint());

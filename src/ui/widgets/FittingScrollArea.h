@@ -41,6 +41,8 @@ void FitIntoScreen(QDialog& dialog, FittingScrollArea& area);
 // area may shrink further (a maximised child window), its content scrolls.
 // A window that fits is left as it is. Returns the area, or null.
 FittingScrollArea* ScrollWhenTooLarge(QWidget& window, QWidget& content);
+// The same within `room` (a child window's work area less its frame).
+FittingScrollArea* ScrollWhenTooLarge(QWidget& window, QWidget& content, const QSize& room);
 
 // Widens the wrapped `label` to the width its text takes, up to `most`
 // pixels (half of ScreenRoom()'s width when 0): a message wraps only where

@@ -6,7 +6,10 @@
 // offscreen and checked by AuditLayout. With a
 // gallery folder it also draws each window (every tab page) to a picture.
 #include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,7 @@
 #include "testsupport/widgets/LayoutAudit.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
+#include "ui/widgets/ChildWindowPlacement.h"
 #include "ui/widgets/QtDesktop.h"
 
 namespace WindowAuditTestDetail {
@@ -148,18 +152,38 @@ protected:
         shown_ << name;
     }
 
-    // Builds, shows, audits and throws away one window.
-    void auditOne(const QString& name, std::unique_ptr<QObject> object) {
+    // Builds, shows, audits and throws away one window. A window that is no
+    // dialog opens, as in the program, as a child window in the main
+    // window's work area, at the size it asks for, and must fit that area.
+    void auditOne(const QString& name, std::unique_ptr<QObject> object, MDIMain& main) {
         auto* window = qobject_cast<QWidget*>(object.get());
         if (!window) {
             ADD_FAILURE() << name.toStdString() << ": no window built";
             return;
         }
-        window->show();
+        QMdiSubWindow* frame = nullptr;
+        if (zk::test::OpensAsChildWindow(*window)) {
+            frame = zk::KindFensterEinfuegen(*main.mdiArea(), *window);
+            frame->show();
+        } else {
+            window->show();
+        }
         zk::test::Settle();
         audit(name, *window);
+        if (frame) {
+            const zk::test::AuditRun& run = zk::test::CurrentAuditRun();
+            for (const zk::test::LayoutFinding& f : zk::test::AuditChildWindow(*frame))
+                ADD_FAILURE() << QStringLiteral("%1 at zoom %2: %3: %4: %5")
+                                     .arg(name, QString::number(run.zoom, 'f', 1), f.control, f.rule, f.detail)
+                                     .toStdString();
+        }
         // Hidden, not closed: closing would run the window's own closing (storing, asking).
         window->hide();
+        if (frame) {
+            main.mdiArea()->removeSubWindow(frame);
+            window->setParent(nullptr);
+            delete frame;
+        }
         object.reset();
         zk::test::Settle();
     }
@@ -190,13 +214,13 @@ TEST_F(WindowAudit, EveryWindowFitsItsControlsAtTheZoom) {
     for (const zk::test::SubsystemGallery& g : zk::test::SubsystemGalleries()) g.add(shell);
 
     const zk::WindowGallery& gallery = zk::WindowGallery::current();
-    for (const QString& name : gallery.names()) auditOne(name, gallery.create(name));
+    for (const QString& name : gallery.names()) auditOne(name, gallery.create(name), main);
     // The windows others open by class name, where the gallery has none of its own.
     const zk::DialogRegistry& registry = zk::DialogRegistry::current();
     QStringList classes;
     for (const QString& name : gallery.names()) classes << zk::WindowGallery::ClassOf(name);
     for (const QString& name : registry.names())
-        if (!classes.contains(name)) auditOne(name, registry.create(name));
+        if (!classes.contains(name)) auditOne(name, registry.create(name), main);
 
     // A window that a command opens but nobody registered would go unaudited.
     for (const QString& command : zk::ShellCommands::current().names()) {
