@@ -420,10 +420,10 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
 
 void KindFensterZeigen(QWidget& fenster) {
     if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche()) {
-        QMdiSubWindow* rahmen = zk::KindFensterEinfuegen(
-            *flaeche, fenster,
-            Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                Qt::WindowCloseButtonHint);
+        QMdiSubWindow* rahmen =
+            zk::KindFensterEinfuegen(*flaeche, fenster,
+                                     Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
         rahmen->setAttribute(Qt::WA_DeleteOnClose);
         rahmen->show();
         flaeche->setActiveSubWindow(rahmen);

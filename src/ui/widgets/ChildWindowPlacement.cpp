@@ -33,6 +33,53 @@ QWidget* Dehnbar(QLayout& layout) {
     return best;
 }
 
+// Whether what `layout` holds besides `content` fits `room` with `content`
+// shrunk to a scrolling strip: then only `content` needs to scroll.
+bool RestPasst(QLayout& layout, const QWidget& content, const QSize& room) {
+    auto* box = qobject_cast<QBoxLayout*>(&layout);
+    if (!box || (box->direction() != QBoxLayout::TopToBottom && box->direction() != QBoxLayout::BottomToTop))
+        return false;
+    const QMargins m = layout.contentsMargins();
+    int breite = 0;
+    int hoehe = m.top() + m.bottom() + 100;
+    if (QWidget* menu = layout.menuBar()) hoehe += menu->sizeHint().height();
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &content || item->isEmpty()) continue;
+        breite = std::max(breite, item->minimumSize().width());
+        hoehe += item->minimumSize().height() + std::max(0, box->spacing());
+    }
+    return breite + m.left() + m.right() <= room.width() && hoehe <= room.height();
+}
+
+// Moves everything `layout` places (its menu bar aside) onto one new panel
+// in a layout of the same kind, which then is the layout's only widget.
+QWidget* AllesAufEinFeld(QWidget& window, QBoxLayout& layout) {
+    auto* feld = new QWidget(&window);
+    feld->setObjectName(window.objectName() + QStringLiteral("Inhalt"));
+    auto* innen = new QBoxLayout(layout.direction(), feld);
+    innen->setContentsMargins(layout.contentsMargins());
+    innen->setSpacing(layout.spacing());
+    while (layout.count() > 0) {
+        const int stretch = layout.stretch(0);
+        QLayoutItem* item = layout.takeAt(0);
+        if (QWidget* w = item->widget()) {
+            delete item;
+            w->setParent(feld);
+            innen->addWidget(w, stretch);
+        } else if (QLayout* l = item->layout()) {
+            l->setParent(nullptr);
+            innen->addLayout(l, stretch);
+        } else {
+            innen->addItem(item);
+        }
+    }
+    layout.setContentsMargins(0, 0, 0, 0);
+    layout.addWidget(feld, 1);
+    feld->show();
+    return feld;
+}
+
 }  // namespace ChildWindowPlacementDetail
 
 namespace zk {
@@ -49,11 +96,21 @@ void KindFensterEinpassen(QMdiSubWindow& frame) {
     QLayout* layout = window->layout();
     layout->activate();
     const QSize whole = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
-    if (whole.width() > room.width() || whole.height() > room.height())
-        if (QWidget* content = ChildWindowPlacementDetail::Dehnbar(*layout))
-            (void)ScrollWhenTooLarge(*window, *content, room);
-    frame.adjustSize();
-    frame.resize(frame.size().boundedTo(viewport));
+    if (whole.width() > room.width() || whole.height() > room.height()) {
+        namespace D = ChildWindowPlacementDetail;
+        QWidget* content = D::Dehnbar(*layout);
+        if (content && !D::RestPasst(*layout, *content, room))
+            if (auto* box = qobject_cast<QBoxLayout*>(layout)) content = D::AllesAufEinFeld(*window, *box);
+        if (content) (void)ScrollWhenTooLarge(*window, *content, room);
+    }
+    // The size its layout asks for, never below what it needs (a child
+    // window's layout does not hold it there), at most the area.
+    layout->invalidate();
+    layout->activate();
+    const QSize rand(m.left() + m.right(), m.top() + m.bottom());
+    const QSize least = layout->totalMinimumSize().expandedTo(window->minimumSize());
+    const QSize wish = layout->totalSizeHint().expandedTo(window->size()).expandedTo(least);
+    frame.resize((wish + rand).boundedTo(viewport));
     // Placed while it was larger, it may start left of or above the area.
     const QPoint at(std::clamp(frame.x(), 0, std::max(0, viewport.width() - frame.width())),
                     std::clamp(frame.y(), 0, std::max(0, viewport.height() - frame.height())));
