@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "base/core/CurrentProject.h"
 #include "documents/ui/Zk4DatUebernFrm.h"
 #include "grid/ui/GridWidget.h"
 #include "shell/hooks/ShellHooks.h"
@@ -24,7 +25,11 @@ std::unique_ptr<QObject> UebernahmeBeispiel() {
     g.setMaxRows(3);
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 8; ++c) g.setText(c, r, QString::fromUtf8(zeilen[r - 1][c - 1]));
-    frm->L[1]->setText(QStringLiteral("/home/buero/Projekte/2025/Wohnhausanlage Grazer Straße"));
+    // The source beside the current project, under a name as long as the current one's.
+    const QString aktuell = zk::currentProject().gProjekt;
+    frm->L[1]->setText(aktuell.isEmpty()
+                           ? QStringLiteral("/home/buero/Projekte/2025/Wohnhausanlage Grazer Straße")
+                           : aktuell + QStringLiteral(" Kopie"));
     frm->SS->setEnabled(true);
     frm->NummerVorschlagen();
     return frm;

@@ -257,6 +257,16 @@ std::vector<LayoutFinding> AuditChildWindow(QMdiSubWindow& frame) {
     return out;
 }
 
+std::vector<LayoutFinding> AuditAskedPosition(const QWidget& window) {
+    std::vector<LayoutFinding> out;
+    if (!window.isWindow() || !window.testAttribute(Qt::WA_Moved)) return out;
+    if (window.pos() == QPoint(0, 0))
+        out.push_back(
+            {ControlPath(window, window), QStringLiteral("place"),
+             QStringLiteral("asks for the screen's top-left corner, not the centre over its parent")});
+    return out;
+}
+
 std::vector<LayoutFinding> UnreachableButtons(QWidget& window) {
     std::vector<LayoutFinding> out;
     for (QPushButton* b : window.findChildren<QPushButton*>()) {

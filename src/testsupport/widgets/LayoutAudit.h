@@ -45,6 +45,12 @@ bool OpensAsChildWindow(const QWidget& window);
 // bars: what lies beyond is cut), and at its least size too.
 std::vector<LayoutFinding> AuditChildWindow(QMdiSubWindow& frame);
 
+// Where a window of its own (a dialog, a window that is no child window)
+// asks to open, checked before it is shown: a window nobody placed is
+// centred over the main window when it opens; one that was placed must not
+// ask for the screen's top-left corner, where a window manager would put it.
+std::vector<LayoutFinding> AuditAskedPosition(const QWidget& window);
+
 // The visible push buttons of the shown `window` that a click at their
 // centre would not reach: outside the window or under another control.
 std::vector<LayoutFinding> UnreachableButtons(QWidget& window);

@@ -7,6 +7,7 @@
 #include "base/core/TextCatalogue.h"
 #include "textserver/core/TextServer.h"
 #include "textserver/ui/TextServerFrm.h"
+#include "ui/widgets/WindowCentring.h"
 
 namespace zk::textserver {
 
@@ -24,6 +25,7 @@ public:
         ueberModalemFenster();
         frm_->setWindowTitle(caption.isEmpty() ? zk::Txt(61040) : caption);
         frm_->refresh();
+        if (!frm_->isVisible()) zk::UeberHauptfensterZentrieren(*frm_);
         frm_->show();
         frm_->raise();
         frm_->activateWindow();

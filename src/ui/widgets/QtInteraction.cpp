@@ -14,6 +14,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/TitleWidth.h"
+#include "ui/widgets/WindowCentring.h"
 
 namespace zk {
 
@@ -34,31 +35,6 @@ QMessageBox::StandardButton ButtonOf(int answer) {
 
 // A window that is shown on the screen: a place to centre over.
 bool Sichtbar(const QWidget* w) { return w && w->isVisible() && !w->testAttribute(Qt::WA_DontShowOnScreen); }
-
-// A window the program has not placed opens centred over the window it
-// belongs to, else over the main window (without one, over the screen),
-// inside the screen's work area.
-void UeberHauptfensterZentrieren(QWidget& w) {
-    if (!w.isWindow() || w.testAttribute(Qt::WA_Moved)) return;
-    if (QLayout* l = w.layout()) l->activate();
-    const QSize groesse =
-        w.testAttribute(Qt::WA_Resized) ? w.size() : w.sizeHint().expandedTo(w.minimumSize());
-    const QWidget* haupt = zk::HauptfensterWidget();
-    if (haupt == &w) return;
-    const QWidget* eltern = w.parentWidget() ? w.parentWidget()->window() : nullptr;
-    if (Sichtbar(eltern)) haupt = eltern;
-    QScreen* schirm = haupt ? haupt->screen() : QGuiApplication::primaryScreen();
-    if (!schirm) return;
-    const QRect arbeit = schirm->availableGeometry();
-    const QRect bezug = Sichtbar(haupt) ? haupt->frameGeometry() : arbeit;
-    QRect lage(QPoint(), groesse);
-    lage.moveCenter(bezug.center());
-    if (lage.right() > arbeit.right()) lage.moveRight(arbeit.right());
-    if (lage.bottom() > arbeit.bottom()) lage.moveBottom(arbeit.bottom());
-    if (lage.left() < arbeit.left()) lage.moveLeft(arbeit.left());
-    if (lage.top() < arbeit.top()) lage.moveTop(arbeit.top());
-    w.move(lage.topLeft());
-}
 
 QMessageBox::Icon IconOf(int style) {
     switch (MsgStyle::IconOf(style)) {
@@ -196,7 +172,7 @@ std::optional<QStringList> QtInteraction::chooseFiles(const FileRequest& request
 }
 
 int QtInteraction::runWindow(QObject& window) {
-    if (auto* w = qobject_cast<QWidget*>(&window)) QtInteractionDetail::UeberHauptfensterZentrieren(*w);
+    if (auto* w = qobject_cast<QWidget*>(&window)) zk::UeberHauptfensterZentrieren(*w);
     if (auto* dialog = qobject_cast<QDialog*>(&window)) return dialog->exec();
     auto* widget = qobject_cast<QWidget*>(&window);
     if (!widget) return 0;

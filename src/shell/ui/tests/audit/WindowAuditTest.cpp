@@ -183,6 +183,13 @@ protected:
             return;
         }
         QMdiSubWindow* frame = nullptr;
+        const zk::test::AuditRun& run = zk::test::CurrentAuditRun();
+        if (!zk::test::OpensAsChildWindow(*window))
+            for (const zk::test::LayoutFinding& f : zk::test::AuditAskedPosition(*window))
+                ADD_FAILURE() << QStringLiteral("%1 at zoom %2: %3: %4: %5")
+                                     .arg(name, QString::number(run.zoom, 'f', 1), f.control, f.rule,
+                                          f.detail)
+                                     .toStdString();
         if (zk::test::OpensAsChildWindow(*window)) {
             frame = zk::KindFensterEinfuegen(*main.mdiArea(), *window);
             frame->show();
@@ -192,7 +199,6 @@ protected:
         zk::test::Settle();
         audit(name, *window);
         if (frame) {
-            const zk::test::AuditRun& run = zk::test::CurrentAuditRun();
             for (const zk::test::LayoutFinding& f : zk::test::AuditChildWindow(*frame)) {
                 const QString text =
                     QStringLiteral("%1 at zoom %2: %3: %4: %5")
