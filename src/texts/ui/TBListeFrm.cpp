@@ -448,7 +448,8 @@ void TBListeFrm::textBearbeiten() {
         QString text = gelesen->text;
         for (;;) {
             qint16 ok = 0;
-            FreieFormel::RTFTextZeigen(zk::Txt(16625), zk::printSettings().glPPLTxtFont, 10, 3.0f, 4.5f, text,
+            // A module starts at the left edge: the texts it goes into bring their own indents.
+            FreieFormel::RTFTextZeigen(zk::Txt(16625), zk::printSettings().glPPLTxtFont, 10, 0.0f, 4.5f, text,
                                        ok);
             if (!ok) break;
             const TBListeLogik::Speicherung s = logik_->textSpeichern(row - 1, text, *gelesen);

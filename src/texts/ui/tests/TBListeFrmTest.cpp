@@ -119,6 +119,8 @@ TEST_F(Verzeichnis, AUsersFirstModules) {
             auto& lt = static_cast<Tq4RTFTextFrm&>(w);
             lt.show();
             EXPECT_EQ(lt.windowTitle(), zk::Txt(16625));
+            // A text module starts at the left edge: it goes into texts with indents of their own.
+            EXPECT_EQ(lt.Txt1->indentLeft(), 0);
             QTest::keyClicks(lt.Txt1, QStringLiteral("Lieferung frei Baustelle"));
             lt.Txt1->setSelStart(10);
             lt.Txt1->setSelLength(4);
