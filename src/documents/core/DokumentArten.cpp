@@ -150,7 +150,7 @@ constexpr DokumentArtInfo kArten[] = {
                          {R::Zeichen, "Zei"}}),
      kTerminKetten, &Leer<TerminKopf, TerminKopfLeeren>},
     {DokumentArt::Auftrag, ".Z5G", AuftragKopf::kSize, 106, "G", "G", "Auftrag", "Aufträge",
-     "keinen Auftrag,", "der erste Auftrag", "Auftragnummer", "Zk4AuftragsListeFrm", "Auftrag",
+     "keinen Auftrag,", "den ersten Auftrag", "Auftragnummer", "Zk4AuftragsListeFrm", "Auftrag",
      "Der aktuelle Auftrag", AuftragKopf::kFields,
      Rollen<AuftragKopf>({{R::Nr, "Nr"}, {R::Titel, "Tit"}, {R::Datum, "Dat"}, {R::KdNr, "KdNr"},
                           {R::Name1, "Adr1"}, {R::Name2, "Adr2"}, {R::Name3, "Adr3"}, {R::Name4, "Adr4"},

@@ -40,13 +40,14 @@ struct ArtTexte {
     const char* praefix;    // in front of the window caption
     const char* nrLabel;    // Lk(0)
     const char* titLabel;   // Lk(1)
+    const char* adrLabel;   // Lk(2): whom the document goes to
     const char* fehltText;  // "Das Anbot ", ... (the header is gone)
 };
 constexpr ArtTexte kArtTexte[] = {
-    {1, "Anbot ", "Anbotnummer", "Anbottitel", "Das Anbot "},
-    {2, "Rechnung ", "Rechn.Nr.", "Rechnungtitel", "Die Rechnung "},
-    {3, "Bestellung ", "Bestell.Nr.", "Bestellungstitel", "Die Bestellung "},
-    {6, "Auftrag ", "Auftrag Nr.", "Auftragtitel", "Der Auftrag "},
+    {1, "Anbot ", "Anbotnummer", "Anbottitel", "Kunde", "Das Anbot "},
+    {2, "Rechnung ", "Rechn.Nr.", "Rechnungtitel", "Kunde", "Die Rechnung "},
+    {3, "Bestellung ", "Bestell.Nr.", "Bestellungstitel", "Lieferant", "Die Bestellung "},
+    {6, "Auftrag ", "Auftrag Nr.", "Auftragtitel", "Kunde", "Der Auftrag "},
 };
 
 const ArtTexte* TexteVon(qint16 aktion) {
@@ -104,6 +105,7 @@ QString Zk4AnReErfLogik::kopfLabel(int index) const {
     switch (index) {
         case 0: return QString::fromUtf8(t->nrLabel);
         case 1: return QString::fromUtf8(t->titLabel);
+        case 2: return QString::fromUtf8(t->adrLabel);
         case 4: return kopf_->text(D::R::Nr);
         case 5: return kopf_->text(D::R::Titel);
         case 6: return kopf_->text(D::R::KdNr);

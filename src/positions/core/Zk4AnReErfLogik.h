@@ -98,7 +98,8 @@ public:
     QString kettenBuchstabe() const;
     // "Anbot bearbeiten", ...
     QString fensterTitel() const;
-    // The header panel's label texts Lk(0), Lk(1), Lk(4) .. Lk(7).
+    // The header panel's label texts Lk(0) .. Lk(2) ("Kunde", for a purchase order "Lieferant"), Lk(4) ..
+    // Lk(7).
     QString kopfLabel(int index) const;
     const Menues& menues() const { return menues_; }
     const zk::grid::EditColumnTable& eingabeTabelle() const { return eingabe_; }

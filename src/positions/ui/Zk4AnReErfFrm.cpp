@@ -213,7 +213,7 @@ bool Zk4AnReErfFrm::Form_Load() {
 
 void Zk4AnReErfFrm::KopfZeigen() {
     setWindowTitle(logik_->fensterTitel());
-    for (int i : {0, 1, 4, 5, 6, 7}) Lk[i]->setText(logik_->kopfLabel(i));
+    for (int i : {0, 1, 2, 4, 5, 6, 7}) Lk[i]->setText(logik_->kopfLabel(i));
     Lf[0]->setText(zk::currentProject().gProjWaehrung + QStringLiteral(" Gesamtsumme:"));
     PreislisteLbl->setText(QStringLiteral("Preisliste: ") + zk::currentProject().gPreisliste);
     menBearbeiten[17]->setEnabled(true);

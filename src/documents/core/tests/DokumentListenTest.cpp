@@ -66,7 +66,7 @@ TEST_F(ErstesDokument, AsksPerKindAndWritesTheNewHeaderAsRecordSix) {
          "Lieferscheinnummer eingeben"},
         {5, "Zu diesem Projekt gibt es noch keinen Termin,\nwollen Sie nun einen Termin anlegen ?",
          "Terminnummer eingeben"},
-        {6, "Zu diesem Projekt gibt es noch keinen Auftrag,\nwollen Sie nun der erste Auftrag anlegen ?",
+        {6, "Zu diesem Projekt gibt es noch keinen Auftrag,\nwollen Sie nun den ersten Auftrag anlegen ?",
          "Auftragnummer eingeben"},
     };
     for (const auto& c : cases) {

@@ -30,12 +30,13 @@ struct Sichtbar {
     bool w, ek, deckung, ust, art;
     bool ekMenue;
     const char* titel;
+    const char* partner;  // the caption of the address beside the number
 };
 const Sichtbar kArten[] = {
-    {1, true, true, true, false, false, true, "Anbot bearbeiten"},
-    {2, false, true, true, true, false, true, "Rechnung bearbeiten"},
-    {3, false, false, false, false, false, false, "Bestellung bearbeiten"},
-    {6, true, false, false, false, false, false, "Auftrag bearbeiten"},
+    {1, true, true, true, false, false, true, "Anbot bearbeiten", "Kunde"},
+    {2, false, true, true, true, false, true, "Rechnung bearbeiten", "Kunde"},
+    {3, false, false, false, false, false, false, "Bestellung bearbeiten", "Lieferant"},
+    {6, true, false, false, false, false, false, "Auftrag bearbeiten", "Kunde"},
 };
 
 TEST_F(Oeffnen, ShowsTheColumnsOfEachKindAndLocksTheComputedOnes) {
@@ -49,6 +50,7 @@ TEST_F(Oeffnen, ShowsTheColumnsOfEachKindAndLocksTheComputedOnes) {
         logik.pCurrSaNr = satz;
         ASSERT_TRUE(logik.oeffnen());
         EXPECT_EQ(logik.fensterTitel(), QString::fromUtf8(k.titel));
+        EXPECT_EQ(logik.kopfLabel(2), QString::fromUtf8(k.partner));
         EXPECT_EQ(g.maxCols(), 20);
         EXPECT_EQ(g.maxRows(), 999);
         EXPECT_EQ(!g.colHidden(S::Wp), k.w);
