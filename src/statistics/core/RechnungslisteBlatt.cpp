@@ -28,10 +28,11 @@ QVariant ListenBetrag(const QString& text) {
     return BIBModul01::FeldKompakt(u'D', t).toDouble();
 }
 
-// A list date ("yyyy.mm.dd" or "dd.mm.yyyy") as a date cell; another text stays.
+// A list date ("yyyy.mm.dd" or "dd.mm.yyyy") as a date cell, the list's
+// ".." of a document without that date as an empty cell; another text stays.
 QVariant ListenDatum(const QString& text) {
     const QString t = text.trimmed();
-    if (t.isEmpty()) return {};
+    if (t.isEmpty() || t == u"..") return {};
     for (const char* f : {"yyyy.MM.dd", "dd.MM.yyyy"}) {
         const QDate d = QDate::fromString(t, QString::fromLatin1(f));
         if (d.isValid()) return d;

@@ -35,7 +35,7 @@ protected:
 TEST_F(Rechnungsliste, OneMarkedRowExportsAllTwoExportOnlyTheMarked) {
     liste.setMaxCols(23);
     zeile({"0042", "Bad",        "007",        "Huber",  "AT-5020", "Salzburg", "",  "1.234,50",
-           "",     "1.234,50",   "2026.03.15", "storno", "",        "",         "",  "",
+           "",     "1.234,50",   "2026.03.15", "storno", "..",      "",         "",  "",
            "",     "15.01.2020", "",           "",       "",        "",         "99"},
           true);
     zeile({"0043", "Dach"});
@@ -56,6 +56,7 @@ TEST_F(Rechnungsliste, OneMarkedRowExportsAllTwoExportOnlyTheMarked) {
         EXPECT_FALSE(b.cell(1, 8).isValid());
         EXPECT_EQ(b.cell(1, 10).toDate(), QDate(2026, 3, 15));
         EXPECT_EQ(b.cell(1, 11).toString(), QStringLiteral("storno"));
+        EXPECT_FALSE(b.cell(1, 12).isValid()) << "a list date without a date stays empty, not \"..\"";
         EXPECT_EQ(b.cell(1, 17).toDate(), QDate(2020, 1, 15));
         EXPECT_FALSE(b.cell(1, 22).isValid());  // the record number stays out
         EXPECT_EQ(b.cell(2, 0).toString(), QStringLiteral("0043"));
