@@ -38,8 +38,9 @@ bool DruckerSichtbar(int aktion) { return Modus(aktion) <= kEtiketten; }
 int ErsteSeite(int aktion) { return Modus(aktion) == kListen ? kLayoutSeite : kKriterienSeite; }
 
 QStringList LayoutTexte() {
+    // The report button's text names the last layout; in the list it has no access key.
     return {zk::Txt(31195), zk::Txt(3010), zk::Txt(3010) + QLatin1Char(' ') + zk::Txt(3025), zk::Txt(31200),
-            zk::Txt(36430)};
+            zk::Txt(36430).remove(QLatin1Char('&'))};
 }
 
 Boxen Aktiviert(int layout) {

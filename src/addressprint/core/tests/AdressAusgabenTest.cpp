@@ -31,6 +31,9 @@ TEST(ADRDruckenRegeln, ModesLayoutsAndSteps) {
         EXPECT_EQ(L::SchrittKnoepfe(m, 1, 0, false).zurueck, m == 0) << m;
     }
     EXPECT_EQ(L::LayoutTexte().size(), L::kLayouts);
+    // A list entry has no access key: the report layout reads "Report", not "&Report".
+    EXPECT_EQ(L::LayoutTexte().last(), QStringLiteral("Report"));
+    for (const QString& t : L::LayoutTexte()) EXPECT_FALSE(t.contains(u'&')) << t.toStdString();
 
     // Layout 2 leaves boxes 0, 1 and 4; layout 0 afterwards enables 2..5 unchecked.
     L::Boxen b = L::NachLayoutwahl(2, {true, true, true, true, true, true});

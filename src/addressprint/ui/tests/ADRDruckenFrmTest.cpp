@@ -156,8 +156,13 @@ TEST_F(Assistent, MarksKeysAndTheHeaderSort) {
     w->show();
     w->Cmd[1]->click();
     ASSERT_EQ(Matches(*w), QStringLiteral("HUBER MUELLER OHNE"));
+    // Column "M" shows a tick, never the mark's number.
+    const QModelIndex marke = w->SS->model()->index(0, 0);
+    EXPECT_EQ(marke.data(Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(marke.data(Qt::CheckStateRole), QVariant(Qt::Checked));
     w->cmdMark[2]->click();
     EXPECT_EQ(Matches(*w), QStringLiteral("huber mueller ohne"));
+    EXPECT_EQ(marke.data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
     w->cmdMark[1]->click();
     EXPECT_EQ(Matches(*w), QStringLiteral("HUBER MUELLER OHNE"));
     QTest::keyClick(w->SS, Qt::Key_F5);
