@@ -183,8 +183,7 @@ void Zk4CRMFrm::DatumsSpaltenBreiten() {
     for (int art = 0; art < kBelegArten; ++art) {
         const QFontMetrics fm(SS[size_t(art)]->font());
         const int pixel = fm.horizontalAdvance(QStringLiteral("00.00.0000")) + fm.averageCharWidth();
-        const double breite =
-            std::ceil(pixel * zk::grid::kTwipsPerPixel / zk::grid::kTwipsPerCharUnit * 10) / 10;
+        const double breite = std::ceil(zk::grid::GridWidget::charUnits(pixel) * 10) / 10;
         zk::grid::GridModel& g = SS[size_t(art)]->grid();
         const auto spalten = zk::crm::CRMSpalten(art);
         for (int c = 1; c <= int(spalten.size()); ++c) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/records/DocumentRecords.h"
 #include "grid/core/GridTypes.h"
 
 namespace LiefSpalten {
@@ -19,13 +20,17 @@ struct Info {
     int eingabe;        // input box: most characters (0: never edited)
 };
 
+// The unit column shows the line's unit field whole.
+constexpr double kBreiteEH =
+    zk::grid::FeldSpaltenBreite(GLTyp::FindField(GLTyp::PosSatz::kFields, "EH")->width);
+
 // clang-format off
 constexpr std::array<Info, kSpalten> kTabelle{{
     {"T",                  3,   false, 0, 1,  true,  "\\ZUT* ",        2},
     {"Art.Nr.",            12,  false, 0, 15, true,  "M",              15},
     {"Artikelbezeichnung", 30,  false, 0, 43, false, "a",              43},
     {"Menge",              12,  true,  2, 0,  false, "#,0.00;;\\ \\",  14},
-    {"EH",                 3.5, false, 0, 4,  false, "a",              4},
+    {"EH",                 kBreiteEH, false, 0, 4, false, "a",          4},
     {"V",                  3,   false, 0, 1,  true,  "\\M ",           1},
     {"Z",                  3,   false, 0, 1,  true,  "\\NG ",          1},
     {"Bewertung",          10,  true,  2, 0,  false, "#,0.00;;\\ \\",  10},

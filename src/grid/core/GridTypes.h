@@ -43,6 +43,11 @@ inline constexpr double kDefaultColWidth = 9.0;          // character units
 inline constexpr double kDefaultRowHeaderWidth = 4.0;    // character units
 inline constexpr int kDefaultMaxLength = 60;             // edit cells
 
+// The width in character units of a column that shows a short text field of
+// `zeichen` characters whole (a unit, a code): one unit per character, wide
+// letters and the cell's margins on top.
+constexpr double FeldSpaltenBreite(int zeichen) { return zeichen + 1.5; }
+
 // A colour as the settings store it (OLE colour: 0x00BBGGRR, or 0x800000nn
 // for system colour nn, taken from the application's palette).
 QColor FromOleColour(quint32 ole);

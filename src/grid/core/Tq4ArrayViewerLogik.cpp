@@ -11,6 +11,7 @@
 #include "base/platform/Interaction.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridSort.h"
+#include "grid/core/GridTypes.h"
 #include "ui/core/Zoom.h"
 
 namespace zk::grid {
@@ -55,7 +56,8 @@ struct Layout {
     bool zeilenKopfVerbergen = false;
 };
 
-double Z(double x) { return BIBModul01::L_Zoom(x).toDouble(); }
+// The first column of a code list shows its codes whole.
+double Code(double laenge) { return zk::grid::FeldSpaltenBreite(static_cast<int>(laenge)); }
 
 Layout LayoutVon(qint16 code, const zk::grid::WerteFeld& w) {
     auto len = [&](int r, int c) { return static_cast<double>(w.text(r, c).size()); };
@@ -65,32 +67,32 @@ Layout LayoutVon(qint16 code, const zk::grid::WerteFeld& w) {
         return l.spalten.back();
     };
     switch (code) {
-        case 1: add(QStringLiteral(" "), 0.8 * Z(len(1, 1))).maxLaenge = static_cast<int>(len(1, 1)); break;
+        case 1: add(QStringLiteral(" "), Code(len(1, 1))).maxLaenge = static_cast<int>(len(1, 1)); break;
         case 2:
             if (w.hatZeile0()) {
-                add(w.text(0, 1), Z(len(0, 1)));
-                add(w.text(0, 2), Z(len(0, 2)));
+                add(w.text(0, 1), len(0, 1));
+                add(w.text(0, 2), len(0, 2));
             } else {
-                add(zk::Txt(3360), 0.8 * Z(len(1, 1)));
-                add(zk::Txt(1585), 0.8 * Z(len(1, 2)));
+                add(zk::Txt(3360), Code(len(1, 1)));
+                add(zk::Txt(1585), 0.8 * len(1, 2));
             }
             l.spalten[0].maxLaenge = static_cast<int>(len(1, 1));
             break;
         case 3:
-            for (int c = 1; c <= 3; ++c) add(w.text(0, c), Z(len(0, c)));
+            for (int c = 1; c <= 3; ++c) add(w.text(0, c), len(0, c));
             l.suchSpalte = 3;
             break;
         case 21:
-            add(zk::Txt(3200), Z(4));
-            add(zk::Txt(1585), Z(25));
+            add(zk::Txt(3200), 4);
+            add(zk::Txt(1585), 25);
             break;
         case 22:
-            add(zk::Txt(30585), Z(8));
-            add(zk::Txt(1585), Z(25));
+            add(zk::Txt(30585), 8);
+            add(zk::Txt(1585), 25);
             break;
         case 23: {
-            add(zk::Txt(9080), Z(30));
-            Spalte& s = add(zk::Txt(5610), Z(12));
+            add(zk::Txt(9080), 30);
+            Spalte& s = add(zk::Txt(5610), 12);
             s.typ = zk::grid::CellType::Number;
             s.groesse = 2;
             break;
@@ -150,7 +152,7 @@ Layout LayoutVon(qint16 code, const zk::grid::WerteFeld& w) {
             break;
         }
         case 51:
-            for (int c = 1; c <= 5; ++c) add(w.text(0, c), Z(len(0, c)));
+            for (int c = 1; c <= 5; ++c) add(w.text(0, c), len(0, c));
             l.spalten[4].typ = zk::grid::CellType::Float, l.spalten[4].groesse = 3;
             l.suchSpalte = 2;
             break;
@@ -171,26 +173,26 @@ Layout LayoutVon(qint16 code, const zk::grid::WerteFeld& w) {
             l.zeilenZaehlen = true;
             break;
         case 105:
-            add(zk::Txt(3360), 0.8 * Z(len(1, 1))).maxLaenge = static_cast<int>(len(1, 1));
-            add(zk::Txt(16005), 0.8 * Z(14)).maxLaenge = static_cast<int>(len(1, 2));
-            add(zk::Txt(1585), 0.8 * Z(len(1, 3))).maxLaenge = static_cast<int>(len(1, 3));
+            add(zk::Txt(3360), 0.8 * len(1, 1)).maxLaenge = static_cast<int>(len(1, 1));
+            add(zk::Txt(16005), 0.8 * 14).maxLaenge = static_cast<int>(len(1, 2));
+            add(zk::Txt(1585), 0.8 * len(1, 3)).maxLaenge = static_cast<int>(len(1, 3));
             l.fuellSpalte = 3;
             break;
         case 106: {
             const int n = w.obergrenze2();
-            for (int c = 1; c <= n; ++c) add(w.text(0, c), 2 * Z(len(0, c)));
+            for (int c = 1; c <= n; ++c) add(w.text(0, c), 2 * len(0, c));
             if (n >= 3) l.spalten[2].typ = zk::grid::CellType::Number, l.spalten[2].groesse = 2;
             if (n >= 1) l.spalten.back().typ = zk::grid::CellType::Number, l.spalten.back().groesse = 2;
             break;
         }
         case 200:
-            add(zk::Txt(9800), 0.8 * Z(len(1, 1)));
-            add(zk::Txt(1585), 0.8 * Z(len(1, 2)));
-            add(zk::Txt(11965), 0.8 * Z(len(1, 3)));
+            add(zk::Txt(9800), 0.8 * len(1, 1));
+            add(zk::Txt(1585), 0.8 * len(1, 2));
+            add(zk::Txt(11965), 0.8 * len(1, 3));
             l.zeilenKopfVerbergen = true;
             break;
         case 1000:
-            for (int c = 1; c <= w.obergrenze2(); ++c) add(w.text(0, c), Z(len(0, c)));
+            for (int c = 1; c <= w.obergrenze2(); ++c) add(w.text(0, c), len(0, c));
             break;
         default: break;
     }

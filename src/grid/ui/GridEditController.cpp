@@ -85,7 +85,7 @@ void GridEditController::datumsSpaltenWeiten() {
     const QFontMetrics fm(grid_.font());
     // The date, the editor's margins and a caret's room.
     const int pixel = fm.horizontalAdvance(QStringLiteral("00.00.0000")) + fm.averageCharWidth() + 6;
-    const double einheiten = std::ceil(pixel * kTwipsPerPixel / kTwipsPerCharUnit * 10) / 10;
+    const double einheiten = std::ceil(GridWidget::charUnits(pixel) * 10) / 10;
     for (int c = 1; c <= g.maxCols() && c < int(tabelle_.spalten.size()); ++c) {
         const QString maske = tabelle_.spalten[size_t(c)].maske;
         if ((maske == u"D" || maske == u"d") && !g.colHidden(c) && g.colWidth(c) < einheiten)

@@ -11,6 +11,18 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "base/core/InputSettings.h"
+
+namespace GridWidgetZoom {
+
+// The zoom of the settings; 1 when none is set.
+double Faktor() {
+    const double z = zk::inputSettings().gZoomFaktor;
+    return z > 0 ? z : 1.0;
+}
+
+}  // namespace GridWidgetZoom
+
 namespace zk::grid {
 
 QString GridDelegate::ShownText(const QString& text, Qt::Alignment alignment) {
@@ -113,7 +125,7 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
             columnPixels(grid_->colWidth(c)) == pixels)
             return;
         syncing_ = true;
-        grid_->setColWidth(c, pixels * kTwipsPerPixel / kTwipsPerCharUnit);
+        grid_->setColWidth(c, charUnits(pixels));
         syncing_ = false;
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -135,7 +147,12 @@ GridWidget::~GridWidget() {
 }
 
 int GridWidget::columnPixels(double charUnits) {
-    return static_cast<int>(std::lround(charUnits * kTwipsPerCharUnit / kTwipsPerPixel));
+    return static_cast<int>(
+        std::lround(charUnits * kTwipsPerCharUnit / kTwipsPerPixel * GridWidgetZoom::Faktor()));
+}
+
+double GridWidget::charUnits(int pixels) {
+    return pixels * kTwipsPerPixel / kTwipsPerCharUnit / GridWidgetZoom::Faktor();
 }
 
 int GridWidget::rowPixels(double twips) {

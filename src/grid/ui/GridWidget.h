@@ -51,8 +51,11 @@ public:
     GridModel& grid() { return *grid_; }
     const GridModel& grid() const { return *grid_; }
 
-    // Pixels of one column width unit and of a row height in twips.
+    // Pixels of a column width in character units, at the zoom of the
+    // settings (the cells' font grows with it, so do the columns), and the
+    // units of a width in pixels; pixels of a row height in twips.
     static int columnPixels(double charUnits);
+    static double charUnits(int pixels);
     static int rowPixels(double twips);
     // The cell's rectangle in the viewport's coordinates.
     QRect cellRect(int col, int row) const;

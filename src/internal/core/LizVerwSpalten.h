@@ -17,7 +17,7 @@ enum class Art { Text, Zahl, Datum, Zeit, Haken };
 
 struct Spalte {
     const char* caption;  // empty: text 3170
-    int breite;           // characters, times the zoom
+    int breite;           // characters (the grid widens them with the zoom)
     Art art;
     int laenge;  // text cells: characters typed; number cells: decimals
     int feld;    // the detail field Im2(n), -1 none
@@ -29,10 +29,10 @@ inline constexpr std::array<Spalte, kSpalten> kSpalte{{
     {"ModulNr", 10, Art::Text, 14, 0, true},
     {"Menge", 5, Art::Zahl, 2, 1, false},
     {"", 35, Art::Text, 43, 16, false},
-    {"L", 2, Art::Text, 1, 2, true},
+    {"L", 3, Art::Text, 1, 2, true},
     {"NU", 4, Art::Zahl, 0, 3, false},
     {"CU", 4, Art::Zahl, 0, 4, false},
-    {"W", 2, Art::Text, 1, 7, true},
+    {"W", 3, Art::Text, 1, 7, true},
     {"Gl", 3, Art::Text, 2, 13, false},
     {"Pak", 3, Art::Text, 2, 15, false},
     {"Inst Datum", 8, Art::Datum, 10, 5, false},

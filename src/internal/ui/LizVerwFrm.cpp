@@ -140,7 +140,8 @@ void LizVerwFrm::aufbauen() {
     for (int c = 1; c < 8; c += 2) kopf->setColumnStretch(c, 1);
 
     // The module grid.
-    logik_.SSAufbauen(logik_.SS, BIBModul01::L_Zoom(1.0).toDouble());
+    // The grid widens its columns with the zoom itself.
+    logik_.SSAufbauen(logik_.SS, 1.0);
     SS = new zk::grid::GridWidget(this, &logik_.SS);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -1,6 +1,7 @@
 #include "positions/core/PositionenSpalten.h"
 
 #include "base/core/CurrentProject.h"
+#include "base/records/DocumentRecords.h"
 #include "grid/core/GridTypes.h"
 
 namespace PositionenSpalten {
@@ -9,6 +10,10 @@ namespace PositionenSpaltenDetail {
 
 using I = Inhalt;
 
+// The unit column shows the position's unit field whole.
+constexpr double kBreiteEH =
+    zk::grid::FeldSpaltenBreite(GLTyp::FindField(GLTyp::PosSatz::kFields, "EH")->width);
+
 // clang-format off
 constexpr std::array<SpaltenInfo, kSpalten> kTabelle{{
     {"T",                  3,    I::Text,     2,  "\\GZUST* ",        2,  false},
@@ -16,7 +21,7 @@ constexpr std::array<SpaltenInfo, kSpalten> kTabelle{{
     {"Artikelbezeichnung", 30,   I::Text,     43, "a",                43, false},
     {"W",                  2.5,  I::Text,     1,  "\\W ",             1,  false},
     {"Menge",              12,   I::Zahl2,    0,  "#,0.00;;\\ \\",    14, false},
-    {"EH",                 3.5,  I::Text,     4,  "a",                4,  false},
+    {"EH",                 kBreiteEH, I::Text, 4,  "a",                4,  false},
     {"Lohn",               12,   I::Betrag,   0,  nullptr,            14, false},
     {"Sonstiges",          12,   I::Betrag,   0,  nullptr,            14, false},
     {"Preis",              12,   I::Betrag,   0,  nullptr,            14, false},

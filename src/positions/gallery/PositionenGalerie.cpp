@@ -31,6 +31,9 @@ qint32 AnbotSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
             {"", "1020", "KUPFERROHR 3/4 ZOLL", 12, "M", 15.8},
             {"", "1040", "DICHTUNG 1/2", 40, "STK", 0.45},
             {"", "1060", "MONTAGE STUNDE", 16, "STD", 58},
+            // The longest units and a large amount.
+            {"", "1080", "ESTRICHBETON", 1250, "Sack", 9.79},
+            {"", "1090", "BAUSTELLENEINRICHTUNG", 1, "psch", 123456.78},
             {"SZ", "", "ZWISCHENSUMME", 0, "", 0},
             {"T", "DANK", "Wir danken für Ihre Anfrage.", 0, "", 0},
             {"SG", "", "GESAMTSUMME", 0, "", 0},

@@ -12,12 +12,14 @@
 #include "base/core/ValueUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Progress.h"
+#include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/StorageFailure.h"
 #include "grid/core/GridModel.h"
+#include "grid/core/GridTypes.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "ui/core/InputMaskRules.h"
 
@@ -37,7 +39,7 @@ struct SpaltenKopf {
 constexpr std::array<SpaltenKopf, L::kSpalten> kKoepfe{{
     {93401, 0, 10, "| | |Art.Nr."},
     {93402, 0, 30, "| | |Artikelbezeichnung"},
-    {93403, 0, 3.5, "| |a|EH"},
+    {93403, 0, zk::grid::FeldSpaltenBreite(GLTyp::FindField(GLTyp::PLSatz::kFields, "EH")->width), "| |a|EH"},
     {3640, 93419, 11, "| |a|Lohn"},
     {3645, 93419, 11, "| |a|Sonstiges"},
     {93404, 93419, 12, "| |a|VK-Preis"},

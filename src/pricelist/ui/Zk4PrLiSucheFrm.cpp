@@ -15,7 +15,9 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/records/PriceListRecords.h"
 #include "grid/core/GridCells.h"
+#include "grid/core/GridTypes.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ResizeReportingGrid.h"
 #include "pricelist/ui/PreislisteFenster.h"
@@ -196,7 +198,8 @@ void Zk4PrLiSucheFrm::gitterEinrichten(int n) {
     g.setMaxCols(5);
     g.setMaxRows(0);
     g.setOperationMode(zk::grid::OperationMode::Single);
-    const std::array<double, 6> breiten{0, 12, 35, 3, 11, 6};
+    const std::array<double, 6> breiten{
+        0, 12, 35, zk::grid::FeldSpaltenBreite(GLTyp::FindField(GLTyp::PLSatz::kFields, "EH")->width), 11, 6};
     const std::array<int, 5> koepfe{45060, 45065, 3200, 5390, 0};
     for (int c = 1; c <= 5; ++c) {
         g.setColWidth(c, breiten[static_cast<size_t>(c)]);

@@ -8,7 +8,9 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/records/PriceListRecords.h"
 #include "grid/core/GridCells.h"
+#include "grid/core/GridTypes.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -161,7 +163,8 @@ frmZk4PrLiMultiSel::frmZk4PrLiMultiSel(QWidget* parent) : QDialog(parent) {
                              QStringLiteral("Rabatt%"),
                              QStringLiteral("EK-Preis"),
                              QStringLiteral("M")};
-    const double breiten[9] = {0, 8, 35, 10, 3, 10, 10, 10, 2};
+    const double eh = zk::grid::FeldSpaltenBreite(GLTyp::FindField(GLTyp::PLSatz::kFields, "EH")->width);
+    const double breiten[9] = {0, 8, 35, 10, eh, 10, 10, 10, 2};
     for (int c = 1; c <= 8; ++c) {
         g.setText(c, 0, koepfe.at(c));
         g.setColWidth(c, breiten[c]);

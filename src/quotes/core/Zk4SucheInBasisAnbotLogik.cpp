@@ -7,6 +7,7 @@
 #include "base/core/ProgramModes.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
@@ -32,7 +33,8 @@ constexpr SpaltenArt kSpalten[L::kSpalten] = {
     {"Artikelbezeichnung", 30, zk::grid::CellType::Edit, 0},
     {"W", 2.5, zk::grid::CellType::Edit, 0},
     {"Menge", 12, zk::grid::CellType::Number, 2},
-    {"EH", 3.5, zk::grid::CellType::Edit, 0},
+    {"EH", zk::grid::FeldSpaltenBreite(GLTyp::FindField(GLTyp::PosSatz::kFields, "EH")->width),
+     zk::grid::CellType::Edit, 0},
     {"Lohn", 12, zk::grid::CellType::Number, -1},
     {"Sonstiges", 12, zk::grid::CellType::Number, -1},
     {"Preis", 12, zk::grid::CellType::Number, -1},

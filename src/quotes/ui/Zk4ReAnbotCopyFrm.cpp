@@ -146,9 +146,6 @@ void Zk4ReAnbotCopyFrm::Form_Load() {
     for (QRadioButton* b : optBtn) b->setVisible(t.rechnungsText);
     logik_.TippenLeeren();
     logik_.ListeFuellen();
-    // The designed widths are at zoom 1: the numbers keep their room at the window's zoom.
-    for (const int c : {1, 2})
-        logik_.grid().setColWidth(c, logik_.grid().colWidth(c) * zk::inputSettings().gZoomFaktor);
     Im->setBoxText(vorschlag_);
     layout()->activate();
     spaltenFuellen();
@@ -161,7 +158,7 @@ void Zk4ReAnbotCopyFrm::spaltenFuellen() {
     zk::grid::GridModel& g = logik_.grid();
     const int frei = SS->viewport()->width() - zk::grid::GridWidget::columnPixels(g.colWidth(1)) -
                      zk::grid::GridWidget::columnPixels(g.colWidth(2));
-    g.setColWidth(3, std::max(3.0, frei * zk::grid::kTwipsPerPixel / zk::grid::kTwipsPerCharUnit - 0.1));
+    g.setColWidth(3, std::max(3.0, zk::grid::GridWidget::charUnits(frei) - 0.1));
 }
 
 void Zk4ReAnbotCopyFrm::SS_DblClick(int row) {

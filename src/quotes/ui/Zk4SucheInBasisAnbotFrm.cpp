@@ -60,9 +60,7 @@ void Zk4SucheInBasisAnbotFrm::Form_Load() {
     BIBModul01::L_FormAnpassen(*this);
     setWindowTitle(logik_.caption());
     logik_.GridEinrichten();
-    // The designed widths are at zoom 1; a stored layout brings the user's own.
-    for (int c = 1; c <= Zk4SucheInBasisAnbotLogik::kSpalten; ++c)
-        logik_.grid().setColWidth(c, logik_.grid().colWidth(c) * zk::inputSettings().gZoomFaktor);
+    // The designed widths grow with the zoom in the grid; a stored layout brings the user's own.
     layout()->activate();
     BIBModul01::L_FormZentrieren(*this);
     BIBModul01::L_FormLayoutLaden(*this);

@@ -1,11 +1,15 @@
 #include "testsupport/widgets/LayoutAudit.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -14,8 +18,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace LayoutAuditDetail {
 
@@ -23,6 +29,8 @@ using zk::test::LayoutFinding;
 
 // Room the window manager takes above a window that is not maximised.
 constexpr int kTitleBar = 30;
+// A left-aligned cell text of at most this many characters is a code (a unit, a type).
+constexpr int kShortCode = 6;
 
 QString Size(const QSize& s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 QString Rect(const QRect& r) {
@@ -192,12 +200,48 @@ private:
                     add(w, QStringLiteral("tabs"),
                         QStringLiteral("tab '%1' at %2 outside the bar")
                             .arg(bar->tabText(i), Rect(bar->tabRect(i))));
+        } else if (auto* view = qobject_cast<QTableView*>(&w)) {
+            cells(*view);
         } else if ((qobject_cast<QLineEdit*>(&w) && !IsInnerEditor(w)) || qobject_cast<QComboBox*>(&w) ||
                    qobject_cast<QAbstractSpinBox*>(&w)) {
             const QSize need = w.minimumSizeHint();
             if (need.height() > w.height() || (qobject_cast<QComboBox*>(&w) && need.width() > w.width()))
                 add(w, QStringLiteral("input"),
                     QStringLiteral("needs %1, has %2").arg(Size(need), Size(w.size())));
+        }
+    }
+
+    // A grid column must show its numbers and short codes whole: a number
+    // cut at the cell's edge reads as another number, a unit as another
+    // unit. Longer free texts may run under the next column.
+    void cells(QTableView& view) {
+        const QAbstractItemModel* model = view.model();
+        if (!model) return;
+        const int margin = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+        const int rows = std::min(model->rowCount(), 200);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (view.isColumnHidden(c) || view.columnWidth(c) <= 0) continue;
+            for (int r = 0; r < rows; ++r) {
+                if (view.isRowHidden(r)) continue;
+                const QModelIndex i = model->index(r, c);
+                const QString text = i.data(Qt::DisplayRole).toString().trimmed();
+                if (text.isEmpty()) continue;
+                const int align = i.data(Qt::TextAlignmentRole).toInt();
+                if (!(align & Qt::AlignRight) && text.size() > kShortCode) continue;
+                const QVariant fontData = i.data(Qt::FontRole);
+                const QFont font = fontData.isValid() ? fontData.value<QFont>() : view.font();
+                const int need = QFontMetrics(font).horizontalAdvance(text) + margin;
+                if (need > view.columnWidth(c)) {
+                    add(view, QStringLiteral("cell"),
+                        QStringLiteral("column %1 row %2 '%3' needs %4 px, has %5")
+                            .arg(c + 1)
+                            .arg(r + 1)
+                            .arg(text)
+                            .arg(need)
+                            .arg(view.columnWidth(c)));
+                    break;
+                }
+            }
         }
     }
 

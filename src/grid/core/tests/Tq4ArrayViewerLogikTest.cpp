@@ -36,7 +36,7 @@ TEST_F(Tq4ArrayViewerLogikTest, LayoutsGiveColumnsTitlesAndFormats) {
     EXPECT_EQ(v.grid().maxCols(), 2);
     EXPECT_EQ(v.grid().maxRows(), 2);
     EXPECT_EQ(v.grid().text(1, Tq4ArrayViewerLogik::kTitleRow), Txt(3360));
-    EXPECT_NEAR(v.grid().colWidth(1), 0.8 * 5, 1e-9);
+    EXPECT_NEAR(v.grid().colWidth(1), zk::grid::FeldSpaltenBreite(5), 1e-9);  // the codes whole
     EXPECT_EQ(v.grid().colFormat(1).maxLength, 5);
     EXPECT_EQ(v.caption(), QStringLiteral("Ländercode suchen  (") + Txt(16010) + u')');
     EXPECT_EQ(v.grid().text(2, Tq4ArrayViewerLogik::kMarkerRow), QStringLiteral("$"));  // search column 2
