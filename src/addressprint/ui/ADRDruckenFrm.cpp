@@ -217,8 +217,9 @@ void ADRDruckenFrm::aufbauenErgebnisSeite() {
         g.setColWidth(c, breiten[c - 1]);
     }
     for (int c : {kAnsp, kAnspNr, kSaNr}) g.setColHidden(c, true);
-    // The mark shows as a tick ("1"), never as its number; a click on the
-    // column toggles it (MarkeUmschalten), so the box itself takes no click.
+    // The mark ("-1", read so by the exports) shows as a tick, never as its
+    // number; a click on the column toggles it (MarkeUmschalten), so the box
+    // itself takes no click.
     zk::grid::ColumnFormat marke;
     marke.cellType = zk::grid::CellType::CheckBox;
     g.setColFormat(kMark, marke);
@@ -410,7 +411,7 @@ void ADRDruckenFrm::zeilenZeigen(const QList<AuswahlZeile>& zeilen) {
     g.setMaxRows(static_cast<int>(zeilen.size()));
     for (int r = 1; r <= zeilen.size(); ++r) {
         const AuswahlZeile& z = zeilen.at(r - 1);
-        g.setText(kMark, r, z.markiert ? QStringLiteral("1") : QStringLiteral("0"));
+        g.setText(kMark, r, z.markiert ? QStringLiteral("-1") : QStringLiteral("0"));
         g.setText(kMatch, r, z.match);
         g.setText(kName, r, z.name1);
         g.setText(kPlz, r, z.plz);
@@ -428,7 +429,7 @@ QList<AuswahlZeile> ADRDruckenFrm::Zeilen() const {
     const zk::grid::GridModel& g = *grid_;
     for (int r = 1; r <= g.maxRows(); ++r) {
         AuswahlZeile z;
-        z.markiert = g.text(kMark, r) == QStringLiteral("1");
+        z.markiert = g.text(kMark, r) == QStringLiteral("-1");
         z.match = g.text(kMatch, r);
         z.name1 = g.text(kName, r);
         z.plz = g.text(kPlz, r);
@@ -445,13 +446,13 @@ void ADRDruckenFrm::markieren(int art) {
     QList<AuswahlZeile> z = Zeilen();
     L::Markieren(z, art);
     for (int r = 1; r <= z.size(); ++r)
-        grid_->setText(kMark, r, z.at(r - 1).markiert ? QStringLiteral("1") : QStringLiteral("0"));
+        grid_->setText(kMark, r, z.at(r - 1).markiert ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 void ADRDruckenFrm::MarkeUmschalten(int row) {
     if (row < 1 || row > grid_->maxRows()) return;
-    const bool an = grid_->text(kMark, row) == QStringLiteral("1");
-    grid_->setText(kMark, row, an ? QStringLiteral("0") : QStringLiteral("1"));
+    const bool an = grid_->text(kMark, row) == QStringLiteral("-1");
+    grid_->setText(kMark, row, an ? QStringLiteral("0") : QStringLiteral("-1"));
 }
 
 void ADRDruckenFrm::kopfSortieren(int col) {

@@ -1,5 +1,6 @@
 #include "deliverynotes/core/LiefToRechLauf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +39,24 @@ const QString kProzent = QStringLiteral("#,0.00;;\\ \\");
 
 QString Zahl(double v) { return InputMaskRules::FormatZahl(v, kProzent); }
 QString R(const QString& s) { return zk::QPRTrim(s); }
+
+// `text` shortened in the middle ("...") to `breite` in the current font:
+// a price list's path keeps its start and its name.
+QString ImRaum(const zk::print::PrintEngine& pp, const QString& text, double breite) {
+    if (pp.TextWidth(text) <= breite) return text;
+    const QString punkte = QStringLiteral("...");
+    qsizetype vorn = text.size() / 2, hinten = text.size() - vorn;
+    QString kurz;
+    while (vorn + hinten > 0) {
+        if (hinten >= vorn)
+            --hinten;
+        else
+            --vorn;
+        kurz = text.left(vorn) + punkte + text.right(hinten);
+        if (pp.TextWidth(kurz) <= breite) return kurz;
+    }
+    return punkte;
+}
 
 bool ProtokollStarten(zk::print::PrintEngine& pp, const QString& titel, const QString& kopfText) {
     QString vorlage, firma, kopf = kopfText, bez1, bez2;
@@ -227,9 +246,13 @@ void PreisgrundlagenDrucken(zk::print::PrintEngine& pp, clsZk4PreisGrLa& preise)
     for (int i = 1; i <= clsZk4PreisGrLa::kListen; ++i) {
         if (zk::QPTrim(preise.pZMPNam(i)).isEmpty()) continue;
         clsZk4PreisGrLa& p = preise;
-        pp.PrintText(0, D::R(preise.pZMPNam(i)));
-        pp.PrintText(800, D::Zahl(p.pZuLo(i)), 2);
-        pp.PrintText(1050, D::Zahl(p.pZuSo(i)), 2);
+        // The name ends before the widest surcharge the Lohn column right-aligns at 800.
+        const QString lohn = D::Zahl(p.pZuLo(i)), sonst = D::Zahl(p.pZuSo(i));
+        const double lohnRaum = 800 - std::max(pp.TextWidth(lohn), pp.TextWidth(QStringLiteral("Lohn"))) -
+                                pp.TextWidth(QStringLiteral("  "));
+        pp.PrintText(0, D::ImRaum(pp, D::R(preise.pZMPNam(i)), lohnRaum));
+        pp.PrintText(800, lohn, 2);
+        pp.PrintText(1050, sonst, 2);
         const qint16 rundung = p.pRundung(i);
         pp.PrintText(1150, rundung >= 0 && rundung <= 3 ? clsZk4PreisGrLa::RundungsText(rundung) : QString());
         pp.PrintText(1600, p.pRabJN(i) ? QStringLiteral("ja") : QStringLiteral("nein"), 3, true);

@@ -776,9 +776,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return IstWingdings(cellFont(col, row).family()) ? WingdingsText(t) : t;
         }
         case Qt::EditRole: return text(col, row);
-        case Qt::CheckStateRole:
+        case Qt::CheckStateRole: {
             if (cellType(col, row) != CellType::CheckBox) return {};
-            return text(col, row).trimmed() == QStringLiteral("1") ? Qt::Checked : Qt::Unchecked;
+            // "1", or "-1" (true as the data files and the exports write it), is ticked.
+            const QString wert = text(col, row).trimmed();
+            return wert == u"1" || wert == u"-1" ? Qt::Checked : Qt::Unchecked;
+        }
         case Qt::BackgroundRole: {
             const CellStyle s = effectiveStyle(col, row);
             if (s.background) return *s.background;

@@ -254,7 +254,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Check-box cells that are not locked take a click: "1" ticked, "0" not.
+    // Check-box cells show "1" and "-1" ticked; those not locked take a click: "1" ticked, "0" not.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <cmath>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
@@ -340,6 +341,32 @@ TEST_F(LiefToRechTest, ThePriceBasesHeadTheDetailedProtocol) {
         EXPECT_EQ(z.mid(a + 1, b - a - 1), f.zeilen) << f.name << "\n" << z.join(u'\n').toStdString();
         pp.EndDoc();
     }
+}
+
+TEST_F(LiefToRechTest, ALongPriceListPathStaysInItsColumn) {
+    clsZk4PreisGrLa preise;
+    const QString pfad = QStringLiteral(
+        "/home/buero/Preislisten/2026/Großhandel Sanitär und Heizung Frühjahr/Hauptkatalog mit allen "
+        "Artikeln");
+    preise.pZMPNam(1) = pfad;
+    preise.pZuLo(1) = 12.5;
+    preise.pZuSo(1) = 1234.5;
+    preise.pRundung(1) = 3;
+    zk::print::PrintEngine pp;
+    ASSERT_TRUE(pp.StartDoc(3, 1, QStringLiteral("Test"), QStringLiteral("H")));
+    L::PreisgrundlagenDrucken(pp, preise);
+    const zk::print::PrintPage& seite = pp.Document().pages.front();
+    const zk::print::PrintItem* name = nullptr;
+    for (const zk::print::PrintItem& i : seite.items)
+        if (i.text.startsWith(QStringLiteral("/home/buero"))) name = &i;
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->text.endsWith(QStringLiteral("Artikeln")))
+        << "shortened in the middle: the list's name stays";
+    for (const zk::print::PrintItem& i : seite.items)
+        if (&i != name && !i.text.isEmpty() && std::abs(i.baseline - name->baseline) < 0.5)
+            EXPECT_FALSE(i.box.intersects(name->box))
+                << name->text.toStdString() << " runs into " << i.text.toStdString();
+    pp.EndDoc();
 }
 
 TEST_F(LiefToRechTest, UnderTheInvoicingLawOnlyTheDueNumberGoesIn) {

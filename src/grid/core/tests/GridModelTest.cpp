@@ -137,6 +137,11 @@ TEST_F(GridModelTest, CheckBoxCellsTakeAClickUnlessLocked) {
     EXPECT_TRUE(g.displayText(1, 1).isEmpty());
     EXPECT_FALSE(g.setData(g.index(1, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_FALSE(g.setData(g.index(0, 1), Qt::Checked, Qt::CheckStateRole));  // not a check box
+    // True as the data files write it shows ticked too, in a locked cell as well.
+    g.setText(1, 2, QStringLiteral("-1"));
+    EXPECT_EQ(g.data(g.index(1, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    g.setText(1, 2, QStringLiteral("0"));
+    EXPECT_EQ(g.data(g.index(1, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
 }
 
 TEST_F(GridModelTest, StylesFallThroughCellRowColumnAndSheet) {
