@@ -16,6 +16,7 @@ void Anfang(zk::print::PrintEngine& pp) {
 
 void PPLegendenCls::Leg_OPListe(zk::print::PrintEngine& pp, int) {
     PPLegendenListenDetail::Anfang(pp);
+    pp.SetFont(std::nullopt, 8);  // "Kunden-Nummer" ends before "Name" at 250
     pp.PrintText(0, QStringLiteral("Kunden-Nummer"));
     pp.PrintText(250, QStringLiteral("Name"), 1, true);
     pp.PrintText(250, QStringLiteral("RE-Nummer"));

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/PrintSettings.h"
@@ -78,6 +79,35 @@ TEST_F(LegendenSeiten, B2114ExportOnEveryPageWithNumberAndDate) {
         EXPECT_TRUE(page.contains(today));
         EXPECT_TRUE(page.contains(zk::Txt(90) + QStringLiteral(": ") + QString::number(p)));
         EXPECT_TRUE(page.contains(QStringLiteral("Zeile auf Seite %1").arg(p)));
+    }
+}
+
+TEST_F(LegendenSeiten, TheListLegendsHeadsStandApart) {
+    // Each list legend at the body width of its printout.
+    const struct {
+        const char* name;
+        double breite;
+    } faelle[] = {{"Leg_OPListe", 1700},
+                  {"Leg_Zk4AnLi01", 2550},
+                  {"Leg_Zk4AnLi02", 1700},
+                  {"Leg_Zk4ReLi01", 2550},
+                  {"Leg_Zk4ReLi02", 2550}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        zk::print::PrintEngine pp;
+        pp.BodyWidth(f.breite);
+        const zk::print::PrintDocument doc = Print(pp, QString::fromLatin1(f.name), 1);
+        ASSERT_EQ(doc.pages.size(), 1u);
+        std::vector<const zk::print::PrintItem*> koepfe;
+        for (const zk::print::PrintItem& i : doc.pages[0].items)
+            if (i.kind == zk::print::ItemKind::Text && !i.text.trimmed().isEmpty() &&
+                !i.text.startsWith(QStringLiteral("Zeile auf Seite")))
+                koepfe.push_back(&i);
+        ASSERT_GE(koepfe.size(), 3u);
+        for (size_t a = 0; a < koepfe.size(); ++a)
+            for (size_t b = a + 1; b < koepfe.size(); ++b)
+                EXPECT_FALSE(koepfe[a]->box.intersects(koepfe[b]->box))
+                    << koepfe[a]->text.toStdString() << " overlaps " << koepfe[b]->text.toStdString();
     }
 }
 
