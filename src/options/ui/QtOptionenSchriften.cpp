@@ -4,9 +4,14 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
+#include "ui/core/FontFamilies.h"
+
 namespace zk {
 
-QStringList QtOptionenSchriften::installierte() const { return QFontDatabase::families(); }
+// By the names the user knows, without the foundries the font system adds.
+QStringList QtOptionenSchriften::installierte() const {
+    return FamilienOhneHersteller(QFontDatabase::families());
+}
 
 double QtOptionenSchriften::breite(const QString& familie, bool fett, const QString& text) const {
     QFont font(familie, 10);

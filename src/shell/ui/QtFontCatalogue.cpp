@@ -4,12 +4,15 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include "ui/core/FontFamilies.h"
+
 namespace zk {
 
+// Families by the names the user knows, without the foundries the font system adds.
 QString QtFontCatalogue::resolvedFamily(const QString& requested) const {
-    return QFontInfo(QFont(requested)).family();
+    return FamilieOhneHersteller(QFontInfo(QFont(requested)).family());
 }
 
-QStringList QtFontCatalogue::families() const { return QFontDatabase::families(); }
+QStringList QtFontCatalogue::families() const { return FamilienOhneHersteller(QFontDatabase::families()); }
 
 }  // namespace zk

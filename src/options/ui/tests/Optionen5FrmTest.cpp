@@ -21,6 +21,7 @@
 #include "base/core/TextCatalogue.h"
 #include "options/core/tests/OptionenTestSupport.h"
 #include "options/ui/Optionen5Frm.h"
+#include "options/ui/QtOptionenSchriften.h"
 #include "options/ui/OptionenBefehle.h"
 #include "shell/hooks/ShellCommands.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -283,6 +284,14 @@ TEST_F(Optionen5FrmTest, TheEInvoiceMessageForAMissingOwnAddressNamesThisDialogs
         EXPECT_EQ(f.TqTextBox51[2]->parentWidget(), rahmen);
         f.reject();
     });
+}
+
+// The fonts offered are named as the user knows them: "C059", never "C059 [UKWN]".
+TEST(QtOptionenSchriften, OffersTheInstalledFamiliesWithoutTheirFoundries) {
+    QStringList schriften = zk::QtOptionenSchriften().installierte();
+    EXPECT_FALSE(schriften.isEmpty());
+    for (const QString& f : schriften) EXPECT_FALSE(f.endsWith(u']')) << f.toStdString();
+    EXPECT_EQ(schriften.removeDuplicates(), 0);
 }
 
 }  // namespace Optionen5FrmTestDetail
