@@ -14,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMetaObject>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -372,9 +371,6 @@ void Zk4CRMFrm::Anzeigen() {
         zk::grid::GridModel& g = SS[size_t(art)]->grid();
         g.setActiveCell(1, g.maxRows() > 0 ? 1 : 0);
     }
-    // Every tab title with its count stays readable: the tabs take the room of their titles.
-    SSTab->setMinimumWidth(SSTab->tabBar()->sizeHint().width() +
-                           2 * SSTab->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap));
     for (int art = 0; art < 4; ++art)
         LSumme[size_t(art)]->setText(zk::crm::SummenText(sammlung_->Summe(art)));
 }

@@ -25,7 +25,6 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
-#include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -47,7 +46,7 @@ Zk4LiefErfFrm::Zk4LiefErfFrm(QWidget* parent) : QWidget(parent) {
     const char* titel[6] = {"Nr", "Datum", "Absender", "Empfänger", "Versand", "Bearbeiter"};
     for (int i = 0; i < 6; ++i) {
         Lk[i] = new QLabel(QString::fromUtf8(titel[i]), SSPan[0]);
-        Lk[i + 6] = new zk::ElidingLabel(SSPan[0]);
+        Lk[i + 6] = new QLabel(SSPan[0]);
         Lk[i + 6]->setFrameShape(QFrame::Box);
         Lk[i + 6]->setMinimumWidth(zk::DialogTwips::Zoomed(1200));
         kopf->addWidget(Lk[i], 0, i);

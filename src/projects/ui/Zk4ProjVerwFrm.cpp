@@ -27,7 +27,6 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
-#include "ui/widgets/ElidingButton.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -94,10 +93,11 @@ Zk4ProjVerwFrm::Zk4ProjVerwFrm(QWidget* parent) : QWidget(parent) {
     oben->setContentsMargins(2, 2, 2, 2);
     TopBarKomment1 = new QLabel(QStringLiteral("Aktueller Pfad"), TopBar);
     TopBarKomment1->setObjectName(QStringLiteral("KOMMENT1"));
-    TopBarKomment2 = new zk::ElidingButton(TopBar);
+    TopBarKomment2 = new QPushButton(TopBar);
     TopBarKomment2->setObjectName(QStringLiteral("KOMMENT2"));
     TopBarKomment2->setFlat(true);
     TopBarKomment2->setFocusPolicy(Qt::NoFocus);
+    TopBarKomment2->setStyleSheet(QStringLiteral("text-align: left"));
     oben->addWidget(TopBarKomment1);
     oben->addWidget(TopBarKomment2, 1);
     connect(TopBarKomment2, &QPushButton::clicked, this, [this] { menProj_Click(Pfadauswahl); });
@@ -118,7 +118,7 @@ Zk4ProjVerwFrm::Zk4ProjVerwFrm(QWidget* parent) : QWidget(parent) {
     ButtonBarKomment1->setObjectName(QStringLiteral("KOMMENT1"));
     ButtonBarKomment2 = new QLabel(ButtonBar);
     ButtonBarKomment2->setObjectName(QStringLiteral("KOMMENT2"));
-    unten->addWidget(ButtonBarKomment1);
+    unten->addWidget(ButtonBarKomment1, 1);
     unten->addWidget(ButtonBarKomment2, 1);
 
     auto* haupt = new QVBoxLayout(this);

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "ui/widgets/FittingScrollArea.h"
 
@@ -65,8 +68,11 @@ QWidget* AllesAufEinFeld(QWidget& window, QBoxLayout& layout) {
         QLayoutItem* item = layout.takeAt(0);
         if (QWidget* w = item->widget()) {
             delete item;
+            // A new parent hides a widget: one not hidden by the window stays so.
+            const bool verborgen = w->isHidden();
             w->setParent(feld);
             innen->addWidget(w, stretch);
+            if (!verborgen) w->show();
         } else if (QLayout* l = item->layout()) {
             l->setParent(nullptr);
             innen->addLayout(l, stretch);
@@ -80,6 +86,26 @@ QWidget* AllesAufEinFeld(QWidget& window, QBoxLayout& layout) {
     return feld;
 }
 
+// Fits the frame again once it has been shown and its panels have taken
+// their fonts and texts: only then are their least sizes final.
+class ErstesZeigen : public QObject {
+public:
+    explicit ErstesZeigen(QMdiSubWindow& frame) : QObject(&frame), frame_(frame) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == &frame_ && e->type() == QEvent::Show) {
+            frame_.removeEventFilter(this);
+            QMdiSubWindow* frame = &frame_;
+            QTimer::singleShot(0, frame, [frame] { zk::KindFensterEinpassen(*frame); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QMdiSubWindow& frame_;
+};
+
 }  // namespace ChildWindowPlacementDetail
 
 namespace zk {
@@ -89,15 +115,26 @@ void KindFensterEinpassen(QMdiSubWindow& frame) {
     QWidget* window = frame.widget();
     if (!area || !window || !window->layout()) return;
     frame.ensurePolished();
+    // The layouts of the window's panels settle first: their least sizes count.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QMargins m = frame.contentsMargins();
     const QSize viewport = area->viewport()->size();
     const QSize room(std::max(1, viewport.width() - m.left() - m.right()),
                      std::max(1, viewport.height() - m.top() - m.bottom()));
     QLayout* layout = window->layout();
     layout->activate();
-    const QSize whole = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
-    if (whole.width() > room.width() || whole.height() > room.height()) {
+    // Only a window that cannot shrink to the area scrolls; one that can
+    // (its grids and lists scroll themselves) just takes the area's size.
+    const QSize least =
+        layout->totalMinimumSize()
+            .expandedTo(window->minimumSizeHint())
+            .expandedTo(frame.minimumSizeHint() - QSize(m.left() + m.right(), m.top() + m.bottom()))
+            .expandedTo(window->minimumSize());
+    const char* const rollt = "zkKindFensterRollt";
+    if ((least.width() > room.width() || least.height() > room.height()) &&
+        !window->property(rollt).toBool()) {
         namespace D = ChildWindowPlacementDetail;
+        window->setProperty(rollt, true);
         QWidget* content = D::Dehnbar(*layout);
         if (content && !D::RestPasst(*layout, *content, room))
             if (auto* box = qobject_cast<QBoxLayout*>(layout)) content = D::AllesAufEinFeld(*window, *box);
@@ -108,18 +145,24 @@ void KindFensterEinpassen(QMdiSubWindow& frame) {
     layout->invalidate();
     layout->activate();
     const QSize rand(m.left() + m.right(), m.top() + m.bottom());
-    const QSize least = layout->totalMinimumSize().expandedTo(window->minimumSize());
-    const QSize wish = layout->totalSizeHint().expandedTo(window->size()).expandedTo(least);
+    const QSize wenigstens = layout->totalMinimumSize().expandedTo(window->minimumSize());
+    const QSize wish = layout->totalSizeHint().expandedTo(window->size()).expandedTo(wenigstens);
     frame.resize((wish + rand).boundedTo(viewport));
     // Placed while it was larger, it may start left of or above the area.
     const QPoint at(std::clamp(frame.x(), 0, std::max(0, viewport.width() - frame.width())),
                     std::clamp(frame.y(), 0, std::max(0, viewport.height() - frame.height())));
     if (at != frame.pos()) frame.move(at);
+    // A frame already shown lays its window out at once.
+    if (frame.isVisible()) {
+        if (QLayout* rahmen = frame.layout()) rahmen->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 QMdiSubWindow* KindFensterEinfuegen(QMdiArea& area, QWidget& window, Qt::WindowFlags flags) {
     QMdiSubWindow* frame = area.addSubWindow(&window, flags);
     KindFensterEinpassen(*frame);
+    frame->installEventFilter(new ChildWindowPlacementDetail::ErstesZeigen(*frame));
     return frame;
 }
 

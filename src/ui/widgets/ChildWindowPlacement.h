@@ -1,6 +1,6 @@
 // How a window of the program opens as a child window of the main window's
 // work area: framed by the area, it must fit the area's visible part (the
-// area itself never scrolls). A window larger than that scrolls the part of
+// area itself never scrolls). A window that cannot shrink to it scrolls the part of
 // its layout that stretches (its tabs, its form) while its menu, toolbar and
 // buttons stay visible; a window that fits is left as it is.
 #pragma once

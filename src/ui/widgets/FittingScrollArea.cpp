@@ -78,6 +78,8 @@ FittingScrollArea* ScrollWhenTooLarge(QWidget& window, QWidget& content, const Q
     delete layout->replaceWidget(&content, area);
     area->setWidget(&content);
     content.setAutoFillBackground(false);
+    // A child made while its window is shown stays hidden until it is shown.
+    if (window.isVisible()) area->show();
     // What the rest of the window takes stays; the area gives up the excess.
     const QSize rest = whole - own;
     area->setLimit(

@@ -49,29 +49,8 @@ struct Excuse {
     const char* rule;
     const char* why;
 };
-// Two header windows whose address page, opened in the work area, still
-// gives its group boxes less than they need: to be mended, listed so that
-// nothing else slips through.
-constexpr Excuse kExcuses[] = {
-    {"Zk4LiefKopfFrm", "SSPan_1/frm_", "text", "address page narrower than its group boxes in the work area"},
-    {"Zk4LiefKopfFrm", "SSPan_1/frm_", "outside",
-     "address page narrower than its group boxes in the work area"},
-    {"Zk4LiefKopfFrm", "SSPan_1/frm_", "input",
-     "address page narrower than its group boxes in the work area"},
-    {"Zk4LiefKopfFrm", "Zk4LiefKopfFrm", "area",
-     "at zoom 1.0 its least width is 10 px above the work area's"},
-    {"Zk4TerminKopfFrm", "SSPan_1/frm_", "text",
-     "address page narrower than its group boxes in the work area"},
-    {"Zk4TerminKopfFrm", "SSPan_1/frm_", "outside",
-     "address page narrower than its group boxes in the work area"},
-    {"LizVerwFrm", "LizVerwFrm/Frm", "text",
-     "at 1280 x 1024 its two frames are 9 px wider than the work area"},
-    {"LizVerwFrm", "LizVerwFrm/Frm", "overlap",
-     "at 1280 x 1024 its two frames are 9 px wider than the work area"},
-    {"LizVerwFrm", "LizVerwFrm/Frm", "outside",
-     "at 1280 x 1024 its two frames are 9 px wider than the work area"},
-    {"LizVerwFrm", "LizVerwFrm", "area", "at 1280 x 1024 its two frames are 9 px wider than the work area"},
-};
+// None at present: every window passes every rule.
+constexpr std::array<Excuse, 0> kExcuses{};
 
 bool Excused(const QString& window, const zk::test::LayoutFinding& f) {
     for (const Excuse& e : kExcuses)
