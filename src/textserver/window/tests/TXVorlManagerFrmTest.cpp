@@ -4,6 +4,8 @@
 // copy, rename, delete, sort, preview and print.
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,12 @@ TEST_F(TXVorlManagerFrmTest, AsTheAddressEditorOpensIt) {
         TextServerFrm* editor = server ? zk::textserver::EditorOf(*server) : nullptr;
         EXPECT_TRUE(editor && editor->isVisible());
         if (!editor) return 0;
+        // The editor opens centred (here without a main window: over the screen), not at its corner.
+        const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(editor->testAttribute(Qt::WA_Moved));
+        if (editor->width() < schirm.width() && editor->height() < schirm.height())
+            EXPECT_LE((editor->geometry().center() - schirm.center()).manhattanLength(), 4)
+                << editor->x() << "," << editor->y();
         EXPECT_EQ(server->Setup().fileType, 544);
         EXPECT_EQ(editor->MenuFields->actions().size(), 19);
         editor->Txt->setFocus();
