@@ -19,24 +19,25 @@ struct Spalte {
     int art;
 };
 constexpr int kT = zk::grid::CellType::Edit;
-constexpr Spalte kSpalten[ADRKontAbfraLogik::kSpalten] = {{33760, 10, 10, kT},
-                                                          {3600, 20, 40, kT},
-                                                          {3605, 20, 40, kT},
-                                                          {14950, 7, 7, kT},
-                                                          {5855, 10, 40, kT},
-                                                          {3545, 10, 40, kT},
-                                                          {1245, 9, 10, zk::grid::CellType::Date},
-                                                          {4780, zk::grid::FeldSpaltenBreite(5), 5, kT},
-                                                          {23330, 10, 50, kT},
-                                                          {37770, 12, 30, kT},
-                                                          {23340, 10, 30, kT},
-                                                          {23350, 10, 30, kT},
-                                                          {1592, 10, 30, kT},
-                                                          {-1245, 9, 10, zk::grid::CellType::Date},
-                                                          {-4780, zk::grid::FeldSpaltenBreite(5), 5, kT},
-                                                          {-37770, 10, 30, kT},
-                                                          {-23350, 10, 30, kT},
-                                                          {3805, 30, 0, zk::grid::CellType::StaticText}};
+constexpr Spalte kSpalten[ADRKontAbfraLogik::kSpalten] = {
+    {33760, 10, 10, kT},
+    {3600, 20, 40, kT},
+    {3605, 20, 40, kT},
+    {14950, 7, 7, kT},
+    {5855, 10, 40, kT},
+    {3545, 10, 40, kT},
+    {1245, zk::grid::kDatumSpaltenBreite, 10, zk::grid::CellType::Date},
+    {4780, zk::grid::FeldSpaltenBreite(5), 5, kT},
+    {23330, 10, 50, kT},
+    {37770, 12, 30, kT},
+    {23340, 10, 30, kT},
+    {23350, 10, 30, kT},
+    {1592, 10, 30, kT},
+    {-1245, zk::grid::kDatumSpaltenBreite, 10, zk::grid::CellType::Date},
+    {-4780, zk::grid::FeldSpaltenBreite(5), 5, kT},
+    {-37770, 10, 30, kT},
+    {-23350, 10, 30, kT},
+    {3805, 30, 0, zk::grid::CellType::StaticText}};
 
 // The up-down arrow of the third caption row: a click on it sorts.
 const QString kSortZeichen = QStringLiteral("\u2195");

@@ -34,6 +34,7 @@
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/VerrechnungsJournal.h"
 #include "grid/core/GridCells.h"
+#include "grid/core/GridTypes.h"
 
 namespace Zk4DatUebernLogikDetail {
 
@@ -197,8 +198,10 @@ Zk4DatUebernLogik::Zk4DatUebernLogik(qint32 pAktion) : aktion_(pAktion) {
         const char* kopf;
         double breite;
         int laenge;
-    } spalten[] = {{"Nr.", 10, 10}, {"Titel", 15, 40}, {"Kundennr.", 10, 10}, {"Name", 22, 40},
-                   {"PLZ", 8, 10},  {"Ort", 17, 40},   {"Betrag", 10, 0},     {"Datum", 9, 10}};
+    } spalten[] = {{"Nr.", 10, 10},       {"Titel", 15, 40},
+                   {"Kundennr.", 10, 10}, {"Name", 22, 40},
+                   {"PLZ", 8, 10},        {"Ort", 17, 40},
+                   {"Betrag", 10, 0},     {"Datum", zk::grid::kDatumSpaltenBreite, 10}};
     grid_.setColWidth(0, 5);
     for (int c = 1; c <= 8; ++c) {
         const auto& s = spalten[c - 1];

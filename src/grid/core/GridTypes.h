@@ -47,6 +47,8 @@ inline constexpr int kDefaultMaxLength = 60;             // edit cells
 // `zeichen` characters whole (a unit, a code): one unit per character, wide
 // letters and the cell's margins on top.
 constexpr double FeldSpaltenBreite(int zeichen) { return zeichen + 1.5; }
+// The width in character units of a column that shows a date ("dd.mm.yyyy") whole.
+inline constexpr double kDatumSpaltenBreite = 10.0;
 
 // A colour as the settings store it (OLE colour: 0x00BBGGRR, or 0x800000nn
 // for system colour nn, taken from the application's palette).

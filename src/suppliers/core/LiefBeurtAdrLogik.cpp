@@ -8,6 +8,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/Wingdings.h"
 #include "grid/core/GridCells.h"
+#include "grid/core/GridTypes.h"
 
 namespace LiefBeurtAdrLogikDetail {
 
@@ -36,7 +37,7 @@ void LiefBeurtAdrLogik::Laden() {
     ss_.setText(S::EigBL, kKopfZeile2, zk::Txt(15180));
     ss_.setColWidth(S::EigBL, 15);
     ss_.setText(S::uDat, kKopfZeile2, zk::Txt(1245));
-    ss_.setColWidth(S::uDat, 9);
+    ss_.setColWidth(S::uDat, zk::grid::kDatumSpaltenBreite);
     const QList<zk::adr::Kriterium> kriterien =
         AdrClass ? AdrClass->GetLiefBeuKritTab() : QList<zk::adr::Kriterium>(2);
     AnzKriterien =

@@ -118,6 +118,13 @@ bool IsInnerEditor(const QWidget& w) {
     return qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p);
 }
 
+// A cell text of digits and their separators: a number, a date or a time.
+bool ZahlOderDatum(const QString& text) {
+    for (const QChar c : text)
+        if (!c.isDigit() && !QStringView(u".,:/- ").contains(c)) return false;
+    return true;
+}
+
 class Auditor {
 public:
     explicit Auditor(QWidget& window) : window_(window) {}
@@ -211,7 +218,7 @@ private:
         }
     }
 
-    // A grid column must show its numbers and short codes whole: a number
+    // A grid column must show its numbers, dates and short codes whole: a number
     // cut at the cell's edge reads as another number, a unit as another
     // unit. Longer free texts may run under the next column.
     void cells(QTableView& view) {
@@ -227,7 +234,7 @@ private:
                 const QString text = i.data(Qt::DisplayRole).toString().trimmed();
                 if (text.isEmpty()) continue;
                 const int align = i.data(Qt::TextAlignmentRole).toInt();
-                if (!(align & Qt::AlignRight) && text.size() > kShortCode) continue;
+                if (!(align & Qt::AlignRight) && text.size() > kShortCode && !ZahlOderDatum(text)) continue;
                 const QVariant fontData = i.data(Qt::FontRole);
                 const QFont font = fontData.isValid() ? fontData.value<QFont>() : view.font();
                 const int need = QFontMetrics(font).horizontalAdvance(text) + margin;

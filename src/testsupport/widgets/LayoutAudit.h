@@ -10,7 +10,7 @@
 // - no label, button, check box, group box title, tab title or input field
 //   has less room than it needs: its size hint (for wrapped text: the height
 //   for its width; for input fields: the minimum size hint);
-// - a grid shows its numbers and short codes whole (rule "cell");
+// - a grid shows its numbers, dates and short codes whole (rule "cell");
 // - the window fits the screen it is audited for; a child window fits the
 //   main window's work area (AuditChildWindow).
 // Every page of a tab control is audited, each made current in turn.
