@@ -24,6 +24,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "base/storage/tests/StoppedWrite.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "testsupport/Fixture.h"
 
@@ -34,10 +35,8 @@ constexpr qint32 kFirst = 3;
 constexpr qint32 kLast = 12;
 constexpr qint32 kWritten = 5;  // bytes 3584 to 4479: the page boundary after its byte 511
 
-// The exit codes of the writing child.
-constexpr int kStopped = 3;  // stopped after its n-th change
-constexpr int kDone = 0;     // the write came back done before that
-constexpr int kRefused = 4;  // the write failed
+using StoreTest::kDone;
+using StoreTest::kStopped;
 
 struct Case {
     const char* name;
@@ -61,72 +60,12 @@ QByteArray NewRecord(const Case& c) {
     return r;
 }
 
-// Counts every change of a file, each piece of a write up to a 4096-byte
-// boundary on its own, and ends the process right after the n-th.
-class StoppingAfterIo : public zk::storage::FileIo {
-public:
-    explicit StoppingAfterIo(int stopAfter) : stopAfter_(stopAfter) {}
-    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
-        size_t done = 0;
-        while (done < count) {
-            const off_t at = offset + off_t(done);
-            const size_t piece = std::min<size_t>(4096 - size_t(at % 4096), count - done);
-            const ssize_t n = FileIo::pwrite(fd, static_cast<const char*>(buffer) + done, piece, at);
-            if (n <= 0) return done > 0 ? ssize_t(done) : n;
-            done += size_t(n);
-            changed();
-        }
-        return ssize_t(done);
-    }
-    int writeMapped(int fd, char* to, const void* from, size_t count) override {
-        const int err = FileIo::writeMapped(fd, to, from, count);
-        changed();
-        return err;
-    }
-    int ftruncate(int fd, off_t length) override {
-        const int result = FileIo::ftruncate(fd, length);
-        changed();
-        return result;
-    }
-
-private:
-    void changed() {
-        if (++changes_ == stopAfter_) ::_exit(kStopped);
-    }
-
-    int stopAfter_;
-    int changes_ = 0;
-};
-
 int WriteStoppingAfter(const QString& file, const Case& c, int stopAfter) {
-    return StoreTest::InChild([&] {
-        zk::NoUserInteraction nobody;
-        const zk::InteractionSlot::Borrow useNobody(nobody);
-        StoreTest::Opened o = StoreTest::Open(file, 100);
-        if (o.channel <= 0) return kRefused;
-        StoppingAfterIo io(stopAfter);
-        bool ok = false;
-        {
-            const zk::ProcessWide<zk::storage::FileIo>::Borrow useIo(io);
-            if (c.underRecordLock) {
-                const zk::storage::RecordLock lock(o.channel, kWritten);
-                ok = lock.ok() && zk::storage::PutRecord(o.channel, kWritten, NewRecord(c));
-            } else {
-                ok = bool(zk::storage::PutRecord(o.channel, kWritten, NewRecord(c)));
-            }
-        }
-        StoreTest::Close(o);
-        return ok ? kDone : kRefused;
-    });
+    return StoreTest::WriteStoppingAfter(file, kWritten, NewRecord(c), c.underRecordLock, stopAfter);
 }
 
 QByteArray ReadThrough(const QString& file, qint16 mode) {
-    StoreTest::Opened o = StoreTest::Open(file, mode);
-    if (o.channel <= 0) return "not opened";
-    QByteArray record(kLength, '\0');
-    if (!zk::storage::GetRecord(o.channel, kWritten, record)) record = "not read";
-    StoreTest::Close(o);
-    return record;
+    return StoreTest::ReadThrough(file, mode, kWritten, kLength);
 }
 
 class OnePageChange : public zk::test::Fixture, public testing::WithParamInterface<Case> {};

@@ -27,6 +27,7 @@
 #include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/tests/PageByPageIo.h"
+#include "base/storage/tests/StoppedWrite.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "testsupport/Fixture.h"
 
@@ -37,65 +38,20 @@ constexpr qint32 kFirst = 3;
 constexpr qint32 kLast = 12;
 constexpr qint32 kWritten = 5;  // bytes 3584 to 4479: across the first page boundary
 
-// The exit codes of the writing child.
-constexpr int kStopped = 3;  // stopped after its n-th change
-constexpr int kDone = 0;     // the write came back done before that
-constexpr int kRefused = 4;  // the write failed
-
 QByteArray Version(char letter) { return QByteArray(kLength, letter); }
 
-// Counts every change of a file, each piece of a write up to a 4096-byte
-// boundary on its own, and ends the process right after the n-th.
-class StoppingIo : public StoreTest::PageByPageIo {
-public:
-    explicit StoppingIo(int stopAfter) : stopAfter_(stopAfter) {}
-    int ftruncate(int fd, off_t length) override {
-        const int result = FileIo::ftruncate(fd, length);
-        changed();
-        return result;
-    }
-
-private:
-    void changed() override {
-        if (++changes_ == stopAfter_) ::_exit(kStopped);
-    }
-
-    int stopAfter_;
-    int changes_ = 0;
-};
+using StoreTest::kDone;
+using StoreTest::kStopped;
 
 // Writes version 'C' of the record, under a record lock or its own lock,
 // and stops after `stopAfter` changes of the file.
 int WriteStoppingAfter(const QString& file, bool underRecordLock, int stopAfter) {
-    return StoreTest::InChild([&] {
-        zk::NoUserInteraction nobody;
-        const zk::InteractionSlot::Borrow useNobody(nobody);
-        StoreTest::Opened o = StoreTest::Open(file, 100);
-        if (o.channel <= 0) return kRefused;
-        StoppingIo io(stopAfter);
-        bool ok = false;
-        {
-            const zk::ProcessWide<zk::storage::FileIo>::Borrow useIo(io);
-            if (underRecordLock) {
-                const zk::storage::RecordLock lock(o.channel, kWritten);
-                ok = lock.ok() && zk::storage::PutRecord(o.channel, kWritten, Version('C'));
-            } else {
-                ok = bool(zk::storage::PutRecord(o.channel, kWritten, Version('C')));
-            }
-        }
-        StoreTest::Close(o);
-        return ok ? kDone : kRefused;
-    });
+    return StoreTest::WriteStoppingAfter(file, kWritten, Version('C'), underRecordLock, stopAfter);
 }
 
 // The record as a channel opened in `mode` reads it.
 QByteArray ReadThrough(const QString& file, qint16 mode) {
-    StoreTest::Opened o = StoreTest::Open(file, mode);
-    if (o.channel <= 0) return "not opened";
-    QByteArray record(kLength, '\0');
-    if (!zk::storage::GetRecord(o.channel, kWritten, record)) record = "not read";
-    StoreTest::Close(o);
-    return record;
+    return StoreTest::ReadThrough(file, mode, kWritten, kLength);
 }
 
 std::string Named(const QByteArray& record) {
