@@ -17,7 +17,11 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListenFenster.h"
+#include "documents/core/KopfDefaults.h"
 #include "documents/core/LVUebernahme.h"
 #include "grid/core/GridModel.h"
 
@@ -109,11 +113,17 @@ struct Liste {
         BIBModul01::DB_Close(folge, fo);
         BIBModul01::DB_Close(kopf, ko);
     }
-    bool neu() {
+    // The list's create step: the header of a new quote, completed by the
+    // take-over's filling, goes in whole under the next number.
+    bool neu(const zk::KopfFuellen& fuellen) {
+        const modZk4_01::DokumentArtInfo& art = *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
         QString key = QStringLiteral("%1").arg(++naechste, 6, 10, QLatin1Char('0'));
-        qint32 satz = 0;
-        bool done = false;
-        if (!BIBModul01::DB_InsertKey(datei, key, 100, kopf, letzter, satz, done) || !done) return false;
+        QByteArray bytes = modZk4_01::NeuerDokumentKopf(art, key).bytes();
+        if (fuellen && !fuellen(bytes)) return false;
+        const zk::storage::KeyedInsertion e =
+            zk::storage::InsertKeyedRecord(kopf, art.schluesselArt, key, bytes);
+        if (e.last > 0) letzter = e.last;
+        if (e.outcome != zk::storage::KeyedInsert::Inserted) return false;
         grid.setMaxRows(grid.maxRows() + 1);
         grid.setText(1, grid.maxRows(), key);
         grid.setActiveCell(1, grid.maxRows());
@@ -129,11 +139,11 @@ static void BM_LVInDokument(benchmark::State& state) {
     zk::InteractionSlot::Scope<D::LVWahl> wahl;
     wahl->datei = D::TheFiles().lv + QStringLiteral(".PLV");
     D::Liste liste(D::TheFiles().projekt + QStringLiteral("T"));
-    const modZk4_01::LVListe l{liste.grid, [&] { return liste.neu(); }, {}};
+    const modZk4_01::LVListe l{[&](const zk::KopfFuellen& fuellen) { return liste.neu(fuellen); }, {}};
     bool ok = true;
     for (auto _ : state)
-        ok = ok && modZk4_01::LVInDokument(QStringLiteral("A"), liste.kopf, liste.folge, liste.hoechster,
-                                           l) == modZk4_01::LVErgebnis::Uebernommen;
+        ok = ok && modZk4_01::LVInDokument(QStringLiteral("A"), liste.folge, liste.hoechster, l) ==
+                       modZk4_01::LVErgebnis::Uebernommen;
     if (!ok) state.SkipWithError("a take-over failed");
 }
 BENCHMARK(BM_LVInDokument)->Unit(benchmark::kMillisecond);
