@@ -103,7 +103,11 @@ def total(run, binary, names):
 
 
 def fmt_ms(v):
-    return "-" if v is None else (f"{v:.1f}" if v >= 10 else f"{v:.2f}")
+    if v is None:
+        return "-"
+    if v >= 10:
+        return f"{v:.1f}"
+    return f"{v:.2f}" if v >= 0.1 else f"{v:.4f}"
 
 
 def fmt_ratio(v):
