@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 
 namespace zk::deliverynotes {
 

@@ -26,7 +26,7 @@
 #include "documents/core/DokumentKopf.h"
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 
 namespace zk::texts {
 class TextbausteinDateien;

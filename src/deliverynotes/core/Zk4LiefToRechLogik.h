@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "deliverynotes/core/LiefToRechLauf.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 
 class ADRV3Cls;
 class clsZk4PreisGrLa;

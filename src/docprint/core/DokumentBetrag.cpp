@@ -4,7 +4,7 @@
 
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
-#include "base/storage/RecordFileStore.h"
+#include "base/storage/OffenerKanal.h"
 #include "docprint/core/DokumentStand.h"
 #include "docprint/core/UstGruppen.h"
 #include "docprint/core/Zusammenstellung.h"
@@ -18,20 +18,8 @@ namespace DokumentBetragDetail {
 namespace A = modZk4_01::DokumentArt;
 
 constexpr int kMaxPositionen = 999;
-constexpr qint16 kFolgeLesen = 200;
+constexpr qint16 kFolgeLesen = 200;  // the chain file read only
 constexpr double kFastNull = 0.0001;
-
-// The continuation file open for one computation.
-class Folge {
-public:
-    explicit Folge(QString pfad) { BIBModul01::DB_Open(pfad, kFolgeLesen, nr, hoechster, warOffen); }
-    ~Folge() { BIBModul01::DB_Close(nr, warOffen); }
-    Folge(const Folge&) = delete;
-    Folge& operator=(const Folge&) = delete;
-    qint16 nr = 0;
-    qint32 hoechster = 0;
-    bool warOffen = false;
-};
 
 // The recapitulation's kind letter.
 char Buchstabe(qint16 art) {
@@ -115,8 +103,9 @@ std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const Q
     if (!info || projekt.isEmpty()) return {};
     const modZk4_01::DokumentKopf kopf(*info, kopfSatz);
     if (kopf.i32(modZk4_01::KopfRolle::Positionen) <= 1) return {};
-    D::Folge folge(projekt + QStringLiteral(".Z5F"));
-    return DokumentBetrag(art, kopf, folge.nr, folge.hoechster);
+    zk::OffenerKanal folge;
+    if (!folge.oeffnen(projekt + QStringLiteral(".Z5F"), D::kFolgeLesen)) return {};
+    return DokumentBetrag(art, kopf, folge.nr, folge.letzter);
 }
 
 }  // namespace zk::docprint

@@ -9,7 +9,7 @@
 #include "base/diag/Trace.h"
 #include "documents/core/VerrechnungsJournal.h"
 #include "internal/core/Liz2004Cls.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 
 namespace WartungsJournalDetail {
 

@@ -23,7 +23,7 @@
 #include "maintenance/core/WartungsDaten.h"
 #include "maintenance/core/WartungsJournal.h"
 #include "maintenance/core/WartungsKopf.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 
 namespace WartungsRechnungLaufDetail {
 

@@ -24,7 +24,7 @@
 #include "internal/core/Liz2004Cls.h"
 #include "maintenance/core/WartungsDrucke.h"
 #include "maintenance/core/WartungsRechnungLauf.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Call02BasDialogs.h"

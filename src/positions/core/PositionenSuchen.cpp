@@ -15,7 +15,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "grid/core/GridTypes.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/Preisfindung.h"
 #include "positions/core/ZeilenTypen.h"

@@ -17,7 +17,7 @@
 #include "grid/core/GridCells.h"
 #include "grid/core/GridTypes.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionSummen.h"
 #include "positions/core/PositionenEingabe.h"

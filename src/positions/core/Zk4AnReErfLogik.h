@@ -25,7 +25,7 @@
 #include "grid/core/GridModel.h"
 #include "positions/core/ArtikelUebernahme.h"
 #include "positions/core/GlobaleVariablen.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "positions/core/PositionSummen.h"
 #include "positions/core/PositionenEingabe.h"
 #include "pricelist/core/RabattGruppen.h"

@@ -21,7 +21,7 @@
 #include "internal/core/tests/LizenzTestSupport.h"
 #include "maintenance/core/WartungsAnbote.h"
 #include "maintenance/core/WartungsDaten.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/KilledRun.h"
 #include "testsupport/SourceTree.h"

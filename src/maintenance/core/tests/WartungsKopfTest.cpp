@@ -19,7 +19,7 @@
 #include "maintenance/core/WartungsGleitung.h"
 #include "maintenance/core/WartungsKopf.h"
 #include "maintenance/core/WartungsRechnen.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/OtherProgram.h"
 

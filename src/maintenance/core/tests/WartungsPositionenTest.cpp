@@ -17,7 +17,7 @@
 #include "maintenance/core/WartungsGleitung.h"
 #include "maintenance/core/WartungsPositionen.h"
 #include "maintenance/core/WartungsRechnen.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "testsupport/Fixture.h"
 
 namespace WartungsPositionenTestDetail {

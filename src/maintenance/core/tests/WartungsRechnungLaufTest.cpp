@@ -25,7 +25,7 @@
 #include "maintenance/core/WartungsGleitung.h"
 #include "maintenance/core/WartungsRechnen.h"
 #include "maintenance/core/WartungsRechnungLauf.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/KilledRun.h"

@@ -7,7 +7,7 @@
 #include "base/records/TextModuleRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "maintenance/core/WartungsTexte.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "testsupport/Fixture.h"
 
 namespace WartungsTexteTestDetail {

@@ -32,7 +32,7 @@
 #include "maintenance/core/WartungsRechnen.h"
 #include "maintenance/ui/LizWartungsAnbote.h"
 #include "maintenance/ui/Zk4WartungsrechnungFrm.h"
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 #include "printengine/core/PrintDocument.h"
 #include "printengine/core/PrintOutput.h"
 #include "quickmenu/core/QuickMenueCls.h"

@@ -1,4 +1,4 @@
-#include "positions/core/OffenerKanal.h"
+#include "base/storage/OffenerKanal.h"
 
 #include "base/storage/RecordFileStore.h"
 

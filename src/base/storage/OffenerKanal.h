@@ -1,5 +1,5 @@
-// A channel the position editor opens for as long as it is open: it
-// remembers whether the file was open already, so that closing it passes
+// A record or chain file open on a channel for as long as the object lives:
+// it remembers whether the file was open already, so that closing it passes
 // that mark back and a channel the caller holds stays open.
 #pragma once
 
