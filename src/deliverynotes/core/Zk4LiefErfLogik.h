@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
+#include "base/storage/OffenerKanal.h"
 #include "documents/core/DokumentKopf.h"
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
-#include "base/storage/OffenerKanal.h"
 
 namespace zk::texts {
 class TextbausteinDateien;

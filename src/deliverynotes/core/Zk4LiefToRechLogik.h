@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "deliverynotes/core/LiefToRechLauf.h"
 #include "base/storage/OffenerKanal.h"
+#include "deliverynotes/core/LiefToRechLauf.h"
 
 class ADRV3Cls;
 class clsZk4PreisGrLa;

@@ -7,9 +7,9 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/storage/OffenerKanal.h"
 #include "documents/core/VerrechnungsJournal.h"
 #include "internal/core/Liz2004Cls.h"
-#include "base/storage/OffenerKanal.h"
 
 namespace WartungsJournalDetail {
 

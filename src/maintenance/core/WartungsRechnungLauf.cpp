@@ -16,6 +16,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/OffenerKanal.h"
 #include "documents/core/RechnungsNummer.h"
 #include "documents/core/VerrechnungsJournal.h"
 #include "internal/core/Liz2004Cls.h"
@@ -23,7 +24,6 @@
 #include "maintenance/core/WartungsDaten.h"
 #include "maintenance/core/WartungsJournal.h"
 #include "maintenance/core/WartungsKopf.h"
-#include "base/storage/OffenerKanal.h"
 
 namespace WartungsRechnungLaufDetail {
 

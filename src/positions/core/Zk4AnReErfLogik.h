@@ -20,12 +20,12 @@
 #include <optional>
 
 #include "base/records/DocumentRecords.h"
+#include "base/storage/OffenerKanal.h"
 #include "documents/core/DokumentKopf.h"
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
 #include "positions/core/ArtikelUebernahme.h"
 #include "positions/core/GlobaleVariablen.h"
-#include "base/storage/OffenerKanal.h"
 #include "positions/core/PositionSummen.h"
 #include "positions/core/PositionenEingabe.h"
 #include "pricelist/core/RabattGruppen.h"

@@ -12,6 +12,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/OffenerKanal.h"
 #include "documents/core/DruckOptionen.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/tests/LizenzTestSupport.h"
@@ -19,7 +20,6 @@
 #include "maintenance/core/WartungsGleitung.h"
 #include "maintenance/core/WartungsKopf.h"
 #include "maintenance/core/WartungsRechnen.h"
-#include "base/storage/OffenerKanal.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/OtherProgram.h"
 

@@ -10,6 +10,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/storage/ChainTexts.h"
+#include "base/storage/OffenerKanal.h"
 #include "documents/core/Positionen.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/tests/LizenzTestSupport.h"
@@ -17,7 +18,6 @@
 #include "maintenance/core/WartungsGleitung.h"
 #include "maintenance/core/WartungsPositionen.h"
 #include "maintenance/core/WartungsRechnen.h"
-#include "base/storage/OffenerKanal.h"
 #include "testsupport/Fixture.h"
 
 namespace WartungsPositionenTestDetail {

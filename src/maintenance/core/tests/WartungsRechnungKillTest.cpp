@@ -18,6 +18,7 @@
 #include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/OffenerKanal.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ErstesDokument.h"
 #include "documents/core/Positionen.h"
@@ -26,7 +27,6 @@
 #include "maintenance/core/WartungsGleitung.h"
 #include "maintenance/core/WartungsRechnen.h"
 #include "maintenance/core/WartungsRechnungLauf.h"
-#include "base/storage/OffenerKanal.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/KilledRun.h"
 

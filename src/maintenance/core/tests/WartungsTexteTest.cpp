@@ -6,8 +6,8 @@
 #include "base/core/PrintSettings.h"
 #include "base/records/TextModuleRecords.h"
 #include "base/storage/ChainTexts.h"
-#include "maintenance/core/WartungsTexte.h"
 #include "base/storage/OffenerKanal.h"
+#include "maintenance/core/WartungsTexte.h"
 #include "testsupport/Fixture.h"
 
 namespace WartungsTexteTestDetail {
