@@ -12,10 +12,8 @@ void PlainDialog::Form_Load() {
     if (loaded_) return;
     loaded_ = true;
     BIBModul01::L_FormAnpassen(*this);
-    laden();
-    // The size its layout asks for with the texts laden() set, not a dialog's default.
-    adjustSize();
     BIBModul01::L_FormZentrieren(*this);
+    laden();
 }
 
 void PlainDialog::showEvent(QShowEvent* event) {
