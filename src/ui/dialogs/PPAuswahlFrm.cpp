@@ -11,6 +11,7 @@
 #include "base/core/TextCatalogue.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/dialogs/DialogWindows.h"
+#include "ui/widgets/FormLayout.h"
 
 PPAuswahlFrm::PPAuswahlFrm(QWidget* parent) : zk::PlainDialog(parent) {
     setObjectName(DialogWindows::kPrintChoiceWindow);
@@ -69,6 +70,9 @@ void PPAuswahlFrm::laden() {
     Option1->setVisible(anzeige_.option1);
     Option2->setText(property("DruckOption2").toString());
     Option2->setVisible(anzeige_.option2);
+    // The size its layout asks for with these texts, centred again at that size.
+    adjustSize();
+    BIBModul01::L_FormZentrieren(*this);
 }
 
 void PPAuswahlFrm::waehlen(PPAuswahlLogik::Wahl wahl) {
