@@ -1,11 +1,18 @@
 // The customer module editor against the record class it works through:
 // - showing, taking back and saving one customer of 250 module lines ten
 //   times in a row (LizenzToMaske, MaskeToLizenz, PutLizenz, with the lock
-//   taken and freed), against GetLizenz and PutLizenz of the record class
-//   (goal: within 2 times);
+//   taken and freed), against the record class doing the same reads and
+//   writes: GetLizenz, the lock taken, the customer read again under it,
+//   PutLizenz freeing the lock (goal: within 2 times);
 // - the internal walk "Versionseinträge ändern" over 2,000 customers of 40
-//   lines, each shown and written under its lock, against reading and
-//   writing each customer through the record class (goal: within 1.5 times).
+//   lines, each shown and written under its lock, against reading, locking,
+//   reading again and writing each customer through the record class (goal:
+//   within 1.5 times).
+// The floors take the lock and read again under it because the editor must:
+// a customer is written only under its lock, and from what is stored under
+// it (another desk may have saved since it was read). A floor without them
+// would leave out a header write and a whole read per customer that no
+// editor may spare.
 // The records are made here, from fixed patterns, in a temporary folder.
 #include <benchmark/benchmark.h>
 
@@ -66,6 +73,16 @@ void Aktivieren(Bestand& b) {
     zk::currentProject().gPreisliste = b.dir.filePath(QStringLiteral("PL"));
 }
 
+// What the record class does for one customer written under its lock:
+// read, lock, read again under the lock, write with the lock freed.
+bool LesenSperrenSchreiben(Liz2004Cls& liz, qint32 satzNr) {
+    qint32 n = satzNr;
+    if (!liz.GetLizenz(n) || !liz.TableLock(zk::programIdentity().glUsr) || !liz.NachSperreLesen())
+        return false;
+    n = liz.CurSaNr();
+    return liz.PutLizenzFreigeben(n) && liz.TableLock().isEmpty();
+}
+
 }  // namespace LizVerwBenchDetail
 
 static void BM_EditorShowTakeBackSave250Lines(benchmark::State& state) {
@@ -94,10 +111,8 @@ static void BM_RecordClassGetPut250Lines(benchmark::State& state) {
     Liz2004Cls liz;
     if (!liz.OpenLizenz()) return state.SkipWithError("the records could not be opened");
     for (auto _ : state) {
-        for (int i = 0; i < 10; ++i) {
-            qint32 n = 2;
-            if (!liz.GetLizenz(n) || !liz.PutLizenz(n)) return state.SkipWithError("read or write failed");
-        }
+        for (int i = 0; i < 10; ++i)
+            if (!D::LesenSperrenSchreiben(liz, 2)) return state.SkipWithError("read, lock or write failed");
     }
     liz.CloseLizenz();
 }
@@ -125,10 +140,8 @@ static void BM_RecordClassReadWrite2000Customers(benchmark::State& state) {
     for (auto _ : state) {
         Liz2004Cls liz;
         if (!liz.OpenLizenz()) return state.SkipWithError("the records could not be opened");
-        for (qint32 r = 2; r <= liz.LIVInd(); ++r) {
-            qint32 n = r;
-            if (!liz.GetLizenz(n) || !liz.PutLizenz(n)) return state.SkipWithError("read or write failed");
-        }
+        for (qint32 r = 2; r <= liz.LIVInd(); ++r)
+            if (!D::LesenSperrenSchreiben(liz, r)) return state.SkipWithError("read, lock or write failed");
         liz.CloseLizenz();
     }
 }

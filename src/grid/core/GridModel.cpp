@@ -98,6 +98,7 @@ void GridModel::setMaxRows(int rows) {
     rows = std::max(0, rows);
     const int old = maxRows();
     if (rows == old) return;
+    ++contentRevision_;
     if (rows > old) {
         beginInsertRows({}, old, rows - 1);
         rows_.resize(static_cast<size_t>(rows));
@@ -112,6 +113,7 @@ void GridModel::setMaxRows(int rows) {
 void GridModel::setMaxCols(int cols) {
     cols = std::max(0, cols);
     if (cols == maxCols_) return;
+    ++contentRevision_;
     const bool more = cols > maxCols_;
     if (more)
         beginInsertColumns({}, maxCols_, cols - 1);
@@ -141,6 +143,7 @@ void GridModel::setMaxCols(int cols) {
 
 void GridModel::insertRows(int row, int count) {
     if (count <= 0 || row < 1 || row > maxRows() + 1) return;
+    ++contentRevision_;
     beginInsertRows({}, row - 1, row + count - 2);
     std::vector<Row> neu(static_cast<size_t>(count));
     rows_.insert(rows_.begin() + (row - 1), std::make_move_iterator(neu.begin()),
@@ -152,6 +155,7 @@ void GridModel::deleteRows(int row, int count) {
     if (row < 1 || row > maxRows()) return;
     count = std::min(count, maxRows() - row + 1);
     if (count <= 0) return;
+    ++contentRevision_;
     beginRemoveRows({}, row - 1, row + count - 2);
     rows_.erase(rows_.begin() + (row - 1), rows_.begin() + (row - 1 + count));
     endRemoveRows();
@@ -217,6 +221,7 @@ void GridModel::decode(const Row& r) const {
 
 void GridModel::setUndecodedRows(int rows, RowDecoder decode) {
     setMaxRows(0);
+    ++contentRevision_;
     decoder_ = std::move(decode);
     rows = std::max(0, rows);
     if (rows == 0) return;
@@ -239,6 +244,7 @@ void GridModel::setText(int col, int row, QString text) {
         return;
     }
     if (row < 1 || row > maxRows()) return;
+    ++contentRevision_;
     cellsOf(row)[col] = std::move(text);
     if (!redraw_) return;
     if (col == 0)
@@ -279,6 +285,7 @@ void GridModel::clearBlock(const CellRange& range) {
               c2 = range.col < 0 ? maxCols_ : std::max(range.col, range.col2);
     const int r1 = range.row < 0 ? 1 : range.row,
               r2 = range.row < 0 ? maxRows() : std::max(range.row, range.row2);
+    ++contentRevision_;
     for (int r = std::max(1, r1); r <= std::min(r2, maxRows()); ++r) {
         Row& row = rows_[static_cast<size_t>(r) - 1];
         decode(row);
@@ -373,6 +380,7 @@ const ColumnFormat& GridModel::colFormat(int col) const {
 }
 
 void GridModel::setColFormat(int col, const ColumnFormat& format) {
+    ++contentRevision_;  // the sort keys and shown forms follow the cell type
     if (col < 0 || col > maxCols_) return;
     cols_[static_cast<size_t>(col)].format = format;
     if (col > 0 && maxRows() > 0) announceCells(col, 1, col, maxRows());
@@ -407,6 +415,7 @@ CellStyle GridModel::effectiveStyle(int col, int row) const {
 
 void GridModel::applyStyle(const CellRange& range, const std::function<void(CellStyle&)>& set,
                            const std::function<void(CellStyle&)>& clear) {
+    ++contentRevision_;
     const bool allCols = range.col < 0, allRows = range.row < 0;
     if (allCols && allRows) {
         set(sheetStyle_);
@@ -710,7 +719,7 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
     }
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const auto vor = [&](size_t a, size_t b) {
         for (size_t j = 0; j < nk; ++j) {
             const size_t ka = a * nk + j, kb = b * nk + j;
             const bool emptyA = k.empty(ka), emptyB = k.empty(kb);
@@ -720,8 +729,11 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
             if (c != 0) return used[j].order == 2 ? c > 0 : c < 0;
         }
         return false;
-    });
+    };
+    // Rows already in order stay as they are (the sort is stable): one pass tells it.
+    if (!std::is_sorted(order.begin(), order.end(), vor)) std::stable_sort(order.begin(), order.end(), vor);
 
+    ++contentRevision_;
     emit layoutAboutToBeChanged();
     GridModelDetail::Permute(rows_.data() + (first - 1), order);
     emit layoutChanged();

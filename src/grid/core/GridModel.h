@@ -111,6 +111,10 @@ public:
     int undecodedEntry(int row) const;
     // Length in characters of the longest shown text of a column, header rows included.
     double maxTextColWidth(int col) const;
+    // A number that changes with every write to the data rows' texts or cell
+    // styles, their number or their order: equal numbers read at two times
+    // mean the data rows were left as they stood.
+    quint64 contentRevision() const { return contentRevision_; }
 
     // ---- Columns and rows ---------------------------------------------------
     double colWidth(int col) const;  // character units
@@ -337,6 +341,7 @@ private:
     int printOrientation_ = 0;
     bool redraw_ = true;
     bool rowLayoutsCustomised_ = false;
+    quint64 contentRevision_ = 0;
 };
 
 }  // namespace zk::grid

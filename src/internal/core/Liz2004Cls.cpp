@@ -1,6 +1,7 @@
 #include "internal/core/Liz2004Cls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QStringList>
 
@@ -87,6 +88,19 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
     QByteArray satz;
     const bool kopfOk = zk::storage::GetRecord(livKanal_, satzNr, satz).ok();
     kopf_ = GLTyp::LizKopfSatz::fromBytes(satz);
+    // What was stored at the last read, to tell whether this read finds the same.
+    const QByteArray vorherKopf = std::exchange(gelesenKopf_, satz),
+                     vorherZeilen = std::exchange(gelesenZeilen_, QByteArray());
+    const QList<qint32> vorherBloecke = std::exchange(gelesenBloecke_, QList<qint32>());
+    const bool vorherGueltig = std::exchange(gelesenGueltig_, false) && gelesenSatz_ == satzNr;
+    gelesenSatz_ = satzNr;
+    if (gelesenKopf_.size() >= D::kLock.offset + D::kLock.width)
+        gelesenKopf_.replace(D::kLock.offset, D::kLock.width, QByteArray(D::kLock.width, ' '));
+    const auto vergleichen = [&] {
+        if (!(vorherGueltig && gelesenGueltig_ && vorherKopf == gelesenKopf_ &&
+              vorherZeilen == gelesenZeilen_ && vorherBloecke == gelesenBloecke_))
+            ++lesestand_;
+    };
     // Only the lines the last read filled, or all once any was changed in
     // memory, can differ from a blank one.
     static const GLTyp::LizZeileSatz leer = D::LeereZeile();
@@ -113,6 +127,7 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
         if (kopf_.zLiz > 1 && zeilenRoh()) {
             geladen_ = true;
             curSaNr_ = satzNr;
+            vergleichen();
             return true;
         }
         QStringList texte(kMaxFolgeZ + 1);
@@ -136,8 +151,11 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
             bloecke_.resize(kMaxFolgeZ + 2, 0);
         }
     }
+    // A header without lines compares by the header alone.
+    gelesenGueltig_ = kopfOk && kopf_.zLiz <= 0;
     geladen_ = true;
     curSaNr_ = satzNr;
+    vergleichen();
     return !kettenFehler_;
 }
 
@@ -171,6 +189,9 @@ bool Liz2004Cls::zeilenRoh() {
         bloecke_[i] = k.bloecke.at(i);
     }
     ruecksetzenBis_ = k.anzahl;
+    gelesenZeilen_ = k.zeilen;
+    gelesenBloecke_ = k.bloecke;
+    gelesenGueltig_ = true;
     return true;
 }
 

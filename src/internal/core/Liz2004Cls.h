@@ -112,6 +112,12 @@ public:
     // could not be read. After a damaged read (nothing is written then) it
     // reads nothing.
     bool NachSperreLesen();
+    // A number that stays the same across reads of the same customer while
+    // its header (apart from the lock field) and its lines' stored bytes stay
+    // the same, and changes with any other read: the lines and header fields
+    // GetLizenz loaded are then what the read before loaded too. (A read that
+    // cannot compare the stored bytes counts as changed.)
+    quint64 Lesestand() const { return lesestand_; }
 
     // ---- Header fields (memory) -------------------------------------------
     QString Match() const { return kopf_.Match; }
@@ -328,6 +334,14 @@ private:
     QList<GLTyp::LizZeileSatz> zeilen_;  // index 1 .. 250
     int ruecksetzenBis_ = 0;             // lines 1 .. this may not be blank
     QList<qint32> bloecke_;              // 252 entries
+    // What the last read found stored, for Lesestand: the header with its
+    // lock field blanked, the lines' bytes and blocks; `gelesenGueltig_`
+    // false when the read could not take them.
+    QByteArray gelesenKopf_, gelesenZeilen_;
+    QList<qint32> gelesenBloecke_;
+    qint32 gelesenSatz_ = 0;
+    bool gelesenGueltig_ = false;
+    quint64 lesestand_ = 0;
     bool geladen_ = false;
     bool kettenFehler_ = false;  // the last read found the chain damaged
     bool konvertierung_ = false;

@@ -189,7 +189,8 @@ int LizVerwLogik::Versionseintraege() {
         Rundreise();
         if (frisch) {
             qint32 nr = AktSaNr;
-            (void)liz_->PutLizenz(nr);
+            // The lock is freed in the header's write; one the write left is freed on its own.
+            if (liz_->PutLizenzFreigeben(nr) && liz_->TableLock().isEmpty()) gesperrt_ = false;
         }
         freigeben();
     }

@@ -54,7 +54,14 @@ bool LizVerwLogik::SperreNehmen() {
         return false;
     }
     AktSaNr = liz_->CurSaNr();
-    maskeFuellen();
+    if (zeigtGelesenes()) {
+        // Nobody saved it since it was shown: the grid stays (a fill would
+        // bring back the same rows in the order by module number).
+        zeigeKopf();
+        SortSpalte = 1, SortFolge = 1;
+    } else {
+        maskeFuellen();
+    }
     SS.setActiveCell(std::max(1, spalte), std::max(1, zeile));
     ZeilenInfoAnzeigen();
     neuGelesen_ = true;

@@ -236,7 +236,11 @@ void LizVerwLogik::SSAufbauen(zk::grid::GridModel& grid, double zoom) const {
 }
 
 void LizVerwLogik::sortieren(int col, int order) {
-    SS.sortRows({zk::grid::SortKey{col, order}});
+    if (sortiertNach_ != std::pair{col, order} || sortiertInhalt_ != SS.contentRevision()) {
+        SS.sortRows({zk::grid::SortKey{col, order}});
+        sortiertNach_ = {col, order};
+        sortiertInhalt_ = SS.contentRevision();
+    }
     SortSpalte = col;
     SortFolge = order;
 }
@@ -374,6 +378,13 @@ void LizVerwLogik::maskeFuellen() {
         if (const GLTyp::LizZeileSatz& z = liz_->zeileGehalten(n); !leer(z)) zeileZuGrid(n, z);
     sortieren(1, 1);
     SS.setRedraw(neuZeichnen);
+    gefuellt_ = {true, liz_->Lesestand(), SS.contentRevision(), zk::numberSettings().gDezimalTrenner};
+}
+
+bool LizVerwLogik::zeigtGelesenes() const {
+    return gefuellt_.gueltig && gefuellt_.lesestand == liz_->Lesestand() &&
+           gefuellt_.inhalt == SS.contentRevision() &&
+           gefuellt_.trenner == zk::numberSettings().gDezimalTrenner;
 }
 
 void LizVerwLogik::MaskeToLizenz() {
@@ -460,7 +471,11 @@ void LizVerwLogik::Sichern() {
     // user holds is theirs to write.
     if (gesperrt_) {
         qint32 nr = AktSaNr;
-        if (liz_->PutLizenz(nr)) AktSaNr = nr;
+        // The lock is freed in the header's write; one the write left is freed on its own.
+        if (liz_->PutLizenzFreigeben(nr)) {
+            AktSaNr = nr;
+            if (liz_->TableLock().isEmpty()) gesperrt_ = false;
+        }
     }
     freigeben();
 }

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QHash>
 #include <QList>
@@ -204,6 +205,10 @@ private:
     void zeigeKopf();
     // Shows the customer the record class holds (header fields and rows), without reading.
     void maskeFuellen();
+    // The grid shows what the record class holds: filled after the record
+    // class's last read, or after one that found the same stored bytes, and
+    // not changed since.
+    bool zeigtGelesenes() const;
     // Frees the lock this editor holds on the shown customer.
     void freigeben();
     // Reads the header AktSaNr (bounded) and shows it with row 1 active.
@@ -215,6 +220,19 @@ private:
     std::shared_ptr<zk::print::PrintEngine> pp_;
     bool gesperrt_ = false;    // this editor holds the shown customer's lock
     bool neuGelesen_ = false;  // read again under a lock just taken, not yet shown
+    // What the last fill showed: the record class's read (Lesestand), the
+    // grid's content after it and the decimal separator of its numbers. A
+    // read under the lock that finds the same stored bytes, with the grid
+    // untouched since, would fill the grid with what it holds already.
+    struct Gefuellt {
+        bool gueltig = false;
+        quint64 lesestand = 0, inhalt = 0;
+        QString trenner;
+    } gefuellt_;
+    // The grid's content when it was last sorted by sortiertNach_ (column,
+    // order): sorting it again by the same key while it stands so leaves it.
+    quint64 sortiertInhalt_ = 0;
+    std::pair<int, int> sortiertNach_{0, 0};
     QHash<qint32, QString> datumTexte_;
     QHash<QString, qint32> datumTage_;  // the day each of datumTexte_ reads as
     QHash<quint64, QString> zahlTexte_;

@@ -1,5 +1,8 @@
 // The grid's rows, styles, geometry, sorting and column layout memory.
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +261,53 @@ TEST_F(GridModelTest, SortBySeveralKeysIsStableAndKeepsRowAttributes) {
     EXPECT_TRUE(g.marked(4));
     EXPECT_TRUE(g.cellFont(1, 4).bold());
     EXPECT_FALSE(g.cellFont(1, 1).bold());
+}
+
+// A holder that keeps what its grid shows relies on the content revision:
+// every kind of write to the data rows moves it, reading, marking and
+// moving the active cell do not.
+TEST_F(GridModelTest, TheContentRevisionMovesWithEveryWriteToTheDataRows) {
+    const std::vector<std::pair<const char*, std::function<void(GridModel&)>>> schreiben = {
+        {"setText", [](GridModel& g) { g.setText(2, 1, QStringLiteral("x")); }},
+        {"clearBlock",
+         [](GridModel& g) {
+             g.clearBlock({1, 2, 1, 2});
+         }},
+        {"setStyle",
+         [](GridModel& g) {
+             g.setStyle(&CellStyle::bold, CellRange{1, 1, 1, 1}, true);
+         }},
+        {"sortRows",
+         [](GridModel& g) {
+             g.sortRows({{1, 2}});
+         }},
+        {"sortRows in order",
+         [](GridModel& g) {
+             g.sortRows({{1, 1}});
+         }},
+        {"insertRows", [](GridModel& g) { g.insertRows(1); }},
+        {"deleteRows", [](GridModel& g) { g.deleteRows(1); }},
+        {"setMaxRows", [](GridModel& g) { g.setMaxRows(6); }},
+        {"setMaxCols", [](GridModel& g) { g.setMaxCols(4); }},
+        {"setColFormat", [](GridModel& g) { g.setColFormat(2, ColumnFormat{}); }},
+        {"setUndecodedRows", [](GridModel& g) { g.setUndecodedRows(2, [](int, QString*) {}); }},
+        {"setData", [](GridModel& g) { g.setData(g.index(0, 1), Qt::Checked, Qt::CheckStateRole); }},
+    };
+    for (const auto& [name, schreib] : schreiben) {
+        SCOPED_TRACE(name);
+        GridModel g;
+        fill(g, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        ColumnFormat haken;
+        haken.cellType = CellType::CheckBox;
+        g.setColFormat(2, haken);  // a cell a click writes
+        const quint64 vorher = g.contentRevision();
+        (void)g.text(1, 2), (void)g.displayText(1, 2), (void)g.value(3, 2);
+        g.setMarked(2, true);
+        g.setActiveCell(1, 3);
+        EXPECT_EQ(g.contentRevision(), vorher) << "reading and marking";
+        schreib(g);
+        EXPECT_NE(g.contentRevision(), vorher);
+    }
 }
 
 TEST_F(GridModelTest, ColumnLayoutTextRoundTrips) {

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
@@ -444,6 +447,72 @@ TEST_F(LizVerw, AnEditStartsFromWhatAnotherDeskSavedSinceTheCustomerWasShown) {
     EXPECT_EQ(liz.WSProz(), 33);
     EXPECT_TRUE(liz.TableLock().isEmpty());
     liz.CloseLizenz();
+    l->Form_Unload();
+}
+
+// Between showing a customer and the lock of its first edit another desk
+// saves it: with one line changed in place (its header then stays byte for
+// byte), with a line added, or unchanged. The lock shows that save in each
+// case, and the editor's write keeps it.
+TEST_F(LizVerw, TheLockShowsAnotherDesksSaveEvenWhereOnlyALineChanged) {
+    struct Fall {
+        const char* name;
+        std::function<void(Liz2004Cls&)> aendern;
+        int zeile, spalte;
+        const char* text;
+    };
+    const std::vector<Fall> faelle = {
+        {"a line changed in place", [](Liz2004Cls& liz) { liz.KTx(5, QStringLiteral("anderswo")); }, 5, 3,
+         "anderswo"},
+        {"a line added", [](Liz2004Cls& liz) { liz.setZeile(13, Modul("M013", 1, 0)); }, 13, 1, "M013"},
+        {"saved unchanged", [](Liz2004Cls&) {}, 5, 1, "M005"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto l = offen("CCC");
+        zk::test::ForkedDesk platz([&f](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                zk::programIdentity().glUsr = QStringLiteral("MAX");
+                Liz2004Cls liz;
+                qint32 n = 0;
+                if (liz.OpenLizenz() && (n = liz.LizSatzNrvonMatch(QStringLiteral("CCC"))) > 0 &&
+                    liz.GetLizenz(n) && liz.TableLock(QStringLiteral("MAX")) && liz.NachSperreLesen()) {
+                    f.aendern(liz);
+                    n = liz.CurSaNr();
+                    ok = liz.PutLizenzFreigeben(n);
+                }
+                liz.CloseLizenz();
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        ASSERT_TRUE(l->SperreNehmen());
+        EXPECT_TRUE(l->NeuGelesen());
+        EXPECT_EQ(l->SS.text(f.spalte, f.zeile).trimmed(), QString::fromLatin1(f.text));
+        l->SS.setText(3, 2, QStringLiteral("auch hier"));
+        l->Sichern();
+        l->Form_Unload();
+        auto danach = offen("CCC");
+        EXPECT_EQ(danach->SS.text(f.spalte, f.zeile).trimmed(), QString::fromLatin1(f.text));
+        EXPECT_EQ(danach->SS.text(3, 2).trimmed(), QStringLiteral("auch hier"));
+        danach->Form_Unload();
+    }
+}
+
+// Sorted otherwise before the first edit: the lock shows the lines in the
+// order by module number again, as it shows a customer read anew.
+TEST_F(LizVerw, TheLockShowsTheLinesInModuleOrderAfterAnotherSort) {
+    auto l = offen("CCC");
+    l->KopfKlick(1);
+    ASSERT_EQ(l->SS.text(1, 1).trimmed(), QStringLiteral("M012"));
+    ASSERT_TRUE(l->SperreNehmen());
+    EXPECT_EQ(l->SS.text(1, 1).trimmed(), QStringLiteral("M001"));
+    EXPECT_EQ(l->SS.text(1, 12).trimmed(), QStringLiteral("M012"));
+    EXPECT_EQ(l->SortFolge, 1);
     l->Form_Unload();
 }
 
