@@ -9,12 +9,15 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextUtil.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
 #include "bench/support/BenchChains.h"
 #include "deliverynotes/core/Zk4LiefErfLogik.h"
@@ -123,28 +126,48 @@ static void BM_LiefErfOeffnenSchliessen(benchmark::State& state) {
 }
 BENCHMARK(BM_LiefErfOeffnenSchliessen)->Unit(benchmark::kMillisecond);
 
+// The floor of the open and close: the store's share of it, which the editor
+// cannot spare, as each open is a window of its own with its own files and
+// list. The note's files opened as the editor opens them, its header read,
+// the lines chain read into a new list and written back, the header's chain
+// start checked under the record's lock (and left, as it did not move), the
+// files closed. (A list kept from round to round would let each read reuse
+// the text buffers of the round before, which no open of a note has; and a
+// read and write of the chain alone leaves out the files and the header.)
 static void BM_LKetteLesenSchreiben(benchmark::State& state) {
     namespace D = LiefErfBenchDetail;
+    namespace M = modZk4_01;
     if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
-    QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
-    qint16 f = 0;
-    qint32 hoechster = 0;
-    bool fo = false;
-    BIBModul01::DB_Open(folge, 201, f, hoechster, fo);
-    QList<GLTyp::PosSatz> pos(D::kZeilen + 1);
+    const M::DokumentArtInfo& art = *M::DokumentArtVon(M::DokumentArt::Lieferschein);
+    const GLTyp::FieldInfo& nrFeld = *art.rolle(M::KopfRolle::Nr);
+    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(D::kNr, nrFeld.width)),
+                                          nrFeld.offset, nrFeld.width};
     bool ok = true;
     for (auto _ : state) {
+        D::Dateien d;
+        ok = ok && d.offen;
+        qint32 satz = D::DasProjekt().satz;
+        QByteArray bytes(art.satzLaenge, '\0');
+        ok = ok && zk::storage::GetRecord(d.k, satz, bytes).ok();
+        const M::DokumentKopf kopf(art, bytes);
+        QList<GLTyp::PosSatz> pos(D::kZeilen + 1);
         QList<qint32> b(D::kZeilen + 2, 0);
-        b[1] = D::DasProjekt().ptrPos;
+        b[1] = kopf.i32(M::KopfRolle::Positionen);
         qint16 n = 0;
-        ok = ok &&
-             modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("L"), D::kNr, f, hoechster, pos, b, n).ok;
-        ok = ok &&
-             modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("L"), D::kNr, f, hoechster, pos, b, n).ok;
+        ok = ok && M::PositionenLesenSchreiben(1, QStringLiteral("L"), D::kNr, d.f, d.hoechster, pos, b, n).ok;
+        ok = ok && M::PositionenLesenSchreiben(2, QStringLiteral("L"), D::kNr, d.f, d.hoechster, pos, b, n).ok;
         ok = ok && b.at(1) == D::DasProjekt().ptrPos;
+        const auto pruefen = [&](QByteArray& s) {
+            M::DokumentKopf neu(art, s);
+            if (neu.i32(M::KopfRolle::Positionen) == b.at(1)) return false;
+            neu.setI32(M::KopfRolle::Positionen, b.at(1));
+            s = neu.bytes();
+            return true;
+        };
+        const zk::storage::CheckedChange c = zk::storage::ChangeCheckedRecord(d.k, satz, schluessel, pruefen);
+        ok = ok && c == zk::storage::CheckedChange::Declined;
     }
-    BIBModul01::DB_Close(f, fo);
-    if (!ok) state.SkipWithError("a read or write failed, or the chain moved");
+    if (!ok) state.SkipWithError("an open, read or write failed, or the chain moved");
 }
 BENCHMARK(BM_LKetteLesenSchreiben)->Unit(benchmark::kMillisecond);
 

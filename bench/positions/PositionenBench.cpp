@@ -21,9 +21,13 @@
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
 #include "bench/support/BenchChains.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
+#include "documents/core/Sperren.h"
 #include "formulas/core/Berechnungszeilen.h"
 #include "grid/core/MemoryCellEditor.h"
 #include "positions/core/PositionSpalten.h"
@@ -145,36 +149,74 @@ static void BM_EditorOeffnenSpeichern(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorOeffnenSpeichern)->Unit(benchmark::kMillisecond);
 
+// The floor of the open and save: the store's share of it, which the editor
+// cannot spare, as each open is a window of its own with its own files, list
+// and lock. The quote's header file and chain file opened as the editor
+// opens them, the header read and locked for the user (KopfSperren reads it
+// again under the record's lock), the positions chain read into a new list
+// and chain "g" read, both written back, the header written with the chain
+// starts and the lock freed, the files closed. (A list kept from round to
+// round would let each read reuse the text buffers of the round before,
+// which no open of a quote has; and a read and write of the chains alone
+// leaves out the files, the lock and the header.)
 static void BM_KettenLesenSchreiben(benchmark::State& state) {
     namespace D = PositionenBenchDetail;
+    namespace M = modZk4_01;
     if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    zk::programIdentity().glUsr = QStringLiteral("BENCH");
+    QString kopf = D::DasProjekt().basis + QStringLiteral(".Z5A");
     QString folge = D::DasProjekt().basis + QStringLiteral(".Z5F");
-    qint16 f = 0;
-    qint32 hoechster = 0;
-    bool fo = false;
-    BIBModul01::DB_Open(folge, 201, f, hoechster, fo);
-    QList<GLTyp::PosSatz> pos(D::kPositionen + 1);
+    const M::DokumentArtInfo& art = *M::DokumentArtVon(M::DokumentArt::Anbot);
+    const GLTyp::FieldInfo& nrFeld = *art.rolle(M::KopfRolle::Nr);
+    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(D::kNr, nrFeld.width)),
+                                          nrFeld.offset, nrFeld.width};
     bool ok = true;
     for (auto _ : state) {
+        qint16 k = 0, f = 0;
+        qint32 last = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        ok = ok && BIBModul01::DB_Open(kopf, 100, k, last, ko) &&
+             BIBModul01::DB_Open(folge, 201, f, hoechster, fo);
+        qint32 satz = D::DasProjekt().satz;
+        QByteArray bytes(art.satzLaenge, '\0');
+        ok = ok && zk::storage::GetRecord(k, satz, bytes).ok();
+        GLTyp::AnbotKopf anbot = GLTyp::AnbotKopf::fromBytes(bytes);
+        GLTyp::RechnungKopf rechnung;
+        GLTyp::BestellungKopf bestellung;
+        GLTyp::AuftragKopf auftrag;
+        ok = ok && M::KopfSperren(QString::fromLatin1(art.sperre), k, satz, anbot, rechnung, bestellung,
+                                  auftrag) == 0;
+        QList<GLTyp::PosSatz> pos(D::kPositionen + 1);
         QList<qint32> b(D::kPositionen + 2, 0);
         b[1] = D::DasProjekt().ptrPos;
         qint16 n = 0;
-        ok = ok &&
-             modZk4_01::PositionenLesenSchreiben(1, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
-        ok = ok &&
-             modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
+        ok = ok && M::PositionenLesenSchreiben(1, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
         QStringList g(D::kVariablen + 2);
         QList<qint32> gb(D::kVariablen + 2, 0);
         gb[1] = D::DasProjekt().ptrGlob;
         qint16 gn = 0;
         ok = ok && BIBModul01::DB_Folgedaten(1, QString(), 149, QStringLiteral("g"), QString(), f, hoechster,
                                              g, gb, gn);
+        ok = ok && M::PositionenLesenSchreiben(2, QStringLiteral("A"), D::kNr, f, hoechster, pos, b, n).ok;
         ok = ok && BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("g"), QString(), f, hoechster,
                                              g, gb, gn);
         ok = ok && b.at(1) == D::DasProjekt().ptrPos && gb.at(1) == D::DasProjekt().ptrGlob;
+        const auto schreiben = [&](QByteArray& s) {
+            M::DokumentKopf neu(art, s);
+            neu.setI32(M::KopfRolle::Positionen, b.at(1));
+            neu.setI32(M::KopfRolle::Variablen, gb.at(1));
+            QString sperre = neu.text(M::KopfRolle::Sperre);
+            M::EigeneSperreLoeschen(sperre);
+            neu.setText(M::KopfRolle::Sperre, sperre);
+            s = neu.bytes();
+            return true;
+        };
+        ok = ok && zk::storage::ChangeCheckedRecord(k, satz, schluessel, schreiben) ==
+                       zk::storage::CheckedChange::Written;
+        BIBModul01::DB_Close(f, fo);
+        BIBModul01::DB_Close(k, ko);
     }
-    BIBModul01::DB_Close(f, fo);
-    if (!ok) state.SkipWithError("a read or write failed, or a chain moved");
+    if (!ok) state.SkipWithError("an open, lock, read or write failed, or a chain moved");
 }
 BENCHMARK(BM_KettenLesenSchreiben)->Unit(benchmark::kMillisecond);
 
