@@ -2,8 +2,10 @@
 // 10-line long text and a 20-line quantity calculation. Opened (files,
 // header, the grid laid out and filled, each line's type applied) and
 // closed (the lines chain written, the header's chain start checked and
-// written), against reading and writing the same lines chain through
-// PositionenLesenSchreiben. The project is made here, in a temporary folder.
+// written), against the store's share of the same: the files opened and
+// closed, the header read and checked, the same lines chain read into a new
+// list and written through PositionenLesenSchreiben. The project is made
+// here, in a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -154,8 +156,10 @@ static void BM_LKetteLesenSchreiben(benchmark::State& state) {
         QList<qint32> b(D::kZeilen + 2, 0);
         b[1] = kopf.i32(M::KopfRolle::Positionen);
         qint16 n = 0;
-        ok = ok && M::PositionenLesenSchreiben(1, QStringLiteral("L"), D::kNr, d.f, d.hoechster, pos, b, n).ok;
-        ok = ok && M::PositionenLesenSchreiben(2, QStringLiteral("L"), D::kNr, d.f, d.hoechster, pos, b, n).ok;
+        ok =
+            ok && M::PositionenLesenSchreiben(1, QStringLiteral("L"), D::kNr, d.f, d.hoechster, pos, b, n).ok;
+        ok =
+            ok && M::PositionenLesenSchreiben(2, QStringLiteral("L"), D::kNr, d.f, d.hoechster, pos, b, n).ok;
         ok = ok && b.at(1) == D::DasProjekt().ptrPos;
         const auto pruefen = [&](QByteArray& s) {
             M::DokumentKopf neu(art, s);

@@ -2,11 +2,10 @@
 // text and a 50-line quantity calculation over the quote's 30 global
 // variables. Opened (channels, header and lock, the grid laid out and
 // filled) and saved at closing (positions chain, chain "g", header), against
-// reading and writing the same positions chain and chain "g" through the
-// storage layer; and "Globale Variablen definieren" with all 999 quantity
-// calculations evaluated again, against reading and writing those 999
-// chains; and the store's part of the open and close alone. The project is
-// made here, in a temporary folder.
+// the store's share of the same (files, header and lock, the positions chain
+// and chain "g" read and written through the storage layer); and "Globale Variablen definieren" with all 999
+// quantity calculations evaluated again, against reading and writing those 999 chains; and the store's part
+// of the open and close alone. The project is made here, in a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
