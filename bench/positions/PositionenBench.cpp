@@ -3,9 +3,10 @@
 // variables. Opened (channels, header and lock, the grid laid out and
 // filled) and saved at closing (positions chain, chain "g", header), against
 // the store's share of the same (files, header and lock, the positions chain
-// and chain "g" read and written through the storage layer); and "Globale Variablen definieren" with all 999
-// quantity calculations evaluated again, against reading and writing those 999 chains; and the store's part
-// of the open and close alone. The project is made here, in a temporary folder.
+// and chain "g" read and written through the storage layer); and "Globale
+// Variablen definieren" with all 999 quantity calculations evaluated again,
+// against reading and writing those 999 chains; and the store's part of the
+// open and close alone. The project is made here, in a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
