@@ -49,7 +49,10 @@ bool Liz2004Cls::TableLock(const QString& wert) {
 bool Liz2004Cls::NachSperreLesen() {
     namespace D = Liz2004ClsLockDetail;
     // After a damaged read nothing is written until the next one: nothing to read again for.
-    if (kettenFehler_) return true;
+    if (kettenFehler_) {
+        ++lesestand_;  // nothing read to compare: what is held counts as changed
+        return true;
+    }
     const QString match = kopf_.Match;
     qint32 satzNr = curSaNr_;
     // A customer another user's insertion moves meanwhile is searched again.
