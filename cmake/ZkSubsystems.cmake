@@ -116,7 +116,7 @@ function(zk_read_subsystems src_root layers_file)
     elseif(NOT _name IN_LIST _known)
       message(FATAL_ERROR
         "src/${_name} is a subsystem folder without its manifest src/${_name}/subsystem.cmake "
-        "(README: Adding a subsystem)")
+        "(src/shell/README.md: Adding a subsystem)")
     endif()
   endforeach()
   # A folder added later is seen at the next configure.

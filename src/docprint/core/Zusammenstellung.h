@@ -3,8 +3,9 @@
 // and the VAT to the document's total, and for invoices on through the VAT
 // block to the amount to pay.
 //
-// One table (Zusammenstellung.cpp, and the README) says for each of the 13
-// lines where its value comes from, what it adds up and where it prints.
+// One table (Zusammenstellung.cpp, and src/docprint/README.md) says for each
+// of the 13 lines where its value comes from, what it adds up and where it
+// prints.
 // Each line is rounded to the project's decimals; a VAT group's VAT is its
 // base times its rate rounded to two decimals, an invoice's VAT their sum.
 #pragma once

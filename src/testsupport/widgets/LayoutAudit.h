@@ -1,5 +1,5 @@
 // The layout audit: checks a shown window against the layout rule of the
-// README ("Windows").
+// README of src/ui ("Windows").
 //
 // - every visible control of the window's own panels, frames and group
 //   boxes is placed by a layout;
