@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include "base/core/Clock.h"
 #include "base/storage/OfdLock.h"
 
 namespace zk::storage {
@@ -17,10 +18,10 @@ namespace LockWaitDetail {
 
 void Nothing(int) {}
 
-qint64 NowMs() {
-    struct timespec t {};
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+// Milliseconds since `tick` on the injected clock (its tick count wraps).
+qint64 MsSince(qint32 tick) {
+    return static_cast<qint64>(static_cast<quint32>(Clock::current().tickCount()) -
+                               static_cast<quint32>(tick));
 }
 
 // Installs the handler once; false when the signal belongs to someone else.
@@ -108,10 +109,10 @@ int WaitForOfdLock(int fd, qint64 start, qint64 length, short type, int ms) {
         fl.l_len = length;
         fl.l_pid = 0;
         // Another signal may end the request early: ask again until the time is up.
-        const qint64 until = D::NowMs() + ms;
+        const qint32 start = Clock::current().tickCount();
         do {
             err = ::fcntl(fd, F_OFD_SETLKW, &fl) == 0 ? 0 : errno;
-        } while (err == EINTR && D::NowMs() < until);
+        } while (err == EINTR && D::MsSince(start) < ms);
         D::tTimer.arm(0);
     }
     if (sigismember(&before, LockWaitSignal())) ::pthread_sigmask(SIG_SETMASK, &before, nullptr);

@@ -11,7 +11,10 @@
 // handler is installed once, when the signal has no other handler; when it
 // has one, or a timer cannot be made, requests are only tried, never blocked,
 // and waiting falls back to polling. This signal is the process's one use of
-// kLockWaitSignal. A forked child makes a timer of its own.
+// kLockWaitSignal. A forked child makes a timer of its own. The timer only
+// interrupts the request; whether the time is up is told by the injected
+// clock (Clock.h), as for every lock wait: a clock that moves only when told
+// (ManualClock) lets its awaitMs ask for one try (0), never for a wait.
 //
 // On network file systems the system's blocking requests are not used:
 // interrupting one there can leave a lock behind on the server (callers ask

@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
+#include "base/core/Clock.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/DbKopfsatz.h"
@@ -18,10 +18,10 @@ namespace MappedReadsDetail {
 
 constexpr qint64 kMinSlack = qint64(1) << 20;
 
-qint64 SteadyNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+// Milliseconds since `tick`, on the injected clock's tick count (which wraps).
+qint64 MsSince(qint32 tick) {
+    return static_cast<qint64>(static_cast<quint32>(Clock::current().tickCount()) -
+                               static_cast<quint32>(tick));
 }
 
 qint64 PageRounded(qint64 bytes) {
@@ -147,7 +147,7 @@ void KeepFoundRecord(qint16 channel, qint32 recNo) {
     if (!file->read(offset, m->found.bytes.data(), length, m->found.got)) return;
     m->found.recNo = recNo;
     m->found.serial = table.heldLock()->serial;
-    m->found.atNs = MappedReadsDetail::SteadyNs();
+    m->found.atTick = Clock::current().tickCount();
 }
 
 bool TakeFoundRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* bytesRead) {
@@ -156,7 +156,7 @@ bool TakeFoundRecord(qint16 channel, qint32 recNo, QByteArray& buffer, qint64* b
     if (m == nullptr || m->found.recNo == 0) return false;
     ReadMapping::Found& f = m->found;
     const bool fresh = f.recNo == recNo && f.serial == table.lockSerial() && !table.heldLock() &&
-                       MappedReadsDetail::SteadyNs() - f.atNs < kFoundFreshMs * 1000000 &&
+                       MappedReadsDetail::MsSince(f.atTick) < kFoundFreshMs &&
                        buffer.size() <= f.bytes.size();
     f.recNo = 0;
     if (!fresh) return false;

@@ -38,7 +38,7 @@
 // A search that found its record copies the record under its lock
 // (KeepFoundRecord), and the record read that follows at once (GetRecord of
 // that record, with no other lock taken by the process in between and within
-// kFoundFreshMs) is served from the copy: it then shows the record as the
+// kFoundFreshMs on the injected clock) is served from the copy: it then shows the record as the
 // search saw it, which is what reading it under the search's lock would have
 // shown.
 #pragma once

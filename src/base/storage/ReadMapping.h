@@ -72,8 +72,8 @@ public:
     struct Found {
         qint32 recNo = 0;  // 0: none kept
         quint64 serial = 0;
-        qint64 atNs = 0;  // steady time of the copy
-        qint64 got = 0;   // bytes of it that came from the file
+        qint32 atTick = 0;  // the clock's tick count at the copy (Clock.h)
+        qint64 got = 0;     // bytes of it that came from the file
         QByteArray bytes;
     };
     Found found;

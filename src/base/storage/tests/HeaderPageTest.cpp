@@ -11,10 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -261,14 +262,45 @@ private:
     bool held_ = false;
 };
 
+// The real clock, telling when a wait of this process first finds what it
+// waits for not there yet, or that the waiting side got through without.
+class SaysWhenWaiting : public zk::Clock {
+public:
+    bool awaitMs(int ms, const std::function<bool(int)>& event) override {
+        if (event(0)) return true;
+        note(Waited);
+        return Clock::awaitMs(ms, event);
+    }
+    void through() { note(Through); }
+    // Blocks until a wait began or through() was called: true when a wait came first.
+    bool waitedFirst() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return first_ != None; });
+        return first_ == Waited;
+    }
+
+private:
+    enum Event { None, Waited, Through };
+    void note(Event e) {
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            if (first_ == None) first_ = e;
+        }
+        changed_.notify_all();
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Event first_ = None;
+};
+
 // Another copy's journaled write under its record lock holds its marker:
 // a write of another record across a page boundary under a record lock
 // waits until that write is done, instead of taking the marker for a killed
 // copy's and writing without a journal, and is journaled itself.
 TEST_F(HeaderPage, AWriteUnderARecordLockWaitsForAnotherCopysJournaledWrite) {
-    // The write waits for the other copy's lock in real time.
-    zk::Clock realClock;
-    const zk::ProcessWide<zk::Clock>::Borrow useClock(realClock);
+    // The write waits for the other copy's lock in real time, and says when it waits.
+    SaysWhenWaiting clock;
+    const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
     // Opened before the other copy writes: an open for writing waits for its locks.
     Opened o = Open(file(), 100);
     ASSERT_GT(o.channel, 0);
@@ -301,16 +333,14 @@ TEST_F(HeaderPage, AWriteUnderARecordLockWaitsForAnotherCopysJournaledWrite) {
     ::close(go[0]);
     char c = 0;
     ASSERT_EQ(::read(progress[0], &c, 1), 1) << "the other copy did not mark its write";
-    std::atomic<bool> written{false};
     {
         WatchScope io(file(), false, false, kOther);
         std::thread writer([&] {
             const zk::storage::RecordLock lock(o.channel, kOther);
             EXPECT_TRUE(lock.ok() && zk::storage::PutRecord(o.channel, kOther, NewRecord()));
-            written = true;
+            clock.through();
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_FALSE(written) << "the write did not wait for the other copy's journaled write";
+        EXPECT_TRUE(clock.waitedFirst()) << "the write did not wait for the other copy's journaled write";
         EXPECT_EQ(::write(go[1], "g", 1), 1);
         writer.join();
         ASSERT_EQ(io->stored.size(), 2u) << "the write was not journaled";

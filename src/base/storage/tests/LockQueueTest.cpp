@@ -7,11 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -30,20 +31,74 @@ using StoreTest::Close;
 using StoreTest::Open;
 using StoreTest::Opened;
 
-// Counts how often a desk passed the desk ahead of it in line.
+// Two pipes between the test and one desk, made before the fork: the desk
+// says a byte up, the test answers one down. After the fork each side keeps
+// its own ends (deskSide, testSide), so a desk that ended is heard as 0.
+class Talk {
+public:
+    Talk() {
+        if (::pipe(up_) != 0 || ::pipe(down_) != 0) up_[0] = up_[1] = down_[0] = down_[1] = -1;
+    }
+    ~Talk() {
+        for (const int fd : {up_[0], up_[1], down_[0], down_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+    Talk(const Talk&) = delete;
+    Talk& operator=(const Talk&) = delete;
+    void deskSide() { CloseEnd(up_[0]), CloseEnd(down_[1]); }
+    void testSide() { CloseEnd(up_[1]), CloseEnd(down_[0]); }
+    int upEnd() const { return up_[1]; }
+    // The desk's side.
+    static void Say(int fd, char c) {
+        if (fd >= 0) (void)!::write(fd, &c, 1);
+    }
+    void say(char c) const { Say(up_[1], c); }
+    bool heard() const {
+        char c = 0;
+        return ::read(down_[0], &c, 1) == 1;
+    }
+    // The test's side: the desk's next byte, 0 when it ended without one.
+    char hear() const {
+        char c = 0;
+        return ::read(up_[0], &c, 1) == 1 ? c : 0;
+    }
+    void answer() const { Say(down_[1], 'g'); }
+
+private:
+    static void CloseEnd(int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    int up_[2];
+    int down_[2];
+};
+
+// Counts how often a desk passed the desk ahead of it in line, and says 'j'
+// on `joined` (when given) each time the desk takes a place in line.
 class PassCounter : public zk::storage::QueueWatch {
 public:
+    explicit PassCounter(int joined = -1) : joined_(joined) {}
+    void joined() override { Talk::Say(joined_, 'j'); }
     void passedAhead() override { ++passes; }
     int passes = 0;
+
+private:
+    int joined_;
 };
 
 // A desk in a process of its own (own channel table, a handler that counts
 // and cancels, the real clock unless `manualClock`); exits with `step`'s
 // result, 90 when the handler was asked, 91 when it passed a desk ahead of it
-// in line (unless `mayPass`).
-pid_t StartDesk(const std::function<int()>& step, bool manualClock = false, bool mayPass = false) {
+// in line (unless `mayPass`). With `talk`, the desk says 'j' up it when it
+// joins the line.
+pid_t StartDesk(const std::function<int()>& step, bool manualClock = false, bool mayPass = false,
+                Talk* talk = nullptr) {
     const pid_t pid = ::fork();
-    if (pid != 0) return pid;
+    if (pid != 0) {
+        if (talk != nullptr) talk->testSide();
+        return pid;
+    }
+    if (talk != nullptr) talk->deskSide();
     int code = 99;
     {
         zk::storage::ChannelTable table;
@@ -54,7 +109,7 @@ pid_t StartDesk(const std::function<int()>& step, bool manualClock = false, bool
                                                                       : real);
         StoreTest::CountingHandler handler;
         const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
-        PassCounter watch;
+        PassCounter watch(talk != nullptr ? talk->upEnd() : -1);
         const zk::ProcessWide<zk::storage::QueueWatch>::Borrow useWatch(watch);
         code = step();
         if (handler.count > 0) code = 90;
@@ -86,52 +141,33 @@ protected:
         (void)ignored;
         ::close(fd);
     }
-    // A desk that opens the file in `mode`, says so (the file <mark>.open),
-    // waits until another desk holds a structure lock and `before` desks are in
-    // line, then takes a structure lock (a read lock for mode 102), marks the
-    // order file, holds the lock 20 ms and leaves.
-    pid_t Taker(char mark, qint16 mode, int before = 0) {
-        const QString f = file(), o = order(),
-                      opened = path(QString(QLatin1Char(mark)) + QStringLiteral(".open"));
-        return StartDesk([f, o, opened, mark, mode, before] {
-            Opened c = Open(f, mode);
-            if (c.channel == 0) return 2;
-            const int fd = zk::storage::ChannelTable::current().fd(c.channel);
-            zk::test::WriteFile(opened, "1");
-            // (A write lock: the short read locks of other desks' opens do not count.)
-            for (int i = 0; !zk::storage::OfdLockConflicts(fd, 0, zk::storage::kDataRangeEnd, F_RDLCK) ||
-                            InLineNow(fd) != before;
-                 ++i) {
-                if (i == 30000) return 4;  // the test gave up
-                ::usleep(1000);
-            }
-            {
-                std::optional<zk::storage::DataLock> lock;
-                if (mode == 102)
-                    lock.emplace(zk::storage::ReadLock(c.channel));
-                else
-                    lock.emplace(zk::storage::StructureLock(c.channel));
-                if (!lock->ok()) return 3;
-                Mark(o, mark);
-                ::usleep(20'000);
-            }
-            Close(c);
-            return 0;
-        });
-    }
-    // Waits (real time, up to 30 s at any load) until the desk of `mark` opened the file.
-    bool HasOpened(char mark) const {
-        const QString opened = path(QString(QLatin1Char(mark)) + QStringLiteral(".open"));
-        for (int i = 0; i < 30000 && !QFile::exists(opened); ++i) ::usleep(1000);
-        return QFile::remove(opened);
-    }
-    // Waits (real time, up to 30 s at any load) until `count` desks are in line on `fd`.
-    static bool InLine(int fd, int count) {
-        for (int i = 0; i < 30000; ++i) {
-            if (InLineNow(fd) == count) return true;
-            ::usleep(1000);
-        }
-        return false;
+    // A desk that opens the file in `mode`, says 'o' on `talk`, waits for the
+    // test's answer (another desk holds a structure lock, the desks before it
+    // are in line), then takes a structure lock (a read lock for mode 102) and
+    // says 'j' once it is in line; with the lock it marks the order file and
+    // leaves.
+    pid_t Taker(char mark, qint16 mode, Talk& talk) {
+        const QString f = file(), o = order();
+        const Talk* t = &talk;
+        return StartDesk(
+            [f, o, mark, mode, t] {
+                Opened c = Open(f, mode);
+                if (c.channel == 0) return 2;
+                t->say('o');
+                if (!t->heard()) return 4;  // the test gave up
+                {
+                    std::optional<zk::storage::DataLock> lock;
+                    if (mode == 102)
+                        lock.emplace(zk::storage::ReadLock(c.channel));
+                    else
+                        lock.emplace(zk::storage::StructureLock(c.channel));
+                    if (!lock->ok()) return 3;
+                    Mark(o, mark);
+                }
+                Close(c);
+                return 0;
+            },
+            false, false, &talk);
     }
     // How many desks other than the descriptor's own are in line now.
     static int InLineNow(int fd) {
@@ -157,13 +193,22 @@ TEST_F(LockQueue, WaitingDesksComeFirstInTheirOrder) {
         Opened holder = Open(file(), 100);
         ASSERT_GT(holder.channel, 0);
         const int fd = channels().fd(holder.channel);
-        const pid_t a = Taker('A', c.firstMode, 0);
-        const pid_t b = Taker('B', c.secondMode, 1);
-        ASSERT_TRUE(HasOpened('A') && HasOpened('B'));
+        Talk ta, tb;
+        const pid_t a = Taker('A', c.firstMode, ta);
+        const pid_t b = Taker('B', c.secondMode, tb);
+        ASSERT_EQ(ta.hear(), 'o');
+        ASSERT_EQ(tb.hear(), 'o');
         std::optional<zk::storage::StructureLock> lock;
         lock.emplace(holder.channel);
         ASSERT_TRUE(lock->ok());
-        ASSERT_TRUE(InLine(fd, 2));
+        ta.answer();
+        ASSERT_EQ(ta.hear(), 'j');
+        tb.answer();
+        ASSERT_EQ(tb.hear(), 'j');
+        ASSERT_EQ(InLineNow(fd), 2);
+        // The holder held the lock longer than it trusts its look at the empty
+        // line (kLineLookMs, real time), so it looks again when it asks.
+        channels().setLineSeenEmpty(holder.channel, 0);
         lock.reset();
         {
             const zk::ProcessWide<zk::Clock>::Scope<zk::Clock> real;
@@ -186,15 +231,22 @@ TEST_F(LockQueue, ADeskKilledInLineHoldsNobodyUp) {
     Opened holder = Open(file(), 100);
     ASSERT_GT(holder.channel, 0);
     const int fd = channels().fd(holder.channel);
-    const pid_t a = Taker('A', 100, 0);
-    const pid_t b = Taker('B', 102, 1);
-    ASSERT_TRUE(HasOpened('A') && HasOpened('B'));
+    Talk ta, tb;
+    const pid_t a = Taker('A', 100, ta);
+    const pid_t b = Taker('B', 102, tb);
+    ASSERT_EQ(ta.hear(), 'o');
+    ASSERT_EQ(tb.hear(), 'o');
     std::optional<zk::storage::StructureLock> lock;
     lock.emplace(holder.channel);
-    ASSERT_TRUE(InLine(fd, 2));
+    ta.answer();
+    ASSERT_EQ(ta.hear(), 'j');
+    tb.answer();
+    ASSERT_EQ(tb.hear(), 'j');
+    ASSERT_EQ(InLineNow(fd), 2);
     ::kill(a, SIGKILL);
     EXPECT_EQ(ExitOf(a), -1);
-    ASSERT_TRUE(InLine(fd, 1));
+    // A dead process holds no lock: its place is free once it is reaped.
+    ASSERT_EQ(InLineNow(fd), 1);
     lock.reset();
     EXPECT_EQ(ExitOf(b), 0);
     EXPECT_EQ(zk::test::ReadFile(order()), "B");
@@ -208,11 +260,14 @@ TEST_F(LockQueue, AStoppedDeskInLineIsPassedAfterTheLimit) {
     Opened holder = Open(file(), 100);
     ASSERT_GT(holder.channel, 0);
     const int fd = channels().fd(holder.channel);
-    const pid_t a = Taker('A', 100);
-    ASSERT_TRUE(HasOpened('A'));
+    Talk ta;
+    const pid_t a = Taker('A', 100, ta);
+    ASSERT_EQ(ta.hear(), 'o');
     std::optional<zk::storage::StructureLock> lock;
     lock.emplace(holder.channel);
-    ASSERT_TRUE(InLine(fd, 1));
+    ta.answer();
+    ASSERT_EQ(ta.hear(), 'j');
+    ASSERT_EQ(InLineNow(fd), 1);
     ::kill(a, SIGSTOP);
     int status = 0;
     ASSERT_EQ(::waitpid(a, &status, WUNTRACED), a);
@@ -243,9 +298,54 @@ TEST_F(LockQueue, AStoppedDeskInLineIsPassedAfterTheLimit) {
     Close(holder);
 }
 
-// A bounded blocking request gives up, not before the time it was given, when
-// the lock is not released, and returns with the lock when it is, before
-// its time. The times are printed.
+// The clock of a bounded wait: it moves only when the test sets it and tells
+// the test when it was read (a wait reads it when it begins and after each
+// interruption) or when the wait returned. Read from the waiting thread.
+class WaitClock : public zk::Clock {
+public:
+    static constexpr qint32 kStart = 1000;
+    qint32 tickCount() const override {
+        qint32 ticks = 0;
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            ++reads_;
+            ticks = ticks_;
+        }
+        changed_.notify_all();
+        return ticks;
+    }
+    // Sets the clock `ms` after the start: the number of reads before.
+    int set(qint32 ms) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        ticks_ = kStart + ms;
+        return reads_;
+    }
+    void returned() {
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            returned_ = true;
+        }
+        changed_.notify_all();
+    }
+    // Blocks until the clock was read more than `n` times (true) or the wait
+    // returned (false).
+    bool readAfter(int n) const {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return reads_ > n || returned_; });
+        return reads_ > n && !returned_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable int reads_ = 0;
+    qint32 ticks_ = kStart;
+    bool returned_ = false;
+};
+
+// A bounded blocking request gives up when the lock is not released, not
+// before the time it was given has passed on the clock, and returns with the
+// lock when it is released before its time.
 TEST_F(LockQueue, ABoundedWaitEndsWithTheReleaseOrAtItsTime) {
     ASSERT_TRUE(zk::storage::CanWaitForLocks());
     Opened holder = Open(file(), 100);
@@ -254,30 +354,53 @@ TEST_F(LockQueue, ABoundedWaitEndsWithTheReleaseOrAtItsTime) {
     ASSERT_EQ(zk::storage::TryOfdLock(held, 0, 100, F_WRLCK), 0);
     const int fd = ::open(QFile::encodeName(file()).constData(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    using Clock = std::chrono::steady_clock;
+    {
+        WaitClock clock;
+        const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
+        int result = -1;
+        std::thread waiter([&] {
+            result = zk::storage::WaitForOfdLock(fd, 50, 10, F_RDLCK, 120);
+            clock.returned();
+        });
+        // Begun, then interrupted by its timer with the time not up: it asks again.
+        EXPECT_TRUE(clock.readAfter(0) && clock.readAfter(1)) << "the wait ended at its first interruption";
+        // A moment before its time it still waits.
+        EXPECT_TRUE(clock.readAfter(clock.set(119))) << "the wait gave up before its time";
+        clock.set(120);
+        waiter.join();
+        EXPECT_EQ(result, EAGAIN);
+    }
 
-    auto start = Clock::now();
-    EXPECT_EQ(zk::storage::WaitForOfdLock(fd, 50, 10, F_RDLCK, 120), EAGAIN);
-    const auto waited = Clock::now() - start;
-    EXPECT_GE(waited, std::chrono::milliseconds(115));
-
-    // Released by another process after 50 ms: the request is granted then.
+    // Released by another process while it waits: the request is granted then.
+    // The clock says the time is up whenever the wait looks again, which it
+    // does only when its timer ends the request at the bound: so only a wait
+    // that missed the release gives up.
+    constexpr int kBoundMs = 120'000;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
     const pid_t releaser = ::fork();
     if (releaser == 0) {
-        ::usleep(50'000);
-        ::_exit(zk::storage::TryOfdLock(held, 0, 100, F_UNLCK) == 0 ? 0 : 1);
+        ::close(go[1]);
+        char c = 0;
+        const bool told = ::read(go[0], &c, 1) == 1;
+        ::_exit(told && zk::storage::TryOfdLock(held, 0, 100, F_UNLCK) == 0 ? 0 : 1);
     }
-    // The bound lies far beyond the release, so only a wait that missed the
-    // release reaches it, whatever the machine's load.
-    constexpr int kBoundMs = 120'000;
-    start = Clock::now();
-    EXPECT_EQ(zk::storage::WaitForOfdLock(fd, 50, 10, F_WRLCK, kBoundMs), 0);
-    const auto granted = Clock::now() - start;
-    EXPECT_LT(granted, std::chrono::milliseconds(kBoundMs)) << "the wait missed the release";
+    ::close(go[0]);
+    {
+        WaitClock clock;
+        const zk::ProcessWide<zk::Clock>::Borrow useClock(clock);
+        int result = -1;
+        std::thread waiter([&] {
+            result = zk::storage::WaitForOfdLock(fd, 50, 10, F_WRLCK, kBoundMs);
+            clock.returned();
+        });
+        if (clock.readAfter(0)) clock.set(kBoundMs);
+        EXPECT_EQ(::write(go[1], "g", 1), 1);
+        waiter.join();
+        EXPECT_EQ(result, 0) << "the wait missed the release";
+    }
+    ::close(go[1]);
     EXPECT_EQ(ExitOf(releaser), 0);
-    std::printf("[ wait     ] gave up after %.1f ms (120 asked), granted after %.1f ms (released after 50)\n",
-                std::chrono::duration<double, std::milli>(waited).count(),
-                std::chrono::duration<double, std::milli>(granted).count());
     ::close(fd);
     Close(holder);
 }

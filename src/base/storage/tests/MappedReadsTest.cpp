@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <functional>
 
 #include <QFile>
@@ -204,12 +203,13 @@ TEST_F(MappedReads, TheReadAfterASearchIsServedFromWhatTheSearchSaw) {
          false, original},
         {"after a write of it", [&] { EXPECT_TRUE(zk::storage::PutRecord(o.channel, at, changed).ok()); },
          false, changed},
-        {"after a while", [] { ::usleep(zk::storage::kFoundFreshMs * 1000 + 5000); }, false, original},
+        {"a moment before it is stale", [&] { clock().advanceMs(zk::storage::kFoundFreshMs - 1); }, true,
+         original},
+        {"after a while", [&] { clock().advanceMs(zk::storage::kFoundFreshMs); }, false, original},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(zk::storage::PutRecord(o.channel, at, original).ok());
-        const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(SeekKey(o.channel, 51, key).found);
         c.between();
         WatchScope io;
@@ -218,10 +218,6 @@ TEST_F(MappedReads, TheReadAfterASearchIsServedFromWhatTheSearchSaw) {
         ASSERT_TRUE(zk::storage::GetRecord(o.channel, at, record, &got).ok());
         EXPECT_EQ(record, c.expected);
         EXPECT_EQ(got, l.length);
-        // (A machine that stopped the test for longer than the copy lasts reads again.)
-        const bool inTime =
-            std::chrono::steady_clock::now() - start < std::chrono::milliseconds(zk::storage::kFoundFreshMs);
-        if (c.served && !inTime) continue;
         EXPECT_EQ(io->mapped == 0 && io->preads == 0, c.served);
     }
     // A read served once is not served again.
