@@ -91,7 +91,7 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     viewport()->setMouseTracking(true);
     tipTimer_.setSingleShot(true);
     tipTimer_.setInterval(kCellTipDelayMs);
-    connect(&tipTimer_, &QTimer::timeout, this, &GridWidget::showCellTip);
+    connect(&tipTimer_, &QTimer::timeout, this, &GridWidget::cellTipTimerTick);
 
     connect(grid_, &GridModel::columnsLayoutChanged, this, &GridWidget::syncColumns);
     connect(grid_, &GridModel::rowsLayoutChanged, this, &GridWidget::syncRows);
@@ -482,6 +482,11 @@ bool GridWidget::viewportEvent(QEvent* e) {
         default: break;
     }
     return QTableView::viewportEvent(e);
+}
+
+void GridWidget::cellTipTimerTick() {
+    tipTimer_.stop();
+    showCellTip();
 }
 
 void GridWidget::showCellTip() {

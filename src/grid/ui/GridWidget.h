@@ -74,6 +74,11 @@ public:
     // (GridModel::cellTip) shows once the mouse rested on it for
     // kCellTipDelayMs, and goes when the mouse leaves the cell or the grid.
     QString shownCellTip() const { return shownTip_; }
+    // The timer of the rest, started when the mouse enters a cell, and its
+    // run-out (the mouse rested on the cell: its tip shows), which tests run
+    // in place of waiting.
+    const QTimer& cellTipTimer() const { return tipTimer_; }
+    void cellTipTimerTick();
 
     QString spaltenText() const override { return grid_ ? grid_->columnLayoutText() : QString(); }
     void spaltenSetzen(const QString& text) override {

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTest>
 
 #include "grid/ui/GridWidget.h"
 #include "testsupport/Fixture.h"
@@ -33,19 +32,28 @@ protected:
                       Qt::NoModifier);
         QApplication::sendEvent(w.viewport(), &e);
     }
+    // The mouse rests on the cell it is on: the timer started for it runs out.
+    void rest() {
+        ASSERT_TRUE(w.cellTipTimer().isActive()) << "no rest was timed";
+        EXPECT_EQ(w.cellTipTimer().interval(), kCellTipDelayMs);
+        w.cellTipTimerTick();
+    }
     GridWidget w;
 };
 
 TEST_F(GridCellTipTest, TipFollowsTheRestingMouse) {
     moveTo(1, 2);
     EXPECT_EQ(w.shownCellTip(), QString()) << "the tip waits for the mouse to rest";
-    QTRY_COMPARE(w.shownCellTip(), QStringLiteral("A2"));
+    rest();
+    EXPECT_EQ(w.shownCellTip(), QStringLiteral("A2"));
     moveTo(2, 3);
     EXPECT_EQ(w.shownCellTip(), QString()) << "another cell takes the old tip away";
-    QTRY_COMPARE(w.shownCellTip(), QStringLiteral("B3"));
+    rest();
+    EXPECT_EQ(w.shownCellTip(), QStringLiteral("B3"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w.viewport(), &leave);
     EXPECT_EQ(w.shownCellTip(), QString());
+    EXPECT_FALSE(w.cellTipTimer().isActive()) << "a tip after the mouse left";
 }
 
 // A cell without a tip (an empty one, or all with tips off) shows none.
@@ -53,11 +61,11 @@ TEST_F(GridCellTipTest, NoTipWithoutText) {
     w.grid().setText(1, 1, QString());
     moveTo(1, 1);
     moveTo(1, 1);
-    QTest::qWait(kCellTipDelayMs * 2);
+    rest();
     EXPECT_EQ(w.shownCellTip(), QString());
     w.grid().setCellTips(false);
     moveTo(2, 2);
-    QTest::qWait(kCellTipDelayMs * 2);
+    rest();
     EXPECT_EQ(w.shownCellTip(), QString());
 }
 
