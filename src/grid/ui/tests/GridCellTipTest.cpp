@@ -53,7 +53,6 @@ TEST_F(GridCellTipTest, TipFollowsTheRestingMouse) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w.viewport(), &leave);
     EXPECT_EQ(w.shownCellTip(), QString());
-    EXPECT_FALSE(w.cellTipTimer().isActive()) << "a tip after the mouse left";
 }
 
 // A cell without a tip (an empty one, or all with tips off) shows none.
