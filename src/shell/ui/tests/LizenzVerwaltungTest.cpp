@@ -171,7 +171,7 @@ TEST_F(LizenzFenster, F8CreatesTheCustomerAndTheEditorSavesChecksAndExports) {
     const QModelIndex a = ss->model()->index(0, 10), b = ss->model()->index(2, 10);
     ss->selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
     QTest::mouseRelease(ss->viewport(), Qt::LeftButton, {}, ss->cellRect(11, 3).center());
-    QTest::qWait(1);
+    QCoreApplication::processEvents();  // the window checks the block once the release is through
     ASSERT_TRUE(frm->logik().BlockEdit);
     ASSERT_EQ(QApplication::focusWidget(), frm->Im2[8]);
     QTest::keyClicks(frm->Im2[8], QStringLiteral("01022024"));
@@ -248,7 +248,7 @@ TEST_F(LizenzFenster, ACustomerAnotherDeskHoldsIsShownButNeverWritten) {
     ASSERT_NE(frm, nullptr);
     ui().expectMessage(QStringLiteral("Achtung: dieser Datensatz wird gerade von BERT Bearbeitet"));
     frm->Im2[1]->setFocus();
-    QTest::qWait(1);
+    QCoreApplication::processEvents();  // the focus the window sends back once the field is entered
     EXPECT_NE(QApplication::focusWidget(), frm->Im2[1]);
     frm->parentWidget()->close();
     EXPECT_EQ(desk.stop(), 0);
