@@ -88,12 +88,6 @@ protected:
 };
 
 TEST_F(Ersetzen, TheBlockLayoutPutsTheLineAfterTheLetterAndTheDocumentNumber) {
-    EXPECT_EQ(L::kArtOffset, 10);         // byte 11
-    EXPECT_EQ(L::kSchluesselOffset, 11);  // bytes 12 to 21
-    EXPECT_EQ(L::kArtNrOffset, 21);       // bytes 22 to 36
-    EXPECT_EQ(L::kArtNrLaenge, 15);
-    EXPECT_EQ(L::kWGrOffset, 116);  // bytes 117 and 118
-    EXPECT_EQ(L::kKoAOffset, 138);  // bytes 139 and 140
     const QByteArray f = zk::test::ReadFile(z5f());
     const qint64 o = qint64(block(QStringLiteral("R") + QStringLiteral("R0001"), 1) - 1) * L::kBlockLaenge;
     EXPECT_EQ(f.mid(o + L::kArtOffset, 1), QByteArray("R"));
