@@ -37,7 +37,8 @@ using StoreTest::Opened;
 class Talk {
 public:
     Talk() {
-        if (::pipe(up_) != 0 || ::pipe(down_) != 0) up_[0] = up_[1] = down_[0] = down_[1] = -1;
+        if (::pipe(up_) != 0) up_[0] = up_[1] = -1;
+        if (::pipe(down_) != 0) down_[0] = down_[1] = -1;
     }
     ~Talk() {
         for (const int fd : {up_[0], up_[1], down_[0], down_[1]})
@@ -45,8 +46,14 @@ public:
     }
     Talk(const Talk&) = delete;
     Talk& operator=(const Talk&) = delete;
-    void deskSide() { CloseEnd(up_[0]), CloseEnd(down_[1]); }
-    void testSide() { CloseEnd(up_[1]), CloseEnd(down_[0]); }
+    void deskSide() {
+        CloseEnd(up_[0]);
+        CloseEnd(down_[1]);
+    }
+    void testSide() {
+        CloseEnd(up_[1]);
+        CloseEnd(down_[0]);
+    }
     int upEnd() const { return up_[1]; }
     // The desk's side.
     static void Say(int fd, char c) {
