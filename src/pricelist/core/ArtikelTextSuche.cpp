@@ -1,7 +1,14 @@
 #include "pricelist/core/ArtikelTextSuche.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
@@ -52,14 +59,26 @@ bool WortIn(QByteArrayView text, const QByteArray& wort) {
     return false;
 }
 
+// True when the words from index `ab` on all occur in `text`.
+bool AlleWorteAb(QByteArrayView text, const QList<QByteArray>& worte, qsizetype ab) {
+    for (qsizetype i = ab; i < worte.size(); ++i)
+        if (!WortIn(text, worte.at(i))) return false;
+    return true;
+}
+
 QString Feld(QByteArrayView satz, int pos, int len) { return zk::FromAnsi(satz.data() + pos, len); }
 
 // A test of a record's own text, before it is put in capitals, that lets
-// through every text holding the first search word: the codes whose capital
-// is the word's first letter are looked for directly, and the rest of the
-// word compared in capitals where one stands. Most texts of a list hold none
-// of them and need no copy in capitals. A word beginning with "?", or a first
-// letter that more than two codes give in capitals, lets every text through.
+// through exactly the texts holding the first search word: the codes whose
+// capital is the word's first letter are looked for directly, and the rest of
+// the word compared in capitals where one stands. Most texts of a list hold
+// none of them and need no copy in capitals. A word beginning with "?", or a
+// first letter that more than two codes give in capitals, lets every text
+// through (the test is then not `exakt`).
+//
+// Texts of 16 to 64 bytes are looked through 16 bytes at a time for both
+// codes at once (where the processor has SSE2); others code by code with
+// memchr.
 class ErstesWort {
 public:
     explicit ErstesWort(const QList<QByteArray>& worte) {
@@ -72,13 +91,34 @@ public:
             codes_[anzahl_++] = static_cast<char>(c);
         }
         aktiv_ = anzahl_ > 0;
+#if defined(__SSE2__)
+        if (aktiv_) {
+            erster_ = _mm_set1_epi8(codes_[0]);
+            zweiter_ = _mm_set1_epi8(codes_[anzahl_ - 1]);
+        }
+#endif
     }
 
-    bool kannHalten(const char* text, qsizetype laenge) const {
+    // True when a text passing kannHalten holds the first word by the word
+    // test's own rule, so that the word need not be tested again.
+    bool exakt() const { return aktiv_; }
+
+    // The test of the `L` bytes of a text at `text`.
+    template <qsizetype L>
+    bool kannHalten(const char* text) const {
         if (!aktiv_) return true;
         const qsizetype n = wort_.size();
-        if (n > laenge) return false;
-        const char* ende = text + laenge - n + 1;
+        if (n > L) return false;
+#if defined(__SSE2__)
+        if constexpr (L >= 16 && L <= 64) {
+            quint64 maske = CodeStellen<L>(text, std::make_index_sequence<(L + 15) / 16>{});
+            maske &= (quint64{2} << (L - n)) - 1u;  // the positions a word can start at
+            for (; maske != 0; maske &= maske - 1u)
+                if (RestGleich(text + std::countr_zero(maske))) return true;
+            return false;
+        }
+#endif
+        const char* ende = text + L - n + 1;
         for (int k = 0; k < anzahl_; ++k) {
             for (const char* p = text; p < ende; ++p) {
                 p = static_cast<const char*>(std::memchr(p, codes_[k], static_cast<std::size_t>(ende - p)));
@@ -90,6 +130,26 @@ public:
     }
 
 private:
+#if defined(__SSE2__)
+    // The positions of the `L` bytes at `text` holding one of the codes, as
+    // the bits of one mask: 16 bytes at a time, the last 16 of the text where
+    // fewer are left (their bytes already looked at dropped).
+    template <qsizetype L, std::size_t... K>
+    quint64 CodeStellen(const char* text, std::index_sequence<K...>) const {
+        const auto stellen = [&](qsizetype basis) {
+            const qsizetype von = std::min(basis, L - 16);
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + von));
+            const auto treffer = static_cast<quint64>(static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, erster_), _mm_cmpeq_epi8(v, zweiter_)))));
+            return (treffer >> (basis - von)) << basis;
+        };
+        return (stellen(static_cast<qsizetype>(16 * K)) | ...);
+    }
+
+    __m128i erster_ = _mm_setzero_si128();   // codes_[0] in every byte
+    __m128i zweiter_ = _mm_setzero_si128();  // codes_[1], or codes_[0] again when it is the only one
+#endif
+
     bool RestGleich(const char* p) const {
         const auto& table = zk::AnsiUpperTable();
         for (qsizetype i = 1; i < wort_.size(); ++i) {
@@ -133,9 +193,7 @@ QList<QByteArray> Worte(const QString& suchText) { return zk::AnsiSuchWorte(such
 void Gross(QByteArray& text) { zk::AnsiUpperInPlace(text); }
 
 bool AlleWorte(QByteArrayView text, const QList<QByteArray>& worte) {
-    for (const QByteArray& w : worte)
-        if (!ArtikelTextSucheDetail::WortIn(text, w)) return false;
-    return true;
+    return ArtikelTextSucheDetail::AlleWorteAb(text, worte, 0);
 }
 
 ArtikelZeile ZeileAus(QByteArrayView satz, qint32 satzNr, const QList<BIBModul01::RabattGruppe>& rabatt) {
@@ -173,6 +231,7 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
     QByteArray block;
     std::array<char, D::kBezLaenge> text{};
     const D::ErstesWort erstesWort(worte);
+    const qsizetype ab = erstesWort.exakt() ? 1 : 0;  // the first word, when tested exactly, not again
     for (qint64 start = r; start < ende; start += D::kBlockSaetze * r) {
         const qint64 laenge = qMin<qint64>(D::kBlockSaetze * r, ende - start);
         block.resize(laenge);
@@ -180,9 +239,9 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
         const qint64 saetze = laenge / r;
         for (qint64 k = 0; k < saetze; ++k) {
             const char* satz = block.constData() + k * r;
-            if (!erstesWort.kannHalten(satz + D::kBezOffset, D::kBezLaenge)) continue;
+            if (!erstesWort.kannHalten<D::kBezLaenge>(satz + D::kBezOffset)) continue;
             zk::AnsiUpperCopy(satz + D::kBezOffset, text.data(), D::kBezLaenge);
-            if (!AlleWorte(QByteArrayView(text.data(), D::kBezLaenge), worte)) continue;
+            if (!D::AlleWorteAb(QByteArrayView(text.data(), D::kBezLaenge), worte, ab)) continue;
             treffer.push_back(
                 ZeileAus(QByteArrayView(satz, r), static_cast<qint32>(start / r + k + 1), rabatt));
             std::memcpy(treffer.back().suchText.data(), text.data(), D::kBezLaenge);  // kept for refinements

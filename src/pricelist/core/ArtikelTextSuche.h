@@ -6,8 +6,9 @@
 // read-only channel of its own. Texts and words are compared in capitals of
 // the one-byte table (umlauts folded), "?" in a word standing for any one
 // character; the order and position of the words do not matter. The first
-// word is tested first, by the same rule as every other, so the quick test
-// never turns away a text the full test accepts.
+// word is tested first, on the record's own bytes but by the same rule as
+// every other, so the quick test never turns away a text the full test
+// accepts, nor lets one through that it turns away.
 #pragma once
 
 #include <array>
