@@ -83,6 +83,12 @@ void FrameEnd(PrintEngine& pp) { pp.SetFont(std::nullopt, std::nullopt, std::nul
 
 QString Param(int i) { return zk::printSettings().gLegendeWerte[static_cast<size_t>(i)].toString(); }
 
+// A catalogue text as a caption prints it. The catalogue's texts carry the
+// menus' accelerator marks ("&Bearbeiten", "&Ok"), which no caption prints;
+// which texts have one is the catalogue's business, so a hand-written
+// painter making the same engine calls drops them from each text it prints.
+QString Tx(int n) { return zk::legends::WithoutAccelerators(Txt(n)); }
+
 void HandB2114(PrintEngine& pp, int kind) {
     if (kind != 0) return;
     FrameStart(pp);
@@ -94,37 +100,35 @@ void HandB2114(PrintEngine& pp, int kind) {
     for (double x : {150, 1420}) pp.DrawLine(x, 110, x, 250, 2);
     const QString& font = zk::printSettings().glPPFont;
     pp.SetFont(font, 10, false, false, false);
-    pp.PrintText(0, Txt(85) + QStringLiteral(": ") + zk::currentProject().gLVBez1, 1);
+    pp.PrintText(0, Tx(85) + QStringLiteral(": ") + zk::currentProject().gLVBez1, 1);
     pp.PrintText(1250, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), 0);
-    pp.PrintText(pp.GetPageWidth() - 10, Txt(90) + QStringLiteral(": ") + QString::number(pp.PageNumber()),
-                 2);
+    pp.PrintText(pp.GetPageWidth() - 10, Tx(90) + QStringLiteral(": ") + QString::number(pp.PageNumber()), 2);
     pp.NewLine(1.0);
-    pp.PrintText(0, Txt(800) + QStringLiteral(": ") + Param(1), 1);
-    pp.PrintText(800, Txt(805) + QStringLiteral(": ") + Param(2), 1);
-    pp.PrintText(1300, Txt(810) + QStringLiteral(": ") + Param(3), 1);
+    pp.PrintText(0, Tx(800) + QStringLiteral(": ") + Param(1), 1);
+    pp.PrintText(800, Tx(805) + QStringLiteral(": ") + Param(2), 1);
+    pp.PrintText(1300, Tx(810) + QStringLiteral(": ") + Param(3), 1);
     pp.NewLine(1.8);
-    pp.PrintText(180, Txt(820), 1);
-    pp.PrintText(450, Txt(825), 1);
-    pp.PrintText(550, Txt(830), 1);
-    pp.PrintText(650, Txt(835), 1);
-    pp.PrintText(1360, Txt(65), 1);
+    pp.PrintText(180, Tx(820), 1);
+    pp.PrintText(450, Tx(825), 1);
+    pp.PrintText(550, Tx(830), 1);
+    pp.PrintText(650, Tx(835), 1);
+    pp.PrintText(1360, Tx(65), 1);
     pp.NewLine(1.9);
-    pp.PrintText(0, Txt(840), 1);
-    pp.PrintText(160, Txt(845), 1);
-    pp.PrintText(310, Txt(850), 1);
-    for (int i = 1; i <= 5; ++i)
-        pp.PrintText(650 + 190 * (i - 1), Txt(855) + QStringLiteral(" %1").arg(i), 2);
-    pp.PrintText(pp.GetPageWidth() - 10, Txt(880), 2);
+    pp.PrintText(0, Tx(840), 1);
+    pp.PrintText(160, Tx(845), 1);
+    pp.PrintText(310, Tx(850), 1);
+    for (int i = 1; i <= 5; ++i) pp.PrintText(650 + 190 * (i - 1), Tx(855) + QStringLiteral(" %1").arg(i), 2);
+    pp.PrintText(pp.GetPageWidth() - 10, Tx(880), 2);
     for (double y : {0, 200}) pp.DrawLine(0, y, pp.GetPageWidth(), y, 3);
     for (double x : {700, 1450}) pp.DrawLine(x, 0, x, 200, 3);
     pp.SetFont(font, 9, false);
     pp.SetY(10, 3);
-    pp.PrintText(0, Txt(720), 1);
-    pp.PrintText(750, Txt(730), 1);
-    pp.PrintText(1500, Txt(1200), 1);
+    pp.PrintText(0, Tx(720), 1);
+    pp.PrintText(750, Tx(730), 1);
+    pp.PrintText(1500, Tx(1200), 1);
     pp.MoveDown(140);
-    pp.PrintText(0, Txt(1205), 1);
-    pp.PrintText(750, Txt(1210), 1);
+    pp.PrintText(0, Tx(1205), 1);
+    pp.PrintText(750, Tx(1210), 1);
     FrameEnd(pp);
 }
 
@@ -133,19 +137,19 @@ void HandSuBl01(PrintEngine& pp, int kind) {
     if (kind != 0) return;
     FrameStart(pp);
     pp.TextHeight(QStringLiteral("Äg"));
-    pp.PrintText(0, Txt(45), 1);
-    pp.PrintText(325, Txt(50), 1);
-    pp.PrintText(pp.GetPageWidth(), Txt(65), 2);
+    pp.PrintText(0, Tx(45), 1);
+    pp.PrintText(325, Tx(50), 1);
+    pp.PrintText(pp.GetPageWidth(), Tx(65), 2);
     pp.NewLine(1.0);
-    pp.PrintText(125, Txt(1020), 1);
-    pp.PrintText(325, Txt(695), 1);
-    pp.PrintText(900, Txt(700), 1);
-    pp.PrintText(1050, Txt(1040), 1);
-    pp.PrintText(1125, Txt(705), 1);
-    pp.PrintText(1200, Txt(1615), 1);
-    pp.PrintText(1400, Txt(710), 3);
-    pp.PrintText(1700, Txt(880), 2);
-    pp.PrintText(pp.GetPageWidth(), Txt(65), 2, true);
+    pp.PrintText(125, Tx(1020), 1);
+    pp.PrintText(325, Tx(695), 1);
+    pp.PrintText(900, Tx(700), 1);
+    pp.PrintText(1050, Tx(1040), 1);
+    pp.PrintText(1125, Tx(705), 1);
+    pp.PrintText(1200, Tx(1615), 1);
+    pp.PrintText(1400, Tx(710), 3);
+    pp.PrintText(1700, Tx(880), 2);
+    pp.PrintText(pp.GetPageWidth(), Tx(65), 2, true);
     pp.MoveDown(50);
     pp.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
     FrameEnd(pp);
@@ -243,7 +247,7 @@ void HandBtb(PrintEngine& pp, int kind) {
     const QString& font = zk::printSettings().glPPFont;
     pp.SetFont(font, 9, false, false, false);
     pp.SetY(30, 1);
-    pp.PrintText(20, Txt(740), 1, true);
+    pp.PrintText(20, Tx(740), 1, true);
     pp.PrintText(20, zk::programIdentity().gFirma, 1);
     pp.SetFont(font, 18, false, false, false);
     pp.SetY(30, 1);
@@ -255,22 +259,22 @@ void HandBtb(PrintEngine& pp, int kind) {
     pp.SetFont(std::nullopt, 10, false);
     auto& counter = zk::printSettings().gLegendeWerte[4];
     counter = counter.toLongLong() + 1;
-    pp.PrintText(w - 20, Txt(90) + QStringLiteral(" : ") + QString::number(counter.toLongLong()), 2, true);
+    pp.PrintText(w - 20, Tx(90) + QStringLiteral(" : ") + QString::number(counter.toLongLong()), 2, true);
     pp.SetY(10, 3);
     pp.SetFont(std::nullopt, 9);
-    pp.PrintText(nearest(w / 4), Txt(750), 3);
-    pp.PrintText(nearest(3 * w / 4), Txt(755), 3);
+    pp.PrintText(nearest(w / 4), Tx(750), 3);
+    pp.PrintText(nearest(3 * w / 4), Tx(755), 3);
     pp.TextHeight(QStringLiteral("Äg"));
     pp.SetFont(QStringLiteral("Arial"), 6, false, false, false);
     pp.SetY(nearest(pp.FooterHeight() - pp.TextHeight(QStringLiteral("Äg"))), 3);
     pp.PrintText(
         10,
-        pp.FitText(Txt(85) + QStringLiteral(": ") + BIBModul01::PfadKuerzen(zk::currentProject().gProjekt),
+        pp.FitText(Tx(85) + QStringLiteral(": ") + BIBModul01::PfadKuerzen(zk::currentProject().gProjekt),
                    880),
         1);
     const auto& id = zk::programIdentity();
     pp.PrintText(w,
-                 Txt(95) + QLatin1Char(' ') + id.gProgName + QStringLiteral(" Vers. ") +
+                 Tx(95) + QLatin1Char(' ') + id.gProgName + QStringLiteral(" Vers. ") +
                      QString::number(id.gVersionMajor) + QLatin1Char('.') +
                      QStringLiteral("%1").arg(id.gVersionMinor, 2, 10, QLatin1Char('0')) + QLatin1Char(' ') +
                      id.gTitelZusatz,

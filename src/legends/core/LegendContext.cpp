@@ -1,5 +1,7 @@
 #include "legends/core/LegendContext.h"
 
+#include <algorithm>
+
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/NumberSettings.h"
@@ -71,21 +73,29 @@ LegendContext LegendContext::FromProcess() {
     return c;
 }
 
-QString WithoutAccelerators(const QString& text) {
-    if (!text.contains(QLatin1Char('&'))) return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
-                out += QLatin1Char('&');
+QString WithoutAccelerators(QString text) {
+    // Captions are short: a plain loop finds the first mark sooner than a
+    // call of QString::indexOf.
+    const auto* anfang = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    const qsizetype erstes = std::find(anfang, anfang + n, u'&') - anfang;
+    if (erstes == n) return text;
+    // The characters before the first mark stay where they are; the rest
+    // move up over the marks dropped.
+    QChar* p = text.data();
+    qsizetype aus = erstes;
+    for (qsizetype i = erstes; i < n; ++i) {
+        if (p[i] == QLatin1Char('&')) {
+            if (i + 1 < n && p[i + 1] == QLatin1Char('&')) {
+                p[aus++] = QLatin1Char('&');
                 ++i;
             }
             continue;
         }
-        out += text[i];
+        p[aus++] = p[i];
     }
-    return out;
+    text.truncate(aus);
+    return text;
 }
 
 }  // namespace zk::legends

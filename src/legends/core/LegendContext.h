@@ -76,6 +76,6 @@ struct LegendContext {
 };
 
 // A text without its menu accelerator marks.
-QString WithoutAccelerators(const QString& text);
+QString WithoutAccelerators(QString text);
 
 }  // namespace zk::legends

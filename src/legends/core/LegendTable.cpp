@@ -40,6 +40,8 @@ Caption operator+(const char* literal, const Caption& b) { return Lit(QString::f
 
 QString CaptionText(const Caption& c, const LegendEnv& env) {
     const LegendContext& ctx = env.ctx;
+    // Most captions are one catalogue text: it is the caption as it comes.
+    if (c.size() == 1 && c.front().kind == Piece::Text) return ctx.Tx(c.front().n);
     QString out;
     for (const Piece& p : c) {
         switch (p.kind) {
