@@ -2,7 +2,8 @@
 // - the selection run over a register (5 contact persons and 10 branches an
 //   address) with a branch pattern and three contact persons a row, its rows
 //   set into a grid, against reading the same address, contact persons and
-//   branches in a loop and setting the same cells directly;
+//   branches in a loop and setting the same cells, with the same texts,
+//   directly;
 // - the portrait list of every address to PDF, against the print engine
 //   printing the same texts at the same positions directly.
 // ZK_BENCH_ADRESSEN sets the register's size (default 2,000; the target
@@ -131,11 +132,27 @@ static void BM_SelectionReadsAndCellsDirectly(benchmark::State& state) {
             bool treffer = false;
             for (int b = 1; b <= anz && !treffer; ++b) treffer = bra.at(b).nr.startsWith(QLatin1Char('1'));
             if (!treffer) continue;
+            // The texts the wizard's grid shows: name, postcode (after the
+            // country code) and town on an address's first row, the contact
+            // person's salutation, first name and surname on each. Any run
+            // that fills this grid reads and joins them.
+            const QString name1 = adr.Nam1().trimmed();
+            const QString land = adr.LndKen().trimmed();
+            const QString plz =
+                land.isEmpty() ? adr.PLZ().trimmed() : land + QLatin1Char('-') + adr.PLZ().trimmed();
+            const QString ort = adr.Ort().trimmed();
             adr.GetAnspPers(anz);
             for (int i = 1; i <= anz && i <= 3; ++i) {
                 AuswahlZeile z;
                 z.match = adr.Nr().trimmed();
-                z.ansp = adr.apNam2(i).trimmed();
+                if (i == 1) {
+                    z.name1 = name1;
+                    z.plz = plz;
+                    z.ort = ort;
+                }
+                z.ansp = (adr.apAnr(i).trimmed() + QLatin1Char(' ') + adr.apNam1(i).trimmed() +
+                          QLatin1Char(' ') + adr.apNam2(i).trimmed())
+                             .simplified();
                 z.anspNr = i;
                 z.satzNr = n;
                 if (++c > g.maxRows()) g.setMaxRows(c + 100);

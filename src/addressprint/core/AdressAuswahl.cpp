@@ -128,25 +128,50 @@ bool AnspPersNameTreffer(ADRV3Cls& adr, const QString& kriterium) {
     return false;
 }
 
-bool BranchenTreffer(ADRV3Cls& adr, const QString& kriterium) {
-    QList<zk::adr::AdrBranche> bra(ADRV3Cls::kBranchenSlots + 1);
-    qint16 anzahl = 0;
-    bool gelesen = false;
-    for (const QString& roh : kriterium.split(QLatin1Char(','))) {
-        const QString item = roh.trimmed();
-        if (item.isEmpty()) continue;
-        if (!gelesen) {
-            adr.GetAdrBra(bra, anzahl);
-            gelesen = true;
-        }
-        if (anzahl <= 0) return false;
-        const bool muster = item.contains(QLatin1Char('*')) || item.contains(QLatin1Char('?'));
-        for (int j = 1; j <= anzahl && j < bra.size(); ++j) {
-            const QString nr = Vorbereitet(bra.at(j).nr);
-            if (muster ? Like(nr, item) : nr == item) return true;
+namespace AdressAuswahlDetail {
+
+// The items of a branch criterion, taken apart once for a whole run: the
+// non-empty ones trimmed, in their order, each with whether it is a pattern.
+struct BranchenMuster {
+    struct Item {
+        QString text;
+        bool muster = false;
+    };
+    QList<Item> items;
+
+    explicit BranchenMuster(const QString& kriterium) {
+        for (const QString& roh : kriterium.split(QLatin1Char(','))) {
+            QString item = roh.trimmed();
+            if (item.isEmpty()) continue;
+            const bool muster = item.contains(QLatin1Char('*')) || item.contains(QLatin1Char('?'));
+            items.append(Item{std::move(item), muster});
         }
     }
+};
+
+// BranchenTreffer with the criterion taken apart and the branch list of the
+// address read into `bra` (kBranchenSlots + 1 entries, kept from address to
+// address: every slot's number is set anew by each read).
+bool BranchenTreffer(ADRV3Cls& adr, const BranchenMuster& kriterium, QList<zk::adr::AdrBranche>& bra) {
+    if (kriterium.items.isEmpty()) return false;
+    qint16 anzahl = 0;
+    adr.GetAdrBra(bra, anzahl);
+    if (anzahl <= 0) return false;
+    const int bis = std::min<int>(anzahl, static_cast<int>(bra.size()) - 1);
+    QStringList nummern;
+    nummern.reserve(bis);
+    for (int j = 1; j <= bis; ++j) nummern.append(Vorbereitet(bra.at(j).nr));
+    for (const BranchenMuster::Item& item : kriterium.items)
+        for (const QString& nr : nummern)
+            if (item.muster ? Like(nr, item.text) : nr == item.text) return true;
     return false;
+}
+
+}  // namespace AdressAuswahlDetail
+
+bool BranchenTreffer(ADRV3Cls& adr, const QString& kriterium) {
+    QList<zk::adr::AdrBranche> bra(ADRV3Cls::kBranchenSlots + 1);
+    return AdressAuswahlDetail::BranchenTreffer(adr, AdressAuswahlDetail::BranchenMuster(kriterium), bra);
 }
 
 bool AnspPersZuordTreffer(ADRV3Cls& adr, int p, qint16& anzAnsP, int w) {
@@ -180,6 +205,8 @@ QList<AuswahlZeile> AdressenSelektieren(ADRV3Cls& adr, const AuswahlKriterien& k
     const int zl = std::max(0, k.zuordAdrZeile), zv = k.zuordAdrWert;
     const int zp = k.zuordPerZeile, zw = k.zuordPerWert + 1;
     const bool serienbrief = aktion == 2;
+    const AdressAuswahlDetail::BranchenMuster branchen(bra);
+    QList<zk::adr::AdrBranche> braPuffer(ADRV3Cls::kBranchenSlots + 1);
 
     Progress& progress = Progress::current();
     progress.StatusBar_Handler(StatusAction::StartProgress, bereich.erster, bereich.letzter, Txt(85002));
@@ -195,7 +222,7 @@ QList<AuswahlZeile> AdressenSelektieren(ADRV3Cls& adr, const AuswahlKriterien& k
             continue;
         if (!tel.isEmpty() && !Enthaelt(adr.Tel2(), tel) && !Enthaelt(adr.Tel1(), tel)) continue;
         if (!ansp.isEmpty() && !AnspPersNameTreffer(adr, ansp)) continue;
-        if (!bra.isEmpty() && !BranchenTreffer(adr, bra)) continue;
+        if (!bra.isEmpty() && !AdressAuswahlDetail::BranchenTreffer(adr, branchen, braPuffer)) continue;
         if (!Enthaelt(adr.KuKa(), kuKa) || !Enthaelt(adr.ReMatch(), reMatch)) continue;
         if (adr.Bon() < bonVon || adr.Bon() > bonBis || adr.FGr() < fgrVon || adr.FGr() > fgrBis) continue;
         if (adr.QKen() < qVon || adr.QKen() > qBis) continue;
