@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QByteArrayView>
 
 namespace zk {
@@ -105,11 +109,31 @@ QByteArray Encode(const QString& text, int* lost, CodeOf code) {
 }
 
 // Converts `bytes` whose codes 0x80..0xFF stand for `upper`[code - 0x80].
+// Sixteen (then eight) plain ASCII bytes at a time are widened in one step
+// (where the processor has SSE2): record fields are mostly ASCII.
 QString Decode(QByteArrayView bytes, const char16_t* upper) {
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+    qsizetype i = 0;
+    const qsizetype n = bytes.size();
+#if defined(__SSE2__)
+    const __m128i null = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(v) != 0) break;  // a code from 0x80 on: the table from here
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(v, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(v, null));
+    }
+    if (i + 8 <= n) {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(v) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(v, null));
+            i += 8;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         const unsigned char b = src[i];
         dst[i] = b < 0x80 ? char16_t{b} : upper[b - 0x80];
     }

@@ -77,8 +77,8 @@ QString Feld(QByteArrayView satz, int pos, int len) { return zk::FromAnsi(satz.d
 // through (the test is then not `exakt`).
 //
 // Texts of 16 to 64 bytes are looked through 16 bytes at a time for both
-// codes at once (where the processor has SSE2); others code by code with
-// memchr.
+// codes at once where the processor has SSE2 and the codes differ in one bit
+// (all but Ÿ and ÿ); others code by code with memchr.
 class ErstesWort {
 public:
     explicit ErstesWort(const QList<QByteArray>& worte) {
@@ -92,9 +92,15 @@ public:
         }
         aktiv_ = anzahl_ > 0;
 #if defined(__SSE2__)
-        if (aktiv_) {
-            erster_ = _mm_set1_epi8(codes_[0]);
-            zweiter_ = _mm_set1_epi8(codes_[anzahl_ - 1]);
+        // One code, or two that differ in one bit (a and A, à and À, š and
+        // Š): a byte is one of them when it is the one with that bit set once
+        // the bit is set in the byte too.
+        if (!aktiv_) return;
+        const auto bit = static_cast<unsigned char>(codes_[0] ^ codes_[anzahl_ - 1]);
+        blockweise_ = std::popcount(bit) <= 1;
+        if (blockweise_) {
+            bit_ = _mm_set1_epi8(static_cast<char>(bit));
+            ziel_ = _mm_set1_epi8(static_cast<char>(codes_[0] | static_cast<char>(bit)));
         }
 #endif
     }
@@ -109,15 +115,6 @@ public:
         if (!aktiv_) return true;
         const qsizetype n = wort_.size();
         if (n > L) return false;
-#if defined(__SSE2__)
-        if constexpr (L >= 16 && L <= 64) {
-            quint64 maske = CodeStellen<L>(text, std::make_index_sequence<(L + 15) / 16>{});
-            maske &= (quint64{2} << (L - n)) - 1u;  // the positions a word can start at
-            for (; maske != 0; maske &= maske - 1u)
-                if (RestGleich(text + std::countr_zero(maske))) return true;
-            return false;
-        }
-#endif
         const char* ende = text + L - n + 1;
         for (int k = 0; k < anzahl_; ++k) {
             for (const char* p = text; p < ende; ++p) {
@@ -129,25 +126,62 @@ public:
         return false;
     }
 
+    // The indexes of the records among the `saetze` records of `r` bytes at
+    // `block` whose text (`L` bytes from `offset`) passes kannHalten, into
+    // `nach` (room for `saetze`); their count. One pass over a block before
+    // any of its hits is handled, its values kept at hand.
+    template <qsizetype L, std::size_t N>
+    int Kandidaten(const char* block, qint64 saetze, qint64 r, qint64 offset,
+                   std::array<int, N>& nach) const {
+        int anzahl = 0;
+        const qint64 bis = std::min<qint64>(saetze, static_cast<qint64>(N));
+#if defined(__SSE2__)
+        if constexpr (L >= 16 && L <= 64) {
+            if (blockweise_ && wort_.size() <= L) {
+                const __m128i bit = bit_;
+                const __m128i ziel = ziel_;
+                const quint64 anfaenge = (quint64{2} << (L - wort_.size())) - 1u;  // where a word can start
+                for (qint64 k = 0; k < bis; ++k) {
+                    const char* text = block + k * r + offset;
+                    quint64 maske =
+                        CodeStellen<L>(text, bit, ziel, std::make_index_sequence<(L + 15) / 16>{});
+                    for (maske &= anfaenge; maske != 0; maske &= maske - 1u) {
+                        if (RestGleich(text + std::countr_zero(maske))) {
+                            nach[static_cast<std::size_t>(anzahl++)] = static_cast<int>(k);
+                            break;
+                        }
+                    }
+                }
+                return anzahl;
+            }
+        }
+#endif
+        for (qint64 k = 0; k < bis; ++k)
+            if (kannHalten<L>(block + k * r + offset))
+                nach[static_cast<std::size_t>(anzahl++)] = static_cast<int>(k);
+        return anzahl;
+    }
+
 private:
 #if defined(__SSE2__)
     // The positions of the `L` bytes at `text` holding one of the codes, as
     // the bits of one mask: 16 bytes at a time, the last 16 of the text where
     // fewer are left (their bytes already looked at dropped).
     template <qsizetype L, std::size_t... K>
-    quint64 CodeStellen(const char* text, std::index_sequence<K...>) const {
+    static quint64 CodeStellen(const char* text, __m128i bit, __m128i ziel, std::index_sequence<K...>) {
         const auto stellen = [&](qsizetype basis) {
             const qsizetype von = std::min(basis, L - 16);
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + von));
-            const auto treffer = static_cast<quint64>(static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, erster_), _mm_cmpeq_epi8(v, zweiter_)))));
+            const auto treffer = static_cast<quint64>(
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(v, bit), ziel))));
             return (treffer >> (basis - von)) << basis;
         };
         return (stellen(static_cast<qsizetype>(16 * K)) | ...);
     }
 
-    __m128i erster_ = _mm_setzero_si128();   // codes_[0] in every byte
-    __m128i zweiter_ = _mm_setzero_si128();  // codes_[1], or codes_[0] again when it is the only one
+    bool blockweise_ = false;
+    __m128i bit_ = _mm_setzero_si128();   // the bit the codes differ in (or none), in every byte
+    __m128i ziel_ = _mm_setzero_si128();  // the code with that bit set, in every byte
 #endif
 
     bool RestGleich(const char* p) const {
@@ -231,15 +265,18 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
     QByteArray block;
     std::array<char, D::kBezLaenge> text{};
     const D::ErstesWort erstesWort(worte);
+    std::array<int, D::kBlockSaetze> kandidaten{};
     const qsizetype ab = erstesWort.exakt() ? 1 : 0;  // the first word, when tested exactly, not again
     for (qint64 start = r; start < ende; start += D::kBlockSaetze * r) {
         const qint64 laenge = qMin<qint64>(D::kBlockSaetze * r, ende - start);
         block.resize(laenge);
         if (!zk::storage::GetBytes(kanal, start, block).ok()) break;
         const qint64 saetze = laenge / r;
-        for (qint64 k = 0; k < saetze; ++k) {
+        const int anzahl =
+            erstesWort.Kandidaten<D::kBezLaenge>(block.constData(), saetze, r, D::kBezOffset, kandidaten);
+        for (int i = 0; i < anzahl; ++i) {
+            const qint64 k = kandidaten[static_cast<std::size_t>(i)];
             const char* satz = block.constData() + k * r;
-            if (!erstesWort.kannHalten<D::kBezLaenge>(satz + D::kBezOffset)) continue;
             zk::AnsiUpperCopy(satz + D::kBezOffset, text.data(), D::kBezLaenge);
             if (!D::AlleWorteAb(QByteArrayView(text.data(), D::kBezLaenge), worte, ab)) continue;
             treffer.push_back(

@@ -165,4 +165,26 @@ TEST(AnsiCodec, FastUpperCasingMatchesTheTable) {
     for (int c = 0; c < 256; ++c) EXPECT_EQ(zk::AnsiUpperTable()[c], zk::AnsiUpper(uchar(c))) << c;
 }
 
+// Texts decoded many bytes at a time where they are plain ASCII: every code
+// at every place of texts up to 40 bytes long gives its own character.
+TEST(AnsiCodec, FastDecodingMatchesTheTable) {
+    for (const CodePage& cp : {kAnsi, kOem}) {
+        SCOPED_TRACE(cp.name);
+        for (int n = 1; n <= 40; ++n) {
+            for (int stelle = 0; stelle < n; ++stelle) {
+                for (int code = 0; code < 256; code += (code < 0x7E ? 0x3F : 1)) {
+                    QByteArray bytes(n, 'a');
+                    bytes[stelle] = static_cast<char>(code);
+                    const QString text = cp.decode(bytes);
+                    ASSERT_EQ(text.size(), n);
+                    for (int i = 0; i < n; ++i)
+                        ASSERT_EQ(text[i], cp.toChar(uchar(bytes[i]))) << n << " " << stelle << " " << code;
+                }
+            }
+        }
+    }
+    const QByteArray feld = QByteArrayLiteral("A00000042     ");  // a field under 16 bytes
+    EXPECT_EQ(zk::FromAnsi(feld.constData(), feld.size()), QString::fromLatin1(feld));
+}
+
 }  // namespace AnsiCodecTest
