@@ -1,8 +1,8 @@
 // The article search of a price list of 100,000 articles: the text search for
 // two words against one sequential read of the .ZMP in the same 50-record
-// blocks, and the refinement of 50,000 result rows against the word test
-// over the same 50,000 texts in a loop. The list is made here, from a fixed
-// pattern, in a temporary folder.
+// blocks with the result rows of its hits made, and the refinement of 50,000 result rows against the word
+// test over the same 50,000 texts in a loop. The list is made here, from a fixed pattern, in a temporary
+// folder.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -14,7 +14,6 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/RecordFileStore.h"
 #include "bench/support/BenchPriceLists.h"
-#include "bench/support/BenchRecordFiles.h"
 #include "pricelist/core/ArtikelTextSuche.h"
 #include "pricelist/core/PreislisteDatei.h"
 
@@ -24,6 +23,7 @@ namespace P = zk::pricelist;
 
 constexpr int kArtikel = 100000;
 constexpr int kVerfeinern = 50000;
+const QString kSuchText = QStringLiteral("kupferrohr zoll");
 
 const char* const kWaren[] = {"KUPFERROHR", "STAHLROHR", "MUFFE",   "BOGEN 90", "DICHTUNG",
                               "FLANSCH",    "VENTIL",    "SCHELLE", "NIPPEL",   "T-STUECK"};
@@ -68,15 +68,63 @@ QList<P::ArtikelZeile> Ergebnis() {
     return zeilen;
 }
 
+// The record numbers of the two-word search's hits.
+const QList<qint32>& TrefferSaetze() {
+    static const QList<qint32> saetze = [] {
+        QList<qint32> s;
+        for (const P::ArtikelZeile& z :
+             P::ArtikelTextSuche::NeueSuche(TheList().prefix + QStringLiteral(".ZMP"), kSuchText, {{0, 0.0}}))
+            s << z.satzNr;
+        return s;
+    }();
+    return saetze;
+}
+
 }  // namespace ArticleSearchBenchDetail
 
-static void BM_SequentialRead(benchmark::State& state) {
+// The floor of the search: the .ZMP read from its first article to its last
+// in the search's blocks of 50 records, each under its lock, and the result
+// row of every hit made from its record. Any search hands its hits over as
+// rows (number, text, unit and sales price), so making them is work no
+// search can leave out; which records are hits is taken from one search made
+// before, outside the timing.
+static void BM_SequentialReadAndHitRows(benchmark::State& state) {
     namespace D = ArticleSearchBenchDetail;
     if (!D::TheList().built) return state.SkipWithError("the list could not be written");
-    BenchRecordFiles::SequentialRead(state, D::TheList().prefix + QStringLiteral(".ZMP"), 202,
-                                     D::P::kZmpSatzLaenge, D::P::kZmpSatzLaenge);
+    const QList<qint32>& hits = D::TrefferSaetze();
+    const QList<BIBModul01::RabattGruppe> rabatt{{0, 0.0}};
+    QString p = D::TheList().prefix + QStringLiteral(".ZMP");
+    qint16 channel = 0;
+    qint32 last = 0;
+    bool wasOpen = false;
+    BIBModul01::DB_Open(p, 202, channel, last, wasOpen);
+    const qint64 r = D::P::kZmpSatzLaenge;
+    QByteArray block;
+    bool failed = false;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QList<D::P::ArtikelZeile> zeilen;
+        auto hit = hits.cbegin();
+        for (qint64 start = r; start < r * last && !failed; start += 50 * r) {
+            block.resize(qMin<qint64>(50 * r, r * last - start));
+            failed = !zk::storage::GetBytes(channel, start, block);
+            const auto first = static_cast<qint32>(start / r + 1);  // the record number of the block's first
+            const auto end = static_cast<qint32>(first + block.size() / r);
+            for (; hit != hits.cend() && *hit < end; ++hit)
+                zeilen.push_back(D::P::ArtikelTextSuche::ZeileAus(
+                    QByteArrayView(block.constData() + (*hit - first) * r, r), *hit, rabatt));
+        }
+        rows = zeilen.size();
+        benchmark::DoNotOptimize(rows);
+        if (failed) {
+            state.SkipWithError("a read failed");
+            break;
+        }
+    }
+    BIBModul01::DB_Close(channel, wasOpen);
+    state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_SequentialRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SequentialReadAndHitRows)->Unit(benchmark::kMillisecond);
 
 static void BM_TextSearchTwoWords(benchmark::State& state) {
     namespace D = ArticleSearchBenchDetail;
@@ -84,8 +132,8 @@ static void BM_TextSearchTwoWords(benchmark::State& state) {
     const QList<BIBModul01::RabattGruppe> rabatt{{0, 0.0}};
     qsizetype hits = 0;
     for (auto _ : state) {
-        hits = D::P::ArtikelTextSuche::NeueSuche(D::TheList().prefix + QStringLiteral(".ZMP"),
-                                                 QStringLiteral("kupferrohr zoll"), rabatt)
+        hits = D::P::ArtikelTextSuche::NeueSuche(D::TheList().prefix + QStringLiteral(".ZMP"), D::kSuchText,
+                                                 rabatt)
                    .size();
         benchmark::DoNotOptimize(hits);
     }
