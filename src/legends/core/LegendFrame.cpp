@@ -11,7 +11,10 @@ namespace zk::legends {
 
 namespace {
 
-void RunGuarded(const LegendContext& ctx, const std::function<void()>& step) {
+// `step` is taken as it is (no std::function around it): a page end runs
+// several, and one that captures three references would be put on the heap.
+template <typename Step>
+void RunGuarded(const LegendContext& ctx, const Step& step) {
     try {
         step();
     } catch (const std::exception& e) {
