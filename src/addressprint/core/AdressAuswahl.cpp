@@ -1,6 +1,7 @@
 #include "addressprint/core/AdressAuswahl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
