@@ -9,7 +9,6 @@
 #include "docprint/core/PositionsZeilen.h"
 #include "docprint/core/SpaltenKoepfe.h"
 #include "docprint/core/Zusammenstellung.h"
-#include "grid/core/GridModel.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace AnbotsKoerperDetail {
@@ -92,7 +91,7 @@ void Gesamtsumme(zk::docprint::Zk4DruckenCls& druck, zk::docprint::DruckDokument
     const double total = d.zusammenstellung[13].betragHW;
     zk::docprint::KopfAendern(
         dokument, [total](modZk4_01::DokumentKopf& k) { k.setF64(modZk4_01::KopfRolle::Betrag, total); });
-    dokument.liste.setText(8, dokument.zeile, zk::docprint::ListenBetrag(total));
+    dokument.melden(modZk4_01::ListenWert::Betrag, zk::docprint::ListenBetrag(total));
     zk::docprint::PrintZusammenstellung(pp, d, druck.DruckOpt, art.buchstabe, d.summen.posRabatt,
                                         ADRV3ClsIntern::IntLizVWLesen(), druck.Spalten[1], druck.Spalten[4]);
     d.summen.zwischen = d.summen.zwischenFW = d.summen.gesamt = d.summen.gesamtFW = d.summen.gesamtHW = 0;

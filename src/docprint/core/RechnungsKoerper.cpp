@@ -15,7 +15,6 @@
 #include "docprint/core/Zusammenstellung.h"
 #include "documents/core/UidNummer.h"
 #include "einvoice/core/ERechnungAufbau.h"
-#include "grid/core/GridModel.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace RechnungsKoerperDetail {
@@ -97,7 +96,7 @@ double Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& dokument) {
     const double total = d.zusammenstellung[12].betragHW;
     zk::docprint::KopfAendern(
         dokument, [total](modZk4_01::DokumentKopf& k) { k.setF64(modZk4_01::KopfRolle::Betrag, total); });
-    dokument.liste.setText(8, dokument.zeile, zk::docprint::ListenBetrag(total));
+    dokument.melden(modZk4_01::ListenWert::Betrag, zk::docprint::ListenBetrag(total));
     // The e-invoice covers every stretch: its groups add them up.
     for (std::size_t g = 0; g < d.ust.size(); ++g) {
         druck.ERechnungsGruppen[g].prozent = d.ust[g].prozent;
@@ -128,7 +127,7 @@ void Zahlungsbedingungen(Zk4DruckenCls& druck, DruckDokument& dokument, double b
     zk::docprint::KopfAendern(dokument,
                               [pdat, verzug](modZk4_01::DokumentKopf& k) { k.setI32(pdat, verzug); });
     const bool storno = BIBModul01::BitGesetzt(kopf.roh(modZk4_01::KopfRolle::Bits), 1);
-    dokument.liste.setText(12, dokument.zeile, storno ? QStringLiteral("storno") : ListenDatum(verzug));
+    dokument.melden(modZk4_01::ListenWert::Verzug, storno ? QStringLiteral("storno") : ListenDatum(verzug));
 }
 
 }  // namespace RechnungsKoerperDetail

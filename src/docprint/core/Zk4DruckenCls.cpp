@@ -25,7 +25,6 @@
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KundenDokumente.h"
 #include "documents/core/ListenSuche.h"
-#include "grid/core/GridModel.h"
 #include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintSettingsApply.h"
@@ -71,10 +70,6 @@ public:
     bool folgeWarOffen = false;
 };
 
-bool MarkiertUndSichtbar(const zk::grid::GridModel& liste, int zeile) {
-    return liste.marked(zeile) && !liste.rowHidden(zeile);
-}
-
 QString Feld(const modZk4_01::DokumentKopf& kopf, const char* name) {
     if (!name) return {};
     const GLTyp::FieldInfo* f = kopf.feld(std::string_view(name));
@@ -106,8 +101,8 @@ void Zk4DruckenCls::LueckeGefunden() {
     lueckenfehler_.push_back({Luecke.nummer, Luecke.artikelNr, Luecke.bezeichnung, Luecke.zeile});
 }
 
-void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau,
-                                  bool lumerinVisible, bool eRechnung, const ZeilenWahl& wahl) {
+void Zk4DruckenCls::Zk4DruckStart(const modZk4_01::DruckAuswahl& dokumente, qint16 art, bool druckVorschau,
+                                  bool lumerinVisible, bool eRechnung) {
     Gruppenzahl = 0;
     DruckVorschau = druckVorschau;
     ERechnung = eRechnung;
@@ -132,13 +127,12 @@ void Zk4DruckenCls::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool d
     CheckKopfFussDateien();
     pp_->LayoutFlags(64);
 
-    if (const DruckArt* a = DruckArtVon(art))
-        KoerperDrucken(liste, *a, lumerinVisible, wahl ? wahl : Zk4DruckenClsDetail::MarkiertUndSichtbar);
+    if (const DruckArt* a = DruckArtVon(art)) KoerperDrucken(dokumente, *a, lumerinVisible);
     pp_->FinishOutput(false);
 }
 
-void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& art, bool lumerinVisible,
-                                   const ZeilenWahl& wahl) {
+void Zk4DruckenCls::KoerperDrucken(const modZk4_01::DruckAuswahl& dokumente, const DruckArt& art,
+                                   bool lumerinVisible) {
     namespace D = Zk4DruckenClsDetail;
     const modZk4_01::DokumentArtInfo& info = *art.info();
     for (std::size_t i = 0; i < art.spalten.size(); ++i) Spalten[i + 1] = art.spalten[i];
@@ -148,20 +142,18 @@ void Zk4DruckenCls::KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& a
         bool vorher = false;
         zk::PrintSettings& druck = zk::printSettings();
         druck.gLegendeWerte[6] = 0;
-        for (int zeile = 1; zeile <= liste.maxRows(); ++zeile) {
-            liste.setRow(zeile);
-            if (!wahl(liste, zeile)) continue;
+        for (std::size_t index = 0; index < dokumente.nummern.size(); ++index) {
             PageCounter = 0;
             druck.gLegendeWerte[2] = QString();
             druck.gLegendeWerte[4] = QString();
-            const qint32 satzNr = modZk4_01::SatzNrVonZeile(liste, zeile, dateien.kopfLetzter,
-                                                            info.schluesselArt, dateien.kopfKanal);
+            const qint32 satzNr = modZk4_01::SatzNrVonNummer(dokumente.nummern[index], dateien.kopfLetzter,
+                                                             info.schluesselArt, dateien.kopfKanal);
             if (satzNr < modZk4_01::kErsterDokumentSatz) continue;
             QByteArray satz;
             if (!zk::storage::GetRecord(dateien.kopfKanal, satzNr, satz).ok()) continue;
             DruckDokument dokument{art,
-                                   liste,
-                                   zeile,
+                                   dokumente,
+                                   index,
                                    satzNr,
                                    modZk4_01::DokumentKopf(info, satz),
                                    dateien.kopfKanal,

@@ -7,9 +7,10 @@
 // run (replaced at every run) with its legend painter, the letterhead state
 // (kind, first page pending, page counter, first header height), the print
 // options and column positions of the current document and the blank-error
-// list. The frame of a run (Zk4DruckStart) chooses the rows, opens the
-// kind's header file and the project's continuation file, starts the print
-// document with the first document that prints, breaks the page between two
+// list. The frame of a run (Zk4DruckStart) takes the documents' numbers
+// (DruckAuswahl; the lists make it of their rows), opens the kind's header
+// file and the project's continuation file, finds each document in it,
+// starts the print document with the first document that prints, breaks the page between two
 // documents, shows the blank-error list after the last one, ends the
 // document and files it. What one document prints is its kind's body
 // printer (DokumentKoerper); a kind without one prints no body.
@@ -24,6 +25,7 @@
 #include <QVariant>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +39,7 @@
 #include "docprint/core/LueckenFehler.h"
 #include "docprint/core/UstGruppen.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/DruckAuswahl.h"
 #include "documents/core/MahnDialog.h"
 #include "documents/core/Zk4DruckenCls.h"
 #include "einvoice/core/ERechnungZeilen.h"
@@ -66,17 +69,21 @@ class Zk4DruckenCls;
 // The name of a quote's state 0 to 11; empty for any other.
 QString AnbotStatusText(int stat);
 
-// One document of a run as its body printer gets it: its kind, its list row,
-// its header as read (record number and bytes) and the open files.
+// One document of a run as its body printer gets it: its kind, its place
+// among the run's documents, its header as read (record number and bytes)
+// and the open files.
 struct DruckDokument {
     const DruckArt& art;
-    zk::grid::GridModel& liste;
-    int zeile = 0;
+    const modZk4_01::DruckAuswahl& auswahl;
+    std::size_t index = 0;  // in auswahl.nummern
     qint32 satzNr = 0;
     modZk4_01::DokumentKopf kopf;
     qint16 kopfKanal = 0;
     qint16 folgeKanal = 0;
     qint32& folgeHoechster;
+
+    // Tells the run's caller the list text of `wert` that the print reckoned anew.
+    void melden(modZk4_01::ListenWert wert, const QString& text) const { auswahl.melden(index, wert, text); }
 };
 
 // The body of one document kind.
@@ -101,19 +108,18 @@ struct DokuSysAuftrag {
 
 class Zk4DruckenCls {
 public:
-    // Which rows of the list a run prints; by default those marked and not hidden.
-    using ZeilenWahl = std::function<bool(const zk::grid::GridModel& liste, int zeile)>;
-
     Zk4DruckenCls();
     ~Zk4DruckenCls();
     Zk4DruckenCls(const Zk4DruckenCls&) = delete;
     Zk4DruckenCls& operator=(const Zk4DruckenCls&) = delete;
 
-    // One print run of kind `art` over `liste`: with `lumerinVisible` the
-    // document goes to the viewer (`druckVorschau`) or the printer, else it is
-    // kept for a PDF or the filing. Any kind but 1, 2, 3, 4, 6 prints nothing.
-    void Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau, bool lumerinVisible,
-                       bool eRechnung, const ZeilenWahl& wahl = {});
+    // One print run of kind `art` over `dokumente`, in their order; a number
+    // the header file lacks is shown and passed over. With `lumerinVisible`
+    // the document goes to the viewer (`druckVorschau`) or the printer, else
+    // it is kept for a PDF or the filing. Any kind but 1, 2, 3, 4, 6 prints
+    // nothing.
+    void Zk4DruckStart(const modZk4_01::DruckAuswahl& dokumente, qint16 art, bool druckVorschau,
+                       bool lumerinVisible, bool eRechnung);
 
     // A new print engine for a run the caller lays out itself (no
     // letterheads, no body printers), replacing the last run's: the engine
@@ -250,8 +256,7 @@ private:
     // The levels a dunning run that ended early left unwritten; false when
     // one could not be written (its journal stays).
     bool MahnStandNachtragen();
-    void KoerperDrucken(zk::grid::GridModel& liste, const DruckArt& art, bool lumerinVisible,
-                        const ZeilenWahl& wahl);
+    void KoerperDrucken(const modZk4_01::DruckAuswahl& dokumente, const DruckArt& art, bool lumerinVisible);
     void LaufEnde(const DruckArt& art, bool lumerinVisible,
                   const std::optional<modZk4_01::DokumentKopf>& letzter);
     void ERechnungErstellen(const modZk4_01::DokumentKopf& kopf);

@@ -27,6 +27,7 @@
 #include "docprint/ui/ListenFensterSuche.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentListenFenster.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "shell/core/DialogRoutines.h"
@@ -482,9 +483,11 @@ void Zk4AnReDruckenFrm::Cmd_Click(int index) {
     if (index != 2 && liste) {
         zk::docprint::Zk4DruckenCls druck;
         switch (index) {
-            case 0: druck.Zk4DruckStart(*liste, art, true, true, false); break;
-            case 1: druck.Zk4DruckStart(*liste, art, false, true, false); break;
-            case 3: druck.Zk4DruckStart(*liste, art, true, false, true); break;
+            case 0: druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(*liste), art, true, true, false); break;
+            case 1:
+                druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(*liste), art, false, true, false);
+                break;
+            case 3: druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(*liste), art, true, false, true); break;
             default: break;
         }
     }

@@ -31,14 +31,18 @@ qint32 Suchen(ADRV3Cls& adr, const QString& match, bool lesen) {
 
 qint32 SatzNrVonZeile(const zk::grid::GridModel& grid, qint32 zeile, qint32 letzter, qint16 schluesselArt,
                       qint16 kanal) {
-    QString nummer = grid.text(1, zeile);
+    return SatzNrVonNummer(grid.text(1, zeile), letzter, schluesselArt, kanal);
+}
+
+qint32 SatzNrVonNummer(const QString& nummer, qint32 letzter, qint16 schluesselArt, qint16 kanal) {
+    QString schluessel = nummer;
     qint32 satzNr = 0;
     bool gefunden = false;
-    if (BIBModul01::DB_Seek(nummer, letzter, schluesselArt, kanal, satzNr, gefunden) && gefunden)
+    if (BIBModul01::DB_Seek(schluessel, letzter, schluesselArt, kanal, satzNr, gefunden) && gefunden)
         return satzNr;
     const DokumentArtInfo* info = DokumentArtVonSchluessel(schluesselArt);
     const QString text = (info ? QString::fromUtf8(info->wort) : QString()) + QStringLiteral(" ´") +
-                         zk::QPRTrim(grid.text(1, zeile)) + QStringLiteral("´ nicht gefunden !");
+                         zk::QPRTrim(nummer) + QStringLiteral("´ nicht gefunden !");
     zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
     return 0;
 }

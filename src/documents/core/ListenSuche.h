@@ -16,6 +16,8 @@ namespace modZk4_01 {
 // and gives 0.
 qint32 SatzNrVonZeile(const zk::grid::GridModel& grid, qint32 zeile, qint32 letzter, qint16 schluesselArt,
                       qint16 kanal);
+// The same for the document number `nummer` as a list shows it.
+qint32 SatzNrVonNummer(const QString& nummer, qint32 letzter, qint16 schluesselArt, qint16 kanal);
 
 // Makes column 1 of the row that shows `nummer` (trailing blanks aside,
 // case-sensitive) the active cell, walking up from the last row: of two such

@@ -13,6 +13,7 @@
 #include "base/storage/ChannelIo.h"
 #include "docprint/core/Zk4DruckenCls.h"
 #include "documents/core/DokumentListenFenster.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
 #include "shell/core/MailHandOver.h"
@@ -60,8 +61,7 @@ QString RechnungsMailLauf::ausfuehren() {
                                               QStringLiteral("E-Mail wird erstellt ..."));
     // Laid out unseen, of this one row only, as the filing does.
     zk::docprint::Zk4DruckenCls druck;
-    druck.Zk4DruckStart(ss, 2, false, false, false,
-                        [zeile](const zk::grid::GridModel&, int r) { return r == zeile; });
+    druck.Zk4DruckStart(modZk4_01::DokumentDerZeile(ss, zeile), 2, false, false, false);
     const QString empfaenger = S::MailEmpfaenger(kopf.KdNr.trimmed());
     const QString pdf = S::MailPdfPfad(zk::folderSettings().glExpPf, kopf.Nr);
     const bool gespeichert = druck.PPSaveDocumentAsPDF(pdf);

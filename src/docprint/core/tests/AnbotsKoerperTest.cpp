@@ -14,6 +14,7 @@
 #include "docprint/core/KoerperTeile.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahl.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace AnbotsKoerperTestDetail {
@@ -196,8 +197,9 @@ TEST_F(AnbotsKoerper, TheTotalIsWrittenAloneAtTheRecordHoldingTheNumber) {
     ASSERT_TRUE(zk::storage::GetRecord(kanal, 6, alt).ok());
     zk::docprint::DruckArt art = *zk::docprint::DruckArtVon(A::Anbot);
     qint32 hoechster = 0;
-    zk::docprint::DruckDokument dok{art,   liste, 1,        6, modZk4_01::DokumentKopf(info, alt),
-                                    kanal, 0,     hoechster};
+    const modZk4_01::DruckAuswahl auswahl{{QStringLiteral("0005")}, {}};
+    zk::docprint::DruckDokument dok{art,   auswahl, 0,        6, modZk4_01::DokumentKopf(info, alt),
+                                    kanal, 0,       hoechster};
     // Meanwhile: another copy inserts a quote before it and a user locks it.
     BIBModul01::DB_Close(kanal, offen);
     zk::test::BelegeAnlegen(projekt, A::Anbot, {{QStringLiteral("0001")}});

@@ -14,6 +14,7 @@
 #include "docprint/core/BriefkopfPlatzhalter.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "printengine/core/PrintEngine.h"
 #include "richtext/core/RtfPlaceholders.h"
 
@@ -242,7 +243,7 @@ TEST_F(Platzhalter, ThePageNumberCountsWithinEachDocumentOfARun) {
     zk::print::PrintOutputSlot::Scope<zk::test::AusgabeAufzeichnung> ausgabe;
     zk::docprint::Zk4DruckenCls druck;
     druck.setKoerper(A::Anbot, std::make_shared<zk::test::KoerperAufzeichnung>(2));
-    druck.Zk4DruckStart(liste, A::Anbot, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, false, false);
     QStringList koepfe;
     for (const zk::print::PrintPage& s : druck.PP()->Document().pages)
         for (const zk::print::PrintItem& i : s.items)

@@ -16,6 +16,7 @@
 #include "docprint/core/Briefkopf.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "printengine/core/PrintEngine.h"
 #include "richtext/core/tests/WmfMuster.h"
 
@@ -90,7 +91,7 @@ protected:
         zk::test::ListeFuellen(liste, nummern);
         for (int z = 1; z <= nummern.size(); ++z) liste.setMarked(z, true);
         druck.setKoerper(art, std::move(k));
-        druck.Zk4DruckStart(liste, art, vorschau, false, false);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), art, vorschau, false, false);
     }
 
     QString kopfOrdner = path(QStringLiteral("Briefkopf"));

@@ -1,4 +1,5 @@
 #include "docprint/core/tests/DruckLaufTestSupport.h"
+#include "documents/core/DruckAuswahlListe.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ QStringList BelegeDrucken(const QString& projekt, qint16 art, std::vector<TestBe
     for (const TestBeleg& b : belege) nummern << b.nr;
     ListeFuellen(liste, nummern);
     for (int z = 1; z <= liste.maxRows(); ++z) liste.setMarked(z, true);
-    druck.Zk4DruckStart(liste, art, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), art, true, false, false);
     QStringList zeilen;
     for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
         for (const QString& zeile : seite.textLines()) zeilen << zeile.simplified();
@@ -155,7 +156,7 @@ void KoerperAufzeichnung::Drucken(zk::docprint::Zk4DruckenCls& druck, zk::docpri
     zk::print::PrintEngine& pp = *druck.PP();
     KoerperAufruf a;
     a.nr = zk::QPTrim(dokument.kopf.text(modZk4_01::KopfRolle::Nr));
-    a.zeile = dokument.zeile;
+    a.index = dokument.index;
     a.pageCounter = druck.PageCounter;
     a.seite = pp.PageNumber();
     a.firstPagePending = druck.FirstPagePending;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <vector>
@@ -83,9 +84,9 @@ void ListeFuellen(zk::grid::GridModel& liste, const QStringList& nummern);
 // What the frame handed a body printer when a document began.
 struct KoerperAufruf {
     QString nr;
-    int zeile = 0;
-    int pageCounter = 0;  // after the document's first page began
-    int seite = 0;        // the print engine's page number
+    std::size_t index = 0;  // among the run's documents
+    int pageCounter = 0;    // after the document's first page began
+    int seite = 0;          // the print engine's page number
     bool firstPagePending = false;
     QVariant legendeWert6;
     double spalte1 = 0, spalte4 = 0;

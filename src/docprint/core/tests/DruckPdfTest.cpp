@@ -14,6 +14,7 @@
 #include "base/core/FolderSettings.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace DruckPdfTestDetail {
@@ -59,7 +60,7 @@ protected:
         zk::test::ListeFuellen(liste, {nr});
         liste.setMarked(1, true);
         zk::docprint::Zk4DruckenCls druck;
-        druck.Zk4DruckStart(liste, art, true, false, false);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), art, true, false, false);
         const QString pdf = path(nr + QStringLiteral(".pdf"));
         EXPECT_TRUE(druck.PPSaveDocumentAsPDF(pdf));
         const int seiten = int(druck.PP()->Document().pages.size());

@@ -16,6 +16,7 @@
 #include "base/core/FolderSettings.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "einvoice/core/tests/CiiPruefung.h"
 #include "einvoice/core/tests/ERechnungTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
@@ -74,7 +75,7 @@ protected:
         zk::test::BelegeAnlegen(projekt, A::Rechnung, {b});
         zk::test::ListeFuellen(liste, {nr});
         liste.setMarked(1, true);
-        druck.Zk4DruckStart(liste, A::Rechnung, true, false, true);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Rechnung, true, false, true);
         QStringList zeilen;
         for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
             for (const QString& zeile : seite.textLines()) zeilen << zeile.simplified();

@@ -7,6 +7,7 @@
 #include "base/core/FolderSettings.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace LieferscheinKoerperTestDetail {
@@ -37,7 +38,7 @@ TEST_F(LieferscheinKoerper, PositionsWithoutPricesAndTheClosingRuleAfterTheLastN
          {QStringLiteral("L3")}});
     zk::test::ListeFuellen(liste, {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")});
     for (int z = 1; z <= 3; ++z) liste.setMarked(z, true);
-    druck.Zk4DruckStart(liste, A::Lieferschein, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Lieferschein, true, false, false);
     const auto& seiten = druck.PP()->Document().pages;
     ASSERT_EQ(seiten.size(), 3u);
     QStringList erste;

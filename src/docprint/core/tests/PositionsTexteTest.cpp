@@ -7,6 +7,7 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/Zk4DruckenCls.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "formulas/core/Berechnungszeilen.h"
 #include "grid/core/GridModel.h"
 #include "printengine/core/PrintEngine.h"
@@ -25,7 +26,7 @@ protected:
         // A run over an empty list gives the object its print engine.
         zk::grid::GridModel leer;
         zk::currentProject().gProjekt = path(QStringLiteral("BAU"));
-        druck.Zk4DruckStart(leer, 1, true, false, false);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(leer), 1, true, false, false);
         druck.DruckOpt = QList<QVariant>(31);
         EXPECT_TRUE(druck.PP()->StartDoc(3, 1, "T", "H"));
     }

@@ -12,6 +12,7 @@
 #include "base/core/TextUtil.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "printengine/core/PrintEngine.h"
 
@@ -131,7 +132,7 @@ TEST_F(RechnungsKoerper, TheOverdueDayIsWrittenOnlyWhenNoneIsSetAndTheInvoiceHas
         liste.setMarked(z, true);
         liste.setText(12, z, QStringLiteral("alt"));
     }
-    druck.Zk4DruckStart(liste, A::Rechnung, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Rechnung, true, false, false);
     int zeile = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.nr);
@@ -169,7 +170,7 @@ TEST_F(RechnungsKoerper, TheEInvoiceCountsTheGroupsInUseAndLeavesNoFileOnFailure
         zk::test::BelegeAnlegen(projekt, A::Rechnung, {{nr, positionen, {{3, -1}, {16, -1}}}});
         zk::test::ListeFuellen(liste, {nr});
         liste.setMarked(1, true);
-        druck.Zk4DruckStart(liste, A::Rechnung, true, false, true);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Rechnung, true, false, true);
     };
     ui().expectMessage(QStringLiteral("mehr als 2 Umsatzsteuergruppen"));
     lauf(QStringLiteral("R1"), {Pos("", "A", "Null", 1, 10), Pos("", "B", "Eins", 1, 10, "", 0, 1),

@@ -12,6 +12,7 @@
 #include "base/platform/Registry.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "printengine/core/PrintEngine.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -64,14 +65,14 @@ TEST_F(DruckLauf, MarkedVisibleRowsPrintIntoOneDocumentEachOnItsOwnPages) {
     anlegen(A::Anbot);
     markieren({1, 2, 4});
     liste.setRowHidden(2, true);
-    druck.Zk4DruckStart(liste, A::Anbot, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, false, false);
 
     ASSERT_EQ(koerper->aufrufe.size(), 2u);
     const zk::test::KoerperAufruf& erster = koerper->aufrufe[0];
     const zk::test::KoerperAufruf& zweiter = koerper->aufrufe[1];
     EXPECT_EQ(erster.nr, "0001");
     EXPECT_EQ(zweiter.nr, "0004");
-    EXPECT_EQ(zweiter.zeile, 4);
+    EXPECT_EQ(zweiter.index, 1u);  // row 4, the second row the run took
     EXPECT_EQ(erster.seite, 1);
     EXPECT_EQ(zweiter.seite, 3);
     EXPECT_EQ(erster.pageCounter, 1);
@@ -118,7 +119,7 @@ TEST_F(DruckLauf, ColumnsFollowTheArticleNumberOptionTheSettingAndTheKind) {
                                  QStringLiteral("ZkLiRa"), f.zkLiRa);
         auto k = std::make_shared<KoerperAufzeichnung>();
         druck.setKoerper(f.art, k);
-        druck.Zk4DruckStart(liste, f.art, true, false, false);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), f.art, true, false, false);
         ASSERT_EQ(k->aufrufe.size(), 1u);
         EXPECT_EQ(k->aufrufe[0].spalte1, f.spalte1);
         EXPECT_EQ(k->aufrufe[0].spalte4, f.spalte4);
@@ -137,7 +138,7 @@ TEST_F(DruckLauf, TheDocumentGoesToTheViewerThePrinterOrIsKept) {
     for (const Fall& f : {Fall{true, true, 1, 0}, Fall{false, true, 0, 1}, Fall{true, false, 0, 0}}) {
         ausgabe->gezeigt.clear();
         ausgabe->gedruckt.clear();
-        druck.Zk4DruckStart(liste, A::Rechnung, f.vorschau, f.sichtbar, false);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Rechnung, f.vorschau, f.sichtbar, false);
         EXPECT_EQ(int(ausgabe->gezeigt.size()), f.gezeigt);
         EXPECT_EQ(int(ausgabe->gedruckt.size()), f.gedruckt);
         EXPECT_EQ(druck.PP()->OutputMode(), f.sichtbar ? (f.vorschau ? -1 : 0) : 3);
@@ -164,7 +165,7 @@ TEST_F(DruckLauf, AMissingNumberIsReportedPerKindAndSkipped) {
         auto k = std::make_shared<KoerperAufzeichnung>();
         druck.setKoerper(f.art, k);
         ui().expectMessage(QString::fromUtf8(f.meldung));
-        druck.Zk4DruckStart(liste, f.art, true, true, false);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), f.art, true, true, false);
         EXPECT_TRUE(k->aufrufe.empty());
         EXPECT_EQ(druck.Dokumente(), 0);
         EXPECT_TRUE(druck.PP()->Document().pages.empty());
@@ -180,12 +181,12 @@ TEST_F(DruckLauf, ARunThatPrintsNothingFilesNothing) {
     anlegen(A::Anbot);
     zk::test::ListeFuellen(liste, {"0002", "0099"});
     liste.setMarked(1, true);
-    druck.Zk4DruckStart(liste, A::Anbot, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, false, false);
     ASSERT_EQ(abgelegt("KUNDE1").size(), 1);
     liste.setMarked(1, false);
     liste.setMarked(2, true);
     ui().expectMessage(QStringLiteral("´0099´ nicht gefunden"));
-    druck.Zk4DruckStart(liste, A::Anbot, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, false, false);
     EXPECT_EQ(abgelegt("KUNDE1").size(), 1);
     EXPECT_EQ(koerper->aufrufe.size(), 1u);
 }
@@ -195,7 +196,7 @@ TEST_F(DruckLauf, ARunThatPrintsNothingFilesNothing) {
 TEST_F(DruckLauf, NoMarkedRowPrintsAndFilesNothing) {
     ablageEin();
     anlegen(A::Auftrag);
-    druck.Zk4DruckStart(liste, A::Auftrag, true, true, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Auftrag, true, true, false);
     EXPECT_TRUE(koerper->aufrufe.empty());
     EXPECT_TRUE(druck.PP()->Document().pages.empty());
     EXPECT_TRUE(ausgabe->gezeigt.empty());
@@ -206,7 +207,7 @@ TEST_F(DruckLauf, NoMarkedRowPrintsAndFilesNothing) {
 TEST_F(DruckLauf, AnotherKindPrintsNothing) {
     anlegen(A::Anbot);
     markieren({1});
-    druck.Zk4DruckStart(liste, A::Termin, true, true, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Termin, true, true, false);
     EXPECT_TRUE(koerper->aufrufe.empty());
     EXPECT_TRUE(druck.PP()->Document().pages.empty());
 }
@@ -236,12 +237,13 @@ TEST_F(DruckLauf, BlanksAreListedAfterTheRun) {
         gezeigt = dynamic_cast<Fenster&>(w).zeilen;
         return 1;
     });
-    druck.Zk4DruckStart(liste, A::Anbot, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, false, false);
     EXPECT_EQ(gezeigt, (QStringList{"0001|ART-0001|Fliesen <$> cm|7", "0003|ART-0003|Fliesen <$> cm|7"}));
     EXPECT_TRUE(druck.Lueckenfehler().empty());
 
     koerper->zusatz = {};
-    druck.Zk4DruckStart(liste, A::Anbot, true, false, false);  // no window expected
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, false,
+                        false);  // no window expected
 }
 
 // Filing after the run: one PDF in the customer's folder under the filing
@@ -250,7 +252,7 @@ TEST_F(DruckLauf, TheDocumentOfAOneDocumentRunIsFiledAsPdf) {
     ablageEin();
     anlegen(A::Anbot, {{"0001", "MEIER", 16800}, {"0002", "HUBER", 16801}});
     markieren({2});
-    druck.Zk4DruckStart(liste, A::Anbot, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, false, false);
     const QStringList dateien = abgelegt("HUBER");
     ASSERT_EQ(dateien.size(), 1);
     EXPECT_TRUE(dateien.at(0).contains(QStringLiteral("_0002_")));
@@ -261,7 +263,7 @@ TEST_F(DruckLauf, TheDocumentOfAOneDocumentRunIsFiledAsPdf) {
 
     markieren({1});
     ui().expectMessage(QStringLiteral("Bei einem Mehrfachausdruck"));
-    druck.Zk4DruckStart(liste, A::Anbot, true, false, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, false, false);
     EXPECT_TRUE(abgelegt("MEIER").isEmpty());
     EXPECT_EQ(abgelegt("HUBER").size(), 1);
 }
@@ -274,7 +276,7 @@ TEST_F(DruckLauf, ASecondAddressIsFiledTooAndTheSerialPrintPrintsOnce) {
     markieren({1});
     druck.WartungRechnungenDrucken(true);
     druck.PaperBin(2);
-    druck.Zk4DruckStart(liste, A::Rechnung, true, true, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Rechnung, true, true, false);
     EXPECT_EQ(abgelegt("MEIER").size(), 1);
     EXPECT_EQ(abgelegt("BAUHERR").size(), 1);
     EXPECT_EQ(ausgabe->gezeigt.size(), 1u);
@@ -287,14 +289,14 @@ TEST_F(DruckLauf, WithoutTheLinkOrWithoutAnAddressNothingIsFiled) {
     anlegen(A::Anbot, {{"0001", "MEIER"}, {"0002", ""}});
     markieren({1});
     druck.WartungRechnungenDrucken(true);
-    druck.Zk4DruckStart(liste, A::Anbot, true, true, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, true, false);
     EXPECT_TRUE(ausgabe->gedruckt.empty());
     EXPECT_FALSE(QDir(ziel).exists());
 
     ablageEin();
     liste.setMarked(1, false);
     markieren({2});
-    druck.Zk4DruckStart(liste, A::Anbot, true, true, false);
+    druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Anbot, true, true, false);
     EXPECT_TRUE(QDir(ziel).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(ausgabe->gedruckt.empty());
 }

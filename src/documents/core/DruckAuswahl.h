@@ -1,0 +1,34 @@
+// The documents one print run of document printouts prints, as a list names
+// them: their numbers in print order (the run finds each in the kind's
+// header file), and where the run reports what a printed document's list row
+// shows anew. It carries no list itself, so the print run does not depend on
+// the grid; DruckAuswahlListe.h makes one from a list's rows.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace modZk4_01 {
+
+// What the print of a document reckons anew that its list row shows.
+enum class ListenWert {
+    Betrag,  // the document's total
+    Verzug,  // an invoice's overdue day written back ("storno" for a cancelled one)
+};
+
+struct DruckAuswahl {
+    // The documents' numbers as the list shows them, in print order.
+    std::vector<QString> nummern;
+    // Told for the document at `index` of `nummern` the list text of `wert`
+    // as soon as the print reckons it; none: nobody is told.
+    std::function<void(std::size_t index, ListenWert wert, const QString& text)> neuerWert;
+
+    void melden(std::size_t index, ListenWert wert, const QString& text) const {
+        if (neuerWert) neuerWert(index, wert, text);
+    }
+};
+
+}  // namespace modZk4_01

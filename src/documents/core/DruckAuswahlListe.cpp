@@ -1,0 +1,59 @@
+#include "documents/core/DruckAuswahlListe.h"
+
+#include "grid/core/GridModel.h"
+
+namespace DruckAuswahlListeDetail {
+
+constexpr int kNummer = 1;
+constexpr int kBetrag = 8;
+constexpr int kVerzug = 12;
+
+// The numbers of `zeilen` of `liste`; the printed documents' new values go back into their rows.
+modZk4_01::DruckAuswahl Auswahl(zk::grid::GridModel& liste, const std::vector<int>& zeilen) {
+    modZk4_01::DruckAuswahl auswahl;
+    auswahl.nummern.reserve(zeilen.size());
+    for (const int zeile : zeilen) auswahl.nummern.push_back(liste.text(kNummer, zeile));
+    auswahl.neuerWert = [&liste, zeilen](std::size_t index, modZk4_01::ListenWert wert, const QString& text) {
+        if (index >= zeilen.size()) return;
+        liste.setText(wert == modZk4_01::ListenWert::Betrag ? kBetrag : kVerzug, zeilen[index], text);
+    };
+    return auswahl;
+}
+
+bool Gewaehlt(const zk::grid::GridModel& liste, int zeile) {
+    return liste.marked(zeile) && !liste.rowHidden(zeile);
+}
+
+// The rows `wahl` takes, walking every row as the grid's current row.
+template <typename Wahl>
+modZk4_01::DruckAuswahl Waehlen(zk::grid::GridModel& liste, Wahl wahl) {
+    std::vector<int> zeilen;
+    for (int zeile = 1; zeile <= liste.maxRows(); ++zeile) {
+        liste.setRow(zeile);
+        if (wahl(zeile)) zeilen.push_back(zeile);
+    }
+    return Auswahl(liste, zeilen);
+}
+
+}  // namespace DruckAuswahlListeDetail
+
+namespace modZk4_01 {
+
+DruckAuswahl MarkierteDokumente(zk::grid::GridModel& liste) {
+    namespace D = DruckAuswahlListeDetail;
+    return D::Waehlen(liste, [&liste](int zeile) { return D::Gewaehlt(liste, zeile); });
+}
+
+DruckAuswahl AktivesDokument(zk::grid::GridModel& liste) {
+    namespace D = DruckAuswahlListeDetail;
+    const int aktiv = liste.activeRow();
+    return D::Waehlen(liste,
+                      [&liste, aktiv](int zeile) { return zeile == aktiv && D::Gewaehlt(liste, zeile); });
+}
+
+DruckAuswahl DokumentDerZeile(zk::grid::GridModel& liste, int gewaehlt) {
+    namespace D = DruckAuswahlListeDetail;
+    return D::Waehlen(liste, [gewaehlt](int zeile) { return zeile == gewaehlt; });
+}
+
+}  // namespace modZk4_01

@@ -1,0 +1,26 @@
+// The documents of a document list that a print run prints: the rows chosen
+// (the marked ones that are not hidden, the active one, or one given row)
+// give their numbers (column 1), and what the print reckons anew goes back
+// into the row: the total into column 8, an invoice's overdue day into
+// column 12. Each walks every row as the grid's current row (it ends on the
+// last). The grid must outlive the run.
+#pragma once
+
+#include "documents/core/DruckAuswahl.h"
+
+namespace zk::grid {
+class GridModel;
+}
+
+namespace modZk4_01 {
+
+// The marked rows that are not hidden, in row order.
+DruckAuswahl MarkierteDokumente(zk::grid::GridModel& liste);
+
+// The active row when it is marked and not hidden, else none.
+DruckAuswahl AktivesDokument(zk::grid::GridModel& liste);
+
+// Row `zeile` alone, marked or not.
+DruckAuswahl DokumentDerZeile(zk::grid::GridModel& liste, int zeile);
+
+}  // namespace modZk4_01
