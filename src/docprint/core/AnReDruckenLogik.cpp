@@ -18,7 +18,6 @@
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
-#include "grid/core/GridModel.h"
 
 namespace AnReDruckenLogikDetail {
 
@@ -74,13 +73,13 @@ AnReDruckenLogik::~AnReDruckenLogik() {
     if (kopfKanal_ > 0) BIBModul01::DB_Close(kopfKanal_, kopfWarOffen_);
 }
 
-bool AnReDruckenLogik::Laden(const zk::grid::GridModel& liste, int zeile, int auswahl) {
+bool AnReDruckenLogik::Laden(const QString& nummer, int auswahl) {
     namespace D = AnReDruckenLogikDetail;
     using D::KopfRolle;
     auswahl_ = auswahl;
     kopf_.reset();
     if (!info_ || kopfKanal_ <= 0 || folgeKanal_ <= 0) return false;
-    satzNr_ = modZk4_01::SatzNrVonZeile(liste, zeile, kopfLetzter_, info_->schluesselArt, kopfKanal_);
+    satzNr_ = modZk4_01::SatzNrVonNummer(nummer, kopfLetzter_, info_->schluesselArt, kopfKanal_);
     if (satzNr_ < modZk4_01::kErsterDokumentSatz) return false;  // the lookup said so
     std::optional<modZk4_01::DokumentKopf> kopf;
     if (KopfNachNummer::Lesen(*info_, kopfKanal_, satzNr_, QString(), kopf) != KopfNachNummer::Ergebnis::Ok)

@@ -19,10 +19,6 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
 
-namespace zk::grid {
-class GridModel;
-}
-
 namespace zk::docprint {
 
 // What the dialog shows for a kind (1 quote, 2 invoice, 3 purchase order,
@@ -51,12 +47,12 @@ public:
     AnReDruckenLogik(const AnReDruckenLogik&) = delete;
     AnReDruckenLogik& operator=(const AnReDruckenLogik&) = delete;
 
-    // Reads the document of row `zeile` of `liste` with `auswahl` rows
-    // selected: its header, VAT rate, conversion currency and rate, its print
+    // Reads the document numbered `nummer` (as its list row shows it) with
+    // `auswahl` rows selected: its header, VAT rate, conversion currency and rate, its print
     // options and its print-form folder. False when the document is not
     // found (the lookup said so) or its header cannot be read: nothing is
     // shown and nothing will be saved.
-    bool Laden(const zk::grid::GridModel& liste, int zeile, int auswahl);
+    bool Laden(const QString& nummer, int auswahl);
 
     qint16 art() const { return art_; }
     qint32 satzNr() const { return satzNr_; }

@@ -341,7 +341,8 @@ void Zk4AnReDruckenFrm::Form_Load() {
     lblDruckForm->setText(zk::folderSettings().glZk4DrckKopfPfad);
 
     logik_ = std::make_unique<zk::docprint::AnReDruckenLogik>(qint16(pAktion));
-    const bool gefunden = sicht_ && liste && logik_->Laden(*liste, liste->activeRow(), auswahl_);
+    const bool gefunden =
+        sicht_ && liste && logik_->Laden(modZk4_01::DokumentNummer(*liste, liste->activeRow()), auswahl_);
     if (!gefunden) {
         // No document: nothing is shown or saved, and nothing can print.
         for (QPushButton* b : {Cmd[0], Cmd[1], Cmd[3]}) b->setEnabled(false);

@@ -12,7 +12,7 @@ constexpr int kVerzug = 12;
 modZk4_01::DruckAuswahl Auswahl(zk::grid::GridModel& liste, const std::vector<int>& zeilen) {
     modZk4_01::DruckAuswahl auswahl;
     auswahl.nummern.reserve(zeilen.size());
-    for (const int zeile : zeilen) auswahl.nummern.push_back(liste.text(kNummer, zeile));
+    for (const int zeile : zeilen) auswahl.nummern.push_back(modZk4_01::DokumentNummer(liste, zeile));
     auswahl.neuerWert = [&liste, zeilen](std::size_t index, modZk4_01::ListenWert wert, const QString& text) {
         if (index >= zeilen.size()) return;
         liste.setText(wert == modZk4_01::ListenWert::Betrag ? kBetrag : kVerzug, zeilen[index], text);
@@ -38,6 +38,10 @@ modZk4_01::DruckAuswahl Waehlen(zk::grid::GridModel& liste, Wahl wahl) {
 }  // namespace DruckAuswahlListeDetail
 
 namespace modZk4_01 {
+
+QString DokumentNummer(const zk::grid::GridModel& liste, int zeile) {
+    return liste.text(DruckAuswahlListeDetail::kNummer, zeile);
+}
 
 DruckAuswahl MarkierteDokumente(zk::grid::GridModel& liste) {
     namespace D = DruckAuswahlListeDetail;

@@ -23,4 +23,7 @@ DruckAuswahl AktivesDokument(zk::grid::GridModel& liste);
 // Row `zeile` alone, marked or not.
 DruckAuswahl DokumentDerZeile(zk::grid::GridModel& liste, int zeile);
 
+// The number of the document in row `zeile`.
+QString DokumentNummer(const zk::grid::GridModel& liste, int zeile);
+
 }  // namespace modZk4_01

@@ -13,6 +13,7 @@
 #include "docprint/core/AnReDruckenLogik.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfNachNummer.h"
 
@@ -117,7 +118,7 @@ TEST_F(AnReDrucken, SavingChangesOnlyTheChainStartsOfTheHeader) {
     QDir().mkpath(ordner);
     {
         AnReDruckenLogik logik(A::Rechnung);
-        ASSERT_TRUE(logik.Laden(liste, 1, 1));
+        ASSERT_TRUE(logik.Laden(modZk4_01::DokumentNummer(liste, 1), 1));
         QList<QVariant> o = logik.optionen();
         o[3] = QVariant::fromValue(qint16(0));
         o[6] = QVariant::fromValue(qint16(3));
@@ -145,7 +146,7 @@ TEST_F(AnReDrucken, SavingChangesOnlyTheChainStartsOfTheHeader) {
 
     // The next opening finds the folder again, as long as it exists.
     AnReDruckenLogik wieder(A::Rechnung);
-    ASSERT_TRUE(wieder.Laden(liste, 1, 1));
+    ASSERT_TRUE(wieder.Laden(modZk4_01::DokumentNummer(liste, 1), 1));
     EXPECT_EQ(wieder.druckForm(), ordner);
 }
 
@@ -154,11 +155,11 @@ TEST_F(AnReDrucken, AFolderThatIsGoneIsIgnored) {
     const QString ordner = path(QStringLiteral("Weg/"));
     {
         AnReDruckenLogik logik(A::Anbot);
-        ASSERT_TRUE(logik.Laden(liste, 1, 1));
+        ASSERT_TRUE(logik.Laden(modZk4_01::DokumentNummer(liste, 1), 1));
         ASSERT_TRUE(logik.Speichern(logik.optionen(), ordner));
     }
     AnReDruckenLogik wieder(A::Anbot);
-    ASSERT_TRUE(wieder.Laden(liste, 1, 1));
+    ASSERT_TRUE(wieder.Laden(modZk4_01::DokumentNummer(liste, 1), 1));
     EXPECT_TRUE(wieder.druckForm().isEmpty());
 }
 
@@ -166,7 +167,7 @@ TEST_F(AnReDrucken, AFolderThatIsGoneIsIgnored) {
 TEST_F(AnReDrucken, AnotherUsersLockWrittenMeanwhileStays) {
     anlegen(A::Rechnung);
     AnReDruckenLogik logik(A::Rechnung);
-    ASSERT_TRUE(logik.Laden(liste, 2, 1));
+    ASSERT_TRUE(logik.Laden(modZk4_01::DokumentNummer(liste, 2), 1));
     {
         const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(A::Rechnung);
         QString pfad = projekt + QString::fromLatin1(info.endung);
@@ -192,7 +193,7 @@ TEST_F(AnReDrucken, SeveralSelectedDocumentsSaveNothing) {
     anlegen(A::Anbot);
     const QByteArray vorher = kopf(A::Anbot, "0001").bytes();
     AnReDruckenLogik logik(A::Anbot);
-    ASSERT_TRUE(logik.Laden(liste, 1, 2));
+    ASSERT_TRUE(logik.Laden(modZk4_01::DokumentNummer(liste, 1), 2));
     EXPECT_FALSE(logik.aenderbar());
     QList<QVariant> o = logik.optionen();
     o[6] = QVariant::fromValue(qint16(7));
@@ -217,7 +218,7 @@ TEST_F(AnReDrucken, CurrencyTabAndChoiceFollowTheConversionRate) {
         zk::currentProject().gProjekt = projekt;
         anlegen(A::Anbot, f.kurs);
         AnReDruckenLogik logik(A::Anbot);
-        ASSERT_TRUE(logik.Laden(liste, 2, f.auswahl));
+        ASSERT_TRUE(logik.Laden(modZk4_01::DokumentNummer(liste, 2), f.auswahl));
         EXPECT_EQ(logik.waehrungsTab(), f.tab);
         EXPECT_EQ(logik.optionen()[5].toInt(), f.waehrung);
         EXPECT_EQ(logik.fremdWaehrung(), QStringLiteral("CHF"));
@@ -231,7 +232,7 @@ TEST_F(AnReDrucken, ADocumentNotFoundIsNeitherReadNorSaved) {
     zk::test::ListeFuellen(liste, {QStringLiteral("0009")});
     ui().expectMessage(QStringLiteral("0009"));
     AnReDruckenLogik logik(A::Auftrag);
-    EXPECT_FALSE(logik.Laden(liste, 1, 1));
+    EXPECT_FALSE(logik.Laden(modZk4_01::DokumentNummer(liste, 1), 1));
     EXPECT_FALSE(logik.geladen());
     EXPECT_FALSE(logik.Speichern(logik.optionen(), QString()));
 }
