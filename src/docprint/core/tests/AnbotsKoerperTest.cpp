@@ -5,6 +5,9 @@
 // into the list, the missing-total message and the head texts.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <map>
+
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/storage/ChannelIo.h"
@@ -181,6 +184,35 @@ TEST_F(AnbotsKoerper, PurchaseOrderHeadTextsAndBlankTextRows) {
     ASSERT_EQ(anbot.size(), 2u);
     EXPECT_GT(bestellung[0] - bestellung[1], 20);
     EXPECT_NEAR(anbot[0], anbot[1], 0.5);
+}
+
+// A run needs no list: it prints the numbers it is given in their order,
+// shows and passes over one the file lacks, and reports each printed
+// document's new total with its place among the numbers.
+TEST_F(AnbotsKoerper, ARunOverGivenNumbersPrintsInTheirOrderAndReportsEachTotal) {
+    std::vector<TestBeleg> belege{
+        {QStringLiteral("0001"), {Pos("", "A1", "Aushub", 10, 20), Pos("SG", "", "")}},
+        {QStringLiteral("0002"), {Pos("", "B1", "Ziegel", 100, 3), Pos("SG", "", "")}}};
+    for (TestBeleg& b : belege)
+        for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
+            b.optionen.try_emplace(n, v);
+    zk::test::BelegeAnlegen(projekt, A::Anbot, belege);
+    QStringList gemeldet;
+    modZk4_01::DruckAuswahl auswahl{
+        {QStringLiteral("0002"), QStringLiteral("0099"), QStringLiteral("0001")},
+        [&gemeldet](std::size_t index, modZk4_01::ListenWert wert, const QString& text) {
+            gemeldet << QStringLiteral("%1 %2 %3").arg(index).arg(int(wert)).arg(text);
+        }};
+    ui().expectMessage(QStringLiteral("´0099´ nicht gefunden"));
+    druck.Zk4DruckStart(auswahl, A::Anbot, true, false, false);
+    EXPECT_EQ(gemeldet, (QStringList{"0 0 360,00", "2 0 240,00"}));
+    QStringList zeilen;
+    for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
+        for (const QString& zeile : seite.textLines())
+            if (zeile.contains(QStringLiteral("Ziegel")) || zeile.contains(QStringLiteral("Aushub")))
+                zeilen << zeile.simplified();
+    EXPECT_EQ(zeilen, (QStringList{"Ziegel 100,00 Stk 3,00 300,00", "Aushub 10,00 Stk 20,00 200,00"}));
+    EXPECT_DOUBLE_EQ(bet(A::Anbot, QStringLiteral("0001")), 240);
 }
 
 // The total goes into `Bet` alone, at the record that holds the number
