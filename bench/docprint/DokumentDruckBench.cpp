@@ -21,6 +21,7 @@
 #include "docprint/core/Zk4DruckenCls.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/Positionen.h"
 #include "grid/core/GridModel.h"
@@ -134,7 +135,8 @@ void Lauf(benchmark::State& state, bool briefkopf) {
             liste.setMarked(r, true);
         }
         zk::docprint::Zk4DruckenCls druck;
-        druck.Zk4DruckStart(liste, modZk4_01::DokumentArt::Rechnung, true, false, false);
+        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), modZk4_01::DokumentArt::Rechnung, true,
+                            false, false);
         if (!druck.PPSaveDocumentAsPDF(datei)) state.SkipWithError("PDF not written");
         seiten = druck.PP()->Document().pages.size();
     }
