@@ -5,6 +5,9 @@
 
 namespace zk::docprint {
 
+// The run gets the active row's document (its number; its new values go back
+// into the row). The list printouts (open items and dunning letters,
+// contribution margins) take the list's rows as they are.
 std::optional<zk::DruckFehler> ListenDrucker::Zk4DruckStart(zk::grid::GridModel& liste, qint16 art,
                                                             bool druckVorschau, bool komponenteSichtbar,
                                                             bool eRechnung) {

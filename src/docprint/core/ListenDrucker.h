@@ -1,10 +1,7 @@
 // The document printer of the lists' commands (the interface Zk4DruckenCls
 // of documents/core) over the print engine object of the document runs: the
 // lists' serial print and the filing of all marked documents hand it one row
-// at a time as the list's active row, and each run prints that row alone
-// (AktivesDokument: its number, its new values back into the row). The
-// list printouts (open items and dunning letters, contribution margins)
-// take the list's rows as they are.
+// at a time as the list's active row, and each run prints that row alone.
 //
 // ListenDruckerQuelle makes one for each command; the registration installs
 // it as the lists' source of document printers.
