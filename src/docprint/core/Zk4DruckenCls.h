@@ -10,9 +10,9 @@
 // list. The frame of a run (Zk4DruckStart) takes the documents' numbers
 // (DruckAuswahl; the lists make it of their rows), opens the kind's header
 // file and the project's continuation file, finds each document in it,
-// starts the print document with the first document that prints, breaks the page between two
-// documents, shows the blank-error list after the last one, ends the
-// document and files it. What one document prints is its kind's body
+// starts the print document with the first document that prints, breaks
+// the page between two documents, shows the blank-error list after the
+// last one, ends the document and files it. What one document prints is its kind's body
 // printer (DokumentKoerper); a kind without one prints no body.
 //
 // It is the document printer of the lists (the global interface
