@@ -18,8 +18,10 @@
 //     read and written through FileIo::readMapped and writeMapped, so that a
 //     test layer can refuse it or watch it;
 //   - used for the header's 64 bytes only, under a data lock the process
-//     holds through the channel that is not the structure lock (a
-//     structural change reads and writes its header as before);
+//     holds through the channel; under the structure lock only for the
+//     stores of 4 aligned bytes of a structural change (its reserve bytes
+//     and count, WriteHeaderWord in HeaderIo.h), which reads its header as
+//     before;
 //   - a file on a network file system (a mapping there is not kept coherent
 //     with other hosts' writes), a read-only channel, a layer that makes no
 //     mapping and a failed mmap give none: the caller uses pread and pwrite;

@@ -90,7 +90,7 @@ public:
         const QByteArray was = MoveMarker();
         const KnownBytes known{size_, QByteArrayView(was)};
         const bool ok =
-            run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, resting_, known); });
+            run([&] { return WriteHeaderWord(file_.channel, Kopfsatz::kReserveOffset, resting_, known); });
         if (ok) marked_ = false;
         return ok;
     }
@@ -99,7 +99,8 @@ public:
     bool rest(const QByteArray& marker) const {
         const QByteArray was = resting_;
         const KnownBytes known{size_, QByteArrayView(was)};
-        const bool ok = run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, marker, known); });
+        const bool ok =
+            run([&] { return WriteHeaderWord(file_.channel, Kopfsatz::kReserveOffset, marker, known); });
         if (ok) resting_ = marker;
         return ok;
     }
@@ -194,15 +195,15 @@ private:
     // After a failed write the marker goes without asking: the user was just
     // asked about the write, and the undo clears it, asking, when this fails.
     void unmarkQuietly() const {
-        if (marked_ && PutBytes(file_.channel, Kopfsatz::kReserveOffset, resting_)) marked_ = false;
+        if (marked_ && WriteHeaderWord(file_.channel, Kopfsatz::kReserveOffset, resting_)) marked_ = false;
     }
     KnownBytes scratch(qint64 fileSize) const { return KnownBytes{fileSize, std::nullopt, true}; }
     KnownBytes scratch() const { return scratch(size_); }
     bool mark() const {
         const QByteArray was = resting_;
         const KnownBytes known{size_, QByteArrayView(was)};
-        const bool ok =
-            run([&] { return PutBytes(file_.channel, Kopfsatz::kReserveOffset, MoveMarker(), known); });
+        const bool ok = run(
+            [&] { return WriteHeaderWord(file_.channel, Kopfsatz::kReserveOffset, MoveMarker(), known); });
         if (ok) marked_ = true;
         return ok;
     }

@@ -154,6 +154,13 @@ public:
         spend();
         return FileIo::fdatasync(fd);
     }
+    // A store into the header page (the reserve bytes, the count of a
+    // structural change) is a change as a pwrite is: FaultyFileIo, which
+    // makes no mappings, counts it as one.
+    int writeMapped(int fd, char* to, const void* from, size_t count) override {
+        spend();
+        return FileIo::writeMapped(fd, to, from, count);
+    }
 
 private:
     void spend() {

@@ -107,16 +107,30 @@ public:
     explicit HeldHeaderWrites(Shared& shared) : shared_(shared) {}
     ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
         const ssize_t n = FileIo::pwrite(fd, buffer, count, offset);
-        if (offset == 0) {
-            shared_.underLock.store(1);
-            ::usleep(useconds_t(zk::storage::kLineLookMs) * 1000 + 500);
-            shared_.underLock.store(0);
-        }
+        if (offset == 0) hold();
         return n;
+    }
+    // A structural change writes its header through the header page where
+    // the channel has one.
+    char* mapForWriting(int fd, size_t length) override {
+        headerPage_ = FileIo::mapForWriting(fd, length);
+        return headerPage_;
+    }
+    int writeMapped(int fd, char* to, const void* from, size_t count) override {
+        const int err = FileIo::writeMapped(fd, to, from, count);
+        if (headerPage_ != nullptr && to == headerPage_) hold();
+        return err;
     }
 
 private:
+    void hold() {
+        shared_.underLock.store(1);
+        ::usleep(useconds_t(zk::storage::kLineLookMs) * 1000 + 500);
+        shared_.underLock.store(0);
+    }
+
     Shared& shared_;
+    char* headerPage_ = nullptr;
 };
 
 // What a desk reports: the time of each of its operations, the overtakes of

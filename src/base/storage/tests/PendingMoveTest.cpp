@@ -36,8 +36,8 @@ namespace PendingMoveTest {
 
 using Geometry = StoreTest::FileGeometry;
 
-// After the pwrite that sets the move marker, cuts the next pwrite (the write
-// over the records) at its middle 4096-byte boundary and kills the process.
+// After the pwrite or the store into the header page that sets the move marker, cuts the next pwrite (the
+// write over the records) at its middle 4096-byte boundary and kills the process.
 class CutAfterMarker : public zk::storage::FileIo {
 public:
     ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
@@ -51,6 +51,13 @@ public:
         }
         armed_ = offset == 60 && count == 4 && std::memcmp(buffer, "ZKMV", 4) == 0;
         return FileIo::pwrite(fd, buffer, count, offset);
+    }
+    // The marker of a structural change goes by a store into the header page
+    // where the channel has one (its only 4-byte store of "ZKMV").
+    int writeMapped(int fd, char* to, const void* from, size_t count) override {
+        const int err = FileIo::writeMapped(fd, to, from, count);
+        armed_ = err == 0 && count == 4 && std::memcmp(from, "ZKMV", 4) == 0;
+        return err;
     }
 
 private:
