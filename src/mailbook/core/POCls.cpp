@@ -33,6 +33,8 @@ constexpr int kMemoBloecke = 1000;   // block list entries 1..1000: 999 lines
 const QString kMemoArt = QStringLiteral("F");
 
 constexpr int Breite(std::string_view name) { return GLTyp::FindField(GLTyp::PBUSatz::kFields, name)->width; }
+constexpr const GLTyp::FieldInfo* kDel = GLTyp::FindField(GLTyp::PBUSatz::kFields, "Del");
+constexpr const GLTyp::FieldInfo* kTyp = GLTyp::FindField(GLTyp::PBUSatz::kFields, "typ");
 
 // `wert` cut or padded with blanks to `breite`.
 QString Fit(const QString& wert, int breite) {
@@ -231,6 +233,21 @@ void POCls::GetPO(qint32& satzNr) {
     QByteArray puffer(D::kSatzLaenge, '\0');
     if (pbuKanal_ < 1 || satzNr < 1 || !zk::storage::GetRecord(pbuKanal_, satzNr, puffer)) puffer.fill('\0');
     satz_ = GLTyp::PBUSatz::fromBytes(puffer);
+}
+
+bool POCls::EintragVonTyp(qint32 satzNr, const QString& typ) const {
+    namespace D = POClsDetail;
+    if (satzNr < D::kErsterSatz) satzNr = D::kErsterSatz;
+    if (satzNr > pbuLetzter_) satzNr = pbuLetzter_;
+    QByteArray puffer(D::kSatzLaenge, '\0');
+    if (pbuKanal_ < 1 || satzNr < 1 || !zk::storage::GetRecord(pbuKanal_, satzNr, puffer)) puffer.fill('\0');
+    const GLTyp::RecordReader satz(puffer, D::kSatzLaenge);
+    qint16 geloescht = 0;
+    satz.get(D::kDel->offset, D::kDel->width, geloescht);
+    if (geloescht != 0) return false;
+    QString wert;
+    satz.get(D::kTyp->offset, D::kTyp->width, wert);
+    return zk::QPRTrim(wert) == typ;
 }
 
 // Writes the buffer to `satzNr` when that record still holds the buffer's

@@ -48,6 +48,10 @@ public:
     Neuanlage NewPO(QString& datum, const QString& typ, QString& nummer, const QString& zeichen);
     // Clamps `satzNr` to the data records (11 .. last) and reads that record.
     void GetPO(qint32& satzNr);
+    // Whether that record (clamped as GetPO clamps) is an entry of half `typ`
+    // not marked as deleted, as GetPO and then Del() == 0 && typ() == typ
+    // tell; it decodes those two fields only and leaves the buffer as it is.
+    bool EintragVonTyp(qint32 satzNr, const QString& typ) const;
     // Writes the buffer under the key of the Datum and ID lets; a key no
     // longer stored is shown and nothing is written.
     bool PutPO();

@@ -1,5 +1,7 @@
 #include "maintenance/core/WartungsJournal.h"
 
+#include <charconv>
+
 #include <QFileInfo>
 
 #include "base/core/AnsiCodec.h"
@@ -29,15 +31,45 @@ bool Schreiben(Liz2004Cls& liz, const Wartung::WartungsMarken& m) {
     return false;
 }
 
+// Bytes of one line of the marks as a rule: its numbers and a module number in hex.
+constexpr qsizetype kZeileGeschaetzt = 56;
+
+// `zahl` in decimal, as QByteArray::number writes it.
+void ZahlAnhaengen(QByteArray& b, qint32 zahl) {
+    char ziffern[16];
+    const std::to_chars_result r = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl);
+    b.append(ziffern, r.ptr - ziffern);
+}
+
+// `bytes` in lower-case hex, as QByteArray::toHex writes them.
+void HexAnhaengen(QByteArray& b, const QByteArray& bytes) {
+    static constexpr char kZiffern[] = "0123456789abcdef";
+    for (const char c : bytes) {
+        const auto u = static_cast<uchar>(c);
+        b += kZiffern[u >> 4];
+        b += kZiffern[u & 0xF];
+    }
+}
+
 }  // namespace WartungsJournalDetail
 
 namespace Wartung {
 
 QByteArray MarkenBytes(const WartungsMarken& m) {
+    namespace D = WartungsJournalDetail;
+    // Appended in place: a run notes one entry for every invoice it makes.
     QByteArray b = zk::ToAnsi(m.match).toHex();
-    for (const WartungsMarke& z : m.zeilen)
-        b += '\n' + QByteArray::number(z.zeile) + ' ' + zk::ToAnsi(z.modulNr).toHex() + ' ' +
-             QByteArray::number(z.vorher) + ' ' + QByteArray::number(z.nachher);
+    b.reserve(b.size() + m.zeilen.size() * D::kZeileGeschaetzt);
+    for (const WartungsMarke& z : m.zeilen) {
+        b += '\n';
+        D::ZahlAnhaengen(b, z.zeile);
+        b += ' ';
+        D::HexAnhaengen(b, zk::ToAnsi(z.modulNr));
+        b += ' ';
+        D::ZahlAnhaengen(b, z.vorher);
+        b += ' ';
+        D::ZahlAnhaengen(b, z.nachher);
+    }
     return b;
 }
 
