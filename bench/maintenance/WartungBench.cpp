@@ -252,10 +252,26 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
         int nr = 0;
         const QString rtf =
             QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20 %1\\par }");
+        // The check of the data the run makes before its first invoice (a
+        // fault in any customer stops it before anything is written): every
+        // customer's header and lines read once, the least such a check reads.
+        if (!D::Kunden(b->dir.path(), [](GLTyp::LizKopfSatz, QStringList&, QList<qint32>&, qint16, qint16,
+                                         qint32&) { return true; })) {
+            fehler = "the check pass failed";
+            return -1;
+        }
+        QByteArray letzteRechnung;
         const bool ok = D::Kunden(
             b->dir.path(),
             [&](GLTyp::LizKopfSatz k, QStringList& texte, QList<qint32>& bloecke, qint16 n, qint16 kf,
                 qint32& hf) {
+                // The number of each invoice comes from the invoice file as it
+                // stands (another desk may have added one): at the least its
+                // count and its last record are read.
+                qint32 letzter = 0;
+                if (!BIBModul01::DB_GetIndex(letzter, p.kopf) ||
+                    (letzter > 1 && !zk::storage::GetRecord(p.kopf, letzter, letzteRechnung).ok()))
+                    return false;
                 const QString nummer = QStringLiteral("%1").arg(++nr, 5, 10, QLatin1Char('0'));
                 GLTyp::RechnungKopf kopf;
                 kopf.Nr = nummer;
