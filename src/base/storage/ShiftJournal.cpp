@@ -45,7 +45,9 @@ QByteArray ShiftJournalOf(const ShiftedWrite& w, QByteArrayView span) {
     namespace D = ShiftJournalDetail;
     if (w.shift == 0 || span.size() != w.spanLength()) return {};
     const qint64 pieces = D::PieceCount(w);
-    QByteArray journal(static_cast<qsizetype>(ShiftJournalBytes(w)), '\0');
+    // The kept bytes are all copied in below; only the probes start as 0 bytes.
+    QByteArray journal(static_cast<qsizetype>(ShiftJournalBytes(w)), Qt::Uninitialized);
+    std::memset(journal.data(), 0, static_cast<size_t>(pieces * D::kProbeBytes));
     char* probe = journal.data();
     char* kept = journal.data() + pieces * D::kProbeBytes;
     const qint64 base = w.spanStart();
