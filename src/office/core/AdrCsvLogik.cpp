@@ -2,6 +2,8 @@
 // profiles, the results and the remembered mapping.
 #include "office/core/AdrCsvLogik.h"
 
+#include <memory>
+
 #include <utility>
 
 #include <QFileInfo>
@@ -73,13 +75,18 @@ QString AdrCsvLogik::EinstellungName(int art, int richtung) {
 QString AdrCsvLogik::KopfLesen() {
     KopfZeile.clear();
     Preisblatt = false;
+    Vorgelesen = {};
     const QString ext = QFileInfo(DateiName).suffix().toUpper();
     if (ext == QStringLiteral("XLS") || ext == QStringLiteral("XLSX")) {
-        modExpImp::ExcelMappe mappe;
+        const modExpImp::DateiStand vorher = modExpImp::DateiStand::Von(DateiName);
+        auto gelesen = std::make_shared<modExpImp::ExcelMappe>();
+        modExpImp::ExcelMappe& mappe = *gelesen;
         const workbook::WorkbookResult r =
             workbook::ReadWorkbook(DateiName, mappe.buch, workbook::DateCells::AsDates);
         if (!r) return Txt(98012) + QStringLiteral("\n\n") + r.message;
         mappe.datei = DateiName;
+        // Read as the run reads it: the run takes it while the file stands so.
+        if (modExpImp::DateiStand::Von(DateiName) == vorher) Vorgelesen = {gelesen, vorher};
         Preisblatt = ExImArt == 200 && BIBModul01::ExcelPreisblattPruefen(mappe);
         const workbook::Sheet* blatt = std::as_const(mappe).aktiv();
         if (!blatt) return {};

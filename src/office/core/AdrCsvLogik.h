@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "office/core/ExcelMappe.h"
+
 namespace zk::office {
 
 // One line of a list: its text, its item data and whether it is selected.
@@ -48,7 +50,9 @@ public:
     bool ErstAktivierung = true;
     int MaxFeldLaenge = 0;
     bool FokusLinks = true;
-    int Email = 0;            // the e-mail box: 0 not ticked, 1 ticked
+    int Email = 0;  // the e-mail box: 0 not ticked, 1 ticked
+    // The workbook KopfLesen read, for the run of the import (ExcelOpen).
+    modExpImp::VorgeleseneMappe Vorgelesen;
     bool Preisblatt = false;  // the workbook read is a price sheet (kind 200)
 
     std::array<ListenZeilen, 2> List1;

@@ -51,6 +51,9 @@ public:
     QString Titel;  // the window caption
     QString ProjektPfad;
     QString DateiName;
+    // The workbook the field mapping read for its captions: a workbook
+    // import takes it while its file stands unchanged (ExcelOpen).
+    modExpImp::VorgeleseneMappe Vorgelesen;
     bool Abbruch = false;
     bool Aktiviert = false;
     bool AbbruchFrage = false;

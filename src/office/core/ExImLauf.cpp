@@ -368,7 +368,7 @@ void Lauf::textImport() {
 void Lauf::mappenImport() {
     std::shared_ptr<modExpImp::ExcelAnwendung> anw;
     std::shared_ptr<modExpImp::ExcelMappe> mappe;
-    if (!modExpImp::ExcelOpen(anw, mappe, s_.DateiName)) {
+    if (!modExpImp::ExcelOpen(anw, mappe, s_.DateiName, s_.Vorgelesen)) {
         s_.Abbruch = true;
         return;
     }

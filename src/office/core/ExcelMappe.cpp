@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "base/core/NumberSettings.h"
@@ -44,6 +45,37 @@ zk::workbook::Sheet& ExcelMappe::aktiv() {
 const zk::workbook::Sheet* ExcelMappe::aktiv() const {
     if (aktivesBlatt < 0 || static_cast<size_t>(aktivesBlatt) >= buch.sheets.size()) return nullptr;
     return &buch.sheets[static_cast<size_t>(aktivesBlatt)];
+}
+
+DateiStand DateiStand::Von(const QString& datei) {
+    const QFileInfo info(datei);
+    if (!info.isFile()) return {};
+    return {info.size(), info.lastModified().toUTC()};
+}
+
+bool ExcelOpen(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMappe>& mappe,
+               const QString& datNam, VorgeleseneMappe& vorgelesen) {
+    using namespace ExcelMappeDetail;
+    const bool nimmt = vorgelesen.mappe && !datNam.isEmpty() && vorgelesen.mappe->datei == datNam &&
+                       vorgelesen.stand.geaendert.isValid() && DateiStand::Von(datNam) == vorgelesen.stand;
+    if (!nimmt) {
+        vorgelesen = {};
+        return ExcelOpen(xlAnw, mappe, datNam);
+    }
+    BIBModul01::Trace(kModul, QStringLiteral("ExcelOpen"), 1);
+    if (xlAnw) {
+        BIBModul01::Trace(kModul, QStringLiteral("xlAnw Is not Nothing"), 4);
+    } else {
+        BIBModul01::Trace(kModul, QStringLiteral("CreateObject"), 4);
+        xlAnw = std::make_shared<ExcelAnwendung>();
+        BIBModul01::Trace(kModul, QStringLiteral("~CreateObject"), 4);
+    }
+    BIBModul01::Trace2(kModul, QStringLiteral("DatNam: {1}: {2}"), datNam, QString(), 2);
+    xlAnw->mappen.push_back(vorgelesen.mappe);
+    mappe = std::move(vorgelesen.mappe);
+    vorgelesen = {};
+    BIBModul01::Trace(kModul, QStringLiteral("~ExcelOpen"), 1);
+    return true;
 }
 
 bool ExcelOpen(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMappe>& mappe,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -35,11 +36,33 @@ struct ExcelAnwendung {
     std::vector<std::shared_ptr<ExcelMappe>> mappen;
 };
 
+// The state of a file that tells a change: its size and the time of its
+// last change (invalid when the file is not there).
+struct DateiStand {
+    qint64 groesse = -1;
+    QDateTime geaendert;
+    bool operator==(const DateiStand&) const = default;
+    static DateiStand Von(const QString& datei);
+};
+
+// A workbook read before (the captions of an import's field mapping), with
+// the state of its file over the whole read: the run's ExcelOpen of the same
+// file takes it while the file stands so, instead of reading it again.
+struct VorgeleseneMappe {
+    std::shared_ptr<ExcelMappe> mappe;
+    DateiStand stand;
+};
+
 // Sets `mappe` to a new workbook (without `datNam`) or to the workbook of
 // the file `datNam`; starts `xlAnw` when it is empty. False after a failure
 // (traced, text 42520 shown); `mappe` is then empty.
 bool ExcelOpen(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMappe>& mappe,
                const QString& datNam = {});
+// The same, where `vorgelesen` holds the workbook of `datNam` read before
+// and the file still stands as it stood then: that workbook is taken (and
+// `vorgelesen` emptied) instead of reading the file again.
+bool ExcelOpen(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMappe>& mappe,
+               const QString& datNam, VorgeleseneMappe& vorgelesen);
 // Drops the workbook and the application.
 void ExcelQuit(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMappe>& mappe);
 

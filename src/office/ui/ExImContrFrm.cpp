@@ -1,5 +1,7 @@
 #include "office/ui/ExImContrFrm.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -14,8 +16,8 @@
 #include "office/ui/frmAdrCsv.h"
 #include "shell/core/MailHandOver.h"
 #include "shell/hooks/MainWindowService.h"
-#include "ui/core/DialogRegistry.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -53,7 +55,8 @@ void ExImContrFrm::Form_Load() {
     // The address choice of an address export: the address print wizard in
     // its mode 5 writes the chosen match codes to Adressexport.tmp.
     logik_.AdressenWaehlen = [](ADRV3Cls& store, const QString&) {
-        if (std::unique_ptr<QObject> w = zk::DialogRegistry::current().create(QStringLiteral("ADRDruckenFrm"))) {
+        if (std::unique_ptr<QObject> w =
+                zk::DialogRegistry::current().create(QStringLiteral("ADRDruckenFrm"))) {
             w->setProperty("pcADR", QVariant::fromValue(&store));
             w->setProperty("p_Aktion", 5);
             zk::Interaction::current().runWindow(*w);
@@ -89,6 +92,8 @@ void ExImContrFrm::Form_Activate() {
         zuordnung.Form_Load();
         interaktion.runWindow(zuordnung);
         bestaetigt = logik_.EinstellungenLesen();
+        // The workbook the mapping read for its captions goes to the run.
+        if (bestaetigt) logik_.Vorgelesen = std::move(zuordnung.logik().Vorgelesen);
     }
     if (bestaetigt) {
         if (!logik_.MitUebernahmeOptionen()) {

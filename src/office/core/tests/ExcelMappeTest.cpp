@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <QDate>
+#include <QDateTime>
+#include <QFile>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,59 @@ TEST_F(ExcelMappeTest, OpeningNewAndWrittenWorkbooks) {
     modExpImp::ExcelQuit(xl, c);
     EXPECT_FALSE(xl);
     EXPECT_FALSE(c);
+}
+
+// The workbook the field mapping read for its captions: the run's open of
+// the same file takes it while the file stands as it stood; a file changed
+// since (its time, or another file name) is read again, and so is one the
+// reading could not keep.
+TEST_F(ExcelMappeTest, AWorkbookReadBeforeIsTakenWhileItsFileStandsSo) {
+    const QString datei = path(QStringLiteral("mappe.xlsx"));
+    const auto schreiben = [&](const QString& wert, const QDateTime& zeit) {
+        zk::workbook::Workbook buch;
+        buch.sheets.push_back({QStringLiteral("Daten"), {{wert}}, {}, true});
+        ASSERT_TRUE(zk::workbook::WriteWorkbook(datei, buch));
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(zeit, QFileDevice::FileModificationTime));
+    };
+    const QDateTime damals(QDate(2025, 3, 1), QTime(10, 0), Qt::UTC);
+    const struct {
+        const char* fall;
+        bool aendern;      // the file written anew after the read, a minute later
+        bool andererName;  // the run opens another name for the same file
+        bool genommen;     // the workbook read before is taken
+    } faelle[] = {
+        {"unchanged", false, false, true},
+        {"changed since", true, false, false},
+        {"another name", false, true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        schreiben(QStringLiteral("alt"), damals);
+        modExpImp::VorgeleseneMappe vorgelesen;
+        vorgelesen.stand = modExpImp::DateiStand::Von(datei);
+        vorgelesen.mappe = std::make_shared<ExcelMappe>();
+        ASSERT_TRUE(
+            zk::workbook::ReadWorkbook(datei, vorgelesen.mappe->buch, zk::workbook::DateCells::AsDates));
+        vorgelesen.mappe->datei = datei;
+        const ExcelMappe* gelesen = vorgelesen.mappe.get();
+        if (f.aendern) schreiben(QStringLiteral("neu"), damals.addSecs(60));
+        std::shared_ptr<modExpImp::ExcelAnwendung> xl;
+        std::shared_ptr<ExcelMappe> m;
+        const QString name = f.andererName ? path(QStringLiteral("./mappe.xlsx")) : datei;
+        ASSERT_TRUE(modExpImp::ExcelOpen(xl, m, name, vorgelesen));
+        EXPECT_EQ(m.get() == gelesen, f.genommen);
+        EXPECT_EQ(modExpImp::ExcelGetValue(*m, 1, 1, 2), QString::fromLatin1(f.aendern ? "neu" : "alt"));
+        EXPECT_EQ(xl->mappen.size(), 1u);
+        EXPECT_FALSE(vorgelesen.mappe);  // taken or dropped: never a second time
+    }
+    // Without a state of the file (it was not there when read) nothing is taken.
+    modExpImp::VorgeleseneMappe ohneStand{std::make_shared<ExcelMappe>(), {}};
+    ohneStand.mappe->datei = datei;
+    std::shared_ptr<modExpImp::ExcelAnwendung> xl;
+    std::shared_ptr<ExcelMappe> m;
+    ASSERT_TRUE(modExpImp::ExcelOpen(xl, m, datei, ohneStand));
+    EXPECT_EQ(modExpImp::ExcelGetValue(*m, 1, 1, 2), QStringLiteral("alt"));
 }
 
 TEST_F(ExcelMappeTest, DamagedOrMissingWorkbookIsRefusedWithAMessage) {
