@@ -2,7 +2,8 @@
 // rows set into a grid) against the floor of reading the same records
 // sequentially and setting the same 13 cells; and "Anlegen" of 1,000 entries
 // of today against the same keyed inserts of whole records through the
-// storage layer.
+// storage layer, each after drawing its running number from record 2 under
+// that record's lock.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -176,16 +177,25 @@ void DirekteEinfuegungen(benchmark::State& state) {
         BIBModul01::DB_Open(p, 100, kanal, letzter, offen);
         state.ResumeTiming();
         for (int i = 1; i <= kNeue; ++i) {
+            // The running number is read from record 2 and written back
+            // under that record's lock, as any desk must draw it: a number
+            // counted here would be drawn twice by two desks at once.
+            qint64 nummer = 0;
+            {
+                zk::storage::RecordLock sperre(kanal, 2, GLTyp::PBUSatz::kSize);
+                QByteArray satz2(256, '\0');
+                (void)zk::storage::GetRecord(kanal, 2, satz2);
+                nummer = satz2.left(8).toLongLong() + 1;
+                satz2.replace(0, 8, QByteArray::number(nummer).rightJustified(8, '0'));
+                (void)zk::storage::PutRecord(kanal, 2, satz2);
+            }
             GLTyp::PBUSatz s;
             GLTyp::PBUSatzLeeren(s);
             s.typ = QStringLiteral("E");
             s.Zei = QStringLiteral("AB        ");
-            QString key = tag + QStringLiteral("%1").arg(kEintraege + i, 8, 10, QLatin1Char('0'));
+            QString key = tag + QStringLiteral("%1").arg(nummer, 8, 10, QLatin1Char('0'));
             const auto ein = zk::storage::InsertKeyedRecord(kanal, 200, key, s.toBytes());
             benchmark::DoNotOptimize(ein.recNo);
-            QByteArray satz2(256, '\0');
-            satz2.replace(0, 8, QByteArray::number(kEintraege + i).rightJustified(8, '0'));
-            (void)zk::storage::PutRecord(kanal, 2, satz2);
         }
         state.PauseTiming();
         BIBModul01::DB_Close(kanal, offen);

@@ -144,8 +144,24 @@ QString POCls::NaechsteNummer(const QString& nummer) {
 QString POCls::SchluesselDatum(const QString& datum) {
     static const QRegularExpression form(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
     if (!form.match(datum).hasMatch()) return QString();
-    const QDate d = QDate::fromString(datum, QStringLiteral("dd.MM.yyyy"));
-    if (!d.isValid()) return QString();
+    // Each new entry checks its date here: ASCII digits of a year from 1 on
+    // are checked as numbers, which gives the format parser's answer without
+    // its cost; other digits the pattern lets through, and year 0000, still
+    // go to the parser.
+    const auto zahl = [&datum](qsizetype von, qsizetype stellen) {
+        int n = 0;
+        for (qsizetype i = von; i < von + stellen; ++i) {
+            const char16_t c = datum.at(i).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const int tag = zahl(0, 2), monat = zahl(3, 2), jahr = zahl(6, 4);
+    const bool gueltig = tag >= 0 && monat >= 0 && jahr > 0
+                             ? QDate(jahr, monat, tag).isValid()
+                             : QDate::fromString(datum, QStringLiteral("dd.MM.yyyy")).isValid();
+    if (!gueltig) return QString();
     return datum.mid(6, 4) + datum.mid(3, 2) + datum.left(2);
 }
 

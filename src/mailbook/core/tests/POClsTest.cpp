@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include <QDate>
 #include <QDir>
 
 #include "base/core/Clock.h"
@@ -202,6 +203,29 @@ TEST_F(PostbuchDatei, NextNumber) {
         EXPECT_EQ(POCls::NaechsteNummer(QString::fromLatin1(f.alt)), QString::fromLatin1(f.neu)) << f.alt;
     QString nullen(8, QChar(0));
     EXPECT_EQ(POCls::NaechsteNummer(nullen), QStringLiteral("00000001"));
+}
+
+// The key date agrees with the date parser for every day and month number
+// of two digits in years around the edges, leap years included, and for
+// digits other than ASCII ones.
+TEST_F(PostbuchDatei, KeyDateAgreesWithTheDateParser) {
+    for (const int jahr : {0, 1, 1900, 2000, 2023, 2024, 2100, 9999})
+        for (int monat = 0; monat <= 13; ++monat)
+            for (int tag = 0; tag <= 32; ++tag) {
+                const QString d = QStringLiteral("%1.%2.%3")
+                                      .arg(tag, 2, 10, QLatin1Char('0'))
+                                      .arg(monat, 2, 10, QLatin1Char('0'))
+                                      .arg(jahr, 4, 10, QLatin1Char('0'));
+                const bool gueltig = QDate::fromString(d, QStringLiteral("dd.MM.yyyy")).isValid();
+                EXPECT_EQ(POCls::SchluesselDatum(d),
+                          gueltig ? d.mid(6, 4) + d.mid(3, 2) + d.left(2) : QString())
+                    << qPrintable(d);
+            }
+    // Arabic-Indic digits pass the pattern; the parser decides them.
+    const QString fremd = QString::fromUtf16(u"\u0660\u0661.03.2024");
+    const QDate geparst = QDate::fromString(fremd, QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(POCls::SchluesselDatum(fremd),
+              geparst.isValid() ? fremd.mid(6, 4) + fremd.mid(3, 2) + fremd.left(2) : QString());
 }
 
 TEST_F(PostbuchDatei, Memos) {
