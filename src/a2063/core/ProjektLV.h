@@ -14,10 +14,10 @@
 
 namespace zk::a2063 {
 
-inline constexpr qint16 kLVSatzLaenge = 384;
-inline constexpr qint32 kLVErsterPositionsSatz = 41;
-inline constexpr qint32 kLVKopfSatz = 2;        // record 2: titles, components, register
-inline constexpr qint32 kLVAustauschSatz = 17;  // record 17: component flag, version year
+inline constexpr qint16 kLVSatzLaenge = GLTyp::kLVSatzLaenge;
+inline constexpr qint32 kLVErsterPositionsSatz = GLTyp::kLVErsterPositionsSatz;
+inline constexpr qint32 kLVKopfSatz = GLTyp::kLVKopfSatzNr;            // titles, components, register
+inline constexpr qint32 kLVAustauschSatz = GLTyp::kLVAustauschSatzNr;  // component flag, version year
 
 // The file of the set with `endung` (".PLV", ".PLT", ...) under `projektPfad`.
 QString LVDatei(const QString& projektPfad, const QString& endung);

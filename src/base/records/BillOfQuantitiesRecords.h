@@ -9,9 +9,23 @@
 // `UnbenanntN` bytes are kept as read.
 #pragma once
 
+#include <QtGlobal>
+
 #include "base/records/RecordLayout.h"
 
 namespace GLTyp {
+
+// Every record of a bill of quantities' file (".PLV", ".PVR") is one record
+// length long: records 1 to 40 hold the header (2 `LVKopfSatz`, 4
+// `LVProjektSatz`, 8 `LVRechnungsSatz`, 17 `LVAustauschSatz`), the positions and structure levels
+// (`LVPosSatz`) start at record 41.
+inline constexpr qint16 kLVSatzLaenge = 384;
+inline constexpr qint32 kLVKopfSaetze = 40;
+inline constexpr qint32 kLVErsterPositionsSatz = kLVKopfSaetze + 1;
+inline constexpr qint32 kLVKopfSatzNr = 2;
+inline constexpr qint32 kLVProjektSatzNr = 4;
+inline constexpr qint32 kLVRechnungsSatzNr = 8;
+inline constexpr qint32 kLVAustauschSatzNr = 17;
 
 // clang-format off
 #define ZK_LVPOSSATZ_FIELDS(X)                                                   \
@@ -74,7 +88,7 @@ namespace GLTyp {
 
 struct LVPosSatz {
     ZK_LVPOSSATZ_FIELDS(ZK_RECORD_MEMBER)
-    ZK_RECORD_DECLARE(LVPosSatz, 384, ZK_LVPOSSATZ_FIELDS)
+    ZK_RECORD_DECLARE(LVPosSatz, kLVSatzLaenge, ZK_LVPOSSATZ_FIELDS)
 };
 
 // Header record 2 of a bill of quantities `.PLV`: its number, title lines,
@@ -95,16 +109,19 @@ struct LVPosSatz {
     X(Feld169, 169, 1, Text)            /* "1" in an exported bill */            \
     X(Unbenannt170, 170, 41, Bytes)                                              \
     X(KopfText, 211, 10, Text)                                                   \
-    X(Unbenannt221, 221, 66, Bytes)                                              \
+    X(Gliederung, 221, 14, Text)        /* numbering mask of the positions */    \
+    X(Unbenannt235, 235, 52, Bytes)                                              \
     X(Sortiert, 287, 2, I16)            /* items sorted by position number; 0 not */ \
-    X(Unbenannt289, 289, 87, Bytes)                                              \
+    X(Unbenannt289, 289, 34, Bytes)                                              \
+    X(Feld323, 323, 2, I16)             /* -1 once imported */                   \
+    X(Unbenannt325, 325, 51, Bytes)                                              \
     X(PtrZusatzangebote, 376, 4, I32)   /* chain "z": additional-offer register */ \
     X(Unbenannt380, 380, 4, Bytes)
 // clang-format on
 
 struct LVKopfSatz {
     ZK_LVKOPFSATZ_FIELDS(ZK_RECORD_MEMBER)
-    ZK_RECORD_DECLARE(LVKopfSatz, 384, ZK_LVKOPFSATZ_FIELDS)
+    ZK_RECORD_DECLARE(LVKopfSatz, kLVSatzLaenge, ZK_LVKOPFSATZ_FIELDS)
 };
 
 // Header record 17 of a `.PLV`: the price-component flag and the A 2063
@@ -119,7 +136,7 @@ struct LVKopfSatz {
 
 struct LVAustauschSatz {
     ZK_LVAUSTAUSCHSATZ_FIELDS(ZK_RECORD_MEMBER)
-    ZK_RECORD_DECLARE(LVAustauschSatz, 384, ZK_LVAUSTAUSCHSATZ_FIELDS)
+    ZK_RECORD_DECLARE(LVAustauschSatz, kLVSatzLaenge, ZK_LVAUSTAUSCHSATZ_FIELDS)
 };
 
 // Header record 4 of a `.PLV`: the project name and the heads of the chains
@@ -132,12 +149,29 @@ struct LVAustauschSatz {
     X(PtrTabelleG, 140, 4, I32)         /* chain "g" */                          \
     X(PtrTabelleK, 144, 4, I32)         /* chain "k" */                          \
     X(PtrTabelleB, 148, 4, I32)         /* chain "B" */                          \
-    X(Unbenannt152, 152, 232, Bytes)
+    X(Unbenannt152, 152, 180, Bytes)                                             \
+    X(Feld332, 332, 2, I16)             /* mode of the A 2063 form, 0 */         \
+    X(Unbenannt334, 334, 20, Bytes)                                              \
+    X(Feld354, 354, 2, I16)             /* form kind, 2 after an exchange */     \
+    X(Unbenannt356, 356, 28, Bytes)
 // clang-format on
 
 struct LVProjektSatz {
     ZK_LVPROJEKTSATZ_FIELDS(ZK_RECORD_MEMBER)
-    ZK_RECORD_DECLARE(LVProjektSatz, 384, ZK_LVPROJEKTSATZ_FIELDS)
+    ZK_RECORD_DECLARE(LVProjektSatz, kLVSatzLaenge, ZK_LVPROJEKTSATZ_FIELDS)
+};
+
+// Header record 8 of a `.PLV`: the invoice identification of the bill.
+// clang-format off
+#define ZK_LVRECHNUNGSSATZ_FIELDS(X)                                             \
+    X(Unbenannt0, 0, 24, Bytes)                                                  \
+    X(ReKennung, 24, 20, Text)          /* invoice identification */             \
+    X(Unbenannt44, 44, 340, Bytes)
+// clang-format on
+
+struct LVRechnungsSatz {
+    ZK_LVRECHNUNGSSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVRechnungsSatz, kLVSatzLaenge, ZK_LVRECHNUNGSSATZ_FIELDS)
 };
 
 // clang-format off

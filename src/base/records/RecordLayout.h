@@ -54,6 +54,13 @@ constexpr const FieldInfo* FindField(std::span<const FieldInfo> fields, std::str
     return nullptr;
 }
 
+// The field of record type `T` named `name`. In a constant expression a name
+// the table lacks does not compile.
+template <class T>
+constexpr const FieldInfo& Field(std::string_view name) {
+    return *FindField(T::kFields, name);
+}
+
 // True when the fields follow one another without gap or overlap from
 // offset 0 to `size`, every width fits its kind, and a Reserve field, if any,
 // is the last one.
