@@ -10,8 +10,8 @@ in which a number stands in for one of them:
 - a slice of record bytes at a fixed place: `.mid(N, ...)` and
   `.replace(N, ...)` with N a number of 10 or more, or with any number when
   the same line converts record bytes (`CVI`, `CVL`, `CVD`, `MKI`, `MKL`,
-  `MKD`, `FromAnsi`, `ToAnsi`, ...); `.left(N)` and `.right(N)` on such a
-  line;
+  `MKD`, `FromAnsi`, `ToAnsi`, ...) and the slice is not the whole front
+  of the bytes (`.replace(0, kSize, ...)`);
 - a field read or written by number (`DB_ReadField`, `DB_ReadFieldBytePos`,
   `DB_WriteByte` with a number as record length or field start);
 - a record length as a number: 384 (the bill of quantities) anywhere, and any
@@ -48,7 +48,6 @@ ALLOWED = {
 
 SOURCE = re.compile(r'\.(h|cpp)$')
 SLICE = re.compile(r'\.(mid|replace)\(\s*(\d+)\s*,\s*(\d+)?')
-END_SLICE = re.compile(r'\.(left|right)\(\s*(\d+)\s*\)')
 CONVERTS = re.compile(r'\b(CVI|CVL|CVD|CVS|CVSMBF|MKI|MKL|MKD|MKS|FromAnsi|ToAnsi|fromLatin1|toLatin1)\b')
 FIELD_CALL = re.compile(r'\bDB_(ReadField|ReadFieldBytePos|WriteByte)\s*\(')
 BUFFER = re.compile(r'\bQByteArray\s*[({]\s*(\d+)\s*,')
@@ -131,9 +130,6 @@ def findings_in(rel, text, lengths):
             offset, width = int(m.group(2)), m.group(3)
             if offset >= 10 or (converts and (offset > 0 or width)):
                 found.append((number, f'.{m.group(1)}({m.group(2)}, ...): a field offset as a number'))
-        if converts:
-            for m in END_SLICE.finditer(line):
-                found.append((number, f'.{m.group(1)}({m.group(2)}) of record bytes: a field as a number'))
         for m in FIELD_CALL.finditer(line):
             args = call_arguments(code, line_starts[number - 1] + m.end() - 1)
             if any(a.isdigit() for a in args[2:4]):

@@ -26,7 +26,7 @@ namespace zk::a2063 {
 namespace AbrechnungFillDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
-constexpr qint32 kErsterPositionsSatz = 41;
+constexpr qint32 kErsterPositionsSatz = GLTyp::kLVErsterPositionsSatz;
 
 // The records of one group of the project's search tables, read in order.
 // A missing ".PST" is an empty group.
@@ -164,7 +164,7 @@ bool ABFComCls::FillPhaseFromAR(FillPhaseFromARArgs& a, AbfComPhase& phase,
             if (!BIBModul01::DB_Open(plvPfad, 102, plv.kanal, letzter, plv.warOffen) || plv.kanal < 1)
                 throw FillFehler{kFehlerNichtGeoeffnet, plvPfad, QStringLiteral("Rechnungseckdaten")};
             bool ok = true;
-            kopf.ReKennung = BIBModul01::DB_ReadField(plv.kanal, 8, 384, 25, 20, &ok).toString();
+            kopf.ReKennung = LVFeldLesen<GLTyp::LVRechnungsSatz>(plv.kanal, "ReKennung", &ok).toString();
             if (!ok) throw FillFehler{kFehlerAllgemein, plvPfad, QStringLiteral("Satz 8")};
             if (!SetPhaseA2063Version(plv.kanal, phase))
                 throw FillFehler{kFehlerAllgemein, plvPfad, QStringLiteral("Satz 17")};

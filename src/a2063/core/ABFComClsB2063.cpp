@@ -249,8 +249,8 @@ std::optional<B2063Fehler> B2063Lauf::speichern() {
     if (s.ok()) s = zu;
     if (!s.ok()) return B2063Fehler{QStringLiteral("%1 - %2").arg(s.nummer).arg(s.beschreibung)};
     // The mode of the A 2063 form, written last into the copy.
-    if (!BIBModul01::DB_WriteByte(k_.plv, 4, kLVSatzLaenge, 333, 2, QVariant::fromValue(qint16(0))) ||
-        !BIBModul01::DB_WriteByte(k_.plv, 4, kLVSatzLaenge, 355, 2, QVariant::fromValue(qint16(2))) ||
+    if (!LVFeldSchreiben<GLTyp::LVProjektSatz>(k_.plv, "Feld332", QVariant::fromValue(qint16(0))) ||
+        !LVFeldSchreiben<GLTyp::LVProjektSatz>(k_.plv, "Feld354", QVariant::fromValue(qint16(2))) ||
         !zk::storage::FlushChannel(k_.plv).ok() || !zk::storage::FlushChannel(k_.plt).ok())
         return lesefehler(f_.plv);
     return std::nullopt;

@@ -60,7 +60,7 @@ struct Register {
     }
     void schreiben(const EngineSteps& s, qint16 plv) {
         if (!s.zusatzangebote(2, currentProject().gProjekt, zeilen, kopf) ||
-            !BIBModul01::DB_WriteByte(plv, kLVKopfSatz, kLVSatzLaenge, 377, 4, QVariant::fromValue(kopf)))
+            !LVFeldSchreiben<GLTyp::LVKopfSatz>(plv, "PtrZusatzangebote", QVariant::fromValue(kopf)))
             throw ImportFehler{{}, LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"))};
     }
 };

@@ -137,7 +137,7 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
             }
             schritt(1, Txt(48910));
             const QString kennzeichen =
-                BIBModul01::DB_ReadField(d.plv.kanal, kLVKopfSatz, kLVSatzLaenge, 170, 1).toString();
+                LVFeldLesen<GLTyp::LVKopfSatz>(d.plv.kanal, "Feld169").toString();
             phase->PhasenArt = kennzeichen == u"0" ? 0 : 3;
             ConvertHeaderTexteToXHTML(phase->Header.get(), ExchangeHost::current().OnXHTMLEditConvert());
             // The ".XPLV"'s entries by trimmed number, the first of each.

@@ -334,12 +334,13 @@ std::optional<Abbruch> LBImportLauf::abschliessen() {
     schritt(10, Txt(48815));
     const bool ok =
         BIBModul01::DB_PutIndex(d_.plv.letzterSatz, kanal) &&
-        BIBModul01::DB_WriteByte(kanal, 4, kLVSatzLaenge, 333, 2, QVariant::fromValue(qint16(0))) &&
-        BIBModul01::DB_WriteByte(kanal, 4, kLVSatzLaenge, 355, 2, QVariant::fromValue(qint16(2))) &&
-        BIBModul01::DB_WriteByte(kanal, 2, kLVSatzLaenge, 13, 43,
-                                 QVariant(titel.leftJustified(43, u' ', true))) &&
-        BIBModul01::DB_WriteByte(kanal, 2, kLVSatzLaenge, 170, 1, QVariant(QStringLiteral("0"))) &&
-        BIBModul01::DB_WriteByte(kanal, 2, kLVSatzLaenge, 324, 2, QVariant::fromValue(qint16(-1))) &&
+        LVFeldSchreiben<GLTyp::LVProjektSatz>(kanal, "Feld332", QVariant::fromValue(qint16(0))) &&
+        LVFeldSchreiben<GLTyp::LVProjektSatz>(kanal, "Feld354", QVariant::fromValue(qint16(2))) &&
+        LVFeldSchreiben<GLTyp::LVKopfSatz>(
+            kanal, "Bez1",
+            QVariant(titel.leftJustified(GLTyp::Field<GLTyp::LVKopfSatz>("Bez1").width, u' ', true))) &&
+        LVFeldSchreiben<GLTyp::LVKopfSatz>(kanal, "Feld169", QVariant(QStringLiteral("0"))) &&
+        LVFeldSchreiben<GLTyp::LVKopfSatz>(kanal, "Feld323", QVariant::fromValue(qint16(-1))) &&
         GetPhaseA2063Version(kanal, *e_.AbfComPhase_);
     BIBModul01::Trace(kModul, QStringLiteral("~ProjKenndaten:"), kDetail);
     if (!ok) return Abbruch{{}, LVDatei(zk::currentProject().gProjekt, QStringLiteral(".PLV"))};

@@ -16,6 +16,7 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
@@ -25,7 +26,7 @@ namespace zk::a2063 {
 namespace PSPRechnungDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
-constexpr qint32 kErsterSatz = 41;
+constexpr qint32 kErsterSatz = GLTyp::kLVErsterPositionsSatz;
 constexpr qint16 kKostenartBreite = 117;
 
 // The amount of the pass in the element: the LV quantity's for pass 100,
@@ -152,9 +153,9 @@ std::shared_ptr<AbfComProjektStrukturPlan> ABFComCls::RechneKOAproLG(
     FillKanal plv;
     qint32 letzter = 0;
     if (!BIBModul01::DB_Open(plvPfad, 102, plv.kanal, letzter, plv.warOffen) || plv.kanal < 1) return nullptr;
-    QByteArray satz4(384, '\0');
-    if (!zk::storage::GetRecord(plv.kanal, 4, satz4)) return nullptr;
-    const qint32 kostenKopf = qFromLittleEndian<qint32>(satz4.constData() + 144);
+    QByteArray satz4(GLTyp::LVProjektSatz::kSize, '\0');
+    if (!zk::storage::GetRecord(plv.kanal, GLTyp::LVProjektSatz::kSatzNr, satz4)) return nullptr;
+    const qint32 kostenKopf = GLTyp::LVProjektSatz::fromBytes(satz4).PtrTabelleK;
 
     // The substituted quantities 1 to 4 of every position, by record.
     PSPMengen mengen;

@@ -2,7 +2,6 @@
 #include "a2063/core/AbfWrapperCls.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 
 #include "a2063/core/ProjektLV.h"
 #include "base/core/CurrentProject.h"
@@ -102,7 +101,7 @@ bool AbfWrapperCls::OpenAbf(const QString& FileName, qint32 FileAccess, qint32 F
     }
     phase_ = geladen;
     bool zahl = false;
-    const int k = QString::fromLatin1(kopf.mid(169, 1)).trimmed().toInt(&zahl);
+    const int k = GLTyp::LVKopfSatz::fromBytes(kopf).Feld169.trimmed().toInt(&zahl);
     phase_->PhasenArt = zahl && k == 0 ? 0 : 3;
     return true;
 }
@@ -197,14 +196,14 @@ bool AbfWrapperCls::FillPhase(qint16 MengenBasis, const QString& Proj, qint16 bM
         // The kind of the bill that is filled: read from its own ".PLV".
         projekt = Proj;
         QByteArray satz4;
-        if (!KopfSatz(Proj, 4, satz4)) {
+        if (!KopfSatz(Proj, GLTyp::LVProjektSatz::kSatzNr, satz4)) {
             verwerfen();
             GlobalErrorMessage(
                 AbfComStatus::fehler(kFehlerNichtGeoeffnet, LVDatei(Proj, QStringLiteral(".PLV"))),
                 "FillPhase");
             return false;
         }
-        lvArt = qFromLittleEndian<qint16>(satz4.constData() + 356);
+        lvArt = GLTyp::LVProjektSatz::fromBytes(satz4).LVArt;
     }
     abfCom_->setRechnungDruckIsAktiv(RechnungDruckIsAktiv);
     FillPhaseFromLVArgs a;

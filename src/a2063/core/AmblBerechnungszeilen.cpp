@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QSet>
-#include <QtEndian>
 
 #include "a2063/core/ONFormelZeilenwerte.h"
 #include "base/core/AnsiCodec.h"
@@ -12,6 +11,8 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/storage/ChainFormat.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 
@@ -20,7 +21,7 @@ namespace zk::a2063 {
 namespace AmblBerechnungszeilenDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
-constexpr qint16 kZeilenBreite = 109;
+constexpr qint16 kZeilenBreite = GLTyp::FolgeZeile::kSize;
 const QString kOwner = QString(8, QLatin1Char(' '));
 
 // A stored row's fields.
@@ -36,21 +37,7 @@ struct PafZeile {
     qint32 naechste = 0;
 };
 
-PafZeile Zerlegen(const QByteArray& r) {
-    PafZeile z;
-    z.posNr = QPTrim(FromAnsi(r.mid(19, 14)));
-    z.art = AnsiToChar(static_cast<unsigned char>(r.at(33)));
-    z.nummer = qFromLittleEndian<qint16>(r.constData() + 34);
-    z.text = FromAnsi(r.mid(36, 52));
-    z.ergebnis = qFromLittleEndian<double>(r.constData() + 88);
-    z.werteKette = qFromLittleEndian<qint32>(r.constData() + 96);
-    z.kennzeichen = QPTrim(FromAnsi(r.mid(104, 4)));
-    z.prf = FromAnsi(r.mid(114, 1));
-    z.naechste = qFromLittleEndian<qint32>(r.constData() + 119);
-    return z;
-}
-
-// The same fields of the row's payload as a chain read gave it.
+// The fields of the row's payload as a chain read gave it.
 PafZeile AusZeile(const GLTyp::FolgeZeile& f) {
     PafZeile z;
     z.posNr = QPTrim(f.Nummer);
@@ -203,14 +190,17 @@ std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileLesen(qint32& fPtr, QStr
                                                               bool* fehler) {
     namespace D = AmblBerechnungszeilenDetail;
     extra = std::make_shared<AbfComMengenberechnung>();
-    QByteArray r(128, '\0');
+    QByteArray r(ChainFormat::BlockSize(int(D::kOwner.size()), D::kZeilenBreite), '\0');
     qint64 gelesen = 0;
     if (fPtr < 2 || !storage::GetRecord(paf.kanR, fPtr, r, &gelesen).ok() || gelesen < r.size()) {
         BIBModul01::Trace1(D::kModul, QStringLiteral("GetBerechnungszeile: row {1} not read"), fPtr, 2);
         D::Fehlschlag(fehler, fPtr);
         return nullptr;
     }
-    return D::Umsetzen(D::Zerlegen(r), extra, fPtr, PrF, bVarAufloesen, paf, fehler);
+    // The stored row is one chain block: the block's fixed part, the blank
+    // owner key and a sheet line as its payload.
+    const GLTyp::FolgeZeile zeile = GLTyp::FolgeZeile::fromBytes(r.mid(ChainFormat::kKey + D::kOwner.size()));
+    return D::Umsetzen(D::AusZeile(zeile), extra, fPtr, PrF, bVarAufloesen, paf, fehler);
 }
 
 std::shared_ptr<AbfComBerechnungszeile> BerechnungszeileAusZeile(

@@ -10,6 +10,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -23,8 +24,8 @@ const QString kModul = QStringLiteral("BIBModul01");
 const QString kArt = QStringLiteral("Ü");
 constexpr qint16 kBreite = 103;
 constexpr qint16 kBlank = 32;
-constexpr qint16 kPlvLaenge = 384;
-constexpr qint32 kErstePosition = 41;
+constexpr qint16 kPlvLaenge = GLTyp::kLVSatzLaenge;
+constexpr qint32 kErstePosition = GLTyp::kLVErsterPositionsSatz;
 constexpr qsizetype kLeseBloecke = 1002;  // a read follows a chain of up to 1000 lines
 constexpr int kSuchZeilen = 100;          // rows mode 4 searches
 constexpr int kHoechstErsetzt = 10000;    // markers mode 4 fills at most
@@ -44,10 +45,11 @@ struct PosSatz {
 bool PosLesen(qint16 kanal, qint32 nr, PosSatz& p) {
     QByteArray b(kPlvLaenge, '\0');
     if (!zk::storage::GetRecord(kanal, nr, b).ok()) return false;
-    p.art = zk::FromAnsi(b.mid(0, 2));
-    p.nummer = zk::FromAnsi(b.mid(6, 14));
-    p.kurztext = zk::FromAnsi(b.mid(20, 43));
-    p.langtext = qFromLittleEndian<qint32>(b.constData() + 225);
+    const GLTyp::LVPosSatz satz = GLTyp::LVPosSatz::fromBytes(b);
+    p.art = satz.Kenn;
+    p.nummer = satz.PosNr;
+    p.kurztext = satz.Kurztext;
+    p.langtext = satz.Feld225;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "a2063/records/LVKopfFeld.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 
 namespace zk::a2063 {

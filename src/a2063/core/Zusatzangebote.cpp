@@ -8,6 +8,7 @@
 
 #include "a2063/core/ProjektLV.h"
 #include "base/core/AnsiCodec.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/core/FieldPacking.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -18,24 +19,19 @@ namespace zk::a2063 {
 namespace ZusatzangeboteDetail {
 
 const QString kArt = QStringLiteral("z");
-constexpr int kTitel = 43;
 
 QString Zeile(const Zusatzangebot& z) {
-    QByteArray b = zk::MKI(z.nummer);
-    b += zk::ToAnsi(z.titel.left(kTitel).leftJustified(kTitel, u' '));
-    b += zk::ToAnsi(z.kennung.left(1).leftJustified(1, u' '));
-    b += zk::MKL(z.datum);
-    return zk::FromAnsi(b.leftJustified(kZusatzangebotZeile, '\0'));
+    GLTyp::ZusatzangebotZeile satz;
+    satz.Nummer = z.nummer;
+    satz.Titel = z.titel;
+    satz.Kennung = z.kennung;
+    satz.Datum = z.datum;
+    return zk::FromAnsi(satz.toBytes());
 }
 
 Zusatzangebot AusZeile(const QString& zeile) {
-    const QByteArray b = zk::ToAnsi(zeile).leftJustified(kZusatzangebotZeile, '\0');
-    Zusatzangebot z;
-    z.nummer = zk::CVI(b.mid(0, 2));
-    z.titel = zk::FromAnsi(b.mid(2, kTitel));
-    z.kennung = zk::FromAnsi(b.mid(2 + kTitel, 1));
-    z.datum = zk::CVL(b.mid(3 + kTitel, 4));
-    return z;
+    const GLTyp::ZusatzangebotZeile satz = GLTyp::ZusatzangebotZeile::fromBytes(zk::ToAnsi(zeile));
+    return {satz.Nummer, satz.Titel, satz.Kennung, satz.Datum};
 }
 
 // Opens the ".PLT" as a chain file; false when it cannot.

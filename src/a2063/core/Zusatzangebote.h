@@ -8,9 +8,11 @@
 
 #include <QString>
 
+#include "base/records/BillOfQuantitiesRecords.h"
+
 namespace zk::a2063 {
 
-inline constexpr qint16 kZusatzangebotZeile = 117;
+inline constexpr qint16 kZusatzangebotZeile = GLTyp::ZusatzangebotZeile::kSize;
 inline constexpr int kZusatzangeboteMax = 999;
 
 // One row of the register; a number of 0 or below is an empty row.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "a2063/records/LVKopfFeld.h"
 #include "a2063/records/LVKopfFelder.h"
 #include "a2063/records/LVKopfTabellen.h"
 #include "a2063/records/LVMaterialListen.h"
@@ -23,8 +24,8 @@ namespace LVKopfLesenDetail {
 namespace F = zk::a2063::LVKopfFelder;
 
 const QString kModul = QStringLiteral("BIBModul01");
-constexpr qint16 kSatzLaenge = 384;
-constexpr qint32 kErstePosition = 41;
+constexpr qint16 kSatzLaenge = GLTyp::kLVSatzLaenge;
+constexpr qint32 kErstePosition = GLTyp::kLVErsterPositionsSatz;
 constexpr qint16 kZeilenBreite = 117;  // a line of the ".PK7" chains
 
 // The numbering mask the first position's level code gives; empty for none.
@@ -71,7 +72,7 @@ void Kopfwerte(qint16 kanal, const Kopfsaetze& s) {
     const QString w = zk::UpperTbl(zk::QPTrim(p.gLVWaehrung()));
     if (w.isEmpty() || w == QStringLiteral("ÖS")) {
         p.gLVWaehrung() = QStringLiteral("ATS");
-        (void)BIBModul01::DB_WriteByte(kanal, 2, kSatzLaenge, 154, 6, QVariant(QStringLiteral("ATS   ")));
+        (void)zk::a2063::LVFeldSchreiben<GLTyp::LVKopfSatz>(kanal, "Waehrung", QVariant(QStringLiteral("ATS   ")));
     }
 
     p.gProjNk = F::Bereich(F::Int(s.r2, 371), 0, 4, 2);
@@ -95,12 +96,13 @@ void Kopfwerte(qint16 kanal, const Kopfsaetze& s) {
 void Gliederung(qint16 kanal, qint32 letzterSatz, const Kopfsaetze& s) {
     zk::CurrentProject& p = zk::currentProject();
     p.gLVGliederung = F::Text(s.r2, 222, 14);
-    if (p.gLVModus != 2 || letzterSatz <= 40) return;
+    if (p.gLVModus != 2 || letzterSatz <= GLTyp::kLVKopfSaetze) return;
     QByteArray erste(kSatzLaenge, '\0');
     if (!zk::storage::GetRecord(kanal, kErstePosition, erste).ok()) return;
-    const QString maske = Maske(zk::FromAnsi(erste.left(2)));
+    const QString maske = Maske(GLTyp::LVPosSatz::fromBytes(erste).Kenn);
     if (maske.isEmpty() || maske == p.gLVGliederung) return;
-    (void)BIBModul01::DB_WriteByte(kanal, 2, kSatzLaenge, 222, 14, QVariant(maske.leftJustified(14)));
+    constexpr int kBreite = GLTyp::Field<GLTyp::LVKopfSatz>("Gliederung").width;
+    (void)zk::a2063::LVFeldSchreiben<GLTyp::LVKopfSatz>(kanal, "Gliederung", QVariant(maske.leftJustified(kBreite)));
     p.gLVGliederung = maske;
 }
 

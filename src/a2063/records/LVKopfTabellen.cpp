@@ -6,8 +6,10 @@
 #include <QList>
 #include <QStringList>
 
-#include "a2063/records/LVKopfFelder.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/BillTableRecords.h"
 #include "base/diag/Trace.h"
 #include "base/storage/Chains.h"
 #include "base/storage/FieldAccess.h"
@@ -17,16 +19,19 @@ namespace zk::a2063 {
 namespace LVKopfTabellenDetail {
 
 const QString kModul = QStringLiteral("BIBModul01");
-constexpr qint16 kSatzLaenge = 384;
-constexpr qint16 kZeilenBreite = 117;
+constexpr qint16 kZeilenBreite = GLTyp::LVZuschlagZeile::kSize;
+static_assert(GLTyp::LVGeraetefaktorZeile::kSize == kZeilenBreite);
 
-// The lines 1.. of the chain whose head record 4 holds at `start` (checked
-// and repaired first), as bytes of the line width; none without a chain.
-QList<QByteArray> KetteLesen(qint16 plv, LVKettenDatei& pk7, qint16 start, const QString& art, int hoechstens,
-                             const QString& titel) {
+// The lines 1.. of the chain whose head is the field `kopfFeld` of record 4
+// (checked and repaired first), as bytes of the line width; none without a
+// chain.
+QList<QByteArray> KetteLesen(qint16 plv, LVKettenDatei& pk7, const GLTyp::FieldInfo& kopfFeld, const QString& art,
+                             int hoechstens, const QString& titel) {
     QList<QByteArray> ergebnis;
     if (pk7.kanal < 1) return ergebnis;
-    const qint32 kopf = BIBModul01::DB_ZaehlerPruefen(pk7.hoechster, plv, 4, kSatzLaenge, start, 4, titel);
+    const qint32 kopf =
+        BIBModul01::DB_ZaehlerPruefen(pk7.hoechster, plv, GLTyp::LVProjektSatz::kSatzNr, GLTyp::kLVSatzLaenge,
+                                      GLTyp::FieldPosition(kopfFeld), qint16(kopfFeld.width), titel);
     if (kopf < 2) return ergebnis;
     QStringList zeilen(hoechstens + 1);
     QList<qint32> bloecke(hoechstens + 2, 0);
@@ -44,36 +49,35 @@ QList<QByteArray> KetteLesen(qint16 plv, LVKettenDatei& pk7, qint16 start, const
 
 void LVZuschlaegeLesen(qint16 plvKanal, LVKettenDatei& pk7) {
     namespace D = LVKopfTabellenDetail;
-    namespace F = LVKopfFelder;
     auto& t = currentProject().gLVZuschlaege;
     t.fill(LVZuschlag{});
     const QList<QByteArray> zeilen =
-        D::KetteLesen(plvKanal, pk7, 125, QStringLiteral("Z"), static_cast<int>(t.size()) - 1,
-                      QStringLiteral(" für ´Zuschlagsätze´ "));
+        D::KetteLesen(plvKanal, pk7, GLTyp::Field<GLTyp::LVProjektSatz>("PtrZuschlaege"), QStringLiteral("Z"),
+                      static_cast<int>(t.size()) - 1, QStringLiteral(" für ´Zuschlagsätze´ "));
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const QByteArray& z = zeilen.at(i);
+        const GLTyp::LVZuschlagZeile z = GLTyp::LVZuschlagZeile::fromBytes(zeilen.at(i));
         LVZuschlag& e = t[static_cast<size_t>(i + 1)];
-        e.Bez = FromAnsi(z.mid(6, 40));
-        e.Satz = F::Double(z, 47);
-        e.Art = FromAnsi(z.mid(62, 1));
-        for (int w = 0; w < 5; ++w) e.Wert[static_cast<size_t>(w)] = F::Double(z, 64 + 8 * w);
+        e.Bez = z.Bez;
+        e.Satz = z.Satz;
+        e.Art = z.Art;
+        e.Wert = {z.Wert2, z.Wert3, z.Wert4, z.Wert5, z.Wert6};
     }
 }
 
 void LVGeraetefaktorenLesen(qint16 plvKanal, LVKettenDatei& pk7) {
     namespace D = LVKopfTabellenDetail;
-    namespace F = LVKopfFelder;
     auto& t = currentProject().gLVGeraetefaktoren;
     const QList<QByteArray> zeilen =
-        D::KetteLesen(plvKanal, pk7, 129, QStringLiteral("G"), static_cast<int>(t.size()) - 1,
-                      QStringLiteral(" für ´Gerätefaktoren´ "));
+        D::KetteLesen(plvKanal, pk7, GLTyp::Field<GLTyp::LVProjektSatz>("PtrGeraetefaktoren"), QStringLiteral("G"),
+                      static_cast<int>(t.size()) - 1, QStringLiteral(" für ´Gerätefaktoren´ "));
     for (size_t i = 1; i < t.size(); ++i) {
         LVGeraetefaktor& e = t[i];
         const qsizetype z = static_cast<qsizetype>(i) - 1;
-        const QByteArray zeile = z < zeilen.size() ? zeilen.at(z) : QByteArray();
-        e.Art = FromAnsi(zeile.mid(46, 1));
-        e.Bez = FromAnsi(zeile.mid(6, 40));
-        for (int w = 0; w < 4; ++w) e.Wert[static_cast<size_t>(w)] = F::Double(zeile, 48 + 8 * w);
+        const GLTyp::LVGeraetefaktorZeile zeile =
+            z < zeilen.size() ? GLTyp::LVGeraetefaktorZeile::fromBytes(zeilen.at(z)) : GLTyp::LVGeraetefaktorZeile{};
+        e.Art = zeile.Art;
+        e.Bez = zeile.Bez;
+        e.Wert = {zeile.Wert1, zeile.Wert2, zeile.Wert3, zeile.Wert4};
         if (e.Art == QLatin1String("L") || e.Art == QLatin1String("R")) {
             if (std::fabs(e.Wert[3]) < 0.001) e.Wert[3] = 170.0;
         } else if (e.Art == QLatin1String("V")) {

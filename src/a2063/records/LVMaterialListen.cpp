@@ -6,6 +6,7 @@
 
 #include "a2063/records/LVKopfFelder.h"
 #include "base/core/QuickPak.h"
+#include "base/records/PriceListRecords.h"
 #include "base/diag/Trace.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
@@ -16,7 +17,7 @@ namespace zk::a2063 {
 namespace LVMaterialListenDetail {
 
 const QString kModul = QStringLiteral("BIBModul01");
-constexpr qint16 kSatzLaenge = 220;
+constexpr qint16 kSatzLaenge = GLTyp::BMSatzM::kSize;  // a record of the ".BML"
 constexpr qint16 kNurLesen = 102;
 
 // Writes one repaired value into record 1 of the list.

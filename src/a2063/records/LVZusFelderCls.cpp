@@ -100,8 +100,13 @@ const std::array<LVZusFelderCls::ZeigerFeld, 4>& LVZusFelderCls::ZeigerFelder() 
 
 QByteArray LVZusFelderCls::LeererSatz() {
     QByteArray satz(kSatzLaenge, ' ');
-    satz.replace(190, 4, QByteArray(4, '\0'));
-    satz.replace(224, 16, QByteArray(16, '\0'));
+    namespace D = LVZusFelderClsDetail;
+    // The Excel row and the four chain starts are Longs: 0 bytes.
+    constexpr int kLong = 4;
+    satz.replace(D::kZizoExcelZeile - 1, kLong, QByteArray(kLong, '\0'));
+    const int zeiger = ZeigerFelder().front().pos - 1;
+    const int zeigerBytes = kLong * int(ZeigerFelder().size());
+    satz.replace(zeiger, zeigerBytes, QByteArray(zeigerBytes, '\0'));
     return satz;
 }
 

@@ -1,9 +1,10 @@
 // Records of a bill of quantities and its measurement sheets.
 //
 // `LVPosSatz` is one position or structure level of a bill of quantities
-// (also of its price variant), `LVKopfSatz`, `LVProjektSatz` and
-// `LVAustauschSatz` its header records 2, 4 and 17, `PAVSatz` one measurement sheet of the sheet
-// directory, `FolgeZeile` one line of a measurement sheet or list-text table
+// (also of its price variant), `LVKopfSatz`, `LVProjektSatz`,
+// `LVRechnungsSatz` and `LVAustauschSatz` its header records 2, 4, 8 and 17
+// (each with its record number `kSatzNr`), `PAVSatz` one measurement sheet of
+// the sheet directory, `FolgeZeile` one line of a measurement sheet or list-text table
 // (kept in a chain, 109 characters), `ZahlenSatz` one entry of a position's
 // quantity-version table. Fields named `FeldN` are known by type only;
 // `UnbenanntN` bytes are kept as read.
@@ -104,17 +105,20 @@ struct LVPosSatz {
     X(Anteil3Titel, 133, 10, Text)      /* title of price component 3 */         \
     X(Anteil4Titel, 143, 10, Text)      /* title of price component 4 */         \
     X(Waehrung, 153, 6, Text)           /* currency code */                      \
-    X(Unbenannt159, 159, 2, Bytes)                                               \
+    X(StdNk, 159, 2, I16)               /* standard decimals, 0 to 3 */          \
     X(Mwst, 161, 8, F64)                /* VAT percent */                        \
     X(Feld169, 169, 1, Text)            /* "1" in an exported bill */            \
     X(Unbenannt170, 170, 41, Bytes)                                              \
     X(KopfText, 211, 10, Text)                                                   \
     X(Gliederung, 221, 14, Text)        /* numbering mask of the positions */    \
-    X(Unbenannt235, 235, 52, Bytes)                                              \
+    X(PosNk, 235, 2, I16)               /* decimals of the positions, 2 to 3 */  \
+    X(Unbenannt237, 237, 50, Bytes)                                              \
     X(Sortiert, 287, 2, I16)            /* items sorted by position number; 0 not */ \
     X(Unbenannt289, 289, 34, Bytes)                                              \
     X(Feld323, 323, 2, I16)             /* -1 once imported */                   \
-    X(Unbenannt325, 325, 51, Bytes)                                              \
+    X(Unbenannt325, 325, 45, Bytes)                                              \
+    X(ProjNk, 370, 2, I16)              /* decimals of the project, 0 to 4 */    \
+    X(Unbenannt372, 372, 4, Bytes)                                               \
     X(PtrZusatzangebote, 376, 4, I32)   /* chain "z": additional-offer register */ \
     X(Unbenannt380, 380, 4, Bytes)
 // clang-format on
@@ -122,6 +126,7 @@ struct LVPosSatz {
 struct LVKopfSatz {
     ZK_LVKOPFSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVKopfSatz, kLVSatzLaenge, ZK_LVKOPFSATZ_FIELDS)
+    static constexpr qint32 kSatzNr = kLVKopfSatzNr;
 };
 
 // Header record 17 of a `.PLV`: the price-component flag and the A 2063
@@ -137,6 +142,7 @@ struct LVKopfSatz {
 struct LVAustauschSatz {
     ZK_LVAUSTAUSCHSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVAustauschSatz, kLVSatzLaenge, ZK_LVAUSTAUSCHSATZ_FIELDS)
+    static constexpr qint32 kSatzNr = kLVAustauschSatzNr;
 };
 
 // Header record 4 of a `.PLV`: the project name and the heads of the chains
@@ -144,21 +150,35 @@ struct LVAustauschSatz {
 // clang-format off
 #define ZK_LVPROJEKTSATZ_FIELDS(X)                                               \
     X(Projektname, 0, 43, Text)         /* project name */                       \
-    X(Unbenannt43, 43, 93, Bytes)                                                \
+    X(MaterialListe2, 43, 43, Text)     /* second material list, master data */  \
+    X(KopfText2, 86, 15, Text)                                                   \
+    X(RechenNk, 101, 2, I16)            /* decimals of calculations, 4 to 8 */   \
+    X(Rundung, 103, 1, Text)            /* rounding letter; blank reads "D" */   \
+    X(AnteilIndex, 104, 20, I16s)       /* price-component numbers 1 to 10 */    \
+    X(PtrZuschlaege, 124, 4, I32)       /* chain "Z": surcharge table */         \
+    X(PtrGeraetefaktoren, 128, 4, I32)  /* chain "G": equipment factors */       \
+    X(Unbenannt132, 132, 4, Bytes)                                               \
     X(PtrTabelleH, 136, 4, I32)         /* chain "H" */                          \
     X(PtrTabelleG, 140, 4, I32)         /* chain "g" */                          \
     X(PtrTabelleK, 144, 4, I32)         /* chain "k" */                          \
     X(PtrTabelleB, 148, 4, I32)         /* chain "B" */                          \
-    X(Unbenannt152, 152, 180, Bytes)                                             \
+    X(Unbenannt152, 152, 61, Bytes)                                              \
+    X(NkZusatz, 213, 2, I16)            /* decimals of the additional values */  \
+    X(Unbenannt215, 215, 117, Bytes)                                             \
     X(Feld332, 332, 2, I16)             /* mode of the A 2063 form, 0 */         \
-    X(Unbenannt334, 334, 20, Bytes)                                              \
+    X(KopfInt, 334, 2, I16)                                                      \
+    X(Unbenannt336, 336, 18, Bytes)                                              \
     X(Feld354, 354, 2, I16)             /* form kind, 2 after an exchange */     \
-    X(Unbenannt356, 356, 28, Bytes)
+    X(LVArt, 356, 2, I16)               /* kind of the bill, 1 to 10 */          \
+    X(Unbenannt358, 358, 2, Bytes)                                               \
+    X(SymmRunden, 360, 2, I16)          /* symmetric rounding */                 \
+    X(Unbenannt362, 362, 22, Bytes)
 // clang-format on
 
 struct LVProjektSatz {
     ZK_LVPROJEKTSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVProjektSatz, kLVSatzLaenge, ZK_LVPROJEKTSATZ_FIELDS)
+    static constexpr qint32 kSatzNr = kLVProjektSatzNr;
 };
 
 // Header record 8 of a `.PLV`: the invoice identification of the bill.
@@ -172,6 +192,7 @@ struct LVProjektSatz {
 struct LVRechnungsSatz {
     ZK_LVRECHNUNGSSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVRechnungsSatz, kLVSatzLaenge, ZK_LVRECHNUNGSSATZ_FIELDS)
+    static constexpr qint32 kSatzNr = kLVRechnungsSatzNr;
 };
 
 // clang-format off
@@ -256,6 +277,22 @@ struct FolgeZeile {
 struct ZahlenSatz {
     ZK_ZAHLENSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(ZahlenSatz, 105, ZK_ZAHLENSATZ_FIELDS)
+};
+
+// One line of the additional-offer register, chain "z" of the ".PLT" (its
+// head in `LVKopfSatz::PtrZusatzangebote`).
+// clang-format off
+#define ZK_ZUSATZANGEBOTZEILE_FIELDS(X)                                          \
+    X(Nummer, 0, 2, I16)                /* number of the additional offer */     \
+    X(Titel, 2, 43, Text)               /* title */                              \
+    X(Kennung, 45, 1, Text)             /* code letter */                        \
+    X(Datum, 46, 4, I32)                /* day number */                         \
+    X(Reserve, 50, 67, Reserve)
+// clang-format on
+
+struct ZusatzangebotZeile {
+    ZK_ZUSATZANGEBOTZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(ZusatzangebotZeile, 117, ZK_ZUSATZANGEBOTZEILE_FIELDS)
 };
 
 // Blank position: texts blank, numbers 0, flag bits and reserve 0 bytes.

@@ -1,6 +1,8 @@
 // The table lines of a bill of quantities' header: one 117-character line
 // of the chains "s" (the summary table) and "b" (the billing table) in the
-// project's ".PLT", whose heads stand in record 8 of its ".PLV".
+// project's ".PLT", whose heads stand in record 8 of its ".PLV"; the lines of
+// the header tables and of the surcharge and equipment-factor tables of its
+// ".PK7", whose heads stand in record 4.
 //
 // A line whose name is "-" is a rule line. The flags are -1 when set.
 #pragma once
@@ -41,6 +43,47 @@ struct LVTabellenZeile {
 struct LVKopfTabellenZeile {
     ZK_LVKOPFTABELLENZEILE_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVKopfTabellenZeile, 117, ZK_LVKOPFTABELLENZEILE_FIELDS)
+};
+
+// One 117-character line of the surcharge table, chain "Z" of the ".PK7"
+// (its head in record 4 of the ".PLV", `PtrZuschlaege`).
+// clang-format off
+#define ZK_LVZUSCHLAGZEILE_FIELDS(X)                                                \
+    X(Unbenannt0, 0, 6, Bytes)                                                      \
+    X(Bez, 6, 40, Text)                 /* name */                                  \
+    X(Satz, 46, 8, F64)                 /* surcharge rate */                        \
+    X(Unbenannt54, 54, 8, Bytes)                                                    \
+    X(Art, 62, 1, Text)                 /* kind letter */                           \
+    X(Wert2, 63, 8, F64)                /* values 2 to 6 */                         \
+    X(Wert3, 71, 8, F64)                                                            \
+    X(Wert4, 79, 8, F64)                                                            \
+    X(Wert5, 87, 8, F64)                                                            \
+    X(Wert6, 95, 8, F64)                                                            \
+    X(Unbenannt103, 103, 14, Bytes)
+// clang-format on
+
+struct LVZuschlagZeile {
+    ZK_LVZUSCHLAGZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVZuschlagZeile, 117, ZK_LVZUSCHLAGZEILE_FIELDS)
+};
+
+// One 117-character line of the equipment-factor table, chain "G" of the
+// ".PK7" (its head in record 4 of the ".PLV", `PtrGeraetefaktoren`).
+// clang-format off
+#define ZK_LVGERAETEFAKTORZEILE_FIELDS(X)                                           \
+    X(Unbenannt0, 0, 6, Bytes)                                                      \
+    X(Bez, 6, 40, Text)                 /* name */                                  \
+    X(Art, 46, 1, Text)                 /* "L", "R", "V" or blank */                \
+    X(Wert1, 47, 8, F64)                /* values 1 to 4 */                         \
+    X(Wert2, 55, 8, F64)                                                            \
+    X(Wert3, 63, 8, F64)                                                            \
+    X(Wert4, 71, 8, F64)                                                            \
+    X(Unbenannt79, 79, 38, Bytes)
+// clang-format on
+
+struct LVGeraetefaktorZeile {
+    ZK_LVGERAETEFAKTORZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVGeraetefaktorZeile, 117, ZK_LVGERAETEFAKTORZEILE_FIELDS)
 };
 
 }  // namespace GLTyp

@@ -61,6 +61,10 @@ constexpr const FieldInfo& Field(std::string_view name) {
     return *FindField(T::kFields, name);
 }
 
+// The position from 1 of a field, as the field routines of the storage
+// (`DB_ReadField`, `DB_WriteByte`) address it.
+constexpr qint16 FieldPosition(const FieldInfo& f) { return static_cast<qint16>(f.offset + 1); }
+
 // True when the fields follow one another without gap or overlap from
 // offset 0 to `size`, every width fits its kind, and a Reserve field, if any,
 // is the last one.
