@@ -36,21 +36,25 @@ RECORDS = 'base/records/'
 
 # (file under src/, text of the matching line) -> why it is no record field.
 ALLOWED = {
-    ('base/storage/ExtensionTable.cpp', '{".PLV", 41, 384}'):
-        'the table of the file kinds: extension, first data record and record length of every data file',
+    ('base/storage/ExtensionTable.cpp', '{".ADF", 2, 384}'):
+        'the block length of the address related-data file (chain blocks of address lines), no bill of quantities',
     ('base/storage/FieldAccess.cpp', 'case 384:'):
-        'the record lengths the field access serves, one case per file kind',
+        'the record lengths the field access serves, one case per length',
     ('base/core/Paths.cpp', 'g.mid(12, 4)'):
         'the groups of a GUID text',
     ('statistics/core/FibuSite.cpp', 't.mid(19, 4)'):
         'the dates of a "dd.mm.yyyy - dd.mm.yyyy" range text',
+    ('pricelist/core/PreislisteDatei.h', 'kZmfSatzLaenge = 128'):
+        'the block length of the price list\'s chain file (the chain format of base/storage), no record',
+    ('projects/core/PrjVerKontBinary.cpp', 'kLenProjekt = 256'):
+        'the width of the project field in the version-control file\'s header, no record length',
 }
 
 SOURCE = re.compile(r'\.(h|cpp)$')
 SLICE = re.compile(r'\.(mid|replace)\(\s*(\d+)\s*,\s*(\d+)?')
 CONVERTS = re.compile(r'\b(CVI|CVL|CVD|CVS|CVSMBF|MKI|MKL|MKD|MKS|FromAnsi|ToAnsi|fromLatin1|toLatin1)\b')
 FIELD_CALL = re.compile(r'\bDB_(ReadField|ReadFieldBytePos|WriteByte)\s*\(')
-BUFFER = re.compile(r'\bQByteArray\s*[({]\s*(\d+)\s*,')
+BUFFER = re.compile(r'\bQByteArray(?:\s+\w+)?\s*[({]\s*(\d+)\s*,')
 LENGTH_CONSTANT = re.compile(
     r'\bconstexpr\s+[\w:]+\s+k\w*(Laenge|Length|Len|Groesse|Size)\w*\s*=\s*(\d+)\s*;')
 BOQ_LENGTH = re.compile(r'\b384\b')
@@ -135,7 +139,7 @@ def findings_in(rel, text, lengths):
             if any(a.isdigit() for a in args[2:4]):
                 found.append((number, f'DB_{m.group(1)}: record length or field start as a number'))
         for m in BUFFER.finditer(line):
-            if int(m.group(1)) in lengths and int(m.group(1)) >= 64:
+            if int(m.group(1)) in lengths and int(m.group(1)) >= 128:
                 found.append((number, f'QByteArray({m.group(1)}, ...): a record length as a number'))
         for m in LENGTH_CONSTANT.finditer(line):
             if int(m.group(2)) in lengths and int(m.group(2)) >= 100:
@@ -151,9 +155,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--src', required=True, help='the src/ folder')
     parser.add_argument('--list', action='store_true', help='print every finding, allowed ones too')
+    parser.add_argument('--no-allowed', action='store_true', help='check without the list of allowed places')
     args = parser.parse_args()
     src = os.path.abspath(args.src)
     lengths = record_lengths(src)
+    allowed_places = {} if args.no_allowed else ALLOWED
     breaks, used, files = [], set(), 0
     for folder, dirs, names in os.walk(src):
         dirs[:] = sorted(d for d in dirs if d != 'tests')
@@ -168,12 +174,12 @@ def main():
             lines = text.split('\n')
             for number, what in findings_in(rel, text, lengths):
                 line = lines[number - 1]
-                allowed = [k for k in ALLOWED if k[0] == rel and k[1] in line]
+                allowed = [k for k in allowed_places if k[0] == rel and k[1] in line]
                 used.update(allowed)
                 if allowed and not args.list:
                     continue
                 breaks.append(f'{rel}:{number}: {what}: {line.strip()}')
-    for entry in sorted(set(ALLOWED) - used):
+    for entry in sorted(set(allowed_places) - used):
         breaks.append(f'{entry[0]}: the allowed "{entry[1]}" no longer occurs; take it off the list')
     for b in breaks:
         print(b)

@@ -23,6 +23,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTables.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -173,7 +174,7 @@ QString LVImportLauf::neueBlattNummer() {
     // The numbers the file holds, read once into a record of their own.
     if (!blattNummern_) {
         QSet<QString> vergeben;
-        QByteArray puffer(128, '\0');
+        QByteArray puffer(GLTyp::PAVSatz::kSize, '\0');
         if (!BIBModul01::DB_GetIndex(pav_.letzter, pav_.kanal))
             throw ImportFehler{aktuellePosition_, LVDatei(currentProject().gProjekt, QStringLiteral(".PAV"))};
         for (qint32 r = kErsterBlattSatz; r <= pav_.letzter; ++r) {

@@ -136,8 +136,7 @@ bool ABFComCls::LBExport(const QString& strONLBFile) {
                                   D::kDetail);
             }
             schritt(1, Txt(48910));
-            const QString kennzeichen =
-                LVFeldLesen<GLTyp::LVKopfSatz>(d.plv.kanal, "Feld169").toString();
+            const QString kennzeichen = LVFeldLesen<GLTyp::LVKopfSatz>(d.plv.kanal, "Feld169").toString();
             phase->PhasenArt = kennzeichen == u"0" ? 0 : 3;
             ConvertHeaderTexteToXHTML(phase->Header.get(), ExchangeHost::current().OnXHTMLEditConvert());
             // The ".XPLV"'s entries by trimmed number, the first of each.

@@ -10,8 +10,8 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
-#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/platform/Interaction.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 

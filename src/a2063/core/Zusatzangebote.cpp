@@ -8,8 +8,8 @@
 
 #include "a2063/core/ProjektLV.h"
 #include "base/core/AnsiCodec.h"
-#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/core/FieldPacking.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"

@@ -25,16 +25,16 @@ struct LVKopfFeld {
 // by the field routine (trailing blanks removed; *ok false after a failure).
 template <class Satz>
 QVariant LVFeldLesen(qint16 kanal, std::type_identity_t<LVKopfFeld<Satz>> feld, bool* ok = nullptr) {
-    return BIBModul01::DB_ReadField(kanal, Satz::kSatzNr, GLTyp::kLVSatzLaenge, GLTyp::FieldPosition(feld.info),
-                                    qint16(feld.info.width), ok);
+    return BIBModul01::DB_ReadField(kanal, Satz::kSatzNr, GLTyp::kLVSatzLaenge,
+                                    GLTyp::FieldPosition(feld.info), qint16(feld.info.width), ok);
 }
 
 // Overwrites the field `feld` of header record `Satz` with `wert`; true when
 // the record was written.
 template <class Satz>
 bool LVFeldSchreiben(qint16 kanal, std::type_identity_t<LVKopfFeld<Satz>> feld, const QVariant& wert) {
-    return BIBModul01::DB_WriteByte(kanal, Satz::kSatzNr, GLTyp::kLVSatzLaenge, GLTyp::FieldPosition(feld.info),
-                                    qint16(feld.info.width), wert);
+    return BIBModul01::DB_WriteByte(kanal, Satz::kSatzNr, GLTyp::kLVSatzLaenge,
+                                    GLTyp::FieldPosition(feld.info), qint16(feld.info.width), wert);
 }
 
 }  // namespace zk::a2063

@@ -72,7 +72,8 @@ void Kopfwerte(qint16 kanal, const Kopfsaetze& s) {
     const QString w = zk::UpperTbl(zk::QPTrim(p.gLVWaehrung()));
     if (w.isEmpty() || w == QStringLiteral("ÖS")) {
         p.gLVWaehrung() = QStringLiteral("ATS");
-        (void)zk::a2063::LVFeldSchreiben<GLTyp::LVKopfSatz>(kanal, "Waehrung", QVariant(QStringLiteral("ATS   ")));
+        (void)zk::a2063::LVFeldSchreiben<GLTyp::LVKopfSatz>(kanal, "Waehrung",
+                                                            QVariant(QStringLiteral("ATS   ")));
     }
 
     p.gProjNk = F::Bereich(F::Int(s.r2, 371), 0, 4, 2);
@@ -102,7 +103,8 @@ void Gliederung(qint16 kanal, qint32 letzterSatz, const Kopfsaetze& s) {
     const QString maske = Maske(GLTyp::LVPosSatz::fromBytes(erste).Kenn);
     if (maske.isEmpty() || maske == p.gLVGliederung) return;
     constexpr int kBreite = GLTyp::Field<GLTyp::LVKopfSatz>("Gliederung").width;
-    (void)zk::a2063::LVFeldSchreiben<GLTyp::LVKopfSatz>(kanal, "Gliederung", QVariant(maske.leftJustified(kBreite)));
+    (void)zk::a2063::LVFeldSchreiben<GLTyp::LVKopfSatz>(kanal, "Gliederung",
+                                                        QVariant(maske.leftJustified(kBreite)));
     p.gLVGliederung = maske;
 }
 

@@ -8,9 +8,9 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
+#include "base/diag/Trace.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/BillTableRecords.h"
-#include "base/diag/Trace.h"
 #include "base/storage/Chains.h"
 #include "base/storage/FieldAccess.h"
 
@@ -25,8 +25,8 @@ static_assert(GLTyp::LVGeraetefaktorZeile::kSize == kZeilenBreite);
 // The lines 1.. of the chain whose head is the field `kopfFeld` of record 4
 // (checked and repaired first), as bytes of the line width; none without a
 // chain.
-QList<QByteArray> KetteLesen(qint16 plv, LVKettenDatei& pk7, const GLTyp::FieldInfo& kopfFeld, const QString& art,
-                             int hoechstens, const QString& titel) {
+QList<QByteArray> KetteLesen(qint16 plv, LVKettenDatei& pk7, const GLTyp::FieldInfo& kopfFeld,
+                             const QString& art, int hoechstens, const QString& titel) {
     QList<QByteArray> ergebnis;
     if (pk7.kanal < 1) return ergebnis;
     const qint32 kopf =
@@ -67,14 +67,15 @@ void LVZuschlaegeLesen(qint16 plvKanal, LVKettenDatei& pk7) {
 void LVGeraetefaktorenLesen(qint16 plvKanal, LVKettenDatei& pk7) {
     namespace D = LVKopfTabellenDetail;
     auto& t = currentProject().gLVGeraetefaktoren;
-    const QList<QByteArray> zeilen =
-        D::KetteLesen(plvKanal, pk7, GLTyp::Field<GLTyp::LVProjektSatz>("PtrGeraetefaktoren"), QStringLiteral("G"),
-                      static_cast<int>(t.size()) - 1, QStringLiteral(" für ´Gerätefaktoren´ "));
+    const QList<QByteArray> zeilen = D::KetteLesen(
+        plvKanal, pk7, GLTyp::Field<GLTyp::LVProjektSatz>("PtrGeraetefaktoren"), QStringLiteral("G"),
+        static_cast<int>(t.size()) - 1, QStringLiteral(" für ´Gerätefaktoren´ "));
     for (size_t i = 1; i < t.size(); ++i) {
         LVGeraetefaktor& e = t[i];
         const qsizetype z = static_cast<qsizetype>(i) - 1;
-        const GLTyp::LVGeraetefaktorZeile zeile =
-            z < zeilen.size() ? GLTyp::LVGeraetefaktorZeile::fromBytes(zeilen.at(z)) : GLTyp::LVGeraetefaktorZeile{};
+        const GLTyp::LVGeraetefaktorZeile zeile = z < zeilen.size()
+                                                      ? GLTyp::LVGeraetefaktorZeile::fromBytes(zeilen.at(z))
+                                                      : GLTyp::LVGeraetefaktorZeile{};
         e.Art = zeile.Art;
         e.Bez = zeile.Bez;
         e.Wert = {zeile.Wert1, zeile.Wert2, zeile.Wert3, zeile.Wert4};

@@ -6,8 +6,8 @@
 
 #include "a2063/records/LVKopfFelder.h"
 #include "base/core/QuickPak.h"
-#include "base/records/PriceListRecords.h"
 #include "base/diag/Trace.h"
+#include "base/records/PriceListRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"

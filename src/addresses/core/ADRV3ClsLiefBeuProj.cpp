@@ -14,6 +14,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -23,7 +24,7 @@
 namespace ADRV3ClsLiefBeuProjDetail {
 
 constexpr qint16 kBreite = 117;
-constexpr qint16 kPlvSatzLaenge = 384;
+constexpr qint16 kPlvSatzLaenge = GLTyp::kLVSatzLaenge;
 constexpr qint32 kKopfSatz = 6;
 constexpr qint16 kKopfStelle = 123;   // from 1
 constexpr int kTextBloecke = 1001;    // entries 0 to 1000: texts of up to 999 lines

@@ -335,7 +335,7 @@ void ADRV3Cls::LiefBeurtAdrToSS(zk::grid::GridModel& ss, const QString& match) {
     int n = 0;
     ss.setRedraw(false);
     for (qint32 satzNr = 2; liefBeurt_.adbKanal > 0 && satzNr <= liefBeurt_.adbInd; ++satzNr) {
-        QByteArray puffer(256, '\0');
+        QByteArray puffer(GLTyp::ADBSatz::kSize, '\0');
         if (!zk::storage::GetRecord(liefBeurt_.adbKanal, satzNr, puffer)) break;
         const GLTyp::ADBSatz s = GLTyp::ADBSatz::fromBytes(puffer);
         if (zk::QPRTrim(s.AdrMatch) != match) continue;

@@ -164,11 +164,14 @@ struct LVAustauschSatz {
     X(PtrTabelleB, 148, 4, I32)         /* chain "B" */                          \
     X(Unbenannt152, 152, 61, Bytes)                                              \
     X(NkZusatz, 213, 2, I16)            /* decimals of the additional values */  \
-    X(Unbenannt215, 215, 117, Bytes)                                             \
-    X(Feld332, 332, 2, I16)             /* mode of the A 2063 form, 0 */         \
+    X(UmrText, 215, 20, Text)           /* text of the conversion */             \
+    X(UmrFaktor, 235, 8, F64)           /* conversion factor */                  \
+    X(UmrWaehrung, 243, 6, Text)        /* currency of the conversion */         \
+    X(Unbenannt249, 249, 83, Bytes)                                              \
+    X(Feld332, 332, 2, I16)             /* mode, first part */                   \
     X(KopfInt, 334, 2, I16)                                                      \
     X(Unbenannt336, 336, 18, Bytes)                                              \
-    X(Feld354, 354, 2, I16)             /* form kind, 2 after an exchange */     \
+    X(Feld354, 354, 2, I16)             /* mode, second part; 2 after an exchange */ \
     X(LVArt, 356, 2, I16)               /* kind of the bill, 1 to 10 */          \
     X(Unbenannt358, 358, 2, Bytes)                                               \
     X(SymmRunden, 360, 2, I16)          /* symmetric rounding */                 \

@@ -5,6 +5,7 @@
 // name, its other bytes are kept as read. `PersonalstammSatz` is one person of
 // the personnel master file, kept sorted by the 8-character personnel number;
 // the personnel class forms its new records, so it has no clear routine here.
+// `StundenZeileSatz` and `BASZeileSatz` are the lines of a report's chains.
 #pragma once
 
 #include "base/records/RecordLayout.h"
@@ -50,5 +51,35 @@ struct PersonalstammSatz {
 
 // Blank report header: key and texts blank, every other byte 0.
 void PBTSatzLeeren(PBTSatz& satz);
+
+// One hour line of a report (chain "S" of the companion file, owner the
+// report number) and one BAS line of an hour line (chain "b"), 111
+// characters each; the rest of a line is 0 bytes.
+// clang-format off
+#define ZK_STUNDENZEILESATZ_FIELDS(X)                                   \
+    X(PersNr, 0, 18, Text)              /* personnel number */          \
+    X(Partie, 18, 4, Text)              /* gang */                      \
+    X(SummeHr, 22, 8, F64)              /* hours of the line */         \
+    X(PtrBAS, 30, 4, I32)               /* chain "b": BAS lines */      \
+    X(PtrLOA, 34, 4, I32)               /* chain: wage kinds */         \
+    X(Reserve, 38, 73, Reserve)
+// clang-format on
+
+struct StundenZeileSatz {
+    ZK_STUNDENZEILESATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(StundenZeileSatz, 111, ZK_STUNDENZEILESATZ_FIELDS)
+};
+
+// clang-format off
+#define ZK_BASZEILESATZ_FIELDS(X)                                       \
+    X(BASNr, 0, 4, Text)                /* BAS number */                \
+    X(BASStd, 4, 8, F64)                /* hours */                     \
+    X(Reserve, 12, 99, Reserve)
+// clang-format on
+
+struct BASZeileSatz {
+    ZK_BASZEILESATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(BASZeileSatz, 111, ZK_BASZEILESATZ_FIELDS)
+};
 
 }  // namespace GLTyp

@@ -103,6 +103,20 @@ struct PLKategorie {
     ZK_RECORD_DECLARE(PLKategorie, 70, ZK_PLKATEGORIE_FIELDS)
 };
 
+// One line of an article's auxiliary calculation, chains "L" (wage) and "S"
+// (other costs) of the .ZMF: a 102-character line.
+// clang-format off
+#define ZK_PLHILFSZEILE_FIELDS(X)                                                   \
+    X(Text, 0, 52, Text)                /* the calculation as written */            \
+    X(Wert, 52, 8, F64)                 /* its result */                            \
+    X(Reserve, 60, 42, Reserve)
+// clang-format on
+
+struct PLHilfsZeile {
+    ZK_PLHILFSZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PLHilfsZeile, 102, ZK_PLHILFSZEILE_FIELDS)
+};
+
 // clang-format off
 #define ZK_BMSATZM_FIELDS(X)                                                  \
     X(Kenn, 0, 1, Text)                 /* kind letter */                     \

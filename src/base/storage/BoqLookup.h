@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "base/records/BillOfQuantitiesRecords.h"
+
 namespace BIBModul01 {
 
 // The record number of the position `positionsNr` in `projektPfad` + ".PLV",
@@ -41,17 +43,22 @@ void PLV_KopfWerteLesen(QString& text20, double& faktor, QString& text6);
 
 namespace BoqLookupDetail {
 
-inline constexpr qint16 kRecordLength = 384;  // record length of a bill of quantities
-inline constexpr qint32 kFirstPosition = 41;  // first position record
-inline constexpr int kNumberOffset = 6;       // position number, 14 characters (offset from 0)
-inline constexpr int kNumberWidth = 14;
-inline constexpr qint32 kFlagRecord = 2;       // record of the sorted flag
-inline constexpr int kSortedFlagOffset = 287;  // 16-bit, -1 when sorted by position number
-inline constexpr qint32 kHeaderRecord = 4;     // record of the mode and the conversion values
-inline constexpr int kModeFirstOffset = 332;   // 16-bit
-inline constexpr int kModeSecondOffset = 354;  // 16-bit
-inline constexpr int kText20Offset = 215;      // 20 characters
-inline constexpr int kFactorOffset = 235;      // double
-inline constexpr int kText6Offset = 243;       // 6 characters
+using GLTyp::Field;
+using GLTyp::LVKopfSatz;
+using GLTyp::LVPosSatz;
+using GLTyp::LVProjektSatz;
+
+inline constexpr qint16 kRecordLength = GLTyp::kLVSatzLaenge;
+inline constexpr qint32 kFirstPosition = GLTyp::kLVErsterPositionsSatz;
+inline constexpr int kNumberOffset = Field<LVPosSatz>("PosNr").offset;  // position number (offset from 0)
+inline constexpr int kNumberWidth = Field<LVPosSatz>("PosNr").width;
+inline constexpr qint32 kFlagRecord = LVKopfSatz::kSatzNr;                      // record of the sorted flag
+inline constexpr int kSortedFlagOffset = Field<LVKopfSatz>("Sortiert").offset;  // -1 when sorted by number
+inline constexpr qint32 kHeaderRecord = LVProjektSatz::kSatzNr;  // the mode and the conversion values
+inline constexpr int kModeFirstOffset = Field<LVProjektSatz>("Feld332").offset;
+inline constexpr int kModeSecondOffset = Field<LVProjektSatz>("Feld354").offset;
+inline constexpr int kText20Offset = Field<LVProjektSatz>("UmrText").offset;
+inline constexpr int kFactorOffset = Field<LVProjektSatz>("UmrFaktor").offset;
+inline constexpr int kText6Offset = Field<LVProjektSatz>("UmrWaehrung").offset;
 
 }  // namespace BoqLookupDetail

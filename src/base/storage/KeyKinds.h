@@ -15,6 +15,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include "base/core/ModalParameters.h"
+#include "base/records/CustomerModuleRecords.h"
+#include "base/records/PersonnelRecords.h"
 
 namespace zk::storage {
 
@@ -31,11 +33,11 @@ struct KeyKind {
 namespace PersonnelKey {
 inline constexpr int kPosition = 1;
 inline constexpr int kLength = 8;
-inline constexpr qint16 kRecordLength = 192;
+inline constexpr qint16 kRecordLength = GLTyp::PersonalstammSatz::kSize;
 }  // namespace PersonnelKey
 
 // Record length of the customer-module header records.
-inline constexpr qint16 kLizKopfSatzLength = 128;
+inline constexpr qint16 kLizKopfSatzLength = GLTyp::LizKopfSatz::kSize;
 
 // Every key kind of the table.
 std::span<const KeyKind> KeyKindTable();

@@ -11,6 +11,7 @@
 #include "base/records/MailBookRecords.h"
 #include "base/records/PersonnelRecords.h"
 #include "base/records/PriceListRecords.h"
+#include "base/records/SearchTableRecords.h"
 #include "base/records/TextModuleRecords.h"
 
 namespace zk::storage {
@@ -76,10 +77,11 @@ std::optional<QByteArray> NewKeyedRecord(const KeyKind& kind, const QString& key
         case 20: return keyed(Cleared(GLTyp::Satz20Leeren)).day32(16).take();
         case 40: return keyed(Cleared(GLTyp::PBTSatzLeeren)).day32(6).take();
         case 51: return keyed(Cleared(GLTyp::AdresseLeeren)).day16(785).take();
-        case 52: return Filler(QByteArray(256, '\0')).text(0, key, 10).take();
+        case 52: return Filler(QByteArray(GLTyp::ADBSatz::kSize, '\0')).text(0, key, 10).take();
         case 60: return keyed(Cleared(GLTyp::Satz60Leeren)).day32(232).take();
         case 70: return keyed(Cleared(GLTyp::Satz70Leeren)).take();
-        case 90: return Filler(QByteArray(128, '\0')).text(0, key, 11).fill(11, 50, ' ').take();
+        case 90:
+            return Filler(QByteArray(GLTyp::PSTSatz::kSize, '\0')).text(0, key, 11).fill(11, 50, ' ').take();
         case 100: return keyed(Cleared(modZk4_01::AnbotKopfLeeren)).day32(317).take();
         case 101: return keyed(Cleared(modZk4_01::RechnungKopfLeeren)).day32(586).take();
         case 103: return keyed(Cleared(modZk4_01::BestellungKopfLeeren)).day32(855).take();

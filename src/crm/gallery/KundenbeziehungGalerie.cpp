@@ -26,10 +26,6 @@
 
 namespace KundenbeziehungGalerieDetail {
 
-QByteArray Text(const char* text, int breite) {
-    return zk::ToAnsi(QString::fromUtf8(text)).leftJustified(breite, ' ', true);
-}
-
 // Writes `saetze` as records 6 on of `pfad`.
 bool Datei(const QString& projekt, const char* endung, const std::vector<QByteArray>& saetze) {
     QString pfad = projekt + QString::fromLatin1(endung);
@@ -52,7 +48,8 @@ public:
     Beispielprojekt() {
         if (!dir_.isValid()) return;
         projekt_ = dir_.filePath(QStringLiteral("Wohnanlage"));
-        const auto tag = [](const char* d) { return zk::MKL(BIBModul01::DateToNum(QString::fromLatin1(d))); };
+        const auto tag = [](const char* d) { return qint32(BIBModul01::DateToNum(QString::fromLatin1(d))); };
+        const QString kunde = QStringLiteral("MUSTERBAU");
         std::vector<QByteArray> anbote;
         const struct {
             const char* nr;
@@ -64,29 +61,34 @@ public:
                  {"A-0102", "Fassade Nordseite", 17890.4, "03.02.2026", 2},
                  {"A-0107", "Spenglerarbeiten", 6420.0, "21.02.2026", 9}};
         for (const auto& x : a) {
-            QByteArray s = GLTyp::AnbotKopf().toBytes();
-            s.replace(0, 10, Text(x.nr, 10))
-                .replace(10, 40, Text(x.titel, 40))
-                .replace(50, 10, Text("MUSTERBAU", 10));
-            s.replace(368, 8, zk::MKD(x.betrag))
-                .replace(317, 4, tag(x.datum))
-                .replace(388, 2, zk::MKI(x.stat));
-            s.replace(307, 10, Text("AB", 10)).replace(392, 10, Text("WA-26", 10));
-            anbote.push_back(s);
+            GLTyp::AnbotKopf k;
+            k.Nr = QString::fromLatin1(x.nr);
+            k.Tit = QString::fromLatin1(x.titel);
+            k.KdNr = kunde;
+            k.Bet = x.betrag;
+            k.Dat = tag(x.datum);
+            k.Stat = x.stat;
+            k.Zei = QStringLiteral("AB");
+            k.BauVorh = QStringLiteral("WA-26");
+            anbote.push_back(k.toBytes());
         }
-        QByteArray r = GLTyp::RechnungKopf().toBytes();
-        r.replace(0, 10, Text("R-2026-014", 10)).replace(10, 40, Text("1. Teilrechnung", 40));
-        r.replace(50, 10, Text("MUSTERBAU", 10))
-            .replace(651, 8, zk::MKD(24125.0))
-            .replace(659, 8, zk::MKD(20000.0));
-        r.replace(586, 4, tag("02.03.2026")).replace(675, 4, tag("01.04.2026"));
-        QByteArray g = GLTyp::AuftragKopf().toBytes();
-        g.replace(0, 10, Text("G-0044", 10))
-            .replace(10, 40, Text("Dachsanierung", 40))
-            .replace(50, 10, Text("MUSTERBAU", 10));
-        g.replace(422, 8, zk::MKD(48250.0)).replace(371, 4, tag("20.01.2026")).replace(442, 2, zk::MKI(1));
-        angelegt_ =
-            Datei(projekt_, ".Z5A", anbote) && Datei(projekt_, ".Z5G", {g}) && Datei(projekt_, ".Z5R", {r});
+        GLTyp::RechnungKopf r;
+        r.Nr = QStringLiteral("R-2026-014");
+        r.Tit = QStringLiteral("1. Teilrechnung");
+        r.KdNr = kunde;
+        r.RBet = 24125.0;
+        r.ZBet = 20000.0;
+        r.Dat = tag("02.03.2026");
+        r.PDat = tag("01.04.2026");
+        GLTyp::AuftragKopf g;
+        g.Nr = QStringLiteral("G-0044");
+        g.Tit = QStringLiteral("Dachsanierung");
+        g.KdNr = kunde;
+        g.Bet = 48250.0;
+        g.Dat = tag("20.01.2026");
+        g.Stat = 1;
+        angelegt_ = Datei(projekt_, ".Z5A", anbote) && Datei(projekt_, ".Z5G", {g.toBytes()}) &&
+                    Datei(projekt_, ".Z5R", {r.toBytes()});
         angelegt_ = angelegt_ &&
                     zk::crm::ProjListeSchreiben(dir_.filePath(QString::fromLatin1(zk::crm::kProjListeName)),
                                                 {projekt_, dir_.filePath(QStringLiteral("Halle"))});

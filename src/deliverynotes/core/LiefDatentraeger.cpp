@@ -155,7 +155,9 @@ TraegerExport LieferscheineExportieren(zk::grid::GridModel& grid, const QString&
                      [](QByteArray& s) {
                          GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(s);
                          zk::SetBit(k.Bit, 1, true);
-                         s.replace(833, 4, k.Bit);
+                         constexpr const GLTyp::FieldInfo& kBit =
+                             GLTyp::Field<GLTyp::LieferscheinKopf>("Bit");
+                         s.replace(kBit.offset, kBit.width, k.Bit);
                          return true;
                      }};
     return TraegerAusgeben(grid, datei, fragen, a);

@@ -43,6 +43,9 @@ constexpr Feld kZeile2[] = {
     {22, 2, 21, 2, Typ::I}, {23, 2, 23, 8, Typ::D},  {25, 2, 31, 30, Typ::T}, {26, 2, 61, 8, Typ::D},
     {27, 2, 69, 8, Typ::D}, {29, 2, 77, 25, Typ::T}, {30, 2, 102, 8, Typ::D},
 };
+// Option 6, the line spacing, which the user's settings keep too.
+constexpr const Feld& kZeilenabstand = kZeile1[6];
+static_assert(kZeilenabstand.index == 6);
 
 QByteArray Vorlage(std::initializer_list<std::pair<int, int>> blanks) {
     QByteArray z(kBreite, '\0');
@@ -205,7 +208,8 @@ bool DruckOptionenLesenSchreiben(qint16 modus, qint32& kettenStart, qint16 kanal
     }
     if (einstellungSpeichern)
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
-                                 QStringLiteral("ZkDrZeiAbst"), int(zk::CVI(z1.mid(10, 2))));
+                                 QStringLiteral("ZkDrZeiAbst"),
+                                 int(zk::CVI(z1.mid(D::kZeilenabstand.pos - 1, D::kZeilenabstand.breite))));
     QStringList neu{QString(), zk::FromAnsi(z1), zk::FromAnsi(z2)};
     qint16 anzahl = 2;
     if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), D::kBreite,

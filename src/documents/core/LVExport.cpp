@@ -16,6 +16,7 @@
 #include "base/files/Folders.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
@@ -49,7 +50,8 @@ struct Vorlage {
     const char* endung;
     qint64 mindestens;
 };
-constexpr std::array<Vorlage, 3> kVorlagen{{{".PLV", 40 * 384}, {".PLT", 128}, {".PK7", 128}}};
+constexpr std::array<Vorlage, 3> kVorlagen{
+    {{".PLV", qint64(GLTyp::kLVKopfSaetze) * GLTyp::kLVSatzLaenge}, {".PLT", 128}, {".PK7", 128}}};
 
 static_assert(GLTyp::LVProjektSatz::kSize == kSatzLaenge);
 

@@ -7,6 +7,7 @@
 #include "base/core/TextCatalogue.h"
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/SatzTabelle.h"
+#include "office/core/ExImContrLogik.h"
 
 namespace zk::hours {
 
@@ -26,7 +27,8 @@ struct ListenEintrag {
     QString Nummer;
     QString Text;
 };
-constexpr int kNummerPos = 0, kNummerBreite = 14, kTextPos = 16, kTextBreite = 52;
+constexpr int kNummerPos = office::Eintrag400::kNummer, kNummerBreite = office::Eintrag400::kNummerBreite,
+              kTextPos = office::Eintrag400::kText, kTextBreite = office::Eintrag400::kTextBreite;
 
 using E = Einlesen;
 using Z = AnteilZeile;
@@ -103,7 +105,8 @@ Umwandlung ExImSatzRoutinen::ImportKind400Record(office::ExImContrLogik& s, cons
     namespace D = AnteilSatzRoutinenDetail;
     if (s.Anzahl400 < 0 || static_cast<size_t>(s.Anzahl400) >= s.Tabelle400.size()) return {};
     QByteArray& eintrag = s.Tabelle400[static_cast<size_t>(s.Anzahl400)];
-    if (eintrag.size() < D::kTextPos + D::kTextBreite) eintrag = eintrag.leftJustified(188, ' ');
+    if (eintrag.size() < D::kTextPos + D::kTextBreite)
+        eintrag = eintrag.leftJustified(office::Eintrag400::kLaenge, ' ');
     D::ListenEintrag e{FromAnsi(eintrag.mid(D::kNummerPos, D::kNummerBreite)),
                        FromAnsi(eintrag.mid(D::kTextPos, D::kTextBreite))};
     D::OhneUmfeld umfeld;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QtEndian>
 
+#include "a2063/records/LVZusFelderCls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberSettings.h"
@@ -13,11 +14,12 @@
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillTableRecords.h"
+#include "base/storage/ChainFormat.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Platzhalter.h"
-#include "a2063/records/LVZusFelderCls.h"
 #include "hours/core/SatzTabelle.h"
 #include "office/core/ExImZahlen.h"
 #include "richtext/core/RtfPlainText.h"
@@ -253,7 +255,8 @@ double Rechenblock(const Satz& p, int gruppe) {
     bool offen = false;
     double wert = 0.0;
     if (BIBModul01::DB_Open(pfad, 102, kanal, letzter, offen) && nr <= letzter) {
-        QByteArray b(128, '\0');
+        // A block of the ".PK7": the chain's fixed part and a table line, no owner key.
+        QByteArray b(ChainFormat::BlockSize(0, GLTyp::LVKopfTabellenZeile::kSize), '\0');
         if (storage::GetRecord(kanal, nr, b).ok()) {
             const auto d = [&b](int at) { return qFromLittleEndian<double>(b.constData() + at); };
             if (gruppe == 0) {

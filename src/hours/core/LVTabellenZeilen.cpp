@@ -10,6 +10,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillTableRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "hours/core/SatzTabelle.h"
@@ -19,7 +20,7 @@ namespace zk::hours {
 
 namespace LVTabellenZeilenDetail {
 
-constexpr int kLaenge = 117;
+constexpr int kLaenge = GLTyp::LVKopfTabellenZeile::kSize;
 constexpr qint16 kTextBreite = 113;  // a line of a "b" long text
 constexpr int kTextZeilen = 1000;
 constexpr qint32 kHoechsterAnfang = 500000;  // a larger first block is no long text

@@ -67,13 +67,13 @@ enum class StundenErgebnis {
 class SECls final : public office::PersonalDatei {
 public:
     static constexpr qint16 kFirstPersonalSatz = 2;
-    static constexpr qint16 kPersonalstammSatzLen = 192;
+    static constexpr qint16 kPersonalstammSatzLen = GLTyp::PersonalstammSatz::kSize;
     static constexpr qint16 kPersonalstammKeyOffset = 1;
     static constexpr qint16 kPersonalstammKeyLen = 8;
     static constexpr qint16 kMaxStundenZeilen = 300;
     static constexpr qint16 kMaxBASZeilen = 30;
     static constexpr qint16 kMaxLOAZeilen = 30;
-    static constexpr qint16 kZeilenBreite = 111;  // payload of an hour or BAS line
+    static constexpr qint16 kZeilenBreite = GLTyp::StundenZeileSatz::kSize;  // payload of an hour or BAS line
 
     // Takes the file names from the settings current now.
     SECls();

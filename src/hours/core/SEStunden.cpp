@@ -13,6 +13,9 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/BillTableRecords.h"
+#include "base/records/PersonnelRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyKinds.h"
@@ -25,26 +28,26 @@ namespace zk::hours {
 namespace SEStundenDetail {
 
 const QString kModul = QStringLiteral("SECls");
-constexpr qint16 kBasListeBreite = 117;
+constexpr qint16 kBasListeBreite = GLTyp::LVKopfTabellenZeile::kSize;
 constexpr int kSchluessel = 6;
 
 QString Feld(const QString& wert, int breite) { return wert.leftJustified(breite, QLatin1Char(' '), true); }
 
 QByteArray StundenZeileBytes(const StundenZeile& z) {
-    QByteArray b = QByteArray(22, ' ') + QByteArray(89, '\0');
-    b.replace(0, 18, ToAnsi(Feld(z.PersNr, 18)));
-    b.replace(18, 4, ToAnsi(Feld(z.Partie, 4)));
-    b.replace(22, 8, MKD(z.SummeHr));
-    b.replace(30, 4, MKL(z.PtrBAS));
-    b.replace(34, 4, MKL(z.PtrLOA));
-    return b;
+    GLTyp::StundenZeileSatz s;
+    s.PersNr = z.PersNr;
+    s.Partie = z.Partie;
+    s.SummeHr = z.SummeHr;
+    s.PtrBAS = z.PtrBAS;
+    s.PtrLOA = z.PtrLOA;
+    return s.toBytes();
 }
 
 QByteArray BASZeileBytes(const BASZeile& z) {
-    QByteArray b = QByteArray(4, ' ') + QByteArray(107, '\0');
-    b.replace(0, 4, ToAnsi(Feld(z.BASNr, 4)));
-    b.replace(4, 8, MKD(z.BASStd));
-    return b;
+    GLTyp::BASZeileSatz s;
+    s.BASNr = z.BASNr;
+    s.BASStd = z.BASStd;
+    return s.toBytes();
 }
 
 // What sets the chain of a report's hour lines apart from that of an hour
@@ -180,8 +183,9 @@ void SECls::basNamenLaden() {
     bool warOffen = false;
     BIBModul01::DB_Open(plv, 101, kanal, letzter, warOffen);
     qint32 kopf = 0;
-    QByteArray kopfsatz(384, '\0');
-    if (kanal > 0 && storage::GetRecord(kanal, 4, kopfsatz).ok()) kopf = CVL(kopfsatz.mid(148, 4));
+    QByteArray kopfsatz(GLTyp::LVProjektSatz::kSize, '\0');
+    if (kanal > 0 && storage::GetRecord(kanal, GLTyp::LVProjektSatz::kSatzNr, kopfsatz).ok())
+        kopf = GLTyp::LVProjektSatz::fromBytes(kopfsatz).PtrTabelleB;
     BIBModul01::DB_Close(kanal, warOffen);
     if (kopf <= 1) return;
 
@@ -200,9 +204,9 @@ void SECls::basNamenLaden() {
     Progress& fortschritt = Progress::current();
     for (qint16 i = 1; i <= anzahl; ++i) {
         fortschritt.StatusBar_Handler(StatusAction::Step, i, 0, QString());
-        const QByteArray z = ToAnsi(zeilen.at(i));
-        const qint16 nr = CVI(z.mid(0, 2));
-        const QString name = QPRTrim(FromAnsi(z.mid(6, 40)));
+        const GLTyp::LVKopfTabellenZeile z = GLTyp::LVKopfTabellenZeile::fromBytes(ToAnsi(zeilen.at(i)));
+        const qint16 nr = z.Nr;
+        const QString name = QPRTrim(z.Text);
         if (basNamen_.contains(nr)) {
             // The first entry of a number stands; a later one is left out.
             BIBModul01::Trace2(D::kModul, QStringLiteral("BAS number twice in the list: {1} ({2})"), nr, name,
@@ -228,9 +232,9 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
         // less than a search per line would, else searched line by line.
         const auto personen = personenLesen(qint32(n) * D::kPersonenJeZeile);
         for (qint16 i = 1; i <= n; ++i) {
-            const QByteArray b = ToAnsi(zeilen.at(i));
+            const GLTyp::StundenZeileSatz b = GLTyp::StundenZeileSatz::fromBytes(ToAnsi(zeilen.at(i)));
             StundenZeile& z = zeilen_[i];
-            QString nr = QPRTrim(FromAnsi(b.left(18)));
+            QString nr = QPRTrim(b.PersNr);
             double lo = 0.0;
             double mlo = 0.0;
             if (personen)
@@ -240,10 +244,10 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
             z.PersNr = D::Feld(nr, 18);
             z.KVLoh = lo;
             z.KVMLoh = mlo;
-            z.Partie = FromAnsi(b.mid(18, 4));
-            z.SummeHr = CVD(b.mid(22, 8));
-            z.PtrBAS = CVL(b.mid(30, 4));
-            z.PtrLOA = CVL(b.mid(34, 4));
+            z.Partie = b.Partie;
+            z.SummeHr = b.SummeHr;
+            z.PtrBAS = b.PtrBAS;
+            z.PtrLOA = b.PtrLOA;
         }
         AnzStdRows = n;
         return gelesen;
@@ -268,10 +272,10 @@ StundenErgebnis SECls::BASDatenGetPut(qint16 Aktion, QString& Relink, qint32& Pt
             D::KetteEinlesen(D::kBASKette, Relink, pbfKanal_, pbfHoechster_, Ptr, zeilen, n, basBloecke_);
         if (gelesen == StundenErgebnis::ZuLang) return gelesen;
         for (qint16 i = 1; i <= n; ++i) {
-            const QByteArray b = ToAnsi(zeilen.at(i));
+            const GLTyp::BASZeileSatz b = GLTyp::BASZeileSatz::fromBytes(ToAnsi(zeilen.at(i)));
             BASZeile& z = basZeilen_[i];
-            z.BASNr = FromAnsi(b.left(4));
-            z.BASStd = CVD(b.mid(4, 8));
+            z.BASNr = b.BASNr;
+            z.BASStd = b.BASStd;
             z.BASBez = D::Feld(GetBASBez(QPRTrim(z.BASNr)), 40);
         }
         AnzBASRows = n;

@@ -126,10 +126,11 @@ qint32 SECls::CopyStundenBerichtQuelleZiel(qint32 QPtr, const QString& QRelink, 
         QByteArray b = ToAnsi(zeilen.at(i)).leftJustified(kZeilenBreite, '\0', true);
         qint32 neu = 0;
         // A report whose BAS lines cannot all be copied is not copied.
-        if (!D::BASKetteKopieren(CVL(b.mid(30, 4)), besitzer, QPBFKan, QPBFInd, besitzer, ZPBFKan, ZPBFInd,
-                                 neu))
+        if (!D::BASKetteKopieren(GLTyp::StundenZeileSatz::fromBytes(b).PtrBAS, besitzer, QPBFKan, QPBFInd,
+                                 besitzer, ZPBFKan, ZPBFInd, neu))
             return 0;
-        b.replace(30, 4, MKL(neu));
+        constexpr const GLTyp::FieldInfo& kPtrBAS = GLTyp::Field<GLTyp::StundenZeileSatz>("PtrBAS");
+        b.replace(kPtrBAS.offset, kPtrBAS.width, MKL(neu));
         zeilen[i] = FromAnsi(b);
     }
     QList<qint32> neueBloecke(n + 2, 0);

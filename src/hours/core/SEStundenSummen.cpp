@@ -50,17 +50,17 @@ std::vector<BASSumme> SECls::BASStundenSummen(const QString& Relink, qint32 Ptr,
     QHash<QByteArray, size_t> stelle;
     std::vector<QByteArray> basZeilen;
     for (const QByteArray& z : stunden) {
-        const qint32 basPtr = CVL(z.mid(30, 4));
+        const qint32 basPtr = GLTyp::StundenZeileSatz::fromBytes(z).PtrBAS;
         if (basPtr < 1) continue;
         D::Lesen(QStringLiteral("b"), besitzer, pbfKanal_, pbfHoechster_, basPtr, kMaxBASZeilen, basZeilen);
         for (const QByteArray& b : basZeilen) {
-            const QByteArray nr = b.left(4);
+            const QByteArray nr = b.left(GLTyp::Field<GLTyp::BASZeileSatz>("BASNr").width);
             auto it = stelle.find(nr);
             if (it == stelle.end()) {
                 it = stelle.insert(nr, summen.size());
                 summen.push_back({FromAnsi(nr), QString(), 0.0});
             }
-            summen[it.value()].stunden += CVD(b.mid(4, 8));
+            summen[it.value()].stunden += GLTyp::BASZeileSatz::fromBytes(b).BASStd;
         }
     }
     if (summen.empty()) return summen;
@@ -92,8 +92,8 @@ void SECls::BASStundenSummenVonBis(QString& von, QString& Bis, std::vector<doubl
             BIBModul01::Trace1(D::kModul, QStringLiteral("report record not read: {1}"), n, 2);
             break;
         }
-        const QByteArray nr = bytes.left(6);
-        const qint32 ptr = CVL(bytes.mid(460, 4));
+        const QByteArray nr = bytes.left(GLTyp::Field<GLTyp::PBTSatz>("Nr").width);
+        const qint32 ptr = GLTyp::PBTSatz::fromBytes(bytes).Feld460;
         if (ptr < 1 || storage::CompareKeys(nr, unten) < 0 || storage::CompareKeys(nr, oben) > 0) continue;
         for (const BASSumme& s : BASStundenSummen(FromAnsi(nr), ptr, false)) {
             QString text = s.nr;

@@ -41,7 +41,7 @@ class Liz2004Cls {
 public:
     static constexpr int kMaxFolgeZ = 250;  // module lines per customer
     static constexpr qint32 kErsterSatz = 2;
-    static constexpr qint16 kLIVSaLen = 128;
+    static constexpr qint16 kLIVSaLen = GLTyp::LizKopfSatz::kSize;
     static constexpr qint16 kSchluesselArt = 121;
 
     // Takes the file base glAdrPf + "STAMM___".

@@ -15,6 +15,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/UidNummer.h"
 #include "invoices/ui/Zk4RechKopfFrm.h"
 #include "invoices/ui/Zk4ZahlungenFrm.h"
@@ -90,13 +91,7 @@ private:
             r.RabJN = -1;
             r.PtrTxF = ok ? bloecke.value(1) : 0;
             (void)zk::storage::PutRecord(kopf, satz, r.toBytes());
-            if (versandt) {
-                QByteArray schalter(896, '\0');
-                if (zk::storage::GetRecord(kopf, 2, schalter).ok()) {
-                    schalter.replace(0, 2, zk::MKI(-1));
-                    (void)zk::storage::PutRecord(kopf, 2, schalter);
-                }
-            }
+            if (versandt) (void)modZk4_01::RechnungslegungsgesetzSetzen(kopf, true);
         }
         BIBModul01::DB_Close(ketten, kOffen);
         BIBModul01::DB_Close(kopf, offen);

@@ -19,6 +19,7 @@
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/RechnungsNummer.h"
+#include "documents/core/UidNummer.h"
 #include "documents/core/VerrechnungsJournal.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/LizPartnerCode.h"
@@ -47,9 +48,7 @@ ADRV3Cls* Geladen(const Liz2004Cls& liz, const QString& match) {
 
 void RFelder(GLTyp::RechnungKopf& k, const ADRV3Cls& a) {
     k.KdNr = a.Nr();
-    const QString uid = a.UIDNr().leftJustified(16, u' ', true);
-    k.UIDNr = uid.left(12);
-    k.UIDNr2 = uid.mid(12, 4);
+    modZk4_01::SetReUID(k, a.UIDNr());
     k.RAdr1 = a.Nam1();
     k.RAdr2 = a.Nam2();
     k.RAdr3 = QString();

@@ -34,6 +34,12 @@ class QIODevice;
 
 namespace zk::office {
 
+// An entry of the kind-400 table: the number and the text at their places.
+namespace Eintrag400 {
+inline constexpr int kLaenge = 188;
+inline constexpr int kNummer = 0, kNummerBreite = 14, kText = 16, kTextBreite = 52;
+}  // namespace Eintrag400
+
 class ExImContrLogik {
 public:
     // Call parameters.

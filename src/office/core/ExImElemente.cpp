@@ -24,7 +24,7 @@ namespace ExImElementeDetail {
 const QString kModul = QStringLiteral("ExImContrFrm");
 constexpr int kSchluesselLaenge = 14;
 constexpr int kSchluesselPos = 1;
-constexpr qint16 kSatzLaenge = 220;
+constexpr qint16 kSatzLaenge = GLTyp::BMSatzM::kSize;
 
 // The list of one kind: its letter and the key kind its seek and insert use.
 struct Art {

@@ -21,15 +21,16 @@
 #include "office/core/ExImElemente.h"
 #include "office/core/ExImPositionen.h"
 #include "office/core/ExImTextDatei.h"
+#include "office/core/ExImZeilentabellen.h"
 #include "office/core/ExcelMappe.h"
 
 namespace zk::office {
 
 namespace ExImLaufDetail {
 
-inline constexpr int kZeilenJeBlatt = 16000;  // the row counter that opens the next sheet
-inline constexpr qint16 kModus = 2;           // the workbook helpers' access mode
-inline constexpr int kZeilenLaenge = 117;     // a line of the bill-of-quantities tables
+inline constexpr int kZeilenJeBlatt = 16000;         // the row counter that opens the next sheet
+inline constexpr qint16 kModus = 2;                  // the workbook helpers' access mode
+inline constexpr int kZeilenLaenge = kZeilenBreite;  // a line of the bill-of-quantities tables
 // The captions of the component columns of a price-element workbook.
 inline constexpr const char* kBestandteilKoepfe[] = {"WK: BM-Nummer", "WK: Bezeichnung", "WK: Ansatz",
                                                      "WK: Ergebnis",  "WK: Einheit",     "WK: Stunden",
@@ -180,7 +181,8 @@ void Lauf::satzLeeren() {
             // The next entry of the table, which grows by 50 when full.
             ++s_.Anzahl400;
             if (static_cast<size_t>(s_.Anzahl400) >= s_.Tabelle400.size())
-                s_.Tabelle400.resize(static_cast<size_t>(s_.Anzahl400) + 51, QByteArray(188, ' '));
+                s_.Tabelle400.resize(static_cast<size_t>(s_.Anzahl400) + 51,
+                                     QByteArray(Eintrag400::kLaenge, ' '));
             break;
         default: break;
     }

@@ -12,6 +12,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/BoqLookup.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -28,9 +29,9 @@ namespace zk::office {
 namespace ExImPositionenDetail {
 
 const QString kModul = QStringLiteral("ExImContrFrm");
-constexpr qint32 kErstePosition = 41;
-constexpr int kNummerPos = 6;
-constexpr int kNummerLaenge = 14;
+constexpr qint32 kErstePosition = GLTyp::kLVErsterPositionsSatz;
+constexpr int kNummerPos = GLTyp::Field<GLTyp::LVPosSatz>("PosNr").offset;
+constexpr int kNummerLaenge = GLTyp::Field<GLTyp::LVPosSatz>("PosNr").width;
 constexpr int kEintragLaenge = 53;
 constexpr int kEintragKette = 49;  // the entry's text chain start, 4 bytes
 constexpr qint16 kTextBreite = 103;

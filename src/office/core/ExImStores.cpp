@@ -9,6 +9,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
@@ -121,20 +122,20 @@ bool ExImContrLogik::PrepareExchange() {
             BIBModul01::DB_Open(plv, 100, Lv.plv, Lv.plvLetzter, Lv.plvWarOffen);
             BIBModul01::DB_Open(plt, 200, Lv.plt, Lv.pltLetzter, Lv.pltWarOffen);
             QByteArray satz(GLTyp::LVKopfSatz::kSize, '\0');
-            if (Lv.plv > 0 && storage::GetRecord(Lv.plv, 2, satz).ok())
+            if (Lv.plv > 0 && storage::GetRecord(Lv.plv, GLTyp::LVKopfSatz::kSatzNr, satz).ok())
                 Lv.sortiert = GLTyp::LVKopfSatz::fromBytes(satz).Sortiert;
             if (ExImArt == 200) {
                 QString pvf = ProjektPfad + QStringLiteral(".PVF");
                 BIBModul01::DB_Open(pvf, 201, Lv.pvf, Lv.pvfLetzter, Lv.pvfWarOffen);
                 BIBModul01::DB_KanalInfo(Lv.pvf, nullptr, &Lv.pvfSatzLaenge);
             }
-            VonSatz = 41;
+            VonSatz = GLTyp::kLVErsterPositionsSatz;
             BisSatz = Lv.plvLetzter;
             return true;
         }
         case 400:
             Anzahl400 = 0;
-            Tabelle400.assign(51, QByteArray(188, ' '));
+            Tabelle400.assign(51, QByteArray(Eintrag400::kLaenge, ' '));
             return true;
         case kArtPersonal: {
             // The personnel file is opened through its owner: without one, no record.
@@ -209,8 +210,8 @@ bool ExImContrLogik::LoadCurrentRecord(qint32& satzNr) {
         case 400:
             if (Anzahl400 >= 2 && static_cast<size_t>(Anzahl400 - 1) < Tabelle400.size()) {
                 const QByteArray& e = Tabelle400[static_cast<size_t>(Anzahl400 - 1)];
-                Label1[0] = FromAnsi(e.left(14));
-                Label1[1] = FromAnsi(e.mid(16, 52));
+                Label1[0] = FromAnsi(e.mid(Eintrag400::kNummer, Eintrag400::kNummerBreite));
+                Label1[1] = FromAnsi(e.mid(Eintrag400::kText, Eintrag400::kTextBreite));
             }
             return true;
         default: return false;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/BillTableRecords.h"
 
 namespace zk::office {
 
@@ -21,9 +22,9 @@ struct Zeilentabelle {
 // The table of kind `art` (4 to 7); nullptr for another kind.
 const Zeilentabelle* ZeilentabelleVon(int art);
 
-inline constexpr qint16 kZeilenBreite = 117;  // payload of a table line
-inline constexpr qint16 kPlvSatzLaenge = 384;
-inline constexpr qint32 kPlvKopfSatz = 4;  // the record that holds the heads
+inline constexpr qint16 kZeilenBreite = GLTyp::LVKopfTabellenZeile::kSize;  // payload of a table line
+inline constexpr qint16 kPlvSatzLaenge = GLTyp::kLVSatzLaenge;
+inline constexpr qint32 kPlvKopfSatz = GLTyp::LVProjektSatz::kSatzNr;  // the record that holds the heads
 
 // The line of the key's number (rounded to a whole number): found when its
 // entry holds a line. A number outside the table is not found.

@@ -14,7 +14,8 @@ namespace BGDateiDetail {
 
 const QByteArray kFormat = "0ARGE 2.00 ";
 const QByteArray kProdukt = "Zk2       ";
-constexpr int kDatenZeile = 137;  // the columns of a data line, to the end of its price date
+constexpr int kProduktStelle = 37;  // the product name's place in the header line, from 0
+constexpr int kDatenZeile = 137;    // the columns of a data line, to the end of its price date
 
 QString OhneEndBlanks(QString s) {
     while (s.endsWith(u' ')) s.chop(1);
@@ -121,13 +122,14 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
     }
     in.zeilen = int(zeilen.size());
     const QByteArray& kopf = zeilen.first();
-    if (kopf.left(11) != D::kFormat || kopf.mid(37, 10) != D::kProdukt) {
+    if (kopf.left(11) != D::kFormat || kopf.mid(D::kProduktStelle, D::kProdukt.size()) != D::kProdukt) {
         in.formatFalsch = true;
         const bool anfang = kopf.left(11) != D::kFormat;
         const QByteArray erwartet = anfang ? D::kFormat : D::kProdukt;
-        const QString gefunden = D::OemZeile(anfang ? kopf.left(11) : kopf.mid(37, 10)).trimmed();
+        const QString gefunden =
+            D::OemZeile(anfang ? kopf.left(11) : kopf.mid(D::kProduktStelle, D::kProdukt.size())).trimmed();
         in.formatBefund = QStringLiteral("Zeile 1, Spalte %1: erwartet „%2“, gefunden „%3“.")
-                              .arg(anfang ? 1 : 38)
+                              .arg(anfang ? 1 : D::kProduktStelle + 1)
                               .arg(QString::fromLatin1(erwartet.trimmed()), gefunden);
         return in;
     }

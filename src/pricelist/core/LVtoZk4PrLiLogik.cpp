@@ -20,7 +20,7 @@ namespace P = zk::pricelist;
 
 constexpr qint16 kLvSatzLaenge = GLTyp::LVPosSatz::kSize;
 constexpr qint16 kPltZeile = 103;
-constexpr qint32 kErsteZeile = 41;
+constexpr qint32 kErsteZeile = GLTyp::kLVErsterPositionsSatz;
 const QStringList kEbenen{QStringLiteral("HG"), QStringLiteral("OG"), QStringLiteral("UG"),
                           QStringLiteral("U1"), QStringLiteral("U2"), QStringLiteral("GP"),
                           QStringLiteral("--")};

@@ -170,12 +170,11 @@ private:
         text(0, QStringLiteral("Hilfsberechnung ") + art);
         pp_.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
         for (int i = 1; i <= anzahl && i < zeilen.size(); ++i) {
-            const QString& z = zeilen.at(i);
+            const GLTyp::PLHilfsZeile z = GLTyp::PLHilfsZeile::fromBytes(zk::ToAnsi(zeilen.at(i)));
             pp_.SetFont(std::nullopt, 8);
-            text(300, OhneEndBlanks(z.left(52)));
+            text(300, OhneEndBlanks(z.Text));
             text(950, QStringLiteral("="));
-            text(1170, Zahl(zk::CVD(zk::ToAnsi(z.mid(52, 8)).leftJustified(8, '\0')), kProzentFormat),
-                 kRechts, true);
+            text(1170, Zahl(z.Wert, kProzentFormat), kRechts, true);
         }
         pp_.NewLine(1.0);
         pp_.SetFont(std::nullopt, 10, std::nullopt, std::nullopt, false);

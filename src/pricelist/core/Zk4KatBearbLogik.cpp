@@ -78,10 +78,11 @@ bool Zk4KatBearbLogik::oeffnen(const QString& prefix) {
                                                 QString(), zmfKan_, zmfLetzter_, zeilen, bloecke_, anzahl))
         anzahl = 0;
     for (int i = 1; i <= std::min<int>(anzahl, kZeilen); ++i) {
-        const QString z = zeilen.at(i).leftJustified(70, u' ');
-        grid_.setText(1, i, z.mid(0, 10));
-        grid_.setText(2, i, z.mid(10, 40));
-        grid_.setText(3, i, z.mid(50, 20));
+        const GLTyp::PLKategorie k = GLTyp::PLKategorie::fromBytes(
+            zk::ToAnsi(zeilen.at(i).leftJustified(GLTyp::PLKategorie::kSize, u' ')));
+        grid_.setText(1, i, k.Nummer);
+        grid_.setText(2, i, k.Bezeichnung);
+        grid_.setText(3, i, k.Zuordnung);
     }
     grid_.setRedraw(true);
     grid_.setActiveCell(1, 1);
@@ -90,7 +91,9 @@ bool Zk4KatBearbLogik::oeffnen(const QString& prefix) {
 
 QStringList Zk4KatBearbLogik::Zeilen(const zk::grid::GridModel& grid) {
     QStringList out;
-    const int breiten[] = {10, 40, 20};
+    const int breiten[] = {GLTyp::Field<GLTyp::PLKategorie>("Nummer").width,
+                           GLTyp::Field<GLTyp::PLKategorie>("Bezeichnung").width,
+                           GLTyp::Field<GLTyp::PLKategorie>("Zuordnung").width};
     for (int r = 1; r <= kZeilen; ++r) {
         QString z;
         for (int c = 1; c <= 3; ++c) z += grid.text(c, r).leftJustified(breiten[c - 1], u' ', true);

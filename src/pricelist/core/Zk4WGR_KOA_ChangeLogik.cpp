@@ -248,9 +248,9 @@ Zk4WGR_KOA_ChangeLogik::Gruppen Zk4WGR_KOA_ChangeLogik::GruppenLesen(qint16 zmpK
                                    zmfKanal, zmfLetzter, zeilen, bloecke, anzahl))
         return g;
     for (int i = 1; i <= anzahl; ++i) {
-        const QByteArray z = zk::ToAnsi(zeilen.at(i));
-        const qint16 nr = zk::CVI(z.left(2));
-        g.werte.zeilen.push_back({BIBModul01::PadRight(QString::number(nr), 12), zk::FromAnsi(z.mid(2, 40))});
+        const GLTyp::PLGruppe gruppe = GLTyp::PLGruppe::fromBytes(zk::ToAnsi(zeilen.at(i)));
+        const qint16 nr = gruppe.Nr;
+        g.werte.zeilen.push_back({BIBModul01::PadRight(QString::number(nr), 12), gruppe.Bez});
         g.nummern << QString::number(nr);
     }
     return g;

@@ -13,7 +13,7 @@
 namespace SuchTabDatei {
 
 inline constexpr qint16 kSchluesselArt = 90;
-inline constexpr qint16 kSatzLaenge = 128;
+inline constexpr qint16 kSatzLaenge = GLTyp::PSTSatz::kSize;
 inline constexpr qint16 kZusatzBreite = 103;  // payload of a .PLT block
 inline constexpr int kZusatzSchluessel = 14;  // owner key: the number padded to 14
 

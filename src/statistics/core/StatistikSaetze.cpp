@@ -3,24 +3,10 @@
 
 #include <QVariant>
 
-#include "base/core/AnsiCodec.h"
-#include "base/core/FieldPacking.h"
+#include "base/records/StatisticsRecords.h"
 #include "documents/core/PositionBetrag.h"
 
 namespace zk::statistics {
-
-namespace {
-
-// `text` as `breite` single-byte characters, cut or filled with blanks.
-QByteArray Feld(const QString& text, int breite) {
-    return zk::ToAnsi(text.left(breite)).leftJustified(breite, ' ', true);
-}
-
-QString Text(const QByteArray& satz, int von, int breite) { return zk::FromAnsi(satz.mid(von, breite)); }
-
-double Zahl(const QByteArray& satz, int von) { return zk::CVD(satz.mid(von, 8)); }
-
-}  // namespace
 
 bool PositionZaehlt(const GLTyp::PosSatz& p, bool storniert) {
     if (storniert) return false;
@@ -45,75 +31,75 @@ ZeilenBetrag Betrag(const GLTyp::PosSatz& p) {
 QByteArray GruppenSatz(const StatistikKopf& kopf, const GLTyp::PosSatz& p, qint16 gruppe, bool kundenZuerst) {
     const QString nummer = QStringLiteral("%1").arg(qMax<int>(gruppe, 0), 10, 10, QLatin1Char('0'));
     const ZeilenBetrag b = Betrag(p);
-    QByteArray s;
-    s.reserve(kGruppenSatzLaenge);
-    s += Feld(kundenZuerst ? kopf.kdNr : nummer, 10);
-    s += Feld(kundenZuerst ? nummer : kopf.kdNr, 10);
-    s += Feld(kopf.nr, 10);
-    s += Feld(ArtikelSchluessel(p, u'Z'), 14);
-    s += Feld(p.ArtBez, 40);
-    s += zk::MKD(p.Mg);
-    s += Feld(p.EH, 4);
-    s += zk::MKD(p.EP);
-    s += zk::MKD(p.EKPreis);
-    s += zk::MKD(p.Rab);
-    s += zk::MKD(b.rabatt);
-    s += zk::MKD(b.netto);
-    return s;
+    GLTyp::StatistikGruppenSatz s;
+    s.Schluessel1 = kundenZuerst ? kopf.kdNr : nummer;
+    s.Schluessel2 = kundenZuerst ? nummer : kopf.kdNr;
+    s.Nr = kopf.nr;
+    s.Artikel = ArtikelSchluessel(p, u'Z');
+    s.Text = p.ArtBez;
+    s.Mg = p.Mg;
+    s.EH = p.EH;
+    s.EP = p.EP;
+    s.EKPreis = p.EKPreis;
+    s.Rab = p.Rab;
+    s.Rabatt = b.rabatt;
+    s.Netto = b.netto;
+    return s.toBytes();
 }
 
 QByteArray ArtikelSatz(const StatistikKopf& kopf, const GLTyp::PosSatz& p) {
     const ZeilenBetrag b = Betrag(p);
-    QByteArray s;
-    s.reserve(kArtikelSatzLaenge);
-    s += Feld(ArtikelSchluessel(p, u'z'), 14);
-    s += Feld(kopf.nr, 10);
-    s += Feld(kopf.kdNr, 10);
-    s += Feld(p.ArtBez, 40);
-    s += zk::MKD(p.Mg);
-    s += Feld(p.EH, 4);
-    s += zk::MKD(p.EP);
-    s += zk::MKD(p.Rab);
-    s += zk::MKD(b.rabatt);
-    s += zk::MKD(b.netto);
-    s += zk::MKL(kopf.dat);
-    s += Feld(kopf.zweiter, 10);
-    return s;
+    GLTyp::StatistikArtikelSatz s;
+    s.Artikel = ArtikelSchluessel(p, u'z');
+    s.Nr = kopf.nr;
+    s.KdNr = kopf.kdNr;
+    s.Text = p.ArtBez;
+    s.Mg = p.Mg;
+    s.EH = p.EH;
+    s.EP = p.EP;
+    s.Rab = p.Rab;
+    s.Rabatt = b.rabatt;
+    s.Netto = b.netto;
+    s.Dat = kopf.dat;
+    s.Zweiter = kopf.zweiter;
+    return s.toBytes();
 }
 
-GruppenFelder GruppenSatzLesen(const QByteArray& s) {
+GruppenFelder GruppenSatzLesen(const QByteArray& bytes) {
+    if (bytes.size() < kGruppenSatzLaenge) return {};
+    const GLTyp::StatistikGruppenSatz s = GLTyp::StatistikGruppenSatz::fromBytes(bytes);
     GruppenFelder f;
-    if (s.size() < kGruppenSatzLaenge) return f;
-    f.schluessel1 = Text(s, 0, 10);
-    f.schluessel2 = Text(s, 10, 10);
-    f.nr = Text(s, 20, 10);
-    f.artikel = Text(s, 30, 14);
-    f.text = Text(s, 44, 40);
-    f.mg = Zahl(s, 84);
-    f.eh = Text(s, 92, 4);
-    f.ep = Zahl(s, 96);
-    f.ekPreis = Zahl(s, 104);
-    f.rab = Zahl(s, 112);
-    f.rabatt = Zahl(s, 120);
-    f.netto = Zahl(s, 128);
+    f.schluessel1 = s.Schluessel1;
+    f.schluessel2 = s.Schluessel2;
+    f.nr = s.Nr;
+    f.artikel = s.Artikel;
+    f.text = s.Text;
+    f.mg = s.Mg;
+    f.eh = s.EH;
+    f.ep = s.EP;
+    f.ekPreis = s.EKPreis;
+    f.rab = s.Rab;
+    f.rabatt = s.Rabatt;
+    f.netto = s.Netto;
     return f;
 }
 
-ArtikelFelder ArtikelSatzLesen(const QByteArray& s) {
+ArtikelFelder ArtikelSatzLesen(const QByteArray& bytes) {
+    if (bytes.size() < kArtikelSatzLaenge) return {};
+    const GLTyp::StatistikArtikelSatz s = GLTyp::StatistikArtikelSatz::fromBytes(bytes);
     ArtikelFelder f;
-    if (s.size() < kArtikelSatzLaenge) return f;
-    f.artikel = Text(s, 0, 14);
-    f.nr = Text(s, 14, 10);
-    f.kdNr = Text(s, 24, 10);
-    f.text = Text(s, 34, 40);
-    f.mg = Zahl(s, 74);
-    f.eh = Text(s, 82, 4);
-    f.ep = Zahl(s, 86);
-    f.rab = Zahl(s, 94);
-    f.rabatt = Zahl(s, 102);
-    f.netto = Zahl(s, 110);
-    f.dat = zk::CVL(s.mid(118, 4));
-    f.zweiter = Text(s, 122, 10);
+    f.artikel = s.Artikel;
+    f.nr = s.Nr;
+    f.kdNr = s.KdNr;
+    f.text = s.Text;
+    f.mg = s.Mg;
+    f.eh = s.EH;
+    f.ep = s.EP;
+    f.rab = s.Rab;
+    f.rabatt = s.Rabatt;
+    f.netto = s.Netto;
+    f.dat = s.Dat;
+    f.zweiter = s.Zweiter;
     return f;
 }
 

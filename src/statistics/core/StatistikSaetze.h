@@ -1,24 +1,24 @@
 // The records of the statistics work file and the rule which positions count.
 //
-// Two fixed-length layouts, text fields single-byte and filled with blanks,
-// numbers little-endian, no separators: the record of the goods-group and
-// cost-type statistics (136 bytes, sorted by its first 44 bytes) and the
-// record of the article statistics (132 bytes, sorted by its first 34 bytes).
+// Two fixed-length layouts (`GLTyp::StatistikGruppenSatz` of the goods-group
+// and cost-type statistics, `GLTyp::StatistikArtikelSatz` of the article
+// statistics), each sorted by its leading key bytes.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
+#include "base/records/StatisticsRecords.h"
 
 namespace zk::statistics {
 
 enum class StatistikModus : int { Warengruppen = 0, Kostenarten = 1, Artikel = 2 };
 
-inline constexpr int kGruppenSatzLaenge = 136;
-inline constexpr int kGruppenSchluessel = 44;
-inline constexpr int kArtikelSatzLaenge = 132;
-inline constexpr int kArtikelSchluessel = 34;
+inline constexpr int kGruppenSatzLaenge = GLTyp::StatistikGruppenSatz::kSize;
+inline constexpr int kGruppenSchluessel = GLTyp::Field<GLTyp::StatistikGruppenSatz>("Text").offset;
+inline constexpr int kArtikelSatzLaenge = GLTyp::StatistikArtikelSatz::kSize;
+inline constexpr int kArtikelSchluessel = GLTyp::Field<GLTyp::StatistikArtikelSatz>("Text").offset;
 
 inline int SatzLaenge(StatistikModus m) {
     return m == StatistikModus::Artikel ? kArtikelSatzLaenge : kGruppenSatzLaenge;

@@ -7,6 +7,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
@@ -15,7 +16,7 @@
 namespace zk::textserver {
 
 namespace TXLVKopfDetail {
-constexpr qint16 kSatzLaenge = 384;
+constexpr qint16 kSatzLaenge = GLTyp::kLVSatzLaenge;
 constexpr qint16 kModusNurLesen = 102;
 constexpr int kZusatzfelder = 20;
 }  // namespace TXLVKopfDetail
