@@ -1,5 +1,5 @@
-// The document printer of the lists' commands (the interface Zk4DruckenCls
-// of documents/core) over the print engine object of the document runs: the
+// The document printer of the lists' commands (the interface
+// zk::DokumentDrucker of documents/core) over the print engine object of the document runs: the
 // lists' serial print and the filing of all marked documents hand it one row
 // at a time as the list's active row, and each run prints that row alone.
 //
@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "docprint/core/Zk4DruckenCls.h"
-#include "documents/core/Zk4DruckenCls.h"
+#include "documents/core/DokumentDrucker.h"
 
 namespace zk::docprint {
 
-class ListenDrucker final : public ::Zk4DruckenCls {
+class ListenDrucker final : public zk::DokumentDrucker {
 public:
     std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau,
                                                  bool komponenteSichtbar, bool eRechnung) override;
@@ -45,7 +45,9 @@ class ListenDruckerQuelle final : public zk::DokumentDruckerQuelle {
 public:
     explicit ListenDruckerQuelle(zk::docprint::Zk4DruckenCls::AusgabeFrage frage = {})
         : frage_(std::move(frage)) {}
-    std::unique_ptr<::Zk4DruckenCls> Erzeugen() override { return std::make_unique<ListenDrucker>(frage_); }
+    std::unique_ptr<zk::DokumentDrucker> Erzeugen() override {
+        return std::make_unique<ListenDrucker>(frage_);
+    }
 
 private:
     zk::docprint::Zk4DruckenCls::AusgabeFrage frage_;

@@ -15,9 +15,8 @@
 // last one, ends the document and files it. What one document prints is its kind's body
 // printer (DokumentKoerper); a kind without one prints no body.
 //
-// It is the document printer of the lists (the global interface
-// Zk4DruckenCls of documents/core); the given class name is kept here, in
-// the docprint namespace, beside that interface.
+// The lists reach it through their document printer (the interface
+// zk::DokumentDrucker of documents/core, made by ListenDrucker).
 #pragma once
 
 #include <QList>
@@ -38,10 +37,10 @@
 #include "docprint/core/DruckTemp.h"
 #include "docprint/core/LueckenFehler.h"
 #include "docprint/core/UstGruppen.h"
+#include "documents/core/DokumentDrucker.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/DruckAuswahl.h"
 #include "documents/core/MahnDialog.h"
-#include "documents/core/Zk4DruckenCls.h"
 #include "einvoice/core/ERechnungZeilen.h"
 
 class PPLegendenCls;

@@ -6,7 +6,7 @@
 #include "base/core/ValueUtil.h"
 #include "base/diag/ErrorReport.h"
 #include "base/platform/Interaction.h"
-#include "documents/core/Zk4DruckenCls.h"
+#include "documents/core/DokumentDrucker.h"
 #include "grid/core/GridModel.h"
 
 namespace SerienDruckDetail {
@@ -29,8 +29,8 @@ void ZeileWaehlen(zk::grid::GridModel& grid, int zeile) {
     grid.setMarked(zeile, true);
 }
 
-std::unique_ptr<Zk4DruckenCls> DruckerErzeugen() {
-    std::unique_ptr<Zk4DruckenCls> drucker = zk::DokumentDruckerQuelle::current().Erzeugen();
+std::unique_ptr<zk::DokumentDrucker> DruckerErzeugen() {
+    std::unique_ptr<zk::DokumentDrucker> drucker = zk::DokumentDruckerQuelle::current().Erzeugen();
     if (!drucker) zk::MsgBox(zk::Txt(95100), zk::MsgStyle::vbInformation);
     return drucker;
 }
@@ -49,7 +49,7 @@ namespace modZk4_01 {
 
 bool SaveAlltoDokuSys(zk::grid::GridModel& liste, qint16 art) {
     namespace D = SerienDruckDetail;
-    std::unique_ptr<Zk4DruckenCls> drucker = D::DruckerErzeugen();
+    std::unique_ptr<zk::DokumentDrucker> drucker = D::DruckerErzeugen();
     if (!drucker) return false;
     for (const int zeile : D::MarkierteZeilen(liste)) {
         D::ZeileWaehlen(liste, zeile);
@@ -60,7 +60,7 @@ bool SaveAlltoDokuSys(zk::grid::GridModel& liste, qint16 art) {
 
 bool MarkierteDruckenSchacht(qint16 art, zk::grid::GridModel& liste, const SchachtFrage& frage) {
     namespace D = SerienDruckDetail;
-    std::unique_ptr<Zk4DruckenCls> drucker = D::DruckerErzeugen();
+    std::unique_ptr<zk::DokumentDrucker> drucker = D::DruckerErzeugen();
     if (!drucker) return false;
     std::optional<QString> antwort = frage();
     if (!antwort || antwort->isEmpty()) return false;

@@ -11,9 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace zk {
-
 class QuickMenueCls;
+
+namespace zk {
 
 struct QMPanelItem {
     enum Art { Gruppe = 1200, Gesperrt = 1201, Bild = 1203, Wahl = 1205 };

@@ -86,7 +86,9 @@ bool IstKlassischerStil(const QString& stil) {
     return s == u"VELMARTAVOLINV2005" || s.isEmpty() || s == u"0";
 }
 
-QString QuickMenueCls::RegistryKey() { return programIdentity().gProgramKey + QStringLiteral("\\QMenü"); }
+}  // namespace zk
+
+QString QuickMenueCls::RegistryKey() { return zk::programIdentity().gProgramKey + QStringLiteral("\\QMenü"); }
 
 QuickMenueCls::QuickMenueCls(QObject* parent) : QObject(parent), key_(RegistryKey()) {
     using namespace BIBModul01;
@@ -96,8 +98,8 @@ QuickMenueCls::QuickMenueCls(QObject* parent) : QObject(parent), key_(RegistryKe
     qmLProj_ = Reg_GetBool(HKEY_CURRENT_USER, key_, QStringLiteral("QMLProj"), true);
     qmHinterGrundPic_ = Reg_GetValue(HKEY_CURRENT_USER, key_, QStringLiteral("QMHGGrafikZk4")).toString();
     const QString stil =
-        Reg_GetValue(HKEY_CURRENT_USER, key_, QStringLiteral("QMStyle"), kQMStilBaum).toString();
-    qmStyle_ = stil == kQMStilBaum ? kQMStilBaum : kQMStilKlassisch;
+        Reg_GetValue(HKEY_CURRENT_USER, key_, QStringLiteral("QMStyle"), zk::kQMStilBaum).toString();
+    qmStyle_ = stil == zk::kQMStilBaum ? zk::kQMStilBaum : zk::kQMStilKlassisch;
     qmAnsicht_ = 0;
 }
 
@@ -116,12 +118,12 @@ void QuickMenueCls::CreateArrays(bool bWriteHTMLFiles) {
                 {QStringLiteral("Zk4_VW"), QStringLiteral("Verwaltung"), true, {}},
                 {QStringLiteral("Zk4_VERK"), QStringLiteral("Verknüpfungen"), true, {}}};
     const auto fuellen = [this](int g, const auto& vorgaben) {
-        QMEintraege& t = eintraege_[g];
+        zk::QMEintraege& t = eintraege_[g];
         t.clear();
         int row = 0;
         for (const Vorgabe& v : vorgaben) {
             ++row;
-            QMEintrag e;
+            zk::QMEintrag e;
             e.key = gruppen_[g].key + QLatin1Char('_') + Nummer2(row);
             e.caption = QString::fromUtf8(v.caption);
             e.imageId = QString::fromUtf8(v.imageId);
@@ -142,29 +144,29 @@ qint16 QuickMenueCls::GetQMParentCounter() const { return static_cast<qint16>(gr
 
 bool QuickMenueCls::GetQMParentArray(int row, QString& key, QString& caption, bool& available) const {
     if (row < 1 || row > static_cast<int>(gruppen_.size())) return false;
-    const QMGruppe& g = gruppen_[row - 1];
+    const zk::QMGruppe& g = gruppen_[row - 1];
     key = g.key;
     caption = g.caption;
     available = g.available;
     return true;
 }
 
-const QMEintraege* QuickMenueCls::tabelleVon(const QString& groupKey) const {
+const zk::QMEintraege* QuickMenueCls::tabelleVon(const QString& groupKey) const {
     for (size_t g = 0; g < gruppen_.size(); ++g)
         if (gruppen_[g].key == groupKey) return &eintraege_[g];
     return nullptr;
 }
 
 qint16 QuickMenueCls::GetQMChildCounter(const QString& groupKey) const {
-    const QMEintraege* t = tabelleVon(groupKey);
+    const zk::QMEintraege* t = tabelleVon(groupKey);
     return t ? static_cast<qint16>(t->size()) : 0;
 }
 
 bool QuickMenueCls::GetQMChildArray(int row, const QString& groupKey, QString& key, QString& caption,
                                     QString& imageKey, bool& available, bool& visible) const {
-    const QMEintraege* t = tabelleVon(groupKey);
+    const zk::QMEintraege* t = tabelleVon(groupKey);
     if (!t || row < 1 || row > static_cast<int>(t->size())) return false;
-    const QMEintrag& e = (*t)[row - 1];
+    const zk::QMEintrag& e = (*t)[row - 1];
     key = e.key;
     caption = e.caption;
     imageKey = e.imageId;
@@ -174,18 +176,19 @@ bool QuickMenueCls::GetQMChildArray(int row, const QString& groupKey, QString& k
 }
 
 void QuickMenueCls::PutRegValues(const QString& name, const QString& value) {
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key_, name, value == languageSettings().gTextJa);
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, key_, name,
+                             value == zk::languageSettings().gTextJa);
 }
 
 bool QuickMenueCls::GetQMItemVisible(const QString& name, qint16 defaultFlag) const {
     QString text = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, key_, name).toString();
     if (text.isEmpty()) text = defaultFlag == -1 ? QStringLiteral("-1") : QStringLiteral("0");
-    return !(text == languageSettings().gTextNein || text == u"0");
+    return !(text == zk::languageSettings().gTextNein || text == u"0");
 }
 
 void QuickMenueCls::GetQMItemIndexFromRegistry() {
     for (size_t g = 0; g < gruppen_.size(); ++g) {
-        QMEintraege& t = eintraege_[g];
+        zk::QMEintraege& t = eintraege_[g];
         for (size_t r = 1; r <= t.size(); ++r) {
             const QString name = gruppen_[g].key + QLatin1Char('_') + QuickMenueClsDetail::Nummer2(int(r)) +
                                  QStringLiteral("_Pos");
@@ -198,12 +201,10 @@ void QuickMenueCls::GetQMItemIndexFromRegistry() {
 }
 
 void QuickMenueCls::CreateDHTMLMenuCode() {
-    if (qmStyle_.trimmed().compare(kQMStilKlassisch, Qt::CaseInsensitive) == 0) return;
+    if (qmStyle_.trimmed().compare(zk::kQMStilKlassisch, Qt::CaseInsensitive) == 0) return;
     const bool mitZeiger = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (mitZeiger) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (DHTMLMenu::CopyUserFilesFromTemplate() == 0)
         DHTMLMenu::CreateHTMLMenuCode_Zk4(gruppen_, eintraege_[0], eintraege_[1], eintraege_[2], qmStyle_);
     if (mitZeiger) QGuiApplication::restoreOverrideCursor();
 }
-
-}  // namespace zk

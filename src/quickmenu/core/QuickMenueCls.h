@@ -17,6 +17,8 @@ namespace zk {
 inline const QString kQMStilBaum = QStringLiteral("Velmar Tavolin.6");  // HTML tree in browser panes
 inline const QString kQMStilKlassisch = QStringLiteral("Velmar Tavolin V 2005");  // the panel's own groups
 
+}  // namespace zk
+
 class QuickMenueCls : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool QMShow READ QMShow WRITE setQMShow)
@@ -58,15 +60,15 @@ public:
     void CreateDHTMLMenuCode();
     void GetQMItemIndexFromRegistry();
 
-    const std::vector<QMGruppe>& gruppen() const { return gruppen_; }
+    const std::vector<zk::QMGruppe>& gruppen() const { return gruppen_; }
     // The item table of group row 0..2.
-    const QMEintraege& eintraege(int gruppe) const { return eintraege_[gruppe]; }
+    const zk::QMEintraege& eintraege(int gruppe) const { return eintraege_[gruppe]; }
     // The key below the program key that holds the settings.
     static QString RegistryKey();
 
 private:
     bool GetQMItemVisible(const QString& name, qint16 defaultFlag) const;
-    const QMEintraege* tabelleVon(const QString& groupKey) const;
+    const zk::QMEintraege* tabelleVon(const QString& groupKey) const;
 
     bool qmShow_ = true;
     bool qmOnTop_ = true;
@@ -75,11 +77,13 @@ private:
     int qmAnsicht_ = 0;
     QString qmStyle_;
     QString key_;
-    std::vector<QMGruppe> gruppen_;
-    QMEintraege eintraege_[3];
+    std::vector<zk::QMGruppe> gruppen_;
+    zk::QMEintraege eintraege_[3];
 };
 
 using QuickMenüCls = QuickMenueCls;
+
+namespace zk {
 
 // True when the style text names the classic style (blanks removed, letter
 // case ignored, empty and "0" included): the panel's rule for showing it.

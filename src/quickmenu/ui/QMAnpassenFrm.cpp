@@ -81,7 +81,7 @@ QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
 QMAnpassenFrm::~QMAnpassenFrm() = default;
 
 void QMAnpassenFrm::Form_Load() {
-    model_ = std::make_unique<zk::QuickMenueCls>();
+    model_ = std::make_unique<QuickMenueCls>();
     cancel_ = false;
     bildGewaehlt_ = false;
     BIBModul01::L_FormAnpassen(*this);

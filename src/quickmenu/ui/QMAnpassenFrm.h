@@ -19,11 +19,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace zk {
-
 class QuickMenueCls;
-
-}  // namespace zk
 
 class QMAnpassenFrm : public QDialog {
     Q_OBJECT
@@ -64,7 +60,7 @@ private:
     void vorschau(const QString& bild);
     void wertGeaendert(int place, const QString& value);
 
-    std::unique_ptr<zk::QuickMenueCls> model_;
+    std::unique_ptr<QuickMenueCls> model_;
     zk::QMAnpassenListe liste_;
     bool cancel_ = false;
     bool bildGewaehlt_ = false;

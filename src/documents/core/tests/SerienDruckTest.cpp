@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "base/core/TextCatalogue.h"
+#include "documents/core/DokumentDrucker.h"
 #include "documents/core/SerienDruck.h"
-#include "documents/core/Zk4DruckenCls.h"
 #include "grid/core/GridModel.h"
 #include "testsupport/Fixture.h"
 
 namespace SerienDruckTest {
 
 // Writes down every call, with the number in column 1 of the active row.
-class Aufzeichnung : public Zk4DruckenCls {
+class Aufzeichnung : public zk::DokumentDrucker {
 public:
     explicit Aufzeichnung(QStringList& log, QStringList fehlerBei)
         : log_(log), fehlerBei_(std::move(fehlerBei)) {}
@@ -48,7 +48,7 @@ private:
 
 class Quelle : public zk::DokumentDruckerQuelle {
 public:
-    std::unique_ptr<Zk4DruckenCls> Erzeugen() override {
+    std::unique_ptr<zk::DokumentDrucker> Erzeugen() override {
         log << QStringLiteral("erzeugt");
         return std::make_unique<Aufzeichnung>(log, fehlerBei);
     }

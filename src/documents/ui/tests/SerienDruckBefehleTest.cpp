@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "documents/core/Zk4DruckenCls.h"
+#include "documents/core/DokumentDrucker.h"
 #include "documents/ui/SerienDruckBefehle.h"
 #include "grid/core/GridModel.h"
 #include "testsupport/Fixture.h"
@@ -15,7 +15,7 @@
 
 namespace SerienDruckBefehleTest {
 
-class Drucker : public Zk4DruckenCls {
+class Drucker : public zk::DokumentDrucker {
 public:
     explicit Drucker(QStringList& log) : log_(log) {}
     std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool, bool,
@@ -36,7 +36,7 @@ private:
 
 class Quelle : public zk::DokumentDruckerQuelle {
 public:
-    std::unique_ptr<Zk4DruckenCls> Erzeugen() override { return std::make_unique<Drucker>(log); }
+    std::unique_ptr<zk::DokumentDrucker> Erzeugen() override { return std::make_unique<Drucker>(log); }
     QStringList log;
 };
 

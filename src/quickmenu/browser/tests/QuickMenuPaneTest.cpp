@@ -117,7 +117,7 @@ TEST_F(BrowserPanes, TreeShowsEveryVisibleItemOfTheDefaultModel) {
     zk::folderSettings().glExePf = QDir::cleanPath(kResources) + u'/';
     QStringList erwartet{QStringLiteral("menu:QMAnpassen")};
     {
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         m.CreateArrays(true);
         for (int g = 0; g < 3; ++g)
             for (const zk::QMEintrag& e : m.eintraege(g))

@@ -26,7 +26,7 @@ protected:
         BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::programIdentity().gCommonKey, name, value);
     }
     void Bild(const QString& value) {
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
+        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, QuickMenueCls::RegistryKey(),
                                  QStringLiteral("QMHGGrafikZk4"), value);
     }
     static QByteArray Golden(const char* name) {
@@ -37,7 +37,7 @@ protected:
 TEST_F(HtmlMenu, DefaultModelWritesTheGoldenScripts) {
     installiert();
     {
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         m.CreateArrays(true);
     }
     const QByteArray tree = zk::test::ReadFile(profil() + QStringLiteral("JS/tree-menu.js"));
@@ -61,7 +61,7 @@ TEST_F(HtmlMenu, AScriptTheDiskCutsShortIsNotLeftHalfWritten) {
     installiert();
     {
         const zk::test::FileSizeLimit cap(4000);  // below the tree script, above the variables
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         m.CreateArrays(true);
     }
     EXPECT_FALSE(QFileInfo::exists(profil() + QStringLiteral("JS/tree-menu.js")));
@@ -187,7 +187,7 @@ TEST_F(HtmlMenu, LanguageDecidesTheFolders) {
                              QStringLiteral("Russland"));
     EXPECT_EQ(DHTMLMenu::GetLCID(), 0);
     {
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         m.CreateArrays(true);
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("daten/HTML"))));

@@ -25,7 +25,7 @@ protected:
         }
         return keys;
     }
-    zk::QuickMenueCls model;
+    QuickMenueCls model;
     zk::QMAnpassenListe liste;
 };
 
@@ -105,7 +105,7 @@ TEST_F(CustomisingList, ClosingStoresSwitchesPositionsAndSettings) {
     liste.setValue(liste.placeOf(QStringLiteral("QMVg")), QStringLiteral("Nein"));
     liste.setValue(liste.placeOf(QStringLiteral("QMStyle")), zk::kQMStilKlassisch);
     liste.apply(model);
-    const QString key = zk::QuickMenueCls::RegistryKey();
+    const QString key = QuickMenueCls::RegistryKey();
     const auto get = [&](const char* name) {
         return BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, key, QString::fromUtf8(name))
             .toString();
@@ -117,7 +117,7 @@ TEST_F(CustomisingList, ClosingStoresSwitchesPositionsAndSettings) {
     EXPECT_FALSE(model.QMOnTop());
     EXPECT_TRUE(model.QMShow());
     EXPECT_EQ(model.QMStyle(), zk::kQMStilKlassisch);
-    zk::QuickMenueCls neu;
+    QuickMenueCls neu;
     neu.CreateArrays(false);
     EXPECT_EQ(neu.eintraege(1)[1].key, QStringLiteral("Zk4_VW_03"));
     EXPECT_FALSE(neu.eintraege(1)[0].visible);

@@ -15,10 +15,10 @@ using BIBModul01::HKEY_CURRENT_USER;
 class QuickMenuModel : public zk::test::QuickMenuFixture {
 protected:
     void Set(const QString& name, const QString& value) {
-        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(), name, value);
+        BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, QuickMenueCls::RegistryKey(), name, value);
     }
     QString Get(const QString& name) {
-        return BIBModul01::Reg_GetValue(HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(), name).toString();
+        return BIBModul01::Reg_GetValue(HKEY_CURRENT_USER, QuickMenueCls::RegistryKey(), name).toString();
     }
     static QStringList Keys(const zk::QMEintraege& t) {
         QStringList k;
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(QuickMenuModel, DefaultsWithoutStoredValues) {
-    zk::QuickMenüCls m;
+    QuickMenüCls m;
     m.CreateArrays(false);
     EXPECT_TRUE(m.QMShow());
     EXPECT_TRUE(m.QMOnTop());
@@ -89,7 +89,7 @@ TEST_F(QuickMenuModel, StoredStyleGivesTreeOnlyWhenExactlyTheTreeName) {
     };
     for (const auto& c : cases) {
         Set(QStringLiteral("QMStyle"), QString::fromUtf8(c.stored));
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         EXPECT_EQ(m.QMStyle(), c.expected) << c.stored;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(QuickMenuModel, ItemSwitchesFromTheRegistry) {
     for (const auto& c : cases) {
         Set(QStringLiteral("Zk4_VW_03"), QString::fromUtf8(c.stored));
         Set(QStringLiteral("Zk4_BEA_11"), QString::fromUtf8(c.stored));  // hidden by default
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         m.CreateArrays(false);
         EXPECT_EQ(m.eintraege(1)[2].visible, c.visible) << c.stored;
         EXPECT_EQ(m.eintraege(0)[10].visible, c.visible) << c.stored;
@@ -110,7 +110,7 @@ TEST_F(QuickMenuModel, ItemSwitchesFromTheRegistry) {
 }
 
 TEST_F(QuickMenuModel, PutRegValuesStoresTrueOnlyForTheYesWord) {
-    zk::QuickMenueCls m;
+    QuickMenueCls m;
     m.PutRegValues(QStringLiteral("Zk4_BEA_01"), QStringLiteral("-1"));
     EXPECT_EQ(Get(QStringLiteral("Zk4_BEA_01")), QStringLiteral("0"));
     m.PutRegValues(QStringLiteral("Zk4_BEA_01"), QStringLiteral("Ja"));
@@ -124,7 +124,7 @@ TEST_F(QuickMenuModel, StoredPositionsOrderTheGroup) {
     Set(QStringLiteral("Zk4_VW_02_Pos"), QStringLiteral("1"));
     Set(QStringLiteral("Zk4_VW_03_Pos"), QStringLiteral("2"));
     Set(QStringLiteral("Zk4_BEA_05_Pos"), QStringLiteral("abc"));
-    zk::QuickMenueCls m;
+    QuickMenueCls m;
     m.CreateArrays(false);
     EXPECT_EQ(Keys(m.eintraege(1)),
               (QStringList{"Zk4_VW_02", "Zk4_VW_03", "Zk4_VW_01", "Zk4_VW_04", "Zk4_VW_05", "Zk4_VW_06"}));
@@ -148,7 +148,7 @@ TEST_F(QuickMenuModel, PositionTable) {
     for (const auto& c : cases) {
         for (int i = 0; i < 6; ++i)
             Set(QStringLiteral("Zk4_VW_0%1_Pos").arg(i + 1), QString::fromUtf8(c.stored[i]));
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         m.CreateArrays(false);
         QStringList order;
         for (const auto& e : m.eintraege(1)) order << e.key.right(1);
@@ -169,7 +169,7 @@ TEST(QuickMenuSort, ShellSortByLeadingNumber) {
 
 TEST_F(QuickMenuModel, ReleaseStoresTheSettings) {
     {
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         m.setQMShow(false);
         m.setQMHinterGrundPic(QStringLiteral("/bilder/a.png"));
         m.setQMStyle(zk::kQMStilKlassisch);
@@ -179,17 +179,17 @@ TEST_F(QuickMenuModel, ReleaseStoresTheSettings) {
     EXPECT_EQ(Get(QStringLiteral("QMHGGrafikZk4")), QStringLiteral("/bilder/a.png"));
     EXPECT_EQ(Get(QStringLiteral("QMStyle")), zk::kQMStilKlassisch);
     {
-        zk::QuickMenueCls m;
+        QuickMenueCls m;
         EXPECT_FALSE(m.QMShow());
         m.setQMHinterGrundPic(QString());
     }
-    EXPECT_TRUE(BIBModul01::Reg_GetValue(HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
+    EXPECT_TRUE(BIBModul01::Reg_GetValue(HKEY_CURRENT_USER, QuickMenueCls::RegistryKey(),
                                          QStringLiteral("QMHGGrafikZk4"))
                     .isNull());
 }
 
 TEST_F(QuickMenuModel, CreateArraysWithoutHtmlWritesNoFiles) {
-    zk::QuickMenueCls m;
+    QuickMenueCls m;
     m.CreateArrays(false);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("daten/HTML"))));
 }
@@ -200,7 +200,7 @@ TEST_F(QuickMenuModel, InstalledSiblingProgramIsAvailable) {
     zk::test::WriteFile(ordner + QStringLiteral("Qn4_7.EXE"), "x");
     BIBModul01::Reg_SetValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Velmar\\Velmar Quenda\\6.0"),
                              QStringLiteral("glExePf"), ordner);
-    zk::QuickMenueCls m;
+    QuickMenueCls m;
     m.CreateArrays(false);
     EXPECT_TRUE(m.eintraege(2)[6].available);   // Zk4_VERK_07
     EXPECT_FALSE(m.eintraege(2)[5].available);  // Zk4_VERK_06

@@ -66,7 +66,7 @@ protected:
         anordnung->addWidget(view.hintergrund(), 1);
     }
     void Stil(const QString& stil) {
-        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, QuickMenueCls::RegistryKey(),
                                  QStringLiteral("QMStyle"), stil);
     }
     FakePane* Pane(zk::QuickMenuPaneIf* p) { return static_cast<FakePane*>(p); }
@@ -154,7 +154,7 @@ TEST_F(QuickMenuPanel, MainMenuEntryOpensTheCustomisingDialog) {
 
 TEST_F(QuickMenuPanel, PanelsFollowTheOtherWindows) {
     Stil(zk::kQMStilKlassisch);
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, QuickMenueCls::RegistryKey(),
                              QStringLiteral("QMOnTop"), false);
     view.InitQuickMenue();
     main.show();
@@ -196,7 +196,7 @@ TEST_F(QuickMenuPanel, ContentPaneReachesTheBottomOverTheCentredPicture) {
     bild.fill(Qt::darkBlue);
     const QString datei = path(QStringLiteral("hintergrund.png"));
     ASSERT_TRUE(bild.save(datei));
-    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(),
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, QuickMenueCls::RegistryKey(),
                              QStringLiteral("QMHGGrafikZk4"), datei);
     const auto* hgPic = view.hintergrund()->findChild<QLabel*>(QStringLiteral("HGPic"));
     ASSERT_NE(hgPic, nullptr);

@@ -34,7 +34,7 @@ class QuickMenuWindows : public zk::test::QuickMenuFixture {
 protected:
     QuickMenuWindows() { zk::RegisterQuickMenuWindows(host); }
     QString Get(const QString& name) {
-        return BIBModul01::Reg_GetValue(HKEY_CURRENT_USER, zk::QuickMenueCls::RegistryKey(), name).toString();
+        return BIBModul01::Reg_GetValue(HKEY_CURRENT_USER, QuickMenueCls::RegistryKey(), name).toString();
     }
     zk::test::RecordingHost host;
 };

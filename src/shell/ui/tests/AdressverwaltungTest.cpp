@@ -47,7 +47,7 @@ protected:
         ShellFixture::SetUp();
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("share/quickmenu/icons"))));
         zk::test::WriteFile(path(QStringLiteral("share/quickmenu/icons/QM_ADR_Bearb.svg")),
                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"

@@ -53,7 +53,7 @@ QString EntryName(const QString& control, int index) {
 // shipped pages (without those the panel handles itself).
 std::set<QString> QuickMenuKeys() {
     std::set<QString> keys;
-    zk::QuickMenueCls model;
+    QuickMenueCls model;
     model.CreateArrays(false);
     for (int g = 0; g < static_cast<int>(model.gruppen().size()); ++g)
         for (const zk::QMEintrag& e : model.eintraege(g)) keys.insert(e.key);

@@ -40,8 +40,8 @@
 #include "crm/ui/Zk4CRMFrm.h"
 #include "crm/ui/Zk4CRMProjListeFrm.h"
 #include "documents/core/DokuSysClient.h"
+#include "documents/core/DokumentDrucker.h"
 #include "documents/core/KundenDokumente.h"
-#include "documents/core/Zk4DruckenCls.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
         eins_ = path(QStringLiteral("Eins"));
         zwei_ = path(QStringLiteral("Zwei"));
     }
@@ -431,7 +431,7 @@ TEST_F(CrmVerbunden, TheInformationWindowHandsTheAccountToAnotherRepresentativeW
 
 // A printer that files the active row's document as a PDF in the customer
 // documents, as the print engine does, and records what it printed.
-class AblageDrucker : public Zk4DruckenCls {
+class AblageDrucker : public zk::DokumentDrucker {
 public:
     explicit AblageDrucker(QStringList& log) : log_(log) {}
     std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool, bool,
@@ -460,7 +460,7 @@ private:
 };
 class AblageQuelle : public zk::DokumentDruckerQuelle {
 public:
-    std::unique_ptr<Zk4DruckenCls> Erzeugen() override { return std::make_unique<AblageDrucker>(log); }
+    std::unique_ptr<zk::DokumentDrucker> Erzeugen() override { return std::make_unique<AblageDrucker>(log); }
     QStringList log;
 };
 

@@ -49,7 +49,7 @@ protected:
         ShellFixture::SetUp();
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
     // The main window in the maker-internal mode with the address folder of
     // the address editor's tests and customers MUE and ZWEITE.

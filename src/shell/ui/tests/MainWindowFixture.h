@@ -16,7 +16,7 @@ protected:
         ShellFixture::SetUp();
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
 };
 

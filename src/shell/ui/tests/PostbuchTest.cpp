@@ -51,7 +51,7 @@ protected:
         ShellFixture::SetUp();
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("share/quickmenu/icons"))));
     }
     std::unique_ptr<MDIMain> Hauptfenster() {

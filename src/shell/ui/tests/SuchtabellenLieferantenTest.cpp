@@ -40,7 +40,7 @@ protected:
         ShellFixture::SetUp();
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         zk::folderSettings().glExePf = path(QStringLiteral("share/"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
     std::unique_ptr<MDIMain> Hauptfenster() {
         auto w = std::make_unique<MDIMain>();

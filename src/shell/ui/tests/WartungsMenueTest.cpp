@@ -86,7 +86,7 @@ protected:
             ASSERT_TRUE(
                 QFile::copy(zk::test::SourcePath("src/maintenance/programmordner/") + QLatin1String(datei),
                             path(QStringLiteral("share/")) + QLatin1String(datei)));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
     }
     // The main window in the maker-internal mode: the address editor's
     // addresses and three more; five customers, BERG (the first address) due

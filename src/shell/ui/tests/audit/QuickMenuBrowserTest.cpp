@@ -69,7 +69,7 @@ class QuickMenuBrowser : public zk::test::WindowWalk {
 protected:
     void SetUp() override {
         WindowWalk::SetUp();
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilBaum);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilBaum);
     }
     QWebEngineView* Pane(const MDIMain& main, const char* name) {
         return main.findChild<QWebEngineView*>(QString::fromLatin1(name));

@@ -81,7 +81,7 @@ protected:
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
         User(zk::programIdentity().gCommonKey, QStringLiteral("glAnpassen"), run.zoom);
         // The classic quick menu: the browser panes are audited with their own library.
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
         sampleProjects();
     }
 

@@ -38,7 +38,7 @@ protected:
         ShellFixture::SetUp();
         zk::folderSettings().glExePf = zk::test::SourcePath(ZK_RESOURCES_DIR "/");
         User(zk::programIdentity().gCommonKey, QStringLiteral("glUsr"), QStringLiteral("TST"));
-        User(zk::QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
+        User(QuickMenueCls::RegistryKey(), QStringLiteral("QMStyle"), zk::kQMStilKlassisch);
         // A current project, as the windows' sample data expects one.
         QDir().mkpath(path(QStringLiteral("Projekte")));
         QString datei = path(QStringLiteral("Projekte/Muster.Z5A"));

@@ -3,7 +3,8 @@
 // printing without preview, the dunning letters of the invoice list and the
 // contribution-margin list of the quote and invoice lists.
 //
-// The print engine implements it and installs where it comes from
+// The print engine implements it (`zk::docprint::ListenDrucker`, over the print
+// engine object `zk::docprint::Zk4DruckenCls`) and installs where it comes from
 // (DokumentDruckerQuelle); until then none is there and the commands say so.
 // Tests install a recording one.
 #pragma once
@@ -27,11 +28,9 @@ struct DruckFehler {
     QString beschreibung;
 };
 
-}  // namespace zk
-
-class Zk4DruckenCls {
+class DokumentDrucker {
 public:
-    virtual ~Zk4DruckenCls() = default;
+    virtual ~DokumentDrucker() = default;
 
     // Prints the document of kind `art` (1 quote, 2 invoice, 3 purchase
     // order, 4 delivery note, 6 order) in the active row of the kind's list
@@ -39,9 +38,9 @@ public:
     // produces the document and files it in the customer documents
     // (DokuSysDateiName names it). The printout writes the document's new
     // total into its row.
-    virtual std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art,
-                                                         bool druckVorschau, bool komponenteSichtbar,
-                                                         bool eRechnung) = 0;
+    virtual std::optional<DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art,
+                                                     bool druckVorschau, bool komponenteSichtbar,
+                                                     bool eRechnung) = 0;
     // The paper tray of the first page for direct printing.
     virtual void PaperBin(qint16 schacht) = 0;
     // True while documents are printed directly on the printer, without preview.
@@ -50,8 +49,8 @@ public:
     virtual void PPQuit() = 0;
     // The open-items printout of the invoice list `liste`; mode 2 the dunning
     // letter of the active row.
-    virtual std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 modus,
-                                                                const zk::grid::GridModel& liste) = 0;
+    virtual std::optional<DruckFehler> PrintOPListe_Mahnung(qint16 modus,
+                                                            const zk::grid::GridModel& liste) = 0;
     // The contribution-margin list of the quotes ("A") or invoices ("R")
     // selected in `liste`, after asking for the output; a printer without
     // it prints nothing.
@@ -61,14 +60,12 @@ public:
     }
 };
 
-namespace zk {
-
 // Where a command gets a fresh document printer. The print engine installs
 // its own for the life of the main window; this one has none.
 class DokumentDruckerQuelle {
 public:
     virtual ~DokumentDruckerQuelle() = default;
-    virtual std::unique_ptr<Zk4DruckenCls> Erzeugen() { return nullptr; }
+    virtual std::unique_ptr<DokumentDrucker> Erzeugen() { return nullptr; }
 
     static DokumentDruckerQuelle& current() { return ProcessWide<DokumentDruckerQuelle>::get(); }
 };
