@@ -5,14 +5,15 @@
 #include <cmath>
 
 #include "a2063/records/LVKopfFeld.h"
-#include "a2063/records/LVKopfFelder.h"
 #include "a2063/records/LVKopfTabellen.h"
 #include "a2063/records/LVMaterialListen.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/NumberFormats.h"
 #include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/BoqLookup.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -20,8 +21,6 @@
 #include "base/storage/RecordFileStore.h"
 
 namespace LVKopfLesenDetail {
-
-namespace F = zk::a2063::LVKopfFelder;
 
 const QString kModul = QStringLiteral("BIBModul01");
 constexpr qint16 kSatzLaenge = GLTyp::kLVSatzLaenge;
@@ -36,39 +35,53 @@ QString Maske(const QString& kenn) {
     return QString();
 }
 
+// A text field without its trailing blanks.
+QString Text(const QString& feld) { return zk::QPRTrim(feld); }
+// `v` when it lies in von..bis, else `sonst`.
+qint16 Bereich(qint16 v, qint16 von, qint16 bis, qint16 sonst) { return v < von || v > bis ? sonst : v; }
+
 // The header records 2, 4, 5 and 17; false when one cannot be read.
 struct Kopfsaetze {
-    QByteArray r2, r4, r5, r17;
+    GLTyp::LVKopfSatz r2;
+    GLTyp::LVProjektSatz r4;
+    GLTyp::LVAbrechnungsSatz r5;
+    GLTyp::LVAustauschSatz r17;
 };
-bool Lesen(qint16 kanal, Kopfsaetze& k) {
-    for (auto [nr, b] : {std::pair{2, &k.r2}, {4, &k.r4}, {5, &k.r5}, {17, &k.r17}}) {
-        *b = QByteArray(kSatzLaenge, '\0');
-        if (!zk::storage::GetRecord(kanal, nr, *b).ok()) {
-            BIBModul01::Trace1(kModul, QStringLiteral("LVKopfLesen: record {1} not read"), nr, 2);
-            return false;
-        }
+template <class Satz>
+bool SatzLesen(qint16 kanal, Satz& satz) {
+    QByteArray b(Satz::kSize, '\0');
+    if (!zk::storage::GetRecord(kanal, Satz::kSatzNr, b).ok()) {
+        BIBModul01::Trace1(kModul, QStringLiteral("LVKopfLesen: record {1} not read"), Satz::kSatzNr, 2);
+        return false;
     }
+    satz = Satz::fromBytes(b);
     return true;
+}
+bool Lesen(qint16 kanal, Kopfsaetze& k) {
+    return SatzLesen(kanal, k.r2) && SatzLesen(kanal, k.r4) && SatzLesen(kanal, k.r5) &&
+           SatzLesen(kanal, k.r17);
 }
 
 // Steps up to the mode: names, currency, decimals, header values.
 void Kopfwerte(qint16 kanal, const Kopfsaetze& s) {
     zk::CurrentProject& p = zk::currentProject();
     zk::NumberSettings& n = zk::numberSettings();
-    p.gLVKennung() = F::Text(s.r2, 1, 12);
-    p.gLVBez1 = F::Text(s.r2, 13, 43);
-    p.gLVBez2 = F::Text(s.r2, 56, 43);
-    p.gLVGewerk = zk::QPTrim(F::Text(s.r2, 99, 15));
+    p.gLVKennung() = Text(s.r2.Nummer);
+    p.gLVBez1 = Text(s.r2.Bez1);
+    p.gLVBez2 = Text(s.r2.Bez2);
+    p.gLVGewerk = zk::QPTrim(s.r2.Kennung);
     qint16 namen = 0;
+    const std::array<QString, 4> titel{s.r2.Anteil1Titel, s.r2.Anteil2Titel, s.r2.Anteil3Titel,
+                                       s.r2.Anteil4Titel};
     for (int i = 1; i <= 4; ++i) {
-        p.gLVPreisanteilBez(i) = F::Text(s.r2, 114 + 10 * (i - 1), 10);
+        p.gLVPreisanteilBez(i) = Text(titel[static_cast<size_t>(i - 1)]);
         if (!zk::QPTrim(p.gLVPreisanteilBez(i)).isEmpty()) ++namen;
     }
-    p.gLVKopfInt = F::Int(s.r4, 335);
-    n.gLVSymmRunden() = F::Int(s.r4, 361);
+    p.gLVKopfInt = s.r4.KopfInt;
+    n.gLVSymmRunden() = s.r4.SymmRunden;
     p.gLVPreisanteilAnzahl() = namen == 0 ? qint16(1) : namen;
 
-    p.gLVWaehrung() = F::Text(s.r2, 154, 6);
+    p.gLVWaehrung() = Text(s.r2.Waehrung);
     const QString w = zk::UpperTbl(zk::QPTrim(p.gLVWaehrung()));
     if (w.isEmpty() || w == QStringLiteral("ÖS")) {
         p.gLVWaehrung() = QStringLiteral("ATS");
@@ -76,15 +89,15 @@ void Kopfwerte(qint16 kanal, const Kopfsaetze& s) {
                                                             QVariant(QStringLiteral("ATS   ")));
     }
 
-    p.gProjNk = F::Bereich(F::Int(s.r2, 371), 0, 4, 2);
-    n.gLVStdNk = F::Bereich(F::Int(s.r2, 160), 0, 3, 2);
+    p.gProjNk = Bereich(s.r2.ProjNk, 0, 4, 2);
+    n.gLVStdNk = Bereich(s.r2.StdNk, 0, 3, 2);
     if (p.gProjNk < n.gLVStdNk) p.gProjNk = n.gLVStdNk;
-    p.gLVKopfWert() = F::Double(s.r2, 162);
-    p.gLVKopfText() = F::Text(s.r2, 212, 10);
-    n.gLVPosNk = F::Bereich(F::Int(s.r2, 236), 2, 3, 2);
-    p.gLVKennzeichen = F::Text(s.r2, 170, 1);
-    p.gLVArt() = F::Bereich(F::Int(s.r4, 357), 1, 10, 1);
-    p.gA2063Version() = F::Int(s.r17, 217);
+    p.gLVKopfWert() = s.r2.Mwst;
+    p.gLVKopfText() = Text(s.r2.KopfText);
+    n.gLVPosNk = Bereich(s.r2.PosNk, 2, 3, 2);
+    p.gLVKennzeichen = Text(s.r2.Feld169);
+    p.gLVArt() = Bereich(s.r4.LVArt, 1, 10, 1);
+    p.gA2063Version() = s.r17.A2063Version;
     p.gLVModus = BIBModul01::PLV_LiesModus(kanal, true);
     if (p.gLVModus == 2) {
         p.gProjNk = 2;
@@ -96,7 +109,7 @@ void Kopfwerte(qint16 kanal, const Kopfsaetze& s) {
 // gives it, written back when it differs.
 void Gliederung(qint16 kanal, qint32 letzterSatz, const Kopfsaetze& s) {
     zk::CurrentProject& p = zk::currentProject();
-    p.gLVGliederung = F::Text(s.r2, 222, 14);
+    p.gLVGliederung = Text(s.r2.Gliederung);
     if (p.gLVModus != 2 || letzterSatz <= GLTyp::kLVKopfSaetze) return;
     QByteArray erste(kSatzLaenge, '\0');
     if (!zk::storage::GetRecord(kanal, kErstePosition, erste).ok()) return;
@@ -112,7 +125,7 @@ void Gliederung(qint16 kanal, qint32 letzterSatz, const Kopfsaetze& s) {
 // second in the master-data folder.
 void MaterialListen(const Kopfsaetze& s) {
     zk::CurrentProject& p = zk::currentProject();
-    const QString name1 = F::Text(s.r4, 1, 43);
+    const QString name1 = Text(s.r4.Projektname);
     p.gPreisliste = p.gProjektPf() + name1;
     zk::a2063::MaterialListenKopf m1{p.gLVMatWaehrung, p.gPrLiNk, qint16(p.gLVMatMitProzent ? 1 : 0)};
     zk::a2063::MaterialListeLesen(p.gPreisliste + QStringLiteral(".BML"), 100, p.gLVWaehrung(), m1);
@@ -120,7 +133,7 @@ void MaterialListen(const Kopfsaetze& s) {
     p.gPrLiNk = m1.nk;
     p.gLVMatMitProzent = m1.schalter != 0;
 
-    p.gLVMatListe2 = zk::QPTrim(F::Text(s.r4, 44, 43));
+    p.gLVMatListe2 = zk::QPTrim(s.r4.MaterialListe2);
     zk::a2063::MaterialListenKopf m2{p.gLVMat2Waehrung, p.gLVMat2Nk, p.gLVMat2Flag};
     zk::a2063::MaterialListeLesen(zk::folderSettings().glStmPf + p.gLVMatListe2 + QStringLiteral(".BML"), 103,
                                   p.gLVWaehrung(), m2);
@@ -134,7 +147,7 @@ void Tabellen(qint16 kanal, const Kopfsaetze& s) {
     zk::CurrentProject& p = zk::currentProject();
     for (int i = 0; i < 10; ++i)
         p.gLVAnteilIndex[static_cast<size_t>(i)] =
-            std::min(F::Int(s.r4, 105 + 2 * i), p.gLVPreisanteilAnzahl());
+            std::min(s.r4.AnteilIndex[static_cast<size_t>(i)], p.gLVPreisanteilAnzahl());
     zk::a2063::LVKettenDatei pk7;
     QStringList zeilen;
     QList<qint32> bloecke;
@@ -156,7 +169,6 @@ namespace BIBModul01 {
 
 bool LVKopfLesen(qint16& kanal, qint32 letzterSatz) {
     namespace D = LVKopfLesenDetail;
-    namespace F = zk::a2063::LVKopfFelder;
     // No open file: nothing is read and no repair is written anywhere.
     if (kanal < 1) {
         BIBModul01::Trace1(D::kModul, QStringLiteral("LVKopfLesen: no channel ({1})"), kanal, 2);
@@ -171,19 +183,19 @@ bool LVKopfLesen(qint16& kanal, qint32 letzterSatz) {
     D::Gliederung(kanal, letzterSatz, s);
     D::MaterialListen(s);
 
-    p.gLVKopfText2 = F::Text(s.r4, 87, 15);
-    n.gLVRechenNk = F::Bereich(F::Int(s.r4, 102), 4, 8, 4);
-    p.gLVRundung = F::Text(s.r4, 104, 1);
+    p.gLVKopfText2 = D::Text(s.r4.KopfText2);
+    n.gLVRechenNk = D::Bereich(s.r4.RechenNk, 4, 8, 4);
+    p.gLVRundung = D::Text(s.r4.Rundung);
     if (p.gLVRundung.isEmpty()) p.gLVRundung = QStringLiteral("D");
-    n.gLVNkZusatz = std::max(F::Int(s.r4, 214), n.gLVStdNk);
+    n.gLVNkZusatz = std::max(s.r4.NkZusatz, n.gLVStdNk);
 
     D::Tabellen(kanal, s);
 
-    n.gLVAbrNk = F::Int(s.r5, 1);
+    n.gLVAbrNk = s.r5.AbrNk;
     if (n.gLVAbrNk != 2 && n.gLVAbrNk != 3) n.gLVAbrNk = 2;
-    p.gLVAbrWert = F::Int(s.r5, 3);
-    p.gLVAbrText1 = F::Text(s.r5, 204, 30);
-    p.gLVAbrText2 = F::Text(s.r5, 234, 30);
+    p.gLVAbrWert = s.r5.AbrWert;
+    p.gLVAbrText1 = D::Text(s.r5.AbrText1);
+    p.gLVAbrText2 = D::Text(s.r5.AbrText2);
 
     QString verworfen;
     PLV_KopfWerteLesen(verworfen, p.gLVUmrFaktor, p.gLVUmrWaehrung());

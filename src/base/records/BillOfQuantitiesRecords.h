@@ -18,13 +18,15 @@ namespace GLTyp {
 
 // Every record of a bill of quantities' file (".PLV", ".PVR") is one record
 // length long: records 1 to 40 hold the header (2 `LVKopfSatz`, 4
-// `LVProjektSatz`, 8 `LVRechnungsSatz`, 17 `LVAustauschSatz`), the positions and structure levels
+// `LVProjektSatz`, 5 `LVAbrechnungsSatz`, 8 `LVRechnungsSatz`, 17
+// `LVAustauschSatz`), the positions and structure levels
 // (`LVPosSatz`) start at record 41.
 inline constexpr qint16 kLVSatzLaenge = 384;
 inline constexpr qint32 kLVKopfSaetze = 40;
 inline constexpr qint32 kLVErsterPositionsSatz = kLVKopfSaetze + 1;
 inline constexpr qint32 kLVKopfSatzNr = 2;
 inline constexpr qint32 kLVProjektSatzNr = 4;
+inline constexpr qint32 kLVAbrechnungsSatzNr = 5;
 inline constexpr qint32 kLVRechnungsSatzNr = 8;
 inline constexpr qint32 kLVAustauschSatzNr = 17;
 
@@ -182,6 +184,23 @@ struct LVProjektSatz {
     ZK_LVPROJEKTSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVProjektSatz, kLVSatzLaenge, ZK_LVPROJEKTSATZ_FIELDS)
     static constexpr qint32 kSatzNr = kLVProjektSatzNr;
+};
+
+// Header record 5 of a `.PLV`: the decimals and texts of the billing.
+// clang-format off
+#define ZK_LVABRECHNUNGSSATZ_FIELDS(X)                                           \
+    X(AbrNk, 0, 2, I16)                 /* decimals of the billing, 2 or 3 */    \
+    X(AbrWert, 2, 2, I16)                                                        \
+    X(Unbenannt4, 4, 199, Bytes)                                                 \
+    X(AbrText1, 203, 30, Text)          /* billing text 1 */                     \
+    X(AbrText2, 233, 30, Text)          /* billing text 2 */                     \
+    X(Unbenannt263, 263, 121, Bytes)
+// clang-format on
+
+struct LVAbrechnungsSatz {
+    ZK_LVABRECHNUNGSSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVAbrechnungsSatz, kLVSatzLaenge, ZK_LVABRECHNUNGSSATZ_FIELDS)
+    static constexpr qint32 kSatzNr = kLVAbrechnungsSatzNr;
 };
 
 // Header record 8 of a `.PLV`: the invoice identification of the bill.

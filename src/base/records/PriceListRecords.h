@@ -103,6 +103,22 @@ struct PLKategorie {
     ZK_RECORD_DECLARE(PLKategorie, 70, ZK_PLKATEGORIE_FIELDS)
 };
 
+// Record 1 of a material list (.BML): the list's currency, its decimals and
+// its percentage switch.
+// clang-format off
+#define ZK_BMKOPF_FIELDS(X)                                                         \
+    X(Unbenannt0, 0, 70, Bytes)                                                     \
+    X(Waehrung, 70, 4, Text)            /* currency code; blank or "ÖS" mended */   \
+    X(Nk, 74, 2, I16)                   /* decimals of the prices, 2 to 4 */        \
+    X(Schalter, 76, 2, I16)             /* prices with percentages */               \
+    X(Unbenannt78, 78, 142, Bytes)
+// clang-format on
+
+struct BMKopf {
+    ZK_BMKOPF_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(BMKopf, 220, ZK_BMKOPF_FIELDS)
+};
+
 // One line of an article's auxiliary calculation, chains "L" (wage) and "S"
 // (other costs) of the .ZMF: a 102-character line.
 // clang-format off
