@@ -5,7 +5,6 @@
 // handed to the pass step, so no other user ever reads them from the file
 // and a failure leaves nothing behind.
 #include <QFile>
-#include <QtEndian>
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/LVFillLauf.h"
@@ -17,6 +16,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/BillTableRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
@@ -27,7 +27,7 @@ namespace PSPRechnungDetail {
 
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr qint32 kErsterSatz = GLTyp::kLVErsterPositionsSatz;
-constexpr qint16 kKostenartBreite = 117;
+constexpr qint16 kKostenartBreite = GLTyp::LVKostenartZeile::kSize;
 
 // The amount of the pass in the element: the LV quantity's for pass 100,
 // quantities 1 to 4 for passes 101 to 104.
@@ -69,9 +69,8 @@ std::vector<std::pair<qint16, double>> Kostenarten(const QString& projekt, qint3
                                    anzahl))
         throw FillFehler{kFehlerAllgemein, pk7, QStringLiteral("k")};
     for (qint32 i = 1; i <= anzahl; ++i) {
-        const QByteArray b = zk::ToAnsi(linien[i]).leftJustified(kKostenartBreite, '\0');
-        zeilen.emplace_back(qFromLittleEndian<qint16>(b.constData()),
-                            qFromLittleEndian<double>(b.constData() + 68));
+        const GLTyp::LVKostenartZeile k = GLTyp::LVKostenartZeile::fromBytes(zk::ToAnsi(linien[i]));
+        zeilen.emplace_back(k.Nr, k.Satz);
     }
     return zeilen;
 }

@@ -5,8 +5,6 @@
 // through a second exchange object), or the percentage proof.
 #include <cmath>
 
-#include <QtEndian>
-
 #include "a2063/core/AbfWrapperCls.h"
 #include "a2063/core/LVFillLauf.h"
 #include "a2063/core/ProjektLV.h"
@@ -14,10 +12,12 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/FieldPacking.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramModes.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
@@ -27,42 +27,37 @@ namespace zk::a2063 {
 namespace AbfWrapperMassenDetail {
 
 const QString kModul = QStringLiteral("AbfWrapperCls");
-constexpr qint16 kZeilenBreite = 109;
+constexpr qint16 kZeilenBreite = GLTyp::PAFZuschlagZeile::kSize;
 
-qint16 Int(const QByteArray& b, int pos) { return qFromLittleEndian<qint16>(b.constData() + pos - 1); }
-QString Text(const QByteArray& b, int pos, int breite) {
-    return zk::FromAnsi(b.mid(pos - 1, breite)).leftJustified(breite, u' ', true);
-}
-
-// The billing selection of record 5 (1-based positions).
-AbrechnungsAuswahl Auswahl(const QByteArray& s5) {
+// The billing selection of record 5.
+AbrechnungsAuswahl Auswahl(const GLTyp::LVAbrechnungsSatz& s5) {
     AbrechnungsAuswahl a;
-    a.VonLZ = Int(s5, 110);
-    a.BisLZ = Int(s5, 112);
-    a.vonAZ = Int(s5, 114);
-    a.bisAZ = Int(s5, 116);
-    a.VonBTCode = Text(s5, 118, 4);
-    a.BisBTCode = Text(s5, 122, 4);
-    a.PosUmfang = Int(s5, 308);
+    a.VonLZ = s5.VonLZ;
+    a.BisLZ = s5.BisLZ;
+    a.vonAZ = s5.VonAZ;
+    a.bisAZ = s5.BisAZ;
+    a.VonBTCode = s5.VonBTCode;
+    a.BisBTCode = s5.BisBTCode;
+    a.PosUmfang = s5.PosUmfang;
     switch (a.PosUmfang) {
         case 0:
-            a.VonPos = Text(s5, 126, 14);
-            a.BisPos = Text(s5, 140, 14);
+            a.VonPos = zk::FromAnsi(s5.PosAuswahl1);
+            a.BisPos = s5.BisPos;
             break;
-        case 1: a.Mark = Text(s5, 126, 14); break;
-        case 3: a.ZANr = Int(s5, 126); break;
+        case 1: a.Mark = zk::FromAnsi(s5.PosAuswahl1); break;
+        case 3: a.ZANr = zk::CVI(s5.PosAuswahl1.left(2)); break;
         default: break;
     }
-    a.VonAMBlatt = Text(s5, 154, 8);
-    a.BisAMBlatt = Text(s5, 162, 8);
-    a.VonFa = Int(s5, 170);
-    a.BisFa = Int(s5, 172);
-    a.VonPa = Int(s5, 174);
-    a.BisPa = Int(s5, 176);
-    a.VonVo = Int(s5, 178);
-    a.BisVo = Int(s5, 180);
-    a.VonTa = Int(s5, 182);
-    a.BisTa = Int(s5, 184);
+    a.VonAMBlatt = s5.VonAMBlatt;
+    a.BisAMBlatt = s5.BisAMBlatt;
+    a.VonFa = s5.VonFa;
+    a.BisFa = s5.BisFa;
+    a.VonPa = s5.VonPa;
+    a.BisPa = s5.BisPa;
+    a.VonVo = s5.VonVo;
+    a.BisVo = s5.BisVo;
+    a.VonTa = s5.VonTa;
+    a.BisTa = s5.BisTa;
     return a;
 }
 
@@ -106,9 +101,12 @@ bool AbfWrapperCls::ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& P
         BIBModul01::Trace(D::kModul, QStringLiteral("~ARMassenRechen"), 4);
         return true;
     }
-    QByteArray s5(kLVSatzLaenge, '\0'), s8(kLVSatzLaenge, '\0');
-    if (!zk::storage::GetRecord(LVKan, 5, s5).ok() || !zk::storage::GetRecord(LVKan, 8, s8).ok())
+    QByteArray b5(kLVSatzLaenge, '\0'), b8(kLVSatzLaenge, '\0');
+    if (!zk::storage::GetRecord(LVKan, GLTyp::LVAbrechnungsSatz::kSatzNr, b5).ok() ||
+        !zk::storage::GetRecord(LVKan, GLTyp::LVRechnungsSatz::kSatzNr, b8).ok())
         return fehler(AbfComStatus::fehler(kFehlerNichtGeoeffnet, QStringLiteral(".PLV")));
+    const GLTyp::LVAbrechnungsSatz s5 = GLTyp::LVAbrechnungsSatz::fromBytes(b5);
+    const GLTyp::LVRechnungsSatz s8 = GLTyp::LVRechnungsSatz::fromBytes(b8);
     FillPhaseFromARArgs a;
     a.ProjektPfad = currentProject().gProjekt;
     a.auswahl = D::Auswahl(s5);
@@ -121,7 +119,7 @@ bool AbfWrapperCls::ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& P
         a.auswahl.ZANr = 0;
     }
     a.AbfComAufmassblattZeilenArt = AmblZeilenArt;
-    a.VarAufloesen = D::Int(s5, 306) != 0;
+    a.VarAufloesen = s5.VarAufloesen != 0;
     a.UseBigData = UseBigData != 0;
 
     bool pafOffen = true;
@@ -151,7 +149,7 @@ bool AbfWrapperCls::ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& P
     // The surcharges of record 8: chain "V" of the ".PAF".
     if (!phase_->Header->Zuschlaege) phase_->Header->Zuschlaege = std::make_shared<AbfComZuschlaege>();
     AbfComZuschlaege& zuschlaege = *phase_->Header->Zuschlaege;
-    const qint32 kopf = qFromLittleEndian<qint32>(s8.constData() + 150);
+    const qint32 kopf = s8.PtrZuschlaege;
     if (kopf > 0) {
         QStringList zeilen(10002);
         QList<qint32> bloecke(10003, 0);
@@ -162,22 +160,22 @@ bool AbfWrapperCls::ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& P
                                        anzahl))
             return fehler(AbfComStatus::fehler(kFehlerAllgemein, QStringLiteral("V")));
         for (qint32 i = 1; i <= anzahl; ++i) {
-            const QByteArray b = zk::ToAnsi(zeilen[i]).leftJustified(D::kZeilenBreite, '\0');
-            const double wert = qFromLittleEndian<double>(b.constData() + 43);
+            const GLTyp::PAFZuschlagZeile b = GLTyp::PAFZuschlagZeile::fromBytes(zk::ToAnsi(zeilen[i]));
+            const double wert = b.Wert;
             if (std::abs(wert) <= 0.0001) continue;
             auto z = std::make_shared<AbfComZuschlag>();
             z->Nr = i;
-            z->Name = zk::FromAnsi(b.left(43));
+            z->Name = b.Name;
             while (!z->Name.isEmpty() && z->Name.back().isSpace()) z->Name.chop(1);
             z->Wert = wert;
-            if (b[51] == 'B')
+            if (b.Art == u"B")
                 z->IstBetrag = true;
-            else if (b[51] == '%')
+            else if (b.Art == u"%")
                 z->IstBetrag = false;
             zuschlaege.Liste.Add(z);
         }
     }
-    zuschlaege.Wert = qFromLittleEndian<double>(s8.constData() + 98);
+    zuschlaege.Wert = s8.ZuschlagWert;
 
     if (PP2ProzNachweis >= 1) {
         // The percentage proof adds nothing in this program's library.

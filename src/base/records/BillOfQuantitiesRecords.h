@@ -191,10 +191,32 @@ struct LVProjektSatz {
 #define ZK_LVABRECHNUNGSSATZ_FIELDS(X)                                           \
     X(AbrNk, 0, 2, I16)                 /* decimals of the billing, 2 or 3 */    \
     X(AbrWert, 2, 2, I16)                                                        \
-    X(Unbenannt4, 4, 199, Bytes)                                                 \
+    X(Unbenannt4, 4, 105, Bytes)                                                 \
+    X(VonLZ, 109, 2, I16)               /* billing selection: from, to ... */    \
+    X(BisLZ, 111, 2, I16)                                                        \
+    X(VonAZ, 113, 2, I16)                                                        \
+    X(BisAZ, 115, 2, I16)                                                        \
+    X(VonBTCode, 117, 4, Text)                                                   \
+    X(BisBTCode, 121, 4, Text)                                                   \
+    X(PosAuswahl1, 125, 14, Bytes)      /* by PosUmfang: from position, mark or number */ \
+    X(BisPos, 139, 14, Text)            /* to position */                        \
+    X(VonAMBlatt, 153, 8, Text)         /* measurement sheets from, to */        \
+    X(BisAMBlatt, 161, 8, Text)                                                  \
+    X(VonFa, 169, 2, I16)                                                        \
+    X(BisFa, 171, 2, I16)                                                        \
+    X(VonPa, 173, 2, I16)                                                        \
+    X(BisPa, 175, 2, I16)                                                        \
+    X(VonVo, 177, 2, I16)                                                        \
+    X(BisVo, 179, 2, I16)                                                        \
+    X(VonTa, 181, 2, I16)                                                        \
+    X(BisTa, 183, 2, I16)                                                        \
+    X(Unbenannt185, 185, 18, Bytes)                                              \
     X(AbrText1, 203, 30, Text)          /* billing text 1 */                     \
     X(AbrText2, 233, 30, Text)          /* billing text 2 */                     \
-    X(Unbenannt263, 263, 121, Bytes)
+    X(Unbenannt263, 263, 42, Bytes)                                              \
+    X(VarAufloesen, 305, 2, I16)        /* variables resolved; 0 not */          \
+    X(PosUmfang, 307, 2, I16)           /* positions: 0 range, 1 mark, 3 number */ \
+    X(Unbenannt309, 309, 75, Bytes)
 // clang-format on
 
 struct LVAbrechnungsSatz {
@@ -203,12 +225,17 @@ struct LVAbrechnungsSatz {
     static constexpr qint32 kSatzNr = kLVAbrechnungsSatzNr;
 };
 
-// Header record 8 of a `.PLV`: the invoice identification of the bill.
+// Header record 8 of a `.PLV`: the invoice identification of the bill and
+// its surcharges.
 // clang-format off
 #define ZK_LVRECHNUNGSSATZ_FIELDS(X)                                             \
     X(Unbenannt0, 0, 24, Bytes)                                                  \
     X(ReKennung, 24, 20, Text)          /* invoice identification */             \
-    X(Unbenannt44, 44, 340, Bytes)
+    X(Unbenannt44, 44, 54, Bytes)                                                \
+    X(ZuschlagWert, 98, 8, F64)         /* value of the surcharges */            \
+    X(Unbenannt106, 106, 44, Bytes)                                              \
+    X(PtrZuschlaege, 150, 4, I32)       /* chain "V" of the ".PAF": surcharges */ \
+    X(Unbenannt154, 154, 230, Bytes)
 // clang-format on
 
 struct LVRechnungsSatz {
@@ -299,6 +326,21 @@ struct FolgeZeile {
 struct ZahlenSatz {
     ZK_ZAHLENSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(ZahlenSatz, 105, ZK_ZAHLENSATZ_FIELDS)
+};
+
+// One surcharge line of the billing, chain "V" of the ".PAF" (its head in
+// `LVRechnungsSatz::PtrZuschlaege`), 109 characters.
+// clang-format off
+#define ZK_PAFZUSCHLAGZEILE_FIELDS(X)                                            \
+    X(Name, 0, 43, Text)                /* name */                               \
+    X(Wert, 43, 8, F64)                 /* value */                              \
+    X(Art, 51, 1, Text)                 /* "B" an amount, "%" a percentage */    \
+    X(Unbenannt52, 52, 57, Bytes)
+// clang-format on
+
+struct PAFZuschlagZeile {
+    ZK_PAFZUSCHLAGZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PAFZuschlagZeile, 109, ZK_PAFZUSCHLAGZEILE_FIELDS)
 };
 
 // One line of the additional-offer register, chain "z" of the ".PLT" (its

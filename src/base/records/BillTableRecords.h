@@ -45,6 +45,23 @@ struct LVKopfTabellenZeile {
     ZK_RECORD_DECLARE(LVKopfTabellenZeile, 117, ZK_LVKOPFTABELLENZEILE_FIELDS)
 };
 
+// One 117-character line of the cost-type table, chain "k" of the ".PK7"
+// (its head in record 4 of the ".PLV", `PtrTabelleK`).
+// clang-format off
+#define ZK_LVKOSTENARTZEILE_FIELDS(X)                                               \
+    X(Nr, 0, 2, I16)                    /* cost-type number */                      \
+    X(Unbenannt2, 2, 4, Bytes)                                                      \
+    X(Text, 6, 40, Text)                /* name */                                  \
+    X(Unbenannt46, 46, 22, Bytes)                                                   \
+    X(Satz, 68, 8, F64)                 /* rate */                                  \
+    X(Unbenannt76, 76, 41, Bytes)
+// clang-format on
+
+struct LVKostenartZeile {
+    ZK_LVKOSTENARTZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVKostenartZeile, 117, ZK_LVKOSTENARTZEILE_FIELDS)
+};
+
 // One 117-character line of the surcharge table, chain "Z" of the ".PK7"
 // (its head in record 4 of the ".PLV", `PtrZuschlaege`).
 // clang-format off

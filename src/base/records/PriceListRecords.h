@@ -1,5 +1,6 @@
-// Article records of price lists and material lists, and the header record
-// and chain lines of a price list.
+// Article records of price lists and material lists, the header records of
+// a price list and of a material list (`BMKopf`), and the chain lines of a
+// price list (groups, categories, auxiliary calculations).
 //
 // All four are 220 bytes, start with a kind letter and the 14-character
 // article number (the key) and share their first fields: `PLSatz` is a
