@@ -5,9 +5,12 @@
 // their A 2063 additional fields.
 #include <QDir>
 
+#include <type_traits>
+
 #include "a2063/core/LVImportLauf.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/library/GrafikDateien.h"
+#include "a2063/records/LVKopfFeld.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/Paths.h"
 #include "base/core/TextCatalogue.h"
@@ -22,16 +25,16 @@ namespace zk::a2063 {
 
 namespace ABFComClsImportKopfDetail {
 
-constexpr qint32 kZuschlagSatz = 16;
-
 // Writes one field of a header record; a failure ends the run.
-void Feld(qint16 kanal, qint32 satz, qint16 position, qint16 laenge, const QVariant& wert) {
-    if (!BIBModul01::DB_WriteByte(kanal, satz, kLVSatzLaenge, position, laenge, wert))
+template <class Satz>
+void Feld(qint16 kanal, std::type_identity_t<LVKopfFeld<Satz>> feld, const QVariant& wert) {
+    if (!LVFeldSchreiben<Satz>(kanal, feld, wert))
         throw ImportFehler{{}, LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"))};
 }
 
-void Zahl(qint16 kanal, qint16 position, double wert) {
-    Feld(kanal, kZuschlagSatz, position, 8, QVariant::fromValue(wert));
+// A surcharge of record 16.
+void Zahl(qint16 kanal, LVKopfFeld<GLTyp::LVZuschlagSatz> feld, double wert) {
+    Feld<GLTyp::LVZuschlagSatz>(kanal, feld, QVariant::fromValue(wert));
 }
 
 // The search-table key of an AKZ number: four digits when it is a number.
@@ -76,11 +79,11 @@ void LVImportLauf::kopfSchreiben() {
     p.gLVPreisanteilNamen(2).clear();
     p.gLVPreisanteilNamen(3).clear();
     const qint16 k = plv_.kanal;
-    Feld(k, kLVKopfSatz, 114, 10, p.gLVPreisanteilNamen(0));
-    Feld(k, kLVKopfSatz, 124, 10, p.gLVPreisanteilNamen(1));
-    Feld(k, kLVKopfSatz, 134, 10, QString());
-    Feld(k, kLVKopfSatz, 144, 10, QString());
-    Feld(k, kLVKopfSatz, 154, 6, p.gLVWaehrung());
+    Feld<GLTyp::LVKopfSatz>(k, "Anteil1Titel", p.gLVPreisanteilNamen(0));
+    Feld<GLTyp::LVKopfSatz>(k, "Anteil2Titel", p.gLVPreisanteilNamen(1));
+    Feld<GLTyp::LVKopfSatz>(k, "Anteil3Titel", QString());
+    Feld<GLTyp::LVKopfSatz>(k, "Anteil4Titel", QString());
+    Feld<GLTyp::LVKopfSatz>(k, "Waehrung", p.gLVWaehrung());
     if (!zusatzLV_) {
         schritt(Txt(49060));
         e_.ImportLeistungsteiltabelle(*e_.AbfComPhase_, false);
@@ -89,10 +92,10 @@ void LVImportLauf::kopfSchreiben() {
     if (kopf && kopf->ZuNa && kopf->ZuNaLV && kopf->ZuNaLV->Eintrag) {
         const AbfComZuNaSatz& z = *kopf->ZuNaLV->Eintrag;
         if (kopf->ZuNa->AufPreisanteile) {
-            Zahl(k, 1, z.Anteil1);
-            Zahl(k, 9, z.Anteil2);
+            Zahl(k, "Anteil1", z.Anteil1);
+            Zahl(k, "Anteil2", z.Anteil2);
         }
-        if (kopf->ZuNa->AufGesamtpreis) Zahl(k, 33, z.Gesamt);
+        if (kopf->ZuNa->AufGesamtpreis) Zahl(k, "Gesamt", z.Gesamt);
     }
     schritt(Txt(49070));
     akzListeSchreiben();
@@ -139,20 +142,20 @@ void LVImportLauf::zuschlaegeLVZweiterDurchgang() {
     if (!z) return;
     const qint16 k = plv_.kanal;
     if (kopf->ZuNa->AufPreisanteile) {
-        Zahl(k, 1, z->Anteil1);
-        Zahl(k, 9, z->Anteil2);
-        Zahl(k, 17, 0);
-        Zahl(k, 25, 0);
-        Zahl(k, 33, 0);
-        Feld(k, kZuschlagSatz, 41, 1, QStringLiteral("P"));
+        Zahl(k, "Anteil1", z->Anteil1);
+        Zahl(k, "Anteil2", z->Anteil2);
+        Zahl(k, "Anteil3", 0);
+        Zahl(k, "Anteil4", 0);
+        Zahl(k, "Gesamt", 0);
+        Feld<GLTyp::LVZuschlagSatz>(k, "Art", QStringLiteral("P"));
     }
     if (kopf->ZuNa->AufGesamtpreis) {
-        Zahl(k, 1, 0);
-        Zahl(k, 9, 0);
-        Zahl(k, 17, 0);
-        Zahl(k, 25, 0);
-        Zahl(k, 33, z->Gesamt);
-        Feld(k, kZuschlagSatz, 41, 1, QStringLiteral("P"));
+        Zahl(k, "Anteil1", 0);
+        Zahl(k, "Anteil2", 0);
+        Zahl(k, "Anteil3", 0);
+        Zahl(k, "Anteil4", 0);
+        Zahl(k, "Gesamt", z->Gesamt);
+        Feld<GLTyp::LVZuschlagSatz>(k, "Art", QStringLiteral("P"));
     }
 }
 

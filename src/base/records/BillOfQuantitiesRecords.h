@@ -18,8 +18,8 @@ namespace GLTyp {
 
 // Every record of a bill of quantities' file (".PLV", ".PVR") is one record
 // length long: records 1 to 40 hold the header (2 `LVKopfSatz`, 4
-// `LVProjektSatz`, 5 `LVAbrechnungsSatz`, 8 `LVRechnungsSatz`, 17
-// `LVAustauschSatz`), the positions and structure levels
+// `LVProjektSatz`, 5 `LVAbrechnungsSatz`, 8 `LVRechnungsSatz`, 16
+// `LVZuschlagSatz`, 17 `LVAustauschSatz`), the positions and structure levels
 // (`LVPosSatz`) start at record 41.
 inline constexpr qint16 kLVSatzLaenge = 384;
 inline constexpr qint32 kLVKopfSaetze = 40;
@@ -28,6 +28,7 @@ inline constexpr qint32 kLVKopfSatzNr = 2;
 inline constexpr qint32 kLVProjektSatzNr = 4;
 inline constexpr qint32 kLVAbrechnungsSatzNr = 5;
 inline constexpr qint32 kLVRechnungsSatzNr = 8;
+inline constexpr qint32 kLVZuschlagSatzNr = 16;
 inline constexpr qint32 kLVAustauschSatzNr = 17;
 
 // clang-format off
@@ -129,6 +130,25 @@ struct LVKopfSatz {
     ZK_LVKOPFSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVKopfSatz, kLVSatzLaenge, ZK_LVKOPFSATZ_FIELDS)
     static constexpr qint32 kSatzNr = kLVKopfSatzNr;
+};
+
+// Header record 16 of a `.PLV`: the surcharge of the whole bill, on the price
+// components or on the total.
+// clang-format off
+#define ZK_LVZUSCHLAGSATZ_FIELDS(X)                                              \
+    X(Anteil1, 0, 8, F64)               /* on price component 1 */               \
+    X(Anteil2, 8, 8, F64)               /* on price component 2 */               \
+    X(Anteil3, 16, 8, F64)              /* on price component 3 */               \
+    X(Anteil4, 24, 8, F64)              /* on price component 4 */               \
+    X(Gesamt, 32, 8, F64)               /* on the total */                       \
+    X(Art, 40, 1, Text)                 /* "P" */                                \
+    X(Unbenannt41, 41, 343, Bytes)
+// clang-format on
+
+struct LVZuschlagSatz {
+    ZK_LVZUSCHLAGSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVZuschlagSatz, kLVSatzLaenge, ZK_LVZUSCHLAGSATZ_FIELDS)
+    static constexpr qint32 kSatzNr = kLVZuschlagSatzNr;
 };
 
 // Header record 17 of a `.PLV`: the price-component flag and the A 2063

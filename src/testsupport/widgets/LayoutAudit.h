@@ -28,7 +28,8 @@ namespace zk::test {
 
 struct LayoutFinding {
     QString control;  // the path of object names from the window down
-    QString rule;     // "layout", "outside", "overlap", "text", "tabs", "input", "cell", "screen", "area", "place"
+    QString
+        rule;  // "layout", "outside", "overlap", "text", "tabs", "input", "cell", "screen", "area", "place"
     QString detail;
 };
 
