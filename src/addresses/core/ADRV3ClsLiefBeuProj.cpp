@@ -1,6 +1,6 @@
 // The project-side supplier assessments: up to 50 assessments kept as three
-// lines each of the project's chain "l" (head in record 6 of the .PLV, at
-// positions 123 to 126), their texts chains " " of the .PLT.
+// lines each of the project's chain "l" (`GLTyp::ADBProjektZeile1` to 3, head
+// in record 6 of the .PLV), their texts chains " " of the .PLT.
 //
 // A chain whose line count is no multiple of three holds as many
 // assessments as it has whole groups of three lines; lines beyond the 150th
@@ -14,6 +14,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/records/AddressRecords.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
@@ -23,68 +24,64 @@
 
 namespace ADRV3ClsLiefBeuProjDetail {
 
-constexpr qint16 kBreite = 117;
+constexpr qint16 kBreite = GLTyp::ADBProjektZeile1::kSize;
 constexpr qint16 kPlvSatzLaenge = GLTyp::kLVSatzLaenge;
-constexpr qint32 kKopfSatz = 6;
-constexpr qint16 kKopfStelle = 123;   // from 1
+constexpr qint32 kKopfSatz = GLTyp::LVBeurteilungsSatz::kSatzNr;
+constexpr const GLTyp::FieldInfo& kKopf = GLTyp::Field<GLTyp::LVBeurteilungsSatz>("PtrBeurteilungen");
 constexpr int kTextBloecke = 1001;    // entries 0 to 1000: texts of up to 999 lines
 constexpr int kKettenZeilen = 20000;  // what one read of chain "l" takes at most
 const QString kArt = QStringLiteral("l");
 const QString kTextArt = QStringLiteral(" ");
 
 QString Breite(const QString& text, int n) { return text.left(n).leftJustified(n, u' '); }
-QByteArray Bytes(const QString& text, int n) { return zk::ToAnsi(Breite(text, n)); }
-qint32 Long(const QByteArray& zeile, int stelle) { return zk::CVL(zeile.mid(stelle - 1, 4)); }
-qint16 Int(const QByteArray& zeile, int stelle) { return zk::CVI(zeile.mid(stelle - 1, 2)); }
-void Setzen(QByteArray& zeile, int stelle, const QByteArray& wert) {
-    zeile.replace(stelle - 1, wert.size(), wert);
-}
-QString Text(const QByteArray& zeile, int stelle, int n) { return zk::FromAnsi(zeile.mid(stelle - 1, n)); }
 
 // An assessment from its three lines.
-GLTyp::ADBSatz AusZeilen(const QByteArray& z1, const QByteArray& z2, const QByteArray& z3, qint32& textKopf) {
+GLTyp::ADBSatz AusZeilen(const QByteArray& b1, const QByteArray& b2, const QByteArray& b3, qint32& textKopf) {
+    const auto z1 = GLTyp::ADBProjektZeile1::fromBytes(b1);
+    const auto z2 = GLTyp::ADBProjektZeile2::fromBytes(b2);
+    const auto z3 = GLTyp::ADBProjektZeile3::fromBytes(b3);
     GLTyp::ADBSatz s;
-    s.AdrMatch = Text(z1, 1, 10);
-    s.Baust = Text(z1, 11, 43);
-    s.Gew = Text(z1, 54, 15);
-    s.SubBL = Text(z1, 69, 30);
-    s.SubPol = Text(z2, 1, 30);
-    s.EigBL = Text(z2, 31, 30);
-    s.EigOBL = Text(z2, 61, 30);
-    s.eUser = Text(z2, 91, 6);
-    s.Edat = Long(z2, 97);
-    s.uUser = Text(z2, 101, 6);
-    s.uDat = Long(z2, 107);
-    for (int n = 1; n <= 10; ++n) s.Note[static_cast<size_t>(n - 1)] = Int(z3, 9 + 2 * n);
-    s.GesNote = Int(z3, 31);
-    textKopf = Long(z3, 33);
-    s.LstEdtUser = Text(z3, 101, 6);
-    s.LstEdtDat = Long(z3, 107);
+    s.AdrMatch = z1.AdrMatch;
+    s.Baust = z1.Baust;
+    s.Gew = z1.Gew;
+    s.SubBL = z1.SubBL;
+    s.SubPol = z2.SubPol;
+    s.EigBL = z2.EigBL;
+    s.EigOBL = z2.EigOBL;
+    s.eUser = z2.eUser;
+    s.Edat = z2.Edat;
+    s.uUser = z2.uUser;
+    s.uDat = z2.uDat;
+    s.Note = z3.Note;
+    s.GesNote = z3.GesNote;
+    textKopf = z3.zText;
+    s.LstEdtUser = z3.LstEdtUser;
+    s.LstEdtDat = z3.LstEdtDat;
     return s;
 }
 
-// The three lines of an assessment, fillers as the format has them.
+// The three lines of an assessment, the rest of each in its blank form.
 std::array<QByteArray, 3> Zeilen(const GLTyp::ADBSatz& s, qint32 textKopf) {
-    QByteArray z1 = QByteArray(98, ' ') + QByteArray(19, '\0');
-    QByteArray z2 = QByteArray(96, ' ') + QByteArray(4, '\0') + QByteArray(6, ' ') + QByteArray(11, '\0');
-    QByteArray z3 = QByteArray(6, ' ') + QByteArray(111, '\0');
-    Setzen(z1, 1, Bytes(s.AdrMatch, 10));
-    Setzen(z1, 11, Bytes(s.Baust, 43));
-    Setzen(z1, 54, Bytes(s.Gew, 15));
-    Setzen(z1, 69, Bytes(s.SubBL, 30));
-    Setzen(z2, 1, Bytes(s.SubPol, 30));
-    Setzen(z2, 31, Bytes(s.EigBL, 30));
-    Setzen(z2, 61, Bytes(s.EigOBL, 30));
-    Setzen(z2, 91, Bytes(s.eUser, 6));
-    Setzen(z2, 97, zk::MKL(s.Edat));
-    Setzen(z2, 101, Bytes(s.uUser, 6));
-    Setzen(z2, 107, zk::MKL(s.uDat));
-    for (int n = 1; n <= 10; ++n) Setzen(z3, 9 + 2 * n, zk::MKI(s.Note[static_cast<size_t>(n - 1)]));
-    Setzen(z3, 31, zk::MKI(s.GesNote));
-    Setzen(z3, 33, zk::MKL(textKopf));
-    Setzen(z3, 101, Bytes(s.LstEdtUser, 6));
-    Setzen(z3, 107, zk::MKL(s.LstEdtDat));
-    return {z1, z2, z3};
+    GLTyp::ADBProjektZeile1 z1;
+    z1.AdrMatch = s.AdrMatch;
+    z1.Baust = s.Baust;
+    z1.Gew = s.Gew;
+    z1.SubBL = s.SubBL;
+    GLTyp::ADBProjektZeile2 z2;
+    z2.SubPol = s.SubPol;
+    z2.EigBL = s.EigBL;
+    z2.EigOBL = s.EigOBL;
+    z2.eUser = s.eUser;
+    z2.Edat = s.Edat;
+    z2.uUser = s.uUser;
+    z2.uDat = s.uDat;
+    GLTyp::ADBProjektZeile3 z3;
+    z3.Note = s.Note;
+    z3.GesNote = s.GesNote;
+    z3.zText = textKopf;
+    z3.LstEdtUser = s.LstEdtUser;
+    z3.LstEdtDat = s.LstEdtDat;
+    return {z1.toBytes(), z2.toBytes(), z3.toBytes()};
 }
 
 qint16 Hundertfach(float wert) {
@@ -117,7 +114,7 @@ void ADRV3Cls::GetLiefBeuProj() {
     if (k.plvKanal < 1 || k.pltKanal < 1) return;
     QByteArray kopfSatz(D::kPlvSatzLaenge, '\0');
     if (!zk::storage::GetRecord(k.plvKanal, D::kKopfSatz, kopfSatz)) return;
-    const qint32 kopf = zk::CVL(kopfSatz.mid(D::kKopfStelle - 1, 4));
+    const qint32 kopf = GLTyp::LVBeurteilungsSatz::fromBytes(kopfSatz).PtrBeurteilungen;
     QStringList zeilen(D::kKettenZeilen + 1);
     t.bloecke = QList<qint32>(D::kKettenZeilen + 2, 0);
     t.bloecke[1] = kopf;
@@ -165,7 +162,8 @@ bool ADRV3Cls::PutLiefBeuProj() {
     if (!BIBModul01::DB_Folgedaten(2, QString(), D::kBreite, D::kArt, QString(), k.pltKanal, k.pltInd, zeilen,
                                    t.bloecke, anzahl))
         return false;
-    return BIBModul01::DB_WriteByte(k.plvKanal, D::kKopfSatz, D::kPlvSatzLaenge, D::kKopfStelle, 4,
+    return BIBModul01::DB_WriteByte(k.plvKanal, D::kKopfSatz, D::kPlvSatzLaenge,
+                                    GLTyp::FieldPosition(D::kKopf), qint16(D::kKopf.width),
                                     QVariant::fromValue<qint32>(anzahl > 0 ? t.bloecke[1] : 0));
 }
 

@@ -132,6 +132,50 @@ struct ADBSatz {
     ZK_RECORD_DECLARE(ADBSatz, 256, ZK_ADBSATZ_FIELDS)
 };
 
+// An assessment kept with a project: three 117-character lines of the chain
+// "l" of the project's ".PLT" (its head `PtrBeurteilungen` in record 6 of the
+// ".PLV"), each in its blank form where no field covers it.
+// clang-format off
+#define ZK_ADBPROJEKTZEILE1_FIELDS(X)                                               \
+    X(AdrMatch, 0, 10, Text)            /* match code of the address */             \
+    X(Baust, 10, 43, Text)              /* building site */                         \
+    X(Gew, 53, 15, Text)                /* trade */                                 \
+    X(SubBL, 68, 30, Text)              /* person field of the job */               \
+    X(Unbenannt98, 98, 19, Bytes)
+#define ZK_ADBPROJEKTZEILE2_FIELDS(X)                                               \
+    X(SubPol, 0, 30, Text)              /* person fields of the job */              \
+    X(EigBL, 30, 30, Text)                                                          \
+    X(EigOBL, 60, 30, Text)                                                         \
+    X(eUser, 90, 6, Text)               /* user code of the entry */                \
+    X(Edat, 96, 4, I32)                 /* entry day number */                      \
+    X(uUser, 100, 6, Text)              /* second user code */                      \
+    X(uDat, 106, 4, I32)                /* second day number */                     \
+    X(Unbenannt110, 110, 7, Bytes)
+#define ZK_ADBPROJEKTZEILE3_FIELDS(X)                                               \
+    X(Leer0, 0, 6, Text)                /* blank */                                 \
+    X(Unbenannt6, 6, 4, Bytes)                                                      \
+    X(Note, 10, 20, I16s)               /* criterion notes 1 to 10, times 100 */    \
+    X(GesNote, 30, 2, I16)              /* total note times 100 */                  \
+    X(zText, 32, 4, I32)                /* chain " " of the .PLT: the text */       \
+    X(Unbenannt36, 36, 64, Bytes)                                                   \
+    X(LstEdtUser, 100, 6, Text)         /* user code of the last edit */            \
+    X(LstEdtDat, 106, 4, I32)           /* day number of the last edit */           \
+    X(Unbenannt110, 110, 7, Bytes)
+// clang-format on
+
+struct ADBProjektZeile1 {
+    ZK_ADBPROJEKTZEILE1_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(ADBProjektZeile1, 117, ZK_ADBPROJEKTZEILE1_FIELDS)
+};
+struct ADBProjektZeile2 {
+    ZK_ADBPROJEKTZEILE2_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(ADBProjektZeile2, 117, ZK_ADBPROJEKTZEILE2_FIELDS)
+};
+struct ADBProjektZeile3 {
+    ZK_ADBPROJEKTZEILE3_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(ADBProjektZeile3, 117, ZK_ADBPROJEKTZEILE3_FIELDS)
+};
+
 // Items of the address's chains in the related-data file, one per block
 // payload: a contact person (chain "A"), a contact ("K"), a further address
 // ("W") and an entry of the firm's branch directory ("B", no owner key).

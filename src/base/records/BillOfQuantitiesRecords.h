@@ -18,7 +18,8 @@ namespace GLTyp {
 
 // Every record of a bill of quantities' file (".PLV", ".PVR") is one record
 // length long: records 1 to 40 hold the header (2 `LVKopfSatz`, 4
-// `LVProjektSatz`, 5 `LVAbrechnungsSatz`, 8 `LVRechnungsSatz`, 16
+// `LVProjektSatz`, 5 `LVAbrechnungsSatz`, 6 `LVBeurteilungsSatz`, 8
+// `LVRechnungsSatz`, 16
 // `LVZuschlagSatz`, 17 `LVAustauschSatz`), the positions and structure levels
 // (`LVPosSatz`) start at record 41.
 inline constexpr qint16 kLVSatzLaenge = 384;
@@ -27,6 +28,7 @@ inline constexpr qint32 kLVErsterPositionsSatz = kLVKopfSaetze + 1;
 inline constexpr qint32 kLVKopfSatzNr = 2;
 inline constexpr qint32 kLVProjektSatzNr = 4;
 inline constexpr qint32 kLVAbrechnungsSatzNr = 5;
+inline constexpr qint32 kLVBeurteilungsSatzNr = 6;
 inline constexpr qint32 kLVRechnungsSatzNr = 8;
 inline constexpr qint32 kLVZuschlagSatzNr = 16;
 inline constexpr qint32 kLVAustauschSatzNr = 17;
@@ -243,6 +245,20 @@ struct LVAbrechnungsSatz {
     ZK_LVABRECHNUNGSSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVAbrechnungsSatz, kLVSatzLaenge, ZK_LVABRECHNUNGSSATZ_FIELDS)
     static constexpr qint32 kSatzNr = kLVAbrechnungsSatzNr;
+};
+
+// Header record 6 of a `.PLV`: the head of the project's supplier assessments.
+// clang-format off
+#define ZK_LVBEURTEILUNGSSATZ_FIELDS(X)                                          \
+    X(Unbenannt0, 0, 122, Bytes)                                                 \
+    X(PtrBeurteilungen, 122, 4, I32)    /* chain "l" of the .PLT */              \
+    X(Unbenannt126, 126, 258, Bytes)
+// clang-format on
+
+struct LVBeurteilungsSatz {
+    ZK_LVBEURTEILUNGSSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVBeurteilungsSatz, kLVSatzLaenge, ZK_LVBEURTEILUNGSSATZ_FIELDS)
+    static constexpr qint32 kSatzNr = kLVBeurteilungsSatzNr;
 };
 
 // Header record 8 of a `.PLV`: the invoice identification of the bill and
