@@ -43,22 +43,19 @@ void PLV_KopfWerteLesen(QString& text20, double& faktor, QString& text6);
 
 namespace BoqLookupDetail {
 
-using GLTyp::Field;
-using GLTyp::LVKopfSatz;
-using GLTyp::LVPosSatz;
-using GLTyp::LVProjektSatz;
-
 inline constexpr qint16 kRecordLength = GLTyp::kLVSatzLaenge;
 inline constexpr qint32 kFirstPosition = GLTyp::kLVErsterPositionsSatz;
-inline constexpr int kNumberOffset = Field<LVPosSatz>("PosNr").offset;  // position number (offset from 0)
-inline constexpr int kNumberWidth = Field<LVPosSatz>("PosNr").width;
-inline constexpr qint32 kFlagRecord = LVKopfSatz::kSatzNr;                      // record of the sorted flag
-inline constexpr int kSortedFlagOffset = Field<LVKopfSatz>("Sortiert").offset;  // -1 when sorted by number
-inline constexpr qint32 kHeaderRecord = LVProjektSatz::kSatzNr;  // the mode and the conversion values
-inline constexpr int kModeFirstOffset = Field<LVProjektSatz>("Feld332").offset;
-inline constexpr int kModeSecondOffset = Field<LVProjektSatz>("Feld354").offset;
-inline constexpr int kText20Offset = Field<LVProjektSatz>("UmrText").offset;
-inline constexpr int kFactorOffset = Field<LVProjektSatz>("UmrFaktor").offset;
-inline constexpr int kText6Offset = Field<LVProjektSatz>("UmrWaehrung").offset;
+inline constexpr int kNumberOffset =
+    GLTyp::Field<GLTyp::LVPosSatz>("PosNr").offset;  // position number (offset from 0)
+inline constexpr int kNumberWidth = GLTyp::Field<GLTyp::LVPosSatz>("PosNr").width;
+inline constexpr qint32 kFlagRecord = GLTyp::LVKopfSatz::kSatzNr;  // record of the sorted flag
+inline constexpr int kSortedFlagOffset =
+    GLTyp::Field<GLTyp::LVKopfSatz>("Sortiert").offset;                 // -1 when sorted by number
+inline constexpr qint32 kHeaderRecord = GLTyp::LVProjektSatz::kSatzNr;  // the mode and the conversion values
+inline constexpr int kModeFirstOffset = GLTyp::Field<GLTyp::LVProjektSatz>("Feld332").offset;
+inline constexpr int kModeSecondOffset = GLTyp::Field<GLTyp::LVProjektSatz>("Feld354").offset;
+inline constexpr int kText20Offset = GLTyp::Field<GLTyp::LVProjektSatz>("UmrText").offset;
+inline constexpr int kFactorOffset = GLTyp::Field<GLTyp::LVProjektSatz>("UmrFaktor").offset;
+inline constexpr int kText6Offset = GLTyp::Field<GLTyp::LVProjektSatz>("UmrWaehrung").offset;
 
 }  // namespace BoqLookupDetail
