@@ -16,9 +16,9 @@ namespace TerminBefehleDetail {
 
 constexpr int kNrLaenge = 10;
 
-const zk::quotes::KopfDateiArt& Art() {
-    static const zk::quotes::KopfDateiArt art{105, GLTyp::TerminKopf::kSize, QStringLiteral("Auftragsnummer"),
-                                              QStringLiteral("TerminBefehle"), true};
+const zk::KopfDateiArt& Art() {
+    static const zk::KopfDateiArt art{105, GLTyp::TerminKopf::kSize, QStringLiteral("Auftragsnummer"),
+                                      QStringLiteral("TerminBefehle"), true};
     return art;
 }
 
@@ -27,7 +27,7 @@ const zk::quotes::KopfDateiArt& Art() {
 TerminBefehle::TerminBefehle(TerminDateien& dateien, BefehlsUmgebung umgebung)
     : dateien_(dateien), umgebung_(std::move(umgebung)) {}
 
-zk::quotes::KopfDateiSchritte TerminBefehle::schritte() const {
+zk::KopfDateiSchritte TerminBefehle::schritte() const {
     return {TerminBefehleDetail::Art(), umgebung_, dateien_.kopfKanal, dateien_.kopfPfad(), dateien_.letzter};
 }
 
@@ -45,7 +45,7 @@ QString TerminBefehle::NummerVorschlag() const {
 
 AnlegenErgebnis TerminBefehle::TerminAnlegen(const zk::KopfFuellen& fuellen) {
     AnlegenErgebnis ergebnis;
-    zk::quotes::KopfDateiSchritte s = schritte();
+    zk::KopfDateiSchritte s = schritte();
     const std::optional<QString> nummer =
         s.FreieNummer(QStringLiteral("Auftrag anlegen"), NummerVorschlag(), ergebnis);
     if (!nummer) return ergebnis;
@@ -65,7 +65,7 @@ KopieErgebnis TerminBefehle::TerminKopieren(const ListenZeile& quelle) {
     ListenZeile q = quelle;
     GLTyp::TerminKopf termin;
     if (!TerminLesen(q, termin)) return ergebnis;
-    zk::quotes::KopfDateiSchritte s = schritte();
+    zk::KopfDateiSchritte s = schritte();
     const std::optional<QString> nummer =
         s.FreieNummer(QStringLiteral("Auftrag ´") + zk::QPRTrim(quelle.nummer) + QStringLiteral("´ kopieren"),
                       NummerVorschlag(), ergebnis.neu);

@@ -19,16 +19,16 @@
 
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentListenFenster.h"
-#include "quotes/core/AnbotsBefehle.h"
-#include "quotes/core/KopfDateiSchritte.h"
+#include "documents/core/KopfDateiSchritte.h"
+#include "documents/core/ListenBefehlsTypen.h"
 
 namespace zk::appointments {
 
-using zk::quotes::AnlegenErgebnis;
-using zk::quotes::BefehlsUmgebung;
-using zk::quotes::KopieErgebnis;
-using zk::quotes::ListenZeile;
-using zk::quotes::LoeschErgebnis;
+using zk::AnlegenErgebnis;
+using zk::BefehlsUmgebung;
+using zk::KopieErgebnis;
+using zk::ListenZeile;
+using zk::LoeschErgebnis;
 
 // The two files of the list: <project>.Z5T (appointments, mode 100) and
 // <project>.Z5F (chains, mode 200), with their last record and highest block
@@ -80,7 +80,7 @@ public:
     const TerminDateien& dateien() const { return dateien_; }
 
 private:
-    zk::quotes::KopfDateiSchritte schritte() const;
+    zk::KopfDateiSchritte schritte() const;
 
     TerminDateien& dateien_;
     BefehlsUmgebung umgebung_;

@@ -12,9 +12,9 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordCheck.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
-#include "quotes/core/KopfBausteine.h"
 
 namespace Zk4TerminKopfLogikDetail {
 

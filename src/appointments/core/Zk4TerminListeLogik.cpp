@@ -2,7 +2,7 @@
 
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
-#include "quotes/core/KopfDateiSchritte.h"
+#include "documents/core/KopfDateiSchritte.h"
 #include "quotes/core/ListenTasten.h"
 
 const std::array<Zk4TerminListeLogik::Spalte, Zk4TerminListeLogik::kSpalten>& Zk4TerminListeLogik::Spalten() {
@@ -65,7 +65,7 @@ Zk4TerminListeLogik::Zeile Zk4TerminListeLogik::ZeileVon(const GLTyp::TerminKopf
 }
 
 bool Zk4TerminListeLogik::TerminLesen(qint16 kanal, qint32 satzNr, GLTyp::TerminKopf& termin) {
-    return zk::quotes::SatzLesen(kanal, satzNr, termin);
+    return zk::SatzLesen(kanal, satzNr, termin);
 }
 
 std::vector<Zk4TerminListeLogik::Symbol> Zk4TerminListeLogik::Symbole() {

@@ -13,10 +13,10 @@ namespace zk::deliverynotes {
 
 namespace LieferscheinBefehleDetail {
 
-const zk::quotes::KopfDateiArt& Art() {
-    static const zk::quotes::KopfDateiArt art{104, GLTyp::LieferscheinKopf::kSize,
-                                              QStringLiteral("Lieferscheinnummer"),
-                                              QStringLiteral("LieferscheinBefehle"), false};
+const zk::KopfDateiArt& Art() {
+    static const zk::KopfDateiArt art{104, GLTyp::LieferscheinKopf::kSize,
+                                      QStringLiteral("Lieferscheinnummer"),
+                                      QStringLiteral("LieferscheinBefehle"), false};
     return art;
 }
 
@@ -25,7 +25,7 @@ const zk::quotes::KopfDateiArt& Art() {
 LieferscheinBefehle::LieferscheinBefehle(LieferscheinDateien& dateien, BefehlsUmgebung umgebung)
     : dateien_(dateien), umgebung_(std::move(umgebung)) {}
 
-zk::quotes::KopfDateiSchritte LieferscheinBefehle::schritte() const {
+zk::KopfDateiSchritte LieferscheinBefehle::schritte() const {
     return {LieferscheinBefehleDetail::Art(), umgebung_, dateien_.kopfKanal, dateien_.kopfPfad(),
             dateien_.letzter};
 }

@@ -20,16 +20,16 @@
 
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentListenFenster.h"
-#include "quotes/core/AnbotsBefehle.h"
-#include "quotes/core/KopfDateiSchritte.h"
+#include "documents/core/KopfDateiSchritte.h"
+#include "documents/core/ListenBefehlsTypen.h"
 
 namespace zk::deliverynotes {
 
-using zk::quotes::AnlegenErgebnis;
-using zk::quotes::BefehlsUmgebung;
-using zk::quotes::KopieErgebnis;
-using zk::quotes::ListenZeile;
-using zk::quotes::LoeschErgebnis;
+using zk::AnlegenErgebnis;
+using zk::BefehlsUmgebung;
+using zk::KopieErgebnis;
+using zk::ListenZeile;
+using zk::LoeschErgebnis;
 
 // The two files of the list: <project>.Z5L (headers, mode 100) and
 // <project>.Z5F (chains, mode 200), with their last record and highest block
@@ -108,7 +108,7 @@ public:
     const LieferscheinDateien& dateien() const { return dateien_; }
 
 private:
-    zk::quotes::KopfDateiSchritte schritte() const;
+    zk::KopfDateiSchritte schritte() const;
     zk::Interaction& fragen() const { return schritte().fragen(); }
     qint32 heute() const { return schritte().heute(); }
     // The number after asking (empty: nothing entered), checked against the

@@ -14,9 +14,9 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
-#include "quotes/core/KopfBausteine.h"
 
 namespace Zk4LiefKopfLogikDetail {
 

@@ -6,9 +6,9 @@
 #include "base/core/QuickPak.h"
 #include "base/platform/Registry.h"
 #include "base/storage/ChannelIo.h"
+#include "documents/core/KopfDateiSchritte.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
-#include "quotes/core/KopfDateiSchritte.h"
 #include "quotes/core/ListenTasten.h"
 
 namespace Zk4LiefListeLogikDetail {
@@ -71,7 +71,7 @@ Zk4LiefListeLogik::Zeile Zk4LiefListeLogik::ZeileVon(const GLTyp::LieferscheinKo
 }
 
 bool Zk4LiefListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::LieferscheinKopf& kopf) {
-    return zk::quotes::SatzLesen(kanal, satzNr, kopf);
+    return zk::SatzLesen(kanal, satzNr, kopf);
 }
 
 // ---- Filter ------------------------------------------------------------------------

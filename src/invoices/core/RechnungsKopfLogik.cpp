@@ -10,13 +10,13 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/CRMOpportunity.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/Sperren.h"
 #include "documents/core/UidNummer.h"
-#include "quotes/core/KopfBausteine.h"
 #include "ui/core/InputMaskRules.h"
 
 namespace RechnungsKopfLogikDetail {

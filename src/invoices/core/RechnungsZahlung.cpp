@@ -2,8 +2,8 @@
 
 #include "base/core/QuickPak.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/KopfBausteine.h"
 #include "invoices/core/OffenerBetrag.h"
-#include "quotes/core/KopfBausteine.h"
 #include "ui/core/InputMaskRules.h"
 
 namespace RechnungsZahlungDetail {

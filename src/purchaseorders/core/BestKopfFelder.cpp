@@ -1,8 +1,8 @@
 #include "purchaseorders/core/BestKopfFelder.h"
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfBausteine.h"
 #include "documents/core/UidNummer.h"
-#include "quotes/core/KopfBausteine.h"
 #include "ui/core/InputMaskRules.h"
 
 namespace BestKopfFelderDetail {

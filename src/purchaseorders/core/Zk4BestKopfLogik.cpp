@@ -4,10 +4,10 @@
 #include "base/core/CurrentProject.h"
 #include "base/diag/Trace.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
-#include "quotes/core/KopfBausteine.h"
 
 namespace Zk4BestKopfLogikDetail {
 

@@ -23,11 +23,11 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfBausteine.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "purchaseorders/core/BestKopfFelder.h"
 #include "purchaseorders/core/BestKopfRegeln.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
-#include "quotes/core/KopfBausteine.h"
 #include "quotes/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"

@@ -29,6 +29,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/workbook/Workbook.h"
 #include "documents/core/DokumentListenFenster.h"
+#include "documents/core/ListenBefehlsTypen.h"
 
 namespace zk {
 class Clock;
@@ -57,69 +58,18 @@ struct AnbotsDateien {
     bool offen() const { return kopfKanal > 0 && folgeKanal > 0; }
 };
 
-// A row of the list: the record number found for it (SatzNrVonZeile) and the
-// quote number of column 1.
-struct ListenZeile {
-    qint32 satzNr = 0;
-    QString nummer;
-};
-
-// Asks for a new quote number: window title, prompt and proposal; the text
-// entered (outer blanks removed), empty after Cancel. The window passes its
-// input box (at most 10 characters, upper-case entry).
-using NummerAbfrage =
-    std::function<QString(const QString& caption, const QString& prompt, const QString& vorschlag)>;
-
-// What a list of another kind changes in its copies besides what every
-// copy sets: `kopf` gets the source's header record and the copy's (number,
-// date, sign, lock, status and CRM link already set) and may change the
-// copy; `position` gets each copied position before its chains are copied.
-// Empty: nothing more.
-struct KopieRegeln {
-    std::function<void(const QByteArray& quelle, QByteArray& kopie)> kopf;
-    std::function<void(GLTyp::PosSatz& position)> position;
-};
-
-// Where a command asks and what time it is; nullptr or empty: the
-// process-wide interaction layer and clock (the number then through its
-// input box).
-struct BefehlsUmgebung {
-    zk::Interaction* fragen = nullptr;
-    const zk::Clock* uhr = nullptr;
-    NummerAbfrage nummerAbfrage;
-    KopieRegeln kopie;
-    // The number entered is brought into the key form the file stores (upper
-    // case, the umlauts too) before it is looked for, so that a number
-    // differing from an existing one only in letter case is refused with the
-    // list's own message; the number is used in that form from then on.
-    bool nummerInSchluesselForm = false;
-};
-
-// What the create step came to.
-struct AnlegenErgebnis {
-    QString nummer;          // the number entered (stored form), empty: nothing entered
-    bool vorhanden = false;  // the number was refused: it exists (message shown)
-    qint32 satzNr = 0;       // where the new header stands, 0 when none was written
-
-    bool angelegt() const { return !nummer.isEmpty() && !vorhanden && satzNr > 5; }
-};
+// The shared types of the list commands (ListenBefehlsTypen.h), named here
+// as the quote list's commands have always named them.
+using zk::AnlegenErgebnis;
+using zk::BefehlsUmgebung;
+using zk::KopieErgebnis;
+using zk::KopieRegeln;
+using zk::ListenZeile;
+using zk::LoeschErgebnis;
+using zk::NummerAbfrage;
 
 // Completes a new header before it is inserted (DokumentListenFenster.h).
 using KopfFuellen = zk::KopfFuellen;
-
-// What a copy came to.
-struct KopieErgebnis {
-    AnlegenErgebnis neu;   // the create step of the copy
-    bool kopiert = false;  // the source's fields and chains stand in the new header
-};
-
-// What a delete came to.
-struct LoeschErgebnis {
-    bool gefragt = false;            // the question was shown
-    bool bestaetigt = false;         // answered Yes
-    std::vector<QString> geloescht;  // numbers of the quotes deleted
-    std::vector<QString> behalten;   // numbers of the quotes kept (locked, gone, failed)
-};
 
 // The CRM stage bookkeeping between opening a header window from the list and
 // the list's next activation.

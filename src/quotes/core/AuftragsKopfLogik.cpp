@@ -12,10 +12,10 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
-#include "quotes/core/KopfBausteine.h"
 #include "ui/core/InputMaskRules.h"
 
 namespace AuftragsKopfLogikDetail {

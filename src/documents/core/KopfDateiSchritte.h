@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "base/storage/ChannelIo.h"
-#include "quotes/core/AnbotsBefehle.h"
+#include "documents/core/ListenBefehlsTypen.h"
 
-namespace zk::quotes {
+namespace zk {
 
 // What one list's header file is.
 struct KopfDateiArt {
@@ -97,4 +97,4 @@ private:
     qint32& letzter_;
 };
 
-}  // namespace zk::quotes
+}  // namespace zk

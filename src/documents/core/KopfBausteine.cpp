@@ -1,4 +1,4 @@
-#include "quotes/core/KopfBausteine.h"
+#include "documents/core/KopfBausteine.h"
 
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"

@@ -1,6 +1,6 @@
 // The shared steps of the simple document lists' commands on their header
 // file: numbers, insertion, checked read and checked delete.
-#include "quotes/core/KopfDateiSchritte.h"
+#include "documents/core/KopfDateiSchritte.h"
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/Clock.h"
@@ -20,7 +20,7 @@
 #include "base/storage/RecordMoves.h"
 #include "documents/core/DokumentArten.h"
 
-namespace zk::quotes {
+namespace zk {
 
 namespace KopfDateiSchritteDetail {
 
@@ -184,4 +184,4 @@ LoeschErgebnis KopfDateiSchritte::Loeschen(const ListenZeile& aktiv, const std::
     return ergebnis;
 }
 
-}  // namespace zk::quotes
+}  // namespace zk
