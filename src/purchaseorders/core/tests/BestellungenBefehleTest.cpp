@@ -27,35 +27,17 @@ using zk::quotes::ListenZeile;
 const UebernahmeTest::Art& Bestellungen() { return UebernahmeTest::Arten().at(3); }
 
 // The purchase-order list's two files, open for as long as it lives.
-class Liste {
-public:
-    explicit Liste(const QString& projekt) {
-        d.art = modZk4_01::DokumentArt::Bestellung;
-        d.projekt = projekt;
-        QString k = d.kopfPfad(), f = d.folgePfad();
-        EXPECT_TRUE(k.endsWith(QLatin1String(".Z5B")));
-        EXPECT_TRUE(BIBModul01::DB_Open(k, 100, d.kopfKanal, d.letzter, d.kopfWarOffen));
-        EXPECT_TRUE(BIBModul01::DB_Open(f, 200, d.folgeKanal, d.hoechster, d.folgeWarOffen));
+struct Liste : AnbotsTest::Liste {
+    explicit Liste(const QString& projekt) : AnbotsTest::Liste(projekt, modZk4_01::DokumentArt::Bestellung) {
+        EXPECT_TRUE(d.kopfPfad().endsWith(QLatin1String(".Z5B")));
     }
-    ~Liste() {
-        BIBModul01::DB_Close(d.folgeKanal, d.folgeWarOffen);
-        BIBModul01::DB_Close(d.kopfKanal, d.kopfWarOffen);
-    }
-    Liste(const Liste&) = delete;
-    Liste& operator=(const Liste&) = delete;
-
-    zk::quotes::AnbotsDateien d;
 };
 
 class BestellungenBefehle : public AnbotsTest::Fixture {
 protected:
     void SetUp() override {
         AnbotsTest::Fixture::SetUp();
-        QString b = projekt + QStringLiteral(".Z5B");
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(b, 999, c, l, o);
+        dateiAnlegen(Bestellungen());
     }
     // The commands as the list runs them: this test's answerer and clock, the purchase orders' copy rules.
     zk::quotes::BefehlsUmgebung bestellUmgebung() {
@@ -65,13 +47,10 @@ protected:
         return u;
     }
     void bestellung(const QString& nr, const QByteArray& lock = "", int npos = 1) {
-        UebernahmeTest::Projekt p(projekt, Bestellungen());
-        p.dokument(nr, npos, lock);
+        dokument(Bestellungen(), nr, lock, npos);
     }
     GLTyp::BestellungKopf kopfVon(const QString& nr) {
-        UebernahmeTest::Projekt p(projekt, Bestellungen());
-        const qint32 s = p.suchen(nr);
-        return s > 0 ? GLTyp::BestellungKopf::fromBytes(p.satz(s)) : GLTyp::BestellungKopf{};
+        return Fixture::kopfVon<GLTyp::BestellungKopf>(Bestellungen(), nr);
     }
     void aendern(const QString& nr, const std::function<void(GLTyp::BestellungKopf&)>& f) {
         UebernahmeTest::Projekt p(projekt, Bestellungen());
@@ -80,17 +59,9 @@ protected:
         f(k);
         ASSERT_TRUE(zk::storage::PutRecord(p.kopf, s, k.toBytes()).ok());
     }
-    QStringList bestellNummern() {
-        UebernahmeTest::Projekt p(projekt, Bestellungen());
-        QStringList n;
-        for (qint32 r = 6; r <= p.letzter; ++r) n << GLTyp::BestellungKopf::fromBytes(p.satz(r)).Nr.trimmed();
-        return n;
-    }
-    ListenZeile bestellZeile(const QString& nr) {
-        UebernahmeTest::Projekt p(projekt, Bestellungen());
-        return {p.suchen(nr), nr};
-    }
-    QByteArray z5b() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5B")); }
+    QStringList bestellNummern() { return nummernVon<GLTyp::BestellungKopf>(Bestellungen()); }
+    ListenZeile bestellZeile(const QString& nr) { return zeileVon(Bestellungen(), nr); }
+    QByteArray z5b() { return dateiVon(Bestellungen()); }
 };
 
 TEST_F(BestellungenBefehle, CreatingAPurchaseOrderAsksWithItsWordsAndInsertsItInItsPlace) {

@@ -18,6 +18,7 @@
 #include "base/platform/Registry.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "quotes/core/AnbotsBefehle.h"
 #include "testsupport/Fixture.h"
@@ -26,10 +27,12 @@ namespace AnbotsTest {
 
 inline const UebernahmeTest::Art& Anbote() { return UebernahmeTest::Arten().front(); }
 
-// The files of the list, open for as long as it lives.
+// The files of the list of kind `art` (the quote list unless named), open
+// for as long as it lives.
 class Liste {
 public:
-    explicit Liste(const QString& projekt) {
+    explicit Liste(const QString& projekt, qint16 art = modZk4_01::DokumentArt::Anbot) {
+        d.art = art;
         d.projekt = projekt;
         QString k = d.kopfPfad(), f = d.folgePfad();
         EXPECT_TRUE(BIBModul01::DB_Open(k, 100, d.kopfKanal, d.letzter, d.kopfWarOffen));
@@ -62,10 +65,52 @@ protected:
         BIBModul01::DB_Open(f, 999, c, l, o);
     }
 
+    // The header file of kind `art` (its extension), empty, as a project holds it.
+    void dateiAnlegen(const UebernahmeTest::Art& art) {
+        QString k = projekt + QString::fromLatin1(art.endung);
+        qint16 c = 0;
+        qint32 l = 0;
+        bool o = false;
+        BIBModul01::DB_Open(k, 999, c, l, o);
+    }
+    // Document `nr` of kind `art` with every chain filled, `npos` positions
+    // and the lock field `lock`.
+    void dokument(const UebernahmeTest::Art& art, const QString& nr, const QByteArray& lock, int npos) {
+        UebernahmeTest::Projekt p(projekt, art);
+        p.dokument(nr, npos, lock);
+    }
+    // The header record of document `nr` of kind `art`, empty when there is none.
+    QByteArray satzVon(const UebernahmeTest::Art& art, const QString& nr) {
+        UebernahmeTest::Projekt p(projekt, art);
+        const qint32 s = p.suchen(nr);
+        return s > 0 ? p.satz(s) : QByteArray();
+    }
+    // The header of document `nr` as record type `Kopf`, blank when there is none.
+    template <class Kopf>
+    Kopf kopfVon(const UebernahmeTest::Art& art, const QString& nr) {
+        const QByteArray b = satzVon(art, nr);
+        return b.isEmpty() ? Kopf{} : Kopf::fromBytes(b);
+    }
+    // The numbers of the documents of kind `art` (record type `Kopf`) in file order.
+    template <class Kopf>
+    QStringList nummernVon(const UebernahmeTest::Art& art) {
+        UebernahmeTest::Projekt p(projekt, art);
+        QStringList n;
+        for (qint32 r = 6; r <= p.letzter; ++r) n << Kopf::fromBytes(p.satz(r)).Nr.trimmed();
+        return n;
+    }
+    // The list row of document `nr` of kind `art` as the window finds it.
+    zk::quotes::ListenZeile zeileVon(const UebernahmeTest::Art& art, const QString& nr) {
+        UebernahmeTest::Projekt p(projekt, art);
+        return {p.suchen(nr), nr};
+    }
+    QByteArray dateiVon(const UebernahmeTest::Art& art) {
+        return zk::test::ReadFile(projekt + QString::fromLatin1(art.endung));
+    }
+
     // Quotes `nummern` with every chain filled (three positions each) and the lock field `lock`.
     void anbote(const QStringList& nummern, const QByteArray& lock = "") {
-        UebernahmeTest::Projekt p(projekt, Anbote());
-        for (const QString& n : nummern) p.dokument(n, 3, lock);
+        for (const QString& n : nummern) dokument(Anbote(), n, lock, 3);
     }
     // The quote header at record `satz`, read from the file.
     GLTyp::AnbotKopf kopf(qint32 satz) {
@@ -73,24 +118,16 @@ protected:
         return GLTyp::AnbotKopf::fromBytes(p.satz(satz));
     }
     // The record of quote `nr`, 0 when none.
-    qint32 suchen(const QString& nr) {
-        UebernahmeTest::Projekt p(projekt, Anbote());
-        return p.suchen(nr);
-    }
+    qint32 suchen(const QString& nr) { return zeileVon(Anbote(), nr).satzNr; }
     // The numbers of the quotes in file order.
-    QStringList nummern() {
-        UebernahmeTest::Projekt p(projekt, Anbote());
-        QStringList n;
-        for (qint32 r = 6; r <= p.letzter; ++r) n << GLTyp::AnbotKopf::fromBytes(p.satz(r)).Nr.trimmed();
-        return n;
-    }
+    QStringList nummern() { return nummernVon<GLTyp::AnbotKopf>(Anbote()); }
     QByteArray z5a() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5A")); }
     QByteArray z5f() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5F")); }
 
     zk::quotes::BefehlsUmgebung umgebung() { return {&ui(), &clock(), {}, {}, false}; }
 
     // The list row of quote `nr` as the window finds it.
-    zk::quotes::ListenZeile zeile(const QString& nr) { return {suchen(nr), nr}; }
+    zk::quotes::ListenZeile zeile(const QString& nr) { return zeileVon(Anbote(), nr); }
 
     QString projekt;
 };

@@ -21,56 +21,27 @@ using zk::quotes::ListenZeile;
 const UebernahmeTest::Art& Auftraege() { return UebernahmeTest::Arten().at(2); }
 
 // The order list's two files, open for as long as it lives.
-class Liste {
-public:
-    explicit Liste(const QString& projekt) {
-        d.art = modZk4_01::DokumentArt::Auftrag;
-        d.projekt = projekt;
-        QString k = d.kopfPfad(), f = d.folgePfad();
-        EXPECT_TRUE(k.endsWith(QLatin1String(".Z5G")));
-        EXPECT_TRUE(BIBModul01::DB_Open(k, 100, d.kopfKanal, d.letzter, d.kopfWarOffen));
-        EXPECT_TRUE(BIBModul01::DB_Open(f, 200, d.folgeKanal, d.hoechster, d.folgeWarOffen));
+struct Liste : AnbotsTest::Liste {
+    explicit Liste(const QString& projekt) : AnbotsTest::Liste(projekt, modZk4_01::DokumentArt::Auftrag) {
+        EXPECT_TRUE(d.kopfPfad().endsWith(QLatin1String(".Z5G")));
     }
-    ~Liste() {
-        BIBModul01::DB_Close(d.folgeKanal, d.folgeWarOffen);
-        BIBModul01::DB_Close(d.kopfKanal, d.kopfWarOffen);
-    }
-    Liste(const Liste&) = delete;
-    Liste& operator=(const Liste&) = delete;
-
-    zk::quotes::AnbotsDateien d;
 };
 
 class AuftragsBefehle : public AnbotsTest::Fixture {
 protected:
     void SetUp() override {
         AnbotsTest::Fixture::SetUp();
-        QString g = projekt + QStringLiteral(".Z5G");
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(g, 999, c, l, o);
+        dateiAnlegen(Auftraege());
     }
     void auftrag(const QString& nr, const QByteArray& lock = "", int npos = 1) {
-        UebernahmeTest::Projekt p(projekt, Auftraege());
-        p.dokument(nr, npos, lock);
+        dokument(Auftraege(), nr, lock, npos);
     }
     GLTyp::AuftragKopf kopfVon(const QString& nr) {
-        UebernahmeTest::Projekt p(projekt, Auftraege());
-        const qint32 s = p.suchen(nr);
-        return s > 0 ? GLTyp::AuftragKopf::fromBytes(p.satz(s)) : GLTyp::AuftragKopf{};
+        return Fixture::kopfVon<GLTyp::AuftragKopf>(Auftraege(), nr);
     }
-    QStringList auftragsNummern() {
-        UebernahmeTest::Projekt p(projekt, Auftraege());
-        QStringList n;
-        for (qint32 r = 6; r <= p.letzter; ++r) n << GLTyp::AuftragKopf::fromBytes(p.satz(r)).Nr.trimmed();
-        return n;
-    }
-    ListenZeile auftragsZeile(const QString& nr) {
-        UebernahmeTest::Projekt p(projekt, Auftraege());
-        return {p.suchen(nr), nr};
-    }
-    QByteArray z5g() { return zk::test::ReadFile(projekt + QStringLiteral(".Z5G")); }
+    QStringList auftragsNummern() { return nummernVon<GLTyp::AuftragKopf>(Auftraege()); }
+    ListenZeile auftragsZeile(const QString& nr) { return zeileVon(Auftraege(), nr); }
+    QByteArray z5g() { return dateiVon(Auftraege()); }
 };
 
 TEST_F(AuftragsBefehle, CreatingAnOrderAsksWithTheOrdersWordsAndInsertsItInItsPlace) {
