@@ -9,6 +9,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
+#include "documents/core/tests/KopfDateiTestSupport.h"
 
 namespace Zk4TerminKopfLogikTestDetail {
 
@@ -18,33 +19,12 @@ class Zk4TerminKopfLogikTest : public TerminTest::Fixture {
 protected:
     void SetUp() override {
         TerminTest::Fixture::SetUp();
-        zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
-        zk::folderSettings().glExePf = folder() + QStringLiteral("/");
-        zk::test::WriteFile(path(QStringLiteral("ADR_Laendercodes.csv")),
-                            zk::ToAnsi(QStringLiteral("Code;Austria;Deutschland;ISO 3166 ALPHA-3\r\n"
-                                                      "AT;Österreich;Österreich;AUT\r\n"
-                                                      "DE;Deutschland;Deutschland;DEU\r\n")));
-        ADRV3Cls a;
-        EXPECT_TRUE(a.OpenADR(100));
-        a.CloseADR();
+        KopfDateiTest::AdressRegisterAnlegen(folder());
     }
     qint32 adresse(const QString& match, const QString& nam1, const QString& land) {
-        ADRV3Cls a;
-        EXPECT_TRUE(a.OpenADR(100));
-        QString m = match;
-        qint32 n = a.NewADR(m);
-        a.GetADR(n);
-        a.Nam1(nam1);
-        a.Nam2(nam1 + QStringLiteral(" 2"));
-        a.Str(QStringLiteral("Hauptstraße 1"));
-        a.PLZ(QStringLiteral("80331"));
-        a.Ort(QStringLiteral("München"));
-        a.Tel1(QStringLiteral("089 1"));
-        a.Fax(QStringLiteral("089 2"));
-        a.LndKen(land);
-        EXPECT_TRUE(a.PutADR());
-        a.CloseADR();
-        return n;
+        return KopfDateiTest::AdresseAnlegen({match, nam1, land, QStringLiteral("80331"),
+                                              QStringLiteral("München"), false, QStringLiteral("089 1"),
+                                              QStringLiteral("089 2")});
     }
     GLTyp::TerminKopf voll() {
         GLTyp::TerminKopf t;

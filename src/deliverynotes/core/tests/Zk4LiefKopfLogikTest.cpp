@@ -9,6 +9,7 @@
 #include "base/core/FolderSettings.h"
 #include "deliverynotes/core/Zk4LiefKopfLogik.h"
 #include "deliverynotes/core/tests/LieferscheinTestSupport.h"
+#include "documents/core/tests/KopfDateiTestSupport.h"
 
 namespace Zk4LiefKopfLogikTestDetail {
 
@@ -18,32 +19,11 @@ class Zk4LiefKopfLogikTest : public LieferscheinTest::Fixture {
 protected:
     void SetUp() override {
         LieferscheinTest::Fixture::SetUp();
-        zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
-        zk::folderSettings().glExePf = folder() + QStringLiteral("/");
-        zk::test::WriteFile(path(QStringLiteral("ADR_Laendercodes.csv")),
-                            zk::ToAnsi(QStringLiteral("Code;Austria;Deutschland;ISO 3166 ALPHA-3\r\n"
-                                                      "AT;Österreich;Österreich;AUT\r\n"
-                                                      "DE;Deutschland;Deutschland;DEU\r\n")));
-        ADRV3Cls a;
-        EXPECT_TRUE(a.OpenADR(100));
-        a.CloseADR();
+        KopfDateiTest::AdressRegisterAnlegen(folder());
     }
     qint32 adresse(const QString& match, const QString& nam1, const QString& land) {
-        ADRV3Cls a;
-        EXPECT_TRUE(a.OpenADR(100));
-        QString m = match;
-        qint32 n = a.NewADR(m);
-        a.GetADR(n);
-        a.Nam1(nam1);
-        a.Nam2(nam1 + QStringLiteral(" 2"));
-        a.Nam3(nam1 + QStringLiteral(" 3"));
-        a.Str(QStringLiteral("Hauptstraße 1"));
-        a.PLZ(QStringLiteral("80331"));
-        a.Ort(QStringLiteral("München"));
-        a.LndKen(land);
-        EXPECT_TRUE(a.PutADR());
-        a.CloseADR();
-        return n;
+        return KopfDateiTest::AdresseAnlegen(
+            {match, nam1, land, QStringLiteral("80331"), QStringLiteral("München")});
     }
     GLTyp::LieferscheinKopf voll() {
         GLTyp::LieferscheinKopf k;

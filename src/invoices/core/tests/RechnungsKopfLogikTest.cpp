@@ -402,7 +402,7 @@ TEST_F(RechnungsKopfLogikTest, TheProjectsQuotesAreOfferedForTheBaseQuote) {
         q.Nr = BIBModul01::PadRight(QStringLiteral("0020"), 10);
         q.KdNr = BIBModul01::PadRight(QStringLiteral("HUBER"), 10);
         q.Tit = BIBModul01::PadRight(QStringLiteral("Halle"), 40);
-        EXPECT_TRUE(zk::storage::PutRecord(a, AnbotsKopfTest::kSatz0020, q.toBytes()).ok());
+        EXPECT_TRUE(zk::storage::PutRecord(a, KopfDateiTest::kAnbotSatz0020, q.toBytes()).ok());
     });
     const QList<L::Anbot> anbote = L::Anbote();
     ASSERT_EQ(anbote.size(), 3);

@@ -255,7 +255,7 @@ TEST_F(RechnungsKopfFenster, F2OnTheBaseQuoteListsTheProjectsQuotesAndF9OpensThe
         modZk4_01::AnbotKopfLeeren(q);
         q.Nr = BIBModul01::PadRight(QStringLiteral("0020"), 10);
         q.Tit = BIBModul01::PadRight(QStringLiteral("Halle"), 40);
-        EXPECT_TRUE(zk::storage::PutRecord(a, AnbotsKopfTest::kSatz0020, q.toBytes()).ok());
+        EXPECT_TRUE(zk::storage::PutRecord(a, KopfDateiTest::kAnbotSatz0020, q.toBytes()).ok());
     });
     Zk4RechKopfFrm* frm = oeffnen(kSatz0002);
     ASSERT_TRUE(frm);

@@ -1,11 +1,11 @@
-// The project of the purchase-order header tests: the quote header tests'
-// project (address register, country table) with a purchase-order file
+// The project of the purchase-order header tests: the header tests' project
+// (address register, country table; KopfDateiTestSupport.h) with a purchase-order file
 // besides: "B-001" at record 6, "B-002" at 7, "B-003" at 8; and the header
 // logic opened over them.
 #pragma once
 
+#include "documents/core/tests/KopfDateiTestSupport.h"
 #include "purchaseorders/core/Zk4BestKopfLogik.h"
-#include "quotes/core/tests/AnbotsKopfTestSupport.h"
 
 namespace BestKopfTest {
 
@@ -13,70 +13,33 @@ inline constexpr qint32 kSatzB001 = 6;
 inline constexpr qint32 kSatzB002 = 7;
 inline constexpr qint32 kSatzB003 = 8;
 
-class Projekt : public AnbotsKopfTest::Projekt {
+class Projekt : public KopfDateiTest::Projekt {
 protected:
     void SetUp() override {
-        AnbotsKopfTest::Projekt::SetUp();
-        z5b = zk::currentProject().gProjekt + QStringLiteral(".Z5B");
-        mitBestellungen([&](qint16 k) {
-            for (const char* nr : {"B-001", "B-002", "B-003"})
-                bestellungEinfuegen(QString::fromLatin1(nr), k);
-        });
+        KopfDateiTest::Projekt::SetUp();
+        z5b = bestellungen.pfad();
+        bestellungen.einfuegen({"B-001", "B-002", "B-003"});
     }
-    void mitBestellungen(const std::function<void(qint16)>& tun) {
-        qint16 k = 0;
-        qint32 l = 0;
-        bool o = false;
-        QString p = z5b;
-        ASSERT_TRUE(BIBModul01::DB_Open(p, 100, k, l, o));
-        tun(k);
-        BIBModul01::DB_Close(k, o);
-    }
-    qint32 bestellungEinfuegen(const QString& nr, qint16 kanal) {
-        QString key = nr;
-        qint32 satz = 0, letzter = 0;
-        bool done = false;
-        EXPECT_TRUE(BIBModul01::DB_InsertKey(z5b, key, 103, kanal, letzter, satz, done));
-        GLTyp::BestellungKopf k;
-        modZk4_01::BestellungKopfLeeren(k);
-        k.Nr = BIBModul01::PadRight(nr, 10);
-        EXPECT_TRUE(zk::storage::PutRecord(kanal, satz, k.toBytes()).ok());
-        return satz;
-    }
+    void mitBestellungen(const std::function<void(qint16)>& tun) { bestellungen.mit(tun); }
+    qint32 bestellungEinfuegen(const QString& nr, qint16 kanal) { return bestellungen.einfuegen(nr, kanal); }
     GLTyp::BestellungKopf bestellung(qint32 nr) { return GLTyp::BestellungKopf::fromBytes(roh(nr)); }
-    QByteArray roh(qint32 nr) {
-        QByteArray b;
-        mitBestellungen([&](qint16 a) { EXPECT_TRUE(zk::storage::GetRecord(a, nr, b).ok()); });
-        return b;
-    }
+    QByteArray roh(qint32 nr) { return bestellungen.roh(nr); }
     void bestellungSchreiben(qint32 nr, const GLTyp::BestellungKopf& k) {
-        mitBestellungen([&](qint16 a) { EXPECT_TRUE(zk::storage::PutRecord(a, nr, k.toBytes()).ok()); });
+        bestellungen.rohSchreiben(nr, k.toBytes());
     }
-    void bestellungSperren(qint32 nr, const QString& wert) {
-        GLTyp::BestellungKopf k = bestellung(nr);
-        k.Lock = BIBModul01::PadRight(wert, 6);
-        bestellungSchreiben(nr, k);
-    }
+    void bestellungSperren(qint32 nr, const QString& wert) { bestellungen.sperren(nr, wert); }
+
+    const KopfDateiTest::KopfDatei bestellungen{modZk4_01::DokumentArt::Bestellung};
     QString z5b;
 };
 
-// The logic opened on record `satzNr`, closed at the end of the test.
-struct Fenster {
+// The logic opened on record `satzNr`, closed at the end of the test. Its
+// save takes no texts: they go when the text tab is left.
+struct Fenster : KopfDateiTest::OffeneLogik<Zk4BestKopfLogik, BestKopfWerte> {
     using L = Zk4BestKopfLogik;
-    explicit Fenster(qint32 satzNr) {
-        logik.pCurrSaNr = satzNr;
-        EXPECT_TRUE(logik.oeffnen());
-    }
-    ~Fenster() { logik.schliessen(); }
-    L::Geladen laden() { return logik.aktivieren(werte); }
-    L::Gespeichert ok() {
-        logik.SpeichernBeimSchliessen = true;
-        return logik.KopfSchreiben(werte, L::Anlass::Schliessen);
-    }
-    L::Gespeichert abbrechen() {
-        logik.SpeichernBeimSchliessen = false;
-        return logik.KopfSchreiben(werte, L::Anlass::Schliessen);
-    }
+    using OffeneLogik::OffeneLogik;
+    L::Gespeichert ok() { return schliessen(true); }
+    L::Gespeichert abbrechen() { return schliessen(false); }
     L::Gespeichert zwischendurch() { return logik.KopfSchreiben(werte, L::Anlass::Zwischendurch); }
     // The text tab left with `texte` (plain text = content), marked as changed where `geaendert`.
     // `imFenster` false: the controls were reset by an earlier save.
@@ -87,8 +50,12 @@ struct Fenster {
             t[i] = {texte[i], texte[i] == u"\n" ? QString() : texte[i], geaendert[i], imFenster};
         return logik.TexteSchreiben(t);
     }
-    Zk4BestKopfLogik logik;
-    BestKopfWerte werte;
+
+private:
+    L::Gespeichert schliessen(bool speichern) {
+        logik.SpeichernBeimSchliessen = speichern;
+        return logik.KopfSchreiben(werte, L::Anlass::Schliessen);
+    }
 };
 
 }  // namespace BestKopfTest
