@@ -30,36 +30,8 @@ const QString& Modul() {
     return m;
 }
 
-const modZk4_01::DokumentArtInfo& Anbote() {
-    return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
-}
 const modZk4_01::DokumentArtInfo& Bestellungen() {
     return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Bestellung);
-}
-
-zk::Interaction& Fragen(zk::Interaction* fragen) { return fragen ? *fragen : zk::Interaction::current(); }
-
-// The quote file of the current project, open for the run.
-class AnbotDatei {
-public:
-    AnbotDatei() {
-        QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5A");
-        if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen)) kanal = 0;
-    }
-    ~AnbotDatei() {
-        if (kanal > 0) BIBModul01::DB_Close(kanal, warOffen);
-    }
-    AnbotDatei(const AnbotDatei&) = delete;
-    AnbotDatei& operator=(const AnbotDatei&) = delete;
-
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool warOffen = false;
-};
-
-void FehltMelden(zk::Interaction* fragen, const QString& anbotNr) {
-    Fragen(fragen).messageBox({zk::Txt(28760).replace(QStringLiteral("{1}"), zk::QPTrim(anbotNr)),
-                               QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
 }
 
 }  // namespace BestellungAusAnbotDetail
@@ -91,118 +63,28 @@ void AnbotFelderUebernehmen(const GLTyp::AnbotKopf& a, GLTyp::BestellungKopf& b)
     b.PtrTxO = 0;
 }
 
-AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk::quotes::AnbotsAuswahl& wahl,
+AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk::AnbotsAuswahl& wahl,
                                     const AnlegenSchritt& anlegen, zk::Interaction* fragen) {
     namespace D = BestellungAusAnbotDetail;
-    using Stand = AusAnbotStand;
-    AusAnbotErgebnis ergebnis;
-    // Confirming an empty list, or without a number, does nothing.
-    if (wahl.satzNr < modZk4_01::kErsterDokumentSatz || zk::QPTrim(wahl.anbotNr).isEmpty() ||
-        wahl.nummer.trimmed().isEmpty() || !anlegen)
-        return ergebnis;
-
-    // What a run that ended early left is settled first.
-    const QString stamm = zk::currentProject().gProjekt + QStringLiteral(".Z5B");
-    if (!modZk4_01::QuellStatusNachtragen(stamm, D::Bestellungen(), dateien.kopfKanal,
-                                          zk::currentProject().gProjekt, D::kStatusBestellt)) {
-        D::Fragen(fragen).messageBox(
-            {zk::Txt(28966), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    }
-    D::AnbotDatei datei;
-    if (datei.kanal <= 0) {
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    }
-    // The quote the user chose, wherever it stands now.
-    qint32 anbotSatz = wahl.satzNr;
-    const QString anbotNr = BIBModul01::PadRight(wahl.anbotNr, D::kNrLaenge);
-    std::optional<modZk4_01::DokumentKopf> gelesen;
-    switch (KopfNachNummer::Lesen(D::Anbote(), datei.kanal, anbotSatz, anbotNr, gelesen)) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt:
-            D::FehltMelden(fragen, wahl.anbotNr);
-            ergebnis.stand = Stand::AnbotFehlt;
-            return ergebnis;
-        default: ergebnis.stand = Stand::Fehler; return ergebnis;
-    }
-    const GLTyp::AnbotKopf anbot = GLTyp::AnbotKopf::fromBytes(gelesen->bytes());
-    {
-        QString sperre = anbot.Lock;
-        if (modZk4_01::SatzSperreMelden(sperre) != 0) {
-            ergebnis.stand = Stand::AnbotGesperrt;
-            return ergebnis;
-        }
-    }
-
-    // The whole purchase order goes in in one step: the create step's
-    // defaults are completed, the positions written and the purchase order
-    // noted with its quote in the journal before the header is inserted.
-    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
-        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
-    const char* fehlschritt = nullptr;
-    QString nummer;
-    const zk::quotes::KopfFuellen fuellen = [&](QByteArray& bytes) {
-        GLTyp::BestellungKopf bestellung = GLTyp::BestellungKopf::fromBytes(bytes);
+    const auto fuellen = [&dateien](const GLTyp::AnbotKopf& anbot, const zk::AnbotsAuswahl& w,
+                                    QByteArray& kopf, QString& nummer) -> const char* {
+        GLTyp::BestellungKopf bestellung = GLTyp::BestellungKopf::fromBytes(kopf);
         nummer = BIBModul01::PadRight(zk::storage::InsertionKeyText(zk::QPTrim(bestellung.Nr)), D::kNrLaenge);
         bestellung.Nr = nummer;
         AnbotFelderUebernehmen(anbot, bestellung);
         PositionenKopie::Regeln regeln;
-        regeln.mengen = wahl.mengen;
-        regeln.mengenBer = wahl.mengenBer;
+        regeln.mengen = w.mengen;
+        regeln.mengenBer = w.mengenBer;
         regeln.anpassen = [](GLTyp::PosSatz& p) { p.Wp = QString(); };
-        if (!PositionenKopie::Kopieren({QStringLiteral("A"), anbotNr, anbot.PtrPos}, QStringLiteral("B"),
-                                       nummer, dateien.folgeKanal, dateien.hoechster, regeln,
-                                       bestellung.PtrPos))
-            fehlschritt = "Positionen";
-        else if (!journal ||
-                 !journal->Vormerken({stamm, zk::QPTrim(nummer), bestellung.PtrPos,
-                                      modZk4_01::QuellMarke(modZk4_01::DokumentArt::Anbot, anbotNr)}))
-            fehlschritt = "Journal";
-        bytes = bestellung.toBytes();
-        return fehlschritt == nullptr;
+        const bool kopiert = PositionenKopie::Kopieren(
+            {QStringLiteral("A"), BIBModul01::PadRight(w.anbotNr, D::kNrLaenge), anbot.PtrPos},
+            QStringLiteral("B"), nummer, dateien.folgeKanal, dateien.hoechster, regeln, bestellung.PtrPos);
+        kopf = bestellung.toBytes();
+        return kopiert ? nullptr : "Positionen";
     };
-    ergebnis.neu = anlegen(wahl.nummer, fuellen);
-    if (fehlschritt) {
-        BIBModul01::Trace1(D::Modul(), QStringLiteral("Bestellung {1}: ") + QString::fromLatin1(fehlschritt),
-                           wahl.nummer, 2);
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    }
-    if (!ergebnis.neu.angelegt()) {
-        if (journal) (void)journal->Abschliessen();  // nothing went in
-        ergebnis.stand = Stand::NichtAngelegt;
-        return ergebnis;
-    }
-    ergebnis.stand = Stand::Angelegt;
-
-    // Now the quote is marked: its status alone, while no other user holds it.
-    const KopfNachNummer::Ergebnis markiert = KopfNachNummer::FeldSchreiben(
-        D::Anbote(), datei.kanal, anbotSatz, anbotNr, GLTyp::FindField(GLTyp::AnbotKopf::kFields, "Stat"),
-        D::kStatusBestellt, true);
-    ergebnis.anbotMarkiert = markiert == KopfNachNummer::Ergebnis::Ok;
-    if (markiert == KopfNachNummer::Ergebnis::Fehler) {
-        // The journal stays: the next run marks the quote.
-        D::Fragen(fragen).messageBox({zk::Txt(28965)
-                                          .replace(QStringLiteral("{1}"), zk::QPTrim(nummer))
-                                          .replace(QStringLiteral("{2}"), zk::QPTrim(wahl.anbotNr)),
-                                      QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    }
-    (void)journal->Abschliessen();
-    if (markiert == KopfNachNummer::Ergebnis::Gesperrt) {
-        std::optional<modZk4_01::DokumentKopf> jetzt;
-        if (KopfNachNummer::Lesen(D::Anbote(), datei.kanal, anbotSatz, anbotNr, jetzt) ==
-            KopfNachNummer::Ergebnis::Ok) {
-            QString sperre = GLTyp::AnbotKopf::fromBytes(jetzt->bytes()).Lock;
-            modZk4_01::SatzSperreMelden(sperre);
-        }
-    } else if (markiert == KopfNachNummer::Ergebnis::Fehlt) {
-        D::FehltMelden(fragen, wahl.anbotNr);
-    }
-    return ergebnis;
+    const zk::AnbotUebernahmeArt art{D::Bestellungen(), D::kStatusBestellt,           28966,  28965,
+                                     D::Modul(),        QStringLiteral("Bestellung"), fuellen};
+    return zk::AnbotUebernehmen(art, dateien.kopfKanal, wahl, anlegen, fragen);
 }
 
 }  // namespace zk::purchaseorders

@@ -20,8 +20,9 @@
 
 #include <QString>
 
+#include "base/records/DocumentRecords.h"
+#include "documents/core/AnbotUebernahme.h"
 #include "quotes/core/AnbotsBefehle.h"
-#include "quotes/core/AuftragAusAnbot.h"
 
 namespace zk {
 class Interaction;
@@ -29,34 +30,17 @@ class Interaction;
 
 namespace zk::purchaseorders {
 
-// How a run ended.
-enum class AusAnbotStand {
-    Nichts,         // no quote chosen or no number: nothing written
-    AnbotFehlt,     // the chosen quote is no longer in the file (said so): nothing written
-    AnbotGesperrt,  // another user holds the quote or it is write-protected (said so): nothing written
-    NichtAngelegt,  // the create step made no purchase order (it said why): nothing written
-    Fehler,         // a file failed (the storage layer said so): no purchase order, or the
-                    // purchase order whole with its quote not marked (said so)
-    Angelegt,       // the purchase order is complete
-};
-
-struct AusAnbotErgebnis {
-    AusAnbotStand stand = AusAnbotStand::Nichts;
-    zk::quotes::AnlegenErgebnis neu;  // the create step's result
-    bool anbotMarkiert = false;       // the quote's status was set to 1
-};
-
-// The list's create step: makes the purchase order `nummer` with the defaults
-// of a purchase order at its sorted place or says why not.
-// `fuellen` completes the header before it goes in whole (KopfFuellen).
-using AnlegenSchritt =
-    std::function<zk::quotes::AnlegenErgebnis(const QString& nummer, const zk::quotes::KopfFuellen& fuellen)>;
+// The run's result and create step (AnbotUebernahme.h), named as the
+// purchase-order list has always named them.
+using AusAnbotStand = zk::AnbotUebernahmeStand;
+using AusAnbotErgebnis = zk::AnbotUebernahmeErgebnis;
+using AnlegenSchritt = zk::AnbotUebernahmeAnlegen;
 
 // The run for the choice `wahl` in the current project (gProjekt), over the
 // purchase-order list's files `dateien` (kind 3): the quote file is opened
 // for the run and closed again. Messages go to `fragen` (nullptr: the
 // process-wide interaction).
-AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk::quotes::AnbotsAuswahl& wahl,
+AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk::AnbotsAuswahl& wahl,
                                     const AnlegenSchritt& anlegen, zk::Interaction* fragen = nullptr);
 
 // The header fields a purchase order takes from quote `anbot`: the ordering

@@ -28,7 +28,7 @@ zk::purchaseorders::AusAnbotErgebnis Ausfuehren(zk::quotes::AnbotsDateien& datei
     frm->setProperty("CopyTo", QStringLiteral("B"));
     (void)zk::Interaction::current().runWindow(*frm);
     const bool ok = frm->property("Ok").toBool();
-    const zk::quotes::AnbotsAuswahl wahl{
+    const zk::AnbotsAuswahl wahl{
         frm->property("SatzNr").toInt(), frm->property("AuswahlNummer").toString(),
         frm->property("pZFRNr").toString(), frm->property("CopyAnbotsMengen").toBool(),
         frm->property("CopyAnbotsMengenBer").toBool()};

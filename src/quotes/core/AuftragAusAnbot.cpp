@@ -48,30 +48,11 @@ const QString& Modul() {
     return m;
 }
 
-const modZk4_01::DokumentArtInfo& Anbote() {
-    return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
-}
 const modZk4_01::DokumentArtInfo& Auftraege() {
     return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Auftrag);
 }
 
 zk::Interaction& Fragen(zk::Interaction* fragen) { return fragen ? *fragen : zk::Interaction::current(); }
-
-// The quote file of the current project, open for the run.
-class AnbotDatei {
-public:
-    AnbotDatei() {
-        QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5A");
-        BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen);
-    }
-    ~AnbotDatei() { BIBModul01::DB_Close(kanal, warOffen); }
-    AnbotDatei(const AnbotDatei&) = delete;
-    AnbotDatei& operator=(const AnbotDatei&) = delete;
-
-    qint16 kanal = 0;
-    qint32 letzter = 0;
-    bool warOffen = false;
-};
 
 // The VAT number of the address with match code `kdNr`, empty when there is none.
 QString UidNummer(const QString& kdNr) {
@@ -159,10 +140,24 @@ bool CrmUebernehmen(const GLTyp::AnbotKopf& a, AuftragsDateien& d, GLTyp::Auftra
     return true;
 }
 
-// Shows the lock message for the quote as the file holds it now.
-void SperreMelden(const QString& lock) {
-    QString sperre = lock;
-    modZk4_01::SatzSperreMelden(sperre);
+// Completes the order `kopf` from quote `a`: its number in the stored form
+// (`nummer`), fields, head text, positions and CRM opportunity; the step
+// that failed, nullptr when all went in.
+const char* AuftragFuellen(const GLTyp::AnbotKopf& a, const AnbotsAuswahl& wahl, AuftragsDateien& d,
+                           QByteArray& kopf, QString& nummer) {
+    GLTyp::AuftragKopf auftrag = GLTyp::AuftragKopf::fromBytes(kopf);
+    nummer = BIBModul01::PadRight(zk::storage::InsertionKeyText(zk::QPTrim(auftrag.Nr)), kNrLaenge);
+    auftrag.Nr = nummer;
+    FelderUebernehmen(a, auftrag);
+    const char* fehlschritt = nullptr;
+    if (!KopfTextSchreiben(a, nummer, d, auftrag))
+        fehlschritt = "Kopftext";
+    else if (!PositionenKopieren(a, wahl, nummer, d, auftrag))
+        fehlschritt = "Positionen";
+    else if (!CrmUebernehmen(a, d, auftrag))
+        fehlschritt = "CRM";
+    kopf = auftrag.toBytes();
+    return fehlschritt;
 }
 
 }  // namespace AuftragAusAnbotDetail
@@ -228,114 +223,17 @@ AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer
 AuftragAusAnbotErgebnis AuftragAusAnbot(AuftragsDateien& dateien, const AnbotsAuswahl& wahl,
                                         const AuftragAnlegenSchritt& anlegen, zk::Interaction* fragen) {
     namespace D = AuftragAusAnbotDetail;
-    using Stand = AuftragAusAnbotStand;
-    AuftragAusAnbotErgebnis ergebnis;
-    // Confirming an empty list, or without a number, does nothing.
-    if (wahl.satzNr < modZk4_01::kErsterDokumentSatz || zk::QPTrim(wahl.anbotNr).isEmpty() ||
-        wahl.nummer.trimmed().isEmpty() || !anlegen)
-        return ergebnis;
-
-    // What a run that ended early left is settled first.
-    const QString stamm = zk::currentProject().gProjekt + QStringLiteral(".Z5G");
-    if (!modZk4_01::QuellStatusNachtragen(stamm, D::Auftraege(), dateien.kopfKanal,
-                                          zk::currentProject().gProjekt, D::kStatusAuftrag)) {
-        D::Fragen(fragen).messageBox(
-            {zk::Txt(28766), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    }
-    D::AnbotDatei datei;
-    if (datei.kanal <= 0) {
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    }
-    // The quote the user chose, wherever it stands now.
-    qint32 anbotSatz = wahl.satzNr;
-    const QString anbotNr = BIBModul01::PadRight(wahl.anbotNr, D::kNrLaenge);
-    std::optional<modZk4_01::DokumentKopf> gelesen;
-    switch (KopfNachNummer::Lesen(D::Anbote(), datei.kanal, anbotSatz, anbotNr, gelesen)) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt:
-            D::Fragen(fragen).messageBox(
-                {zk::Txt(28760).replace(QStringLiteral("{1}"), zk::QPTrim(wahl.anbotNr)),
-                 QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
-            ergebnis.stand = Stand::AnbotFehlt;
-            return ergebnis;
-        default: ergebnis.stand = Stand::Fehler; return ergebnis;
-    }
-    const GLTyp::AnbotKopf anbot = GLTyp::AnbotKopf::fromBytes(gelesen->bytes());
-    {
-        QString sperre = anbot.Lock;
-        if (modZk4_01::SatzSperreMelden(sperre) != 0) {
-            ergebnis.stand = Stand::AnbotGesperrt;
-            return ergebnis;
-        }
-    }
-
-    // The whole order goes in in one step: the create step's defaults are
-    // completed, the chains written and the order noted with its quote in
-    // the journal before the header is inserted.
-    const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
-        modZk4_01::VerrechnungsJournal::Anlegen(stamm);
-    const char* fehlschritt = nullptr;
-    QString auftragNr;
-    const KopfFuellen fuellen = [&](QByteArray& bytes) {
-        GLTyp::AuftragKopf auftrag = GLTyp::AuftragKopf::fromBytes(bytes);
-        auftragNr = BIBModul01::PadRight(zk::storage::InsertionKeyText(zk::QPTrim(auftrag.Nr)), D::kNrLaenge);
-        auftrag.Nr = auftragNr;
-        D::FelderUebernehmen(anbot, auftrag);
-        if (!D::KopfTextSchreiben(anbot, auftragNr, dateien, auftrag))
-            fehlschritt = "Kopftext";
-        else if (!D::PositionenKopieren(anbot, wahl, auftragNr, dateien, auftrag))
-            fehlschritt = "Positionen";
-        else if (!D::CrmUebernehmen(anbot, dateien, auftrag))
-            fehlschritt = "CRM";
-        else if (!journal ||
-                 !journal->Vormerken({stamm, zk::QPTrim(auftragNr), auftrag.PtrPos,
-                                      modZk4_01::QuellMarke(modZk4_01::DokumentArt::Anbot, anbotNr)}))
-            fehlschritt = "Journal";
-        bytes = auftrag.toBytes();
-        return fehlschritt == nullptr;
-    };
-    ergebnis.neu = anlegen(wahl.nummer, fuellen);
-    if (fehlschritt) {
-        BIBModul01::Trace1(D::Modul(), QStringLiteral("Auftrag {1}: ") + QString::fromLatin1(fehlschritt),
-                           wahl.nummer, 2);
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    }
-    if (!ergebnis.neu.angelegt()) {
-        if (journal) (void)journal->Abschliessen();  // nothing went in
-        ergebnis.stand = Stand::NichtAngelegt;
-        return ergebnis;
-    }
-    ergebnis.stand = Stand::Angelegt;
-
-    // Now the quote is marked: its status alone, while no other user holds it.
-    const KopfNachNummer::Ergebnis markiert = KopfNachNummer::FeldSchreiben(
-        D::Anbote(), datei.kanal, anbotSatz, anbotNr, GLTyp::FindField(GLTyp::AnbotKopf::kFields, "Stat"),
-        D::kStatusAuftrag, true);
-    ergebnis.anbotMarkiert = markiert == KopfNachNummer::Ergebnis::Ok;
-    if (markiert == KopfNachNummer::Ergebnis::Fehler) {
-        // The journal stays: the next run marks the quote.
-        D::Fragen(fragen).messageBox({zk::Txt(28765)
-                                          .replace(QStringLiteral("{1}"), zk::QPTrim(auftragNr))
-                                          .replace(QStringLiteral("{2}"), zk::QPTrim(wahl.anbotNr)),
-                                      QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        ergebnis.stand = Stand::Fehler;
-        return ergebnis;
-    }
-    (void)journal->Abschliessen();
-    if (markiert == KopfNachNummer::Ergebnis::Gesperrt) {
-        std::optional<modZk4_01::DokumentKopf> jetzt;
-        if (KopfNachNummer::Lesen(D::Anbote(), datei.kanal, anbotSatz, anbotNr, jetzt) ==
-            KopfNachNummer::Ergebnis::Ok)
-            D::SperreMelden(GLTyp::AnbotKopf::fromBytes(jetzt->bytes()).Lock);
-    } else if (markiert == KopfNachNummer::Ergebnis::Fehlt) {
-        D::Fragen(fragen).messageBox({zk::Txt(28760).replace(QStringLiteral("{1}"), zk::QPTrim(wahl.anbotNr)),
-                                      QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
-    }
-    return ergebnis;
+    const zk::AnbotUebernahmeArt art{
+        D::Auftraege(),
+        D::kStatusAuftrag,
+        28766,
+        28765,
+        D::Modul(),
+        QStringLiteral("Auftrag"),
+        [&dateien](const GLTyp::AnbotKopf& a, const AnbotsAuswahl& w, QByteArray& kopf, QString& nummer) {
+            return D::AuftragFuellen(a, w, dateien, kopf, nummer);
+        }};
+    return zk::AnbotUebernehmen(art, dateien.kopfKanal, wahl, anlegen, fragen);
 }
 
 }  // namespace zk::quotes

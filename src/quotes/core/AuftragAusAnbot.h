@@ -20,6 +20,7 @@
 
 #include <QString>
 
+#include "documents/core/AnbotUebernahme.h"
 #include "quotes/core/AnbotsBefehle.h"
 
 namespace zk {
@@ -38,37 +39,12 @@ struct AuftragsDateien {
     qint32 hoechster = 0;
 };
 
-// What the user chose in the copy-source dialog.
-struct AnbotsAuswahl {
-    qint32 satzNr = 0;      // the chosen quote's record when the list was read; 0: the list was empty
-    QString anbotNr;        // the chosen quote's number as listed
-    QString nummer;         // the new order's number as entered
-    bool mengen = true;     // the quantities are taken (else every quantity is 0)
-    bool mengenBer = true;  // the quantity calculations are taken
-};
-
-// The order list's create step: makes the order `nummer` with the defaults of
-// an order at its sorted place (the list shows it) or says why not.
-// `fuellen` completes the header before it goes in whole (KopfFuellen).
-using AuftragAnlegenSchritt =
-    std::function<AnlegenErgebnis(const QString& nummer, const KopfFuellen& fuellen)>;
-
-// How a run ended.
-enum class AuftragAusAnbotStand {
-    Nichts,         // no quote chosen or no number: nothing written
-    AnbotFehlt,     // the chosen quote is no longer in the file (said so): nothing written
-    AnbotGesperrt,  // another user holds the quote or it is write-protected (said so): nothing written
-    NichtAngelegt,  // the create step made no order (it said why): nothing written
-    Fehler,         // a file failed (the storage layer said so): no order, or the order
-                    // whole with its quote not marked (said so)
-    Angelegt,       // the order is complete
-};
-
-struct AuftragAusAnbotErgebnis {
-    AuftragAusAnbotStand stand = AuftragAusAnbotStand::Nichts;
-    AnlegenErgebnis neu;         // the create step's result
-    bool anbotMarkiert = false;  // the quote's status was set to 1
-};
+// The run's choice, result and create step (AnbotUebernahme.h), named as
+// the order list has always named them.
+using zk::AnbotsAuswahl;
+using AuftragAnlegenSchritt = zk::AnbotUebernahmeAnlegen;
+using AuftragAusAnbotStand = zk::AnbotUebernahmeStand;
+using AuftragAusAnbotErgebnis = zk::AnbotUebernahmeErgebnis;
 
 // The number proposed for the new order: the increment of the last order's
 // number, "0001" for a file without orders, empty when it does not fit.

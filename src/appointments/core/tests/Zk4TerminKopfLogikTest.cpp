@@ -22,9 +22,9 @@ protected:
         KopfDateiTest::AdressRegisterAnlegen(folder());
     }
     qint32 adresse(const QString& match, const QString& nam1, const QString& land) {
-        return KopfDateiTest::AdresseAnlegen({match, nam1, land, QStringLiteral("80331"),
-                                              QStringLiteral("München"), false, QStringLiteral("089 1"),
-                                              QStringLiteral("089 2")});
+        return KopfDateiTest::AdresseAnlegen(match, nam1, land, QStringLiteral("80331"),
+                                             QStringLiteral("München"), false, QStringLiteral("089 1"),
+                                             QStringLiteral("089 2"));
     }
     GLTyp::TerminKopf voll() {
         GLTyp::TerminKopf t;

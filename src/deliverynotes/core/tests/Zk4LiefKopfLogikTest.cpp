@@ -22,8 +22,8 @@ protected:
         KopfDateiTest::AdressRegisterAnlegen(folder());
     }
     qint32 adresse(const QString& match, const QString& nam1, const QString& land) {
-        return KopfDateiTest::AdresseAnlegen(
-            {match, nam1, land, QStringLiteral("80331"), QStringLiteral("München")});
+        return KopfDateiTest::AdresseAnlegen(match, nam1, land, QStringLiteral("80331"),
+                                             QStringLiteral("München"));
     }
     GLTyp::LieferscheinKopf voll() {
         GLTyp::LieferscheinKopf k;

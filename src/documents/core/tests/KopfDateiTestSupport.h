@@ -14,8 +14,8 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -53,33 +53,29 @@ inline void AdressRegisterAnlegen(const QString& ordner) {
     a.CloseADR();
 }
 
-// One address of the register: name lines 2 and 3 are line 1 with " 2" and
-// " 3" (line 3 left empty unless `name3`), the street "Hauptstraße 1".
-struct Adresse {
-    QString match, nam1, land;
-    QString plz = QStringLiteral("1010");
-    QString ort = QStringLiteral("Wien");
-    bool name3 = true;
-    QString tel1, fax;
-};
-
-// Adds `adresse` to the register; its record number.
-inline qint32 AdresseAnlegen(const Adresse& adresse) {
+// Adds an address to the register: match code, name line 1 and country;
+// name lines 2 and 3 are line 1 with " 2" and " 3" (line 3 left empty
+// unless `name3`), the street "Hauptstraße 1", telephone and fax only when
+// given. Its record number.
+inline qint32 AdresseAnlegen(const QString& match, const QString& nam1, const QString& land,
+                             const QString& plz = QStringLiteral("1010"),
+                             const QString& ort = QStringLiteral("Wien"), bool name3 = true,
+                             const QString& tel1 = {}, const QString& fax = {}) {
     ADRV3Cls a;
     EXPECT_TRUE(a.OpenADR(100));
-    QString m = adresse.match;
+    QString m = match;
     qint32 n = a.NewADR(m);
     EXPECT_GT(n, 0);
     a.GetADR(n);
-    a.Nam1(adresse.nam1);
-    a.Nam2(adresse.nam1 + QStringLiteral(" 2"));
-    if (adresse.name3) a.Nam3(adresse.nam1 + QStringLiteral(" 3"));
+    a.Nam1(nam1);
+    a.Nam2(nam1 + QStringLiteral(" 2"));
+    if (name3) a.Nam3(nam1 + QStringLiteral(" 3"));
     a.Str(QStringLiteral("Hauptstraße 1"));
-    a.PLZ(adresse.plz);
-    a.Ort(adresse.ort);
-    if (!adresse.tel1.isEmpty()) a.Tel1(adresse.tel1);
-    if (!adresse.fax.isEmpty()) a.Fax(adresse.fax);
-    a.LndKen(adresse.land);
+    a.PLZ(plz);
+    a.Ort(ort);
+    if (!tel1.isEmpty()) a.Tel1(tel1);
+    if (!fax.isEmpty()) a.Fax(fax);
+    a.LndKen(land);
     EXPECT_TRUE(a.PutADR());
     a.CloseADR();
     return n;
@@ -231,7 +227,7 @@ protected:
     }
     // Addresses of the register: match code, name line 1, country; their record numbers.
     qint32 adresse(const QString& match, const QString& nam1, const QString& land = {}) {
-        return KopfDateiTest::AdresseAnlegen({match, nam1, land});
+        return KopfDateiTest::AdresseAnlegen(match, nam1, land);
     }
     void internerModus() {
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,

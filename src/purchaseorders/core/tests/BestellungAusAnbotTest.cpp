@@ -18,7 +18,7 @@ namespace BestellungAusAnbotTestDetail {
 
 using DialogeTest::Pos;
 using zk::purchaseorders::AusAnbotStand;
-using zk::quotes::AnbotsAuswahl;
+using zk::AnbotsAuswahl;
 
 // The purchase-order list's files, open for as long as it lives.
 class BestellListe {
