@@ -1,8 +1,9 @@
 // A quote copied into a purchase order: the fields the purchase order takes,
 // the positions under the two take-over options with chains of their own and
-// no alternatives, the quote found by its number and refused while another
-// user holds it or it is write-protected, its status written alone and last,
-// and the copy killed at every step.
+// no alternatives, the copy killed at every step, and the cases every
+// document made from a quote runs (AnbotUebernahmeFaelle.h): the quote found
+// by its number and refused while another user holds it or it is
+// write-protected, its status written alone and last.
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -11,14 +12,15 @@
 #include "base/core/DateUtil.h"
 #include "documents/core/DokumentArten.h"
 #include "purchaseorders/core/BestellungAusAnbot.h"
+#include "quotes/core/tests/AnbotUebernahmeFaelle.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
 #include "testsupport/KilledRun.h"
 
 namespace BestellungAusAnbotTestDetail {
 
 using DialogeTest::Pos;
-using zk::purchaseorders::AusAnbotStand;
 using zk::AnbotsAuswahl;
+using zk::purchaseorders::AusAnbotStand;
 
 // The purchase-order list's files, open for as long as it lives.
 class BestellListe {
@@ -203,117 +205,31 @@ TEST_F(BestellungAusAnbot, PositionsGetChainsOfTheirOwnNoAlternativesAndFollowTh
     }
 }
 
-TEST_F(BestellungAusAnbot, AHeldOrProtectedQuoteIsRefusedWithNothingWritten) {
-    const struct {
-        const char* lock;
-        const char* meldung;
-    } faelle[] = {{"MAX", "´MAX´ bearbeitet"}, {"******", "Satz ist schreibgeschützt!"}};
-    for (const auto& f : faelle) {
-        const QString nr = QString::fromLatin1(f.lock).left(3);
-        const qint32 s = anbot(nr, {Pos{}}, [&f](GLTyp::AnbotKopf& a) {
-            a.Lock = BIBModul01::PadRight(QString::fromLatin1(f.lock), 6);
-            a.Stat = 2;
-        });
-        const QByteArray z5aVorher = datei(z5a()), z5bVorher = datei(z5b()), z5fVorher = datei(z5f());
-        ui().expectMessage(QString::fromUtf8(f.meldung));
-        const auto e = ausfuehren(s, nr, QStringLiteral("B-NEU"));
-        ui().verifyAllUsed();
-        EXPECT_EQ(e.stand, AusAnbotStand::AnbotGesperrt) << f.lock;
-        EXPECT_EQ(datei(z5a()), z5aVorher) << f.lock;
-        EXPECT_EQ(datei(z5b()), z5bVorher) << f.lock << ": no purchase order";
-        EXPECT_EQ(datei(z5f()), z5fVorher) << f.lock;
+// The cases every document made from a quote runs alike, for the purchase order.
+struct BestellungsArt {
+    using Kopf = GLTyp::BestellungKopf;
+    static constexpr qint16 kArt = modZk4_01::DokumentArt::Bestellung;
+    static constexpr const char* kBuchstabe = "B";
+    static constexpr const char* kNrWort = "Bestellungsnummer";
+    static zk::AnbotUebernahmeErgebnis Ausfuehren(const QString& projekt, const AnbotsAuswahl& wahl,
+                                                  const std::function<void()>& zwischendurch,
+                                                  zk::Interaction& ui, const zk::Clock& uhr) {
+        BestellListe liste(projekt);
+        zk::quotes::AnbotsBefehle befehle(liste.d, {&ui, &uhr, {}, {}, true});
+        return zk::purchaseorders::BestellungAusAnbot(
+            liste.d, wahl,
+            [&](const QString& n, const zk::quotes::KopfFuellen& f) {
+                if (zwischendurch) zwischendurch();
+                return befehle.NummerAnlegen(n, f);
+            },
+            &ui);
     }
-}
-
-// The user took the quote's header meanwhile: the purchase order stands, the
-// quote keeps the other user's lock and its status.
-TEST_F(BestellungAusAnbot, TheStatusIsWrittenAloneAfterThePurchaseOrderAndNotOverAnotherUsersLock) {
-    const qint32 s = anbot(QStringLiteral("0001"), {Pos{}}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
-    const QByteArray vorher = satz(z5a(), s);
-    ASSERT_EQ(ausfuehren(s, QStringLiteral("0001"), QStringLiteral("B1")).stand, AusAnbotStand::Angelegt);
-    GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(vorher);
-    a.Stat = 1;
-    EXPECT_EQ(satz(z5a(), s), a.toBytes()) << "only Stat is written";
-
-    const qint32 s2 = anbot(QStringLiteral("0002"), {Pos{}}, [](GLTyp::AnbotKopf& k) { k.Stat = 2; });
-    ui().expectMessage(QStringLiteral("´MAX´ bearbeitet"));
-    const auto e = ausfuehren(s2, QStringLiteral("0002"), QStringLiteral("B2"), true, true, [&] {
-        GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(satz(z5a(), s2));
-        k.Lock = BIBModul01::PadRight(QStringLiteral("MAX"), 6);
-        DialogeTest::Offen f(z5a(), 100);
-        EXPECT_TRUE(zk::storage::PutRecord(f.kanal, s2, k.toBytes()).ok());
-    });
-    EXPECT_EQ(e.stand, AusAnbotStand::Angelegt);
-    EXPECT_FALSE(e.anbotMarkiert);
-    EXPECT_EQ(anbotKopf(QStringLiteral("0002")).Stat, 2);
-    EXPECT_EQ(anbotKopf(QStringLiteral("0002")).Lock.trimmed(), QStringLiteral("MAX"));
-}
-
-// Another copy inserted a quote before the chosen one while the dialog was open.
-TEST_F(BestellungAusAnbot, TheQuoteIsFoundByItsNumberAfterItMoved) {
-    anbot(QStringLiteral("0010"));
-    const qint32 gewaehlt = anbot(QStringLiteral("0020"), {Pos{}});
-    anbot(QStringLiteral("0005"), {},
-          [](GLTyp::AnbotKopf& a) { a.KdNr = BIBModul01::PadRight(QStringLiteral("FALSCH"), 10); });
-    ASSERT_NE(suchen(z5a(), 100, QStringLiteral("0020")), gewaehlt);
-    ASSERT_EQ(ausfuehren(gewaehlt, QStringLiteral("0020"), QStringLiteral("B1")).stand,
-              AusAnbotStand::Angelegt);
-    EXPECT_EQ(anbotKopf(QStringLiteral("0020")).Stat, 1);
-    EXPECT_EQ(anbotKopf(QStringLiteral("0010")).Stat, 0);
-    EXPECT_EQ(zk::QPRTrim(bestellung(QStringLiteral("B1")).KdNr), QStringLiteral("HUBER"));
-
-    // A quote deleted meanwhile is reported; nothing is created.
-    const qint32 s = suchen(z5a(), 100, QStringLiteral("0010"));
-    qint32 weg = s;
-    ASSERT_TRUE(BIBModul01::DB_Delete(z5a(), weg));
-    const QByteArray z5bVorher = datei(z5b());
-    ui().expectMessage(QStringLiteral("´0010´ ist nicht mehr vorhanden"));
-    EXPECT_EQ(ausfuehren(s, QStringLiteral("0010"), QStringLiteral("B2")).stand, AusAnbotStand::AnbotFehlt);
-    EXPECT_EQ(datei(z5b()), z5bVorher);
-}
-
-TEST_F(BestellungAusAnbot, NothingHappensWithoutAQuoteANumberOrWithAnExistingNumber) {
-    const qint32 s = anbot(QStringLiteral("0001"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
-    const QByteArray z5aVorher = datei(z5a()), z5bVorher = datei(z5b());
-    const struct {
-        const char* name;
-        qint32 satzNr;
-        QString anbotNr, nummer;
-    } faelle[] = {{"an empty project", 0, QString(), QStringLiteral("B1")},
-                  {"row beyond the file", 6, QString(), QStringLiteral("B1")},
-                  {"no number", s, QStringLiteral("0001"), QStringLiteral("   ")}};
-    for (const auto& f : faelle) {
-        EXPECT_EQ(ausfuehren(f.satzNr, f.anbotNr, f.nummer).stand, AusAnbotStand::Nichts) << f.name;
-        EXPECT_EQ(datei(z5a()), z5aVorher) << f.name;
-        EXPECT_EQ(datei(z5b()), z5bVorher) << f.name;
-    }
-    ASSERT_EQ(ausfuehren(s, QStringLiteral("0001"), QStringLiteral("B-1")).stand, AusAnbotStand::Angelegt);
-    const qint32 s2 = anbot(QStringLiteral("0002"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
-    const QByteArray z5bDanach = datei(z5b());
-    ui().expectMessage(
-        QStringLiteral("Bestellungsnummer ´B-1´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"));
-    const auto e = ausfuehren(s2, QStringLiteral("0002"), QStringLiteral("b-1"));
-    ui().verifyAllUsed();
-    EXPECT_EQ(e.stand, AusAnbotStand::NichtAngelegt);
-    EXPECT_EQ(anbotKopf(QStringLiteral("0002")).Stat, 2);
-    EXPECT_EQ(datei(z5b()), z5bDanach);
-}
-
-// The quote file gone from the project after the dialog listed it: the quote
-// counts as gone, and nothing is created.
-TEST_F(BestellungAusAnbot, AMissingQuoteFileCreatesNothing) {
-    const qint32 s = anbot(QStringLiteral("0001"));
-    ASSERT_TRUE(QFile::remove(z5a()));
-    const QByteArray z5bVorher = datei(z5b()), z5fVorher = datei(z5f());
-    ui().expectMessage(QStringLiteral("´0001´ ist nicht mehr vorhanden"));
-    const auto e = ausfuehren(s, QStringLiteral("0001"), QStringLiteral("B1"));
-    ui().verifyAllUsed();
-    EXPECT_EQ(e.stand, AusAnbotStand::AnbotFehlt);
-    EXPECT_EQ(datei(z5b()), z5bVorher);
-    EXPECT_EQ(datei(z5f()), z5fVorher);
-}
-
+};
 }  // namespace BestellungAusAnbotTestDetail
+
+namespace AnbotUebernahmeFaelle {
+INSTANTIATE_TYPED_TEST_SUITE_P(Bestellung, AnbotUebernahme, BestellungAusAnbotTestDetail::BestellungsArt);
+}  // namespace AnbotUebernahmeFaelle
 
 namespace BestellungAusAnbotTestDetail {
 

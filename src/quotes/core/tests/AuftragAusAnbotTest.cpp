@@ -1,11 +1,14 @@
 // The order made from a quote: the fields the order takes, its head text,
-// the positions under the two take-over options, the CRM opportunity, and
-// the quote looked up by its number and refused while another user holds it.
+// the positions under the two take-over options, the CRM opportunity, the
+// number proposed, and the cases every document made from a quote runs
+// (AnbotUebernahmeFaelle.h): the quote looked up by its number and refused
+// while another user holds it.
 #include <gtest/gtest.h>
 
 #include "base/core/Clock.h"
 #include "base/core/DateUtil.h"
 #include "quotes/core/AuftragAusAnbot.h"
+#include "quotes/core/tests/AnbotUebernahmeFaelle.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
 
 namespace AuftragAusAnbotTestDetail {
@@ -219,137 +222,6 @@ TEST_F(AuftragAusAnbot, TheCrmOpportunityIdIsCarriedOverWhenTheQuoteHasOne) {
     }
 }
 
-TEST_F(AuftragAusAnbot, TheQuoteGetsStatusOneAndNoOtherByteChanges) {
-    anbot(QStringLiteral("0001"));
-    const qint32 s = anbot(QStringLiteral("0002"), {Pos{}}, [](GLTyp::AnbotKopf& a) {
-        a.Stat = 1;  // already ordered once: it may be chosen again
-        a.Lock = BIBModul01::PadRight(QStringLiteral("ICH"), 6);
-    });
-    const QByteArray vorher = satz(z5a(), s);
-    ASSERT_EQ(ausfuehren(s, QStringLiteral("0002"), QStringLiteral("G1")).stand,
-              AuftragAusAnbotStand::Angelegt);
-    ASSERT_EQ(ausfuehren(s, QStringLiteral("0002"), QStringLiteral("G2")).stand,
-              AuftragAusAnbotStand::Angelegt);
-    QByteArray erwartet = vorher;
-    GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(vorher);
-    a.Stat = 1;
-    erwartet = a.toBytes();
-    EXPECT_EQ(satz(z5a(), s), erwartet) << "only Stat is written; the user's own lock stays";
-
-    // Another status is replaced by 1 and nothing else.
-    const qint32 s3 = anbot(QStringLiteral("0003"), {}, [](GLTyp::AnbotKopf& k) { k.Stat = 4; });
-    QByteArray roh = satz(z5a(), s3);
-    ASSERT_EQ(ausfuehren(s3, QStringLiteral("0003"), QStringLiteral("G3")).stand,
-              AuftragAusAnbotStand::Angelegt);
-    GLTyp::AnbotKopf b = GLTyp::AnbotKopf::fromBytes(roh);
-    b.Stat = 1;
-    EXPECT_EQ(satz(z5a(), s3), b.toBytes());
-}
-
-TEST_F(AuftragAusAnbot, AQuoteHeldByAnotherUserOrWriteProtectedIsRefusedWithNothingWritten) {
-    const struct {
-        const char* lock;
-        const char* meldung;
-    } faelle[] = {{"MAX", "´MAX´ bearbeitet"}, {"******", "schreibgeschützt"}};
-    for (const auto& f : faelle) {
-        const QString nr = QString::fromLatin1(f.lock).left(3);
-        const qint32 s = anbot(nr, {Pos{}}, [&f](GLTyp::AnbotKopf& a) {
-            a.Lock = BIBModul01::PadRight(QString::fromLatin1(f.lock), 6);
-            a.Stat = 2;
-        });
-        const QByteArray z5aVorher = datei(z5a()), z5gVorher = datei(z5g()), z5fVorher = datei(z5f());
-        ui().expectMessage(QString::fromUtf8(f.meldung));
-        const auto e = ausfuehren(s, nr, QStringLiteral("G-NEU"));
-        EXPECT_EQ(e.stand, AuftragAusAnbotStand::AnbotGesperrt) << f.lock;
-        EXPECT_FALSE(e.anbotMarkiert);
-        EXPECT_EQ(datei(z5a()), z5aVorher) << f.lock;
-        EXPECT_EQ(datei(z5g()), z5gVorher) << f.lock << ": no order";
-        EXPECT_EQ(datei(z5f()), z5fVorher) << f.lock;
-    }
-}
-
-TEST_F(AuftragAusAnbot, AQuoteAnotherUserOpensWhileTheOrderIsMadeKeepsHisLockAndItsStatus) {
-    const qint32 s = anbot(QStringLiteral("0001"), {Pos{}}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
-    DialogeTest::AuftragsListe liste(projekt);
-    const zk::quotes::AnbotsAuswahl wahl{s, QStringLiteral("0001"), QStringLiteral("G1"), true, true};
-    ui().expectMessage(QStringLiteral("´MAX´ bearbeitet"));
-    const auto e = zk::quotes::AuftragAusAnbot(
-        liste.d, wahl,
-        [&](const QString& n, const zk::quotes::KopfFuellen& f) {
-            // Another user opens the quote's header meanwhile.
-            GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(satz(z5a(), s));
-            a.Lock = BIBModul01::PadRight(QStringLiteral("MAX"), 6);
-            DialogeTest::Offen k(z5a(), 100);
-            EXPECT_TRUE(zk::storage::PutRecord(k.kanal, s, a.toBytes()).ok());
-            return zk::quotes::AuftragEinfuegen(liste.d, n, &ui(), f);
-        },
-        &ui());
-    EXPECT_EQ(e.stand, AuftragAusAnbotStand::Angelegt) << "the order stands";
-    EXPECT_FALSE(e.anbotMarkiert);
-    const GLTyp::AnbotKopf a = anbotKopf(QStringLiteral("0001"));
-    EXPECT_EQ(a.Stat, 2);
-    EXPECT_EQ(a.Lock.trimmed(), QStringLiteral("MAX"));
-}
-
-TEST_F(AuftragAusAnbot, TheQuoteIsFoundByItsNumberWhenAnotherQuoteWasInsertedBeforeIt) {
-    anbot(QStringLiteral("0010"));
-    const qint32 gewaehlt = anbot(QStringLiteral("0020"), {Pos{}});
-    // The list was read; then a quote is inserted before the chosen one.
-    anbot(QStringLiteral("0005"), {},
-          [](GLTyp::AnbotKopf& a) { a.KdNr = BIBModul01::PadRight(QStringLiteral("FALSCH"), 10); });
-    ASSERT_EQ(suchen(z5a(), 100, QStringLiteral("0010")), gewaehlt)
-        << "record SSRow + 5 now holds another quote";
-    ASSERT_EQ(ausfuehren(gewaehlt, QStringLiteral("0020"), QStringLiteral("G1")).stand,
-              AuftragAusAnbotStand::Angelegt);
-    EXPECT_EQ(anbotKopf(QStringLiteral("0020")).Stat, 1);
-    EXPECT_EQ(anbotKopf(QStringLiteral("0010")).Stat, 0) << "the quote now at the old record stays as it was";
-    EXPECT_EQ(zk::QPRTrim(auftragKopf(QStringLiteral("G1")).KdNr), QStringLiteral("HUBER"));
-    EXPECT_EQ(positionen("G", QStringLiteral("G1"), auftragKopf(QStringLiteral("G1")).PtrPos).size(), 1);
-}
-
-TEST_F(AuftragAusAnbot, AQuoteDeletedMeanwhileIsReportedAndNothingIsCreated) {
-    anbot(QStringLiteral("0010"));
-    const qint32 s = anbot(QStringLiteral("0020"));
-    qint32 nr = s;
-    ASSERT_TRUE(BIBModul01::DB_Delete(z5a(), nr));
-    const QByteArray z5gVorher = datei(z5g());
-    ui().expectMessage(QStringLiteral("´0020´ ist nicht mehr vorhanden"));
-    EXPECT_EQ(ausfuehren(s, QStringLiteral("0020"), QStringLiteral("G1")).stand,
-              AuftragAusAnbotStand::AnbotFehlt);
-    EXPECT_EQ(datei(z5g()), z5gVorher);
-}
-
-TEST_F(AuftragAusAnbot, NothingHappensWithoutAChosenQuoteOrWithoutANumber) {
-    const qint32 s = anbot(QStringLiteral("0001"));
-    const QByteArray z5aVorher = datei(z5a()), z5gVorher = datei(z5g());
-    const struct {
-        const char* name;
-        qint32 satzNr;
-        QString anbotNr, nummer;
-    } faelle[] = {{"empty list", 0, QString(), QStringLiteral("G1")},
-                  {"row beyond an empty file", 6, QString(), QStringLiteral("G1")},
-                  {"no number", s, QStringLiteral("0001"), QStringLiteral("   ")}};
-    for (const auto& f : faelle) {
-        EXPECT_EQ(ausfuehren(f.satzNr, f.anbotNr, f.nummer).stand, AuftragAusAnbotStand::Nichts) << f.name;
-        EXPECT_EQ(datei(z5a()), z5aVorher) << f.name;
-        EXPECT_EQ(datei(z5g()), z5gVorher) << f.name;
-    }
-}
-
-TEST_F(AuftragAusAnbot, AnExistingOrderNumberIsRefusedAndTheQuoteKeepsItsStatus) {
-    const qint32 s = anbot(QStringLiteral("0001"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
-    ASSERT_EQ(ausfuehren(s, QStringLiteral("0001"), QStringLiteral("G1")).stand,
-              AuftragAusAnbotStand::Angelegt);
-    const qint32 s2 = anbot(QStringLiteral("0002"), {}, [](GLTyp::AnbotKopf& a) { a.Stat = 2; });
-    const QByteArray z5gVorher = datei(z5g());
-    ui().expectMessage(QStringLiteral("Auftragsnummer ´G1´ bereits vorhanden."));
-    const auto e = ausfuehren(s2, QStringLiteral("0002"), QStringLiteral("g1"));
-    EXPECT_EQ(e.stand, AuftragAusAnbotStand::NichtAngelegt);
-    EXPECT_TRUE(e.neu.vorhanden);
-    EXPECT_EQ(anbotKopf(QStringLiteral("0002")).Stat, 2);
-    EXPECT_EQ(datei(z5g()), z5gVorher);
-}
-
 TEST_F(AuftragAusAnbot, TheProposalFollowsTheHighestOrderNumber) {
     {
         DialogeTest::AuftragsListe liste(projekt);
@@ -362,4 +234,27 @@ TEST_F(AuftragAusAnbot, TheProposalFollowsTheHighestOrderNumber) {
     EXPECT_EQ(zk::quotes::AuftragsNummerVorschlag(liste.d), QStringLiteral("2026-010"));
 }
 
+// The cases every document made from a quote runs alike, for the order.
+struct AuftragsArt {
+    using Kopf = GLTyp::AuftragKopf;
+    static constexpr qint16 kArt = modZk4_01::DokumentArt::Auftrag;
+    static constexpr const char* kBuchstabe = "G";
+    static constexpr const char* kNrWort = "Auftragsnummer";
+    static zk::AnbotUebernahmeErgebnis Ausfuehren(const QString& projekt, const AnbotsAuswahl& wahl,
+                                                  const std::function<void()>& zwischendurch,
+                                                  zk::Interaction& ui, const zk::Clock&) {
+        DialogeTest::AuftragsListe liste(projekt);
+        return zk::quotes::AuftragAusAnbot(
+            liste.d, wahl,
+            [&](const QString& n, const zk::quotes::KopfFuellen& f) {
+                if (zwischendurch) zwischendurch();
+                return zk::quotes::AuftragEinfuegen(liste.d, n, &ui, f);
+            },
+            &ui);
+    }
+};
 }  // namespace AuftragAusAnbotTestDetail
+
+namespace AnbotUebernahmeFaelle {
+INSTANTIATE_TYPED_TEST_SUITE_P(Auftrag, AnbotUebernahme, AuftragAusAnbotTestDetail::AuftragsArt);
+}  // namespace AnbotUebernahmeFaelle
