@@ -1,6 +1,12 @@
 #include "documents/gallery/Beispielprojekt.h"
 
+#include <QList>
+
 #include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
+#include "base/core/QuickPak.h"
+#include "base/core/TextUtil.h"
+#include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
@@ -63,6 +69,57 @@ qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
         (void)zk::storage::PutRecord(d.kopf, satz, k.bytes());
     }
     return ok ? satz : 0;
+}
+
+qint32 TextKetteSchreiben(Beispielprojekt::Dateien& d, const QString& nr, const char* art, QString text) {
+    QList<qint32> bloecke(1002, 0);
+    const bool ok =
+        BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, QString::fromLatin1(art),
+                                 BIBModul01::PadRight(nr, 10), d.ketten, d.hoechster, bloecke, text, 32);
+    return ok ? bloecke.value(1) : 0;
+}
+
+qint32 KopfEinfuegen(Beispielprojekt::Dateien& d, qint16 art, const QString& nr,
+                     const std::function<void(modZk4_01::DokumentKopf&)>& kopf) {
+    const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(art);
+    return SatzEinfuegen(d, nr, info.schluesselArt, [&](const QString&) {
+        modZk4_01::DokumentKopf k(info, info.leer());
+        kopf(k);
+        return k.bytes();
+    });
+}
+
+void BeispielBedingungen(modZk4_01::DokumentKopf& k) {
+    k.setText(k.feld("Zei"), QStringLiteral("MK"));
+    k.setText(k.feld("AOrt"), QStringLiteral("Wien"));
+    k.setText(k.feld("FWaeh"), QStringLiteral("CHF"));
+    k.setI32(k.feld("Dat"), BIBModul01::DateToNum(QStringLiteral("14.03.2026")));
+    k.setF64(k.feld("Mwst"), 20);
+    k.setF64(k.feld("ZuLo"), 5);
+    k.setF64(k.feld("FWaehF"), 0.95);
+    k.setI16(k.feld("Stat"), 1);
+    k.setI16(k.feld("pa"), 1);
+    k.setI16(k.feld("RabJN"), -1);
+}
+
+bool KopfProjektLaden(QObject* fenster, qint16 art,
+                      const std::function<qint32(Beispielprojekt::Dateien&)>& schreiben,
+                      const std::function<bool(qint32 satz)>& laden) {
+    qint32 satz = 0;
+    auto* projekt = new Beispielprojekt(
+        QStringLiteral("Halle"), 201,
+        [&](Beispielprojekt::Dateien& d) {
+            satz = schreiben(d);
+            return true;
+        },
+        fenster, QString::fromLatin1(modZk4_01::DokumentArtVon(art)->endung));
+    if (satz < modZk4_01::kErsterDokumentSatz) return false;
+    zk::CurrentProject& p = zk::currentProject();
+    const QString vorher = p.gProjekt;
+    p.gProjekt = projekt->prefix();
+    const bool ok = laden(satz);
+    p.gProjekt = vorher;
+    return ok;
 }
 
 EinAnbot EinAnbotProjekt(QObject* fenster,

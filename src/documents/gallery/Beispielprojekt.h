@@ -66,6 +66,28 @@ qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
                       const std::function<void(Beispielprojekt::Dateien&, const QString& nr)>& ketten,
                       const std::function<void(modZk4_01::DokumentKopf&)>& kopf);
 
+// Writes text chain `art` ("d", "i", ...) of document `nr` into the open
+// chain file; its first block, 0 when it could not be written.
+qint32 TextKetteSchreiben(Beispielprojekt::Dateien& d, const QString& nr, const char* art, QString text);
+
+// Inserts document `nr` of kind `art` with the kind's blank header, which
+// `kopf` fills. Its record, 0 when it could not be written.
+qint32 KopfEinfuegen(Beispielprojekt::Dateien& d, qint16 art, const QString& nr,
+                     const std::function<void(modZk4_01::DokumentKopf&)>& kopf);
+
+// The sample's sign "MK", place "Wien", date 14.03.2026 and terms (20 % VAT,
+// 5 % surcharge on wages, CHF at 0.95, status 1, price split 1, discounts
+// on) in header `k` of a kind that has these fields.
+void BeispielBedingungen(modZk4_01::DokumentKopf& k);
+
+// A project "Halle" with the header file of kind `art` and the documents
+// `schreiben` writes (returning the record the window shows), a child of
+// `fenster`; while it is the current project `laden` loads the window on
+// that record. False when the record could not be written or `laden` failed.
+bool KopfProjektLaden(QObject* fenster, qint16 art,
+                      const std::function<qint32(Beispielprojekt::Dateien&)>& schreiben,
+                      const std::function<bool(qint32 satz)>& laden);
+
 // A project "Bad" of the one quote `schreiben` writes (returning its
 // record), a child of `fenster`, and that quote's record (0 when it could
 // not be written).

@@ -1,22 +1,15 @@
 #include "invoices/gallery/RechnungsKopfGalerie.h"
 
-#include <QTemporaryDir>
-
-#include "addresses/gallery/Beispieladressen.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
-#include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/records/DocumentRecords.h"
-#include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
-#include "base/storage/KeyedFile.h"
-#include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/DokumentKopf.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/UidNummer.h"
+#include "documents/gallery/Beispielprojekt.h"
+#include "documents/gallery/KopfGalerieFenster.h"
 #include "invoices/ui/Zk4RechKopfFrm.h"
 #include "invoices/ui/Zk4ZahlungenFrm.h"
 #include "shell/hooks/ShellHooks.h"
@@ -24,38 +17,18 @@
 
 namespace RechnungsKopfGalerieDetail {
 
-// A project with one invoice and its "Für" text, as long as the window showing it;
-// `versandt`: the invoice is sent and the invoicing law on.
-class Beispielprojekt : public QObject {
-public:
-    Beispielprojekt(QObject* fenster, bool versandt) : QObject(fenster) { anlegen(versandt); }
-    QString prefix() const { return dir_.filePath(QStringLiteral("Halle")); }
-    qint32 satz = 0;
-
-private:
-    void anlegen(bool versandt) {
-        QString kopfPfad = prefix() + QStringLiteral(".Z5R");
-        QString kettenPfad = prefix() + QStringLiteral(".Z5F");
-        qint16 kopf = 0, ketten = 0;
-        qint32 letzter = 0, hoechster = 0;
-        bool offen = false, kOffen = false;
-        if (!BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, offen)) return;
-        if (!BIBModul01::DB_Open(kettenPfad, 201, ketten, hoechster, kOffen)) {
-            BIBModul01::DB_Close(kopf, offen);
-            return;
-        }
-        const QString nummer = QStringLiteral("2026-017");
-        QString nr = nummer;
-        bool done = false;
-        BIBModul01::DB_InsertKey(kopfPfad, nr, 101, kopf, letzter, satz, done);
-        QList<qint32> bloecke(1002, 0);
-        QString fuer = QStringLiteral(
+// Invoice "2026-017" with its "Für" text; `versandt`: the invoice is sent
+// and the invoicing law on. Its record, 0 when it could not be written.
+qint32 RechnungSchreiben(zk::documents::Beispielprojekt::Dateien& d, bool versandt) {
+    const QString nummer = QStringLiteral("2026-017");
+    const qint32 fuer = zk::documents::TextKetteSchreiben(
+        d, nummer, "f",
+        QStringLiteral(
             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
-            "Errichtung der Lagerhalle S\\'fcd, Bauabschnitt 2, laut Auftrag vom 14.03.2026.\\par }");
-        const bool ok =
-            BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, QStringLiteral("f"),
-                                     BIBModul01::PadRight(nummer, 10), ketten, hoechster, bloecke, fuer, 32);
-        if (done) {
+            "Errichtung der Lagerhalle S\\'fcd, Bauabschnitt 2, laut Auftrag vom 14.03.2026.\\par }"));
+    const qint32 satz = zk::documents::SatzEinfuegen(
+        d, nummer, modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung)->schluesselArt,
+        [&](const QString&) {
             GLTyp::RechnungKopf r;
             modZk4_01::RechnungKopfLeeren(r);
             const auto p = [](const char* s, int n) { return BIBModul01::PadRight(QString::fromUtf8(s), n); };
@@ -89,32 +62,17 @@ private:
             r.VersFlag = versandt ? -1 : 0;
             r.pa = 1;
             r.RabJN = -1;
-            r.PtrTxF = ok ? bloecke.value(1) : 0;
-            (void)zk::storage::PutRecord(kopf, satz, r.toBytes());
-            if (versandt) (void)modZk4_01::RechnungslegungsgesetzSetzen(kopf, true);
-        }
-        BIBModul01::DB_Close(ketten, kOffen);
-        BIBModul01::DB_Close(kopf, offen);
-    }
-
-    QTemporaryDir dir_;
-};
+            r.PtrTxF = fuer;
+            return r.toBytes();
+        });
+    if (satz > 0 && versandt) (void)modZk4_01::RechnungslegungsgesetzSetzen(d.kopf, true);
+    return satz;
+}
 
 std::unique_ptr<QObject> Kopffenster(bool versandt) {
-    auto* adressen = new zk::adr::Beispieladressen;
-    auto frm = std::make_unique<Zk4RechKopfFrm>();
-    adressen->setParent(frm.get());
-    auto* projekt = new Beispielprojekt(frm.get(), versandt);
-    if (projekt->satz < modZk4_01::kErsterDokumentSatz) return nullptr;
-    zk::CurrentProject& p = zk::currentProject();
-    const QString vorher = p.gProjekt;
-    p.gProjekt = projekt->prefix();
-    frm->pCurrSaNr = projekt->satz;
-    const bool ok = frm->Form_Load();
-    p.gProjekt = vorher;
-    if (!ok) return nullptr;
-    frm->Form_Activate();
-    return frm;
+    return zk::documents::KopfGalerieFenster<Zk4RechKopfFrm>(
+        modZk4_01::DokumentArt::Rechnung,
+        [versandt](zk::documents::Beispielprojekt::Dateien& d) { return RechnungSchreiben(d, versandt); });
 }
 
 }  // namespace RechnungsKopfGalerieDetail
