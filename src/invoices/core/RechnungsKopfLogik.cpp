@@ -25,15 +25,11 @@ namespace B = KopfBausteine;
 using L = RechnungsKopfLogik;
 
 const QString kModul = QStringLiteral("RechnungsKopfLogik");
-const QString kArt = QStringLiteral("Die Rechnung");
-const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Rechnung"), kArt, 28881, 28880};
+const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Rechnung"), QStringLiteral("Die Rechnung"),
+                                      28881, 28880};
 
-// The chains of the four texts: letter and header field.
-struct TextKette {
-    const char* buchstabe;
-    const char* feld;
-};
-constexpr TextKette kTextKetten[RechnungsKopfWerte::kTexte] = {
+// The chains of the four texts.
+constexpr zk::KopfLogikBasis::TextKette kTextKetten[RechnungsKopfWerte::kTexte] = {
     {"f", "PtrTxF"}, {"l", "PtrTxL"}, {"v", "PtrTxV"}, {"r", "PtrTxR"}};
 
 // The text boxes and their fields (the dates, numbers, the VAT number and
@@ -63,10 +59,6 @@ const ZahlFeld kZahlFelder[] = {{L::ImZuLo, "ZuLo", &B::kProzentFormat},
                                 {L::ImMwst, "Mwst", &B::kProzentFormat},
                                 {L::ImFWaehF, "FWaehF", &B::kFaktorFormat}};
 
-// The stage of an opportunity won (the invoice's status 1).
-
-QString Gespeichert(const QString& text) { return text == QStringLiteral("\n") ? QString() : text; }
-
 // The VAT number of header `k` (both parts joined).
 QString Uid(const modZk4_01::DokumentKopf& k) {
     return modZk4_01::GetReUID(GLTyp::RechnungKopf::fromBytes(k.bytes()));
@@ -89,13 +81,6 @@ struct KundenDaten {
 }  // namespace RechnungsKopfLogikDetail
 
 struct RechnungsKopfLogik::Zustand {
-    const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung);
-    KopfBausteine::Dateien dateien;
-    ADRV3Cls adressen;
-    std::optional<modZk4_01::DokumentKopf> kopf;
-    QString nummer;
-    bool geladen = false;
-    bool nurLesen = false;
     bool gesetz = false;
     bool versandtGesperrt = false;
     bool versandtBeimLaden = false;
@@ -106,21 +91,11 @@ struct RechnungsKopfLogik::Zustand {
     QList<qint32> kundenBloecke = KopfBausteine::Bloecke();
 };
 
-RechnungsKopfLogik::RechnungsKopfLogik() : z_(std::make_unique<Zustand>()) {}
+RechnungsKopfLogik::RechnungsKopfLogik()
+    : KopfLogikBasis(modZk4_01::DokumentArt::Rechnung, RechnungsKopfLogikDetail::kNamen),
+      z_(std::make_unique<Zustand>()) {}
 
-RechnungsKopfLogik::~RechnungsKopfLogik() { schliessen(); }
-
-bool RechnungsKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5R")); }
-
-void RechnungsKopfLogik::schliessen() { z_->dateien.schliessen(); }
-
-bool RechnungsKopfLogik::offen() const { return z_->dateien.offen(); }
-
-ADRV3Cls& RechnungsKopfLogik::adressen() { return z_->adressen; }
-
-bool RechnungsKopfLogik::geladen() const { return z_->geladen; }
-
-bool RechnungsKopfLogik::nurLesen() const { return z_->nurLesen; }
+RechnungsKopfLogik::~RechnungsKopfLogik() = default;
 
 bool RechnungsKopfLogik::versandtGesperrt() const { return z_->versandtGesperrt; }
 
@@ -130,12 +105,8 @@ bool RechnungsKopfLogik::stornoFest() const { return z_->gesetz; }
 
 bool RechnungsKopfLogik::neuVersandt() const { return z_->neuVersandt; }
 
-const modZk4_01::DokumentKopf* RechnungsKopfLogik::kopf() const { return z_->kopf ? &*z_->kopf : nullptr; }
-
-QString RechnungsKopfLogik::nummer() const { return z_->nummer; }
-
 RechnungsKopfLogik::Geladen RechnungsKopfLogik::aktivieren(RechnungsKopfWerte& werte) {
-    if (z_->geladen && !KopfNeuLaden) return Geladen::Unveraendert;
+    if (geladen() && !KopfNeuLaden) return Geladen::Unveraendert;
     const Geladen g = KopfLesen(werte);
     KopfNeuLaden = false;
     return g;
@@ -144,14 +115,10 @@ RechnungsKopfLogik::Geladen RechnungsKopfLogik::aktivieren(RechnungsKopfWerte& w
 RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& werte) {
     namespace D = RechnungsKopfLogikDetail;
     namespace B = KopfBausteine;
-    if (!offen()) return Geladen::Fehler;
-    const B::Holen h = B::KopfHolen(*z_->art, z_->dateien.kopf.kanal, pCurrSaNr, D::kNamen, z_->nummer,
-                                    z_->kopf, z_->nurLesen);
-    if (h == B::Holen::Fehler) return Geladen::Fehler;
-    if (h == B::Holen::Fehlt) return Geladen::Fehlt;
-    z_->geladen = true;
+    const Geladen g = KopfHolen();
+    if (g != Geladen::Ja) return g;
 
-    const modZk4_01::DokumentKopf& k = *z_->kopf;
+    const modZk4_01::DokumentKopf& k = geladenerKopf();
     const auto t = [&k](const char* feld) { return B::Rechts(k.text(k.feld(feld))); };
     const auto i16 = [&k](const char* feld) { return k.i16(k.feld(feld)); };
     werte = RechnungsKopfWerte{};
@@ -179,28 +146,21 @@ RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& we
     z_->neuVersandt = false;
 
     // The law as the file holds it now: another copy may have switched it.
-    z_->gesetz = modZk4_01::RechnungslegungsgesetzEin(z_->dateien.kopf.kanal);
+    z_->gesetz = modZk4_01::RechnungslegungsgesetzEin(kopfKanal());
     z_->versandtGesperrt = z_->gesetz && werte.VersFlag;
 
-    for (int i = 0; i < RechnungsKopfWerte::kTexte; ++i) {
-        const D::TextKette& kette = D::kTextKetten[i];
-        z_->bloecke[size_t(i)] = B::Bloecke(k.i32(k.feld(kette.feld)));
-        if (!B::KetteLesen(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->dateien.z5f,
-                           z_->bloecke[size_t(i)], werte.Txt[size_t(i)])) {
-            BIBModul01::Trace2(D::kModul, QStringLiteral("Text {1} von {2} nicht gelesen"),
-                               QString::fromLatin1(kette.buchstabe), z_->nummer, 2);
-            z_->bloecke[size_t(i)] = B::Bloecke();
-        }
+    for (size_t i = 0; i < RechnungsKopfWerte::kTexte; ++i) {
+        z_->bloecke[i] = B::Bloecke(k.i32(k.feld(D::kTextKetten[i].feld)));
+        if (!TextKetteLesen(D::kTextKetten[i], z_->bloecke[i], werte.Txt[i])) z_->bloecke[i] = B::Bloecke();
     }
 
     // The customer data.
     modZk4_01::KundenDatenWerte kd;
     qint32 start = k.i32(k.feld("PtrKd"));
     z_->kundenBloecke = B::Bloecke();
-    if (start != 0 &&
-        !modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Lesen, start, z_->dateien.z5f.kanal,
-                                        z_->dateien.z5f.letzter, z_->kundenBloecke, kd)) {
-        BIBModul01::Trace2(D::kModul, QStringLiteral("Kundendaten von {1} nicht gelesen"), z_->nummer,
+    if (start != 0 && !modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Lesen, start, z5f().kanal,
+                                                      z5f().letzter, z_->kundenBloecke, kd)) {
+        BIBModul01::Trace2(D::kModul, QStringLiteral("Kundendaten von {1} nicht gelesen"), nummer(),
                            QString(), 2);
         z_->kundenBloecke = B::Bloecke();
     }
@@ -217,44 +177,19 @@ RechnungsKopfLogik::Gespeichert RechnungsKopfLogik::KopfSchreiben(const Rechnung
                                                                   Anlass anlass) {
     namespace D = RechnungsKopfLogikDetail;
     namespace B = KopfBausteine;
-    if (!z_->kopf || !offen()) return Gespeichert::Fehler;
-    if (z_->nurLesen) return Gespeichert::NurLesen;
-    const modZk4_01::DokumentArtInfo& art = *z_->art;
-    const qint16 kanal = z_->dateien.kopf.kanal;
-
-    if (!SpeichernJN) {
-        switch (KopfNachNummer::EigeneSperreEntfernen(art, kanal, pCurrSaNr, z_->nummer)) {
-            case KopfNachNummer::Ergebnis::Ok:
-            case KopfNachNummer::Ergebnis::Gesperrt: {
-                QString sperre = z_->kopf->text(modZk4_01::KopfRolle::Sperre);
-                modZk4_01::EigeneSperreLoeschen(sperre);
-                z_->kopf->setText(modZk4_01::KopfRolle::Sperre, sperre);
-                return Gespeichert::NurSperre;
-            }
-            case KopfNachNummer::Ergebnis::Fehlt:
-                B::FehltMelden(D::kArt, z_->nummer);
-                return Gespeichert::Fehlt;
-            case KopfNachNummer::Ergebnis::Fehler: break;
-        }
-        return Gespeichert::Fehler;
-    }
+    if (!kopf() || !offen()) return Gespeichert::Fehler;
+    if (nurLesen()) return Gespeichert::NurLesen;
+    if (!SpeichernJN) return SperreEntfernen();
 
     // The invoice must still be in the file before a chain is written; what
     // it holds now decides, with the law as it stands now, what may change.
     std::optional<modZk4_01::DokumentKopf> aufDisk;
-    {
-        const KopfNachNummer::Ergebnis e = KopfNachNummer::Lesen(art, kanal, pCurrSaNr, z_->nummer, aufDisk);
-        if (e == KopfNachNummer::Ergebnis::Fehlt) {
-            B::FehltMelden(D::kArt, z_->nummer);
-            return Gespeichert::Fehlt;
-        }
-        if (e != KopfNachNummer::Ergebnis::Ok) return Gespeichert::Fehler;
-    }
-    const bool gesetz = modZk4_01::RechnungslegungsgesetzEin(kanal);
+    if (const Gespeichert da = NochDa(&aufDisk); da != Gespeichert::Ja) return da;
+    const bool gesetz = modZk4_01::RechnungslegungsgesetzEin(kopfKanal());
     const bool warVersandt = aufDisk->i16(aufDisk->feld("VersFlag")) != 0;
     const bool nurZahlungen = gesetz && warVersandt;
 
-    modZk4_01::DokumentKopf neu = *z_->kopf;
+    modZk4_01::DokumentKopf neu = *kopf();
     std::array<QList<qint32>, RechnungsKopfWerte::kTexte> bloecke = z_->bloecke;
     QList<qint32> kundenBloecke = z_->kundenBloecke;
     const auto i16 = [&neu](const char* feld, int wert) { neu.setI16(neu.feld(feld), qint16(wert)); };
@@ -281,92 +216,62 @@ RechnungsKopfLogik::Gespeichert RechnungsKopfLogik::KopfSchreiben(const Rechnung
         // Under the law a sent mark is not taken back.
         i16("VersFlag", werte.VersFlag || (gesetz && warVersandt) ? -1 : 0);
 
-        for (int i = 0; i < RechnungsKopfWerte::kTexte; ++i) {
-            if (!geaendert[size_t(i)]) continue;
-            const D::TextKette& kette = D::kTextKetten[i];
-            const GLTyp::FieldInfo* feld = neu.feld(kette.feld);
-            const QString t = D::Gespeichert(werte.Txt[size_t(i)]);
-            if (t.trimmed().isEmpty()) {
-                neu.setI32(feld, 0);
-                continue;
-            }
-            if (B::KetteSchreiben(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->dateien.z5f,
-                                  bloecke[size_t(i)], t))
-                neu.setI32(feld, bloecke[size_t(i)].value(1));
-        }
+        for (size_t i = 0; i < RechnungsKopfWerte::kTexte; ++i)
+            if (geaendert[i]) TextKetteSchreiben(D::kTextKetten[i], neu, bloecke[i], werte.Txt[i]);
 
         const D::KundenDaten kunde{werte.Im[ImKdIntern], werte.KdKategorie, werte.KdSeit};
         if (!(kunde == z_->kundenBeimLaden)) {
             modZk4_01::KundenDatenWerte kd{QVariant(kunde.intern), QVariant(kunde.kategorie),
                                            QVariant(kunde.seit)};
             qint32 start = neu.i32(neu.feld("PtrKd"));
-            if (modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Schreiben, start,
-                                               z_->dateien.z5f.kanal, z_->dateien.z5f.letzter, kundenBloecke,
-                                               kd))
+            if (modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Schreiben, start, z5f().kanal,
+                                               z5f().letzter, kundenBloecke, kd))
                 neu.setI32(neu.feld("PtrKd"), start);
             else
                 kundenBloecke = z_->kundenBloecke;
         }
     }
 
-    switch (B::KopfAblegen(art, kanal, pCurrSaNr, D::kNamen, z_->nummer, neu, anlass == Anlass::Schliessen)) {
-        case B::Abgelegt::Ja: break;
-        case B::Abgelegt::Fehlt: return Gespeichert::Fehlt;
-        case B::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
-        case B::Abgelegt::Fehler: return Gespeichert::Fehler;
-    }
-    z_->neuVersandt = z_->neuVersandt || (!warVersandt && neu.i16(neu.feld("VersFlag")) != 0);
-    z_->kopf = std::move(neu);
+    const bool neuGesendet = !warVersandt && neu.i16(neu.feld("VersFlag")) != 0;
+    if (const Gespeichert g = Ablegen(std::move(neu), anlass == Anlass::Schliessen); g != Gespeichert::Ja)
+        return g;
+    z_->neuVersandt = z_->neuVersandt || neuGesendet;
     z_->bloecke = std::move(bloecke);
     z_->kundenBloecke = std::move(kundenBloecke);
-    z_->uidBeimLaden = D::Uid(*z_->kopf);
+    z_->uidBeimLaden = D::Uid(*kopf());
     z_->kundenBeimLaden = {werte.Im[ImKdIntern], werte.KdKategorie, werte.KdSeit};
     return Gespeichert::Ja;
 }
 
 bool RechnungsKopfLogik::AdresseUebernehmen(qint32 satzNr, bool lieferadresse, RechnungsKopfWerte& werte) {
-    ADRV3Cls& a = z_->adressen;
-    if (!a.OpenADRLesend()) return false;
-    a.GetADR(satzNr);
-    const auto r = [](const QString& s) { return KopfBausteine::Rechts(s); };
+    Adresse a;
+    if (!AdresseLesen(satzNr, a)) return false;
     const auto setze = [&werte](int im, const QString& s) { werte.Im[size_t(im)] = s; };
     if (lieferadresse) {
-        setze(ImLKdNr, r(a.Nr()));
-        setze(ImLAdr1, r(a.Nam1()));
-        setze(ImLAdr2, r(a.Nam2()));
-        setze(ImLAdr3, r(a.Nam3()));
-        setze(ImLStr, r(a.Str()));
-        setze(ImLPlz, r(a.PLZ()));
-        setze(ImLOrt1, r(a.Ort()));
-        setze(ImLLndCode, r(a.LndKen()));
+        setze(ImLKdNr, a.nr);
+        setze(ImLAdr1, a.nam1);
+        setze(ImLAdr2, a.nam2);
+        setze(ImLAdr3, a.nam3);
+        setze(ImLStr, a.str);
+        setze(ImLPlz, a.plz);
+        setze(ImLOrt1, a.ort);
+        setze(ImLLndCode, a.land);
         werte.LLandName = LaenderName(werte.Im[ImLLndCode]);
     } else {
-        setze(ImKdNr, r(a.Nr()));
-        setze(ImUID, r(a.UIDNr()));
-        setze(ImRAdr1, r(a.Nam1()));
-        setze(ImRAdr2, r(a.Nam2()));
-        setze(ImRAdr3, r(a.Nam3()));
-        setze(ImRStr, r(a.Str()));
-        setze(ImRPlz, r(a.PLZ()));
-        setze(ImROrt1, r(a.Ort()));
-        setze(ImRLndCode, r(a.LndKen()));
+        setze(ImKdNr, a.nr);
+        setze(ImUID, a.uid);
+        setze(ImRAdr1, a.nam1);
+        setze(ImRAdr2, a.nam2);
+        setze(ImRAdr3, a.nam3);
+        setze(ImRStr, a.str);
+        setze(ImRPlz, a.plz);
+        setze(ImROrt1, a.ort);
+        setze(ImRLndCode, a.land);
         werte.RLandName = LaenderName(werte.Im[ImRLndCode]);
-        werte.KdKategorie = r(a.KuKa());
-        werte.KdSeit = r(a.KdSeit());
+        werte.KdKategorie = a.kategorie;
+        werte.KdSeit = a.seit;
     }
-    a.CloseADR();
     return true;
-}
-
-QString RechnungsKopfLogik::LaenderName(const QString& code) const {
-    if (code.trimmed().isEmpty()) return {};
-    QString anderer;
-    return z_->adressen.GetLänderCodeName(1, code, anderer);
-}
-
-QString RechnungsKopfLogik::BauvorhabenName(const QString& match) {
-    if (match.trimmed().isEmpty()) return {};
-    return KopfBausteine::Rechts(modZk4_01::KundenName(match));
 }
 
 QList<RechnungsKopfLogik::Anbot> RechnungsKopfLogik::Anbote() {

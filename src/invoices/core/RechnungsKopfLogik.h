@@ -6,7 +6,7 @@
 // quote, and whether the window newly marked the invoice as sent (the list
 // then tells the CRM link).
 //
-// As the order header: the window holds the record number of its invoice;
+// As every header with an edit lock (KopfLogikBasis): the window holds the record number of its invoice;
 // the header is read at the first activation and again only after the
 // position editor, each time at the record that holds the invoice's number
 // now. The lock taken at loading stays through the saves that leave the
@@ -29,9 +29,8 @@
 #include <optional>
 
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/KopfLogikBasis.h"
 #include "invoices/core/RechnungsZahlung.h"
-
-class ADRV3Cls;
 
 // What the window shows and takes back.
 struct RechnungsKopfWerte {
@@ -56,7 +55,7 @@ struct RechnungsKopfWerte {
     std::array<QString, kTexte> Txt;  // rich text of the chains "f", "l", "v", "r"
 };
 
-class RechnungsKopfLogik {
+class RechnungsKopfLogik : public zk::KopfLogikBasis {
 public:
     // The input boxes, in the window's tab order.
     enum Eingabe : int {
@@ -98,23 +97,11 @@ public:
     // The text tabs 2 to 5.
     enum Text : int { Fuer = 0, Leistungszeitraum, Vertragsgrundlagen, Unterlagen };
 
-    enum class Geladen { Ja, Unveraendert, Fehlt, Fehler };
-    enum class Anlass { Zwischendurch, Schliessen };
-    enum class Gespeichert { Ja, NurSperre, NurLesen, Fehlt, Gesperrt, Fehler };
-
     RechnungsKopfLogik();
     ~RechnungsKopfLogik();
-    RechnungsKopfLogik(const RechnungsKopfLogik&) = delete;
-    RechnungsKopfLogik& operator=(const RechnungsKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;
     bool SpeichernJN = true;
     bool KopfNeuLaden = false;
-
-    // The project's invoice file (.Z5R) and continuation file (.Z5F).
-    bool oeffnen();
-    void schliessen();
-    bool offen() const;
 
     Geladen aktivieren(RechnungsKopfWerte& werte);
     Geladen KopfLesen(RechnungsKopfWerte& werte);
@@ -123,9 +110,6 @@ public:
     Gespeichert KopfSchreiben(const RechnungsKopfWerte& werte, const std::array<bool, 4>& geaendert,
                               Anlass anlass);
 
-    bool geladen() const;
-    // Held by another user or write-protected: nothing is written.
-    bool nurLesen() const;
     // Sent under the invoicing law: only the payments and the dunning mark are edited.
     bool versandtGesperrt() const;
     // The invoicing law was on at the last load: the sent mark and a saved cancellation stay.
@@ -134,8 +118,6 @@ public:
     bool stornoFest() const;
     // The last save marked the invoice as sent where the load read it unsent.
     bool neuVersandt() const;
-    const modZk4_01::DokumentKopf* kopf() const;
-    QString nummer() const;
 
     // Take-over of address record `satzNr` into the invoice address (block
     // R: number, VAT number, name lines 1 to 3, street, postcode, town 1,
@@ -143,8 +125,6 @@ public:
     // `lieferadresse`, into the delivery address (block L). False when the
     // address store could not be opened.
     bool AdresseUebernehmen(qint32 satzNr, bool lieferadresse, RechnungsKopfWerte& werte);
-    QString LaenderName(const QString& code) const;
-    static QString BauvorhabenName(const QString& match);
 
     // One quote of the project for the base-quote choice.
     struct Anbot {
@@ -152,8 +132,6 @@ public:
     };
     // The project's quotes (file .Z5A), in file order; empty without any.
     static QList<Anbot> Anbote();
-
-    ADRV3Cls& adressen();
 
 private:
     struct Zustand;

@@ -13,7 +13,8 @@
 // stays through those saves; every close removes the user's own mark (also
 // from the read-only view, where nothing else is written), "&Abbrechen"
 // writing nothing but the lock field. A header held by another user or
-// write-protected opens read-only.
+// write-protected opens read-only. What every header with an edit lock does
+// alike comes from KopfLogikBasis.
 #pragma once
 
 #include <QList>
@@ -23,10 +24,10 @@
 #include <memory>
 
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/KopfBausteine.h"
+#include "documents/core/KopfLogikBasis.h"
 #include "purchaseorders/core/BestKopfFelder.h"
 #include "purchaseorders/core/BestKopfRegeln.h"
-
-class ADRV3Cls;
 
 // One header text as the window hands it to the save: its plain text (for
 // the empty test), its content to store (RTF, empty when the control is
@@ -40,26 +41,8 @@ struct BestKopfText {
     bool imFenster = true;
 };
 
-class Zk4BestKopfLogik {
+class Zk4BestKopfLogik : public zk::KopfLogikBasis {
 public:
-    enum class Geladen {
-        Ja,            // the values are the header's (read-only or not: nurLesen())
-        Unveraendert,  // not due: the window keeps what the user typed
-        Fehlt,         // the purchase order is no longer in the file (message shown)
-        Fehler,        // a file could not be read (the storage layer reported it)
-    };
-    enum class Anlass {
-        Zwischendurch,  // F9, "ID_ADR": the window stays open, the lock stays
-        Schliessen,     // "&Ok", the close box, "&Abbrechen": the user's mark goes
-    };
-    enum class Gespeichert {
-        Ja,         // the header was written
-        NurSperre,  // "&Abbrechen", or closing the read-only view: only the user's own mark went
-        NurLesen,   // read-only view, the window stays: nothing written
-        Fehlt,      // the purchase order is no longer in the file: message shown, nothing written
-        Gesperrt,   // another user took the header meanwhile: message shown, nothing written
-        Fehler,     // a write failed (the storage layer reported it)
-    };
     // What became of one header text at the save.
     enum class Text {
         Unveraendert,  // no change mark: nothing written, its chain start kept
@@ -70,19 +53,9 @@ public:
     };
 
     Zk4BestKopfLogik();
-    ~Zk4BestKopfLogik();
-    Zk4BestKopfLogik(const Zk4BestKopfLogik&) = delete;
-    Zk4BestKopfLogik& operator=(const Zk4BestKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;                 // the header's record; follows the purchase order when it moves
     bool SpeichernBeimSchliessen = true;  // "&Abbrechen" sets it false, "&Ok" true
     bool KopfNeuLaden = false;            // the window saved for F9 or "ID_ADR": the next activation loads
-
-    // The project's purchase-order file (.Z5B) and continuation file (.Z5F);
-    // false (nothing left open) when one could not be opened.
-    bool oeffnen();
-    void schliessen();
-    bool offen() const;
 
     // The window became active: loads at the first activation and when
     // KopfNeuLaden is set (then clears it), else Unveraendert.
@@ -105,12 +78,8 @@ public:
     std::array<Text, BestKopfRegeln::kTexte> TexteSchreiben(
         const std::array<BestKopfText, BestKopfRegeln::kTexte>& texte);
 
-    bool geladen() const;
-    bool nurLesen() const;
     // Chk1 follows Chk at loading: enabled only while Chk is ticked (never read-only).
     bool Chk1Frei() const;
-    const modZk4_01::DokumentKopf* kopf() const;
-    QString nummer() const;  // 10 characters as stored; empty before the first load
 
     // Takes address record `satzNr` into block `block` (1..3) of `werte`:
     // number, VAT number (blocks 2, 3), name lines 1 and 2, the third name
@@ -121,13 +90,11 @@ public:
     // The record number of address `match` when it differs from `beimEintritt`
     // and is not blank (the typed number's take-over), else 0.
     static qint32 GetippteAdresse(const QString& match, const QString& beimEintritt);
-    // The country name of `code` in the interface language; empty for a blank or unknown code.
-    QString LaenderName(const QString& code) const;
-
-    ADRV3Cls& adressen();
-    qint16 kopfKanal() const;
 
 private:
-    struct Zustand;
-    std::unique_ptr<Zustand> z_;
+    // The block lists of the three texts as their last load read them, and
+    // whether that load found the chain damaged.
+    std::array<QList<qint32>, BestKopfRegeln::kTexte> bloecke_{
+        KopfBausteine::Bloecke(), KopfBausteine::Bloecke(), KopfBausteine::Bloecke()};
+    std::array<bool, BestKopfRegeln::kTexte> beschaedigt_{};
 };

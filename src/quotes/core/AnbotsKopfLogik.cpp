@@ -23,12 +23,8 @@
 
 namespace AnbotsKopfLogikDetail {
 
-using R = modZk4_01::KopfRolle;
-using L = AnbotsKopfLogik;
-
-const QString kModul = QStringLiteral("AnbotsKopfLogik");
-const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Anbot"), QStringLiteral("Das Anbot"), 28662,
-                                      28661};
+const KopfBausteine::KopfNamen kNamen{QStringLiteral("AnbotsKopfLogik"), QStringLiteral("Anbot"),
+                                      QStringLiteral("Das Anbot"), 28662, 28661};
 using KopfBausteine::Datum;
 using KopfBausteine::kFaktorFormat;
 using KopfBausteine::kProzentFormat;
@@ -37,77 +33,35 @@ using KopfBausteine::Rechts;
 using KopfBausteine::Tag;
 using KopfBausteine::Zahl;
 
-// The chain of text `k`: its letter and the header field holding its first block.
-struct TextKette {
-    const char* buchstabe;
-    const char* feld;
-};
-constexpr TextKette kTextKetten[2] = {{"a", "PtrTxA"}, {"n", "PtrNotiz"}};
-
-void FehltMelden(const QString& nummer) { KopfBausteine::FehltMelden(QStringLiteral("Das Anbot"), nummer); }
+// The chains of the head text and the notes.
+constexpr zk::KopfLogikBasis::TextKette kTextKetten[2] = {{"a", "PtrTxA"}, {"n", "PtrNotiz"}};
 
 }  // namespace AnbotsKopfLogikDetail
 
-struct AnbotsKopfLogik::Zustand {
-    const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
-    KopfBausteine::Dateien dateien;
-    ADRV3Cls adressen;
-    std::optional<modZk4_01::DokumentKopf> kopf;
-    QString nummer;            // the quote's number from the first load
-    bool geladen = false;      // read at least once
-    bool ladenFaellig = true;  // the next activation reads the header
-    bool nurLesen = false;
-    std::array<std::optional<QString>, 2> texte;  // kept for the next save; "" is no text
-};
-
-AnbotsKopfLogik::AnbotsKopfLogik() : z_(std::make_unique<Zustand>()) {}
-
-AnbotsKopfLogik::~AnbotsKopfLogik() { schliessen(); }
-
-bool AnbotsKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5A")); }
-
-void AnbotsKopfLogik::schliessen() { z_->dateien.schliessen(); }
-
-bool AnbotsKopfLogik::offen() const { return z_->dateien.offen(); }
-
-qint16 AnbotsKopfLogik::kopfKanal() const { return z_->dateien.kopf.kanal; }
-
-ADRV3Cls& AnbotsKopfLogik::adressen() { return z_->adressen; }
-
-bool AnbotsKopfLogik::geladen() const { return z_->geladen; }
-
-bool AnbotsKopfLogik::nurLesen() const { return z_->nurLesen; }
-
-const modZk4_01::DokumentKopf* AnbotsKopfLogik::kopf() const { return z_->kopf ? &*z_->kopf : nullptr; }
-
-QString AnbotsKopfLogik::nummer() const { return z_->nummer; }
+AnbotsKopfLogik::AnbotsKopfLogik()
+    : KopfLogikBasis(modZk4_01::DokumentArt::Anbot, AnbotsKopfLogikDetail::kNamen) {}
 
 AnbotsKopfFreigaben AnbotsKopfLogik::freigaben() const {
     AnbotsKopfFreigaben f;
-    f.nurLesen = z_->nurLesen;
-    f.Chk1 = false;
-    if (z_->kopf && !z_->nurLesen) f.Chk1 = z_->kopf->i16(z_->kopf->feld("RabJN")) != 0;
+    f.nurLesen = nurLesen();
+    f.Chk1 = kopf() && !nurLesen() && kopf()->i16(kopf()->feld("RabJN")) != 0;
     return f;
 }
 
 AnbotsKopfLogik::Geladen AnbotsKopfLogik::aktivieren(AnbotsKopfWerte& werte) {
-    if (!z_->ladenFaellig) return Geladen::Unveraendert;
+    if (!ladenFaellig_) return Geladen::Unveraendert;
     return KopfLesen(werte);
 }
 
 AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
     namespace D = AnbotsKopfLogikDetail;
-    if (!offen()) return Geladen::Fehler;
     // The first load takes the record it was opened for; every later one the
     // record that holds that quote's number now.
-    const KopfBausteine::Holen h = KopfBausteine::KopfHolen(*z_->art, z_->dateien.kopf.kanal, pCurrSaNr,
-                                                            D::kNamen, z_->nummer, z_->kopf, z_->nurLesen);
-    if (h == KopfBausteine::Holen::Fehler) return Geladen::Fehler;
-    if (h == KopfBausteine::Holen::Fehlt) return Geladen::Fehlt;
-    z_->geladen = true;
-    z_->ladenFaellig = false;
+    const Geladen g = KopfHolen();
+    if (g != Geladen::Ja) return g;
+    ladenFaellig_ = false;
 
-    const modZk4_01::DokumentKopf& k = *z_->kopf;
+    const modZk4_01::DokumentKopf& k = geladenerKopf();
     const auto t = [&k](const char* feld) { return D::Rechts(k.text(k.feld(feld))); };
     const auto i16 = [&k](const char* feld) { return k.i16(k.feld(feld)); };
     const auto i32 = [&k](const char* feld) { return k.i32(k.feld(feld)); };
@@ -153,42 +107,17 @@ AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
 
 AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWerte& werte, Anlass anlass) {
     namespace D = AnbotsKopfLogikDetail;
-    if (!z_->kopf || !offen()) return Gespeichert::Fehler;
-    if (z_->nurLesen) return Gespeichert::NurLesen;
-    const modZk4_01::DokumentArtInfo& art = *z_->art;
-    const qint16 kanal = z_->dateien.kopf.kanal;
-
+    if (!kopf() || !offen()) return Gespeichert::Fehler;
+    if (nurLesen()) return Gespeichert::NurLesen;
     if (!SpeichernJN) {
         // Cancel: the stored quote keeps its content, only the user's own
         // lock goes; the texts the user changed are dropped.
-        z_->texte = {};
-        switch (KopfNachNummer::EigeneSperreEntfernen(art, kanal, pCurrSaNr, z_->nummer)) {
-            case KopfNachNummer::Ergebnis::Ok:
-            case KopfNachNummer::Ergebnis::Gesperrt: {
-                QString sperre = z_->kopf->text(D::R::Sperre);
-                modZk4_01::EigeneSperreLoeschen(sperre);
-                z_->kopf->setText(D::R::Sperre, sperre);
-                return Gespeichert::NurSperre;
-            }
-            case KopfNachNummer::Ergebnis::Fehlt: D::FehltMelden(z_->nummer); return Gespeichert::Fehlt;
-            case KopfNachNummer::Ergebnis::Fehler: break;
-        }
-        return Gespeichert::Fehler;
+        texte_ = {};
+        return SperreEntfernen();
     }
+    if (const Gespeichert da = NochDa(); da != Gespeichert::Ja) return da;
 
-    // The quote must still be in the file before its chains are written: the
-    // blocks of a deleted quote may belong to another document by now.
-    {
-        std::optional<modZk4_01::DokumentKopf> aufDisk;
-        const KopfNachNummer::Ergebnis e = KopfNachNummer::Lesen(art, kanal, pCurrSaNr, z_->nummer, aufDisk);
-        if (e == KopfNachNummer::Ergebnis::Fehlt) {
-            D::FehltMelden(z_->nummer);
-            return Gespeichert::Fehlt;
-        }
-        if (e != KopfNachNummer::Ergebnis::Ok) return Gespeichert::Fehler;
-    }
-
-    modZk4_01::DokumentKopf neu = *z_->kopf;
+    modZk4_01::DokumentKopf neu = *kopf();
     const auto text = [&neu, &werte](const char* feld, int im) { neu.setText(neu.feld(feld), werte.Im[im]); };
     const auto tag = [&neu, &werte](const char* feld, int im) {
         neu.setI32(neu.feld(feld), D::Tag(werte.Im[im]));
@@ -229,70 +158,53 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
     // The texts the user changed, each written over its old chain; a text the
     // chain writer refuses keeps its old chain (the storage layer said why).
     for (int k = 0; k < 2; ++k) {
-        if (!z_->texte[k]) continue;
-        const D::TextKette& kette = D::kTextKetten[k];
-        const GLTyp::FieldInfo* feld = neu.feld(kette.feld);
-        QString t = *z_->texte[k];
-        if (t.trimmed().isEmpty()) {
-            neu.setI32(feld, 0);
-            continue;
-        }
-        QList<qint32> bloecke = KopfBausteine::Bloecke(neu.i32(feld));
-        const QString buchstabe = QString::fromLatin1(kette.buchstabe);
+        if (!texte_[k]) continue;
+        const zk::KopfLogikBasis::TextKette& kette = D::kTextKetten[k];
+        QList<qint32> bloecke = KopfBausteine::Bloecke(neu.i32(neu.feld(kette.feld)));
         QString alt;
         // A damaged old chain is not written over: the text gets new blocks.
-        if (!KopfBausteine::KetteLesen(buchstabe, z_->nummer, z_->dateien.z5f, bloecke, alt))
+        if (!texte_[k]->trimmed().isEmpty() &&
+            !KopfBausteine::KetteLesen(QString::fromLatin1(kette.buchstabe), nummer(), z5f(), bloecke, alt))
             bloecke = KopfBausteine::Bloecke();
-        if (KopfBausteine::KetteSchreiben(buchstabe, z_->nummer, z_->dateien.z5f, bloecke, t))
-            neu.setI32(feld, bloecke.value(1));
+        TextKetteSchreiben(kette, neu, bloecke, *texte_[k]);
     }
 
     const bool schliessen = anlass == Anlass::Schliessen;
-    switch (KopfBausteine::KopfAblegen(art, kanal, pCurrSaNr, D::kNamen, z_->nummer, neu, schliessen)) {
-        case KopfBausteine::Abgelegt::Ja: break;
-        case KopfBausteine::Abgelegt::Fehlt: return Gespeichert::Fehlt;
-        case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
-        case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
-    }
-    z_->kopf = std::move(neu);
-    z_->texte = {};
+    if (const Gespeichert g = Ablegen(std::move(neu), schliessen); g != Gespeichert::Ja) return g;
+    texte_ = {};
     // A window that stays open reads the header again at its next activation.
-    if (!schliessen) z_->ladenFaellig = true;
+    if (!schliessen) ladenFaellig_ = true;
     KontaktEintragen();
     return Gespeichert::Ja;
 }
 
 QString AnbotsKopfLogik::TextLesen(Text k) {
     namespace D = AnbotsKopfLogikDetail;
-    if (z_->texte[k]) return *z_->texte[k];
-    if (!z_->kopf || !offen()) return {};
-    const D::TextKette& kette = D::kTextKetten[k];
-    QList<qint32> bloecke = KopfBausteine::Bloecke(z_->kopf->i32(z_->kopf->feld(kette.feld)));
+    if (texte_[k]) return *texte_[k];
+    if (!kopf() || !offen()) return {};
+    QList<qint32> bloecke = KopfBausteine::Bloecke(kopf()->i32(kopf()->feld(D::kTextKetten[k].feld)));
     QString text;
     // A damaged chain is reported by the storage layer; what was read is shown.
-    if (!KopfBausteine::KetteLesen(QString::fromLatin1(kette.buchstabe), z_->nummer, z_->dateien.z5f, bloecke,
-                                   text))
-        BIBModul01::Trace2(D::kModul, QStringLiteral("Text {1} von {2} nicht gelesen"),
-                           QString::fromLatin1(kette.buchstabe), z_->nummer, 2);
+    TextKetteLesen(D::kTextKetten[k], bloecke, text);
     return text;
 }
 
 void AnbotsKopfLogik::TextMerken(Text k, const QString& text, bool geaendert) {
     if (text.trimmed().isEmpty())
-        z_->texte[k] = QString();
+        texte_[k] = QString();
     else if (geaendert)
-        z_->texte[k] = text;
+        texte_[k] = text;
 }
 
-bool AnbotsKopfLogik::TextGemerkt(Text k) const { return z_->texte[k].has_value(); }
+bool AnbotsKopfLogik::TextGemerkt(Text k) const { return texte_[k].has_value(); }
 
 void AnbotsKopfLogik::StatusGewaehlt(int index) { statusVersandt_ = index == kStatusVersandt; }
 
 AnbotsKopfLogik::Kontakt AnbotsKopfLogik::KontaktEintragen() {
     namespace D = AnbotsKopfLogikDetail;
-    ADRV3Cls& a = z_->adressen;
-    if (!statusVersandt_ || !a.IntLizVW() || !z_->kopf) return Kontakt::Keiner;
-    const modZk4_01::DokumentKopf& k = *z_->kopf;
+    ADRV3Cls& a = adressen();
+    if (!statusVersandt_ || !a.IntLizVW() || !kopf()) return Kontakt::Keiner;
+    const modZk4_01::DokumentKopf& k = *kopf();
     const QString kunde = k.text(k.feld("KdNr")).trimmed();
     if (kunde.isEmpty()) return Kontakt::Keiner;
     QString match = kunde;  // padded by the search
@@ -326,21 +238,18 @@ AnbotsKopfLogik::Kontakt AnbotsKopfLogik::KontaktEintragen() {
 }
 
 bool AnbotsKopfLogik::AdresseUebernehmen(qint32 satzNr, AnbotsKopfWerte& werte) {
-    ADRV3Cls& a = z_->adressen;
-    if (!a.OpenADRLesend()) return false;
-    a.GetADR(satzNr);
-    const auto r = [](const QString& s) { return zk::QPRTrim(s); };
-    werte.Im[ImKdNr] = r(a.Nr());
-    werte.Im[ImAdr1] = r(a.Nam1());
-    werte.Im[ImAdr2] = r(a.Nam2());
-    werte.Im[ImNam3] = r(a.Nam3());
+    Adresse a;
+    if (!AdresseLesen(satzNr, a)) return false;
+    werte.Im[ImKdNr] = a.nr;
+    werte.Im[ImAdr1] = a.nam1;
+    werte.Im[ImAdr2] = a.nam2;
+    werte.Im[ImNam3] = a.nam3;
     werte.Im[ImAdr3].clear();
-    werte.Im[ImStr] = r(a.Str());
-    werte.Im[ImPlz] = r(a.PLZ());
-    werte.Im[ImOrt1] = r(a.Ort());
-    werte.Im[ImLandID] = r(a.LndKen());
+    werte.Im[ImStr] = a.str;
+    werte.Im[ImPlz] = a.plz;
+    werte.Im[ImOrt1] = a.ort;
+    werte.Im[ImLandID] = a.land;
     werte.L21 = LaenderName(werte.Im[ImLandID]);
-    a.CloseADR();
     return true;
 }
 
@@ -349,15 +258,4 @@ bool AnbotsKopfLogik::KundeVerlassen(const QString& vorher, AnbotsKopfWerte& wer
     if (match.trimmed().isEmpty() || match == vorher) return false;
     const qint32 satzNr = modZk4_01::AdresseVorhanden(match);
     return satzNr > 0 && AdresseUebernehmen(satzNr, werte);
-}
-
-QString AnbotsKopfLogik::LaenderName(const QString& code) const {
-    if (code.trimmed().isEmpty()) return {};
-    QString anderer;
-    return z_->adressen.GetLänderCodeName(1, code, anderer);
-}
-
-QString AnbotsKopfLogik::BauvorhabenName(const QString& match) {
-    if (match.trimmed().isEmpty()) return {};
-    return zk::QPRTrim(modZk4_01::KundenName(match));
 }

@@ -11,6 +11,7 @@
 // Cancel remove it. A header held by another user or write-protected opens
 // read-only and is never written. The head text and the notes the user
 // edited are kept here and written with the header; Cancel writes neither.
+// What every header with an edit lock does alike comes from KopfLogikBasis.
 #pragma once
 
 #include <QString>
@@ -20,8 +21,7 @@
 #include <optional>
 
 #include "documents/core/DokumentKopf.h"
-
-class ADRV3Cls;
+#include "documents/core/KopfLogikBasis.h"
 
 // What the window shows: the texts of the input boxes Im(0) .. Im(22), the
 // value labels, the list indexes of Cmb1(1) (price display), Cmb1(2)
@@ -49,7 +49,7 @@ struct AnbotsKopfFreigaben {
     bool Chk1 = false;
 };
 
-class AnbotsKopfLogik {
+class AnbotsKopfLogik : public zk::KopfLogikBasis {
 public:
     // The input boxes by the field they show (Im(i)).
     enum Eingabe : int {
@@ -84,27 +84,6 @@ public:
     // The status "Versandt".
     static constexpr int kStatusVersandt = 8;
 
-    // What a load came to.
-    enum class Geladen {
-        Ja,            // the values are the header's (read-only or not: freigaben())
-        Unveraendert,  // not due: the window keeps what the user typed
-        Fehlt,         // the quote is no longer in the file (nothing read)
-        Fehler,        // a file could not be read (the storage layer reported it)
-    };
-    // Why a save runs.
-    enum class Anlass {
-        Zwischendurch,  // F9, "ID_ADR", the calendar export: the window stays open, the lock stays
-        Schliessen,     // Ok, the close box, Cancel: the lock is removed
-    };
-    // What a save came to.
-    enum class Gespeichert {
-        Ja,         // the header was written
-        NurSperre,  // Cancel: only the user's own lock was removed
-        NurLesen,   // read-only window: nothing written
-        Fehlt,      // the quote is no longer in the file: message shown, nothing written
-        Gesperrt,   // another user took the header meanwhile: message shown, nothing written
-        Fehler,     // a write failed (the storage layer reported it)
-    };
     // What the contact step did.
     enum class Kontakt {
         Keiner,       // not due (not chosen "Versandt" here, not the maker-internal mode, no customer)
@@ -114,20 +93,8 @@ public:
     };
 
     AnbotsKopfLogik();
-    ~AnbotsKopfLogik();
-    AnbotsKopfLogik(const AnbotsKopfLogik&) = delete;
-    AnbotsKopfLogik& operator=(const AnbotsKopfLogik&) = delete;
 
-    // Window parameters and state.
-    qint32 pCurrSaNr = 0;     // the header's record; follows the quote when it moves
     bool SpeichernJN = true;  // closing saves; Cancel sets it false, Ok true
-
-    // Loading of the window: the project's quote file (.Z5A, by record) and
-    // continuation file (.Z5F, by byte position). False when one could not be opened.
-    bool oeffnen();
-    // Closes both files (after the save of closing); a channel open before stays open.
-    void schliessen();
-    bool offen() const;
 
     // The window became active: loads the header when it is due (the first
     // activation, or after a save that left the window open), else Unveraendert.
@@ -141,12 +108,7 @@ public:
     // contact step; with SpeichernJN false only removes the user's own lock.
     Gespeichert KopfSchreiben(const AnbotsKopfWerte& werte, Anlass anlass);
 
-    bool geladen() const;
     AnbotsKopfFreigaben freigaben() const;
-    bool nurLesen() const;
-    // The header as loaded and last saved.
-    const modZk4_01::DokumentKopf* kopf() const;
-    QString nummer() const;  // 10 characters as stored; empty before the first load
 
     // The text of tab 2 (Kopftext, rich or plain text) or tab 3 (Notizen):
     // the one kept here when the user left the tab with a change, else the
@@ -175,18 +137,9 @@ public:
     // Leaving the customer box: takes the address of the typed match code
     // over when it differs from `vorher` and exists. True when taken over.
     bool KundeVerlassen(const QString& vorher, AnbotsKopfWerte& werte);
-    // The country name of `code` in the interface language; empty when none.
-    QString LaenderName(const QString& code) const;
-    // The first name line of the address with match code `match`; empty when none.
-    static QString BauvorhabenName(const QString& match);
-
-    // The window's address store (created with the logic).
-    ADRV3Cls& adressen();
-    // The quote file's channel while open, 0 otherwise.
-    qint16 kopfKanal() const;
 
 private:
-    struct Zustand;
-    std::unique_ptr<Zustand> z_;
+    bool ladenFaellig_ = true;                     // the next activation reads the header
+    std::array<std::optional<QString>, 2> texte_;  // kept for the next save; "" is no text
     bool statusVersandt_ = false;
 };

@@ -13,9 +13,11 @@
 // user or write-protected opens read-only and is never written. The texts
 // stay in the window; the save writes each one whose changed flag is set,
 // through the block list its load read, after checking the order is still
-// in the file.
+// in the file. What every header with an edit lock does alike comes from
+// KopfLogikBasis.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -23,8 +25,8 @@
 #include <optional>
 
 #include "documents/core/DokumentKopf.h"
-
-class ADRV3Cls;
+#include "documents/core/KopfBausteine.h"
+#include "documents/core/KopfLogikBasis.h"
 
 // What the window shows: the texts of the input boxes Im(0) .. Im(20), the
 // value labels, the list indexes of Cmb1(0) (status), Cmb1(2) (price split)
@@ -42,7 +44,7 @@ struct AuftragsKopfWerte {
     std::array<QString, 2> Txt;  // head text (rich or plain), notes (plain)
 };
 
-class AuftragsKopfLogik {
+class AuftragsKopfLogik : public zk::KopfLogikBasis {
 public:
     // The input boxes by the field they show (Im(i)).
     enum Eingabe : int {
@@ -73,39 +75,10 @@ public:
     // The texts of the tabs 2 and 3.
     enum Text : int { Kopftext = 0, Notizen = 1 };
 
-    enum class Geladen {
-        Ja,            // the values are the header's (read-only or not: nurLesen())
-        Unveraendert,  // not due: the window keeps what the user typed
-        Fehlt,         // the order is no longer in the file (nothing read, message shown)
-        Fehler,        // a file could not be read (the storage layer reported it)
-    };
-    enum class Anlass {
-        Zwischendurch,  // F9, "ID_ADR": the window stays open, the lock stays
-        Schliessen,     // Ok, the close box, Cancel: the lock is removed
-    };
-    enum class Gespeichert {
-        Ja,         // the header and the changed texts were written
-        NurSperre,  // Cancel: only the user's own lock was removed
-        NurLesen,   // read-only window: nothing written
-        Fehlt,      // the order is no longer in the file: message shown, nothing written
-        Gesperrt,   // another user took the header meanwhile: message shown, nothing written
-        Fehler,     // a write failed (the storage layer reported it)
-    };
-
     AuftragsKopfLogik();
-    ~AuftragsKopfLogik();
-    AuftragsKopfLogik(const AuftragsKopfLogik&) = delete;
-    AuftragsKopfLogik& operator=(const AuftragsKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;       // the header's record; follows the order when it moves
     bool SpeichernJN = true;    // closing saves; Cancel sets it false, Ok true
     bool KopfNeuLaden = false;  // the window opened the position editor: the next activation loads
-
-    // The project's order file (.Z5G) and continuation file (.Z5F); false
-    // (nothing left open) when one could not be opened.
-    bool oeffnen();
-    void schliessen();
-    bool offen() const;
 
     // The window became active: loads at the first activation and when
     // KopfNeuLaden is set (then clears it), else Unveraendert.
@@ -118,23 +91,17 @@ public:
     Gespeichert KopfSchreiben(const AuftragsKopfWerte& werte, const std::array<bool, 2>& geaendert,
                               Anlass anlass);
 
-    bool geladen() const;
-    bool nurLesen() const;
     // Chk(1) follows Chk(0) at loading: enabled only while it is ticked (never read-only).
     bool Chk1Frei() const;
     // The status as the last load read it, and whether the list index `gewaehlt` differs from it.
     int StatusBeimLaden() const;
     bool StatusChanged(int gewaehlt) const { return geladen() && gewaehlt != StatusBeimLaden(); }
-    const modZk4_01::DokumentKopf* kopf() const;
-    QString nummer() const;  // 10 characters as stored; empty before the first load
 
     // The customer take-over from address record `satzNr`: number, VAT
     // number, name lines 1 to 3, street, postcode, town line 1, country code
     // and its name; Adr4 and Ort2 keep their text. False when the address
     // store could not be opened.
     bool AdresseUebernehmen(qint32 satzNr, AuftragsKopfWerte& werte);
-    QString LaenderName(const QString& code) const;
-    static QString BauvorhabenName(const QString& match);
 
     // The page the VAT-number check opens: the machine-wide setting
     // UIDNrCheck when it is an http or https address, else the built-in
@@ -142,10 +109,8 @@ public:
     static QString UidNrAdresse();
     static QString UidNrAdresseEingebaut();
 
-    ADRV3Cls& adressen();
-    qint16 kopfKanal() const;
-
 private:
-    struct Zustand;
-    std::unique_ptr<Zustand> z_;
+    int statusBeimLaden_ = 0;
+    // The block lists of the head text and the notes, as the last load read them.
+    std::array<QList<qint32>, 2> bloecke_{KopfBausteine::Bloecke(), KopfBausteine::Bloecke()};
 };
