@@ -31,7 +31,7 @@ Suche SucheFuer(int im, bool text, bool f3) {
 
 Befehle BefehleFuer(int im, bool text, bool aktiv) {
     const Fokus fokus = text ? Fokus::Text : FokusVonFeld(im);
-    Befehle b = AnbotsKopfRegeln::BefehleFuer(fokus, aktiv);
+    Befehle b = KopfRegeln::BefehleFuer(fokus, aktiv);
     if (!aktiv || text) return b;
     const auto nurF2 = [&b](const char* caption) {
         b.nummerSuchen = true;

@@ -1,19 +1,18 @@
 // The rules of the invoice header window that need no widgets: its five
 // tabs, the kind of each input box, which search F2 and F3 start there, the
 // commands' states by the focused box, and the text-module filter of its
-// texts. The lists, the toolbar's states by tab and the Delete key of the
-// texts are the quote header's (AnbotsKopfRegeln), which the invoice header
-// shares.
+// texts. The lists and the commands' states are every header's
+// (KopfRegeln.h).
 #pragma once
 
 #include <QString>
 
-#include "quotes/core/AnbotsKopfRegeln.h"
+#include "documents/core/KopfRegeln.h"
 
 namespace RechnungsKopfRegeln {
 
-using AnbotsKopfRegeln::Befehle;
-using AnbotsKopfRegeln::Fokus;
+using KopfRegeln::Befehle;
+using KopfRegeln::Fokus;
 
 // The tabs: 1 the header fields, 2 to 5 the texts "Für", "Leistungszeitraum",
 // "Vertragsgrundlagen", "Rech.-Unterlagen".

@@ -31,33 +31,13 @@ Fokus FokusVonFeld(int im) {
 }
 
 Befehle BefehleFuer(Fokus fokus, bool aktiv) {
-    Befehle b;
-    b.nummerText = QStringLiteral("Adressen nach &Nummern suchen");
-    if (!aktiv) return b;
-    b.leiste = QStringLiteral("00|1|1|00|1");
-    switch (fokus) {
-        case Fokus::Adresse:
-            b.leiste = QStringLiteral("11|1|1|00|1");
-            b.nummerSuchen = true;
-            b.textSuchen = true;
-            break;
-        case Fokus::Datum:
-            // F2 opens the date picker; the toolbar keeps the default.
-            b.nummerSuchen = true;
-            break;
-        case Fokus::Text:
-            b.leiste = QStringLiteral("10|0|0|11|1");
-            b.nummerSuchen = true;
-            b.nummerText = QStringLiteral("Textbausteine nach &Nummer suchen");
-            break;
-        case Fokus::Sonstiges: break;
-    }
-    return b;
+    return KopfRegeln::BefehleFuer(
+        fokus, aktiv, {QStringLiteral("Adressen nach &Nummern suchen"), QStringLiteral("10|0|0|11|1")});
 }
 
 QString LeisteFuerTab(int tab) {
-    if (tab == kTabKopfdaten) return QStringLiteral("--|1|-|00|-");
-    if (tab == kTabKopftext) return QStringLiteral("--|0|-|11|-");
+    if (tab == kTabKopfdaten) return KopfRegeln::kLeisteKopfdaten;
+    if (tab == kTabKopftext) return KopfRegeln::kLeisteText;
     return {};
 }
 

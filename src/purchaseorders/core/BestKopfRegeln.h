@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "documents/core/KopfRegeln.h"
+
 namespace BestKopfRegeln {
 
 // The tabs, as the window numbers them.
@@ -32,26 +34,15 @@ int BlockVonFeld(int im);
 // The block of country-code box `im` (34, 35, 36), 0 for another box.
 int LandBlockVonFeld(int im);
 
-// What kind of control has the focus, as the commands read it.
-enum class Fokus {
-    Sonstiges,  // any other control, or none
-    Adresse,    // a field of an address block
-    Datum,      // "Bestelldatum" or "Liefertermin" (Im 3, Im 4)
-    Text,       // one of the three header texts
-};
+// The kinds of control and the commands' states (KopfRegeln.h): the dates
+// are "Bestelldatum" and "Liefertermin" (Im 3, Im 4).
+using KopfRegeln::Befehle;
+using KopfRegeln::Fokus;
 Fokus FokusVonFeld(int im);
 
-// The toolbar's state text (one character an item: "1" on, "0" off, "|"
-// at the separators), the two search items of "&Bearbeiten" and the first
-// one's caption. `aktiv`: the window is the screen's active window; when
-// it is not, the toolbar keeps its states (`leiste` empty) and both items
-// are off.
-struct Befehle {
-    QString leiste;
-    bool nummerSuchen = false;  // F2
-    bool textSuchen = false;    // F3
-    QString nummerText;         // the caption of F2
-};
+// The commands' states for `fokus` (KopfRegeln::BefehleFuer), with the
+// caption "Adressen nach &Nummern suchen" and, in a header text, the two
+// address items of the toolbar off.
 Befehle BefehleFuer(Fokus fokus, bool aktiv);
 
 // What the tab sets before the focus decides: "ID_F9" on, "ID_STR" and

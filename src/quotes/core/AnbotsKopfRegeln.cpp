@@ -4,15 +4,6 @@
 
 namespace AnbotsKopfRegeln {
 
-QStringList Preisaufteilungen() {
-    return {QStringLiteral("nur Einheitspreis"), QStringLiteral("Lohn + Sonstiges")};
-}
-
-QStringList Rundungen() {
-    return {QStringLiteral("D - Dynamisch"), QStringLiteral("0 - Nachkomma"), QStringLiteral("1 - Nachkomma"),
-            QStringLiteral("2 - Nachkomma"), QStringLiteral("3 - Nachkomma")};
-}
-
 QStringList Status() {
     return {QStringLiteral("Offen"),      QStringLiteral("Auftrag"),     QStringLiteral("Hoffnung 1"),
             QStringLiteral("Hoffnung 2"), QStringLiteral("Hoffnung 3"),  QStringLiteral("Fremdvergabe"),
@@ -35,33 +26,10 @@ Fokus FokusVonFeld(int im) {
     return Fokus::Sonstiges;
 }
 
-Befehle BefehleFuer(Fokus fokus, bool aktiv) {
-    Befehle b;
-    b.nummerText = QStringLiteral("Adresse nach &Nummer suchen");
-    if (!aktiv) return b;
-    b.leiste = QStringLiteral("00|1|1|00|1");
-    switch (fokus) {
-        case Fokus::Adresse:
-            b.leiste = QStringLiteral("11|1|1|00|1");
-            b.nummerSuchen = true;
-            b.textSuchen = true;
-            break;
-        case Fokus::Datum:
-            // The date picker is reached through F2 and the menu only.
-            b.nummerSuchen = true;
-            break;
-        case Fokus::Text:
-            b.leiste = QStringLiteral("10|1|1|11|1");
-            b.nummerSuchen = true;
-            b.nummerText = QStringLiteral("Textbausteine nach &Nummer suchen");
-            break;
-        case Fokus::Sonstiges: break;
-    }
-    return b;
-}
+Befehle BefehleFuer(Fokus fokus, bool aktiv) { return KopfRegeln::BefehleFuer(fokus, aktiv); }
 
 QString LeisteFuerTab(int tab) {
-    return tab == kTabKopfdaten ? QStringLiteral("--|1|-|00|-") : QStringLiteral("--|0|-|11|-");
+    return tab == kTabKopfdaten ? KopfRegeln::kLeisteKopfdaten : KopfRegeln::kLeisteText;
 }
 
 Suche SucheFuer(int im, bool text, bool f3) {

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "addresses/core/CountryTable.h"
+#include "documents/core/KopfRegeln.h"
 
 namespace AnbotsKopfRegeln {
 
@@ -21,10 +22,10 @@ inline constexpr int kTabKopfdaten = 1;
 inline constexpr int kTabKopftext = 2;
 inline constexpr int kTabNotizen = 3;
 
-// The entries of the price-kind, rounding and status lists; the list
-// position is the stored value.
-QStringList Preisaufteilungen();
-QStringList Rundungen();
+// The entries of the price-kind, rounding (KopfRegeln.h) and status lists;
+// the list position is the stored value.
+using KopfRegeln::Preisaufteilungen;
+using KopfRegeln::Rundungen;
 QStringList Status();
 // The status "Versandt", after which a contact is noted with the customer.
 inline constexpr int kStatusVersandt = 8;
@@ -32,27 +33,15 @@ inline constexpr int kStatusVersandt = 8;
 // The window's help topic for tab `tab` (1..3); 0 for another number.
 qint32 HilfeThema(int tab);
 
-// What kind of control has the focus, as the commands read it.
-enum class Fokus {
-    Sonstiges,  // any other control, or none
-    Adresse,    // a box of the customer address (Im 4 to 11) or the building-site code (Im 15)
-    Datum,      // the quote date or the reminder date (Im 3, Im 16)
-    Text,       // one of the two text controls
-};
+// The kinds of control and the commands' states (KopfRegeln.h): the
+// address boxes are the customer address (Im 4 to 11) and the building-site
+// code (Im 15), the dates the quote date and the reminder date (Im 3, Im 16).
+using KopfRegeln::Befehle;
+using KopfRegeln::Fokus;
 // The kind of input box `im` (its index 0..22).
 Fokus FokusVonFeld(int im);
 
-// The commands' states for the focus `fokus`: the toolbar's state text (one
-// character an item, "1" on, "0" off, "|" at the separators), whether the two
-// search items of the edit menu are enabled, and the caption of the first.
-struct Befehle {
-    QString leiste;
-    bool nummerSuchen = false;  // "Adresse nach &Nummer suchen" (F2)
-    bool textSuchen = false;    // "Adresse nach &Text suchen" (F3)
-    QString nummerText;         // its caption
-};
-// `aktiv`: the window is the screen's active window; when it is not, the
-// toolbar keeps its states (`leiste` empty) and both items are disabled.
+// The commands' states for the focus `fokus` (KopfRegeln::BefehleFuer).
 Befehle BefehleFuer(Fokus fokus, bool aktiv);
 
 // The toolbar's states a tab sets before the focus decides: "ID_F9" on and

@@ -11,7 +11,7 @@ Fokus FokusVonFeld(int im) {
 }
 
 Befehle BefehleFuer(Fokus fokus, bool aktiv) {
-    Befehle b = AnbotsKopfRegeln::BefehleFuer(fokus, aktiv);
+    Befehle b = KopfRegeln::BefehleFuer(fokus, aktiv);
     if (aktiv && fokus == Fokus::Datum) {
         b.nummerText = QStringLiteral("Datum suchen");
         b.leiste = QStringLiteral("10|1|1|00|1");

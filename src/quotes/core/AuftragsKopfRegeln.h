@@ -7,13 +7,14 @@
 
 #include <QStringList>
 
+#include "documents/core/KopfRegeln.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
 
 namespace AuftragsKopfRegeln {
 
-using AnbotsKopfRegeln::Befehle;
-using AnbotsKopfRegeln::Fokus;
 using AnbotsKopfRegeln::Suche;
+using KopfRegeln::Befehle;
+using KopfRegeln::Fokus;
 
 // The order status list: "Offen", "Beauftragt" (0 and 1).
 QStringList Status();
