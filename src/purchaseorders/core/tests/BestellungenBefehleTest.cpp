@@ -200,22 +200,12 @@ TEST_F(BestellungenBefehle, TheCopyHasItsOwnCopyOfEveryChainThePrintFormIncluded
     EXPECT_EQ(k.Tit, q.Tit);
     EXPECT_EQ(k.KdNr, q.KdNr);
 
-    std::set<qint32> quellBloecke, kopieBloecke;
-    const QString k1 = QStringLiteral("B-002     "), k2 = QStringLiteral("B-010     ");
-    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KettenGleichUndEigen<GLTyp::BestellungKopf>(
-        p, kBestellKetten, a, b, k1, k2, quellBloecke, kopieBloecke));
     EXPECT_NE(k.PtrDrForm, q.PtrDrForm) << "source and copy have print forms of their own";
-    QList<GLTyp::PosSatz> pa(10), pb(10);
-    qint16 na = 0, nb = 0;
-    QList<qint32> ba{0, q.PtrPos}, bb{0, k.PtrPos};
-    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "B", k1, p.folge, p.hoechster, pa, ba, na).ok);
-    quellBloecke.insert(ba.begin() + 1, ba.end());
-    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "B", k2, p.folge, p.hoechster, pb, bb, nb).ok);
-    ASSERT_EQ(nb, 3);
+    QList<GLTyp::PosSatz> pa, pb;
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KopieGleichUndEigen<GLTyp::BestellungKopf>(
+        p, kBestellKetten, "B", a, b, QStringLiteral("B-002     "), QStringLiteral("B-010     "), pa, pb));
     EXPECT_EQ(pa[2].Wp, QStringLiteral("W"));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(pb[i].Wp.trimmed(), QString()) << "position " << i;
-    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::PositionenGleichUndEigen(p, pa, pb, quellBloecke, kopieBloecke));
-    for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << "shared block " << blk;
 }
 
 // A chain start of 0 copies nothing and stays 0.

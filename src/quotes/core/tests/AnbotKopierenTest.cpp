@@ -80,21 +80,11 @@ TEST_F(AnbotKopieren, TheCopyHasItsOwnFieldsAndItsOwnCopyOfEveryChain) {
     EXPECT_EQ(k.Adr4.trimmed(), QStringLiteral("Bauherr 4"));
 
     // Each chain: the same lines in blocks of its own, owned by the new number.
-    std::set<qint32> quellBloecke, kopieBloecke;
-    const QString k1 = QStringLiteral("0002      "), k2 = QStringLiteral("0010      ");
-    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KettenGleichUndEigen<GLTyp::AnbotKopf>(
-        p, kKetten, a, b, k1, k2, quellBloecke, kopieBloecke));
-    // The positions with their long texts and calculations.
-    QList<GLTyp::PosSatz> pa(10), pb(10);
-    qint16 na = 0, nb = 0;
-    QList<qint32> ba{0, q.PtrPos}, bb{0, k.PtrPos};
-    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "A", k1, p.folge, p.hoechster, pa, ba, na).ok);
-    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "A", k2, p.folge, p.hoechster, pb, bb, nb).ok);
-    ASSERT_EQ(nb, 3);
+    QList<GLTyp::PosSatz> pa, pb;
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KopieGleichUndEigen<GLTyp::AnbotKopf>(
+        p, kKetten, "A", a, b, QStringLiteral("0002      "), QStringLiteral("0010      "), pa, pb));
     EXPECT_NE(k.PtrPos, q.PtrPos);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(pb[i].Mg, pa[i].Mg) << "position " << i;
-    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::PositionenGleichUndEigen(p, pa, pb, quellBloecke, kopieBloecke));
-    for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << "shared block " << blk;
 }
 
 // The print form chain used to be taken over as a pointer: a change of the

@@ -162,21 +162,9 @@ TEST_F(AuftragsBefehle, TheCopyOfAnOrderHasItsOwnCopyOfEveryChain) {
     EXPECT_EQ(k.Tit, q.Tit);
     EXPECT_EQ(k.KdNr, q.KdNr);
 
-    std::set<qint32> quellBloecke, kopieBloecke;
-    const QString k1 = QStringLiteral("0002      "), k2 = QStringLiteral("0010      ");
-    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KettenGleichUndEigen<GLTyp::AuftragKopf>(
-        p, kAuftragsKetten, a, b, k1, k2, quellBloecke, kopieBloecke));
-    QList<GLTyp::PosSatz> pa(10), pb(10);
-    qint16 na = 0, nb = 0;
-    QList<qint32> ba{0, q.PtrPos}, bb{0, k.PtrPos};
-    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "G", k1, p.folge, p.hoechster, pa, ba, na).ok);
-    quellBloecke.insert(ba.begin() + 1, ba.end());
-    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, "G", k2, p.folge, p.hoechster, pb, bb, nb).ok);
-    ASSERT_EQ(nb, 3);
-    for (qsizetype i = 1; i < bb.size(); ++i)
-        if (bb[i] > 0) EXPECT_EQ(quellBloecke.count(bb[i]), 0u) << "positions block " << bb[i];
-    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::PositionenGleichUndEigen(p, pa, pb, quellBloecke, kopieBloecke));
-    for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << "shared block " << blk;
+    QList<GLTyp::PosSatz> pa, pb;
+    ASSERT_NO_FATAL_FAILURE(KopieKettenTest::KopieGleichUndEigen<GLTyp::AuftragKopf>(
+        p, kAuftragsKetten, "G", a, b, QStringLiteral("0002      "), QStringLiteral("0010      "), pa, pb));
 }
 
 // An order without head text, notes or positions: the copy has none either.

@@ -15,6 +15,7 @@
 
 #include "base/core/QuickPak.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/core/Positionen.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 
 namespace KopieKettenTest {
@@ -77,6 +78,31 @@ inline void PositionenGleichUndEigen(UebernahmeTest::Projekt& p, const QList<GLT
             for (const qint32 blk : p.blocks) EXPECT_TRUE(kopieBloecke.insert(blk).second) << c.art << blk;
         }
     }
+}
+
+// The copy `b` (number key `k2`) of header `a` (key `k1`), both of record
+// type `Kopf` with positions chain `pos`: every chain of `ketten` and each of
+// the three positions' text, quantity and price chains holds the source's
+// lines in blocks of its own, the positions chain included; no block is
+// shared with the source. `pa` and `pb` receive the positions (from 1).
+template <class Kopf>
+void KopieGleichUndEigen(UebernahmeTest::Projekt& p, std::span<const Kette> ketten, const char* pos,
+                         const QByteArray& a, const QByteArray& b, const QString& k1, const QString& k2,
+                         QList<GLTyp::PosSatz>& pa, QList<GLTyp::PosSatz>& pb) {
+    std::set<qint32> quellBloecke, kopieBloecke;
+    ASSERT_NO_FATAL_FAILURE(KettenGleichUndEigen<Kopf>(p, ketten, a, b, k1, k2, quellBloecke, kopieBloecke));
+    pa = QList<GLTyp::PosSatz>(10);
+    pb = QList<GLTyp::PosSatz>(10);
+    qint16 na = 0, nb = 0;
+    QList<qint32> ba{0, Feld<Kopf>(a, "PtrPos")}, bb{0, Feld<Kopf>(b, "PtrPos")};
+    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, pos, k1, p.folge, p.hoechster, pa, ba, na).ok);
+    quellBloecke.insert(ba.begin() + 1, ba.end());
+    ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, pos, k2, p.folge, p.hoechster, pb, bb, nb).ok);
+    ASSERT_EQ(nb, 3);
+    for (qsizetype i = 1; i < bb.size(); ++i)
+        if (bb[i] > 0) EXPECT_EQ(quellBloecke.count(bb[i]), 0u) << "positions block " << bb[i];
+    ASSERT_NO_FATAL_FAILURE(PositionenGleichUndEigen(p, pa, pb, quellBloecke, kopieBloecke));
+    for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << "shared block " << blk;
 }
 
 }  // namespace KopieKettenTest
