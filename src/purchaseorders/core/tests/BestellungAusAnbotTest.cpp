@@ -122,87 +122,13 @@ TEST_F(BestellungAusAnbot, ThePurchaseOrderTakesTheQuotesAddressAndTermsWithoutH
         const char* feld;
         double ist, soll;
     } zahlen[] = {
-        {"ZuLo", b.ZuLo, 12.5},
-        {"ZuSo", b.ZuSo, 7.25},
-        {"Mwst", b.Mwst, 20},
-        {"Waeh", double(b.Waeh), 1},
-        {"pa", double(b.pa), 1},
-        {"Rund", double(b.Rund), 2},
-        {"RabJN", double(b.RabJN), -1},
-        {"Stat", double(b.Stat), 0},
-        {"Bet", b.Bet, 0},
-        {"Dat", double(b.Dat), double(zk::Date2Num(QDate(2026, 6, 1)))},
-        {"PtrTxI", double(b.PtrTxI), 0},
-        {"PtrTxB", double(b.PtrTxB), 0},
-        {"PtrTxO", double(b.PtrTxO), 0},
-        {"PtrDrOpt", double(b.PtrDrOpt), 0},
+        {"PtrTxI", double(b.PtrTxI), 0},       {"PtrTxB", double(b.PtrTxB), 0},
+        {"PtrTxO", double(b.PtrTxO), 0},       {"PtrDrOpt", double(b.PtrDrOpt), 0},
         {"PtrDrForm", double(b.PtrDrForm), 0},
     };
     for (const auto& z : zahlen) EXPECT_EQ(z.ist, z.soll) << z.feld;
     EXPECT_GT(b.PtrPos, 0);
     EXPECT_EQ(anbotKopf(QStringLiteral("0005")).Stat, 1);
-}
-
-TEST_F(BestellungAusAnbot, PositionsGetChainsOfTheirOwnNoAlternativesAndFollowTheTwoOptions) {
-    Pos alternative{{}, QStringLiteral("A1"), 3};
-    const QList<Pos> pos{alternative, Pos{QStringLiteral("T"), QStringLiteral("T1"), 0},
-                         Pos{{}, QStringLiteral("A2"), 5, 10, 0, 0, 0, 0, 0, 0, QStringLiteral("M"), false}};
-    const struct {
-        bool mengen, berechnung;
-    } faelle[] = {{true, true}, {false, true}, {true, false}, {false, false}};
-    int n = 0;
-    for (const auto& f : faelle) {
-        const QString anbotNr = QStringLiteral("A%1").arg(++n);
-        const QString nr = QStringLiteral("B%1").arg(n);
-        const qint32 s = anbot(anbotNr, pos);
-        {
-            // The first position is an alternative in the quote.
-            QList<GLTyp::PosSatz> p = positionen("A", anbotNr, anbotKopf(anbotNr).PtrPos);
-            p.prepend(GLTyp::PosSatz{});
-            p[1].Wp = QStringLiteral("W");
-            DialogeTest::Offen fo(z5f(), 200);
-            QList<qint32> bloecke{0, anbotKopf(anbotNr).PtrPos};
-            qint16 anzahl = qint16(p.size() - 1);
-            qint32 h = fo.letzter;
-            ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"),
-                                                            BIBModul01::PadRight(anbotNr, 10), fo.kanal, h, p,
-                                                            bloecke, anzahl)
-                            .ok);
-        }
-        ASSERT_EQ(ausfuehren(s, anbotNr, nr, f.mengen, f.berechnung).stand, AusAnbotStand::Angelegt);
-        const QList<GLTyp::PosSatz> quelle = positionen("A", anbotNr, anbotKopf(anbotNr).PtrPos);
-        const QList<GLTyp::PosSatz> ziel = positionen("B", nr, bestellung(nr).PtrPos);
-        const std::string fall = std::to_string(f.mengen) + "/" + std::to_string(f.berechnung);
-        ASSERT_EQ(ziel.size(), quelle.size()) << fall;
-        EXPECT_EQ(quelle.at(0).Wp, QStringLiteral("W")) << "the quote keeps its alternative";
-        for (int i = 0; i < ziel.size(); ++i) {
-            const GLTyp::PosSatz &q = quelle.at(i), &z = ziel.at(i);
-            SCOPED_TRACE(fall + " row " + std::to_string(i));
-            EXPECT_EQ(z.ArtNr, q.ArtNr);
-            EXPECT_EQ(z.Wp.trimmed(), QString()) << "no alternative in the purchase order";
-            EXPECT_EQ(z.Mg, f.mengen ? q.Mg : 0.0);
-            EXPECT_EQ(z.EP, q.EP);
-            const struct {
-                qint32 q, z;
-                const char* art;
-                qint16 breite;
-                QString schluessel;
-                bool kopiert;
-            } ketten[] = {{q.PtrTx, z.PtrTx, "t", 135, QString(14, u' '), true},
-                          {q.PtrMg, z.PtrMg, "m", 149, QString(), f.berechnung},
-                          {q.PtrEp, z.PtrEp, "p", 149, QString(), true}};
-            for (const auto& k : ketten) {
-                if (k.q == 0 || !k.kopiert) {
-                    EXPECT_EQ(k.z, 0) << k.art;
-                    continue;
-                }
-                EXPECT_NE(k.z, k.q) << k.art;
-                EXPECT_EQ(lesen(k.z, k.art, k.breite, k.schluessel),
-                          lesen(k.q, k.art, k.breite, k.schluessel))
-                    << k.art;
-            }
-        }
-    }
 }
 
 // The cases every document made from a quote runs alike, for the purchase order.
@@ -211,6 +137,7 @@ struct BestellungsArt {
     static constexpr qint16 kArt = modZk4_01::DokumentArt::Bestellung;
     static constexpr const char* kBuchstabe = "B";
     static constexpr const char* kNrWort = "Bestellungsnummer";
+    static constexpr bool kOhneAlternativen = true;
     static zk::AnbotUebernahmeErgebnis Ausfuehren(const QString& projekt, const AnbotsAuswahl& wahl,
                                                   const std::function<void()>& zwischendurch,
                                                   zk::Interaction& ui, const zk::Clock& uhr) {

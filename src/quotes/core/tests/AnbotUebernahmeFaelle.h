@@ -1,7 +1,8 @@
 // The cases every document made from a quote runs alike (AnbotUebernahme.h),
 // for each kind that makes one: the quote gets its status and nothing else,
 // a quote held or write-protected is refused with nothing written, a lock
-// another user takes meanwhile stays with the status, the quote is found by
+// another user takes meanwhile stays with the status, the quote's terms and
+// positions are taken under the two options, the quote is found by
 // its number after it moved and reported when it was deleted or its file is
 // gone, nothing happens without a choice or a number, and an existing number
 // is refused with the kind's message.
@@ -10,24 +11,29 @@
 //   using Kopf: the header record type of the kind;
 //   kArt: its DokumentArt; kBuchstabe: the first letter of its test numbers
 //   and the letter of its positions chain; kNrWort: the number in its messages;
+//   kOhneAlternativen: no position of the new document is an alternative;
 //   Ausfuehren(projekt, wahl, zwischendurch, ui, clock): the list's run for
 //   `wahl`, `zwischendurch` called before the create step.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/AnbotUebernahme.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/Positionen.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
 
 namespace AnbotUebernahmeFaelle {
@@ -217,13 +223,118 @@ TYPED_TEST_P(AnbotUebernahme, AnExistingNumberIsRefusedAndTheQuoteKeepsItsStatus
     EXPECT_EQ(this->datei(this->ziel()), zielVorher);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(AnbotUebernahme, TheQuoteGetsStatusOneAndNoOtherByteChanges,
-                            AHeldOrProtectedQuoteIsRefusedWithNothingWritten,
-                            AQuoteAnotherUserOpensMeanwhileKeepsHisLockAndItsStatus,
-                            TheQuoteIsFoundByItsNumberWhenAnotherQuoteWasInsertedBeforeIt,
-                            AQuoteDeletedMeanwhileIsReportedAndNothingIsCreated,
-                            AMissingQuoteFileCreatesNothing,
-                            NothingHappensWithoutAChosenQuoteOrWithoutANumber,
-                            AnExistingNumberIsRefusedAndTheQuoteKeepsItsStatus);
+// The terms a document takes from its quote; it starts as a new document:
+// status 0, no amount, today's date, no lock.
+TYPED_TEST_P(AnbotUebernahme, TheQuotesTermsAreTakenAndTheDocumentStartsAsANewOne) {
+    this->clock().set(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    const qint32 s = this->anbot(QStringLiteral("0005"), {DialogeTest::Pos{}}, [](GLTyp::AnbotKopf& a) {
+        a.ZuLo = 12.5, a.ZuSo = 7.25, a.Mwst = 20, a.Waeh = 1, a.pa = 1, a.Rund = 2, a.RabJN = -1;
+        a.Bet = 999.5;
+        a.Stat = 3;
+        a.Dat = 1000;
+    });
+    const auto e = this->ausfuehren(s, QStringLiteral("0005"), this->nr("-1"));
+    ASSERT_EQ(e.stand, zk::AnbotUebernahmeStand::Angelegt);
+    EXPECT_TRUE(e.anbotMarkiert);
+    const auto k = this->zielKopf(this->nr("-1"));
+    const struct {
+        const char* feld;
+        double ist, soll;
+    } zahlen[] = {
+        {"ZuLo", k.ZuLo, 12.5},
+        {"ZuSo", k.ZuSo, 7.25},
+        {"Mwst", k.Mwst, 20},
+        {"Waeh", double(k.Waeh), 1},
+        {"pa", double(k.pa), 1},
+        {"Rund", double(k.Rund), 2},
+        {"RabJN", double(k.RabJN), -1},
+        {"Stat", double(k.Stat), 0},
+        {"Bet", k.Bet, 0},
+        {"Dat", double(k.Dat), double(zk::Date2Num(QDate(2026, 6, 1)))},
+    };
+    for (const auto& z : zahlen) EXPECT_EQ(z.ist, z.soll) << z.feld;
+    EXPECT_EQ(zk::QPRTrim(k.Lock), QString());
+    EXPECT_GT(k.PtrPos, 0);
+    EXPECT_EQ(this->anbotKopf(QStringLiteral("0005")).Stat, 1);
+}
+
+// Each position is taken with its article and price; its quantity only with
+// the first option, its quantity calculation only with the second; every
+// chain it keeps is a copy of its own. An alternative stays one where the
+// kind keeps alternatives.
+TYPED_TEST_P(AnbotUebernahme, PositionsGetChainsOfTheirOwnAndFollowTheTwoOptions) {
+    using DialogeTest::Pos;
+    const QList<Pos> pos{Pos{{}, QStringLiteral("A1"), 3}, Pos{QStringLiteral("T"), QStringLiteral("T1"), 0},
+                         Pos{QStringLiteral("SZ"), {}, 2},
+                         Pos{{}, QStringLiteral("A2"), 5, 10, 0, 0, 0, 0, 0, 0, QStringLiteral("M"), false}};
+    const struct {
+        bool mengen, berechnung;
+    } faelle[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        const QString anbotNr = QStringLiteral("A%1").arg(++n);
+        const QString nummer = this->nr("") + QString::number(n);
+        const qint32 s = this->anbot(anbotNr, pos);
+        {
+            // The first position is an alternative in the quote.
+            QList<GLTyp::PosSatz> p = this->positionen("A", anbotNr, this->anbotKopf(anbotNr).PtrPos);
+            p.prepend(GLTyp::PosSatz{});
+            p[1].Wp = QStringLiteral("W");
+            DialogeTest::Offen fo(this->z5f(), 200);
+            QList<qint32> bloecke{0, this->anbotKopf(anbotNr).PtrPos};
+            qint16 anzahl = qint16(p.size() - 1);
+            qint32 h = fo.letzter;
+            ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"),
+                                                            BIBModul01::PadRight(anbotNr, 10), fo.kanal, h, p,
+                                                            bloecke, anzahl)
+                            .ok);
+        }
+        const zk::AnbotsAuswahl wahl{s, anbotNr, nummer, f.mengen, f.berechnung};
+        ASSERT_EQ(TypeParam::Ausfuehren(this->projekt, wahl, {}, this->ui(), this->clock()).stand,
+                  zk::AnbotUebernahmeStand::Angelegt);
+        const QList<GLTyp::PosSatz> quelle = this->positionen("A", anbotNr, this->anbotKopf(anbotNr).PtrPos);
+        const QList<GLTyp::PosSatz> ziel =
+            this->positionen(TypeParam::kBuchstabe, nummer, this->zielKopf(nummer).PtrPos);
+        const std::string fall = std::to_string(f.mengen) + "/" + std::to_string(f.berechnung);
+        ASSERT_EQ(ziel.size(), quelle.size()) << fall;
+        EXPECT_EQ(quelle.at(0).Wp, QStringLiteral("W")) << "the quote keeps its alternative";
+        for (int i = 0; i < ziel.size(); ++i) {
+            const GLTyp::PosSatz &q = quelle.at(i), &z = ziel.at(i);
+            SCOPED_TRACE(fall + " row " + std::to_string(i));
+            EXPECT_EQ(z.ArtNr, q.ArtNr);
+            EXPECT_EQ(z.Wp.trimmed(), TypeParam::kOhneAlternativen ? QString() : q.Wp.trimmed());
+            EXPECT_EQ(z.Mg, f.mengen ? q.Mg : 0.0);
+            EXPECT_EQ(z.EP, q.EP);
+            const struct {
+                qint32 q, z;
+                const char* art;
+                qint16 breite;
+                QString schluessel;
+                bool kopiert;
+            } ketten[] = {{q.PtrTx, z.PtrTx, "t", 135, QString(14, u' '), true},
+                          {q.PtrMg, z.PtrMg, "m", 149, QString(), f.berechnung},
+                          {q.PtrEp, z.PtrEp, "p", 149, QString(), true}};
+            for (const auto& k : ketten) {
+                if (k.q == 0 || !k.kopiert) {
+                    EXPECT_EQ(k.z, 0) << k.art;
+                    continue;
+                }
+                EXPECT_NE(k.z, k.q) << k.art;
+                EXPECT_GT(k.z, 0) << k.art;
+                EXPECT_EQ(this->lesen(k.z, k.art, k.breite, k.schluessel),
+                          this->lesen(k.q, k.art, k.breite, k.schluessel))
+                    << k.art;
+            }
+        }
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(
+    AnbotUebernahme, TheQuotesTermsAreTakenAndTheDocumentStartsAsANewOne,
+    PositionsGetChainsOfTheirOwnAndFollowTheTwoOptions, TheQuoteGetsStatusOneAndNoOtherByteChanges,
+    AHeldOrProtectedQuoteIsRefusedWithNothingWritten, AQuoteAnotherUserOpensMeanwhileKeepsHisLockAndItsStatus,
+    TheQuoteIsFoundByItsNumberWhenAnotherQuoteWasInsertedBeforeIt,
+    AQuoteDeletedMeanwhileIsReportedAndNothingIsCreated, AMissingQuoteFileCreatesNothing,
+    NothingHappensWithoutAChosenQuoteOrWithoutANumber, AnExistingNumberIsRefusedAndTheQuoteKeepsItsStatus);
 
 }  // namespace AnbotUebernahmeFaelle

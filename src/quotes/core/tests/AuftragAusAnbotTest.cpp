@@ -32,7 +32,6 @@ protected:
             },
             &ui());
     }
-    qint32 heute() { return zk::Date2Num(zk::Clock::current().now().date()); }
 };
 
 TEST_F(AuftragAusAnbot, TheOrderTakesTheQuotesCustomerAddressAndTermsAndNothingElse) {
@@ -92,17 +91,7 @@ TEST_F(AuftragAusAnbot, TheOrderTakesTheQuotesCustomerAddressAndTermsAndNothingE
         const char* feld;
         double ist, soll;
     } zahlen[] = {
-        {"ZuLo", g.ZuLo, 12.5},
-        {"ZuSo", g.ZuSo, 7.25},
-        {"Mwst", g.Mwst, 20},
-        {"Waeh", double(g.Waeh), 1},
-        {"pa", double(g.pa), 1},
-        {"Rund", double(g.Rund), 2},
-        {"RabJN", double(g.RabJN), -1},
-        {"Stat", double(g.Stat), 0},
         {"RabShow", double(g.RabShow), -1},
-        {"Bet", g.Bet, 0},
-        {"Dat", double(g.Dat), double(heute())},
         {"PtrTxE", double(g.PtrTxE), 0},
         {"PtrCRM", double(g.PtrCRM), 0},
     };
@@ -141,59 +130,6 @@ TEST_F(AuftragAusAnbot, TheHeadTextNamesTheQuoteAndItsDateOnOneLine) {
     }
     EXPECT_EQ(zk::quotes::AuftragKopfText(QStringLiteral(" 0005 "), 0),
               QStringLiteral("Auf der Basis des Anbotes 0005 vom \r\n"));
-}
-
-TEST_F(AuftragAusAnbot, QuantitiesAndCalculationsFollowTheTwoOptions) {
-    const QList<Pos> pos{Pos{{}, QStringLiteral("A1"), 3}, Pos{QStringLiteral("T"), QStringLiteral("T1"), 0},
-                         Pos{QStringLiteral("SZ"), {}, 2},
-                         Pos{{}, QStringLiteral("A2"), 5, 10, 0, 0, 0, 0, 0, 0, QStringLiteral("M"), false}};
-    const struct {
-        bool mengen, berechnung;
-    } faelle[] = {{true, true}, {false, true}, {true, false}, {false, false}};
-    int n = 0;
-    for (const auto& f : faelle) {
-        const QString anbotNr = QStringLiteral("A%1").arg(++n);
-        const QString auftragNr = QStringLiteral("G%1").arg(n);
-        const qint32 s = anbot(anbotNr, pos);
-        ASSERT_EQ(ausfuehren(s, anbotNr, auftragNr, f.mengen, f.berechnung).stand,
-                  AuftragAusAnbotStand::Angelegt);
-        const QList<GLTyp::PosSatz> quelle = positionen("A", anbotNr, anbotKopf(anbotNr).PtrPos);
-        const GLTyp::AuftragKopf g = auftragKopf(auftragNr);
-        const QList<GLTyp::PosSatz> ziel = positionen("G", auftragNr, g.PtrPos);
-        const std::string fall = std::to_string(f.mengen) + "/" + std::to_string(f.berechnung);
-        ASSERT_EQ(ziel.size(), quelle.size()) << fall;
-        for (int i = 0; i < ziel.size(); ++i) {
-            const GLTyp::PosSatz &q = quelle.at(i), &z = ziel.at(i);
-            EXPECT_EQ(z.ArtNr, q.ArtNr) << fall << " row " << i;
-            EXPECT_EQ(z.Mg, f.mengen ? q.Mg : 0.0) << fall << " row " << i;
-            EXPECT_EQ(z.EP, q.EP) << fall << " row " << i;
-            // Every chain the order keeps is a copy of its own.
-            const struct {
-                qint32 q, z;
-                const char* art;
-                qint16 breite;
-                QString schluessel;
-                bool kopiert;
-            } ketten[] = {{q.PtrTx, z.PtrTx, "t", 135, QString(14, u' '), true},
-                          {q.PtrMg, z.PtrMg, "m", 149, QString(), f.berechnung},
-                          {q.PtrEp, z.PtrEp, "p", 149, QString(), true}};
-            for (const auto& k : ketten) {
-                if (q.PtrTx == 0) {
-                    EXPECT_EQ(k.z, 0) << fall << " row " << i << " " << k.art << ": nothing to copy";
-                    continue;
-                }
-                if (!k.kopiert) {
-                    EXPECT_EQ(k.z, 0) << fall << " row " << i << " " << k.art;
-                    continue;
-                }
-                EXPECT_NE(k.z, k.q) << fall << " row " << i << " " << k.art;
-                EXPECT_GT(k.z, 0) << fall << " row " << i << " " << k.art;
-                EXPECT_EQ(lesen(k.z, k.art, k.breite, k.schluessel),
-                          lesen(k.q, k.art, k.breite, k.schluessel))
-                    << fall << " row " << i << " " << k.art;
-            }
-        }
-    }
 }
 
 TEST_F(AuftragAusAnbot, TheCrmOpportunityIdIsCarriedOverWhenTheQuoteHasOne) {
@@ -240,6 +176,7 @@ struct AuftragsArt {
     static constexpr qint16 kArt = modZk4_01::DokumentArt::Auftrag;
     static constexpr const char* kBuchstabe = "G";
     static constexpr const char* kNrWort = "Auftragsnummer";
+    static constexpr bool kOhneAlternativen = false;
     static zk::AnbotUebernahmeErgebnis Ausfuehren(const QString& projekt, const AnbotsAuswahl& wahl,
                                                   const std::function<void()>& zwischendurch,
                                                   zk::Interaction& ui, const zk::Clock&) {
