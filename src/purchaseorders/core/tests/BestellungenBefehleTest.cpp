@@ -2,9 +2,10 @@
 // message, the proposal, a lower-case number existing in upper case, the
 // print-option rule of the old dates), copying one (every chain its own, the
 // print form included; alternatives cleared; the delivery state kept; the
-// sign of the user, today's date, blank second town line and lock), deleting
-// one or several (protected or held by another user: one message each, the
-// count only read again) and the write protection.
+// sign of the user, today's date, blank second town line and lock), and the
+// cases every kind's list runs (ListenBefehleFaelle.h): deleting one or
+// several (protected or held by another user: one message each, the count
+// only read again) and the write protection.
 #include <set>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
 #include "quotes/core/tests/KopieKettenTestSupport.h"
+#include "quotes/core/tests/ListenBefehleFaelle.h"
 
 namespace BestellungenBefehleTestDetail {
 
@@ -25,6 +27,32 @@ using zk::quotes::AnbotsBefehle;
 using zk::quotes::ListenZeile;
 
 const UebernahmeTest::Art& Bestellungen() { return UebernahmeTest::Arten().at(3); }
+
+// The cases the list commands run alike for every kind, for the purchase-order
+// list: its copy rules and numbers in the key form; the write protection
+// first reads the rows' protection from the file as the list does.
+struct BestellungsArt {
+    using Kopf = GLTyp::BestellungKopf;
+    static constexpr qint16 kArt = modZk4_01::DokumentArt::Bestellung;
+    static constexpr const char* kNummern[3] = {"B-1", "B-2", "B-3"};
+    static constexpr const char* kFrageMehrere = "Wollen Sie die markierten Bestellungen wirklich löschen?";
+    static constexpr int kSpalten = Zk4BestListeLogik::kSpalten;
+    static const UebernahmeTest::Art& Uebernahme() { return Bestellungen(); }
+    static QString FrageEinzeln(const QString& nr) {
+        return QStringLiteral("Wollen Sie die Bestellung ´") + nr + QStringLiteral("´ wirklich löschen?");
+    }
+    static zk::quotes::BefehlsUmgebung Umgebung(zk::quotes::BefehlsUmgebung u) {
+        u.kopie = Zk4BestListeLogik::KopieRegeln();
+        u.nummerInSchluesselForm = true;
+        return u;
+    }
+    static void Schutz(const zk::grid::GridModel& grid, const zk::quotes::AnbotsDateien& d, bool gesperrt) {
+        const Zk4AnbotsListeLogik::Schutz vorher =
+            Zk4BestListeLogik::SchutzDerZeilen(grid, d.kopfKanal, d.letzter);
+        EXPECT_TRUE(vorher.ein);
+        EXPECT_EQ(vorher.aus, gesperrt);
+    }
+};
 
 // The purchase-order list's two files, open for as long as it lives.
 struct Liste : AnbotsTest::Liste {
@@ -39,13 +67,9 @@ protected:
         AnbotsTest::Fixture::SetUp();
         dateiAnlegen(Bestellungen());
     }
-    // The commands as the list runs them: this test's answerer and clock, the purchase orders' copy rules.
-    zk::quotes::BefehlsUmgebung bestellUmgebung() {
-        zk::quotes::BefehlsUmgebung u = umgebung();
-        u.kopie = Zk4BestListeLogik::KopieRegeln();
-        u.nummerInSchluesselForm = true;
-        return u;
-    }
+    // The commands as the list runs them: this test's answerer and clock, the purchase orders' copy
+    // rules.
+    zk::quotes::BefehlsUmgebung bestellUmgebung() { return BestellungsArt::Umgebung(umgebung()); }
     void bestellung(const QString& nr, const QByteArray& lock = "", int npos = 1) {
         dokument(Bestellungen(), nr, lock, npos);
     }
@@ -223,122 +247,8 @@ TEST_F(BestellungenBefehle, MissingChainsStayMissingInTheCopy) {
     EXPECT_NE(k.PtrTxI, 0);
 }
 
-TEST_F(BestellungenBefehle, DeletingAsksWithThePurchaseOrderWordsAndKeepsLockedOnes) {
-    struct Fall {
-        const char* name;
-        QByteArray lock2;
-        QString aktiv;
-        QStringList markiert;
-        int antwort;
-        const char* frage;
-        const char* meldung;
-        QStringList danach;
-    };
-    const QString n1 = QStringLiteral("B-1"), n2 = QStringLiteral("B-2"), n3 = QStringLiteral("B-3");
-    const Fall faelle[] = {
-        {"one",
-         "",
-         n2,
-         {},
-         zk::MsgAnswer::vbYes,
-         "Wollen Sie die Bestellung ´B-2´ wirklich löschen?",
-         nullptr,
-         {n1, n3}},
-        {"one, no", "", n2, {}, zk::MsgAnswer::vbNo, "´B-2´", nullptr, {n1, n2, n3}},
-        {"three marked, one write-protected",
-         "******",
-         n1,
-         {n1, n2, n3},
-         zk::MsgAnswer::vbYes,
-         "Wollen Sie die markierten Bestellungen wirklich löschen?",
-         "Satz ist schreibgeschützt!",
-         {n2}},
-        {"three marked, one held by another user",
-         "MAX",
-         n1,
-         {n1, n2, n3},
-         zk::MsgAnswer::vbYes,
-         "markierten Bestellungen",
-         "´MAX´ bearbeitet",
-         {n2}},
-        {"own lock is deleted", "ICH", n2, {}, zk::MsgAnswer::vbYes, "´B-2´", nullptr, {n1, n3}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QFile::remove(projekt + QStringLiteral(".Z5B"));
-        bestellung(n1, "");
-        bestellung(n2, f.lock2);
-        bestellung(n3, "");
-        Liste liste(projekt);
-        AnbotsBefehle befehle(liste.d, bestellUmgebung());
-        ui().expectMessage(QString::fromUtf8(f.frage), f.antwort);
-        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        std::vector<ListenZeile> markiert;
-        for (const QString& m : f.markiert) markiert.push_back(bestellZeile(m));
-        const zk::quotes::LoeschErgebnis e = befehle.AnboteLoeschen(bestellZeile(f.aktiv), markiert);
-        ui().verifyAllUsed();
-        EXPECT_EQ(bestellNummern(), f.danach);
-        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
-        EXPECT_EQ(int(e.geloescht.size()), 3 - f.danach.size());
-    }
-}
-
-// The count after a delete is the file's (another copy appended meanwhile);
-// the list never writes it back, and an empty list deletes nothing.
-TEST_F(BestellungenBefehle, TheCountAfterADeleteIsOnlyReadAgain) {
-    {
-        Liste leer(projekt);
-        AnbotsBefehle befehle(leer.d, bestellUmgebung());
-        EXPECT_FALSE(befehle.AnboteLoeschen({}, {}).gefragt);
-    }
-    bestellung(QStringLiteral("B-1"));
-    bestellung(QStringLiteral("B-2"));
-    Liste liste(projekt);
-    AnbotsBefehle befehle(liste.d, bestellUmgebung());
-    bestellung(QStringLiteral("B-3"));  // another copy, after the list read its count
-    ui().expectMessage(QStringLiteral("´B-1´"), zk::MsgAnswer::vbYes);
-    EXPECT_EQ(befehle.AnboteLoeschen(bestellZeile(QStringLiteral("B-1")), {}).geloescht.size(), 1u);
-    EXPECT_EQ(bestellNummern(), (QStringList{"B-2", "B-3"}));
-    EXPECT_EQ(liste.d.letzter, 7);
-    qint32 imKopf = 0;
-    ASSERT_TRUE(BIBModul01::DB_GetIndex(imKopf, liste.d.kopfKanal));
-    EXPECT_EQ(imKopf, 7);
-}
-
-TEST_F(BestellungenBefehle, WriteProtectionOnAndOffForTheMarkedPurchaseOrders) {
-    const struct {
-        const char* name;
-        bool ein;
-        QByteArray lock;
-        const char* meldung;
-        QString danach;
-    } faelle[] = {
-        {"on, free", true, "", nullptr, QStringLiteral("******")},
-        {"on, held by another user", true, "MAX", "´MAX´ bearbeitet", QStringLiteral("MAX")},
-        {"off, protected", false, "******", nullptr, QString()},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QFile::remove(projekt + QStringLiteral(".Z5B"));
-        bestellung(QStringLiteral("B-1"), "");
-        bestellung(QStringLiteral("B-2"), f.lock);
-        zk::grid::GridModel grid;
-        grid.setMaxCols(Zk4BestListeLogik::kSpalten);
-        grid.setMaxRows(2);
-        for (int r = 1; r <= 2; ++r) grid.setText(1, r, QStringLiteral("B-%1").arg(r));
-        grid.setMarked(2, true);
-        Liste liste(projekt);
-        AnbotsBefehle befehle(liste.d, bestellUmgebung());
-        const Zk4AnbotsListeLogik::Schutz vorher =
-            Zk4BestListeLogik::SchutzDerZeilen(grid, liste.d.kopfKanal, liste.d.letzter);
-        EXPECT_TRUE(vorher.ein);
-        EXPECT_EQ(vorher.aus, !f.lock.isEmpty());
-        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        f.ein ? befehle.SchreibschutzEin(grid) : befehle.SchreibschutzAus(grid);
-        ui().verifyAllUsed();
-        EXPECT_EQ(kopfVon(QStringLiteral("B-2")).Lock.trimmed(), f.danach);
-        EXPECT_EQ(kopfVon(QStringLiteral("B-1")).Lock.trimmed(), QString()) << "a row not marked is left";
-    }
-}
-
 }  // namespace BestellungenBefehleTestDetail
+
+namespace ListenBefehleFaelle {
+INSTANTIATE_TYPED_TEST_SUITE_P(Bestellung, ListenBefehle, BestellungenBefehleTestDetail::BestellungsArt);
+}  // namespace ListenBefehleFaelle

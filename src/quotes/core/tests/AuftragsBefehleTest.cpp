@@ -1,8 +1,9 @@
 // The quote list's commands run for the order list: creating an order (its
 // prompt and message, no print-option rule, no question for the order made
 // from a quote), copying one with its own copy of every chain, the print
-// form included, deleting one or several (an order held by another user
-// stays; the count is only read again) and the write protection of orders.
+// form included, and the cases every kind's list runs (ListenBefehleFaelle.h):
+// deleting one or several (an order held by another user stays; the count is
+// only read again) and the write protection of orders.
 #include <set>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "grid/core/GridModel.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
 #include "quotes/core/tests/KopieKettenTestSupport.h"
+#include "quotes/core/tests/ListenBefehleFaelle.h"
 
 namespace AuftragsBefehleTestDetail {
 
@@ -189,128 +191,23 @@ TEST_F(AuftragsBefehle, MissingChainsOfAnOrderStayMissingInTheCopy) {
     EXPECT_NE(k.PtrDrOpt, 0);
 }
 
-TEST_F(AuftragsBefehle, DeletingOrdersAsksWithTheOrdersWordsAndKeepsHeldOnes) {
-    struct Fall {
-        const char* name;
-        QByteArray lock2;
-        QString aktiv;
-        QStringList markiert;
-        int antwort;
-        const char* frage;
-        const char* meldung;
-        QStringList danach;
-    };
-    const QString n1 = QStringLiteral("0001"), n2 = QStringLiteral("0002"), n3 = QStringLiteral("0003");
-    const Fall faelle[] = {
-        {"one",
-         "",
-         n2,
-         {},
-         zk::MsgAnswer::vbYes,
-         "Wollen Sie den Auftrag ´0002´ wirklich löschen?",
-         nullptr,
-         {n1, n3}},
-        {"one, no", "", n2, {}, zk::MsgAnswer::vbNo, "den Auftrag ´0002´", nullptr, {n1, n2, n3}},
-        {"several",
-         "",
-         n1,
-         {n1, n3},
-         zk::MsgAnswer::vbYes,
-         "Wollen Sie die markierten Aufträge wirklich löschen?",
-         nullptr,
-         {n2}},
-        {"several, one held by another user",
-         "MAX",
-         n1,
-         {n1, n2, n3},
-         zk::MsgAnswer::vbYes,
-         "markierten Aufträge",
-         "Satz wird momentan von ´MAX´ bearbeitet",
-         {n2}},
-        {"one held by another user", "MAX", n2, {}, zk::MsgAnswer::vbYes, "´0002´", "´MAX´", {n1, n2, n3}},
-        {"one write-protected",
-         "******",
-         n2,
-         {},
-         zk::MsgAnswer::vbYes,
-         "´0002´",
-         "Satz ist schreibgeschützt!",
-         {n1, n2, n3}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QFile::remove(projekt + QStringLiteral(".Z5G"));
-        auftrag(n1);
-        auftrag(n2, f.lock2);
-        auftrag(n3);
-        const QByteArray vorher = z5g();
-        Liste liste(projekt);
-        AnbotsBefehle befehle(liste.d, umgebung());
-        ui().expectMessage(QString::fromUtf8(f.frage), f.antwort);
-        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        std::vector<ListenZeile> markiert;
-        for (const QString& m : f.markiert) markiert.push_back(auftragsZeile(m));
-        const zk::quotes::LoeschErgebnis e = befehle.AnboteLoeschen(auftragsZeile(f.aktiv), markiert);
-        ui().verifyAllUsed();
-        EXPECT_EQ(auftragsNummern(), f.danach);
-        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
-        if (f.danach.size() == 3) EXPECT_EQ(z5g(), vorher) << "an order that stays is not written";
-        EXPECT_EQ(int(e.geloescht.size()), 3 - f.danach.size());
+// The cases the list commands run alike for every kind, for the order list.
+struct AuftragsArt {
+    using Kopf = GLTyp::AuftragKopf;
+    static constexpr qint16 kArt = modZk4_01::DokumentArt::Auftrag;
+    static constexpr const char* kNummern[3] = {"0001", "0002", "0003"};
+    static constexpr const char* kFrageMehrere = "Wollen Sie die markierten Aufträge wirklich löschen?";
+    static constexpr int kSpalten = 12;
+    static const UebernahmeTest::Art& Uebernahme() { return Auftraege(); }
+    static QString FrageEinzeln(const QString& nr) {
+        return QStringLiteral("Wollen Sie den Auftrag ´") + nr + QStringLiteral("´ wirklich löschen?");
     }
-}
-
-// The count after a delete is the file's (orders another copy appended
-// meanwhile included); the list never writes it back.
-TEST_F(AuftragsBefehle, TheCountAfterADeleteIsOnlyReadAgain) {
-    auftrag(QStringLiteral("0001"));
-    auftrag(QStringLiteral("0002"));
-    Liste liste(projekt);
-    AnbotsBefehle befehle(liste.d, umgebung());
-    auftrag(QStringLiteral("0003"));  // another copy, after the list read its count
-    ASSERT_EQ(liste.d.letzter, 7);
-    ui().expectMessage(QStringLiteral("´0001´"), zk::MsgAnswer::vbYes);
-    EXPECT_EQ(befehle.AnboteLoeschen(auftragsZeile(QStringLiteral("0001")), {}).geloescht.size(), 1u);
-    EXPECT_EQ(auftragsNummern(), (QStringList{"0002", "0003"}));
-    EXPECT_EQ(liste.d.letzter, 7);
-    qint32 imKopf = 0;
-    ASSERT_TRUE(BIBModul01::DB_GetIndex(imKopf, liste.d.kopfKanal));
-    EXPECT_EQ(imKopf, 7);
-}
-
-// Write protection of the marked orders: the order's lock field in the
-// order file, with the order's lock letter.
-TEST_F(AuftragsBefehle, WriteProtectionOnAndOffForTheMarkedOrders) {
-    const struct {
-        const char* name;
-        bool ein;
-        QByteArray lock;
-        const char* meldung;
-        QString danach;
-    } faelle[] = {
-        {"on, free", true, "", nullptr, QStringLiteral("******")},
-        {"on, held by another user", true, "MAX", "´MAX´ bearbeitet", QStringLiteral("MAX")},
-        {"off, protected", false, "******", nullptr, QString()},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QFile::remove(projekt + QStringLiteral(".Z5G"));
-        auftrag(QStringLiteral("0001"));
-        auftrag(QStringLiteral("0002"), f.lock);
-        const QByteArray angebote = z5a();
-        zk::grid::GridModel grid;
-        grid.setMaxCols(12);
-        grid.setMaxRows(2);
-        for (int r = 1; r <= 2; ++r) grid.setText(1, r, QStringLiteral("000%1").arg(r));
-        grid.setMarked(2, true);
-        Liste liste(projekt);
-        AnbotsBefehle befehle(liste.d, umgebung());
-        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        f.ein ? befehle.SchreibschutzEin(grid) : befehle.SchreibschutzAus(grid);
-        ui().verifyAllUsed();
-        EXPECT_EQ(kopfVon(QStringLiteral("0002")).Lock.trimmed(), f.danach);
-        EXPECT_EQ(kopfVon(QStringLiteral("0001")).Lock.trimmed(), QString()) << "a row not marked is left";
-        EXPECT_EQ(z5a(), angebote) << "the quote file is not touched";
-    }
-}
+    static zk::quotes::BefehlsUmgebung Umgebung(zk::quotes::BefehlsUmgebung u) { return u; }
+    static void Schutz(const zk::grid::GridModel&, const zk::quotes::AnbotsDateien&, bool) {}
+};
 
 }  // namespace AuftragsBefehleTestDetail
+
+namespace ListenBefehleFaelle {
+INSTANTIATE_TYPED_TEST_SUITE_P(Auftrag, ListenBefehle, AuftragsBefehleTestDetail::AuftragsArt);
+}  // namespace ListenBefehleFaelle
