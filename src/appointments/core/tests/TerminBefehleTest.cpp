@@ -1,5 +1,6 @@
 // The commands of the appointment list over a project's files: create,
-// copy and delete.
+// copy and delete, with the cases every simple list runs
+// (KopfDateiSchritteFaelle.h).
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/platform/Registry.h"
+#include "documents/core/tests/KopfDateiSchritteFaelle.h"
 
 namespace TerminBefehleTestDetail {
 
@@ -56,50 +58,6 @@ TEST_F(TerminBefehleTest, CreateProposesTheNextNumberAndInsertsTheDefaultsAtTheS
     EXPECT_EQ(t.ADat, heute());
     EXPECT_EQ(t.Zei.trimmed(), QStringLiteral("HB"));
     EXPECT_EQ(t.PtrTxU, 0);
-}
-
-TEST_F(TerminBefehleTest, CreateRefusesCancelledBlankAndTakenNumbersAlsoInSmallLetters) {
-    struct Fall {
-        const char* name;
-        std::optional<QString> antwort;
-        const char* meldung;  // part of the message shown, nullptr: none
-        QStringList danach;
-    };
-    const Fall faelle[] = {
-        {"cancelled", std::nullopt, nullptr, {"T0001", "T0002"}},
-        {"blank", QStringLiteral("   "), nullptr, {"T0001", "T0002"}},
-        {"taken", QStringLiteral("T0002"), "Auftragsnummer ´T0002´ bereits vorhanden.", {"T0001", "T0002"}},
-        // The file keeps capitals: the number typed small is the same appointment.
-        {"taken in small letters",
-         QStringLiteral("t0002"),
-         "Auftragsnummer ´T0002´ bereits",
-         {"T0001", "T0002"}},
-        {"new in small letters", QStringLiteral(" t0003 "), nullptr, {"T0001", "T0002", "T0003"}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        for (const char* e : {".Z5T", ".Z5F"}) QFile::remove(projekt + QString::fromLatin1(e));
-        termin(QStringLiteral("T0001"));
-        GLTyp::TerminKopf alt = voll();
-        termin(QStringLiteral("T0002"), alt);
-        const QByteArray vorher = datei(".Z5T");
-        TerminTest::Liste liste(projekt);
-        TerminBefehle b(liste.d, umgebung());
-        ui().expectInput(QStringLiteral("Neue Auftragsnummer eingeben"), f.antwort);
-        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        const zk::appointments::AnlegenErgebnis e = b.TerminAnlegen();
-        ui().verifyAllUsed();
-        EXPECT_EQ(nummern(), f.danach);
-        EXPECT_EQ(terminVon(QStringLiteral("T0002")).Name1.trimmed(), QStringLiteral("Huber Bau"))
-            << "the existing appointment is never written over";
-        if (f.danach.size() == 2) {
-            EXPECT_FALSE(e.angelegt());
-            EXPECT_EQ(datei(".Z5T"), vorher);
-        } else {
-            EXPECT_TRUE(e.angelegt());
-            EXPECT_EQ(e.nummer, QStringLiteral("T0003"));
-        }
-    }
 }
 
 TEST_F(TerminBefehleTest, ProposalOnAnEmptyFileAndOneThatDoesNotFit) {
@@ -155,41 +113,39 @@ TEST_F(TerminBefehleTest, CopyOntoATakenNumberChangesNothing) {
     EXPECT_EQ(datei(".Z5T"), vorher);
 }
 
-TEST_F(TerminBefehleTest, DeleteAsksAndDeletesTheActiveOrTheMarkedRows) {
-    struct Fall {
-        const char* name;
-        std::vector<const char*> markiert;
-        int antwort;
-        const char* frage;
-        QStringList danach;
+// The cases the commands of the simple lists run alike, for the appointment list.
+struct TerminArt {
+    class Basis : public TerminTest::Fixture {
+    protected:
+        void dokument(const QString& nr) { termin(nr); }
+        QStringList alle() { return nummern(); }
+        zk::ListenZeile zeileVon(const QString& nr) { return zeile(nr); }
+        QByteArray satzVon(const QString& nr) { return satz(suchen(nr)).toBytes(); }
+        QByteArray dateiInhalt(const char* endung) {
+            return zk::test::ReadFile(projekt + QString::fromLatin1(endung));
+        }
     };
-    const Fall faelle[] = {
-        {"single, no", {}, zk::MsgAnswer::vbNo, "den Auftrag ´T0002´ wirklich", {"T0001", "T0002", "T0003"}},
-        {"single, yes", {}, zk::MsgAnswer::vbYes, "den Auftrag ´T0002´ wirklich", {"T0001", "T0003"}},
-        {"marked", {"T0001", "T0003"}, zk::MsgAnswer::vbYes, "die markierten Aufträge", {"T0002"}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        for (const char* e : {".Z5T", ".Z5F"}) QFile::remove(projekt + QString::fromLatin1(e));
-        for (const char* n : {"T0001", "T0002", "T0003"}) termin(QString::fromLatin1(n));
-        TerminTest::Liste liste(projekt);
-        TerminBefehle b(liste.d, umgebung());
-        std::vector<zk::appointments::ListenZeile> markiert;
-        for (const char* n : f.markiert) markiert.push_back(zeile(QString::fromLatin1(n)));
-        ui().expectMessage(QString::fromUtf8(f.frage), f.antwort);
-        const zk::appointments::LoeschErgebnis e =
-            b.TermineLoeschen(zeile(QStringLiteral("T0002")), markiert);
-        ui().verifyAllUsed();
-        EXPECT_EQ(nummern(), f.danach);
-        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
-        EXPECT_TRUE(e.gefragt);
+    using Liste = TerminTest::Liste;
+    using Befehle = TerminBefehle;
+    static constexpr const char* kEndung = ".Z5T";
+    static constexpr const char* kNummernFrage = "Neue Auftragsnummer eingeben";
+    static constexpr const char* kNrWort = "Auftragsnummer";
+    static constexpr const char* kFrageMehrere = "Wollen Sie die markierten Aufträge wirklich löschen?";
+    static constexpr bool kKleinGefaltet = true;
+    static constexpr const char* kAnlegen[3] = {"T0001", "T0002", "T0003"};
+    static constexpr const char* kNummern[4] = {"T0001", "T0002", "T0003", "T0004"};
+    static QString FrageEinzeln(const QString& nr) {
+        return QStringLiteral("Wollen Sie den Auftrag ´") + nr + QStringLiteral("´ wirklich löschen?");
     }
-}
-
-TEST_F(TerminBefehleTest, DeleteOnAnEmptyFileAsksNothing) {
-    TerminTest::Liste liste(projekt);
-    TerminBefehle b(liste.d, umgebung());
-    EXPECT_FALSE(b.TermineLoeschen({}, {}).gefragt);
-}
+    static zk::AnlegenErgebnis Anlegen(Befehle& b) { return b.TerminAnlegen(); }
+    static zk::LoeschErgebnis Loeschen(Befehle& b, const zk::ListenZeile& aktiv,
+                                       const std::vector<zk::ListenZeile>& markiert) {
+        return b.TermineLoeschen(aktiv, markiert);
+    }
+};
 
 }  // namespace TerminBefehleTestDetail
+
+namespace KopfDateiSchritteFaelle {
+INSTANTIATE_TYPED_TEST_SUITE_P(Termin, KopfDateiBefehle, TerminBefehleTestDetail::TerminArt);
+}  // namespace KopfDateiSchritteFaelle

@@ -1,10 +1,12 @@
 // The commands of the delivery-note list over a project's files: create,
-// copy, delete and the note made from a quote.
+// copy, delete and the note made from a quote, with the cases every simple
+// list runs (KopfDateiSchritteFaelle.h).
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "deliverynotes/core/tests/LieferscheinTestSupport.h"
+#include "documents/core/tests/KopfDateiSchritteFaelle.h"
 
 namespace LieferscheinBefehleTestDetail {
 
@@ -62,43 +64,6 @@ TEST_F(LieferscheinBefehleTest, CreateProposesTheNextNumberAndTakesTheSenderOfTh
     EXPECT_EQ(k.Dat, heute());
     EXPECT_EQ(k.Bit, QByteArray(4, '\0'));
     EXPECT_EQ(k.PtrPos, 0);
-}
-
-TEST_F(LieferscheinBefehleTest, CreateRefusesNumbersThatExistAndStoresCapitals) {
-    struct Fall {
-        const char* name;
-        std::optional<QString> antwort;
-        const char* meldung;  // part of the message shown, nullptr: none
-        QStringList danach;
-    };
-    const Fall faelle[] = {
-        {"cancelled", std::nullopt, nullptr, {"AB-1", "AB-3"}},
-        {"blank", QStringLiteral("   "), nullptr, {"AB-1", "AB-3"}},
-        {"taken", QStringLiteral("AB-3"), "Lieferscheinnummer ´AB-3´ bereits vorhanden.", {"AB-1", "AB-3"}},
-        {"taken in small letters", QStringLiteral("ab-3"), "AB-3", {"AB-1", "AB-3"}},
-        {"small letters", QStringLiteral(" ab-2 "), nullptr, {"AB-1", "AB-2", "AB-3"}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        for (const char* e : {".Z5L", ".Z5F"}) QFile::remove(projekt + QString::fromLatin1(e));
-        lieferschein(QStringLiteral("AB-1"), absender(QStringLiteral("Lager")));
-        lieferschein(QStringLiteral("AB-3"));
-        const QByteArray vorher = datei(".Z5L");
-        LieferscheinTest::Liste liste(projekt);
-        LieferscheinBefehle b(liste.d, umgebung());
-        ui().expectInput(QStringLiteral("Neue Lieferscheinnummer eingeben"), f.antwort);
-        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        const zk::deliverynotes::AnlegenErgebnis e = b.LieferscheinAnlegen();
-        ui().verifyAllUsed();
-        EXPECT_EQ(nummern(), f.danach);
-        if (f.danach.size() == 2) {
-            EXPECT_FALSE(e.angelegt());
-            EXPECT_EQ(datei(".Z5L"), vorher);
-        } else {
-            EXPECT_TRUE(e.angelegt());
-            EXPECT_EQ(e.nummer, QStringLiteral("AB-2"));
-        }
-    }
 }
 
 TEST_F(LieferscheinBefehleTest, CreateOnAnEmptyFileProposesTheFirstNumberAndTakesNoSender) {
@@ -162,70 +127,6 @@ TEST_F(LieferscheinBefehleTest, CopyGivesTheNoteChainsOfItsOwnAndLeavesTheSource
     ui().verifyAllUsed();
     EXPECT_EQ(datei(".Z5L"), z5l);
     EXPECT_EQ(datei(".Z5F"), z5f);
-}
-
-TEST_F(LieferscheinBefehleTest, DeleteAsksAndDeletesTheActiveOrEveryMarkedNote) {
-    struct Fall {
-        const char* name;
-        QStringList markiert;  // empty: the active row alone
-        int antwort;
-        const char* frage;
-        QStringList danach;
-    };
-    const Fall faelle[] = {
-        {"one",
-         {},
-         zk::MsgAnswer::vbYes,
-         "Wollen Sie den Lieferschein ´0002´ wirklich löschen?",
-         {"0001", "0003", "0004"}},
-        {"one marked", {"0002"}, zk::MsgAnswer::vbYes, "´0002´ wirklich", {"0001", "0003", "0004"}},
-        {"No", {}, zk::MsgAnswer::vbNo, "´0002´", {"0001", "0002", "0003", "0004"}},
-        {"marked",
-         {"0001", "0003", "0004"},
-         zk::MsgAnswer::vbYes,
-         "Wollen Sie die markierten Lieferscheine wirklich löschen?",
-         {"0002"}},
-        {"bottom row", {}, zk::MsgAnswer::vbYes, "´0004´", {"0001", "0002", "0003"}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        for (const char* e : {".Z5L", ".Z5F"}) QFile::remove(projekt + QString::fromLatin1(e));
-        for (const char* n : {"0001", "0002", "0003", "0004"}) lieferschein(QString::fromLatin1(n), {}, 1);
-        const QByteArray z5f = datei(".Z5F");
-        LieferscheinTest::Liste liste(projekt);
-        LieferscheinBefehle b(liste.d, umgebung());
-        std::vector<zk::deliverynotes::ListenZeile> markiert;
-        for (const QString& n : f.markiert) markiert.push_back(zeile(n));
-        const QString aktiv = QString::fromLatin1(std::string_view(f.name) == "bottom row" ? "0004" : "0002");
-        ui().expectMessage(QString::fromUtf8(f.frage), f.antwort);
-        const zk::deliverynotes::LoeschErgebnis e = b.LieferscheineLoeschen(zeile(aktiv), markiert);
-        ui().verifyAllUsed();
-        EXPECT_EQ(nummern(), f.danach);
-        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
-        EXPECT_EQ(datei(".Z5F"), z5f) << "the chains of a deleted note stay";
-        EXPECT_EQ(e.bestaetigt, f.antwort == zk::MsgAnswer::vbYes);
-    }
-}
-
-TEST_F(LieferscheinBefehleTest, DeleteKeepsANoteAnotherDeskAddedMeanwhile) {
-    for (const char* n : {"0001", "0002", "0003"}) lieferschein(QString::fromLatin1(n));
-    LieferscheinTest::Liste liste(projekt);
-    // Another desk appends a note after the list counted its records.
-    lieferschein(QStringLiteral("0009"));
-    LieferscheinBefehle b(liste.d, umgebung());
-    ui().expectMessage(QStringLiteral("´0001´"), zk::MsgAnswer::vbYes);
-    b.LieferscheineLoeschen(zeile(QStringLiteral("0001")), {});
-    ui().verifyAllUsed();
-    // The file's count is not overwritten with the list's: the new note stays in it.
-    EXPECT_EQ(nummern(), (QStringList{"0002", "0003", "0009"}));
-    EXPECT_EQ(liste.d.letzter, 8);
-    // A note gone meanwhile is passed over; the others of the marked rows go.
-    zk::deliverynotes::ListenZeile weg{7, QStringLiteral("0005")};
-    ui().expectMessage(QStringLiteral("markierten"), zk::MsgAnswer::vbYes);
-    const zk::deliverynotes::LoeschErgebnis e =
-        b.LieferscheineLoeschen(zeile(QStringLiteral("0002")), {zeile(QStringLiteral("0002")), weg});
-    EXPECT_EQ(nummern(), (QStringList{"0003", "0009"}));
-    EXPECT_EQ(e.behalten, (std::vector<QString>{QStringLiteral("0005")}));
 }
 
 TEST_F(LieferscheinBefehleTest, ANoteFromAQuoteTakesItsAddressAndPositionsWithoutSumRows) {
@@ -314,4 +215,38 @@ TEST_F(LieferscheinBefehleTest, ANoteFromAQuoteFindsTheChosenQuoteByItsNumber) {
     EXPECT_EQ(datei(".Z5L"), z5l);
 }
 
+// The cases the commands of the simple lists run alike, for the delivery-note list.
+struct LieferscheinArt {
+    class Basis : public LieferscheinTest::Fixture {
+    protected:
+        void dokument(const QString& nr) { lieferschein(nr, {}, 1); }
+        QStringList alle() { return nummern(); }
+        zk::ListenZeile zeileVon(const QString& nr) { return zeile(nr); }
+        QByteArray satzVon(const QString& nr) { return kopfVon(nr).toBytes(); }
+        QByteArray dateiInhalt(const char* endung) { return datei(endung); }
+    };
+    using Liste = LieferscheinTest::Liste;
+    using Befehle = LieferscheinBefehle;
+    static constexpr const char* kEndung = ".Z5L";
+    static constexpr const char* kNummernFrage = "Neue Lieferscheinnummer eingeben";
+    static constexpr const char* kNrWort = "Lieferscheinnummer";
+    static constexpr const char* kFrageMehrere = "Wollen Sie die markierten Lieferscheine wirklich löschen?";
+    static constexpr bool kKleinGefaltet = false;
+    static constexpr const char* kAnlegen[3] = {"AB-1", "AB-2", "AB-3"};
+    static constexpr const char* kNummern[4] = {"0001", "0002", "0003", "0004"};
+    static QString FrageEinzeln(const QString& nr) {
+        return QStringLiteral("Wollen Sie den Lieferschein ´") + nr + QStringLiteral("´ wirklich löschen?");
+    }
+    static zk::AnlegenErgebnis Anlegen(Befehle& b) { return b.LieferscheinAnlegen(); }
+    static zk::LoeschErgebnis Loeschen(Befehle& b, const zk::ListenZeile& aktiv,
+                                       const std::vector<zk::ListenZeile>& markiert) {
+        return b.LieferscheineLoeschen(aktiv, markiert);
+    }
+};
+
 }  // namespace LieferscheinBefehleTestDetail
+
+namespace KopfDateiSchritteFaelle {
+INSTANTIATE_TYPED_TEST_SUITE_P(Lieferschein, KopfDateiBefehle,
+                               LieferscheinBefehleTestDetail::LieferscheinArt);
+}  // namespace KopfDateiSchritteFaelle
