@@ -65,6 +65,13 @@ QString KopfLogikBasis::BauvorhabenName(const QString& match) {
     return KopfBausteine::Rechts(modZk4_01::KundenName(match));
 }
 
+KopfLogikBasis::Geladen KopfLogikBasis::Aktivieren(bool& neuLaden, const std::function<Geladen()>& lesen) {
+    if (geladen() && !neuLaden) return Geladen::Unveraendert;
+    const Geladen g = lesen();
+    neuLaden = false;
+    return g;
+}
+
 KopfLogikBasis::Geladen KopfLogikBasis::KopfHolen() {
     if (!offen()) return Geladen::Fehler;
     switch (KopfBausteine::KopfHolen(*z_->art, z_->dateien.kopf.kanal, pCurrSaNr, z_->namen, z_->nummer,

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -101,6 +102,9 @@ protected:
     // The loaded header (only after a load that came to Ja).
     modZk4_01::DokumentKopf& geladenerKopf();
 
+    // The window became active: `lesen` loads at the first activation and
+    // when `neuLaden` is set (then cleared), else Unveraendert.
+    Geladen Aktivieren(bool& neuLaden, const std::function<Geladen()>& lesen);
     // Reads the header (the first load the record pCurrSaNr, later the one
     // that holds its number now) and takes the lock: Ja, Fehlt or Fehler.
     Geladen KopfHolen();

@@ -106,10 +106,7 @@ bool RechnungsKopfLogik::stornoFest() const { return z_->gesetz; }
 bool RechnungsKopfLogik::neuVersandt() const { return z_->neuVersandt; }
 
 RechnungsKopfLogik::Geladen RechnungsKopfLogik::aktivieren(RechnungsKopfWerte& werte) {
-    if (geladen() && !KopfNeuLaden) return Geladen::Unveraendert;
-    const Geladen g = KopfLesen(werte);
-    KopfNeuLaden = false;
-    return g;
+    return Aktivieren(KopfNeuLaden, [&] { return KopfLesen(werte); });
 }
 
 RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& werte) {

@@ -28,10 +28,7 @@ bool Zk4BestKopfLogik::Chk1Frei() const {
 }
 
 Zk4BestKopfLogik::Geladen Zk4BestKopfLogik::aktivieren(BestKopfWerte& werte) {
-    if (geladen() && !KopfNeuLaden) return Geladen::Unveraendert;
-    const Geladen g = KopfLesen(werte);
-    KopfNeuLaden = false;
-    return g;
+    return Aktivieren(KopfNeuLaden, [&] { return KopfLesen(werte); });
 }
 
 Zk4BestKopfLogik::Geladen Zk4BestKopfLogik::KopfLesen(BestKopfWerte& werte) {

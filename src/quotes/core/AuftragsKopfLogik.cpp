@@ -29,10 +29,7 @@ bool AuftragsKopfLogik::Chk1Frei() const {
 }
 
 AuftragsKopfLogik::Geladen AuftragsKopfLogik::aktivieren(AuftragsKopfWerte& werte) {
-    if (geladen() && !KopfNeuLaden) return Geladen::Unveraendert;
-    const Geladen g = KopfLesen(werte);
-    KopfNeuLaden = false;
-    return g;
+    return Aktivieren(KopfNeuLaden, [&] { return KopfLesen(werte); });
 }
 
 AuftragsKopfLogik::Geladen AuftragsKopfLogik::KopfLesen(AuftragsKopfWerte& werte) {
