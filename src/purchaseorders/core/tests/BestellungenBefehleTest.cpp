@@ -37,6 +37,40 @@ struct BestellungsArt {
     static constexpr const char* kNummern[3] = {"B-1", "B-2", "B-3"};
     static constexpr const char* kFrageMehrere = "Wollen Sie die markierten Bestellungen wirklich löschen?";
     static constexpr int kSpalten = Zk4BestListeLogik::kSpalten;
+    static constexpr const char* kNummernFrage = "Neue Bestellungsnummer eingeben";
+    static constexpr const char* kAnlegen = "Bestellung anlegen";
+    static inline const QDate kAnlegeTag{2026, 5, 2};
+    static std::vector<ListenBefehleFaelle::AnlegeFall> AnlegeFaelle() {
+        return {
+            {"empty file", {}, "0001", QStringLiteral("0001"), nullptr, {"0001"}},
+            {"sorted place",
+             {"B-002", "B-009"},
+             "B-010",
+             QStringLiteral("B-005"),
+             nullptr,
+             {"B-002", "B-005", "B-009"}},
+            {"lower case stored upper",
+             {"B-002"},
+             "B-003",
+             QStringLiteral("b-003"),
+             nullptr,
+             {"B-002", "B-003"}},
+            {"cancel", {"B-002"}, "B-003", std::nullopt, nullptr, {"B-002"}},
+            {"lower case existing in upper case",
+             {"B-002"},
+             "B-003",
+             QStringLiteral("b-002"),
+             "Bestellungsnummer ´B-002´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !",
+             {"B-002"}},
+            {"no proposal past 10 characters",
+             {"ZZZZZZZZZZ"},
+             "",
+             QStringLiteral("A"),
+             nullptr,
+             {"A", "ZZZZZZZZZZ"}},
+        };
+    }
+    static void NeuPruefen(const Kopf&) {}
     static const UebernahmeTest::Art& Uebernahme() { return Bestellungen(); }
     static QString FrageEinzeln(const QString& nr) {
         return QStringLiteral("Wollen Sie die Bestellung ´") + nr + QStringLiteral("´ wirklich löschen?");
@@ -87,69 +121,6 @@ protected:
     ListenZeile bestellZeile(const QString& nr) { return zeileVon(Bestellungen(), nr); }
     QByteArray z5b() { return dateiVon(Bestellungen()); }
 };
-
-TEST_F(BestellungenBefehle, CreatingAPurchaseOrderAsksWithItsWordsAndInsertsItInItsPlace) {
-    struct Fall {
-        const char* name;
-        QStringList vorher;
-        const char* vorschlag;
-        std::optional<QString> antwort;
-        const char* meldung;  // nullptr: none
-        QStringList danach;
-    };
-    const Fall faelle[] = {
-        {"empty file", {}, "0001", QStringLiteral("0001"), nullptr, {"0001"}},
-        {"sorted place",
-         {"B-002", "B-009"},
-         "B-010",
-         QStringLiteral("B-005"),
-         nullptr,
-         {"B-002", "B-005", "B-009"}},
-        {"lower case stored upper", {"B-002"}, "B-003", QStringLiteral("b-003"), nullptr, {"B-002", "B-003"}},
-        {"cancel", {"B-002"}, "B-003", std::nullopt, nullptr, {"B-002"}},
-        {"lower case existing in upper case",
-         {"B-002"},
-         "B-003",
-         QStringLiteral("b-002"),
-         "Bestellungsnummer ´B-002´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !",
-         {"B-002"}},
-        {"no proposal past 10 characters",
-         {"ZZZZZZZZZZ"},
-         "",
-         QStringLiteral("A"),
-         nullptr,
-         {"A", "ZZZZZZZZZZ"}},
-    };
-    clock().set(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QFile::remove(projekt + QStringLiteral(".Z5B"));
-        for (const QString& n : f.vorher) bestellung(n);
-        const QByteArray vorher = z5b();
-        Liste liste(projekt);
-        AnbotsBefehle befehle(liste.d, bestellUmgebung());
-        EXPECT_EQ(befehle.NummerVorschlag(), QString::fromLatin1(f.vorschlag));
-        ui().expectInput(QStringLiteral("Neue Bestellungsnummer eingeben"), f.antwort);
-        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        const zk::quotes::AnlegenErgebnis e = befehle.AnbotAnlegen(QStringLiteral("Bestellung anlegen"));
-        ui().verifyAllUsed();
-        EXPECT_EQ(ui().askedInputs().back().title, QStringLiteral("Bestellung anlegen"));
-        if (f.meldung) EXPECT_EQ(ui().shownMessages().back().title, QStringLiteral("Hinweis"));
-        EXPECT_EQ(bestellNummern(), f.danach);
-        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
-        if (f.danach.size() == f.vorher.size()) {
-            EXPECT_FALSE(e.angelegt());
-            EXPECT_EQ(z5b(), vorher) << "nothing written";
-            continue;
-        }
-        ASSERT_TRUE(e.angelegt());
-        const GLTyp::BestellungKopf k = kopfVon(e.nummer);
-        EXPECT_EQ(e.satzNr, bestellZeile(e.nummer).satzNr);
-        EXPECT_EQ(k.Dat, zk::Date2Num(QDate(2026, 5, 2)));
-        EXPECT_EQ(k.Zei.trimmed(), QStringLiteral("Ing. ICH"));
-        EXPECT_EQ(k.PtrDrOpt, 0) << "no print options of its own from 31.03.2002 on";
-    }
-}
 
 // Before 31.03.2002 a new purchase order starts with the home currency on its printouts.
 TEST_F(BestellungenBefehle, BeforeTheEndOfMarch2002ANewPurchaseOrderGetsItsPrintOptions) {

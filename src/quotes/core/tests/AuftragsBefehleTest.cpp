@@ -46,64 +46,6 @@ protected:
     QByteArray z5g() { return dateiVon(Auftraege()); }
 };
 
-TEST_F(AuftragsBefehle, CreatingAnOrderAsksWithTheOrdersWordsAndInsertsItInItsPlace) {
-    struct Fall {
-        const char* name;
-        QStringList vorher;
-        const char* vorschlag;
-        std::optional<QString> antwort;
-        const char* meldung;  // nullptr: none
-        QStringList danach;
-    };
-    const Fall faelle[] = {
-        {"empty file", {}, "0001", QStringLiteral("0001"), nullptr, {"0001"}},
-        {"sorted place", {"0002", "0009"}, "0010", QStringLiteral("0005"), nullptr, {"0002", "0005", "0009"}},
-        {"cancel", {"0002"}, "0003", std::nullopt, nullptr, {"0002"}},
-        {"empty", {"0002"}, "0003", QStringLiteral("   "), nullptr, {"0002"}},
-        {"existing",
-         {"0002"},
-         "0003",
-         QStringLiteral("0002"),
-         "Auftragsnummer ´0002´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !",
-         {"0002"}},
-    };
-    clock().set(QDateTime(QDate(2001, 5, 2), QTime(9, 0)));
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QFile::remove(projekt + QStringLiteral(".Z5G"));
-        for (const QString& n : f.vorher) auftrag(n);
-        const QByteArray vorher = z5g();
-        Liste liste(projekt);
-        AnbotsBefehle befehle(liste.d, umgebung());
-        EXPECT_EQ(befehle.NummerVorschlag(), QString::fromLatin1(f.vorschlag));
-        ui().expectInput(QStringLiteral("Neue Auftragsnummer eingeben"), f.antwort);
-        if (f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        const zk::quotes::AnlegenErgebnis e = befehle.AnbotAnlegen(QStringLiteral("Auftrag anlegen"));
-        ui().verifyAllUsed();
-        EXPECT_EQ(ui().askedInputs().back().title, QStringLiteral("Auftrag anlegen"));
-        EXPECT_EQ(ui().askedInputs().back().defaultText, QString::fromLatin1(f.vorschlag));
-        if (f.meldung) {
-            EXPECT_EQ(ui().shownMessages().back().title, QStringLiteral("Hinweis"));
-            EXPECT_EQ(zk::MsgStyle::IconOf(ui().shownMessages().back().style), zk::MsgStyle::vbExclamation);
-        }
-        EXPECT_EQ(auftragsNummern(), f.danach);
-        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
-        if (f.danach.size() == f.vorher.size()) {
-            EXPECT_FALSE(e.angelegt());
-            EXPECT_EQ(z5g(), vorher) << "nothing written";
-            continue;
-        }
-        ASSERT_TRUE(e.angelegt());
-        const GLTyp::AuftragKopf k = kopfVon(*f.antwort);
-        EXPECT_EQ(e.satzNr, auftragsZeile(*f.antwort).satzNr);
-        EXPECT_EQ(k.Dat, zk::Date2Num(QDate(2001, 5, 2)));
-        EXPECT_EQ(k.Zei.trimmed(), QStringLiteral("Ing. ICH"));
-        EXPECT_EQ(k.Stat, 0);
-        // Orders know no print-option rule for dates before 31.03.2002.
-        EXPECT_EQ(k.PtrDrOpt, 0);
-    }
-}
-
 // The order made from a quote hands its number over: no question.
 TEST_F(AuftragsBefehle, TheCreateStepWithAGivenNumberAsksNothing) {
     auftrag(QStringLiteral("0002"));
@@ -198,6 +140,30 @@ struct AuftragsArt {
     static constexpr const char* kNummern[3] = {"0001", "0002", "0003"};
     static constexpr const char* kFrageMehrere = "Wollen Sie die markierten Aufträge wirklich löschen?";
     static constexpr int kSpalten = 12;
+    static constexpr const char* kNummernFrage = "Neue Auftragsnummer eingeben";
+    static constexpr const char* kAnlegen = "Auftrag anlegen";
+    static inline const QDate kAnlegeTag{2001, 5, 2};
+    static std::vector<ListenBefehleFaelle::AnlegeFall> AnlegeFaelle() {
+        return {
+            {"empty file", {}, "0001", QStringLiteral("0001"), nullptr, {"0001"}},
+            {"sorted place",
+             {"0002", "0009"},
+             "0010",
+             QStringLiteral("0005"),
+             nullptr,
+             {"0002", "0005", "0009"}},
+            {"cancel", {"0002"}, "0003", std::nullopt, nullptr, {"0002"}},
+            {"empty", {"0002"}, "0003", QStringLiteral("   "), nullptr, {"0002"}},
+            {"existing",
+             {"0002"},
+             "0003",
+             QStringLiteral("0002"),
+             "Auftragsnummer ´0002´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !",
+             {"0002"}},
+        };
+    }
+    // A new order starts open; orders know no print-option rule for dates before 31.03.2002.
+    static void NeuPruefen(const Kopf& k) { EXPECT_EQ(k.Stat, 0); }
     static const UebernahmeTest::Art& Uebernahme() { return Auftraege(); }
     static QString FrageEinzeln(const QString& nr) {
         return QStringLiteral("Wollen Sie den Auftrag ´") + nr + QStringLiteral("´ wirklich löschen?");

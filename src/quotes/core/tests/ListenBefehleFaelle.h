@@ -1,11 +1,15 @@
 // The cases the list commands (AnbotsBefehle) run alike for every kind whose
-// list they serve besides quotes: deleting one or the marked documents with
+// list they serve besides quotes: creating one with the kind's words at its
+// sorted place, deleting one or the marked documents with
 // the kind's questions (a document held by another user or write-protected
 // is shown and kept, the user's own lock is no hindrance), the count only
 // read again after a delete, and the write protection of the marked rows.
 //
 // A kind's test binary instantiates them with its description `Art`:
 //   kArt: its DokumentArt; Uebernahme(): its row of UebernahmeTest::Arten();
+//   kNummernFrage, kAnlegen: the create command's prompt and title;
+//   kAnlegeTag, AnlegeFaelle(): the day and the cases of the create command;
+//   NeuPruefen(kopf): what else the kind's new header holds;
 //   kNummern: three numbers in their sorted order;
 //   FrageEinzeln(nr), kFrageMehrere: the delete questions;
 //   Umgebung(u): the commands' environment as the kind's list sets it;
@@ -14,14 +18,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
@@ -29,6 +37,18 @@
 #include "quotes/core/tests/AnbotsTestSupport.h"
 
 namespace ListenBefehleFaelle {
+
+// One case of the create command: the numbers in the file before, the
+// number proposed, the answer to the number question (nullopt: Cancel), the
+// message shown (nullptr: none) and the numbers afterwards.
+struct AnlegeFall {
+    const char* name;
+    QStringList vorher;
+    const char* vorschlag;
+    std::optional<QString> antwort;
+    const char* meldung;
+    QStringList danach;
+};
 
 template <class Art>
 class ListenBefehle : public AnbotsTest::Fixture {
@@ -55,6 +75,48 @@ protected:
 };
 
 TYPED_TEST_SUITE_P(ListenBefehle);
+
+// The create command asks with the kind's words, proposes the next number,
+// refuses an existing one with the kind's message and inserts the new
+// header with the defaults at its sorted place (no print options of its own
+// from 31.03.2002 on).
+TYPED_TEST_P(ListenBefehle, CreatingAsksWithTheKindsWordsAndInsertsTheHeaderInItsPlace) {
+    this->clock().set(QDateTime(TypeParam::kAnlegeTag, QTime(9, 0)));
+    for (const AnlegeFall& f : TypeParam::AnlegeFaelle()) {
+        SCOPED_TRACE(f.name);
+        this->neu();
+        for (const QString& n : f.vorher) this->dokument(n);
+        const QByteArray vorher = this->kopfDatei();
+        AnbotsTest::Liste liste(this->projekt, TypeParam::kArt);
+        zk::quotes::AnbotsBefehle befehle(liste.d, this->artUmgebung());
+        EXPECT_EQ(befehle.NummerVorschlag(), QString::fromLatin1(f.vorschlag));
+        this->ui().expectInput(QString::fromUtf8(TypeParam::kNummernFrage), f.antwort);
+        if (f.meldung) this->ui().expectMessage(QString::fromUtf8(f.meldung));
+        const zk::quotes::AnlegenErgebnis e = befehle.AnbotAnlegen(QString::fromUtf8(TypeParam::kAnlegen));
+        this->ui().verifyAllUsed();
+        EXPECT_EQ(this->ui().askedInputs().back().title, QString::fromUtf8(TypeParam::kAnlegen));
+        EXPECT_EQ(this->ui().askedInputs().back().defaultText, QString::fromLatin1(f.vorschlag));
+        if (f.meldung) {
+            EXPECT_EQ(this->ui().shownMessages().back().title, QStringLiteral("Hinweis"));
+            EXPECT_EQ(zk::MsgStyle::IconOf(this->ui().shownMessages().back().style),
+                      zk::MsgStyle::vbExclamation);
+        }
+        EXPECT_EQ(this->alle(), f.danach);
+        EXPECT_EQ(liste.d.letzter, 5 + f.danach.size());
+        if (f.danach.size() == f.vorher.size()) {
+            EXPECT_FALSE(e.angelegt());
+            EXPECT_EQ(this->kopfDatei(), vorher) << "nothing written";
+            continue;
+        }
+        ASSERT_TRUE(e.angelegt());
+        const auto k = this->template kopfVon<typename TypeParam::Kopf>(TypeParam::Uebernahme(), e.nummer);
+        EXPECT_EQ(e.satzNr, this->zeile(e.nummer).satzNr);
+        EXPECT_EQ(k.Dat, zk::Date2Num(TypeParam::kAnlegeTag));
+        EXPECT_EQ(k.Zei.trimmed(), QStringLiteral("Ing. ICH"));
+        EXPECT_EQ(k.PtrDrOpt, 0) << "no print options of its own from 31.03.2002 on";
+        TypeParam::NeuPruefen(k);
+    }
+}
 
 TYPED_TEST_P(ListenBefehle, DeletingAsksWithTheKindsWordsAndKeepsHeldOnes) {
     using L = ListenBefehle<TypeParam>;
@@ -202,7 +264,8 @@ TYPED_TEST_P(ListenBefehle, WriteProtectionOnAndOffForTheMarkedRows) {
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(ListenBefehle, DeletingAsksWithTheKindsWordsAndKeepsHeldOnes,
+REGISTER_TYPED_TEST_SUITE_P(ListenBefehle, CreatingAsksWithTheKindsWordsAndInsertsTheHeaderInItsPlace,
+                            DeletingAsksWithTheKindsWordsAndKeepsHeldOnes,
                             TheCountAfterADeleteIsOnlyReadAgain, WriteProtectionOnAndOffForTheMarkedRows);
 
 }  // namespace ListenBefehleFaelle
