@@ -1,5 +1,5 @@
-// The small types the commands of every document list share: a row of the
-// list as the commands take it, where a command asks and what time it is,
+// The small types the commands of every document list share: the list's two
+// files, a row of the list as the commands take it, where a command asks and what time it is,
 // what a list of another kind changes in its copies, and what the create,
 // copy and delete steps came to. The quote list's commands, the invoice,
 // purchase-order, delivery-note and appointment lists and the header file
@@ -13,12 +13,34 @@
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentListenFenster.h"
 
 namespace zk {
 
 class Clock;
 class Interaction;
+
+// The two files of a document list: the project's header file of the kind
+// (mode 100) and <project>.Z5F (chains, mode 200), with their last record and
+// highest block as the list knows them. The commands keep both numbers up to date.
+struct ListenDateien {
+    qint16 art = 1;         // the document kind (modZk4_01::DokumentArt): 1 quotes, 6 orders, ...
+    QString projekt;        // the project these files belong to (gProjekt when opened)
+    qint16 kopfKanal = 0;   // the header file
+    qint32 letzter = 0;     // its last record number (5: no document)
+    qint16 folgeKanal = 0;  // <project>.Z5F
+    qint32 hoechster = 0;   // its highest block
+    bool kopfWarOffen = false, folgeWarOffen = false;  // DB_Open's flags, for DB_Close
+
+    // <project> + the kind's header extension (".Z5A", ".Z5G", ...; ".Z5A" for an unknown kind).
+    QString kopfPfad() const {
+        const modZk4_01::DokumentArtInfo* a = modZk4_01::DokumentArtVon(art);
+        return projekt + QString::fromLatin1(a ? a->endung : ".Z5A");
+    }
+    QString folgePfad() const { return projekt + QStringLiteral(".Z5F"); }
+    bool offen() const { return kopfKanal > 0 && folgeKanal > 0; }
+};
 
 // A row of the list: the record number found for it (SatzNrVonZeile) and the
 // document number of column 1.

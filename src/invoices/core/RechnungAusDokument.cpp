@@ -85,7 +85,7 @@ Kunde KundeLesen(const QString& kdNr) {
 }
 
 // Print options 18 to 23 from the customer's payment terms, 5 and 30 as 0.
-bool DruckOptionenSetzen(const Kunde& kunde, zk::quotes::AnbotsDateien& d, GLTyp::RechnungKopf& kopf) {
+bool DruckOptionenSetzen(const Kunde& kunde, zk::ListenDateien& d, GLTyp::RechnungKopf& kopf) {
     QList<QVariant> optionen(modZk4_01::kDruckOptAnzahl + 1);
     qint32 start = kopf.PtrDrOpt;
     if (!modZk4_01::DruckOptionenLesenSchreiben(1, start, d.folgeKanal, d.hoechster, optionen)) return false;
@@ -104,7 +104,7 @@ bool DruckOptionenSetzen(const Kunde& kunde, zk::quotes::AnbotsDateien& d, GLTyp
 
 // The source line as the only line of the chosen text chain.
 bool TextSchreiben(const QuellAuswahl& wahl, const QString& quellNr, const QString& zielNr,
-                   zk::quotes::AnbotsDateien& d, GLTyp::RechnungKopf& kopf) {
+                   zk::ListenDateien& d, GLTyp::RechnungKopf& kopf) {
     if (wahl.textFeld < 0 || wahl.textFeld > 3) return true;
     QList<qint32> bloecke(kTextBloecke + 1, 0);
     QString text = QuellTextZeile(wahl.quellArt, quellNr) + QStringLiteral("\r\n");
@@ -178,7 +178,7 @@ RechnungAusDokumentErgebnis RechnungAusDokument(RechnungenBefehle& befehle, cons
         wahl.satzNr < modZk4_01::kErsterDokumentSatz || zk::QPTrim(wahl.quellNr).isEmpty() ||
         wahl.nummer.trimmed().isEmpty())
         return ergebnis;
-    zk::quotes::AnbotsDateien& d = befehle.dateien();
+    zk::ListenDateien& d = befehle.dateien();
     // What a run that ended early left is settled first.
     if (!modZk4_01::QuellStatusNachtragen(d.projekt + QStringLiteral(".Z5R"),
                                           *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),

@@ -43,7 +43,7 @@ enum class RechnungAusDokumentStand {
 
 struct RechnungAusDokumentErgebnis {
     RechnungAusDokumentStand stand = RechnungAusDokumentStand::Nichts;
-    zk::quotes::AnlegenErgebnis neu;
+    zk::AnlegenErgebnis neu;
     bool quelleMarkiert = false;  // the source's status was set to 1
 };
 

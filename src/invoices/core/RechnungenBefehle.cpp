@@ -20,12 +20,12 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKettenKopie.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/DokumentSchluessel.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/RechnungsNummer.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/Sperren.h"
-#include "quotes/core/AnbotsSchluessel.h"
 
 namespace zk::invoices {
 
@@ -93,7 +93,7 @@ Loeschung GeprueftLoeschen(qint16 kanal, const QString& pfad, qint32 satzNr, con
 
 namespace RB = RechnungenBefehleDetail;
 
-RechnungenBefehle::RechnungenBefehle(zk::quotes::AnbotsDateien& dateien, zk::quotes::BefehlsUmgebung umgebung)
+RechnungenBefehle::RechnungenBefehle(zk::ListenDateien& dateien, zk::BefehlsUmgebung umgebung)
     : dateien_(dateien), umgebung_(std::move(umgebung)) {
     dateien_.art = modZk4_01::DokumentArt::Rechnung;
 }
@@ -125,9 +125,8 @@ QString RechnungenBefehle::NummerFragen(const QString& caption) const {
     return modZk4_01::RechnungsNummerAbfragen(fragen(), caption, vorschlag);
 }
 
-zk::quotes::AnlegenErgebnis RechnungenBefehle::KopfEinfuegen(const QString& nummer,
-                                                             const GLTyp::RechnungKopf& kopf) {
-    zk::quotes::AnlegenErgebnis ergebnis;
+zk::AnlegenErgebnis RechnungenBefehle::KopfEinfuegen(const QString& nummer, const GLTyp::RechnungKopf& kopf) {
+    zk::AnlegenErgebnis ergebnis;
     const modZk4_01::RechnungsEinfuegung e =
         modZk4_01::RechnungEinfuegen(dateien_.kopfKanal, nummer, kopf.toBytes(), fragen());
     if (e.letzter > 0) dateien_.letzter = e.letzter;
@@ -161,18 +160,17 @@ GLTyp::RechnungKopf RechnungenBefehle::NeuerKopf(const QString& nummer) {
     return kopf;
 }
 
-zk::quotes::AnlegenErgebnis RechnungenBefehle::RechnungAnlegen(const QString& caption,
-                                                               const zk::KopfFuellen& fuellen) {
+zk::AnlegenErgebnis RechnungenBefehle::RechnungAnlegen(const QString& caption,
+                                                       const zk::KopfFuellen& fuellen) {
     return NummerAnlegen(NummerFragen(caption), fuellen);
 }
 
-zk::quotes::AnlegenErgebnis RechnungenBefehle::NummerAnlegen(const QString& nummer,
-                                                             const zk::KopfFuellen& fuellen) {
+zk::AnlegenErgebnis RechnungenBefehle::NummerAnlegen(const QString& nummer, const zk::KopfFuellen& fuellen) {
     if (nummer.trimmed().isEmpty()) return {};
     if (!fuellen) return KopfEinfuegen(nummer, NeuerKopf(nummer));
     // The filling's work (chains) is not done for a number that is refused.
     if (!modZk4_01::RechnungsNummerFrei(dateien_.kopfKanal, nummer, fragen())) {
-        zk::quotes::AnlegenErgebnis ergebnis;
+        zk::AnlegenErgebnis ergebnis;
         ergebnis.nummer = zk::QPRTrim(zk::storage::InsertionKeyText(nummer.trimmed()));
         ergebnis.vorhanden = true;
         return ergebnis;
@@ -199,10 +197,11 @@ void RechnungenBefehle::KopieZuruecksetzen(GLTyp::RechnungKopf& k, qint32 heute,
     k.Lock = QString();
 }
 
-bool RechnungenBefehle::KopfLesen(zk::quotes::ListenZeile& zeile, GLTyp::RechnungKopf& kopf) const {
+bool RechnungenBefehle::KopfLesen(zk::ListenZeile& zeile, GLTyp::RechnungKopf& kopf) const {
     if (zk::QPRTrim(zeile.nummer).isEmpty() || dateien_.kopfKanal < 1) return false;
     QByteArray satz;
-    const zk::storage::HeldKey schluessel = zk::quotes::AnbotsSchluessel::Gehalten(zeile.nummer);
+    const zk::storage::HeldKey schluessel = DokumentSchluessel::Gehalten(
+        *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung), zeile.nummer);
     if (zk::storage::ReadCheckedRecord(dateien_.kopfKanal, zeile.satzNr, schluessel, satz) !=
         zk::storage::CheckedRead::Found)
         return false;
@@ -210,10 +209,10 @@ bool RechnungenBefehle::KopfLesen(zk::quotes::ListenZeile& zeile, GLTyp::Rechnun
     return true;
 }
 
-zk::quotes::KopieErgebnis RechnungenBefehle::RechnungKopieren(const zk::quotes::ListenZeile& quelle) {
-    zk::quotes::KopieErgebnis ergebnis;
+zk::KopieErgebnis RechnungenBefehle::RechnungKopieren(const zk::ListenZeile& quelle) {
+    zk::KopieErgebnis ergebnis;
     if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return ergebnis;
-    zk::quotes::ListenZeile q = quelle;
+    zk::ListenZeile q = quelle;
     GLTyp::RechnungKopf quellKopf;
     if (!KopfLesen(q, quellKopf)) return ergebnis;
     const QString nummer = NummerFragen(QStringLiteral("Rechnung ´") + zk::QPRTrim(quelle.nummer).trimmed() +
@@ -238,12 +237,14 @@ zk::quotes::KopieErgebnis RechnungenBefehle::RechnungKopieren(const zk::quotes::
     return ergebnis;
 }
 
-RechnungenBefehle::Loeschung RechnungenBefehle::LoeschSchritt(const zk::quotes::ListenZeile& zeile,
-                                                              bool gesetz, QString& sperre) {
+RechnungenBefehle::Loeschung RechnungenBefehle::LoeschSchritt(const zk::ListenZeile& zeile, bool gesetz,
+                                                              QString& sperre) {
     if (zeile.satzNr < modZk4_01::kErsterDokumentSatz || zk::QPRTrim(zeile.nummer).isEmpty())
         return Loeschung::Fehlt;
-    const RB::Loeschung l = RB::GeprueftLoeschen(dateien_.kopfKanal, dateien_.kopfPfad(), zeile.satzNr,
-                                                 zk::quotes::AnbotsSchluessel::Bytes(zeile.nummer), gesetz);
+    const RB::Loeschung l = RB::GeprueftLoeschen(
+        dateien_.kopfKanal, dateien_.kopfPfad(), zeile.satzNr,
+        DokumentSchluessel::Bytes(*modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung), zeile.nummer),
+        gesetz);
     sperre = l.sperre;
     switch (l.ausgang) {
         case RB::Ausgang::Geloescht: return Loeschung::Geloescht;
@@ -255,8 +256,8 @@ RechnungenBefehle::Loeschung RechnungenBefehle::LoeschSchritt(const zk::quotes::
     return Loeschung::Fehler;
 }
 
-RechnungenLoeschErgebnis RechnungenBefehle::RechnungenLoeschen(
-    const zk::quotes::ListenZeile& aktiv, const std::vector<zk::quotes::ListenZeile>& markiert) {
+RechnungenLoeschErgebnis RechnungenBefehle::RechnungenLoeschen(const zk::ListenZeile& aktiv,
+                                                               const std::vector<zk::ListenZeile>& markiert) {
     RechnungenLoeschErgebnis ergebnis;
     qint32 letzter = 0;
     if (BIBModul01::DB_GetIndex(letzter, dateien_.kopfKanal)) dateien_.letzter = letzter;
@@ -281,7 +282,7 @@ RechnungenLoeschErgebnis RechnungenBefehle::RechnungenLoeschen(
         return ergebnis;
     ergebnis.bestaetigt = true;
 
-    const std::vector<zk::quotes::ListenZeile> zeilen = einzeln ? std::vector{aktiv} : markiert;
+    const std::vector<zk::ListenZeile> zeilen = einzeln ? std::vector{aktiv} : markiert;
     // From the last marked row to the first, as the rows stand in the list.
     for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z) {
         const QString nummer = zk::QPRTrim(z->nummer);

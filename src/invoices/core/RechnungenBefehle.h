@@ -10,7 +10,7 @@
 // check runs under the deletion's lock. Each invoice created or deleted is
 // written to the user-action log (902, 901).
 //
-// The window holds the files (zk::quotes::AnbotsDateien with the invoice
+// The window holds the files (zk::ListenDateien with the invoice
 // kind) and passes the rows the user pointed at, as record number and
 // invoice number; every read by such a number checks the number at that
 // record under its lock.
@@ -21,7 +21,8 @@
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
-#include "quotes/core/AnbotsBefehle.h"
+#include "documents/core/DokumentListenFenster.h"
+#include "documents/core/ListenBefehlsTypen.h"
 
 namespace zk::invoices {
 
@@ -37,7 +38,7 @@ struct RechnungenLoeschErgebnis {
 class RechnungenBefehle {
 public:
     // `dateien.art` is set to the invoice kind.
-    explicit RechnungenBefehle(zk::quotes::AnbotsDateien& dateien, zk::quotes::BefehlsUmgebung umgebung = {});
+    explicit RechnungenBefehle(zk::ListenDateien& dateien, zk::BefehlsUmgebung umgebung = {});
 
     // --- numbering ----------------------------------------------------------
     QString NummerVorschlag() const;
@@ -47,7 +48,7 @@ public:
     // logs 902 after success and keeps the list's last record current; the
     // number of the empty first invoice the list's gate made takes its
     // place instead, and is the proposal meanwhile (LeereErsteRechnung.h).
-    zk::quotes::AnlegenErgebnis KopfEinfuegen(const QString& nummer, const GLTyp::RechnungKopf& kopf);
+    zk::AnlegenErgebnis KopfEinfuegen(const QString& nummer, const GLTyp::RechnungKopf& kopf);
 
     // --- create -------------------------------------------------------------
     // The new header for `nummer`: the invoice defaults, today's date and
@@ -56,10 +57,10 @@ public:
     // Asks for the number and inserts the new header, completed by `fuellen`
     // before it goes in whole (KopfFuellen). With the law on a number not due
     // is refused before `fuellen` runs.
-    zk::quotes::AnlegenErgebnis RechnungAnlegen(const QString& caption = QStringLiteral("Rechnung anlegen"),
-                                                const zk::KopfFuellen& fuellen = {});
+    zk::AnlegenErgebnis RechnungAnlegen(const QString& caption = QStringLiteral("Rechnung anlegen"),
+                                        const zk::KopfFuellen& fuellen = {});
     // The create step without the question.
-    zk::quotes::AnlegenErgebnis NummerAnlegen(const QString& nummer, const zk::KopfFuellen& fuellen = {});
+    zk::AnlegenErgebnis NummerAnlegen(const QString& nummer, const zk::KopfFuellen& fuellen = {});
 
     // --- copy ---------------------------------------------------------------
     // Copies the invoice of `quelle` into a new invoice whose number the user
@@ -67,7 +68,7 @@ public:
     // (`Dat2`, `ZBet`, `SKo`, `PDat`, `IDat`, `ManMa`, `ManStuf`, `ManDat`,
     // `VersFlag` 0, not cancelled, no CRM link), today's date, the user's
     // sign, no lock.
-    zk::quotes::KopieErgebnis RechnungKopieren(const zk::quotes::ListenZeile& quelle);
+    zk::KopieErgebnis RechnungKopieren(const zk::ListenZeile& quelle);
     // The resets of a copy on `kopf`.
     static void KopieZuruecksetzen(GLTyp::RechnungKopf& kopf, qint32 heute, const QString& zeichen);
 
@@ -76,8 +77,8 @@ public:
     // `markiert`, as the quote list does; with the law on only a single
     // invoice that is the file's last and not sent, checked under the
     // deletion's lock. The count is read afresh afterwards, never written back.
-    RechnungenLoeschErgebnis RechnungenLoeschen(const zk::quotes::ListenZeile& aktiv,
-                                                const std::vector<zk::quotes::ListenZeile>& markiert);
+    RechnungenLoeschErgebnis RechnungenLoeschen(const zk::ListenZeile& aktiv,
+                                                const std::vector<zk::ListenZeile>& markiert);
 
     // --- invoicing law ------------------------------------------------------
     bool GesetzEin() const;
@@ -85,19 +86,19 @@ public:
     bool GesetzSchalten(bool ein);
 
     // Reads the header of `zeile` checked by its number; `zeile.satzNr` follows it.
-    bool KopfLesen(zk::quotes::ListenZeile& zeile, GLTyp::RechnungKopf& kopf) const;
+    bool KopfLesen(zk::ListenZeile& zeile, GLTyp::RechnungKopf& kopf) const;
 
-    const zk::quotes::AnbotsDateien& dateien() const { return dateien_; }
-    zk::quotes::AnbotsDateien& dateien() { return dateien_; }
+    const zk::ListenDateien& dateien() const { return dateien_; }
+    zk::ListenDateien& dateien() { return dateien_; }
 
 private:
     zk::Interaction& fragen() const;
     qint32 heute() const;
     enum class Loeschung { Geloescht, Gesperrt, Gesetz, Fehlt, Fehler };
-    Loeschung LoeschSchritt(const zk::quotes::ListenZeile& zeile, bool gesetz, QString& sperre);
+    Loeschung LoeschSchritt(const zk::ListenZeile& zeile, bool gesetz, QString& sperre);
 
-    zk::quotes::AnbotsDateien& dateien_;
-    zk::quotes::BefehlsUmgebung umgebung_;
+    zk::ListenDateien& dateien_;
+    zk::BefehlsUmgebung umgebung_;
 };
 
 }  // namespace zk::invoices

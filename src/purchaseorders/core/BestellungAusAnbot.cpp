@@ -63,7 +63,7 @@ void AnbotFelderUebernehmen(const GLTyp::AnbotKopf& a, GLTyp::BestellungKopf& b)
     b.PtrTxO = 0;
 }
 
-AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk::AnbotsAuswahl& wahl,
+AusAnbotErgebnis BestellungAusAnbot(zk::ListenDateien& dateien, const zk::AnbotsAuswahl& wahl,
                                     const AnlegenSchritt& anlegen, zk::Interaction* fragen) {
     namespace D = BestellungAusAnbotDetail;
     const auto fuellen = [&dateien](const GLTyp::AnbotKopf& anbot, const zk::AnbotsAuswahl& w,

@@ -22,7 +22,8 @@
 
 #include "base/records/DocumentRecords.h"
 #include "documents/core/AnbotUebernahme.h"
-#include "quotes/core/AnbotsBefehle.h"
+#include "documents/core/DokumentListenFenster.h"
+#include "documents/core/ListenBefehlsTypen.h"
 
 namespace zk {
 class Interaction;
@@ -40,7 +41,7 @@ using AnlegenSchritt = zk::AnbotUebernahmeAnlegen;
 // purchase-order list's files `dateien` (kind 3): the quote file is opened
 // for the run and closed again. Messages go to `fragen` (nullptr: the
 // process-wide interaction).
-AusAnbotErgebnis BestellungAusAnbot(zk::quotes::AnbotsDateien& dateien, const zk::AnbotsAuswahl& wahl,
+AusAnbotErgebnis BestellungAusAnbot(zk::ListenDateien& dateien, const zk::AnbotsAuswahl& wahl,
                                     const AnlegenSchritt& anlegen, zk::Interaction* fragen = nullptr);
 
 // The header fields a purchase order takes from quote `anbot`: the ordering

@@ -10,7 +10,7 @@
 
 namespace BestellungAusAnbotBefehl {
 
-zk::purchaseorders::AusAnbotErgebnis Ausfuehren(zk::quotes::AnbotsDateien& dateien, const QString& vorschlag,
+zk::purchaseorders::AusAnbotErgebnis Ausfuehren(zk::ListenDateien& dateien, const QString& vorschlag,
                                                 const zk::purchaseorders::AnlegenSchritt& anlegen,
                                                 QWidget* parent) {
     zk::purchaseorders::AusAnbotErgebnis ergebnis;

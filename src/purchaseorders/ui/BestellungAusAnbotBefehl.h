@@ -20,7 +20,7 @@ inline const QString kKopieQuelle = QStringLiteral("Zk4ReAnbotCopyFrm");
 // the list's create step `anlegen`; the quote file is closed again in every
 // case. Nichts without the dialog registered, after "&Abbrechen", an empty
 // list or an empty number.
-zk::purchaseorders::AusAnbotErgebnis Ausfuehren(zk::quotes::AnbotsDateien& dateien, const QString& vorschlag,
+zk::purchaseorders::AusAnbotErgebnis Ausfuehren(zk::ListenDateien& dateien, const QString& vorschlag,
                                                 const zk::purchaseorders::AnlegenSchritt& anlegen,
                                                 QWidget* parent = nullptr);
 

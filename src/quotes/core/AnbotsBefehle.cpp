@@ -47,11 +47,6 @@ const QString& Modul() {
 
 }  // namespace AnbotsBefehleDetail
 
-QString AnbotsDateien::kopfPfad() const {
-    const modZk4_01::DokumentArtInfo* a = modZk4_01::DokumentArtVon(art);
-    return projekt + QString::fromLatin1(a ? a->endung : ".Z5A");
-}
-
 AnbotsBefehle::AnbotsBefehle(AnbotsDateien& dateien, BefehlsUmgebung umgebung)
     : dateien_(dateien), umgebung_(std::move(umgebung)) {}
 

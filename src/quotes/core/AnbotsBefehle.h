@@ -41,23 +41,6 @@ class GridModel;
 
 namespace zk::quotes {
 
-// The two files of the quote list: <project>.Z5A (headers, mode 100) and
-// <project>.Z5F (chains, mode 200), with their last record and highest block
-// as the list knows them. The commands keep both numbers up to date.
-struct AnbotsDateien {
-    qint16 art = 1;         // the document kind (modZk4_01::DokumentArt): 1 quotes, 6 orders
-    QString projekt;        // the project these files belong to (gProjekt when opened)
-    qint16 kopfKanal = 0;   // <project>.Z5A
-    qint32 letzter = 0;     // its last record number (5: no quote)
-    qint16 folgeKanal = 0;  // <project>.Z5F
-    qint32 hoechster = 0;   // its highest block
-    bool kopfWarOffen = false, folgeWarOffen = false;  // DB_Open's flags, for DB_Close
-
-    QString kopfPfad() const;  // <project> + the kind's header extension (".Z5A", ".Z5G")
-    QString folgePfad() const { return projekt + QStringLiteral(".Z5F"); }
-    bool offen() const { return kopfKanal > 0 && folgeKanal > 0; }
-};
-
 // The shared types of the list commands (ListenBefehlsTypen.h), named here
 // as the quote list's commands have always named them.
 using zk::AnlegenErgebnis;
@@ -66,6 +49,8 @@ using zk::KopieErgebnis;
 using zk::KopieRegeln;
 using zk::ListenZeile;
 using zk::LoeschErgebnis;
+// The quote list's two files (its kind 1, the order list's 6), ListenDateien.
+using AnbotsDateien = zk::ListenDateien;
 using zk::NummerAbfrage;
 
 // Completes a new header before it is inserted (DokumentListenFenster.h).
