@@ -13,9 +13,9 @@
 #include "base/storage/ChannelIo.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ErstesDokument.h"
+#include "documents/core/tests/KopieKettenTestSupport.h"
 #include "invoices/core/RechnungenBefehle.h"
 #include "invoices/core/tests/RechnungenTestSupport.h"
-#include "quotes/core/tests/KopieKettenTestSupport.h"
 
 namespace RechnungenBefehleTestDetail {
 

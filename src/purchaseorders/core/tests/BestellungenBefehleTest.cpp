@@ -15,10 +15,10 @@
 #include "base/storage/ChannelIo.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DruckOptionen.h"
+#include "documents/core/tests/KopieKettenTestSupport.h"
 #include "grid/core/GridModel.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
-#include "quotes/core/tests/KopieKettenTestSupport.h"
 #include "quotes/core/tests/ListenBefehleFaelle.h"
 
 namespace BestellungenBefehleTestDetail {

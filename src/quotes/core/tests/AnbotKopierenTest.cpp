@@ -7,8 +7,8 @@
 
 #include "base/core/QuickPak.h"
 #include "base/storage/Chains.h"
+#include "documents/core/tests/KopieKettenTestSupport.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
-#include "quotes/core/tests/KopieKettenTestSupport.h"
 
 namespace AnbotKopierenTestDetail {
 

@@ -1,4 +1,4 @@
-// What the copy tests of quotes and orders check alike on the copied
+// What the copy tests of every document kind check alike on the copied
 // header's chains: each chain of the copy holds the source's lines in
 // blocks of its own, and so does each position's text, quantity and price
 // calculation.
