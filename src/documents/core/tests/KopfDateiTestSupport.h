@@ -81,6 +81,17 @@ inline qint32 AdresseAnlegen(const QString& match, const QString& nam1, const QS
     return n;
 }
 
+// Gives address record `satz` of the register the VAT number `uid`.
+inline void UidSetzen(qint32 satz, const QString& uid) {
+    ADRV3Cls a;
+    ASSERT_TRUE(a.OpenADR(100));
+    qint32 n = satz;
+    a.GetADR(n);
+    a.UIDNr(uid);
+    ASSERT_TRUE(a.PutADR());
+    a.CloseADR();
+}
+
 // The header file of kind `art` of the current project.
 class KopfDatei {
 public:

@@ -322,15 +322,7 @@ TEST_F(Zk4BestKopfLogikTest, AHeaderDeletedMeanwhileIsReportedAndNothingIsWritte
 
 TEST_F(Zk4BestKopfLogikTest, TheTakeOverFillsEachBlockByTheTable) {
     const qint32 satz = adresse(QStringLiteral("LIEF2"), QStringLiteral("Maier"), QStringLiteral("DE"));
-    {
-        ADRV3Cls a;
-        ASSERT_TRUE(a.OpenADR(100));
-        qint32 n = satz;
-        a.GetADR(n);
-        a.UIDNr(QStringLiteral("DE999"));
-        ASSERT_TRUE(a.PutADR());
-        a.CloseADR();
-    }
+    ASSERT_NO_FATAL_FAILURE(KopfDateiTest::UidSetzen(satz, QStringLiteral("DE999")));
     struct Fall {
         int block;
         std::array<int, 10> boxen;  // number, VAT, name 1..3, street, postcode, place 1..2, country

@@ -300,15 +300,7 @@ TEST_F(AuftragsKopfLogikTest, AnOrderPushedBeyondTheLastRecordKnownAtOpeningIsSt
 
 TEST_F(AuftragsKopfLogikTest, TheTakeOverFillsTheOrderAddressAndKeepsTheFourthLineAndTheSecondTown) {
     const qint32 satz = adresse(QStringLiteral("KUNDE2"), QStringLiteral("Maier"), QStringLiteral("DE"));
-    {
-        ADRV3Cls a;
-        ASSERT_TRUE(a.OpenADR(100));
-        qint32 n = satz;
-        a.GetADR(n);
-        a.UIDNr(QStringLiteral("DE999"));
-        ASSERT_TRUE(a.PutADR());
-        a.CloseADR();
-    }
+    ASSERT_NO_FATAL_FAILURE(KopfDateiTest::UidSetzen(satz, QStringLiteral("DE999")));
     Fenster f(kSatz0020);
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
     f.werte.Im[L::ImAdr4] = QStringLiteral("bleibt");
