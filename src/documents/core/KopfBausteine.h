@@ -77,6 +77,16 @@ Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32
 
 // Right-trimmed, as the boxes show texts.
 QString Rechts(const QString& s);
+
+// The fields of header `k` by name as a load reads them into the boxes: a
+// text right-trimmed, the numbers as stored.
+struct Felder {
+    const modZk4_01::DokumentKopf& k;
+    QString t(const char* feld) const { return Rechts(k.text(k.feld(feld))); }
+    qint16 i16(const char* feld) const { return k.i16(k.feld(feld)); }
+    qint32 i32(const char* feld) const { return k.i32(k.feld(feld)); }
+    double f64(const char* feld) const { return k.f64(k.feld(feld)); }
+};
 // A day number as a date box shows it.
 QString Datum(qint32 tag);
 // The day number of a date box's text: an empty box (blanks, the mask's fill

@@ -116,11 +116,10 @@ RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& we
     if (g != Geladen::Ja) return g;
 
     const modZk4_01::DokumentKopf& k = geladenerKopf();
-    const auto t = [&k](const char* feld) { return B::Rechts(k.text(k.feld(feld))); };
-    const auto i16 = [&k](const char* feld) { return k.i16(k.feld(feld)); };
+    const KopfBausteine::Felder kf{k};
     werte = RechnungsKopfWerte{};
     werte.Nr = k.text(k.feld("Nr"));
-    for (const D::TextFeld& f : D::kTextFelder) werte.Im[size_t(f.im)] = t(f.feld);
+    for (const D::TextFeld& f : D::kTextFelder) werte.Im[size_t(f.im)] = kf.t(f.feld);
     for (const D::ZahlFeld& f : D::kZahlFelder)
         werte.Im[size_t(f.im)] = InputMaskRules::FormatZahl(k.f64(k.feld(f.feld)), *f.format);
     werte.Im[ImDat] = B::Datum(k.i32(k.feld("Dat")));
@@ -129,15 +128,15 @@ RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& we
     werte.BauVorhName = BauvorhabenName(werte.Im[ImBauVorh]);
     werte.RLandName = LaenderName(werte.Im[ImRLndCode]);
     werte.LLandName = LaenderName(werte.Im[ImLLndCode]);
-    werte.pa = i16("pa");
-    const qint16 rund = i16("Rund");
+    werte.pa = kf.i16("pa");
+    const qint16 rund = kf.i16("Rund");
     werte.Rund = rund >= 0 && rund < B::kRundungen ? rund : 0;
-    werte.RabJN = i16("RabJN") != 0;
-    werte.RabShow = i16("RabShow") != 0;
-    werte.VersFlag = i16("VersFlag") != 0;
-    werte.ManMa = i16("ManMa") != 0;
-    werte.ManStuf = QString::number(i16("ManStuf"));
-    werte.ManDat = B::Datum(i16("ManDat"));
+    werte.RabJN = kf.i16("RabJN") != 0;
+    werte.RabShow = kf.i16("RabShow") != 0;
+    werte.VersFlag = kf.i16("VersFlag") != 0;
+    werte.ManMa = kf.i16("ManMa") != 0;
+    werte.ManStuf = QString::number(kf.i16("ManStuf"));
+    werte.ManDat = B::Datum(kf.i16("ManDat"));
     werte.zahlung = RechnungsZahlung::Von(k);
     z_->versandtBeimLaden = werte.VersFlag;
     z_->neuVersandt = false;
