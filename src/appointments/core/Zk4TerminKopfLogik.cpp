@@ -106,13 +106,10 @@ Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::TerminLesen(TerminKopfWerte& wer
     if (!offen()) return Geladen::Fehler;
     std::optional<modZk4_01::DokumentKopf> kopf;
     const QString nummer = d_->geladen ? d_->termin.Nr : QString();
-    switch (KopfNachNummer::Lesen(D::Art(), d_->dateien.kopf.kanal, pCurrSaNr, nummer, kopf)) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt:
-            BIBModul01::Trace1(D::Modul(), QStringLiteral("Termin {1} fehlt"), nummer, 2);
-            return Geladen::Fehlt;
-        default: return Geladen::Fehler;
-    }
+    const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
+        D::Art(), d_->dateien.kopf.kanal, pCurrSaNr, nummer, D::Modul(), QStringLiteral("Termin"), kopf);
+    if (h != KopfBausteine::Holen::Ok)
+        return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
     d_->gelesen = kopf->bytes();
     d_->termin = GLTyp::TerminKopf::fromBytes(d_->gelesen);
     d_->geladen = true;

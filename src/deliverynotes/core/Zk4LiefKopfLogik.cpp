@@ -89,16 +89,11 @@ Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
     namespace D = Zk4LiefKopfLogikDetail;
     if (!offen()) return Geladen::Fehler;
     std::optional<modZk4_01::DokumentKopf> kopf;
-    const KopfNachNummer::Ergebnis e =
-        KopfNachNummer::Lesen(D::Art(), kopfKanal(), pCurrSaNr, z_->nummer, kopf);
-    switch (e) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt:
-            BIBModul01::Trace1(QStringLiteral("Zk4LiefKopfLogik"), QStringLiteral("Lieferschein {1} fehlt"),
-                               z_->nummer, 2);
-            return Geladen::Fehlt;
-        default: return Geladen::Fehler;
-    }
+    const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
+        D::Art(), kopfKanal(), pCurrSaNr, z_->nummer, QStringLiteral("Zk4LiefKopfLogik"),
+        QStringLiteral("Lieferschein"), kopf);
+    if (h != KopfBausteine::Holen::Ok)
+        return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
     const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(kopf->bytes());
     z_->nummer = k.Nr;
     z_->geladen = true;

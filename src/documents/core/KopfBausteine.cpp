@@ -69,6 +69,18 @@ Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& sat
     return Holen::Ok;
 }
 
+Holen KopfOhneSperreLesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                          const QString& nummer, const QString& modul, const QString& wort,
+                          std::optional<modZk4_01::DokumentKopf>& kopf) {
+    switch (KopfNachNummer::Lesen(art, kanal, satzNr, nummer, kopf)) {
+        case KopfNachNummer::Ergebnis::Ok: return Holen::Ok;
+        case KopfNachNummer::Ergebnis::Fehlt:
+            BIBModul01::Trace1(modul, wort + QStringLiteral(" {1} fehlt"), nummer, 2);
+            return Holen::Fehlt;
+        default: return Holen::Fehler;
+    }
+}
+
 Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
                      const KopfNamen& namen, const QString& nummer, modZk4_01::DokumentKopf& neu,
                      bool schliessen) {

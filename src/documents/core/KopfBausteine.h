@@ -64,6 +64,14 @@ enum class Holen { Ok, Fehlt, Fehler };
 Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
                 QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen);
 
+// Reads the header of kind `art` from file `kanal` without a lock
+// (KopfNachNummer::Lesen: record `satzNr` on the first load, with `nummer`
+// empty; otherwise the record that holds `nummer` now). A header no longer
+// there is traced under `modul` as "<wort> <nummer> fehlt" (Fehlt).
+Holen KopfOhneSperreLesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
+                          const QString& nummer, const QString& modul, const QString& wort,
+                          std::optional<modZk4_01::DokumentKopf>& kopf);
+
 // What became of writing a header back.
 enum class Abgelegt { Ja, Fehlt, Gesperrt, Fehler };
 
