@@ -96,9 +96,8 @@ const GLTyp::TerminKopf& Zk4TerminKopfLogik::termin() const { return d_->termin;
 ADRV3Cls& Zk4TerminKopfLogik::adressen() { return d_->adressen; }
 
 Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::aktivieren(TerminKopfWerte& werte) {
-    if (d_->geladen && !d_->neuLesen) return Geladen::Unveraendert;
-    d_->neuLesen = false;
-    return TerminLesen(werte);
+    return KopfBausteine::Aktivieren(d_->geladen, d_->neuLesen, Geladen::Unveraendert,
+                                     [&] { return TerminLesen(werte); });
 }
 
 Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::TerminLesen(TerminKopfWerte& werte) {

@@ -80,9 +80,8 @@ ADRV3Cls& Zk4LiefKopfLogik::adressen() { return z_->adressen; }
 void Zk4LiefKopfLogik::ZeilenGeoeffnet() { z_->neuLesen = true; }
 
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::aktivieren(LiefKopfWerte& werte) {
-    if (z_->geladen && !z_->neuLesen) return Geladen::Unveraendert;
-    z_->neuLesen = false;
-    return KopfLesen(werte);
+    return KopfBausteine::Aktivieren(z_->geladen, z_->neuLesen, Geladen::Unveraendert,
+                                     [&] { return KopfLesen(werte); });
 }
 
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {

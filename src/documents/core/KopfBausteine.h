@@ -72,6 +72,16 @@ Holen KopfOhneSperreLesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, q
                           const QString& nummer, const QString& modul, const QString& wort,
                           std::optional<modZk4_01::DokumentKopf>& kopf);
 
+// The activation of a header window without an edit lock: `lesen()` when
+// the header is due (not read yet, or `neuLesen` set, which is cleared
+// first), else `unveraendert`.
+template <class Geladen, class Lesen>
+Geladen Aktivieren(bool geladen, bool& neuLesen, Geladen unveraendert, const Lesen& lesen) {
+    if (geladen && !neuLesen) return unveraendert;
+    neuLesen = false;
+    return lesen();
+}
+
 // What became of writing a header back.
 enum class Abgelegt { Ja, Fehlt, Gesperrt, Fehler };
 
