@@ -1,8 +1,9 @@
 // A sample project for the document windows of the gallery: its header file
 // (.Z5A, or the kind's own) and chain file (.Z5F) made in a folder of its
 // own when the object is made, filled by the caller while both are open,
-// the current project on request, and gone with the object; and the
-// project of one quote that the header and position windows show.
+// the current project on request, and gone with the object; the sample
+// documents of the list windows; and the project of one quote that the
+// header and position windows show.
 // A factory makes it as a child of the window that reads it.
 #pragma once
 
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <span>
+
+#include "base/core/DateUtil.h"
 
 namespace modZk4_01 {
 class DokumentKopf;
@@ -79,6 +83,49 @@ qint32 KopfEinfuegen(Beispielprojekt::Dateien& d, qint16 art, const QString& nr,
 // 5 % surcharge on wages, CHF at 0.95, status 1, price split 1, discounts
 // on) in header `k` of a kind that has these fields.
 void BeispielBedingungen(modZk4_01::DokumentKopf& k);
+
+// One sample document of a list gallery: number, title, match code and name
+// of its address, country, postcode, town, total and date ("" for none).
+struct BeispielKopf {
+    const char* nr;
+    const char* titel;
+    const char* kdNr;
+    const char* name;
+    const char* land;
+    const char* plz;
+    const char* ort;
+    double betrag;
+    const char* datum;
+};
+
+// Inserts the documents `zeilen` (each with its BeispielKopf as `kopf`) by
+// key kind `schluesselArt` into the open header file as records of type
+// `Kopf` with the sign "HB"; `mehr` fills what else a row holds. False when
+// one could not be written.
+template <class Kopf, class Zeile, class Mehr>
+bool BeispielKoepfeEinfuegen(Beispielprojekt::Dateien& d, qint16 schluesselArt, std::span<const Zeile> zeilen,
+                             const Mehr& mehr) {
+    for (const Zeile& z : zeilen) {
+        const BeispielKopf& b = z.kopf;
+        const auto satz = [&](const QString& nr) {
+            Kopf k;
+            k.Nr = nr;
+            k.Tit = QString::fromUtf8(b.titel);
+            k.KdNr = QString::fromUtf8(b.kdNr);
+            k.Adr1 = QString::fromUtf8(b.name);
+            k.LandID = QString::fromLatin1(b.land);
+            k.Plz = QString::fromLatin1(b.plz);
+            k.Ort1 = QString::fromUtf8(b.ort);
+            k.Bet = b.betrag;
+            k.Dat = BIBModul01::DateToNum(QString::fromLatin1(b.datum));
+            k.Zei = QStringLiteral("HB");
+            mehr(z, k);
+            return k.toBytes();
+        };
+        if (SatzEinfuegen(d, QString::fromLatin1(b.nr), schluesselArt, satz) == 0) return false;
+    }
+    return true;
+}
 
 // A project "Halle" with the header file of kind `art` and the documents
 // `schreiben` writes (returning the record the window shows), a child of

@@ -95,13 +95,8 @@ bool RechnungenSchreiben(documents::Beispielprojekt::Dateien& d) {
 
 Beispielrechnungen::Beispielrechnungen(QObject* parent)
     : QObject(parent),
-      vorher_(currentProject().gProjekt),
       projekt_(QStringLiteral("Wohnhausanlage"), 200, BeispielrechnungenDetail::RechnungenSchreiben) {
-    if (angelegt()) currentProject().gProjekt = prefix();
-}
-
-Beispielrechnungen::~Beispielrechnungen() {
-    if (angelegt()) currentProject().gProjekt = vorher_;
+    projekt_.alsAktuelles();
 }
 
 }  // namespace zk::invoices

@@ -15,13 +15,11 @@ namespace zk::invoices {
 class Beispielrechnungen : public QObject {
 public:
     explicit Beispielrechnungen(QObject* parent = nullptr);
-    ~Beispielrechnungen() override;
 
     bool angelegt() const { return projekt_.angelegt(); }
     QString prefix() const { return projekt_.prefix(); }
 
 private:
-    QString vorher_;
     documents::Beispielprojekt projekt_;
 };
 

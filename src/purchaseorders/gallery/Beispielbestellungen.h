@@ -5,26 +5,21 @@
 
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
+
+#include "documents/gallery/Beispielprojekt.h"
 
 namespace zk::purchaseorders {
 
 class Beispielbestellungen : public QObject {
 public:
     Beispielbestellungen();
-    ~Beispielbestellungen() override;
-    Beispielbestellungen(const Beispielbestellungen&) = delete;
-    Beispielbestellungen& operator=(const Beispielbestellungen&) = delete;
 
-    bool angelegt() const { return angelegt_; }
+    bool angelegt() const { return projekt_.angelegt(); }
     // The project (folder and name without extension).
-    const QString& projekt() const { return projekt_; }
+    QString projekt() const { return projekt_.prefix(); }
 
 private:
-    QTemporaryDir dir_;
-    QString vorher_;
-    QString projekt_;
-    bool angelegt_ = false;
+    documents::Beispielprojekt projekt_;
 };
 
 }  // namespace zk::purchaseorders

@@ -14,14 +14,12 @@ namespace zk::quotes {
 class Beispielanbote : public QObject {
 public:
     explicit Beispielanbote(QObject* parent = nullptr);
-    ~Beispielanbote() override;
 
     // False when the quote file could not be written.
     bool angelegt() const { return projekt_.angelegt(); }
     QString prefix() const { return projekt_.prefix(); }
 
 private:
-    QString vorher_;
     documents::Beispielprojekt projekt_;
 };
 
