@@ -311,6 +311,30 @@ TEST_F(RechnungsKopfLogikTest, AHeaderHeldByAnotherUserOpensReadOnlyAndWritesNot
     EXPECT_EQ(roh(kSatz0002), vorher);
 }
 
+// Another desk deleted the invoice while the window was open: the save says
+// so and writes neither the header nor a chain (its blocks may belong to
+// another document by now).
+TEST_F(RechnungsKopfLogikTest, AnInvoiceDeletedMeanwhileIsReportedAndNothingIsWritten) {
+    Fenster f(kSatz0002);
+    ASSERT_EQ(f.laden(), L::Geladen::Ja);
+    andererPlatz([&](qint16, qint16) {
+        qint32 weg = kSatz0002;
+        ASSERT_TRUE(BIBModul01::DB_Delete(z5r, weg));
+    });
+    const QByteArray r = zk::test::ReadFile(z5r), fdatei = zk::test::ReadFile(z5f);
+    f.werte.Im[L::ImTit] = QStringLiteral("Verloren");
+    f.werte.Txt[L::Fuer] = QStringLiteral("Text");
+    f.geaendert = {true, false, false, false};
+    ui().expectMessage(
+        QStringLiteral("Die Rechnung mit der Nummer ´0002´ ist nicht mehr vorhanden !\n\n"
+                       "Die vorgenommenen Änderungen können nicht gespeichert werden !"));
+    EXPECT_EQ(f.ok(), L::Gespeichert::Fehlt);
+    ui().verifyAllUsed();
+    EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbCritical);
+    EXPECT_EQ(zk::test::ReadFile(z5r), r);
+    EXPECT_EQ(zk::test::ReadFile(z5f), fdatei);
+}
+
 TEST_F(RechnungsKopfLogikTest, TheLockStaysThroughASaveThatLeavesTheWindowOpen) {
     Fenster f(kSatz0002);
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
