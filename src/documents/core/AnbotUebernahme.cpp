@@ -16,6 +16,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfNachNummer.h"
+#include "documents/core/QuellDokument.h"
 #include "documents/core/QuellStatusJournal.h"
 #include "documents/core/Sperren.h"
 #include "documents/core/VerrechnungsJournal.h"
@@ -92,22 +93,16 @@ AnbotUebernahmeErgebnis AnbotUebernehmen(const AnbotUebernahmeArt& art, qint16 z
     qint32 anbotSatz = wahl.satzNr;
     const QString anbotNr = BIBModul01::PadRight(wahl.anbotNr, D::kNrLaenge);
     std::optional<modZk4_01::DokumentKopf> gelesen;
-    switch (KopfNachNummer::Lesen(D::Anbote(), datei.kanal, anbotSatz, anbotNr, gelesen)) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt:
+    switch (QuellDokument::Lesen(D::Anbote(), datei.kanal, anbotSatz, wahl.anbotNr, gelesen)) {
+        case QuellDokument::Stand::Ok: break;
+        case QuellDokument::Stand::Fehlt:
             D::FehltMelden(fragen, wahl.anbotNr);
             ergebnis.stand = Stand::AnbotFehlt;
             return ergebnis;
-        default: ergebnis.stand = Stand::Fehler; return ergebnis;
+        case QuellDokument::Stand::Gesperrt: ergebnis.stand = Stand::AnbotGesperrt; return ergebnis;
+        case QuellDokument::Stand::Fehler: ergebnis.stand = Stand::Fehler; return ergebnis;
     }
     const GLTyp::AnbotKopf anbot = GLTyp::AnbotKopf::fromBytes(gelesen->bytes());
-    {
-        QString sperre = anbot.Lock;
-        if (modZk4_01::SatzSperreMelden(sperre) != 0) {
-            ergebnis.stand = Stand::AnbotGesperrt;
-            return ergebnis;
-        }
-    }
 
     // The whole document goes in in one step: the create step's defaults
     // are completed, the chains written and the document noted with its

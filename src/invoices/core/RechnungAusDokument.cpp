@@ -16,6 +16,7 @@
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/PositionenKopie.h"
+#include "documents/core/QuellDokument.h"
 #include "documents/core/QuellStatusJournal.h"
 #include "documents/core/Sperren.h"
 #include "documents/core/UidNummer.h"
@@ -196,22 +197,16 @@ RechnungAusDokumentErgebnis RechnungAusDokument(RechnungenBefehle& befehle, cons
     qint32 quellSatz = wahl.satzNr;
     const QString quellNr = BIBModul01::PadRight(wahl.quellNr, D::kNrLaenge);
     std::optional<modZk4_01::DokumentKopf> gelesen;
-    switch (KopfNachNummer::Lesen(*art, datei.kanal, quellSatz, quellNr, gelesen)) {
-        case KopfNachNummer::Ergebnis::Ok: break;
-        case KopfNachNummer::Ergebnis::Fehlt:
+    switch (QuellDokument::Lesen(*art, datei.kanal, quellSatz, wahl.quellNr, gelesen)) {
+        case QuellDokument::Stand::Ok: break;
+        case QuellDokument::Stand::Fehlt:
             D::Fragen(fragen).messageBox(
                 {zk::Txt(D::kQuelleFehltText).replace(QStringLiteral("{1}"), zk::QPTrim(wahl.quellNr)),
                  QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
             ergebnis.stand = Stand::QuelleFehlt;
             return ergebnis;
-        default: ergebnis.stand = Stand::Fehler; return ergebnis;
-    }
-    {
-        QString sperre = gelesen->text(modZk4_01::KopfRolle::Sperre);
-        if (modZk4_01::SatzSperreMelden(sperre) != 0) {
-            ergebnis.stand = Stand::QuelleGesperrt;
-            return ergebnis;
-        }
+        case QuellDokument::Stand::Gesperrt: ergebnis.stand = Stand::QuelleGesperrt; return ergebnis;
+        case QuellDokument::Stand::Fehler: ergebnis.stand = Stand::Fehler; return ergebnis;
     }
 
     // The whole invoice first: its chains, then the header in one step.
