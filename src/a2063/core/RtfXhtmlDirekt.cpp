@@ -392,7 +392,9 @@ bool ZeichenSchreiben(QString& out, QChar c) {
 bool Blank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 // Neither a blank nor a character the writing marks up.
-bool Gewoehnlich(QChar c) {
+inline bool Gewoehnlich(QChar c) {
+    // Above '>' only two characters are marked up.
+    if (c.unicode() > u'>') return c.unicode() != 0x00A0 && c.unicode() != 0x2028;
     switch (c.unicode()) {
         case u' ':
         case u'\t':
@@ -439,7 +441,15 @@ bool AbsatzSchreiben(const Absatz& a, const zk::richtext::HtmlStyles& stile, QSt
         const QChar* const ende = p + l.text.size();
         while (p < ende) {
             const QChar* const von = p;
-            while (p < ende && Gewoehnlich(*p)) ++p;
+            while (p < ende) {
+                if (Gewoehnlich(*p)) {
+                    ++p;
+                } else if (*p == QLatin1Char(' ') && p > von && p + 1 < ende && Gewoehnlich(p[1])) {
+                    p += 2;  // a single blank between two characters stays as it stands
+                } else {
+                    break;
+                }
+            }
             if (p > von) {
                 markieren(m);
                 out.append(von, p - von);

@@ -195,6 +195,10 @@ bool BekannterName(QStringView name) {
         "i",    "em",    "u",     "sub",   "sup", "tt", "span", "ul",    "ol",     "html",
         "body", "table", "tbody", "thead", "tr",  "br", "head", "style", "script", "title",
     };
+    // The names of the exchange's own tags as they mostly stand.
+    if ((name.size() == 1 && (name[0] == u'p' || name[0] == u'b' || name[0] == u'i' || name[0] == u'u')) ||
+        name == u"br" || name == u"tt")
+        return true;
     return std::any_of(std::begin(kNamen), std::end(kNamen), [&](const char* n) {
         return name.compare(QLatin1StringView(n), Qt::CaseInsensitive) == 0;
     });
@@ -231,22 +235,35 @@ bool Leser::text(QStringView raw) {
     QChar* const anfang = collapsed.data();
     QChar* ziel = anfang;
     bool space = false;
+    // Whether a reference stands in it, and whether every other character
+    // is kept as it stands: without a reference the text needs no decoding.
+    bool referenz = false;
+    bool schlicht = true;
     const bool lineStart = atLineStart_ || needBlock_ || !started_;
     for (const QChar c : raw) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-            c == QLatin1Char('\n')) {
+        const char16_t u = c.unicode();
+        if (u <= u' ' && (u == u' ' || u == u'\t' || u == u'\r' || u == u'\n')) {
             space = true;
             continue;
         }
         if (space && !(ziel == anfang && lineStart)) *ziel++ = QLatin1Char(' ');
         space = false;
         *ziel++ = c;
+        if (u == u'&')
+            referenz = true;
+        else if (!(u > 0x20 && u < 0x7F) && !Schlicht(u))
+            schlicht = false;
     }
     if (space && !(ziel == anfang && lineStart)) *ziel++ = QLatin1Char(' ');
     if (ziel == anfang) return true;
     collapsed.truncate(ziel - anfang);
     QString decoded;
-    if (!Entschluesseln(collapsed, decoded)) return false;
+    if (!referenz) {
+        if (!schlicht) return false;
+        decoded = collapsed;
+    } else if (!Entschluesseln(collapsed, decoded)) {
+        return false;
+    }
     ensureBlock();
     einfuegen(decoded, current());
     atLineStart_ = collapsed.endsWith(QLatin1Char(' '));
@@ -286,6 +303,17 @@ bool Leser::span(QStringView t) {
     return true;
 }
 
+// b, i, u, sub, sup, tt and span.
+bool InlineName(QStringView name) {
+    switch (name.size()) {
+        case 1: return name[0] == u'b' || name[0] == u'i' || name[0] == u'u';
+        case 2: return name == u"tt";
+        case 3: return name == u"sub" || name == u"sup";
+        case 4: return name == u"span";
+        default: return false;
+    }
+}
+
 bool Leser::tag(QStringView t) {
     if (t == u"<br/>" || t == u"<br />" || t == u"<br>") {
         ensureBlock();
@@ -297,10 +325,8 @@ bool Leser::tag(QStringView t) {
     if (t.size() < 3 || t.size() > 7) return false;
     const bool zu = t[1] == QLatin1Char('/');
     const QStringView name = t.mid(zu ? 2 : 1, t.size() - (zu ? 3 : 2));
-    static constexpr const char* kInline[] = {"b", "i", "u", "sub", "sup", "tt", "span"};
     const bool block = name == u"p" || name == u"h1" || name == u"h2" || name == u"h3";
-    const bool inlineTag = std::any_of(std::begin(kInline), std::end(kInline),
-                                       [&](const char* n) { return name == QLatin1StringView(n); });
+    const bool inlineTag = !block && InlineName(name);
     if (!block && !inlineTag) return false;
     if (zu) {
         schliessen(name);

@@ -580,7 +580,13 @@ void AppendHtmlText(QString& out, const QString& text) {
     const QChar* const end = p + text.size();
     while (p < end) {
         const QChar* const from = p;
-        while (p < end && !HtmlDocumentDetail::NeedsEscape(*p)) ++p;
+        // The characters to escape are all at or below '>' but two: most
+        // characters are told apart by one comparison.
+        while (p < end) {
+            const char16_t u = p->unicode();
+            if (u > u'>' ? (u == 0x00A0 || u == 0x2028) : HtmlDocumentDetail::NeedsEscape(*p)) break;
+            ++p;
+        }
         if (p > from) out.append(from, p - from);
         if (p == end) break;
         switch ((p++)->unicode()) {
