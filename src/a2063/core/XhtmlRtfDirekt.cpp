@@ -572,7 +572,8 @@ QString Klartext(const Dokument& d) {
         if (i > 0) out += QLatin1String("\r\n");
         for (const Lauf& l : d[i].laeufe) out += l.text;
     }
-    out.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    // Most texts have no line break: the scan is cheaper than the replace.
+    if (out.contains(QChar::LineSeparator)) out.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return out;
 }
 
