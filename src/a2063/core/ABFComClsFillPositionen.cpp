@@ -39,7 +39,11 @@ constexpr int kTextZeilen = 3000;
 // read first. A chain whose first block counts its lines comes back whole
 // from it (the read makes room for the count); only a read that filled the
 // short list is repeated with the full one.
-bool LangtextLesen(qint32 kopf, const QString& posNr, FillLauf& lauf, QList<qint32>& bloecke, QString& text) {
+// `auffuellen`: the block list is to be made as long as a full read leaves
+// it before it is written back (made only when a write back follows).
+bool LangtextLesen(qint32 kopf, const QString& posNr, FillLauf& lauf, QList<qint32>& bloecke, QString& text,
+                   bool& auffuellen) {
+    auffuellen = false;
     constexpr int kErsterVersuch = 16;
     bloecke = QList<qint32>(kErsterVersuch + 2, 0);
     bloecke[1] = kopf;
@@ -48,8 +52,7 @@ bool LangtextLesen(qint32 kopf, const QString& posNr, FillLauf& lauf, QList<qint
         return false;
     const bool voll = bloecke.size() == kErsterVersuch + 2 && bloecke.at(kErsterVersuch) != 0;
     if (!voll) {
-        // As the full read leaves it, for a write back.
-        if (bloecke.size() < kTextZeilen + 1) bloecke.resize(kTextZeilen + 1, 0);
+        auffuellen = true;
         return true;
     }
     bloecke = QList<qint32>(kTextZeilen + 1, 0);
@@ -80,12 +83,15 @@ QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf,
     if (kopf < 1 || !lauf.a.OnXHTMLEditConvert) return {};
     QList<qint32> bloecke;
     QString text;
-    if (!LangtextLesen(kopf, posNr, lauf, bloecke, text))
+    bool auffuellen = false;
+    if (!LangtextLesen(kopf, posNr, lauf, bloecke, text, auffuellen))
         throw FillFehler{kFehlerAllgemein, QStringLiteral("Text %1 nicht lesbar").arg(posNr.trimmed()),
                          QStringLiteral("DB_TextLines")};
     const qint16 jahr = currentProject().gLVVersion();
     if ((jahr == 2015 || jahr == 2021) && LueckenPunkteSetzen(text)) {
         QString geschrieben = text;
+        // As the full read leaves it, for the write back.
+        if (auffuellen && bloecke.size() < kTextZeilen + 1) bloecke.resize(kTextZeilen + 1, 0);
         if (!BIBModul01::DB_TextLines(2, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
                                       lauf.ketteHoechster, bloecke, geschrieben, 32))
             throw FillFehler{kFehlerSchreiben,
