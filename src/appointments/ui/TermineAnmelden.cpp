@@ -4,8 +4,8 @@
 
 #include "appointments/ui/Zk4TerminKopfFrm.h"
 #include "appointments/ui/Zk4TerminListeFrm.h"
-#include "quotes/ui/KopfFensterAufruf.h"
-#include "quotes/ui/KopfFensterOeffnen.h"
+#include "documents/ui/KopfFensterAufruf.h"
+#include "documents/ui/KopfFensterOeffnen.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 

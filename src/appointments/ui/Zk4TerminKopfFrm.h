@@ -25,7 +25,7 @@
 #include <QWidget>
 
 #include "appointments/core/Zk4TerminKopfLogik.h"
-#include "quotes/ui/KopfFensterRahmen.h"
+#include "documents/ui/KopfFensterRahmen.h"
 
 class QAction;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "deliverynotes/ui/LiefErfAnmelden.h"
 
 #include "deliverynotes/ui/Zk4LiefErfFenster.h"
-#include "quotes/ui/KopfFensterAufruf.h"
+#include "documents/ui/KopfFensterAufruf.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 

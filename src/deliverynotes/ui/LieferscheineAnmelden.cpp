@@ -7,8 +7,8 @@
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "deliverynotes/ui/Zk4LiefToRechFrm.h"
-#include "quotes/ui/KopfFensterAufruf.h"
-#include "quotes/ui/KopfFensterOeffnen.h"
+#include "documents/ui/KopfFensterAufruf.h"
+#include "documents/ui/KopfFensterOeffnen.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 

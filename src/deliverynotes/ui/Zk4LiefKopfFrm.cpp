@@ -17,8 +17,8 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "quotes/ui/KopfFensterTeile.h"
 #include "quotes/ui/ListenFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FeldBindung.h"

@@ -28,7 +28,7 @@
 #include <QWidget>
 
 #include "deliverynotes/core/Zk4LiefKopfLogik.h"
-#include "quotes/ui/KopfFensterRahmen.h"
+#include "documents/ui/KopfFensterRahmen.h"
 
 class QAction;
 class QGroupBox;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "documents/ui/KopfFensterAufruf.h"
 #include "invoices/ui/Zk4RechKopfFenster.h"
 #include "invoices/ui/Zk4ZahlungenFrm.h"
-#include "quotes/ui/KopfFensterAufruf.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 

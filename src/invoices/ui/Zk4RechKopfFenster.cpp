@@ -1,7 +1,7 @@
 #include "invoices/ui/Zk4RechKopfFenster.h"
 
+#include "documents/ui/KopfFensterOeffnen.h"
 #include "invoices/ui/Zk4RechKopfFrm.h"
-#include "quotes/ui/KopfFensterOeffnen.h"
 
 namespace Zk4RechKopfFenster {
 

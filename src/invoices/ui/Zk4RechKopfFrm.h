@@ -31,9 +31,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "documents/ui/KopfFensterRahmen.h"
 #include "invoices/core/RechnungsKopfLogik.h"
 #include "invoices/core/RechnungsKopfRegeln.h"
-#include "quotes/ui/KopfFensterRahmen.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;

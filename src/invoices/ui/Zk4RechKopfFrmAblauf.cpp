@@ -13,10 +13,10 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/PrintSettings.h"
+#include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "invoices/core/RechnungsKopfRegeln.h"
 #include "invoices/ui/Zk4RechKopfFrm.h"
-#include "quotes/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextStatusBar.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "documents/ui/KopfFensterAufruf.h"
 #include "purchaseorders/ui/Zk4BestKopfFenster.h"
-#include "quotes/ui/KopfFensterAufruf.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "purchaseorders/ui/Zk4BestKopfFenster.h"
 
+#include "documents/ui/KopfFensterOeffnen.h"
 #include "purchaseorders/ui/Zk4BestKopfFrm.h"
-#include "quotes/ui/KopfFensterOeffnen.h"
 
 namespace Zk4BestKopfFenster {
 

@@ -29,9 +29,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "documents/ui/KopfFensterRahmen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "purchaseorders/core/Zk4BestKopfLogik.h"
-#include "quotes/ui/KopfFensterRahmen.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;

@@ -1,8 +1,8 @@
 // The rules of the quote header window that need no widgets: the list
 // entries, the commands and toolbar states by the control that has the
-// focus, which search F2 and F3 start, the Delete key of the two text
-// controls, the help topic of each tab, the country list as the window
-// offers it and the subject of the calendar export.
+// focus, which search F2 and F3 start, the help topic of each tab and the
+// subject of the calendar export (the Delete key of the text controls and
+// the country list are the header windows' shared KopfEingaben).
 //
 // The window (quotes/ui/Zk4AnbotsKopfFrm) asks here and applies the answer
 // to its controls; the header record's load and save are AnbotsKopfLogik's.
@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "addresses/core/CountryTable.h"
+#include "documents/core/KopfEingaben.h"
 #include "documents/core/KopfRegeln.h"
 
 namespace AnbotsKopfRegeln {
@@ -62,20 +62,11 @@ enum class Suche {
 // text control has the focus. F3 opens only the address searches.
 Suche SucheFuer(int im, bool text, bool f3);
 
-// The Delete key in a text control that protects the line end closing the
-// text: `text` the control's text (line ends CR LF), `selStart` and
-// `selLength` its selection in control positions.
-struct Entfernen {
-    bool abbrechen = false;  // the key is swallowed
-    int selLength = -1;      // the selection's new length; -1: unchanged
-};
-Entfernen EntfTaste(const QString& text, int selStart, int selLength);
-
-// The country table (rows 1.., row 0 unused) as the window's country list
-// shows it: the first row's code padded to 5 and its name to 40 characters,
-// the others as they are. Empty when the table has fewer than two countries:
-// there is nothing to choose then.
-QList<zk::adr::LandZeile> LaenderListe(const QList<zk::adr::LandZeile>& tabelle);
+// The Delete key of the two text controls and the country list: the rules
+// every header window shares.
+using KopfEingaben::Entfernen;
+using KopfEingaben::EntfTaste;
+using KopfEingaben::LaenderListe;
 
 // The subject of the calendar item of quote `nr` (as the window shows it)
 // with title `titel`.

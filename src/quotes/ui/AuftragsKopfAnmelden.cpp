@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "quotes/ui/KopfFensterAufruf.h"
+#include "documents/ui/KopfFensterAufruf.h"
 #include "quotes/ui/Zk4AuftragsKopfFenster.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"

@@ -1,6 +1,6 @@
 #include "quotes/ui/Zk4AnbotsKopfFenster.h"
 
-#include "quotes/ui/KopfFensterOeffnen.h"
+#include "documents/ui/KopfFensterOeffnen.h"
 #include "quotes/ui/Zk4AnbotsKopfFrm.h"
 
 namespace Zk4AnbotsKopfFenster {

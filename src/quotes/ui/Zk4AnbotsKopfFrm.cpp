@@ -24,10 +24,10 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
-#include "quotes/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"

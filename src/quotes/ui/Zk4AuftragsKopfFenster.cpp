@@ -1,6 +1,6 @@
 #include "quotes/ui/Zk4AuftragsKopfFenster.h"
 
-#include "quotes/ui/KopfFensterOeffnen.h"
+#include "documents/ui/KopfFensterOeffnen.h"
 #include "quotes/ui/Zk4AuftragsKopfFrm.h"
 
 namespace Zk4AuftragsKopfFenster {

@@ -21,10 +21,10 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
 #include "quotes/core/AuftragsKopfRegeln.h"
-#include "quotes/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"

@@ -28,9 +28,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "documents/ui/KopfFensterRahmen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AuftragsKopfLogik.h"
-#include "quotes/ui/KopfFensterRahmen.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;

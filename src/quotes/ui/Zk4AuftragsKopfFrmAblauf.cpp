@@ -18,11 +18,11 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
+#include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
 #include "quotes/core/AuftragsKopfLogik.h"
 #include "quotes/core/AuftragsKopfRegeln.h"
-#include "quotes/ui/KopfFensterTeile.h"
 #include "quotes/ui/Zk4AuftragsKopfFrm.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"

@@ -1,5 +1,5 @@
 // The shared course of the simple header windows: keys, focus, closing.
-#include "quotes/ui/KopfFensterRahmen.h"
+#include "documents/ui/KopfFensterRahmen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "quotes/ui/KopfFensterTeile.h"
+#include "documents/ui/KopfFensterTeile.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/FormAdaptation.h"

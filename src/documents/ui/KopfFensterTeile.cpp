@@ -1,4 +1,4 @@
-#include "quotes/ui/KopfFensterTeile.h"
+#include "documents/ui/KopfFensterTeile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,10 +23,10 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
+#include "documents/core/KopfEingaben.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
-#include "quotes/core/AnbotsKopfRegeln.h"
 #include "richtext/ui/ControlRtfText.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
@@ -338,7 +338,7 @@ bool Rechtschreibung(zk::richtext::RichTextControl& t) {
 
 void LaenderWaehlen(ADRV3Cls& adressen, zk::MaskedLineEdit& box, QLabel& name) {
     const QList<zk::adr::LandZeile> tabelle = adressen.GetLänderCodeTabelle(1);
-    const QList<zk::adr::LandZeile> liste = AnbotsKopfRegeln::LaenderListe(tabelle);
+    const QList<zk::adr::LandZeile> liste = KopfEingaben::LaenderListe(tabelle);
     if (liste.isEmpty()) return;  // no choice: the focus stays where it is
     zk::grid::WerteFeld werte;
     for (qsizetype i = 1; i < liste.size(); ++i)
@@ -404,8 +404,7 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
         }
         case Qt::Key_Delete: {
             if (t.isReadOnly()) return false;
-            const AnbotsKopfRegeln::Entfernen e =
-                AnbotsKopfRegeln::EntfTaste(t.text(), t.selStart(), t.selLength());
+            const KopfEingaben::Entfernen e = KopfEingaben::EntfTaste(t.text(), t.selStart(), t.selLength());
             if (e.abbrechen) return true;
             if (e.selLength >= 0) {
                 const int start = t.selStart();

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "quotes/ui/KopfFensterTeile.h"
+#include "documents/ui/KopfFensterTeile.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace KopfFensterOeffnen {
