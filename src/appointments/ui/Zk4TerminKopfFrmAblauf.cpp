@@ -23,6 +23,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterOeffnen.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -40,7 +41,6 @@
 namespace Zk4TerminKopfFrmAblaufDetail {
 
 using K = Zk4TerminKopfLogik;
-const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 }  // namespace Zk4TerminKopfFrmAblaufDetail
 
@@ -148,7 +148,6 @@ void Zk4TerminKopfFrm::closeEvent(QCloseEvent* e) {
 int Zk4TerminKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
-    namespace D = Zk4TerminKopfFrmAblaufDetail;
     menBA[0]->setEnabled(false);
     menBA[1]->setEnabled(false);
     if (!fokus || fokus->window() != window()) return;
@@ -162,7 +161,7 @@ void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
     if (!z.menBA0Caption.isEmpty()) menBA[0]->setText(z.menBA0Caption + QStringLiteral("\tF2"));
     std::vector<zk::grid::ToolbarZeile> leer;
     BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, z.muster);
-    if (!zk::DialogRegistry::current().has(D::kAdressen))
+    if (!KopfFensterBefehle::AdressenDa())
         if (auto* item = ToBa1->itemByKey(QStringLiteral("ID_ADR"))) ToBa1->setEnabled(*item, false);
 }
 
@@ -249,16 +248,12 @@ void Zk4TerminKopfFrm::TerminInKontakte() {
 }
 
 void Zk4TerminKopfFrm::adressverwaltung() {
-    namespace D = Zk4TerminKopfFrmAblaufDetail;
-    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    if (!KopfFensterBefehle::AdressenDa()) return;
     // Saved first; the next activation reads what the address editor left.
     maskeLesen();
     (void)logik_->FuerAdressenSpeichern(werte_);
     pCurrSaNr = logik_->pCurrSaNr;
-    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
-    if (!adressverwaltung_) return;
-    adressverwaltung_->setProperty("StartMatch", Im[Zk4TerminKopfLogik::ImKdNr]->boxText());
-    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[Zk4TerminKopfLogik::ImKdNr]->boxText());
 }
 
 // ---- Keys and focus --------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "addresses/ui/TextControlHelpers.h"
 #include "base/core/QuickPak.h"
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
+#include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterOeffnen.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
@@ -35,7 +36,6 @@ namespace Zk4LiefKopfFrmAblaufDetail {
 
 using K = Zk4LiefKopfLogik;
 const QString kZeilen = QStringLiteral("Zk4LiefErfFrm");
-const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString kCRM = QStringLiteral("Zk4CRMFrm");
 
 }  // namespace Zk4LiefKopfFrmAblaufDetail
@@ -139,7 +139,7 @@ void Zk4LiefKopfFrm::BefehleFreigeben() {
     schalten("ID_F2", block);
     schalten("ID_F3", block);
     schalten("ID_F9", registry.has(D::kZeilen));
-    schalten("ID_ADR", registry.has(D::kAdressen));
+    schalten("ID_ADR", KopfFensterBefehle::AdressenDa());
 }
 
 void Zk4LiefKopfFrm::menBA_Click(int index) {
@@ -249,13 +249,9 @@ void Zk4LiefKopfFrm::zeilen() {
 }
 
 void Zk4LiefKopfFrm::adressverwaltung() {
-    namespace D = Zk4LiefKopfFrmAblaufDetail;
-    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    if (!KopfFensterBefehle::AdressenDa()) return;
     (void)KopfSpeichern();
-    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
-    if (!adressverwaltung_) return;
-    adressverwaltung_->setProperty("StartMatch", Im[Zk4LiefKopfLogik::ImEKdNr]->boxText());
-    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[Zk4LiefKopfLogik::ImEKdNr]->boxText());
 }
 
 // ---- Keys and focus --------------------------------------------------------------------

@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "addresses/ui/AdressFenster.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "documents/ui/RechnungSuche.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
@@ -27,25 +28,14 @@
 #include "invoices/core/RechnungsKopfRegeln.h"
 #include "invoices/ui/Zk4RechKopfFrm.h"
 #include "invoices/ui/Zk4ZahlungenFrm.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
-#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
-
-namespace Zk4RechKopfFrmBefehleDetail {
-
-const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
-const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
-// The position editor's action for an invoice.
-constexpr int kAktionRechnung = 2;
-
-}  // namespace Zk4RechKopfFrmBefehleDetail
 
 // ---- Enabled states ---------------------------------------------------------------
 
@@ -62,7 +52,6 @@ int Zk4RechKopfFrm::textIndex(const QObject* o) const {
 }
 
 void Zk4RechKopfFrm::BefehleFreigeben() {
-    namespace D = Zk4RechKopfFrmBefehleDetail;
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && fokus->window() != window()) fokus = nullptr;
     const int im = feldIndex(fokus);
@@ -73,25 +62,15 @@ void Zk4RechKopfFrm::BefehleFreigeben() {
     menBA[0]->setEnabled(b.nummerSuchen);
     menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
     menBA[1]->setEnabled(b.textSuchen);
-    menBA[3]->setEnabled(zk::DialogRegistry::current().has(D::kPositionen));
+    menBA[3]->setEnabled(KopfFensterBefehle::PositionenDa());
     if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
 }
 
 void Zk4RechKopfFrm::leisteSetzen(const QString& zustand) {
-    namespace D = Zk4RechKopfFrmBefehleDetail;
-    std::vector<zk::grid::ToolbarZeile> leer;
-    BIBModul01::L_ToolbarAufbauen(2, *ToBa, leer, zustand);
-    const auto aus = [this](const char* key) {
-        if (auto* item = ToBa->itemByKey(QString::fromLatin1(key))) ToBa->setEnabled(*item, false);
-    };
-    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-    if (!registry.has(D::kPositionen)) aus("ID_F9");
-    if (!registry.has(D::kAdressen)) aus("ID_ADR");
-    if (felderGesperrt()) {
-        aus("ID_RPR");
-        aus("ID_F2");
-        aus("ID_F3");
-    }
+    if (felderGesperrt())
+        KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, {"ID_RPR", "ID_F2", "ID_F3"});
+    else
+        KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, {});
 }
 
 // ---- Commands ---------------------------------------------------------------------
@@ -223,32 +202,19 @@ void Zk4RechKopfFrm::Zahlungen_Click() {
 }
 
 void Zk4RechKopfFrm::positionen() {
-    namespace D = Zk4RechKopfFrmBefehleDetail;
     const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
     if (g != RechnungsKopfLogik::Gespeichert::Ja && g != RechnungsKopfLogik::Gespeichert::NurLesen) return;
     TxtGeaendert_ = {};
-    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
-    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(D::kPositionen);
-    if (!editor) return;
-    QWidget* zurueck = zk::KindFensterRahmen(*this);
-    if (!zurueck) zurueck = this;
-    logik_->KopfNeuLaden = true;
-    editor->setProperty("pAktion", D::kAktionRechnung);
-    editor->setProperty("pCurrSaNr", int(pCurrSaNr));
-    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
-    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Rechnung, pCurrSaNr,
+                                          [this] { logik_->KopfNeuLaden = true; });
 }
 
 void Zk4RechKopfFrm::adressverwaltung() {
-    namespace D = Zk4RechKopfFrmBefehleDetail;
-    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    if (!KopfFensterBefehle::AdressenDa()) return;
     const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
     if (g != RechnungsKopfLogik::Gespeichert::Ja && g != RechnungsKopfLogik::Gespeichert::NurLesen) return;
     if (g == RechnungsKopfLogik::Gespeichert::Ja) TxtGeaendert_ = {};
-    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
-    if (!adressverwaltung_) return;
-    adressverwaltung_->setProperty("StartMatch", Im[RechnungsKopfLogik::ImKdNr]->boxText());
-    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[RechnungsKopfLogik::ImKdNr]->boxText());
 }
 
 void Zk4RechKopfFrm::rechtschreibung(int k) {

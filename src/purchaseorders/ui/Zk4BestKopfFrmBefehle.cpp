@@ -18,11 +18,11 @@
 
 #include "addresses/ui/AdressFenster.h"
 #include "addresses/ui/TextControlHelpers.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "purchaseorders/core/BestKopfFelder.h"
 #include "purchaseorders/core/BestKopfRegeln.h"
 #include "purchaseorders/core/Zk4BestKopfLogik.h"
@@ -30,21 +30,11 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
-#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
-
-namespace Zk4BestKopfFrmBefehleDetail {
-
-const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
-const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
-// The position editor's action for a purchase order.
-constexpr int kAktionBestellung = 3;
-
-}  // namespace Zk4BestKopfFrmBefehleDetail
 
 // ---- Enabled states ---------------------------------------------------------------
 
@@ -74,23 +64,17 @@ void Zk4BestKopfFrm::ToolBarStatusSetzen() {
     menBA[0]->setEnabled(b.nummerSuchen);
     menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
     menBA[1]->setEnabled(b.textSuchen);
-    menBA[3]->setEnabled(zk::DialogRegistry::current().has(Zk4BestKopfFrmBefehleDetail::kPositionen));
+    menBA[3]->setEnabled(KopfFensterBefehle::PositionenDa());
     if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
 }
 
 void Zk4BestKopfFrm::leisteSetzen(const QString& zustand) {
-    namespace D = Zk4BestKopfFrmBefehleDetail;
     if (zustand.isEmpty()) return;
-    std::vector<zk::grid::ToolbarZeile> leer;
-    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, zustand);
-    // A command whose window is not there stays off; a read-only text is not checked.
-    const auto aus = [this](const char* key) {
-        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, false);
-    };
-    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-    if (!registry.has(D::kPositionen)) aus("ID_F9");
-    if (!registry.has(D::kAdressen)) aus("ID_ADR");
-    if (logik_->nurLesen()) aus("ID_RPR");
+    // A read-only text is not checked.
+    if (logik_->nurLesen())
+        KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, {"ID_RPR"});
+    else
+        KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, {});
 }
 
 // ---- Commands ---------------------------------------------------------------------
@@ -192,37 +176,23 @@ void Zk4BestKopfFrm::listeWaehlen(bool nehmen) {
 }
 
 void Zk4BestKopfFrm::positionen() {
-    namespace D = Zk4BestKopfFrmBefehleDetail;
     if (aktuellerTab() == BestKopfRegeln::kTabKopftext) vorTabwechsel(BestKopfRegeln::kTabKopftext);
     const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
     TabWaehlen(BestKopfRegeln::kTabKopfdaten);
     // The purchase order gone, taken by another user, or not written: the window stays (the user was told).
     if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
-    // Without a price list there is no currency to differ.
-    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
-    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(D::kPositionen);
-    if (!editor) return;
-    QWidget* zurueck = zk::KindFensterRahmen(*this);
-    if (!zurueck) zurueck = this;
     // The activation after the editor reads the header it changed.
-    logik_->KopfNeuLaden = true;
-    editor->setProperty("pAktion", D::kAktionBestellung);
-    editor->setProperty("pCurrSaNr", int(pCurrSaNr));
-    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
-    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Bestellung, pCurrSaNr,
+                                          [this] { logik_->KopfNeuLaden = true; });
 }
 
 void Zk4BestKopfFrm::adressverwaltung() {
-    namespace D = Zk4BestKopfFrmBefehleDetail;
-    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    if (!KopfFensterBefehle::AdressenDa()) return;
     const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
     if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
-    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
-    if (!adressverwaltung_) return;
     // The activation after the address editor reads the header anew.
-    logik_->KopfNeuLaden = true;
-    adressverwaltung_->setProperty("StartMatch", Im[5]->boxText());
-    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[5]->boxText(),
+                                        [this] { logik_->KopfNeuLaden = true; });
 }
 
 void Zk4BestKopfFrm::rechtschreibung(int k) {

@@ -22,15 +22,15 @@
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/ui/AdressFenster.h"
 #include "addresses/ui/TextControlHelpers.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/TerminDatum.h"
+#include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
 #include "quotes/ui/Zk4AnbotsKopfFrm.h"
@@ -52,8 +52,6 @@
 
 namespace Zk4AnbotsKopfFrmBefehleDetail {
 
-const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
-const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString kKalender = QStringLiteral("Termin2CDOFrm");
 
 using KopfFensterTeile::Umschaltung;
@@ -75,7 +73,6 @@ int Zk4AnbotsKopfFrm::textIndex(const QObject* o) const {
 }
 
 void Zk4AnbotsKopfFrm::BefehleFreigeben() {
-    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && fokus->window() != window()) fokus = nullptr;
     AnbotsKopfRegeln::Fokus art = AnbotsKopfRegeln::Fokus::Sonstiges;
@@ -85,29 +82,21 @@ void Zk4AnbotsKopfFrm::BefehleFreigeben() {
     menBA[0]->setEnabled(b.nummerSuchen);
     menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
     menBA[1]->setEnabled(b.textSuchen);
-    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-    menBA[3]->setEnabled(registry.has(D::kPositionen));
+    menBA[3]->setEnabled(KopfFensterBefehle::PositionenDa());
     if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
 }
 
 void Zk4AnbotsKopfFrm::leisteSetzen(const QString& zustand) {
-    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
-    std::vector<zk::grid::ToolbarZeile> leer;
-    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, zustand);
-    // A command whose window is not there stays off; a read-only text is not checked.
-    const auto aus = [this](const char* key) {
-        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, false);
-    };
-    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-    if (!registry.has(D::kPositionen)) aus("ID_F9");
-    if (!registry.has(D::kAdressen)) aus("ID_ADR");
-    if (logik_->nurLesen()) aus("ID_RPR");
+    // A read-only text is not checked.
+    if (logik_->nurLesen())
+        KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, {"ID_RPR"});
+    else
+        KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, {});
 }
 
 // ---- Commands ---------------------------------------------------------------------
 
 void Zk4AnbotsKopfFrm::menBA_Click(int index) {
-    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
     if (index == 3) {
         positionen();
         return;
@@ -198,38 +187,21 @@ void Zk4AnbotsKopfFrm::listeWaehlen(bool nehmen) {
 }
 
 void Zk4AnbotsKopfFrm::positionen() {
-    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
     TabStrip1_BeforeClick(aktuellerTab());
     const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
-    // The quote gone, taken by another user, or not written: the window stays (the user was told).
-    if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) {
-        TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-        return;
-    }
     TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-    // Without a price list there is no currency to differ.
-    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
-    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(D::kPositionen);
-    if (!editor) return;
-    QWidget* zurueck = zk::KindFensterRahmen(*this);
-    if (!zurueck) zurueck = this;
-    editor->setProperty("pAktion", 1);
-    editor->setProperty("pCurrSaNr", int(pCurrSaNr));
-    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
-    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+    // The quote gone, taken by another user, or not written: the window stays (the user was told).
+    if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
+    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Anbot, pCurrSaNr);
 }
 
 void Zk4AnbotsKopfFrm::adressverwaltung() {
-    namespace D = Zk4AnbotsKopfFrmBefehleDetail;
-    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    if (!KopfFensterBefehle::AdressenDa()) return;
     TabStrip1_BeforeClick(aktuellerTab());
     const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
     TabWaehlen(aktuellerTab());
     if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
-    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
-    if (!adressverwaltung_) return;
-    adressverwaltung_->setProperty("StartMatch", Im[AnbotsKopfLogik::ImKdNr]->boxText());
-    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[AnbotsKopfLogik::ImKdNr]->boxText());
 }
 
 void Zk4AnbotsKopfFrm::rechtschreibung(int k) {

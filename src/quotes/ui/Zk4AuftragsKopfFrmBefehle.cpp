@@ -17,11 +17,11 @@
 
 #include "addresses/ui/AdressFenster.h"
 #include "addresses/ui/TextControlHelpers.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
 #include "quotes/core/AuftragsKopfLogik.h"
 #include "quotes/core/AuftragsKopfRegeln.h"
@@ -30,21 +30,11 @@
 #include "shell/core/DialogRoutines.h"
 #include "shell/core/LanguageShell.h"
 #include "shell/hooks/MainWindowService.h"
-#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
-
-namespace Zk4AuftragsKopfFrmBefehleDetail {
-
-const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
-const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
-// The position editor's action for an order.
-constexpr int kAktionAuftrag = 6;
-
-}  // namespace Zk4AuftragsKopfFrmBefehleDetail
 
 // ---- Enabled states ---------------------------------------------------------------
 
@@ -61,7 +51,6 @@ int Zk4AuftragsKopfFrm::textIndex(const QObject* o) const {
 }
 
 void Zk4AuftragsKopfFrm::BefehleFreigeben() {
-    namespace D = Zk4AuftragsKopfFrmBefehleDetail;
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && fokus->window() != window()) fokus = nullptr;
     AuftragsKopfRegeln::Fokus art = AuftragsKopfRegeln::Fokus::Sonstiges;
@@ -71,22 +60,16 @@ void Zk4AuftragsKopfFrm::BefehleFreigeben() {
     menBA[0]->setEnabled(b.nummerSuchen);
     menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
     menBA[1]->setEnabled(b.textSuchen);
-    menBA[3]->setEnabled(zk::DialogRegistry::current().has(D::kPositionen));
+    menBA[3]->setEnabled(KopfFensterBefehle::PositionenDa());
     if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
 }
 
 void Zk4AuftragsKopfFrm::leisteSetzen(const QString& zustand) {
-    namespace D = Zk4AuftragsKopfFrmBefehleDetail;
-    std::vector<zk::grid::ToolbarZeile> leer;
-    BIBModul01::L_ToolbarAufbauen(2, *ToBa, leer, zustand);
-    // A command whose window is not there stays off; a read-only text is not checked.
-    const auto aus = [this](const char* key) {
-        if (auto* item = ToBa->itemByKey(QString::fromLatin1(key))) ToBa->setEnabled(*item, false);
-    };
-    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-    if (!registry.has(D::kPositionen)) aus("ID_F9");
-    if (!registry.has(D::kAdressen)) aus("ID_ADR");
-    if (logik_->nurLesen()) aus("ID_RPR");
+    // A read-only text is not checked.
+    if (logik_->nurLesen())
+        KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, {"ID_RPR"});
+    else
+        KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, {});
 }
 
 // ---- Commands ---------------------------------------------------------------------
@@ -181,36 +164,22 @@ void Zk4AuftragsKopfFrm::listeWaehlen(bool nehmen) {
 }
 
 void Zk4AuftragsKopfFrm::positionen() {
-    namespace D = Zk4AuftragsKopfFrmBefehleDetail;
     const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
     // The order gone, taken by another user, or not written: the window stays (the user was told).
     if (g != AuftragsKopfLogik::Gespeichert::Ja && g != AuftragsKopfLogik::Gespeichert::NurLesen) return;
     TxtGeaendert_ = {};
-    // Without a price list there is no currency to differ.
-    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
-    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(D::kPositionen);
-    if (!editor) return;
-    QWidget* zurueck = zk::KindFensterRahmen(*this);
-    if (!zurueck) zurueck = this;
     // The activation after the editor reads the header it changed.
-    logik_->KopfNeuLaden = true;
-    editor->setProperty("pAktion", D::kAktionAuftrag);
-    editor->setProperty("pCurrSaNr", int(pCurrSaNr));
-    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
-    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Auftrag, pCurrSaNr,
+                                          [this] { logik_->KopfNeuLaden = true; });
 }
 
 void Zk4AuftragsKopfFrm::adressverwaltung() {
-    namespace D = Zk4AuftragsKopfFrmBefehleDetail;
-    if (!zk::DialogRegistry::current().has(D::kAdressen)) return;
+    if (!KopfFensterBefehle::AdressenDa()) return;
     const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
     if (g != AuftragsKopfLogik::Gespeichert::Ja && g != AuftragsKopfLogik::Gespeichert::NurLesen) return;
     // Written: the texts count as unchanged from here.
     if (g == AuftragsKopfLogik::Gespeichert::Ja) TxtGeaendert_ = {};
-    adressverwaltung_ = zk::DialogRegistry::current().create(D::kAdressen);
-    if (!adressverwaltung_) return;
-    adressverwaltung_->setProperty("StartMatch", Im[AuftragsKopfLogik::ImKdNr]->boxText());
-    QMetaObject::invokeMethod(adressverwaltung_.get(), "Form_Open");
+    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[AuftragsKopfLogik::ImKdNr]->boxText());
 }
 
 void Zk4AuftragsKopfFrm::LL2_Click() {

@@ -1,0 +1,56 @@
+#include "documents/ui/KopfFensterBefehle.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QWidget>
+
+#include <vector>
+
+#include "base/core/CurrentProject.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "pricelist/core/WaehrungPruefen.h"
+#include "shell/core/DialogRoutines.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/MainWindowAccess.h"
+
+namespace KopfFensterBefehle {
+
+bool PositionenDa() { return zk::DialogRegistry::current().has(kPositionen); }
+
+bool AdressenDa() { return zk::DialogRegistry::current().has(kAdressen); }
+
+void LeisteSetzen(zk::grid::ToolbarUI& leiste, const QString& zustand,
+                  std::initializer_list<const char*> aus) {
+    std::vector<zk::grid::ToolbarZeile> leer;
+    BIBModul01::L_ToolbarAufbauen(2, leiste, leer, zustand);
+    const auto ab = [&leiste](const char* key) {
+        if (auto* item = leiste.itemByKey(QString::fromLatin1(key))) leiste.setEnabled(*item, false);
+    };
+    if (!PositionenDa()) ab("ID_F9");
+    if (!AdressenDa()) ab("ID_ADR");
+    for (const char* key : aus) ab(key);
+}
+
+void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const std::function<void()>& erstellt) {
+    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
+    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(kPositionen);
+    if (!editor) return;
+    QWidget* zurueck = zk::KindFensterRahmen(fenster);
+    if (!zurueck) zurueck = &fenster;
+    if (erstellt) erstellt();
+    editor->setProperty("pAktion", int(art));
+    editor->setProperty("pCurrSaNr", int(satzNr));
+    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
+    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+}
+
+void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch,
+                     const std::function<void()>& erstellt) {
+    editor = zk::DialogRegistry::current().create(kAdressen);
+    if (!editor) return;
+    if (erstellt) erstellt();
+    editor->setProperty("StartMatch", startMatch);
+    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+}
+
+}  // namespace KopfFensterBefehle

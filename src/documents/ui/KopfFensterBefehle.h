@@ -1,0 +1,52 @@
+// The commands every header window with positions runs alike: the toolbar's
+// states with the commands whose window is not there switched off, the
+// position editor opened on the document (F9), and the address editor opened
+// at the customer's match code. What a kind does before and after (its save
+// step, its tabs) stays with its window.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QObject;
+class QWidget;
+
+namespace zk::grid {
+class ToolbarUI;
+}
+
+namespace KopfFensterBefehle {
+
+// The registry names of the two windows a header window opens.
+inline const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
+inline const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
+
+// Whether the position editor is there (the menu's F9 item).
+bool PositionenDa();
+// Whether the address editor is there ("ID_ADR").
+bool AdressenDa();
+
+// Applies state text `zustand` to header toolbar `leiste`; F9 and "ID_ADR"
+// stay off without their windows, and the keys of `aus` (a read-only text is
+// not checked: "ID_RPR") go off too.
+void LeisteSetzen(zk::grid::ToolbarUI& leiste, const QString& zustand,
+                  std::initializer_list<const char*> aus);
+
+// Opens the position editor for document `satzNr` of kind `art` (its
+// DokumentArt, the editor's action) from header window `fenster`, which is
+// shown again when the editor closes. Without a price list there is no
+// currency to differ; with one a currency the user does not confirm stops
+// here. `erstellt` runs once the editor is made, before it opens.
+void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr,
+                       const std::function<void()>& erstellt = {});
+
+// Opens the address editor at match code `startMatch` into `editor` (kept by
+// the window, which closes it with itself); `erstellt` runs once it is made,
+// before it opens.
+void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch,
+                     const std::function<void()>& erstellt = {});
+
+}  // namespace KopfFensterBefehle
