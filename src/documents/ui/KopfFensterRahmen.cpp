@@ -1,7 +1,8 @@
-// The shared course of the simple header windows: keys, focus, closing.
+// The shared course of the header windows: keys, focus, closing.
 #include "documents/ui/KopfFensterRahmen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QResizeEvent>
@@ -9,14 +10,21 @@
 #include <QTimer>
 
 #include "documents/ui/KopfFensterTeile.h"
+#include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/KeyCodes.h"
 
 KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent) {}
 
 KopfFensterRahmen::~KopfFensterRahmen() = default;
+
+bool KopfFensterRahmen::IstText(const zk::richtext::RichTextControl* t, const QObject* o) {
+    return t && (t == o || t->viewport() == o);
+}
 
 void KopfFensterRahmen::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
@@ -81,6 +89,13 @@ bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             if (vorTaste(watched, k)) return true;
             if (fensterTaste(k)) return true;
+            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
+            for (QComboBox* c : PfeilListen_) {
+                if (watched != c) continue;
+                qint16 code = qint16(KeyCodes::VonQt(k.key()));
+                BIBModul01::ComboPfeilTaste(*c, code);
+                return code == 0;
+            }
             break;
         }
         default: break;

@@ -2,14 +2,15 @@
 // properties the opener sets, pCurrSaNr (the record) and pBackForm (the
 // window shown again when it closes).
 //
-// The frame the simple header windows (delivery notes, appointments) share
-// as windows: the opener's properties (pCurrSaNr, pBackForm), the states of
-// loading, of a record lost meanwhile and of closing, the activation that
-// reaches the window only while it is loaded and open, the control that had
-// the focus last (the toolbar gives it back), the smallest size, the address
-// editor it opened, and the course of its event filter: a box's focus in
-// and out (the box tidies its text before the window looks at it), Enter
-// and Esc in the pick list, the window's own keys before its controls'.
+// The frame every header window shares as a window: the opener's properties
+// (pCurrSaNr, pBackForm), the states of loading, of a record lost meanwhile
+// and of closing, the activation that reaches the window only while it is
+// loaded and open, the control that had the focus last (the toolbar gives it
+// back), the smallest size, the address editor it opened, and the course of
+// its event filter: a box's focus in and out (the box tidies its text before
+// the window looks at it), Enter and Esc in the pick list, the window's own
+// keys before its controls', then the keys of its text controls and the
+// arrow keys of its lists.
 //
 // A window derives from it, builds its controls, installs itself as the
 // event filter of each, and answers the hooks below.
@@ -23,12 +24,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/widgets/WindowActivation.h"
 
+class QComboBox;
 class QKeyEvent;
 class QListWidget;
 class QTabWidget;
+
+namespace zk::richtext {
+class RichTextControl;
+}
 
 class KopfFensterBasis : public QWidget {
     Q_OBJECT
@@ -54,6 +61,8 @@ public:
     // The window's turn (only while it is loaded and not closing).
     virtual void Form_Activate() = 0;
     bool offen() const { return FormGeladen_ && !geschlossen_; }
+    // True once the record was read.
+    bool geladen() const { return geladen_; }
 
     // The pick list shown under a box (contact persons).
     QListWidget* List = nullptr;
@@ -70,7 +79,7 @@ protected:
     virtual void fokusErhalten(QObject* o) = 0;
     virtual void fokusVerloren(QObject* o) = 0;
     // Enter (`nehmen`) or Esc in the pick list.
-    virtual void listeWaehlen(bool nehmen) = 0;
+    virtual void listeWaehlen(bool nehmen) { (void)nehmen; }
     // A key of control `watched` the window takes before the control does
     // (after the pick list's): true when taken.
     virtual bool vorTaste(QObject* watched, QKeyEvent& k) {
@@ -80,6 +89,20 @@ protected:
     }
     // The window's keys: true when taken.
     virtual bool fensterTaste(QKeyEvent& k) = 0;
+    // The index of the text control `o` (or its viewport) among the
+    // window's texts, -1 for another control.
+    virtual int textIndex(const QObject* o) const {
+        (void)o;
+        return -1;
+    }
+    // A key of text control `k` the window's keys left: true when taken.
+    virtual bool textTaste(int k, QKeyEvent& taste) {
+        (void)k;
+        (void)taste;
+        return false;
+    }
+    // Whether the window is the screen's active window (or the active child window).
+    bool aktiv() const { return aktivierung_.aktiv(); }
 
     // Esc (unloads the window, but not from the pick list) and F1 (help):
     // whether taken; nothing for another key.
@@ -111,6 +134,16 @@ protected:
             if (static_cast<const QObject*>(felder[i]) == o) return int(i);
         return -1;
     }
+    // The index of the text control `o` or of its viewport among `texte`, -1 for none.
+    template <size_t N>
+    static int TextIn(const std::array<zk::richtext::RichTextControl*, N>& texte, const QObject* o) {
+        for (size_t k = 0; k < N; ++k)
+            if (IstText(texte[k], o)) return int(k);
+        return -1;
+    }
+
+    // The lists whose arrow keys step through their entries (without opening them).
+    std::vector<QComboBox*> PfeilListen_;
 
     std::unique_ptr<QObject> adressverwaltung_;
     bool FormGeladen_ = false;
@@ -120,6 +153,7 @@ protected:
     QPointer<QWidget> LetzterFokus_;
 
 private:
+    static bool IstText(const zk::richtext::RichTextControl* t, const QObject* o);
     bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
                  const std::function<void()>& fokus);
 

@@ -96,11 +96,12 @@ QLabel* Text(QWidget* parent, const char* text) { return new QLabel(QString::fro
 
 }  // namespace Zk4RechKopfFrmDetail
 
-Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
+Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4RechKopfFrm"));
     setWindowTitle(QStringLiteral("Rechnungskopfdaten"));
     logik_ = std::make_unique<RechnungsKopfLogik>();
     aufbauen();
+    PfeilListen_ = {Cmb.begin(), Cmb.end()};
     BIBModul01::L_FormAnpassen(*this);
     namespace D = Zk4RechKopfFrmDetail;
     using L = D::L;

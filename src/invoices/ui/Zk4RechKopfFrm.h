@@ -34,7 +34,6 @@
 #include "documents/ui/KopfFensterRahmen.h"
 #include "invoices/core/RechnungsKopfLogik.h"
 #include "invoices/core/RechnungsKopfRegeln.h"
-#include "ui/widgets/WindowActivation.h"
 
 class QAction;
 class QCheckBox;
@@ -60,7 +59,7 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4RechKopfFrm : public KopfFensterBasis {
+class Zk4RechKopfFrm : public KopfFensterRahmen {
     Q_OBJECT
 public:
     static constexpr int kTexte = RechnungsKopfWerte::kTexte;
@@ -71,9 +70,7 @@ public:
     // Opens the invoice and continuation files; false (nothing left open) when one cannot be opened.
     bool Form_Load();
     // The window's turn: the record is read and locked the first time and after the position editor.
-    void Form_Activate();
-    bool geladen() const { return geladen_; }
-    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    void Form_Activate() override;
     bool nurLesen() const;
     RechnungsKopfLogik& logik() { return *logik_; }
     // The window's values as the controls hold them now.
@@ -123,12 +120,10 @@ public:
     std::array<zk::richtext::RichTextButtonBar*, kTexte> TxtBut1{};
     std::array<QPushButton*, 2> Cmd{};
 
-signals:
-    void OnFormUnload();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    // The invoice header window keeps no smallest size of its own.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // Building (Zk4RechKopfFrm.cpp).
@@ -142,7 +137,6 @@ private:
     void maskeLesen();
     void sperrenZeigen();
     void SSTab_Click(int tab);
-    void schliessen();
 
     // Commands and keys (Zk4RechKopfFrmBefehle.cpp).
     void leisteSetzen(const QString& zustand);
@@ -155,28 +149,17 @@ private:
     void adressverwaltung();
     void rechtschreibung(int k);
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    bool textTaste(int k, QKeyEvent& taste);
-    bool fensterTaste(QKeyEvent& k);
-    int feldIndex(const QObject* o) const;
-    int textIndex(const QObject* o) const;
-    void fokusErhalten(QObject* o);
-    void fokusVerloren(QObject* o);
+    bool textTaste(int k, QKeyEvent& taste) override;
+    bool fensterTaste(QKeyEvent& k) override;
+    int feldIndex(const QObject* o) const override;
+    int textIndex(const QObject* o) const override;
+    void fokusErhalten(QObject* o) override;
+    void fokusVerloren(QObject* o) override;
     bool felderGesperrt() const;
 
     std::unique_ptr<RechnungsKopfLogik> logik_;
     RechnungsKopfWerte werte_;
-    std::unique_ptr<QObject> adressverwaltung_;
-    bool FormGeladen_ = false;
-    bool geladen_ = false;
-    bool verloren_ = false;
     bool SpeichernJN_ = true;
-    bool geschlossen_ = false;
     bool zeigt_ = false;
     std::array<bool, kTexte> TxtGeaendert_{};
-    QPointer<QWidget> LetzterFokus_;
-    zk::FensterAktivierung aktivierung_{*this, [this] {
-                                            if (!FormGeladen_ || geschlossen_) return false;
-                                            Form_Activate();
-                                            return true;
-                                        }};
 };

@@ -199,7 +199,7 @@ RechnungsKopfLogik::Gespeichert Zk4RechKopfFrm::KopfSpeichern(RechnungsKopfLogik
     return g;
 }
 
-void Zk4RechKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
+void Zk4RechKopfFrm::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
 
 void Zk4RechKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
@@ -213,9 +213,7 @@ void Zk4RechKopfFrm::closeEvent(QCloseEvent* e) {
         // An invoice this window marked as sent: the list tells its opportunity.
         setProperty("NeuVersandt", logik_->neuVersandt());
         logik_->schliessen();
-        BIBModul01::L_FormLayoutSpeichern(*this);
-        KopfFensterTeile::Abgemeldet(pBackForm);
-        emit OnFormUnload();
+        abmelden();
     }
     e->accept();
     KopfFensterTeile::RahmenNachziehen(*this);

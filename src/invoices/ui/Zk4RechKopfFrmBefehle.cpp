@@ -39,24 +39,16 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4RechKopfFrm::feldIndex(const QObject* o) const {
-    for (int i = 0; i < int(Im.size()); ++i)
-        if (Im[size_t(i)] == o) return i;
-    return -1;
-}
+int Zk4RechKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
-int Zk4RechKopfFrm::textIndex(const QObject* o) const {
-    for (int k = 0; k < kTexte; ++k)
-        if (Txt1[size_t(k)] == o || (Txt1[size_t(k)] && Txt1[size_t(k)]->viewport() == o)) return k;
-    return -1;
-}
+int Zk4RechKopfFrm::textIndex(const QObject* o) const { return TextIn(Txt1, o); }
 
 void Zk4RechKopfFrm::BefehleFreigeben() {
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && fokus->window() != window()) fokus = nullptr;
     const int im = feldIndex(fokus);
     const bool text = textIndex(fokus) >= 0;
-    RechnungsKopfRegeln::Befehle b = RechnungsKopfRegeln::BefehleFuer(im, text, aktivierung_.aktiv());
+    RechnungsKopfRegeln::Befehle b = RechnungsKopfRegeln::BefehleFuer(im, text, aktiv());
     // Nothing to search into a read-only field or text.
     if (felderGesperrt()) b.nummerSuchen = b.textSuchen = false;
     menBA[0]->setEnabled(b.nummerSuchen);
@@ -249,8 +241,7 @@ bool Zk4RechKopfFrm::textTaste(int k, QKeyEvent& taste) {
 }
 
 void Zk4RechKopfFrm::fokusErhalten(QObject* o) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != ToBa && w->parentWidget() != ToBa && w->window() == window()) LetzterFokus_ = w;
+    fokusMerken(o, ToBa);
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }
 
@@ -261,27 +252,4 @@ void Zk4RechKopfFrm::fokusVerloren(QObject* o) {
         if (!text.trimmed().isEmpty()) LBauVorh->setText(RechnungsKopfLogik::BauvorhabenName(text));
     }
     if (im >= 0) BefehleFreigeben();
-}
-
-bool Zk4RechKopfFrm::eventFilter(QObject* watched, QEvent* e) {
-    if (KopfFensterTeile::FokusEreignis(
-            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; },
-            [this](QObject* o) { fokusErhalten(o); }, [this](QObject* o) { fokusVerloren(o); }))
-        return true;
-    switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto& k = *static_cast<QKeyEvent*>(e);
-            if (fensterTaste(k)) return true;
-            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
-            for (QComboBox* c : Cmb) {
-                if (watched != c) continue;
-                qint16 code = qint16(KeyCodes::VonQt(k.key()));
-                BIBModul01::ComboPfeilTaste(*c, code);
-                return code == 0;
-            }
-            break;
-        }
-        default: break;
-    }
-    return QWidget::eventFilter(watched, e);
 }

@@ -83,11 +83,12 @@ QLabel* Beschriftung(const QString& text, QWidget* parent) {
 
 }  // namespace Zk4BestKopfFrmDetail
 
-Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
+Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4BestKopfFrm"));
     setWindowTitle(QStringLiteral("Bestellungskopfdaten"));
     logik_ = std::make_unique<Zk4BestKopfLogik>();
     aufbauen();
+    PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     // The short boxes are as wide as what they hold, in the adapted font.
     const auto schmal = [this](int i, const char* muster) {

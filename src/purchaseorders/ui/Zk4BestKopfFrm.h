@@ -32,7 +32,6 @@
 #include "documents/ui/KopfFensterRahmen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "purchaseorders/core/Zk4BestKopfLogik.h"
-#include "ui/widgets/WindowActivation.h"
 
 class QAction;
 class QCheckBox;
@@ -59,7 +58,7 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4BestKopfFrm : public KopfFensterBasis, public Zk4LueckenKopf {
+class Zk4BestKopfFrm : public KopfFensterRahmen, public Zk4LueckenKopf {
     Q_OBJECT
 public:
     explicit Zk4BestKopfFrm(QWidget* parent = nullptr);
@@ -70,9 +69,7 @@ public:
     bool Form_Load();
     // The window's turn: the record is read and locked the first time and
     // after the window's saves for F9 and "ID_ADR"; the blank walk takes its next step.
-    void Form_Activate();
-    bool geladen() const { return geladen_; }
-    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    void Form_Activate() override;
     bool nurLesen() const;
     Zk4BestKopfLogik& logik() { return *logik_; }
 
@@ -106,7 +103,6 @@ public:
     std::array<QComboBox*, 4> Cmb1{};  // 1, 2, 3
     QCheckBox* Chk = nullptr;
     QCheckBox* Chk1 = nullptr;
-    QListWidget* List = nullptr;
     std::array<QToolButton*, 4> CSCmd{};
     std::array<zk::richtext::RichTextControl*, BestKopfRegeln::kTexte> Txt1{};
     zk::richtext::RichTextRuler* TXRuler1 = nullptr;
@@ -114,13 +110,8 @@ public:
     zk::richtext::RichTextButtonBar* TxtBut1 = nullptr;
     std::array<QPushButton*, 2> Cmd{};
 
-signals:
-    void OnFormUnload();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Building (Zk4BestKopfFrm.cpp).
@@ -142,7 +133,6 @@ private:
     void texteLaden();
     void texteSpeichern();
     void textZuruecksetzen(int k);
-    void schliessen();
 
     // Commands and keys (Zk4BestKopfFrmBefehle.cpp).
     void leisteSetzen(const QString& zustand);
@@ -152,38 +142,26 @@ private:
     void adressverwaltung();
     void rechtschreibung(int k);
     void laenderSuchen(int block);
-    void listeWaehlen(bool nehmen);
+    void listeWaehlen(bool nehmen) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool landTaste(int im, QKeyEvent& taste);
-    bool textTaste(int k, QKeyEvent& taste);
-    bool fensterTaste(QKeyEvent& k);
-    int feldIndex(const QObject* o) const;
-    int textIndex(const QObject* o) const;
+    // The country boxes' keys come before the window's.
+    bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
+    bool textTaste(int k, QKeyEvent& taste) override;
+    bool fensterTaste(QKeyEvent& k) override;
+    int feldIndex(const QObject* o) const override;
+    int textIndex(const QObject* o) const override;
     void textFokus(int k);
-    void fokusErhalten(QObject* o);
-    void fokusVerloren(QObject* o);
+    void fokusErhalten(QObject* o) override;
+    void fokusVerloren(QObject* o) override;
     QLabel* landName(int block) const;
 
     std::unique_ptr<Zk4BestKopfLogik> logik_;
     BestKopfWerte werte_;
-    std::unique_ptr<QObject> adressverwaltung_;
-    bool FormGeladen_ = false;
-    bool geladen_ = false;
-    bool verloren_ = false;  // the purchase order could not be read: closing writes nothing
     bool SpeichernBeimSchliessen_ = true;
-    bool geschlossen_ = false;
     bool zeigt_ = false;  // the controls are being filled: no change marks
     int tab_ = 0;         // the selected tab (1..3), 0 before the first
     std::array<bool, BestKopfRegeln::kTexte> TextGeaendert_{};
     std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
     std::array<QString, 4> MatchBeimEintritt_;                  // by block 1..3
-    QPointer<QWidget> LetzterFokus_;
-    // Runs the activation at each of the window's turns, also as a child
-    // window taking its turn while the main window stays active. Last: it
-    // may call back as soon as it is made.
-    zk::FensterAktivierung aktivierung_{*this, [this] {
-                                            if (!FormGeladen_ || geschlossen_) return false;
-                                            Form_Activate();
-                                            return true;
-                                        }};
 };

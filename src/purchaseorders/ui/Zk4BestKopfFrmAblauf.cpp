@@ -269,8 +269,6 @@ Zk4BestKopfLogik::Gespeichert Zk4BestKopfFrm::KopfSpeichern(Zk4BestKopfLogik::An
     return g;
 }
 
-void Zk4BestKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
-
 void Zk4BestKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
         e->accept();
@@ -293,9 +291,4 @@ void Zk4BestKopfFrm::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     KopfFensterTeile::RahmenNachziehen(*this);
-}
-
-void Zk4BestKopfFrm::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
 }

@@ -38,17 +38,9 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4BestKopfFrm::feldIndex(const QObject* o) const {
-    for (int i = 0; i < int(Im.size()); ++i)
-        if (Im[size_t(i)] == o) return i;
-    return -1;
-}
+int Zk4BestKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
-int Zk4BestKopfFrm::textIndex(const QObject* o) const {
-    for (int k = 0; k < BestKopfRegeln::kTexte; ++k)
-        if (Txt1[size_t(k)] == o || (Txt1[size_t(k)] && Txt1[size_t(k)]->viewport() == o)) return k;
-    return -1;
-}
+int Zk4BestKopfFrm::textIndex(const QObject* o) const { return TextIn(Txt1, o); }
 
 QLabel* Zk4BestKopfFrm::landName(int block) const {
     return block == 1 ? L[32] : block == 2 ? L[34] : block == 3 ? L[36] : nullptr;
@@ -60,7 +52,7 @@ void Zk4BestKopfFrm::ToolBarStatusSetzen() {
     BestKopfRegeln::Fokus art = BestKopfRegeln::Fokus::Sonstiges;
     if (const int im = feldIndex(fokus); im >= 0) art = BestKopfRegeln::FokusVonFeld(im);
     if (textIndex(fokus) >= 0) art = BestKopfRegeln::Fokus::Text;
-    const BestKopfRegeln::Befehle b = BestKopfRegeln::BefehleFuer(art, aktivierung_.aktiv());
+    const BestKopfRegeln::Befehle b = BestKopfRegeln::BefehleFuer(art, aktiv());
     menBA[0]->setEnabled(b.nummerSuchen);
     menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
     menBA[1]->setEnabled(b.textSuchen);
@@ -257,8 +249,7 @@ bool Zk4BestKopfFrm::textTaste(int k, QKeyEvent& taste) {
 }
 
 void Zk4BestKopfFrm::fokusErhalten(QObject* o) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != ToBa1 && w->parentWidget() != ToBa1 && w->window() == window()) LetzterFokus_ = w;
+    fokusMerken(o, ToBa1);
     if (o == List) CSCmd[0]->setEnabled(false);
     const int im = feldIndex(o);
     if (const int block = BestKopfRegeln::BlockVonFeld(im); block > 0) {
@@ -285,30 +276,4 @@ void Zk4BestKopfFrm::fokusVerloren(QObject* o) {
         if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
     }
     if (im >= 0) ToolBarStatusSetzen();
-}
-
-bool Zk4BestKopfFrm::eventFilter(QObject* watched, QEvent* e) {
-    if (KopfFensterTeile::FokusEreignis(
-            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; },
-            [this](QObject* o) { fokusErhalten(o); }, [this](QObject* o) { fokusVerloren(o); }))
-        return true;
-    switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto& k = *static_cast<QKeyEvent*>(e);
-            if (KopfFensterTeile::ListenTaste(watched, List, k, [this](bool n) { listeWaehlen(n); }))
-                return true;
-            if (landTaste(feldIndex(watched), k)) return true;
-            if (fensterTaste(k)) return true;
-            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
-            for (int i : {1, 2, 3}) {
-                if (watched != Cmb1[size_t(i)]) continue;
-                qint16 code = qint16(KeyCodes::VonQt(k.key()));
-                BIBModul01::ComboPfeilTaste(*Cmb1[size_t(i)], code);
-                return code == 0;
-            }
-            break;
-        }
-        default: break;
-    }
-    return QWidget::eventFilter(watched, e);
 }

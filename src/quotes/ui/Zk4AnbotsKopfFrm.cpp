@@ -98,11 +98,12 @@ bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 
 }  // namespace Zk4AnbotsKopfFrmDetail
 
-Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
+Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4AnbotsKopfFrm"));
     setWindowTitle(QStringLiteral("Anbotskopfdaten"));
     logik_ = std::make_unique<AnbotsKopfLogik>();
     aufbauen();
+    PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     for (int i : {4, 15, 1, 21}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
     // The postcode and the country code are as wide as what they hold, in the adapted font.

@@ -30,7 +30,6 @@
 #include "documents/ui/KopfFensterRahmen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AnbotsKopfLogik.h"
-#include "ui/widgets/WindowActivation.h"
 
 class QAction;
 class QCheckBox;
@@ -57,7 +56,7 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4AnbotsKopfFrm : public KopfFensterBasis, public Zk4LueckenKopf {
+class Zk4AnbotsKopfFrm : public KopfFensterRahmen, public Zk4LueckenKopf {
     Q_OBJECT
 public:
     explicit Zk4AnbotsKopfFrm(QWidget* parent = nullptr);
@@ -71,11 +70,7 @@ public:
     // The activation of the window: the record is read and locked the first
     // time and after this window's own saves, tab 1 is selected, the title
     // gets the focus and the blank walk takes its next step.
-    void Form_Activate();
-    // True once the record was read.
-    bool geladen() const { return geladen_; }
-    // True from a good Form_Load until the window closes.
-    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    void Form_Activate() override;
     // True when the lock was refused and the window shows the quote read-only.
     bool nurLesen() const;
     AnbotsKopfLogik& logik() { return *logik_; }
@@ -116,7 +111,6 @@ public:
     std::array<QComboBox*, 4> Cmb1{};  // 1..3
     QCheckBox* Chk = nullptr;
     QCheckBox* Chk1 = nullptr;
-    QListWidget* List = nullptr;
     std::array<QToolButton*, 2> CSCmd{};
     std::array<zk::richtext::RichTextControl*, 2> Txt1{};
     std::array<zk::richtext::RichTextRuler*, 2> TXRuler1{};
@@ -127,8 +121,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Building (Zk4AnbotsKopfFrm.cpp).
@@ -155,7 +147,6 @@ private:
     void textLaden(int k);
     void textMerken(int k);
     void Chk_Click();
-    void schliessen();
 
     // Commands and keys (Zk4AnbotsKopfFrmBefehle.cpp).
     void adresseSuchen(int taste, bool bauvorhaben);
@@ -165,36 +156,22 @@ private:
     void positionen();
     void adressverwaltung();
     void rechtschreibung(int k);
-    void listeWaehlen(bool nehmen);
+    void listeWaehlen(bool nehmen) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    bool textTaste(int k, QKeyEvent& taste);
-    bool fensterTaste(QKeyEvent& k);
-    int feldIndex(const QObject* o) const;
-    int textIndex(const QObject* o) const;
-    void fokusErhalten(QObject* o);
-    void fokusVerloren(QObject* o);
+    bool textTaste(int k, QKeyEvent& taste) override;
+    bool fensterTaste(QKeyEvent& k) override;
+    int feldIndex(const QObject* o) const override;
+    int textIndex(const QObject* o) const override;
+    void fokusErhalten(QObject* o) override;
+    void fokusVerloren(QObject* o) override;
 
     std::unique_ptr<AnbotsKopfLogik> logik_;
-    AnbotsKopfWerte werte_;                      // what the controls show, as the logic reads and writes it
-    std::unique_ptr<QObject> adressverwaltung_;  // the address editor's opener, once used
-    bool FormGeladen_ = false;
-    bool geladen_ = false;
-    bool verloren_ = false;  // the quote could not be read: closing writes nothing
+    AnbotsKopfWerte werte_;  // what the controls show, as the logic reads and writes it
     bool SpeichernJN_ = true;
-    bool geschlossen_ = false;
     bool zeigt_ = false;  // the controls are being filled: no change marks
     std::array<bool, 2> TxtGeaendert_{};
     std::array<bool, 2> textGeladen_{};  // the text control shows its text (not yet kept)
     int tabVorher_ = 1;
     QString KdNrAlt_;
     QString BauVorhAlt_;
-    QPointer<QWidget> LetzterFokus_;
-    // Runs the activation at each of the window's turns, also as a child
-    // window taking its turn while the main window stays active. Last: it
-    // may call back as soon as it is made.
-    zk::FensterAktivierung aktivierung_{*this, [this] {
-                                            if (!FormGeladen_ || geschlossen_) return false;
-                                            Form_Activate();
-                                            return true;
-                                        }};
 };

@@ -266,8 +266,6 @@ AnbotsKopfLogik::Gespeichert Zk4AnbotsKopfFrm::KopfSpeichern(AnbotsKopfLogik::An
     return g;
 }
 
-void Zk4AnbotsKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
-
 void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
         e->accept();
@@ -294,9 +292,4 @@ void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     KopfFensterTeile::RahmenNachziehen(*this);
-}
-
-void Zk4AnbotsKopfFrm::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
 }

@@ -60,17 +60,9 @@ using KopfFensterTeile::Umschaltung;
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4AnbotsKopfFrm::feldIndex(const QObject* o) const {
-    for (int i = 0; i < int(Im.size()); ++i)
-        if (Im[size_t(i)] == o) return i;
-    return -1;
-}
+int Zk4AnbotsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
-int Zk4AnbotsKopfFrm::textIndex(const QObject* o) const {
-    for (int k = 0; k < 2; ++k)
-        if (Txt1[size_t(k)] == o || (Txt1[size_t(k)] && Txt1[size_t(k)]->viewport() == o)) return k;
-    return -1;
-}
+int Zk4AnbotsKopfFrm::textIndex(const QObject* o) const { return TextIn(Txt1, o); }
 
 void Zk4AnbotsKopfFrm::BefehleFreigeben() {
     QWidget* fokus = QApplication::focusWidget();
@@ -293,8 +285,7 @@ bool Zk4AnbotsKopfFrm::textTaste(int k, QKeyEvent& taste) {
 }
 
 void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != ToBa1 && w->parentWidget() != ToBa1 && w->window() == window()) LetzterFokus_ = w;
+    fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
     if (im == AnbotsKopfLogik::ImKdNr) KdNrAlt_ = Im[size_t(im)]->boxText();
     if (im == AnbotsKopfLogik::ImBauVorh) BauVorhAlt_ = Im[size_t(im)]->boxText();
@@ -317,29 +308,4 @@ void Zk4AnbotsKopfFrm::fokusVerloren(QObject* o) {
         if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
     }
     if (im >= 0) BefehleFreigeben();
-}
-
-bool Zk4AnbotsKopfFrm::eventFilter(QObject* watched, QEvent* e) {
-    if (KopfFensterTeile::FokusEreignis(
-            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; },
-            [this](QObject* o) { fokusErhalten(o); }, [this](QObject* o) { fokusVerloren(o); }))
-        return true;
-    switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto& k = *static_cast<QKeyEvent*>(e);
-            if (KopfFensterTeile::ListenTaste(watched, List, k, [this](bool n) { listeWaehlen(n); }))
-                return true;
-            if (fensterTaste(k)) return true;
-            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
-            for (int i = 1; i <= 3; ++i) {
-                if (watched != Cmb1[size_t(i)]) continue;
-                qint16 code = qint16(KeyCodes::VonQt(k.key()));
-                BIBModul01::ComboPfeilTaste(*Cmb1[size_t(i)], code);
-                return code == 0;
-            }
-            break;
-        }
-        default: break;
-    }
-    return QWidget::eventFilter(watched, e);
 }

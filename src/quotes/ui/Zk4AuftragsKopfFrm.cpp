@@ -77,11 +77,12 @@ bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
 
 }  // namespace Zk4AuftragsKopfFrmDetail
 
-Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : KopfFensterBasis(parent) {
+Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4AuftragsKopfFrm"));
     setWindowTitle(QStringLiteral("Auftragskopfdaten"));
     logik_ = std::make_unique<AuftragsKopfLogik>();
     aufbauen();
+    PfeilListen_ = {Cmb1[0], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     // The postcode, the country code and the currency are as wide as what they hold, in the adapted font.
     for (const auto& [i, muster] : {std::pair{12, "MMMMMMM"}, std::pair{15, "MMM"}, std::pair{19, "MMMM"}}) {

@@ -31,7 +31,6 @@
 #include "documents/ui/KopfFensterRahmen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AuftragsKopfLogik.h"
-#include "ui/widgets/WindowActivation.h"
 
 class QAction;
 class QCheckBox;
@@ -58,7 +57,7 @@ class RichTextStatusBar;
 }  // namespace richtext
 }  // namespace zk
 
-class Zk4AuftragsKopfFrm : public KopfFensterBasis, public Zk4LueckenKopf {
+class Zk4AuftragsKopfFrm : public KopfFensterRahmen, public Zk4LueckenKopf {
     Q_OBJECT
     Q_PROPERTY(bool StatusChanged READ StatusChanged)
 public:
@@ -70,9 +69,7 @@ public:
     bool Form_Load();
     // The window's turn: the record is read and locked the first time and
     // after the position editor, and the blank walk takes its next step.
-    void Form_Activate();
-    bool geladen() const { return geladen_; }
-    bool offen() const { return FormGeladen_ && !geschlossen_; }
+    void Form_Activate() override;
     bool nurLesen() const;
     // The user chose another status than the last load read (also after "&Abbrechen").
     bool StatusChanged() const;
@@ -107,7 +104,6 @@ public:
     QLabel* LL2 = nullptr;
     std::array<QComboBox*, 4> Cmb1{};  // 0, 2, 3
     std::array<QCheckBox*, 2> Chk{};
-    QListWidget* List = nullptr;
     std::array<QToolButton*, 2> CSCmd{};
     std::array<zk::richtext::RichTextControl*, 2> Txt1{};
     std::array<zk::richtext::RichTextRuler*, 2> TXRuler1{};
@@ -115,13 +111,8 @@ public:
     zk::richtext::RichTextButtonBar* TxtBut1 = nullptr;
     std::array<QPushButton*, 2> Cmd{};
 
-signals:
-    void OnFormUnload();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Building (Zk4AuftragsKopfFrm.cpp).
@@ -136,7 +127,6 @@ private:
     void maskeLesen();
     void nurLesenZeigen();
     void SSTab_Click(int tab);
-    void schliessen();
 
     // Commands and keys (Zk4AuftragsKopfFrmBefehle.cpp).
     void leisteSetzen(const QString& zustand);
@@ -145,32 +135,18 @@ private:
     void positionen();
     void adressverwaltung();
     void rechtschreibung(int k);
-    void listeWaehlen(bool nehmen);
+    void listeWaehlen(bool nehmen) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    bool textTaste(int k, QKeyEvent& taste);
-    bool fensterTaste(QKeyEvent& k);
-    int feldIndex(const QObject* o) const;
-    int textIndex(const QObject* o) const;
-    void fokusErhalten(QObject* o);
-    void fokusVerloren(QObject* o);
+    bool textTaste(int k, QKeyEvent& taste) override;
+    bool fensterTaste(QKeyEvent& k) override;
+    int feldIndex(const QObject* o) const override;
+    int textIndex(const QObject* o) const override;
+    void fokusErhalten(QObject* o) override;
+    void fokusVerloren(QObject* o) override;
 
     std::unique_ptr<AuftragsKopfLogik> logik_;
     AuftragsKopfWerte werte_;
-    std::unique_ptr<QObject> adressverwaltung_;
-    bool FormGeladen_ = false;
-    bool geladen_ = false;
-    bool verloren_ = false;  // the order could not be read: closing writes nothing
     bool SpeichernJN_ = true;
-    bool geschlossen_ = false;
     bool zeigt_ = false;  // the controls are being filled: no change marks
     std::array<bool, 2> TxtGeaendert_{};
-    QPointer<QWidget> LetzterFokus_;
-    // Runs the activation at each of the window's turns, also as a child
-    // window taking its turn while the main window stays active. Last: it
-    // may call back as soon as it is made.
-    zk::FensterAktivierung aktivierung_{*this, [this] {
-                                            if (!FormGeladen_ || geschlossen_) return false;
-                                            Form_Activate();
-                                            return true;
-                                        }};
 };

@@ -193,8 +193,6 @@ AuftragsKopfLogik::Gespeichert Zk4AuftragsKopfFrm::KopfSpeichern(AuftragsKopfLog
     return g;
 }
 
-void Zk4AuftragsKopfFrm::schliessen() { KopfFensterTeile::Schliessen(*this); }
-
 void Zk4AuftragsKopfFrm::closeEvent(QCloseEvent* e) {
     if (geschlossen_) {
         e->accept();
@@ -206,15 +204,8 @@ void Zk4AuftragsKopfFrm::closeEvent(QCloseEvent* e) {
         if (geladen_ && !verloren_) (void)KopfSpeichern(AuftragsKopfLogik::Anlass::Schliessen);
         logik_->schliessen();
         if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
-        BIBModul01::L_FormLayoutSpeichern(*this);
-        KopfFensterTeile::Abgemeldet(pBackForm);
-        emit OnFormUnload();
+        abmelden();
     }
     e->accept();
     KopfFensterTeile::RahmenNachziehen(*this);
-}
-
-void Zk4AuftragsKopfFrm::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
 }

@@ -38,17 +38,9 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4AuftragsKopfFrm::feldIndex(const QObject* o) const {
-    for (int i = 0; i < int(Im.size()); ++i)
-        if (Im[size_t(i)] == o) return i;
-    return -1;
-}
+int Zk4AuftragsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
-int Zk4AuftragsKopfFrm::textIndex(const QObject* o) const {
-    for (int k = 0; k < 2; ++k)
-        if (Txt1[size_t(k)] == o || (Txt1[size_t(k)] && Txt1[size_t(k)]->viewport() == o)) return k;
-    return -1;
-}
+int Zk4AuftragsKopfFrm::textIndex(const QObject* o) const { return TextIn(Txt1, o); }
 
 void Zk4AuftragsKopfFrm::BefehleFreigeben() {
     QWidget* fokus = QApplication::focusWidget();
@@ -56,7 +48,7 @@ void Zk4AuftragsKopfFrm::BefehleFreigeben() {
     AuftragsKopfRegeln::Fokus art = AuftragsKopfRegeln::Fokus::Sonstiges;
     if (const int im = feldIndex(fokus); im >= 0) art = AuftragsKopfRegeln::FokusVonFeld(im);
     if (textIndex(fokus) >= 0) art = AuftragsKopfRegeln::Fokus::Text;
-    const AuftragsKopfRegeln::Befehle b = AuftragsKopfRegeln::BefehleFuer(art, aktivierung_.aktiv());
+    const AuftragsKopfRegeln::Befehle b = AuftragsKopfRegeln::BefehleFuer(art, aktiv());
     menBA[0]->setEnabled(b.nummerSuchen);
     menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
     menBA[1]->setEnabled(b.textSuchen);
@@ -228,8 +220,7 @@ bool Zk4AuftragsKopfFrm::textTaste(int k, QKeyEvent& taste) {
 }
 
 void Zk4AuftragsKopfFrm::fokusErhalten(QObject* o) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != ToBa && w->parentWidget() != ToBa && w->window() == window()) LetzterFokus_ = w;
+    fokusMerken(o, ToBa);
     if (o == List) CSCmd[0]->setEnabled(false);
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }
@@ -246,29 +237,4 @@ void Zk4AuftragsKopfFrm::fokusVerloren(QObject* o) {
         if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
     }
     if (im >= 0) BefehleFreigeben();
-}
-
-bool Zk4AuftragsKopfFrm::eventFilter(QObject* watched, QEvent* e) {
-    if (KopfFensterTeile::FokusEreignis(
-            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; },
-            [this](QObject* o) { fokusErhalten(o); }, [this](QObject* o) { fokusVerloren(o); }))
-        return true;
-    switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto& k = *static_cast<QKeyEvent*>(e);
-            if (KopfFensterTeile::ListenTaste(watched, List, k, [this](bool n) { listeWaehlen(n); }))
-                return true;
-            if (fensterTaste(k)) return true;
-            if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
-            for (int i : {0, 2, 3}) {
-                if (watched != Cmb1[size_t(i)]) continue;
-                qint16 code = qint16(KeyCodes::VonQt(k.key()));
-                BIBModul01::ComboPfeilTaste(*Cmb1[size_t(i)], code);
-                return code == 0;
-            }
-            break;
-        }
-        default: break;
-    }
-    return QWidget::eventFilter(watched, e);
 }
