@@ -61,8 +61,8 @@ public:
     Zk4TerminKopfLogik& logik() { return *logik_; }
     const TerminKopfWerte& werte() const { return werte_; }
 
-    void menBA_Click(int index);  // 0 F2, 1 F3
-    void werkzeug(const QString& key);
+    void menBA_Click(int index) override;  // 0 F2, 1 F3
+    void werkzeug(const QString& key) override;
     void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
     void CSCmd_Click(int index);  // 0 contact person, 1 country
     void AdresseUebernehmen(qint32 satzNr);
@@ -96,7 +96,9 @@ private:
     void feldZeigen(int im);
     Zk4TerminKopfLogik::Gespeichert Speichern();
     void adresseSuchen(int taste);
-    void adressverwaltung();
+    void adressverwaltung() override;
+    std::span<zk::richtext::RichTextControl* const> texte() const override { return {&Txt, 1}; }
+    void rechtschreibungWerkzeug() override;
     void listeWaehlen(bool nehmen) override;
     bool vorTaste(QObject* watched, QKeyEvent& k) override;
     bool fensterTaste(QKeyEvent& k) override;

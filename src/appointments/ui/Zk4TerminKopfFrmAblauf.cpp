@@ -167,8 +167,7 @@ void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
 
 void Zk4TerminKopfFrm::menBA_Click(int index) {
     if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    QWidget* fokus = befehlsFokus();
     const int im = feldIndex(fokus);
     if (im == Zk4TerminKopfLogik::ImADat || im == Zk4TerminKopfLogik::ImTDat) {
         if (index == 0) KopfFensterTeile::DatumSuchen(*Im[size_t(im)]);
@@ -183,22 +182,13 @@ void Zk4TerminKopfFrm::menBA_Click(int index) {
 }
 
 void Zk4TerminKopfFrm::werkzeug(const QString& key) {
-    if (key == u"ID_F2") {
-        menBA_Click(0);
-    } else if (key == u"ID_F3") {
-        menBA_Click(1);
-    } else if (key == u"ID_COPY2ADR") {
+    if (key == u"ID_COPY2ADR")
         TerminInKontakte();
-    } else if (key == u"ID_ADR") {
-        adressverwaltung();
-    } else if (key == u"ID_STR") {
-        Txt->setControlChars(!Txt->controlChars());
-    } else if (key == u"ID_RPR") {
-        (void)KopfFensterTeile::Rechtschreibung(*Txt);
-    } else if (key == u"ID_Help") {
-        zk::MainWindowService::current().hilfe(objectName());
-    }
+    else
+        KopfFensterRahmen::werkzeug(key);
 }
+
+void Zk4TerminKopfFrm::rechtschreibungWerkzeug() { (void)KopfFensterTeile::Rechtschreibung(*Txt); }
 
 void Zk4TerminKopfFrm::Cmd_Click(int index) {
     logik_->SpeichernBeimSchliessen = index == 0;

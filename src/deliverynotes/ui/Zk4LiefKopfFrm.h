@@ -62,10 +62,9 @@ public:
     const LiefKopfWerte& werte() const { return werte_; }
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
-    void werkzeug(const QString& key);
-    void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
-    void CSCmd_Click(int index);  // 0 contact person, 1 country of E, 2 country of A
+    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
+    void Cmd_Click(int index);             // "&Ok" (0), "&Abbrechen" (1)
+    void CSCmd_Click(int index);           // 0 contact person, 1 country of E, 2 country of A
     // The address at record `satzNr` of the address store into block `b`.
     void AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b);
     // F2 in the invoice number: the pick list of the project's invoices.
@@ -101,7 +100,7 @@ private:
     void BefehleFreigeben();
     void adresseSuchen(int taste);
     void zeilen();
-    void adressverwaltung();
+    void adressverwaltung() override;
     void listeWaehlen(bool nehmen) override;
     bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);

@@ -148,8 +148,7 @@ void Zk4LiefKopfFrm::menBA_Click(int index) {
         return;
     }
     if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    QWidget* fokus = befehlsFokus();
     const int im = feldIndex(fokus);
     if (im == Zk4LiefKopfLogik::ImDat) {
         if (index == 0) KopfFensterTeile::DatumSuchen(*Im[Zk4LiefKopfLogik::ImDat]);
@@ -158,20 +157,6 @@ void Zk4LiefKopfFrm::menBA_Click(int index) {
     if (im >= Zk4LiefKopfLogik::ImAKdNr && im <= Zk4LiefKopfLogik::ImEOrt2) {
         LetzterFokus_ = Im[size_t(im)];
         adresseSuchen(index == 0 ? 113 : 114);
-    }
-}
-
-void Zk4LiefKopfFrm::werkzeug(const QString& key) {
-    if (key == u"ID_F2") {
-        menBA_Click(0);
-    } else if (key == u"ID_F3") {
-        menBA_Click(1);
-    } else if (key == u"ID_F9") {
-        menBA_Click(3);
-    } else if (key == u"ID_ADR") {
-        adressverwaltung();
-    } else if (key == u"ID_Help") {
-        zk::MainWindowService::current().hilfe(objectName());
     }
 }
 

@@ -22,8 +22,35 @@ KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent)
 
 KopfFensterRahmen::~KopfFensterRahmen() = default;
 
-bool KopfFensterRahmen::IstText(const zk::richtext::RichTextControl* t, const QObject* o) {
-    return t && (t == o || t->viewport() == o);
+int KopfFensterRahmen::textIndex(const QObject* o) const {
+    const std::span<zk::richtext::RichTextControl* const> t = texte();
+    for (size_t k = 0; k < t.size(); ++k)
+        if (t[k] && (t[k] == o || t[k]->viewport() == o)) return int(k);
+    return -1;
+}
+
+QWidget* KopfFensterRahmen::befehlsFokus() const {
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    return fokus;
+}
+
+void KopfFensterRahmen::werkzeug(const QString& key) {
+    if (key == u"ID_F2") {
+        menBA_Click(0);
+    } else if (key == u"ID_F3") {
+        menBA_Click(1);
+    } else if (key == u"ID_F9") {
+        menBA_Click(3);
+    } else if (key == u"ID_ADR") {
+        adressverwaltung();
+    } else if (key == u"ID_STR") {
+        for (auto* t : texte()) t->setControlChars(!t->controlChars());
+    } else if (key == u"ID_RPR") {
+        rechtschreibungWerkzeug();
+    } else if (key == u"ID_Help") {
+        zk::MainWindowService::current().hilfe(objectName());
+    }
 }
 
 void KopfFensterRahmen::resizeEvent(QResizeEvent* e) {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ui/widgets/WindowActivation.h"
@@ -64,6 +65,13 @@ public:
     // True once the record was read.
     bool geladen() const { return geladen_; }
 
+    // The menu's "&Bearbeiten" items: 0 F2, 1 F3, 3 F9.
+    virtual void menBA_Click(int index) = 0;
+    // A toolbar button by its key: F2, F3 and F9 as the menu items, "ID_ADR"
+    // the address editor, "ID_STR" the control characters of every text,
+    // "ID_RPR" the spell check, "ID_Help" the window's help.
+    virtual void werkzeug(const QString& key);
+
     // The pick list shown under a box (contact persons).
     QListWidget* List = nullptr;
 
@@ -89,12 +97,17 @@ protected:
     }
     // The window's keys: true when taken.
     virtual bool fensterTaste(QKeyEvent& k) = 0;
-    // The index of the text control `o` (or its viewport) among the
-    // window's texts, -1 for another control.
-    virtual int textIndex(const QObject* o) const {
-        (void)o;
-        return -1;
-    }
+    // The window's text controls, by their index.
+    virtual std::span<zk::richtext::RichTextControl* const> texte() const { return {}; }
+    // The index of the text control `o` (or its viewport) among texte(), -1
+    // for another control.
+    int textIndex(const QObject* o) const;
+    // The address editor ("ID_ADR").
+    virtual void adressverwaltung() = 0;
+    // The spell check the toolbar starts ("ID_RPR"); nothing by default.
+    virtual void rechtschreibungWerkzeug() {}
+    // The focused control of this window, else the one focused last: what F2 and F3 search for.
+    QWidget* befehlsFokus() const;
     // A key of text control `k` the window's keys left: true when taken.
     virtual bool textTaste(int k, QKeyEvent& taste) {
         (void)k;
@@ -134,14 +147,6 @@ protected:
             if (static_cast<const QObject*>(felder[i]) == o) return int(i);
         return -1;
     }
-    // The index of the text control `o` or of its viewport among `texte`, -1 for none.
-    template <size_t N>
-    static int TextIn(const std::array<zk::richtext::RichTextControl*, N>& texte, const QObject* o) {
-        for (size_t k = 0; k < N; ++k)
-            if (IstText(texte[k], o)) return int(k);
-        return -1;
-    }
-
     // The lists whose arrow keys step through their entries (without opening them).
     std::vector<QComboBox*> PfeilListen_;
 
@@ -153,7 +158,6 @@ protected:
     QPointer<QWidget> LetzterFokus_;
 
 private:
-    static bool IstText(const zk::richtext::RichTextControl* t, const QObject* o);
     bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
                  const std::function<void()>& fokus);
 

@@ -77,10 +77,9 @@ public:
     const RechnungsKopfWerte& werte();
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
-    void werkzeug(const QString& key);
-    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);   // 1..5
+    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
+    void Cmd_Click(int index);             // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab);              // 1..5
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr, bool lieferadresse);
     // "&Zahlungen": the payments window on the window's copy.
@@ -146,13 +145,14 @@ private:
     void verweisSuchen();
     void textbausteinEinfuegen();
     void positionen();
-    void adressverwaltung();
+    void adressverwaltung() override;
+    void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool textTaste(int k, QKeyEvent& taste) override;
     bool fensterTaste(QKeyEvent& k) override;
     int feldIndex(const QObject* o) const override;
-    int textIndex(const QObject* o) const override;
+    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
     bool felderGesperrt() const;

@@ -41,8 +41,6 @@
 
 int Zk4RechKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
-int Zk4RechKopfFrm::textIndex(const QObject* o) const { return TextIn(Txt1, o); }
-
 void Zk4RechKopfFrm::BefehleFreigeben() {
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && fokus->window() != window()) fokus = nullptr;
@@ -74,8 +72,7 @@ void Zk4RechKopfFrm::menBA_Click(int index) {
         return;
     }
     if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled() || felderGesperrt()) return;
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    QWidget* fokus = befehlsFokus();
     const int im = feldIndex(fokus);
     const int taste = index == 0 ? 113 : 114;
     switch (const S s = RechnungsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
@@ -90,22 +87,8 @@ void Zk4RechKopfFrm::menBA_Click(int index) {
     }
 }
 
-void Zk4RechKopfFrm::werkzeug(const QString& key) {
-    if (key == u"ID_F2") {
-        menBA_Click(0);
-    } else if (key == u"ID_F3") {
-        menBA_Click(1);
-    } else if (key == u"ID_F9") {
-        menBA_Click(3);
-    } else if (key == u"ID_ADR") {
-        adressverwaltung();
-    } else if (key == u"ID_STR") {
-        for (auto* t : Txt1) t->setControlChars(!t->controlChars());
-    } else if (key == u"ID_RPR") {
-        if (const int k = RechnungsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
-    } else if (key == u"ID_Help") {
-        zk::MainWindowService::current().hilfe(objectName());
-    }
+void Zk4RechKopfFrm::rechtschreibungWerkzeug() {
+    if (const int k = RechnungsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
 }
 
 void Zk4RechKopfFrm::Cmd_Click(int index) {

@@ -74,10 +74,9 @@ public:
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
-    void werkzeug(const QString& key);
-    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);   // 1..3
+    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
+    void Cmd_Click(int index);             // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab);              // 1..3
     int aktuellerTab() const;
     void AdresseUebernehmen(int block, qint32 satzNr);
     void CSCmd_Click(int index);
@@ -139,7 +138,8 @@ private:
     void adresseSuchen(int block, int taste);
     void textbausteinEinfuegen(int k);
     void positionen();
-    void adressverwaltung();
+    void adressverwaltung() override;
+    void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);
     void laenderSuchen(int block);
     void listeWaehlen(bool nehmen) override;
@@ -150,7 +150,7 @@ private:
     bool textTaste(int k, QKeyEvent& taste) override;
     bool fensterTaste(QKeyEvent& k) override;
     int feldIndex(const QObject* o) const override;
-    int textIndex(const QObject* o) const override;
+    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void textFokus(int k);
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;

@@ -40,8 +40,6 @@
 
 int Zk4BestKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
-int Zk4BestKopfFrm::textIndex(const QObject* o) const { return TextIn(Txt1, o); }
-
 QLabel* Zk4BestKopfFrm::landName(int block) const {
     return block == 1 ? L[32] : block == 2 ? L[34] : block == 3 ? L[36] : nullptr;
 }
@@ -77,8 +75,7 @@ void Zk4BestKopfFrm::menBA_Click(int index) {
         return;
     }
     if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    QWidget* fokus = befehlsFokus();
     const int im = feldIndex(fokus);
     const int k = textIndex(fokus);
     switch (BestKopfRegeln::SucheFuer(im, k >= 0, index == 1)) {
@@ -91,24 +88,10 @@ void Zk4BestKopfFrm::menBA_Click(int index) {
     }
 }
 
-void Zk4BestKopfFrm::werkzeug(const QString& key) {
-    if (key == u"ID_F2") {
-        menBA_Click(0);
-    } else if (key == u"ID_F3") {
-        menBA_Click(1);
-    } else if (key == u"ID_F9") {
-        menBA_Click(3);
-    } else if (key == u"ID_ADR") {
-        adressverwaltung();
-    } else if (key == u"ID_STR") {
-        for (auto* t : Txt1) t->setControlChars(!t->controlChars());
-    } else if (key == u"ID_RPR") {
-        // The focused header text, else the first.
-        const int k = textIndex(LetzterFokus_);
-        rechtschreibung(k >= 0 ? k : 0);
-    } else if (key == u"ID_Help") {
-        zk::MainWindowService::current().hilfe(objectName());
-    }
+void Zk4BestKopfFrm::rechtschreibungWerkzeug() {
+    // The focused header text, else the first.
+    const int k = textIndex(LetzterFokus_);
+    rechtschreibung(k >= 0 ? k : 0);
 }
 
 void Zk4BestKopfFrm::Cmd_Click(int index) {

@@ -76,8 +76,7 @@ public:
     AnbotsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
-    void werkzeug(const QString& key);
+    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
     // "&Ok" (0) and "&Abbrechen" (1).
     void Cmd_Click(int index);
     // Selects tab `tab` (1..3) as a click would: the text of the tab left is
@@ -154,14 +153,15 @@ private:
     void textbausteinEinfuegen();
     void laenderSuchen();
     void positionen();
-    void adressverwaltung();
+    void adressverwaltung() override;
+    void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);
     void listeWaehlen(bool nehmen) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool textTaste(int k, QKeyEvent& taste) override;
     bool fensterTaste(QKeyEvent& k) override;
     int feldIndex(const QObject* o) const override;
-    int textIndex(const QObject* o) const override;
+    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 

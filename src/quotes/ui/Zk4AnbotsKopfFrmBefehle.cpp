@@ -62,8 +62,6 @@ using KopfFensterTeile::Umschaltung;
 
 int Zk4AnbotsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
-int Zk4AnbotsKopfFrm::textIndex(const QObject* o) const { return TextIn(Txt1, o); }
-
 void Zk4AnbotsKopfFrm::BefehleFreigeben() {
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && fokus->window() != window()) fokus = nullptr;
@@ -94,8 +92,7 @@ void Zk4AnbotsKopfFrm::menBA_Click(int index) {
         return;
     }
     if (index != 0 && index != 1) return;
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    QWidget* fokus = befehlsFokus();
     const int im = feldIndex(fokus);
     switch (AnbotsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
         case AnbotsKopfRegeln::Suche::Kunde: adresseSuchen(index == 0 ? 113 : 114, false); break;
@@ -107,24 +104,10 @@ void Zk4AnbotsKopfFrm::menBA_Click(int index) {
     }
 }
 
-void Zk4AnbotsKopfFrm::werkzeug(const QString& key) {
-    if (key == u"ID_F2") {
-        menBA_Click(0);
-    } else if (key == u"ID_F3") {
-        menBA_Click(1);
-    } else if (key == u"ID_F9") {
-        menBA_Click(3);
-    } else if (key == u"ID_ADR") {
-        adressverwaltung();
-    } else if (key == u"ID_STR") {
-        for (auto* t : Txt1) t->setControlChars(!t->controlChars());
-    } else if (key == u"ID_RPR") {
-        const int tab = aktuellerTab();
-        if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen)
-            rechtschreibung(tab - 2);
-    } else if (key == u"ID_Help") {
-        zk::MainWindowService::current().hilfe(objectName());
-    }
+void Zk4AnbotsKopfFrm::rechtschreibungWerkzeug() {
+    const int tab = aktuellerTab();
+    if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen)
+        rechtschreibung(tab - 2);
 }
 
 void Zk4AnbotsKopfFrm::Cmd_Click(int index) {

@@ -76,10 +76,9 @@ public:
     AuftragsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index);  // 0 F2, 1 F3, 3 F9
-    void werkzeug(const QString& key);
-    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);   // 1..3
+    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
+    void Cmd_Click(int index);             // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab);              // 1..3
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr);
     void CSCmd_Click(int index);
@@ -133,14 +132,15 @@ private:
     void adresseSuchen(int taste, bool bauvorhaben);
     void textbausteinEinfuegen();
     void positionen();
-    void adressverwaltung();
+    void adressverwaltung() override;
+    void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);
     void listeWaehlen(bool nehmen) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool textTaste(int k, QKeyEvent& taste) override;
     bool fensterTaste(QKeyEvent& k) override;
     int feldIndex(const QObject* o) const override;
-    int textIndex(const QObject* o) const override;
+    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 

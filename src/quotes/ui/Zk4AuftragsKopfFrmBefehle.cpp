@@ -40,8 +40,6 @@
 
 int Zk4AuftragsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
-int Zk4AuftragsKopfFrm::textIndex(const QObject* o) const { return TextIn(Txt1, o); }
-
 void Zk4AuftragsKopfFrm::BefehleFreigeben() {
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && fokus->window() != window()) fokus = nullptr;
@@ -72,8 +70,7 @@ void Zk4AuftragsKopfFrm::menBA_Click(int index) {
         return;
     }
     if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
+    QWidget* fokus = befehlsFokus();
     const int im = feldIndex(fokus);
     switch (AuftragsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
         case AuftragsKopfRegeln::Suche::Kunde: adresseSuchen(index == 0 ? 113 : 114, false); break;
@@ -85,24 +82,10 @@ void Zk4AuftragsKopfFrm::menBA_Click(int index) {
     }
 }
 
-void Zk4AuftragsKopfFrm::werkzeug(const QString& key) {
-    if (key == u"ID_F2") {
-        menBA_Click(0);
-    } else if (key == u"ID_F3") {
-        menBA_Click(1);
-    } else if (key == u"ID_F9") {
-        menBA_Click(3);
-    } else if (key == u"ID_ADR") {
-        adressverwaltung();
-    } else if (key == u"ID_STR") {
-        for (auto* t : Txt1) t->setControlChars(!t->controlChars());
-    } else if (key == u"ID_RPR") {
-        const int tab = aktuellerTab();
-        if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen)
-            rechtschreibung(tab - 2);
-    } else if (key == u"ID_Help") {
-        zk::MainWindowService::current().hilfe(objectName());
-    }
+void Zk4AuftragsKopfFrm::rechtschreibungWerkzeug() {
+    const int tab = aktuellerTab();
+    if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen)
+        rechtschreibung(tab - 2);
 }
 
 void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
