@@ -59,13 +59,8 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) 
     logik_ = std::make_unique<Zk4TerminKopfLogik>();
     aufbauen();
     BIBModul01::L_FormAnpassen(*this);
-    for (const auto& [i, muster] : {std::pair{8, "MMMMMMM"}, std::pair{17, "MMM"}}) {
-        zk::MaskedLineEdit& box = *Im[size_t(i)];
-        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
-                           4 * box.fontMetrics().averageCharWidth();
-        box.setMinimumWidth(breite);
-        box.setMaximumWidth(breite);
-    }
+    for (const auto& [i, muster] : {std::pair{8, "MMMMMMM"}, std::pair{17, "MMM"}})
+        KopfFensterTeile::SoBreitWie(*Im[size_t(i)], muster);
     for (int i : {0, 1, 12, 13}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
     for (int i : {2, 4, 5, 6, 7, 9, 10, 11, 14, 15, 16})
         Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2200));

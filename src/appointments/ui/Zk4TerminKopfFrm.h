@@ -25,28 +25,8 @@
 #include <QWidget>
 
 #include "appointments/core/Zk4TerminKopfLogik.h"
+#include "documents/ui/KopfFensterKlassen.h"
 #include "documents/ui/KopfFensterRahmen.h"
-
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-
-namespace zk {
-class MaskedLineEdit;
-namespace grid {
-class ToolbarUI;
-}
-namespace richtext {
-class RichTextControl;
-}
-}  // namespace zk
 
 class Zk4TerminKopfFrm : public KopfFensterRahmen {
     Q_OBJECT
@@ -87,7 +67,8 @@ public:
     std::array<QPushButton*, 2> Cmd{};
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    bool schliessenAufhalten() override;
+    void entladen() override;
 
 private:
     void aufbauen();

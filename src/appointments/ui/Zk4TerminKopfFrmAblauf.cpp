@@ -110,37 +110,26 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfFrm::Speichern() {
     return g;
 }
 
-void Zk4TerminKopfFrm::closeEvent(QCloseEvent* e) {
-    if (geschlossen_) {
-        e->accept();
-        return;
-    }
+bool Zk4TerminKopfFrm::schliessenAufhalten() {
     // The appointment is closed by itself first, never by the main window
     // on its way out: the main window stays open as well.
     if (zk::MainWindowService::current().hauptfensterSchliesst()) {
-        e->ignore();
         if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(*this); rahmen && rahmen->mdiArea())
             rahmen->mdiArea()->setActiveSubWindow(rahmen);
         zk::Interaction::current().messageBox(
             {zk::Txt(87600), QStringLiteral("Terminkopfdaten"), zk::MsgStyle::vbExclamation});
-        return;
+        return true;
     }
-    if (FormGeladen_ && logik_->SpeichernBeimSchliessen && geladen_ && !verloren_) {
-        // A note the chain refused keeps the window open with its text.
-        if (Speichern() == Zk4TerminKopfLogik::Gespeichert::NotizFehler) {
-            e->ignore();
-            return;
-        }
-    }
-    geschlossen_ = true;
-    if (FormGeladen_) {
-        logik_->schliessen();
-        adressverwaltungSchliessen(true);
-        zk::MainWindowService::current().QMggfHer();
-        abmelden();
-    }
-    e->accept();
-    KopfFensterTeile::RahmenNachziehen(*this);
+    // A note the chain refused keeps the window open with its text.
+    return FormGeladen_ && logik_->SpeichernBeimSchliessen && geladen_ && !verloren_ &&
+           Speichern() == Zk4TerminKopfLogik::Gespeichert::NotizFehler;
+}
+
+void Zk4TerminKopfFrm::entladen() {
+    logik_->schliessen();
+    adressverwaltungSchliessen(true);
+    zk::MainWindowService::current().QMggfHer();
+    abmelden();
 }
 
 // ---- Commands -----------------------------------------------------------------------

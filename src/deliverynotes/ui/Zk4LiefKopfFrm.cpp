@@ -64,13 +64,8 @@ Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     BIBModul01::L_FormAnpassen(*this);
     // The postcodes and the country codes are as wide as what they hold, in the adapted font.
     for (const auto& [i, muster] :
-         {std::pair{9, "MMMMMMM"}, std::pair{17, "MMMMMMM"}, std::pair{21, "MMM"}, std::pair{22, "MMM"}}) {
-        zk::MaskedLineEdit& box = *Im[size_t(i)];
-        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
-                           4 * box.fontMetrics().averageCharWidth();
-        box.setMinimumWidth(breite);
-        box.setMaximumWidth(breite);
-    }
+         {std::pair{9, "MMMMMMM"}, std::pair{17, "MMMMMMM"}, std::pair{21, "MMM"}, std::pair{22, "MMM"}})
+        KopfFensterTeile::SoBreitWie(*Im[size_t(i)], muster);
     for (int i : {0, 1, 2, 3, 20}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
     for (int i : {5, 6, 7, 8, 10, 11, 13, 14, 15, 16, 18, 19})
         Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2400));

@@ -28,24 +28,8 @@
 #include <QWidget>
 
 #include "deliverynotes/core/Zk4LiefKopfLogik.h"
+#include "documents/ui/KopfFensterKlassen.h"
 #include "documents/ui/KopfFensterRahmen.h"
-
-class QAction;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-
-namespace zk {
-class MaskedLineEdit;
-namespace grid {
-class ToolbarUI;
-}
-}  // namespace zk
 
 class Zk4LiefKopfFrm : public KopfFensterRahmen {
     Q_OBJECT
@@ -88,7 +72,7 @@ public:
     std::array<QPushButton*, 2> Cmd{};
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void entladen() override;
 
 private:
     void aufbauen();

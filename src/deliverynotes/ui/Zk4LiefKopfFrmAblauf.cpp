@@ -50,11 +50,7 @@ bool Zk4LiefKopfFrm::Form_Load() {
     if (!logik_->oeffnen()) return false;
     BIBModul01::L_FormZentrieren(*this);
     SSPan1->setEnabled(false);
-    // Opened with the customer overview loaded: that window keeps the address editor.
-    if (BIBModul01::IsFormLoaded(D::kCRM)) {
-        for (int i : {6, 7})
-            if (auto* item = ToBa1->item(i)) ToBa1->setVisible(*item, 0);
-    }
+    KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     FormGeladen_ = true;
     return true;
 }
@@ -101,23 +97,14 @@ Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfFrm::KopfSpeichern() {
     return g;
 }
 
-void Zk4LiefKopfFrm::closeEvent(QCloseEvent* e) {
+void Zk4LiefKopfFrm::entladen() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
-    if (geschlossen_) {
-        e->accept();
-        return;
-    }
-    geschlossen_ = true;
-    if (FormGeladen_) {
-        // The save says itself when the note is gone; the window goes in either case.
-        if (logik_->SpeichernJN) (void)KopfSpeichern();
-        logik_->schliessen();
-        // The customer overview keeps the address editor it opened.
-        adressverwaltungSchliessen(!BIBModul01::IsFormLoaded(D::kCRM));
-        abmelden();
-    }
-    e->accept();
-    KopfFensterTeile::RahmenNachziehen(*this);
+    // The save says itself when the note is gone; the window goes in either case.
+    if (logik_->SpeichernJN) (void)KopfSpeichern();
+    logik_->schliessen();
+    // The customer overview keeps the address editor it opened.
+    adressverwaltungSchliessen(!BIBModul01::IsFormLoaded(D::kCRM));
+    abmelden();
 }
 
 // ---- Commands -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "documents/ui/KopfFensterRahmen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -88,6 +89,33 @@ bool KopfFensterRahmen::gelesen(bool ja, QTabWidget& reiter, QWidget& seite,
     seite.setEnabled(true);
     fokus();
     return true;
+}
+
+bool KopfFensterRahmen::gelesen(bool ja, const std::function<void()>& zeigen) {
+    if (!ja) {
+        // Nothing to edit (the user was told why).
+        verloren_ = true;
+        QTimer::singleShot(0, this, [this] { schliessen(); });
+        return false;
+    }
+    zeigen();
+    geladen_ = true;
+    return true;
+}
+
+void KopfFensterRahmen::closeEvent(QCloseEvent* e) {
+    if (geschlossen_) {
+        e->accept();
+        return;
+    }
+    if (schliessenAufhalten()) {
+        e->ignore();
+        return;
+    }
+    geschlossen_ = true;
+    if (FormGeladen_) entladen();
+    e->accept();
+    KopfFensterTeile::RahmenNachziehen(*this);
 }
 
 void KopfFensterRahmen::schliessen() { KopfFensterTeile::Schliessen(*this); }

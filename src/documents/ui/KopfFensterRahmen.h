@@ -27,16 +27,8 @@
 #include <span>
 #include <vector>
 
+#include "documents/ui/KopfFensterKlassen.h"
 #include "ui/widgets/WindowActivation.h"
-
-class QComboBox;
-class QKeyEvent;
-class QListWidget;
-class QTabWidget;
-
-namespace zk::richtext {
-class RichTextControl;
-}
 
 class KopfFensterBasis : public QWidget {
     Q_OBJECT
@@ -81,6 +73,14 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The course of a close: once only; a window that stays open says so in
+    // schliessenAufhalten(), a loaded one unloads in entladen(); then its
+    // child window frame goes too.
+    void closeEvent(QCloseEvent* e) override;
+    // Whether the close is refused (the window stays open); asked before it counts as closed.
+    virtual bool schliessenAufhalten() { return false; }
+    // A loaded window's end: its save, its files, the address editor, abmelden().
+    virtual void entladen() = 0;
 
     // The index of box `o` among the window's boxes, -1 for another control.
     virtual int feldIndex(const QObject* o) const = 0;
@@ -134,6 +134,15 @@ protected:
         if (g == Geladen::Unveraendert) return true;
         return gelesen(g == Geladen::Ja, reiter, seite, zeigen, fokus);
     }
+    // The same for a window that keeps its tab and focus: read (`Ja`):
+    // `zeigen` shows the values and the window counts as loaded; unchanged:
+    // nothing happens; nothing to edit: the window goes without saving once
+    // the activation is over, and the answer is false.
+    template <class Geladen>
+    bool gelesen(Geladen g, const std::function<void()>& zeigen) {
+        if (g == Geladen::Unveraendert) return true;
+        return gelesen(g == Geladen::Ja, zeigen);
+    }
     // Closes the window: its child window frame in the main window's area, else itself.
     void schliessen();
     // The address editor this window opened goes (told to unload first when `entladen`).
@@ -160,6 +169,7 @@ protected:
 private:
     bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
                  const std::function<void()>& fokus);
+    bool gelesen(bool ja, const std::function<void()>& zeigen);
 
     // Last: it may call back as soon as it is made.
     zk::FensterAktivierung aktivierung_{*this, [this] {

@@ -130,6 +130,13 @@ QString TextNehmen(zk::richtext::RichTextControl& t, bool rich) {
     return rich ? BIBModul01::Get_RTFTextFromControl(t, false) : klar;
 }
 
+void SoBreitWie(zk::MaskedLineEdit& box, const char* muster) {
+    const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
+                       4 * box.fontMetrics().averageCharWidth();
+    box.setMinimumWidth(breite);
+    box.setMaximumWidth(breite);
+}
+
 QToolButton* Knopf(QWidget* parent, int index, const QString& tip) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QStringLiteral("CSCmd_%1").arg(index));
@@ -291,6 +298,12 @@ void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QP
                          if (*fokus) (*fokus)->setFocus(Qt::OtherFocusReason);
                          werkzeug(key);
                      });
+}
+
+void KundenuebersichtBeachten(zk::grid::ToolbarUI& leiste) {
+    if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
+    for (int i : {6, 7})
+        if (auto* item = leiste.item(i)) leiste.setVisible(*item, 0);
 }
 
 void FensterMenue(QMenu& menWin) {

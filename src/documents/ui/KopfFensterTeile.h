@@ -68,6 +68,10 @@ void TextZeigen(zk::richtext::RichTextControl& t, const QString& text, bool rich
 // only, else RTF (`rich`) or its plain text.
 QString TextNehmen(zk::richtext::RichTextControl& t, bool rich);
 
+// Box `box` as wide as the text `muster` in its (adapted) font, with a small
+// margin: a short box (postcode, country code) no wider than what it holds.
+void SoBreitWie(zk::MaskedLineEdit& box, const char* muster);
+
 // A small picture button of the address block: the main window's picture 2, "..." without one.
 QToolButton* Knopf(QWidget* parent, int index, const QString& tip);
 
@@ -130,6 +134,10 @@ void RahmenNachziehen(QWidget& fenster);
 // `werkzeug` with the button's key. `letzterFokus` lives as long as `fenster`.
 void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
                          const std::function<void(const QString&)>& werkzeug);
+
+// Opened while the customer overview is open: that window keeps the address
+// editor, so header toolbar `leiste` hides its address editor's buttons.
+void KundenuebersichtBeachten(zk::grid::ToolbarUI& leiste);
 
 // Fills `menWin` with the open child windows of the main window each time it opens.
 void FensterMenue(QMenu& menWin);

@@ -106,16 +106,10 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     namespace D = Zk4RechKopfFrmDetail;
     using L = D::L;
     // The short boxes are as wide as what they hold, in the adapted font.
-    for (const auto& [i, muster] :
-         {std::pair{int(L::ImRPlz), "MMMM"}, std::pair{int(L::ImLPlz), "MMMM"},
-          std::pair{int(L::ImRLndCode), "MMM"}, std::pair{int(L::ImLLndCode), "MMM"},
-          std::pair{int(L::ImFWaeh), "MMMM"}}) {
-        zk::MaskedLineEdit& box = *Im[size_t(i)];
-        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
-                           4 * box.fontMetrics().averageCharWidth();
-        box.setMinimumWidth(breite);
-        box.setMaximumWidth(breite);
-    }
+    for (const auto& [i, muster] : {std::pair{int(L::ImRPlz), "MMMM"}, std::pair{int(L::ImLPlz), "MMMM"},
+                                    std::pair{int(L::ImRLndCode), "MMM"},
+                                    std::pair{int(L::ImLLndCode), "MMM"}, std::pair{int(L::ImFWaeh), "MMMM"}})
+        KopfFensterTeile::SoBreitWie(*Im[size_t(i)], muster);
     for (int i :
          {L::ImZei, L::ImOrt, L::ImDat, L::ImBauVorh, L::ImBasAnb, L::ImNrVerweis, L::ImKdNr, L::ImLKdNr})
         Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1100));

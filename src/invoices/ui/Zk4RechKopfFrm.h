@@ -31,33 +31,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "documents/ui/KopfFensterKlassen.h"
 #include "documents/ui/KopfFensterRahmen.h"
 #include "invoices/core/RechnungsKopfLogik.h"
 #include "invoices/core/RechnungsKopfRegeln.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-
-namespace zk {
-class MaskedLineEdit;
-namespace grid {
-class ToolbarUI;
-}
-namespace richtext {
-class RichTextButtonBar;
-class RichTextControl;
-class RichTextRuler;
-class RichTextStatusBar;
-}  // namespace richtext
-}  // namespace zk
 
 class Zk4RechKopfFrm : public KopfFensterRahmen {
     Q_OBJECT
@@ -120,7 +97,7 @@ public:
     std::array<QPushButton*, 2> Cmd{};
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void entladen() override;
     // The invoice header window keeps no smallest size of its own.
     void resizeEvent(QResizeEvent* e) override;
 

@@ -50,10 +50,7 @@ bool Zk4RechKopfFrm::Form_Load() {
         TxtBut1[size_t(k)]->refresh();
         Txt1[size_t(k)]->setEnabled(false);
     }
-    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
-        for (int i : {6, 7})
-            if (auto* item = ToBa->item(i)) ToBa->setVisible(*item, 0);
-    }
+    KopfFensterTeile::KundenuebersichtBeachten(*ToBa);
     zk::MainWindowService::current().QMggfWeg();
     FormGeladen_ = true;
     SSTab->setCurrentIndex(0);
@@ -65,20 +62,13 @@ void Zk4RechKopfFrm::Form_Activate() {
     if (!FormGeladen_ || geschlossen_) return;
     zk::MainWindowService::current().QMggfWeg();
     RechnungsKopfWerte werte;
-    switch (logik_->aktivieren(werte)) {
-        case RechnungsKopfLogik::Geladen::Ja:
+    // Nothing to edit: the window goes without saving (the user was told why).
+    if (!gelesen(logik_->aktivieren(werte), [&] {
             werte_ = werte;
             maskeZeigen();
             sperrenZeigen();
-            geladen_ = true;
-            break;
-        case RechnungsKopfLogik::Geladen::Unveraendert: break;
-        case RechnungsKopfLogik::Geladen::Fehlt:
-        case RechnungsKopfLogik::Geladen::Fehler:
-            verloren_ = true;
-            QTimer::singleShot(0, this, [this] { schliessen(); });
-            return;
-    }
+        }))
+        return;
     pCurrSaNr = logik_->pCurrSaNr;
     BefehleFreigeben();
 }
@@ -201,20 +191,11 @@ RechnungsKopfLogik::Gespeichert Zk4RechKopfFrm::KopfSpeichern(RechnungsKopfLogik
 
 void Zk4RechKopfFrm::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
 
-void Zk4RechKopfFrm::closeEvent(QCloseEvent* e) {
-    if (geschlossen_) {
-        e->accept();
-        return;
-    }
-    geschlossen_ = true;
-    if (FormGeladen_) {
-        // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
-        if (geladen_ && !verloren_) (void)KopfSpeichern(RechnungsKopfLogik::Anlass::Schliessen);
-        // An invoice this window marked as sent: the list tells its opportunity.
-        setProperty("NeuVersandt", logik_->neuVersandt());
-        logik_->schliessen();
-        abmelden();
-    }
-    e->accept();
-    KopfFensterTeile::RahmenNachziehen(*this);
+void Zk4RechKopfFrm::entladen() {
+    // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
+    if (geladen_ && !verloren_) (void)KopfSpeichern(RechnungsKopfLogik::Anlass::Schliessen);
+    // An invoice this window marked as sent: the list tells its opportunity.
+    setProperty("NeuVersandt", logik_->neuVersandt());
+    logik_->schliessen();
+    abmelden();
 }

@@ -92,11 +92,7 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     BIBModul01::L_FormAnpassen(*this);
     // The short boxes are as wide as what they hold, in the adapted font.
     const auto schmal = [this](int i, const char* muster) {
-        zk::MaskedLineEdit& box = *Im[size_t(i)];
-        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
-                           4 * box.fontMetrics().averageCharWidth();
-        box.setMinimumWidth(breite);
-        box.setMaximumWidth(breite);
+        KopfFensterTeile::SoBreitWie(*Im[size_t(i)], muster);
     };
     for (int i : {10, 22, 31}) schmal(i, "MMMMMMM");
     for (int i : {34, 35, 36}) schmal(i, "MMM");

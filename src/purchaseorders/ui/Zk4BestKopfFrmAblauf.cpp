@@ -61,11 +61,7 @@ bool Zk4BestKopfFrm::Form_Load() {
     TXStatBar1->setCaptions(zk::Txt(2290), zk::Txt(2285), zk::Txt(2280));
     textFokus(0);
     for (QWidget* p : SSPan) p->setEnabled(false);
-    // Opened from the customer overview: that window keeps the address editor.
-    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
-        for (int i : {6, 7})
-            if (auto* item = ToBa1->item(i)) ToBa1->setVisible(*item, 0);
-    }
+    KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     zk::MainWindowService::current().QMggfWeg();
     if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell())
         walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Bestellung, this);
@@ -82,8 +78,8 @@ void Zk4BestKopfFrm::Form_Activate() {
     if (!FormGeladen_ || geschlossen_) return;
     zk::MainWindowService::current().QMggfWeg();
     BestKopfWerte werte;
-    switch (logik_->aktivieren(werte)) {
-        case Zk4BestKopfLogik::Geladen::Ja:
+    // Nothing to edit: the window goes without saving (the user was told why).
+    if (!gelesen(logik_->aktivieren(werte), [&] {
             werte_ = werte;
             maskeZeigen();
             nurLesenZeigen();
@@ -92,15 +88,8 @@ void Zk4BestKopfFrm::Form_Activate() {
             TabWaehlen(BestKopfRegeln::kTabKopfdaten);
             BIBModul01::SetFocusSafe(Im[1]);
             BIBModul01::SetFocusSafe(Im[0]);
-            break;
-        case Zk4BestKopfLogik::Geladen::Unveraendert: break;
-        case Zk4BestKopfLogik::Geladen::Fehlt:
-        case Zk4BestKopfLogik::Geladen::Fehler:
-            // Nothing to edit: the window goes without saving (the user was told why).
-            verloren_ = true;
-            QTimer::singleShot(0, this, [this] { schliessen(); });
-            return;
-    }
+        }))
+        return;
     pCurrSaNr = logik_->pCurrSaNr;
     ToolBarStatusSetzen();
     // The blank walk takes its step at every turn.
@@ -269,26 +258,17 @@ Zk4BestKopfLogik::Gespeichert Zk4BestKopfFrm::KopfSpeichern(Zk4BestKopfLogik::An
     return g;
 }
 
-void Zk4BestKopfFrm::closeEvent(QCloseEvent* e) {
-    if (geschlossen_) {
-        e->accept();
-        return;
+void Zk4BestKopfFrm::entladen() {
+    // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
+    if (geladen_ && !verloren_) {
+        if (SpeichernBeimSchliessen_) vorTabwechsel(aktuellerTab());
+        (void)KopfSpeichern(Zk4BestKopfLogik::Anlass::Schliessen);
     }
-    geschlossen_ = true;
-    if (FormGeladen_) {
-        // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
-        if (geladen_ && !verloren_) {
-            if (SpeichernBeimSchliessen_) vorTabwechsel(aktuellerTab());
-            (void)KopfSpeichern(Zk4BestKopfLogik::Anlass::Schliessen);
-        }
-        logik_->schliessen();
-        if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
-        BIBModul01::L_FormLayoutSpeichern(*this);
-        // The customer overview keeps its address editor.
-        if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) adressverwaltung_.reset();
-        KopfFensterTeile::Abgemeldet(pBackForm);
-        emit OnFormUnload();
-    }
-    e->accept();
-    KopfFensterTeile::RahmenNachziehen(*this);
+    logik_->schliessen();
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+    BIBModul01::L_FormLayoutSpeichern(*this);
+    // The customer overview keeps its address editor.
+    if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) adressverwaltung_.reset();
+    KopfFensterTeile::Abgemeldet(pBackForm);
+    emit OnFormUnload();
 }

@@ -107,13 +107,8 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) 
     BIBModul01::L_FormAnpassen(*this);
     for (int i : {4, 15, 1, 21}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
     // The postcode and the country code are as wide as what they hold, in the adapted font.
-    for (const auto& [i, muster] : {std::pair{9, "MMMMMMM"}, std::pair{18, "MMM"}}) {
-        zk::MaskedLineEdit& box = *Im[size_t(i)];
-        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
-                           4 * box.fontMetrics().averageCharWidth();
-        box.setMinimumWidth(breite);
-        box.setMaximumWidth(breite);
-    }
+    for (const auto& [i, muster] : {std::pair{9, "MMMMMMM"}, std::pair{18, "MMM"}})
+        KopfFensterTeile::SoBreitWie(*Im[size_t(i)], muster);
     // The lists show their longest entry whole.
     for (int i = 1; i <= 3; ++i) Cmb1[size_t(i)]->setMinimumWidth(Cmb1[size_t(i)]->sizeHint().width());
     for (int i : {0, 5, 6, 7, 8, 10, 11, 17}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(2600));

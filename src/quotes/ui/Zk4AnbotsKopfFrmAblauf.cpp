@@ -64,11 +64,7 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
 
     // The calendar export is offered where its window is there.
     cmdExpOutlook->setVisible(zk::DialogRegistry::current().has(Zk4AnbotsKopfFrmAblaufDetail::kKalender));
-    // Opened from the customer overview: that window has the address editor.
-    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
-        for (int i : {6, 7})
-            if (auto* item = ToBa1->item(i)) ToBa1->setVisible(*item, 0);
-    }
+    KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     const bool intern = logik_->adressen().IntLizVW();
     for (int i : {25, 26}) L[size_t(i)]->setVisible(intern);
     for (int i : {21, 22}) Im[size_t(i)]->setVisible(intern);
@@ -93,8 +89,8 @@ void Zk4AnbotsKopfFrm::Form_Activate() {
     if (!FormGeladen_ || geschlossen_) return;
     zk::MainWindowService::current().QMggfWeg();
     AnbotsKopfWerte werte;
-    switch (logik_->aktivieren(werte)) {
-        case AnbotsKopfLogik::Geladen::Ja:
+    // Nothing to edit: the window goes without saving (the user was told why).
+    if (!gelesen(logik_->aktivieren(werte), [&] {
             zeigt_ = true;
             for (bool& g : TxtGeaendert_) g = false;
             textGeladen_ = {};
@@ -102,16 +98,8 @@ void Zk4AnbotsKopfFrm::Form_Activate() {
             maskeZeigen();
             nurLesenZeigen();
             zeigt_ = false;
-            geladen_ = true;
-            break;
-        case AnbotsKopfLogik::Geladen::Unveraendert: break;
-        case AnbotsKopfLogik::Geladen::Fehlt:
-        case AnbotsKopfLogik::Geladen::Fehler:
-            // Nothing to edit: the window goes without saving (the user was told why).
-            verloren_ = true;
-            QTimer::singleShot(0, this, [this] { schliessen(); });
-            return;
-    }
+        }))
+        return;
     pCurrSaNr = logik_->pCurrSaNr;
     TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
     BIBModul01::SetFocusSafe(Im[1]);
@@ -266,30 +254,21 @@ AnbotsKopfLogik::Gespeichert Zk4AnbotsKopfFrm::KopfSpeichern(AnbotsKopfLogik::An
     return g;
 }
 
-void Zk4AnbotsKopfFrm::closeEvent(QCloseEvent* e) {
-    if (geschlossen_) {
-        e->accept();
-        return;
+void Zk4AnbotsKopfFrm::entladen() {
+    if (geladen_ && !verloren_) {
+        if (SpeichernJN_) TabStrip1_BeforeClick(aktuellerTab());
+        // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
+        (void)KopfSpeichern(AnbotsKopfLogik::Anlass::Schliessen);
     }
-    geschlossen_ = true;
-    if (FormGeladen_) {
-        if (geladen_ && !verloren_) {
-            if (SpeichernJN_) TabStrip1_BeforeClick(aktuellerTab());
-            // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
-            (void)KopfSpeichern(AnbotsKopfLogik::Anlass::Schliessen);
-        }
-        logik_->schliessen();
-        if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
-        BIBModul01::L_FormLayoutSpeichern(*this);
-        // The address editor goes with this window, unless the customer overview uses it.
-        if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
-            std::unique_ptr<QObject> adressen = std::move(adressverwaltung_);
-            if (!adressen && zk::DialogRegistry::current().has(QStringLiteral("ADRBearbeitenFrm")))
-                adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
-            if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
-        }
-        KopfFensterTeile::Abgemeldet(pBackForm);
+    logik_->schliessen();
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+    BIBModul01::L_FormLayoutSpeichern(*this);
+    // The address editor goes with this window, unless the customer overview uses it.
+    if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
+        std::unique_ptr<QObject> adressen = std::move(adressverwaltung_);
+        if (!adressen && zk::DialogRegistry::current().has(QStringLiteral("ADRBearbeitenFrm")))
+            adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
+        if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
     }
-    e->accept();
-    KopfFensterTeile::RahmenNachziehen(*this);
+    KopfFensterTeile::Abgemeldet(pBackForm);
 }

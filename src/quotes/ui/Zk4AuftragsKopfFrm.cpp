@@ -85,13 +85,8 @@ Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : KopfFensterRahmen(pare
     PfeilListen_ = {Cmb1[0], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     // The postcode, the country code and the currency are as wide as what they hold, in the adapted font.
-    for (const auto& [i, muster] : {std::pair{12, "MMMMMMM"}, std::pair{15, "MMM"}, std::pair{19, "MMMM"}}) {
-        zk::MaskedLineEdit& box = *Im[size_t(i)];
-        const int breite = box.fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
-                           4 * box.fontMetrics().averageCharWidth();
-        box.setMinimumWidth(breite);
-        box.setMaximumWidth(breite);
-    }
+    for (const auto& [i, muster] : {std::pair{12, "MMMMMMM"}, std::pair{15, "MMM"}, std::pair{19, "MMMM"}})
+        KopfFensterTeile::SoBreitWie(*Im[size_t(i)], muster);
     for (int i : {0, 2, 3, 5, 6, 1}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
     Im[4]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
     Im[0]->setMinimumWidth(zk::DialogTwips::Zoomed(2600));

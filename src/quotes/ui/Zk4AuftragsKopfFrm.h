@@ -28,34 +28,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "documents/ui/KopfFensterKlassen.h"
 #include "documents/ui/KopfFensterRahmen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "quotes/core/AuftragsKopfLogik.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-
-namespace zk {
-class MaskedLineEdit;
-namespace grid {
-class ToolbarUI;
-}
-namespace richtext {
-class RichTextButtonBar;
-class RichTextControl;
-class RichTextRuler;
-class RichTextStatusBar;
-}  // namespace richtext
-}  // namespace zk
 
 class Zk4AuftragsKopfFrm : public KopfFensterRahmen, public Zk4LueckenKopf {
     Q_OBJECT
@@ -111,7 +87,7 @@ public:
     std::array<QPushButton*, 2> Cmd{};
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void entladen() override;
 
 private:
     // Building (Zk4AuftragsKopfFrm.cpp).

@@ -49,11 +49,7 @@ bool Zk4AuftragsKopfFrm::Form_Load() {
         {KopfFensterTeile::TextSeite{nullptr, Txt1[0], TXRuler1[0], TXStatBar1[0], TxtBut1},
          KopfFensterTeile::TextSeite{nullptr, Txt1[1], TXRuler1[1], TXStatBar1[1], nullptr}});
     for (auto* t : Txt1) t->setEnabled(false);
-    // Opened from the customer overview: that window has the address editor.
-    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
-        for (int i : {6, 7})
-            if (auto* item = ToBa->item(i)) ToBa->setVisible(*item, 0);
-    }
+    KopfFensterTeile::KundenuebersichtBeachten(*ToBa);
     zk::MainWindowService::current().QMggfWeg();
     if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell())
         walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Auftrag, this);
@@ -72,21 +68,13 @@ void Zk4AuftragsKopfFrm::Form_Activate() {
     if (!FormGeladen_ || geschlossen_) return;
     zk::MainWindowService::current().QMggfWeg();
     AuftragsKopfWerte werte;
-    switch (logik_->aktivieren(werte)) {
-        case AuftragsKopfLogik::Geladen::Ja:
+    // Nothing to edit: the window goes without saving (the user was told why).
+    if (!gelesen(logik_->aktivieren(werte), [&] {
             werte_ = werte;
             maskeZeigen();
             nurLesenZeigen();
-            geladen_ = true;
-            break;
-        case AuftragsKopfLogik::Geladen::Unveraendert: break;
-        case AuftragsKopfLogik::Geladen::Fehlt:
-        case AuftragsKopfLogik::Geladen::Fehler:
-            // Nothing to edit: the window goes without saving (the user was told why).
-            verloren_ = true;
-            QTimer::singleShot(0, this, [this] { schliessen(); });
-            return;
-    }
+        }))
+        return;
     pCurrSaNr = logik_->pCurrSaNr;
     BefehleFreigeben();
     // The walk through the blanks goes on (on the header as loaded): in the
@@ -193,19 +181,10 @@ AuftragsKopfLogik::Gespeichert Zk4AuftragsKopfFrm::KopfSpeichern(AuftragsKopfLog
     return g;
 }
 
-void Zk4AuftragsKopfFrm::closeEvent(QCloseEvent* e) {
-    if (geschlossen_) {
-        e->accept();
-        return;
-    }
-    geschlossen_ = true;
-    if (FormGeladen_) {
-        // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
-        if (geladen_ && !verloren_) (void)KopfSpeichern(AuftragsKopfLogik::Anlass::Schliessen);
-        logik_->schliessen();
-        if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
-        abmelden();
-    }
-    e->accept();
-    KopfFensterTeile::RahmenNachziehen(*this);
+void Zk4AuftragsKopfFrm::entladen() {
+    // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
+    if (geladen_ && !verloren_) (void)KopfSpeichern(AuftragsKopfLogik::Anlass::Schliessen);
+    logik_->schliessen();
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+    abmelden();
 }
