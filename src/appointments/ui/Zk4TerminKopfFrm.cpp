@@ -70,8 +70,7 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) 
 Zk4TerminKopfFrm::~Zk4TerminKopfFrm() = default;
 
 void Zk4TerminKopfFrm::aufbauen() {
-    menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menu"));
+    menu = menueLeisteAnlegen();
     menBearbeiten = menu->addMenu(QStringLiteral("&Bearbeiten"));
     menBearbeiten->setObjectName(QStringLiteral("menBA"));
     const QString texte[2] = {QStringLiteral("Adressen nach &Nummern suchen\tF2"),
@@ -86,8 +85,7 @@ void Zk4TerminKopfFrm::aufbauen() {
     connect(menHelp, &QAction::triggered, this,
             [this] { zk::MainWindowService::current().hilfe(objectName()); });
 
-    ToBa1 = new zk::grid::ToolbarUI(this);
-    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
     std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(
         {{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
          {2, "ID_F3", 4, "Adresse nach Text suchen"},
@@ -100,11 +98,8 @@ void Zk4TerminKopfFrm::aufbauen() {
          {9, "", 0, ""},
          {10, "ID_Help", 34, "F1 - Hilfe"}});
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
-    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
-                                          [this](const QString& key) { werkzeug(key); });
 
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
     SSPan1 = kopfdatenSeite();
     SSPan1->setObjectName(QStringLiteral("SSPan_1"));
     TabStrip1->addTab(SSPan1, QStringLiteral("&1 - Kopfdaten"));
@@ -231,11 +226,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     g->setColumnStretch(1, 1);
     g->setRowStretch(2, 1);
 
-    QWidget* vorher = nullptr;
-    const auto weiter = [&vorher](QWidget* w) {
-        if (vorher) QWidget::setTabOrder(vorher, w);
-        vorher = w;
-    };
+    KopfFensterTeile::TabFolge weiter;
     weiter(Cmb1[0]);
     weiter(Cmb1[1]);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 12, 13, 14, 15, 16}) weiter(Im[size_t(i)]);

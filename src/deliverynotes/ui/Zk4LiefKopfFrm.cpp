@@ -77,10 +77,8 @@ Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
 Zk4LiefKopfFrm::~Zk4LiefKopfFrm() = default;
 
 void Zk4LiefKopfFrm::aufbauen() {
-    menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menu"));
-    ToBa1 = new zk::grid::ToolbarUI(this);
-    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    menu = menueLeisteAnlegen();
+    ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
     const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
         *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Lieferschein erfassen"),
         [this](int i) { menBA_Click(i); });
@@ -98,11 +96,8 @@ void Zk4LiefKopfFrm::aufbauen() {
                                       {7, "", 0, ""},
                                       {8, "ID_Help", 34, "F1 - Hilfe"}});
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
-    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
-                                          [this](const QString& key) { werkzeug(key); });
 
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
     SSPan1 = kopfdatenSeite();
     SSPan1->setObjectName(QStringLiteral("SSPan_1"));
     TabStrip1->addTab(SSPan1, QStringLiteral("&1 - Kopfdaten"));
@@ -110,8 +105,7 @@ void Zk4LiefKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa1, *TabStrip1, zk::Txt(820), zk::Txt(815),
                                              [this](int i) { Cmd_Click(i); });
     tabReihenfolge();
-    // The window sees every key and focus change of its controls first.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    ereignisseAbfangen();
 }
 
 QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
@@ -227,11 +221,7 @@ QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int basis, int land
 }
 
 void Zk4LiefKopfFrm::tabReihenfolge() {
-    QWidget* vorher = nullptr;
-    const auto weiter = [&vorher](QWidget* w) {
-        if (vorher) QWidget::setTabOrder(vorher, w);
-        vorher = w;
-    };
+    KopfFensterTeile::TabFolge weiter;
     for (int i : {0, 1, 2, 3, 20}) weiter(Im[size_t(i)]);
     for (int i = 12; i <= 19; ++i) weiter(Im[size_t(i)]);
     weiter(Im[21]);

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "documents/ui/KopfFensterTeile.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
@@ -116,6 +118,31 @@ void KopfFensterRahmen::closeEvent(QCloseEvent* e) {
     if (FormGeladen_) entladen();
     e->accept();
     KopfFensterTeile::RahmenNachziehen(*this);
+}
+
+QMenuBar* KopfFensterRahmen::menueLeisteAnlegen() {
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    return menu;
+}
+
+zk::grid::ToolbarUI* KopfFensterRahmen::werkzeugLeisteAnlegen(const QString& name) {
+    auto* leiste = new zk::grid::ToolbarUI(this);
+    leiste->setObjectName(name);
+    KopfFensterTeile::ToolbarAnschliessen(*leiste, *this, LetzterFokus_,
+                                          [this](const QString& key) { werkzeug(key); });
+    return leiste;
+}
+
+QTabWidget* KopfFensterRahmen::reiterAnlegen(const QString& name) {
+    auto* reiter = new QTabWidget(this);
+    reiter->setObjectName(name);
+    return reiter;
+}
+
+void KopfFensterRahmen::ereignisseAbfangen() {
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (auto* t : texte()) t->viewport()->installEventFilter(this);
 }
 
 void KopfFensterRahmen::schliessen() { KopfFensterTeile::Schliessen(*this); }

@@ -145,6 +145,15 @@ protected:
     }
     // Closes the window: its child window frame in the main window's area, else itself.
     void schliessen();
+    // Building: the menu bar "menu"; the toolbar `name`, whose buttons give
+    // the focus back to the last focused control and run werkzeug(); the tabs `name`.
+    QMenuBar* menueLeisteAnlegen();
+    zk::grid::ToolbarUI* werkzeugLeisteAnlegen(const QString& name);
+    QTabWidget* reiterAnlegen(const QString& name);
+    // The window sees every key and focus change of its controls (and of its
+    // texts' viewports) first.
+    void ereignisseAbfangen();
+
     // The address editor this window opened goes (told to unload first when `entladen`).
     void adressverwaltungSchliessen(bool entladen);
     // The end of a close: the layout kept, the opener's window shown again, OnFormUnload.

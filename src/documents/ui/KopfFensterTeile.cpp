@@ -306,6 +306,11 @@ void KundenuebersichtBeachten(zk::grid::ToolbarUI& leiste) {
         if (auto* item = leiste.item(i)) leiste.setVisible(*item, 0);
 }
 
+void TabFolge::operator()(QWidget* w) {
+    if (vorher_) QWidget::setTabOrder(vorher_, w);
+    vorher_ = w;
+}
+
 void FensterMenue(QMenu& menWin) {
     QMenu* menue = &menWin;
     // The open child windows of the main window; the chosen one comes to the front.

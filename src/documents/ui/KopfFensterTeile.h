@@ -139,6 +139,15 @@ void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QP
 // editor, so header toolbar `leiste` hides its address editor's buttons.
 void KundenuebersichtBeachten(zk::grid::ToolbarUI& leiste);
 
+// The tab order built control by control: each control given follows the one before.
+class TabFolge {
+public:
+    void operator()(QWidget* w);
+
+private:
+    QWidget* vorher_ = nullptr;
+};
+
 // Fills `menWin` with the open child windows of the main window each time it opens.
 void FensterMenue(QMenu& menWin);
 

@@ -134,10 +134,8 @@ Zk4RechKopfFrm::~Zk4RechKopfFrm() = default;
 
 void Zk4RechKopfFrm::aufbauen() {
     namespace D = Zk4RechKopfFrmDetail;
-    menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menu"));
-    ToBa = new zk::grid::ToolbarUI(this);
-    ToBa->setObjectName(QStringLiteral("ToBa"));
+    menu = menueLeisteAnlegen();
+    ToBa = werkzeugLeisteAnlegen(QStringLiteral("ToBa"));
     const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
         *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Rechnung erfassen"),
         [this](int i) { menBA_Click(i); });
@@ -146,11 +144,8 @@ void Zk4RechKopfFrm::aufbauen() {
     menWin = m.fenster;
     menHelp = m.hilfe;
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Rechnung bearbeiten"));
-    KopfFensterTeile::ToolbarAnschliessen(*ToBa, *this, LetzterFokus_,
-                                          [this](const QString& key) { werkzeug(key); });
 
-    SSTab = new QTabWidget(this);
-    SSTab->setObjectName(QStringLiteral("SSTab"));
+    SSTab = reiterAnlegen(QStringLiteral("SSTab"));
     Seite[0] = kopfdatenSeite();
     for (int k = 0; k < kTexte; ++k) {
         // Every text is rich text with its own button bar.
@@ -181,8 +176,7 @@ void Zk4RechKopfFrm::aufbauen() {
         if (FormGeladen_) SSTab_Click(index + 1);
     });
     tabReihenfolge();
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    for (auto* t : Txt1) t->viewport()->installEventFilter(this);
+    ereignisseAbfangen();
 }
 
 QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
@@ -384,11 +378,7 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
 
 void Zk4RechKopfFrm::tabReihenfolge() {
     using L = RechnungsKopfLogik;
-    QWidget* vorher = nullptr;
-    const auto weiter = [&vorher](QWidget* w) {
-        if (vorher) QWidget::setTabOrder(vorher, w);
-        vorher = w;
-    };
+    KopfFensterTeile::TabFolge weiter;
     for (int i = L::ImTit; i <= L::ImRLndCode; ++i) weiter(Im[size_t(i)]);
     weiter(Im[L::ImUID]);
     for (int i = L::ImLKdNr; i <= L::ImFWaehF; ++i) weiter(Im[size_t(i)]);

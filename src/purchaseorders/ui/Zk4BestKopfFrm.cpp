@@ -112,17 +112,12 @@ Zk4BestKopfFrm::~Zk4BestKopfFrm() {
 }
 
 void Zk4BestKopfFrm::aufbauen() {
-    menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menu"));
-    ToBa1 = new zk::grid::ToolbarUI(this);
-    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    menu = menueLeisteAnlegen();
+    ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
     menueAufbauen();
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Bestellung bearbeiten"));
-    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
-                                          [this](const QString& key) { werkzeug(key); });
 
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
     SSPan[0] = kopfdatenSeite();
     SSPan[1] = adressenSeite();
     SSPan[2] = textSeite();
@@ -141,9 +136,7 @@ void Zk4BestKopfFrm::aufbauen() {
         nachTabwechsel(index + 1);
     });
     tabReihenfolge();
-    // The window sees every key and focus change of its controls first.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    for (auto* t : Txt1) t->viewport()->installEventFilter(this);
+    ereignisseAbfangen();
 }
 
 QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
@@ -360,11 +353,7 @@ void Zk4BestKopfFrm::menueAufbauen() {
 }
 
 void Zk4BestKopfFrm::tabReihenfolge() {
-    QWidget* vorher = nullptr;
-    const auto weiter = [&vorher](QWidget* w) {
-        if (vorher) QWidget::setTabOrder(vorher, w);
-        vorher = w;
-    };
+    KopfFensterTeile::TabFolge weiter;
     weiter(Im[0]);
     weiter(Im[1]);
     weiter(Im[2]);

@@ -122,15 +122,12 @@ Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() {
 }
 
 void Zk4AnbotsKopfFrm::aufbauen() {
-    menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menu"));
-    ToBa1 = new zk::grid::ToolbarUI(this);
-    ToBa1->setObjectName(QStringLiteral("ToBa1"));
+    menu = menueLeisteAnlegen();
+    ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
     menueAufbauen();
-    ToolbarAufbauen();
+    KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
 
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
     SSPan[1] = kopfdatenSeite();
     SSPan[2] = textSeite(0);
     SSPan[3] = textSeite(1);
@@ -174,7 +171,7 @@ void Zk4AnbotsKopfFrm::aufbauen() {
         TabStrip1_Click(index + 1);
     });
     tabReihenfolge();
-    filterInstallieren();
+    ereignisseAbfangen();
 }
 
 QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
@@ -345,19 +342,9 @@ void Zk4AnbotsKopfFrm::menueAufbauen() {
     menHelp = m.hilfe;
 }
 
-void Zk4AnbotsKopfFrm::ToolbarAufbauen() {
-    KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
-    KopfFensterTeile::ToolbarAnschliessen(*ToBa1, *this, LetzterFokus_,
-                                          [this](const QString& key) { werkzeug(key); });
-}
-
 void Zk4AnbotsKopfFrm::tabReihenfolge() {
     const int folge[] = {0, 15, 1, 2, 3, 21, 22, 16, 4, 5, 6, 17, 7, 8, 9, 10, 11, 18, 12, 13, 14, 19, 20};
-    QWidget* vorher = nullptr;
-    const auto weiter = [&vorher](QWidget* w) {
-        if (vorher) QWidget::setTabOrder(vorher, w);
-        vorher = w;
-    };
+    KopfFensterTeile::TabFolge weiter;
     for (int i : folge) {
         weiter(Im[size_t(i)]);
         if (i == 3) weiter(Cmb1[3]);  // the status stands after the date
@@ -367,10 +354,4 @@ void Zk4AnbotsKopfFrm::tabReihenfolge() {
     weiter(Chk);
     weiter(Chk1);
     weiter(cmdExpOutlook);
-}
-
-void Zk4AnbotsKopfFrm::filterInstallieren() {
-    // The window sees every key and focus change of its controls first.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    for (auto* t : Txt1) t->viewport()->installEventFilter(this);
 }

@@ -103,11 +103,9 @@ private:
     QWidget* kopfdatenSeite();
     QWidget* textSeite(int k);
     void menueAufbauen();
-    void ToolbarAufbauen();
     void tabReihenfolge();
     // Applies a state text to the toolbar; commands whose windows are not there stay off.
     void leisteSetzen(const QString& zustand);
-    void filterInstallieren();
 
     // The record and the texts (Zk4AnbotsKopfFrmAblauf.cpp).
     // The save step: the controls into the header, written by the logic.

@@ -103,17 +103,12 @@ Zk4AuftragsKopfFrm::~Zk4AuftragsKopfFrm() {
 }
 
 void Zk4AuftragsKopfFrm::aufbauen() {
-    menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menu"));
-    ToBa = new zk::grid::ToolbarUI(this);
-    ToBa->setObjectName(QStringLiteral("ToBa"));
+    menu = menueLeisteAnlegen();
+    ToBa = werkzeugLeisteAnlegen(QStringLiteral("ToBa"));
     menueAufbauen();
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Auftrag bearbeiten"));
-    KopfFensterTeile::ToolbarAnschliessen(*ToBa, *this, LetzterFokus_,
-                                          [this](const QString& key) { werkzeug(key); });
 
-    SSTab = new QTabWidget(this);
-    SSTab->setObjectName(QStringLiteral("SSTab"));
+    SSTab = reiterAnlegen(QStringLiteral("SSTab"));
     Seite[0] = kopfdatenSeite();
     std::array<KopfFensterTeile::TextSeite, 2> texte;
     for (int k = 0; k < 2; ++k) {
@@ -140,9 +135,7 @@ void Zk4AuftragsKopfFrm::aufbauen() {
         if (FormGeladen_) SSTab_Click(index + 1);
     });
     tabReihenfolge();
-    // The window sees every key and focus change of its controls first.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    for (auto* t : Txt1) t->viewport()->installEventFilter(this);
+    ereignisseAbfangen();
 }
 
 QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
@@ -296,11 +289,7 @@ void Zk4AuftragsKopfFrm::menueAufbauen() {
 }
 
 void Zk4AuftragsKopfFrm::tabReihenfolge() {
-    QWidget* vorher = nullptr;
-    const auto weiter = [&vorher](QWidget* w) {
-        if (vorher) QWidget::setTabOrder(vorher, w);
-        vorher = w;
-    };
+    KopfFensterTeile::TabFolge weiter;
     for (int i : {0, 1, 2, 3, 4}) weiter(Im[size_t(i)]);
     weiter(Cmb1[0]);
     for (int i = 5; i <= 20; ++i) weiter(Im[size_t(i)]);
