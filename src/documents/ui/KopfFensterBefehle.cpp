@@ -1,5 +1,6 @@
 #include "documents/ui/KopfFensterBefehle.h"
 
+#include <QAction>
 #include <QObject>
 #include <QVariant>
 #include <QWidget>
@@ -19,7 +20,7 @@ bool PositionenDa() { return zk::DialogRegistry::current().has(kPositionen); }
 
 bool AdressenDa() { return zk::DialogRegistry::current().has(kAdressen); }
 
-void LeisteSetzen(zk::grid::ToolbarUI& leiste, const QString& zustand,
+void LeisteSetzen(zk::grid::ToolbarUI& leiste, const QString& zustand, bool gesperrt,
                   std::initializer_list<const char*> aus) {
     std::vector<zk::grid::ToolbarZeile> leer;
     BIBModul01::L_ToolbarAufbauen(2, leiste, leer, zustand);
@@ -28,7 +29,15 @@ void LeisteSetzen(zk::grid::ToolbarUI& leiste, const QString& zustand,
     };
     if (!PositionenDa()) ab("ID_F9");
     if (!AdressenDa()) ab("ID_ADR");
-    for (const char* key : aus) ab(key);
+    if (gesperrt)
+        for (const char* key : aus) ab(key);
+}
+
+void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, const QString& nummerText) {
+    menBA[0]->setEnabled(nummer);
+    menBA[0]->setText(nummerText + QStringLiteral("\tF2"));
+    menBA[1]->setEnabled(text);
+    menBA[3]->setEnabled(PositionenDa());
 }
 
 void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const std::function<void()>& erstellt) {

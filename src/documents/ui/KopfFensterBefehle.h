@@ -7,10 +7,13 @@
 
 #include <QString>
 
+#include <array>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
 
+class QAction;
 class QObject;
 class QWidget;
 
@@ -30,10 +33,23 @@ bool PositionenDa();
 bool AdressenDa();
 
 // Applies state text `zustand` to header toolbar `leiste`; F9 and "ID_ADR"
-// stay off without their windows, and the keys of `aus` (a read-only text is
-// not checked: "ID_RPR") go off too.
-void LeisteSetzen(zk::grid::ToolbarUI& leiste, const QString& zustand,
-                  std::initializer_list<const char*> aus);
+// stay off without their windows, and while the header is `gesperrt` the
+// keys of `aus` go off too (a read-only text is not checked).
+void LeisteSetzen(zk::grid::ToolbarUI& leiste, const QString& zustand, bool gesperrt,
+                  std::initializer_list<const char*> aus = {"ID_RPR"});
+
+// The menu's F2 and F3 items enabled as `nummer` and `text` say, F2 with
+// caption `nummerText`, F9 where the position editor is there.
+void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, const QString& nummerText);
+// The states `b` of a kind's rules (its Befehle: the toolbar's state text
+// `leiste`, the F2 and F3 items, the F2 caption) on the menu items `menBA`;
+// a state text that is not empty goes to `leisteSetzen`.
+template <class Befehle>
+void Anwenden(const Befehle& b, const std::array<QAction*, 4>& menBA,
+              const std::function<void(const QString&)>& leisteSetzen) {
+    MenueSetzen(menBA, b.nummerSuchen, b.textSuchen, b.nummerText);
+    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+}
 
 // Opens the position editor for document `satzNr` of kind `art` (its
 // DokumentArt, the editor's action) from header window `fenster`, which is

@@ -32,6 +32,11 @@ int KopfFensterRahmen::textIndex(const QObject* o) const {
     return -1;
 }
 
+QWidget* KopfFensterRahmen::eigenerFokus() const {
+    QWidget* fokus = QApplication::focusWidget();
+    return fokus && fokus->window() == window() ? fokus : nullptr;
+}
+
 QWidget* KopfFensterRahmen::befehlsFokus() const {
     QWidget* fokus = QApplication::focusWidget();
     if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;

@@ -106,6 +106,8 @@ protected:
     virtual void adressverwaltung() = 0;
     // The spell check the toolbar starts ("ID_RPR"); nothing by default.
     virtual void rechtschreibungWerkzeug() {}
+    // The focused control of this window, null when another window's has the focus.
+    QWidget* eigenerFokus() const;
     // The focused control of this window, else the one focused last: what F2 and F3 search for.
     QWidget* befehlsFokus() const;
     // A key of text control `k` the window's keys left: true when taken.

@@ -42,25 +42,18 @@
 int Zk4RechKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4RechKopfFrm::BefehleFreigeben() {
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->window() != window()) fokus = nullptr;
+    QWidget* fokus = eigenerFokus();
     const int im = feldIndex(fokus);
     const bool text = textIndex(fokus) >= 0;
     RechnungsKopfRegeln::Befehle b = RechnungsKopfRegeln::BefehleFuer(im, text, aktiv());
     // Nothing to search into a read-only field or text.
     if (felderGesperrt()) b.nummerSuchen = b.textSuchen = false;
-    menBA[0]->setEnabled(b.nummerSuchen);
-    menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
-    menBA[1]->setEnabled(b.textSuchen);
-    menBA[3]->setEnabled(KopfFensterBefehle::PositionenDa());
-    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+    KopfFensterBefehle::Anwenden(b, menBA, [this](const QString& z) { leisteSetzen(z); });
 }
 
 void Zk4RechKopfFrm::leisteSetzen(const QString& zustand) {
-    if (felderGesperrt())
-        KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, {"ID_RPR", "ID_F2", "ID_F3"});
-    else
-        KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, {});
+    // Nothing to check or search in a read-only header.
+    KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, felderGesperrt(), {"ID_RPR", "ID_F2", "ID_F3"});
 }
 
 // ---- Commands ---------------------------------------------------------------------

@@ -45,26 +45,18 @@ QLabel* Zk4BestKopfFrm::landName(int block) const {
 }
 
 void Zk4BestKopfFrm::ToolBarStatusSetzen() {
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->window() != window()) fokus = nullptr;
+    QWidget* fokus = eigenerFokus();
     BestKopfRegeln::Fokus art = BestKopfRegeln::Fokus::Sonstiges;
     if (const int im = feldIndex(fokus); im >= 0) art = BestKopfRegeln::FokusVonFeld(im);
     if (textIndex(fokus) >= 0) art = BestKopfRegeln::Fokus::Text;
     const BestKopfRegeln::Befehle b = BestKopfRegeln::BefehleFuer(art, aktiv());
-    menBA[0]->setEnabled(b.nummerSuchen);
-    menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
-    menBA[1]->setEnabled(b.textSuchen);
-    menBA[3]->setEnabled(KopfFensterBefehle::PositionenDa());
-    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+    KopfFensterBefehle::Anwenden(b, menBA, [this](const QString& z) { leisteSetzen(z); });
 }
 
 void Zk4BestKopfFrm::leisteSetzen(const QString& zustand) {
     if (zustand.isEmpty()) return;
     // A read-only text is not checked.
-    if (logik_->nurLesen())
-        KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, {"ID_RPR"});
-    else
-        KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, {});
+    KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, logik_->nurLesen());
 }
 
 // ---- Commands ---------------------------------------------------------------------

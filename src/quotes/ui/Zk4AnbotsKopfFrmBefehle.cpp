@@ -63,25 +63,17 @@ using KopfFensterTeile::Umschaltung;
 int Zk4AnbotsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4AnbotsKopfFrm::BefehleFreigeben() {
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->window() != window()) fokus = nullptr;
+    QWidget* fokus = eigenerFokus();
     AnbotsKopfRegeln::Fokus art = AnbotsKopfRegeln::Fokus::Sonstiges;
     if (const int im = feldIndex(fokus); im >= 0) art = AnbotsKopfRegeln::FokusVonFeld(im);
     if (textIndex(fokus) >= 0) art = AnbotsKopfRegeln::Fokus::Text;
     const AnbotsKopfRegeln::Befehle b = AnbotsKopfRegeln::BefehleFuer(art, istAktiv());
-    menBA[0]->setEnabled(b.nummerSuchen);
-    menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
-    menBA[1]->setEnabled(b.textSuchen);
-    menBA[3]->setEnabled(KopfFensterBefehle::PositionenDa());
-    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+    KopfFensterBefehle::Anwenden(b, menBA, [this](const QString& z) { leisteSetzen(z); });
 }
 
 void Zk4AnbotsKopfFrm::leisteSetzen(const QString& zustand) {
     // A read-only text is not checked.
-    if (logik_->nurLesen())
-        KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, {"ID_RPR"});
-    else
-        KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, {});
+    KopfFensterBefehle::LeisteSetzen(*ToBa1, zustand, logik_->nurLesen());
 }
 
 // ---- Commands ---------------------------------------------------------------------

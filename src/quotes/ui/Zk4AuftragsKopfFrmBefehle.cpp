@@ -41,25 +41,17 @@
 int Zk4AuftragsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4AuftragsKopfFrm::BefehleFreigeben() {
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->window() != window()) fokus = nullptr;
+    QWidget* fokus = eigenerFokus();
     AuftragsKopfRegeln::Fokus art = AuftragsKopfRegeln::Fokus::Sonstiges;
     if (const int im = feldIndex(fokus); im >= 0) art = AuftragsKopfRegeln::FokusVonFeld(im);
     if (textIndex(fokus) >= 0) art = AuftragsKopfRegeln::Fokus::Text;
     const AuftragsKopfRegeln::Befehle b = AuftragsKopfRegeln::BefehleFuer(art, aktiv());
-    menBA[0]->setEnabled(b.nummerSuchen);
-    menBA[0]->setText(b.nummerText + QStringLiteral("\tF2"));
-    menBA[1]->setEnabled(b.textSuchen);
-    menBA[3]->setEnabled(KopfFensterBefehle::PositionenDa());
-    if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
+    KopfFensterBefehle::Anwenden(b, menBA, [this](const QString& z) { leisteSetzen(z); });
 }
 
 void Zk4AuftragsKopfFrm::leisteSetzen(const QString& zustand) {
     // A read-only text is not checked.
-    if (logik_->nurLesen())
-        KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, {"ID_RPR"});
-    else
-        KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, {});
+    KopfFensterBefehle::LeisteSetzen(*ToBa, zustand, logik_->nurLesen());
 }
 
 // ---- Commands ---------------------------------------------------------------------
