@@ -23,6 +23,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/KopfEingaben.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -213,6 +214,25 @@ zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QS
         box->setMaxLength(breite);
     box->keyDownHandler = [taste, i](qint16& keyCode, qint16& shift) { taste(i, keyCode, shift); };
     return box;
+}
+
+void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_01::DokumentArtInfo& art,
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
+               const std::function<void(int, qint16&, qint16&)>& taste) {
+    for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
+        const FeldZeile& f = zeilen[i];
+        int breite = 0;
+        if (*f.feld)
+            for (const QString& name : QString::fromLatin1(f.feld).split(QLatin1Char('+'))) {
+                const GLTyp::FieldInfo* feld = GLTyp::FindField(art.felder, name.toStdString());
+                breite += feld ? feld->width : 0;
+            }
+        auto* box = Feldbox(seite, int(i), QString::fromLatin1(f.code),
+                            *f.feld ? satz + QLatin1Char('.') + QString::fromLatin1(f.feld) : QString(),
+                            std::min(f.laenge, breite > 0 ? breite : f.laenge), taste);
+        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+        boxen[i] = box;
+    }
 }
 
 std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,

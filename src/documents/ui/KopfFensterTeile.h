@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class ADRV3Cls;
 class QKeyEvent;
@@ -28,6 +29,10 @@ class QObject;
 class QPushButton;
 class QToolButton;
 class QWidget;
+
+namespace modZk4_01 {
+struct DokumentArtInfo;
+}
 
 namespace zk {
 class MaskedLineEdit;
@@ -97,6 +102,21 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
 // binding `breite` characters long. Its keys go to `taste(i, keyCode, shift)`.
 zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
                             const std::function<void(int, qint16&, qint16&)>& taste);
+
+// One input box of a header page: its record field (empty for none; "A+B"
+// for a box that holds two fields), the most characters it takes and its
+// input code.
+struct FeldZeile {
+    const char* feld;
+    int laenge;
+    const char* code;
+};
+// The boxes of table `zeilen` on `seite` into `boxen` (as many): each bound
+// to its fields of the header record `satz` of kind `art` ("AnbotKopf") and
+// no longer than they are, a date box ("d") with its input pattern.
+void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_01::DokumentArtInfo& art,
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
+               const std::function<void(int, qint16&, qint16&)>& taste);
 
 // The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
 // "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index

@@ -20,6 +20,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
@@ -37,11 +38,7 @@ namespace Zk4RechKopfFrmDetail {
 using L = RechnungsKopfLogik;
 
 // An input box: its record field (for the width), the most characters it takes and its input code.
-struct Feld {
-    const char* feld;
-    int laenge;
-    const char* code;
-};
+using Feld = KopfFensterTeile::FeldZeile;
 // By box index (RechnungsKopfLogik::Eingabe).
 constexpr Feld kFelder[RechnungsKopfWerte::kEingaben] = {
     {"Tit", 40, "a"},
@@ -183,24 +180,10 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     namespace D = Zk4RechKopfFrmDetail;
     using L = D::L;
     auto* seite = new QWidget;
-    for (int i = 0; i < RechnungsKopfWerte::kEingaben; ++i) {
-        const D::Feld& f = D::kFelder[i];
-        // The VAT number's box holds both of its fields.
-        int breite = 0;
-        if (*f.feld)
-            for (const QString& name : QString::fromLatin1(f.feld).split(QLatin1Char('+'))) {
-                const GLTyp::FieldInfo* feld =
-                    GLTyp::FindField(GLTyp::RechnungKopf::kFields, name.toStdString());
-                breite += feld ? feld->width : 0;
-            }
-        auto* box = KopfFensterTeile::Feldbox(
-            *seite, i, QString::fromLatin1(f.code),
-            *f.feld ? QStringLiteral("RechnungKopf.") + QString::fromLatin1(f.feld) : QString(),
-            std::min(f.laenge, breite > 0 ? breite : f.laenge),
-            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
-        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        Im[size_t(i)] = box;
-    }
+    KopfFensterTeile::Feldboxen(
+        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
+        QStringLiteral("RechnungKopf"), Im,
+        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
     const auto im = [this](int i) { return Im[size_t(i)]; };
     LNr = D::Wert(seite, "LNr", 1100);
     LBauVorh = D::Wert(seite, "LBauVorh", 1100);

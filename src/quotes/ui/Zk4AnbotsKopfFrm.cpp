@@ -24,6 +24,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
@@ -45,11 +46,7 @@ namespace Zk4AnbotsKopfFrmDetail {
 
 // An input box of the header: its record field (empty for none), the most
 // characters it takes and its input code.
-struct Feld {
-    const char* feld;
-    int laenge;
-    const char* code;
-};
+using Feld = KopfFensterTeile::FeldZeile;
 // By box index 0..22; the dates carry their input pattern, the numbers their format.
 constexpr Feld kFelder[23] = {
     {"Tit", 40, "a"},
@@ -191,18 +188,10 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
     // The value labels are as tall as a line of text, also while empty.
     for (int i : {2, 18, 21, 22}) L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
-    for (int i = 0; i < 23; ++i) {
-        const D::Feld& f = D::kFelder[i];
-        const GLTyp::FieldInfo* feld =
-            *f.feld ? GLTyp::FindField(GLTyp::AnbotKopf::kFields, f.feld) : nullptr;
-        auto* box = KopfFensterTeile::Feldbox(
-            *seite, i, QString::fromLatin1(f.code),
-            *f.feld ? QStringLiteral("AnbotKopf.") + QString::fromLatin1(f.feld) : QString(),
-            *f.feld ? std::min(f.laenge, feld ? feld->width : f.laenge) : f.laenge,
-            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
-        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        Im[size_t(i)] = box;
-    }
+    KopfFensterTeile::Feldboxen(
+        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
+        QStringLiteral("AnbotKopf"), Im,
+        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
     for (int i = 1; i <= 3; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));

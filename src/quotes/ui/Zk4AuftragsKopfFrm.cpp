@@ -21,6 +21,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
@@ -35,11 +36,7 @@
 namespace Zk4AuftragsKopfFrmDetail {
 
 // An input box of the header: its record field, the most characters it takes and its input code.
-struct Feld {
-    const char* feld;
-    int laenge;
-    const char* code;
-};
+using Feld = KopfFensterTeile::FeldZeile;
 // By box index 0..20.
 constexpr Feld kFelder[21] = {
     {"Tit", 40, "a"},
@@ -155,18 +152,10 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
     auto* rundung = new QLabel(QStringLiteral("Rundung"), seite);
     rundung->setObjectName(QStringLiteral("L_Rundung"));
-    for (int i = 0; i < 21; ++i) {
-        const D::Feld& f = D::kFelder[i];
-        const GLTyp::FieldInfo* feld =
-            *f.feld ? GLTyp::FindField(GLTyp::AuftragKopf::kFields, f.feld) : nullptr;
-        auto* box = KopfFensterTeile::Feldbox(
-            *seite, i, QString::fromLatin1(f.code),
-            *f.feld ? QStringLiteral("AuftragKopf.") + QString::fromLatin1(f.feld) : QString(),
-            *f.feld ? std::min(f.laenge, feld ? feld->width : f.laenge) : f.laenge,
-            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
-        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        Im[size_t(i)] = box;
-    }
+    KopfFensterTeile::Feldboxen(
+        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Auftrag),
+        QStringLiteral("AuftragKopf"), Im,
+        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
     for (int i : {0, 2, 3}) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
