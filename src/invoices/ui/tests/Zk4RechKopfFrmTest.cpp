@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
+#include "documents/ui/tests/KopfFensterFixture.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "invoices/core/tests/RechnungsKopfTestSupport.h"
 #include "invoices/ui/RechnungenAnmelden.h"
@@ -65,51 +66,14 @@ private:
     Protokoll& p_;
 };
 
-class RechnungsKopfFenster : public RechnungsKopfTest::Projekt {
+class RechnungsKopfFenster : public KopfFensterTest::Fenster<RechnungsKopfTest::Projekt, Zk4RechKopfFrm> {
 protected:
     void SetUp() override {
         RechnungsKopfTest::Projekt::SetUp();
         RechnungenAnmelden(shell_);
     }
-    void TearDown() override {
-        if (frm_) {
-            frm_->close();
-            aufraeumen();
-        }
-        RechnungsKopfTest::Projekt::TearDown();
-    }
     // Opens the window on record `satz` as the invoice list does and waits for its load.
-    Zk4RechKopfFrm* oeffnen(qint32 satz) {
-        if (!flaeche_.isVisible()) {
-            flaeche_.resize(1200, 850);
-            flaeche_.show();
-            flaeche_.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&flaeche_));
-        }
-        dienst_->flaeche = &flaeche_;
-        std::unique_ptr<QObject> aufruf =
-            zk::DialogRegistry::current().create(QStringLiteral("Zk4RechKopfFrm"));
-        EXPECT_TRUE(aufruf);
-        if (!aufruf) return nullptr;
-        aufruf->setProperty("pCurrSaNr", int(satz));
-        aufruf->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        liste_.show();
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf.get(), "Form_Open"));
-        frm_ = Zk4RechKopfFenster::Offenes();
-        if (!frm_) return nullptr;
-        if (!QTest::qWaitFor([this] { return frm_->geladen(); })) return nullptr;
-        flaeche_.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&flaeche_));
-        return frm_;
-    }
-    static void aufraeumen() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void ok() {
-        frm_->Cmd[0]->click();
-        aufraeumen();
-    }
+    Zk4RechKopfFrm* oeffnen(qint32 satz) { return Fenster::oeffnen(satz, {1200, 850}); }
     // The payments window, worked by `tun`, then closed with Ok (or Cancel).
     void zahlungen(const std::function<void(Zk4ZahlungenFrm&)>& tun, bool nehmen = true) {
         ui().expectWindow(QStringLiteral("Zk4ZahlungenFrm"), [tun, nehmen](QObject& w) {
@@ -123,15 +87,6 @@ protected:
         frm_->CmdZahlungen->click();
         ui().verifyAllUsed();
     }
-
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::test::TestShell shell_;
-    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> dienst_;
-    QMdiArea flaeche_;
-    QWidget liste_;
-    QPointer<Zk4RechKopfFrm> frm_;
 };
 
 TEST_F(RechnungsKopfFenster, CustomerTextAndPaymentsGoToTheRecordAndTheChainWithOk) {

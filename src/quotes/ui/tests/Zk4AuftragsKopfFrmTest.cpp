@@ -25,6 +25,7 @@
 #include "base/core/InputSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "documents/ui/tests/KopfFensterFixture.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/tests/AuftragsKopfTestSupport.h"
 #include "quotes/ui/AnboteAnmelden.h"
@@ -52,7 +53,7 @@ using L = AuftragsKopfLogik;
 
 QString T(const QString& feld) { return zk::QPRTrim(feld); }
 
-class AuftragsKopfFenster : public AuftragsKopfTest::Projekt {
+class AuftragsKopfFenster : public KopfFensterTest::Fenster<AuftragsKopfTest::Projekt, Zk4AuftragsKopfFrm> {
 protected:
     void SetUp() override {
         AuftragsKopfTest::Projekt::SetUp();
@@ -68,72 +69,7 @@ protected:
         k.PtrTxD = ketteSchreiben(QStringLiteral("d"), QStringLiteral("0020"), QStringLiteral("Alter Kopf"));
         auftragSchreiben(kSatz0020, k);
     }
-    void TearDown() override {
-        if (frm_) {
-            frm_->close();
-            aufraeumen();
-        }
-        AuftragsKopfTest::Projekt::TearDown();
-    }
-    void standIn(const QString& klasse, Oeffner::Protokoll& p) {
-        zk::DialogRegistry::current().add(klasse, [&p] { return std::make_unique<Oeffner>(p); });
-    }
-    // Opens the window on record `satz` as the order list does, inside the
-    // main window's area `flaeche_`, and waits for the load its frame's activation runs.
-    Zk4AuftragsKopfFrm* oeffnen(qint32 satz) {
-        if (!flaeche_.isVisible()) {
-            flaeche_.resize(1000, 750);
-            flaeche_.show();
-            flaeche_.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&flaeche_));
-        }
-        dienst_->flaeche = &flaeche_;
-        std::unique_ptr<QObject> aufruf =
-            zk::DialogRegistry::current().create(QStringLiteral("Zk4AuftragsKopfFrm"));
-        EXPECT_TRUE(aufruf);
-        if (!aufruf) return nullptr;
-        aufruf->setProperty("pCurrSaNr", int(satz));
-        aufruf->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        liste_.show();
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf.get(), "Form_Open"));
-        frm_ = Zk4AuftragsKopfFenster::Offenes();
-        if (!frm_) return nullptr;
-        if (!QTest::qWaitFor([this] { return frm_->geladen(); })) return nullptr;
-        // The main window is the active one again (the list shown last may have taken it).
-        flaeche_.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&flaeche_));
-        return frm_;
-    }
-    // Another child window takes its turn, then this one again.
-    void umschalten() {
-        auto* anderes = flaeche_.addSubWindow(new QWidget);
-        anderes->show();
-        flaeche_.setActiveSubWindow(anderes);
-        flaeche_.setActiveSubWindow(zk::KindFensterRahmen(*frm_));
-        anderes->close();
-        QCoreApplication::processEvents();
-    }
-    static void aufraeumen() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void ok() {
-        frm_->Cmd[0]->click();
-        aufraeumen();
-    }
-    void abbrechen() {
-        frm_->Cmd[1]->click();
-        aufraeumen();
-    }
-
-    zk::ShellCommandsScope befehle_;
-    zk::DialogRegistryScope registry_;
-    zk::WindowGalleryScope galerie_;
-    zk::test::TestShell shell_;
-    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> dienst_;
-    QMdiArea flaeche_;
-    QWidget liste_;
-    QPointer<Zk4AuftragsKopfFrm> frm_;
+    void standIn(const QString& klasse, Oeffner::Protokoll& p) { standInFuer<Oeffner>(klasse, p); }
 };
 
 TEST_F(AuftragsKopfFenster, InTheMainWindowsAreaItLoadsOnItsTurnAndOkWritesTheOrder) {
