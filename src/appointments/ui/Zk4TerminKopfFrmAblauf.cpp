@@ -252,28 +252,20 @@ bool Zk4TerminKopfFrm::fensterTaste(QKeyEvent& k) {
                 CSCmd_Click(1);
                 return true;
             }
-            if (menBA[0]->isEnabled()) menBA[0]->trigger();
-            return true;
-        case Qt::Key_F3:
-            if (mod != Qt::NoModifier) return false;
-            if (menBA[1]->isEnabled()) menBA[1]->trigger();
-            return true;
+            return KopfFensterTeile::MenuePunkt(Qt::NoModifier, *menBA[0]);
+        case Qt::Key_F3: return KopfFensterTeile::MenuePunkt(mod, *menBA[1]);
         default: return false;
     }
 }
 
 void Zk4TerminKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
-    if (keyCode == 89 && shift == 2) {
+    KopfFensterTeile::LeerenOderWeiter(keyCode, shift, [this, im] {
         maskeLesen();
-        if (Zk4TerminKopfLogik::FeldLeeren(im, werte_)) {
-            Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
-            L18->setText(werte_.L18);
-            keyCode = 0;
-            shift = 0;
-        }
-        return;
-    }
-    KopfFensterTeile::EnterWeiter(keyCode, shift);
+        if (!Zk4TerminKopfLogik::FeldLeeren(im, werte_)) return false;
+        Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
+        L18->setText(werte_.L18);
+        return true;
+    });
 }
 
 void Zk4TerminKopfFrm::fokusErhalten(QObject* o) {

@@ -243,34 +243,23 @@ bool Zk4LiefKopfFrm::fensterTaste(QKeyEvent& k) {
                 CSCmd_Click(im == Zk4LiefKopfLogik::ImELandID ? 1 : 2);
                 return true;
             }
-            if (menBA[0]->isEnabled()) menBA[0]->trigger();
-            return true;
-        case Qt::Key_F3:
-            if (mod != Qt::NoModifier) return false;
-            if (menBA[1]->isEnabled()) menBA[1]->trigger();
-            return true;
-        case Qt::Key_F9:
-            if (mod != Qt::NoModifier) return false;
-            if (menBA[3]->isEnabled()) menBA[3]->trigger();
-            return true;
+            return KopfFensterTeile::MenuePunkt(Qt::NoModifier, *menBA[0]);
+        case Qt::Key_F3: return KopfFensterTeile::MenuePunkt(mod, *menBA[1]);
+        case Qt::Key_F9: return KopfFensterTeile::MenuePunkt(mod, *menBA[3]);
         default: return false;
     }
 }
 
 void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
-    if (keyCode == 89 && shift == 2) {
-        // Ctrl+Y empties the picked boxes (they take no typing).
+    // Ctrl+Y empties the picked boxes (they take no typing).
+    KopfFensterTeile::LeerenOderWeiter(keyCode, shift, [this, im] {
         maskeLesen();
-        if (Zk4LiefKopfLogik::FeldLeeren(im, werte_)) {
-            Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
-            L[16]->setText(werte_.L16);
-            L[18]->setText(werte_.L18);
-            keyCode = 0;
-            shift = 0;
-        }
-        return;
-    }
-    KopfFensterTeile::EnterWeiter(keyCode, shift);
+        if (!Zk4LiefKopfLogik::FeldLeeren(im, werte_)) return false;
+        Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);
+        L[16]->setText(werte_.L16);
+        L[18]->setText(werte_.L18);
+        return true;
+    });
 }
 
 void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {

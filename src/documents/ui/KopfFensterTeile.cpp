@@ -455,6 +455,21 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
     }
 }
 
+bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag) {
+    if (mod != Qt::NoModifier) return false;
+    if (eintrag.isEnabled()) eintrag.trigger();
+    return true;
+}
+
+void LeerenOderWeiter(qint16& keyCode, qint16& shift, const std::function<bool()>& leeren) {
+    if (keyCode != 89 || shift != 2) {
+        EnterWeiter(keyCode, shift);
+    } else if (leeren()) {
+        keyCode = 0;
+        shift = 0;
+    }
+}
+
 void KindFensterZeigen(QWidget& fenster) {
     if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche()) {
         QMdiSubWindow* rahmen =

@@ -202,6 +202,15 @@ bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction
 // Enter in a header box moves on to the next control; the key is swallowed.
 void EnterWeiter(qint16& keyCode, qint16& shift);
 
+// A menu key without a modifier (`mod`): its item `eintrag` runs when
+// enabled, and the key is taken either way. A key with a modifier is not.
+bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag);
+
+// The keys of a box whose content is picked, not typed: Ctrl+Y empties it
+// through `leeren` (true when it did, and the key is swallowed then), Enter
+// moves on.
+void LeerenOderWeiter(qint16& keyCode, qint16& shift, const std::function<bool()>& leeren);
+
 // Shows an opened header window as a child window of the main window's area
 // (without a minimise button) and gives it its turn; outside one as a window of its own.
 void KindFensterZeigen(QWidget& fenster);
