@@ -23,6 +23,7 @@
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "documents/ui/tests/LueckenListeAttrappe.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
@@ -492,15 +493,7 @@ TEST_F(KopfBefehle, TheCalendarExportIsOfferedWithItsWindowAndGetsTheReminder) {
     abbrechen();
 }
 
-// A quote list as the blank walk sees it: its edit item 4 opens the header window.
-class WalkListe : public Zk4LueckenListe {
-public:
-    std::function<void()> kopf;
-    void menBA_Click(int index) override {
-        if (index == 4 && kopf) kopf();
-    }
-    bool LueckenListeSichtbar() const override { return false; }
-};
+using KopfFensterTest::WalkListe;
 
 TEST_F(KopfBefehle, TheBlankWalkShowsTheFirstBlankAndCtrlLGoesOnToOk) {
     kopftext(QStringLiteral("Menge <$> m, Preis <$> EUR"));

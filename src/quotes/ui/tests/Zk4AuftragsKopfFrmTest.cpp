@@ -26,6 +26,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "documents/ui/tests/KopfFensterFixture.h"
+#include "documents/ui/tests/LueckenListeAttrappe.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/tests/AuftragsKopfTestSupport.h"
 #include "quotes/ui/AnboteAnmelden.h"
@@ -283,15 +284,7 @@ TEST_F(AuftragsKopfFenster, TheVatCheckOpensTheMachineWideWebAddressOrTheBuiltIn
     abbrechen();
 }
 
-// The order list's side of the blank walk: its header command opens the window.
-class WalkListe : public Zk4LueckenListe {
-public:
-    std::function<void()> kopf;
-    void menBA_Click(int index) override {
-        if (index == 4 && kopf) kopf();
-    }
-    bool LueckenListeSichtbar() const override { return false; }
-};
+using KopfFensterTest::WalkListe;
 
 TEST_F(AuftragsKopfFenster, TheBlankWalkShowsTheFirstBlankOfTheLoadedHeadTextAndCtrlLGoesOnToOk) {
     GLTyp::AuftragKopf k = auftrag(kSatz0020);
