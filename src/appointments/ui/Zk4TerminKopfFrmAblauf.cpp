@@ -50,16 +50,14 @@ bool Zk4TerminKopfFrm::Form_Load() {
     FormGeladen_ = false;
     logik_->pCurrSaNr = pCurrSaNr;
     logik_->SpeichernBeimSchliessen = true;
-    if (!logik_->oeffnen()) return false;
-    BIBModul01::L_FormZentrieren(*this);
+    if (!geoeffnet(logik_->oeffnen(), false)) return false;
     SSPan1->setEnabled(false);
     FormGeladen_ = true;
     return true;
 }
 
 void Zk4TerminKopfFrm::Form_Activate() {
-    if (!FormGeladen_ || geschlossen_) return;
-    zk::MainWindowService::current().QMggfWeg();
+    if (!aktivierungBeginnen()) return;
     maskeLesen();
     TerminKopfWerte werte = werte_;
     const bool bleibt = gelesen(

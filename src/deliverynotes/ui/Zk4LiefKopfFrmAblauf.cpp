@@ -47,8 +47,7 @@ bool Zk4LiefKopfFrm::Form_Load() {
     FormGeladen_ = false;
     logik_->pCurrSaNr = pCurrSaNr;
     logik_->SpeichernJN = true;
-    if (!logik_->oeffnen()) return false;
-    BIBModul01::L_FormZentrieren(*this);
+    if (!geoeffnet(logik_->oeffnen(), false)) return false;
     SSPan1->setEnabled(false);
     KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     FormGeladen_ = true;
@@ -56,8 +55,7 @@ bool Zk4LiefKopfFrm::Form_Load() {
 }
 
 void Zk4LiefKopfFrm::Form_Activate() {
-    if (!FormGeladen_ || geschlossen_) return;
-    zk::MainWindowService::current().QMggfWeg();
+    if (!aktivierungBeginnen()) return;
     LiefKopfWerte werte = werte_;
     const bool bleibt = gelesen(
         logik_->aktivieren(werte), *TabStrip1, *SSPan1,

@@ -150,6 +150,19 @@ void KopfFensterRahmen::ereignisseAbfangen() {
     for (auto* t : texte()) t->viewport()->installEventFilter(this);
 }
 
+bool KopfFensterRahmen::geoeffnet(bool offen, bool layout) {
+    if (!offen) return false;
+    BIBModul01::L_FormZentrieren(*this);
+    if (layout) BIBModul01::L_FormLayoutLaden(*this);
+    return true;
+}
+
+bool KopfFensterRahmen::aktivierungBeginnen() {
+    if (!FormGeladen_ || geschlossen_) return false;
+    zk::MainWindowService::current().QMggfWeg();
+    return true;
+}
+
 void KopfFensterRahmen::schliessen() { KopfFensterTeile::Schliessen(*this); }
 
 void KopfFensterRahmen::adressverwaltungSchliessen(bool entladen) {

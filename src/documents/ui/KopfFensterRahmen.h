@@ -145,6 +145,13 @@ protected:
         if (g == Geladen::Unveraendert) return true;
         return gelesen(g == Geladen::Ja, zeigen);
     }
+    // The step of a Form_Load after the window's files were opened (`offen`):
+    // the window centred and, with `layout`, at its saved layout; false when
+    // they could not be opened.
+    bool geoeffnet(bool offen, bool layout = true);
+    // The start of an activation: false while the window is not loaded or
+    // closes; the main window's quick menu goes.
+    bool aktivierungBeginnen();
     // Closes the window: its child window frame in the main window's area, else itself.
     void schliessen();
     // Building: the menu bar "menu"; the toolbar `name`, whose buttons give

@@ -33,9 +33,7 @@ bool Zk4RechKopfFrm::Form_Load() {
     SpeichernJN_ = true;
     logik_->pCurrSaNr = pCurrSaNr;
     logik_->SpeichernJN = true;
-    if (!logik_->oeffnen()) return false;
-    BIBModul01::L_FormZentrieren(*this);
-    BIBModul01::L_FormLayoutLaden(*this);
+    if (!geoeffnet(logik_->oeffnen())) return false;
     for (int k = 0; k < kTexte; k += 2)
         KopfFensterTeile::TexteVorbereiten(
             {KopfFensterTeile::TextSeite{nullptr, Txt1[size_t(k)], TXRuler1[size_t(k)], TXStatBar1[size_t(k)],
@@ -59,8 +57,7 @@ bool Zk4RechKopfFrm::Form_Load() {
 }
 
 void Zk4RechKopfFrm::Form_Activate() {
-    if (!FormGeladen_ || geschlossen_) return;
-    zk::MainWindowService::current().QMggfWeg();
+    if (!aktivierungBeginnen()) return;
     RechnungsKopfWerte werte;
     // Nothing to edit: the window goes without saving (the user was told why).
     if (!gelesen(logik_->aktivieren(werte), [&] {

@@ -41,9 +41,7 @@ bool Zk4BestKopfFrm::Form_Load() {
     SpeichernBeimSchliessen_ = true;
     logik_->pCurrSaNr = pCurrSaNr;
     logik_->SpeichernBeimSchliessen = true;
-    if (!logik_->oeffnen()) return false;
-    BIBModul01::L_FormZentrieren(*this);
-    BIBModul01::L_FormLayoutLaden(*this);
+    if (!geoeffnet(logik_->oeffnen())) return false;
     // The three header texts: an A4 page, the long-text font at 10 points, no tab stops, the window's zoom.
     for (zk::richtext::RichTextControl* t : Txt1) {
         t->resetContents();
@@ -75,8 +73,7 @@ zk::richtext::RichTextControl* Zk4BestKopfFrm::LueckenKopftext() {
 }
 
 void Zk4BestKopfFrm::Form_Activate() {
-    if (!FormGeladen_ || geschlossen_) return;
-    zk::MainWindowService::current().QMggfWeg();
+    if (!aktivierungBeginnen()) return;
     BestKopfWerte werte;
     // Nothing to edit: the window goes without saving (the user was told why).
     if (!gelesen(logik_->aktivieren(werte), [&] {

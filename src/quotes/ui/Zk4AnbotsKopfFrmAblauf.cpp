@@ -53,9 +53,7 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
     SpeichernJN_ = true;
     logik_->pCurrSaNr = pCurrSaNr;
     logik_->SpeichernJN = true;
-    if (!logik_->oeffnen()) return false;
-    BIBModul01::L_FormZentrieren(*this);
-    BIBModul01::L_FormLayoutLaden(*this);
+    if (!geoeffnet(logik_->oeffnen())) return false;
 
     // Both text controls: an A4 page, 10 points, no tab stops, the window's zoom.
     KopfFensterTeile::TexteVorbereiten(
@@ -86,8 +84,7 @@ zk::richtext::RichTextControl* Zk4AnbotsKopfFrm::LueckenKopftext() {
 }
 
 void Zk4AnbotsKopfFrm::Form_Activate() {
-    if (!FormGeladen_ || geschlossen_) return;
-    zk::MainWindowService::current().QMggfWeg();
+    if (!aktivierungBeginnen()) return;
     AnbotsKopfWerte werte;
     // Nothing to edit: the window goes without saving (the user was told why).
     if (!gelesen(logik_->aktivieren(werte), [&] {

@@ -42,9 +42,7 @@ bool Zk4AuftragsKopfFrm::Form_Load() {
     SpeichernJN_ = true;
     logik_->pCurrSaNr = pCurrSaNr;
     logik_->SpeichernJN = true;
-    if (!logik_->oeffnen()) return false;
-    BIBModul01::L_FormZentrieren(*this);
-    BIBModul01::L_FormLayoutLaden(*this);
+    if (!geoeffnet(logik_->oeffnen())) return false;
     KopfFensterTeile::TexteVorbereiten(
         {KopfFensterTeile::TextSeite{nullptr, Txt1[0], TXRuler1[0], TXStatBar1[0], TxtBut1},
          KopfFensterTeile::TextSeite{nullptr, Txt1[1], TXRuler1[1], TXStatBar1[1], nullptr}});
@@ -65,8 +63,7 @@ zk::richtext::RichTextControl* Zk4AuftragsKopfFrm::LueckenKopftext() {
 }
 
 void Zk4AuftragsKopfFrm::Form_Activate() {
-    if (!FormGeladen_ || geschlossen_) return;
-    zk::MainWindowService::current().QMggfWeg();
+    if (!aktivierungBeginnen()) return;
     AuftragsKopfWerte werte;
     // Nothing to edit: the window goes without saving (the user was told why).
     if (!gelesen(logik_->aktivieren(werte), [&] {
