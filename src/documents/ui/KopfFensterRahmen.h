@@ -10,10 +10,12 @@
 // its event filter: a box's focus in and out (the box tidies its text before
 // the window looks at it), Enter and Esc in the pick list, the window's own
 // keys before its controls', then the keys of its text controls and the
-// arrow keys of its lists.
+// arrow keys of its lists; the toolbar's keys, the start of its load and of
+// an activation, the read's outcome, and the course of its close.
 //
-// A window derives from it, builds its controls, installs itself as the
-// event filter of each, and answers the hooks below.
+// A window derives from it, builds its controls (the menu bar, toolbar and
+// tabs through the frame), installs the frame as the event filter of each,
+// and answers the hooks below: what differs by kind.
 #pragma once
 
 #include <QPointer>

@@ -2,11 +2,14 @@
 // orders, delivery notes, appointments): the text tabs with their rich-text
 // control, ruler, status bar and (head text) button bar, the text controls'
 // page and zoom, a text into a control and back, the boxes of the header
-// page, the picture buttons of the address block, the toolbar, the
-// "&Fenster" menu, the Ok/Abbrechen row and the window's layout, the date
+// page (one by one or from a kind's field table) and the width of a short
+// one, the picture buttons of the address block, the toolbar and its
+// address-editor buttons beside the customer overview, the "&Fenster" menu,
+// the Ok/Abbrechen row and the window's layout, the tab order, the date
 // picker at a box, the text-module insertion, the spell check, the country
-// list, the keys of a text control, the focus and pick-list parts of the
-// event filter, and showing a header window in the main window's area.
+// list, the keys of a text control, of the menu and of a picked box, the
+// focus and pick-list parts of the event filter, and showing a header
+// window in the main window's area.
 #pragma once
 
 #include <QPointer>
