@@ -85,13 +85,7 @@ void KopfFensterRahmen::fokusMerken(QObject* o, const QWidget* leiste) {
 
 bool KopfFensterRahmen::gelesen(bool ja, QTabWidget& reiter, QWidget& seite,
                                 const std::function<void()>& zeigen, const std::function<void()>& fokus) {
-    if (!ja) {
-        verloren_ = true;
-        QTimer::singleShot(0, this, [this] { schliessen(); });
-        return false;
-    }
-    zeigen();
-    geladen_ = true;
+    if (!gelesen(ja, zeigen)) return false;
     reiter.setCurrentIndex(0);
     seite.setEnabled(true);
     fokus();

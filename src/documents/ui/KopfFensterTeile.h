@@ -20,35 +20,17 @@
 #include <functional>
 #include <span>
 
+#include "documents/ui/KopfFensterKlassen.h"
+
 class ADRV3Cls;
-class QKeyEvent;
-class QLabel;
-class QAction;
-class QMenu;
-class QMenuBar;
 class QMdiSubWindow;
 class QEvent;
 class QObject;
-class QPushButton;
-class QToolButton;
 class QWidget;
 
 namespace modZk4_01 {
 struct DokumentArtInfo;
 }
-
-namespace zk {
-class MaskedLineEdit;
-namespace grid {
-class ToolbarUI;
-}
-namespace richtext {
-class RichTextButtonBar;
-class RichTextControl;
-class RichTextRuler;
-class RichTextStatusBar;
-}  // namespace richtext
-}  // namespace zk
 
 namespace KopfFensterTeile {
 
