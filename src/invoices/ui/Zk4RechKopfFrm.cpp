@@ -21,9 +21,9 @@
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/KopfRegeln.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "quotes/core/AnbotsKopfRegeln.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
@@ -202,8 +202,8 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
         Cmb[size_t(i)] = new QComboBox(seite);
         Cmb[size_t(i)]->setObjectName(QStringLiteral("Cmb_%1").arg(i));
     }
-    Cmb[0]->addItems(AnbotsKopfRegeln::Preisaufteilungen());
-    Cmb[1]->addItems(AnbotsKopfRegeln::Rundungen());
+    Cmb[0]->addItems(KopfRegeln::Preisaufteilungen());
+    Cmb[1]->addItems(KopfRegeln::Rundungen());
     const char* chk[4] = {"Rabatt &berechnen", "Rabatt &darstellen", "Rechnung versandt",
                           "Markierung für Mahnung"};
     for (int i = 0; i < 4; ++i) {

@@ -13,6 +13,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/PrintSettings.h"
+#include "documents/core/KopfRegeln.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "invoices/core/RechnungsKopfRegeln.h"
@@ -163,8 +164,7 @@ void Zk4RechKopfFrm::SSTab_Click(int tab) {
     for (QGroupBox* f : frm) f->setEnabled(false);
     for (auto* t : Txt1) t->setEnabled(false);
     const int text = RechnungsKopfRegeln::TextVonTab(tab);
-    leisteSetzen(AnbotsKopfRegeln::LeisteFuerTab(text < 0 ? AnbotsKopfRegeln::kTabKopfdaten
-                                                          : AnbotsKopfRegeln::kTabKopftext));
+    leisteSetzen(text < 0 ? KopfRegeln::kLeisteKopfdaten : KopfRegeln::kLeisteText);
     if (text < 0) {
         for (QGroupBox* f : frm) f->setEnabled(true);
         BIBModul01::SetFocusSafe(Im[0]);

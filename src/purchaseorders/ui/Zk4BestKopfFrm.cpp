@@ -24,11 +24,11 @@
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
 #include "documents/core/KopfBausteine.h"
+#include "documents/core/KopfRegeln.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "purchaseorders/core/BestKopfFelder.h"
 #include "purchaseorders/core/BestKopfRegeln.h"
-#include "quotes/core/AnbotsKopfRegeln.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
@@ -165,8 +165,8 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
         Cmb1[size_t(i)]->setProperty("Index", i);
     }
-    Cmb1[1]->addItems(AnbotsKopfRegeln::Preisaufteilungen());
-    Cmb1[2]->addItems(AnbotsKopfRegeln::Rundungen());
+    Cmb1[1]->addItems(KopfRegeln::Preisaufteilungen());
+    Cmb1[2]->addItems(KopfRegeln::Rundungen());
     Cmb1[3]->addItems(BestKopfRegeln::LieferStatus());
     Chk = new QCheckBox(QStringLiteral("Rabatte berücksichtigen"), seite);
     Chk->setObjectName(QStringLiteral("Chk"));
