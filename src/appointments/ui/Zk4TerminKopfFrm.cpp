@@ -187,12 +187,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     b->setColumnStretch(1, 1);
     b->setRowStretch(9, 1);
     // The contact persons' list lies right below the contact box.
-    List = new QListWidget(frm[1]);
-    List->setObjectName(QStringLiteral("List"));
-    List->setVisible(false);
-    b->addWidget(List, 4, 1, 4, 1);
-    List->raise();
-    connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1);
 
     frm[2] = new QGroupBox(QStringLiteral("Termin"), seite);
     auto* t = new QGridLayout(frm[2]);

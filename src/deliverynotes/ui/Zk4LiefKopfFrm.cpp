@@ -210,12 +210,7 @@ QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int basis, int land
     b->setRowStretch(8, 1);
     if (kontakt) {
         // The contact persons' list lies over the lines below the third name line.
-        List = new QListWidget(rahmen);
-        List->setObjectName(QStringLiteral("List"));
-        List->setVisible(false);
-        b->addWidget(List, 4, 1, 3, 2);
-        List->raise();
-        connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2);
     }
     return rahmen;
 }

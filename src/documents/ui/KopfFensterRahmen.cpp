@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
@@ -137,6 +138,16 @@ QTabWidget* KopfFensterRahmen::reiterAnlegen(const QString& name) {
     auto* reiter = new QTabWidget(this);
     reiter->setObjectName(name);
     return reiter;
+}
+
+void KopfFensterRahmen::auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte,
+                                            int zeilen, int spalten) {
+    List = new QListWidget(&eltern);
+    List->setObjectName(QStringLiteral("List"));
+    List->setVisible(false);
+    raster.addWidget(List, zeile, spalte, zeilen, spalten);
+    List->raise();
+    connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
 }
 
 void KopfFensterRahmen::ereignisseAbfangen() {

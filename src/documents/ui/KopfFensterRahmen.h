@@ -32,6 +32,8 @@
 #include "documents/ui/KopfFensterKlassen.h"
 #include "ui/widgets/WindowActivation.h"
 
+class QGridLayout;
+
 class KopfFensterBasis : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
@@ -161,6 +163,10 @@ protected:
     QMenuBar* menueLeisteAnlegen();
     zk::grid::ToolbarUI* werkzeugLeisteAnlegen(const QString& name);
     QTabWidget* reiterAnlegen(const QString& name);
+    // The pick list `List` in `eltern`, hidden, over the cells of `raster` from
+    // (`zeile`, `spalte`), `zeilen` by `spalten`; a double click takes an entry.
+    void auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte, int zeilen,
+                             int spalten);
     // The window sees every key and focus change of its controls (and of its
     // texts' viewports) first.
     void ereignisseAbfangen();

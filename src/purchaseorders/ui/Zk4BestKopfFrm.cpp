@@ -279,12 +279,7 @@ QGroupBox* Zk4BestKopfFrm::blockRahmen(int block, const QString& titel, QWidget*
     g->setRowStretch(r, 1);
     if (block == 1) {
         // The contact persons drop down under the contact line, over the lines below it.
-        List = new QListWidget(rahmen);
-        List->setObjectName(QStringLiteral("List"));
-        List->setVisible(false);
-        g->addWidget(List, kontaktZeile + 1, 1, 3, 2);
-        List->raise();
-        connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2);
     }
     return rahmen;
 }

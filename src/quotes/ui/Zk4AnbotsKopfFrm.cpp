@@ -265,12 +265,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, zeileNr++, 1, 1, 3);
     b->setColumnStretch(3, 1);
     b->setRowStretch(zeileNr, 1);
-    List = new QListWidget(Frm[1]);
-    List->setObjectName(QStringLiteral("List"));
-    List->setVisible(false);
-    b->addWidget(List, 5, 1, 5, 3);
-    List->raise();
-    connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3);
 
     // Frame "Zuschläge + Optionen".
     Frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

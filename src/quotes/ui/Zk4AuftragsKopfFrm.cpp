@@ -229,12 +229,7 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, 8, 1, 1, 2);
     b->setColumnStretch(1, 1);
     b->setRowStretch(9, 1);
-    List = new QListWidget(frm[1]);
-    List->setObjectName(QStringLiteral("List"));
-    List->setVisible(false);
-    b->addWidget(List, 5, 1, 3, 2);
-    List->raise();
-    connect(List, &QListWidget::itemDoubleClicked, this, [this] { listeWaehlen(true); });
+    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2);
 
     // Frame "Zuschläge + Optionen".
     frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);
