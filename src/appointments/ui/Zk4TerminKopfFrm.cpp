@@ -187,7 +187,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     b->setColumnStretch(1, 1);
     b->setRowStretch(9, 1);
     // The contact persons' list lies right below the contact box.
-    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1);
+    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1, CSCmd[0]);
 
     frm[2] = new QGroupBox(QStringLiteral("Termin"), seite);
     auto* t = new QGridLayout(frm[2]);

@@ -269,7 +269,6 @@ void Zk4TerminKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 void Zk4TerminKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
     auto* w = qobject_cast<QWidget*>(o);
-    if (o == List) CSCmd[0]->setEnabled(false);
     const int im = feldIndex(o);
     if (im == Zk4TerminKopfLogik::ImKdNr) MatchBeimEintritt = Im[size_t(im)]->boxText();
     if (w && (im >= 0 || w == Txt || w == Cmb1[0] || w == Cmb1[1] || w == Cmd[0] || w == Cmd[1]))
@@ -286,10 +285,6 @@ void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
             L18->setText(werte_.L18);
             MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
         }
-    }
-    if (o == List) {
-        List->setVisible(false);
-        if (List->count() > 0) CSCmd[0]->setEnabled(true);
     }
 }
 

@@ -210,7 +210,7 @@ QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int basis, int land
     b->setRowStretch(8, 1);
     if (kontakt) {
         // The contact persons' list lies over the lines below the third name line.
-        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2);
+        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2, CSCmd[0]);
     }
     return rahmen;
 }

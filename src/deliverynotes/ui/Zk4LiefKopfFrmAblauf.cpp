@@ -262,7 +262,6 @@ void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 
 void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
-    if (o == List) CSCmd[0]->setEnabled(false);
     const int im = feldIndex(o);
     if (im == Zk4LiefKopfLogik::ImEKdNr) nummerBeimFokus_[0] = Im[size_t(im)]->boxText();
     if (im == Zk4LiefKopfLogik::ImAKdNr) nummerBeimFokus_[1] = Im[size_t(im)]->boxText();
@@ -287,9 +286,5 @@ void Zk4LiefKopfFrm::fokusVerloren(QObject* o) {
             L[16]->setText(werte_.L16);
             L[18]->setText(werte_.L18);
         }
-    }
-    if (o == List) {
-        List->setVisible(false);
-        if (List->count() > 0) CSCmd[0]->setEnabled(true);
     }
 }

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -141,7 +142,8 @@ QTabWidget* KopfFensterRahmen::reiterAnlegen(const QString& name) {
 }
 
 void KopfFensterRahmen::auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte,
-                                            int zeilen, int spalten) {
+                                            int zeilen, int spalten, QToolButton* const& knopf) {
+    ListenKnopf_ = &knopf;
     List = new QListWidget(&eltern);
     List->setObjectName(QStringLiteral("List"));
     List->setVisible(false);
@@ -183,9 +185,19 @@ void KopfFensterRahmen::abmelden() {
 }
 
 bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
+    const auto erhalten = [this](QObject* o) {
+        if (o == List && List && ListenKnopf_ && *ListenKnopf_) (*ListenKnopf_)->setEnabled(false);
+        fokusErhalten(o);
+    };
+    const auto verloren = [this](QObject* o) {
+        fokusVerloren(o);
+        if (o != List || !List) return;
+        List->setVisible(false);
+        if (List->count() > 0 && listenKnopfFrei() && ListenKnopf_ && *ListenKnopf_)
+            (*ListenKnopf_)->setEnabled(true);
+    };
     if (KopfFensterTeile::FokusEreignis(
-            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; },
-            [this](QObject* o) { fokusErhalten(o); }, [this](QObject* o) { fokusVerloren(o); }))
+            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; }, erhalten, verloren))
         return true;
     switch (e->type()) {
         case QEvent::KeyPress: {

@@ -164,9 +164,13 @@ protected:
     zk::grid::ToolbarUI* werkzeugLeisteAnlegen(const QString& name);
     QTabWidget* reiterAnlegen(const QString& name);
     // The pick list `List` in `eltern`, hidden, over the cells of `raster` from
-    // (`zeile`, `spalte`), `zeilen` by `spalten`; a double click takes an entry.
+    // (`zeile`, `spalte`), `zeilen` by `spalten`; a double click takes an
+    // entry. Its button `knopf` (the window's control that fills it) is off
+    // while the list has the focus and on again when the list goes with
+    // entries in it, where listenKnopfFrei() lets it.
     void auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte, int zeilen,
-                             int spalten);
+                             int spalten, QToolButton* const& knopf);
+    virtual bool listenKnopfFrei() const { return true; }
     // The window sees every key and focus change of its controls (and of its
     // texts' viewports) first.
     void ereignisseAbfangen();
@@ -191,6 +195,7 @@ protected:
     bool verloren_ = false;  // the record could not be read: closing writes nothing
     bool geschlossen_ = false;
     QPointer<QWidget> LetzterFokus_;
+    QToolButton* const* ListenKnopf_ = nullptr;
 
 private:
     bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,

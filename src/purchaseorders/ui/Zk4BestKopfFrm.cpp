@@ -279,7 +279,7 @@ QGroupBox* Zk4BestKopfFrm::blockRahmen(int block, const QString& titel, QWidget*
     g->setRowStretch(r, 1);
     if (block == 1) {
         // The contact persons drop down under the contact line, over the lines below it.
-        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2);
+        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, CSCmd[0]);
     }
     return rahmen;
 }

@@ -47,6 +47,8 @@ public:
     // after the window's saves for F9 and "ID_ADR"; the blank walk takes its next step.
     void Form_Activate() override;
     bool nurLesen() const;
+    // The contact button comes back after the pick list only while the header may be edited.
+    bool listenKnopfFrei() const override { return !nurLesen(); }
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).

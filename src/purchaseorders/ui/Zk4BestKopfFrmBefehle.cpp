@@ -225,7 +225,6 @@ bool Zk4BestKopfFrm::textTaste(int k, QKeyEvent& taste) {
 
 void Zk4BestKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
-    if (o == List) CSCmd[0]->setEnabled(false);
     const int im = feldIndex(o);
     if (const int block = BestKopfRegeln::BlockVonFeld(im); block > 0) {
         const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
@@ -245,10 +244,6 @@ void Zk4BestKopfFrm::fokusVerloren(QObject* o) {
                                                                   MatchBeimEintritt_[size_t(block)]);
             if (satz > 0) AdresseUebernehmen(block, satz);
         }
-    }
-    if (o == List) {
-        List->setVisible(false);
-        if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
     }
     if (im >= 0) ToolBarStatusSetzen();
 }

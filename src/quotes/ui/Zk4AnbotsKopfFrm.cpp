@@ -265,7 +265,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, zeileNr++, 1, 1, 3);
     b->setColumnStretch(3, 1);
     b->setRowStretch(zeileNr, 1);
-    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3);
+    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3, CSCmd[0]);
 
     // Frame "Zuschläge + Optionen".
     Frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

@@ -49,6 +49,8 @@ public:
     void Form_Activate() override;
     // True when the lock was refused and the window shows the quote read-only.
     bool nurLesen() const;
+    // The contact button comes back after the pick list only while the header may be edited.
+    bool listenKnopfFrei() const override { return !nurLesen(); }
     AnbotsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).

@@ -264,7 +264,6 @@ void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {
     const int im = feldIndex(o);
     if (im == AnbotsKopfLogik::ImKdNr) KdNrAlt_ = Im[size_t(im)]->boxText();
     if (im == AnbotsKopfLogik::ImBauVorh) BauVorhAlt_ = Im[size_t(im)]->boxText();
-    if (o == List) CSCmd[0]->setEnabled(false);
     if (im >= 0 || o == Chk || textIndex(o) >= 0) BefehleFreigeben();
 }
 
@@ -277,10 +276,6 @@ void Zk4AnbotsKopfFrm::fokusVerloren(QObject* o) {
     } else if (im == AnbotsKopfLogik::ImBauVorh && !zeigt_) {
         const QString text = Im[size_t(im)]->boxText();
         if (text != BauVorhAlt_) L[18]->setText(AnbotsKopfLogik::BauvorhabenName(text));
-    }
-    if (o == List) {
-        List->setVisible(false);
-        if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
     }
     if (im >= 0) BefehleFreigeben();
 }

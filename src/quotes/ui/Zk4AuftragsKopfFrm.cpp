@@ -229,7 +229,7 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, 8, 1, 1, 2);
     b->setColumnStretch(1, 1);
     b->setRowStretch(9, 1);
-    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2);
+    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2, CSCmd[0]);
 
     // Frame "Zuschläge + Optionen".
     frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

@@ -47,6 +47,8 @@ public:
     // after the position editor, and the blank walk takes its next step.
     void Form_Activate() override;
     bool nurLesen() const;
+    // The contact button comes back after the pick list only while the header may be edited.
+    bool listenKnopfFrei() const override { return !nurLesen(); }
     // The user chose another status than the last load read (also after "&Abbrechen").
     bool StatusChanged() const;
     AuftragsKopfLogik& logik() { return *logik_; }

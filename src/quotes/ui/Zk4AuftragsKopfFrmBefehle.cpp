@@ -196,7 +196,6 @@ bool Zk4AuftragsKopfFrm::textTaste(int k, QKeyEvent& taste) {
 
 void Zk4AuftragsKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa);
-    if (o == List) CSCmd[0]->setEnabled(false);
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }
 
@@ -206,10 +205,6 @@ void Zk4AuftragsKopfFrm::fokusVerloren(QObject* o) {
         // An emptied box leaves the name shown.
         const QString text = Im[size_t(im)]->boxText();
         if (!text.trimmed().isEmpty()) L[4]->setText(AuftragsKopfLogik::BauvorhabenName(text));
-    }
-    if (o == List) {
-        List->setVisible(false);
-        if (List->count() > 0 && !logik_->nurLesen()) CSCmd[0]->setEnabled(true);
     }
     if (im >= 0) BefehleFreigeben();
 }
