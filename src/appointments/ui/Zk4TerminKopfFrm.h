@@ -51,10 +51,7 @@ public:
     // The focus states of menu and toolbar for the control `fokus`.
     void ToolbarStatus(QWidget* fokus);
 
-    QMenuBar* menu = nullptr;
     QMenu* menBearbeiten = nullptr;
-    std::array<QAction*, 2> menBA{};
-    QAction* menHelp = nullptr;
     zk::grid::ToolbarUI* ToBa1 = nullptr;
     QTabWidget* TabStrip1 = nullptr;
     QWidget* SSPan1 = nullptr;
@@ -64,7 +61,6 @@ public:
     QLabel* L18 = nullptr;
     std::array<QToolButton*, 2> CSCmd{};
     zk::richtext::RichTextControl* Txt = nullptr;
-    std::array<QPushButton*, 2> Cmd{};
 
 protected:
     bool schliessenAufhalten() override;

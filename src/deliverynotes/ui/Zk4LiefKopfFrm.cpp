@@ -79,13 +79,7 @@ Zk4LiefKopfFrm::~Zk4LiefKopfFrm() = default;
 void Zk4LiefKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
-        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Lieferschein erfassen"),
-        [this](int i) { menBA_Click(i); });
-    menBearbeiten = m.bearbeiten;
-    menBA = m.eintraege;
-    menWin = m.fenster;
-    menHelp = m.hilfe;
+    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Lieferschein erfassen"));
     std::vector<zk::grid::ToolbarZeile> tabelle =
         ListenFenster::SymbolTabelle({{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
                                       {2, "ID_F3", 4, "Adresse nach Text suchen"},

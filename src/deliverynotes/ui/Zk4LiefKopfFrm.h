@@ -57,11 +57,7 @@ public:
     void maskeLesen();
 
     // Controls (the given names; arrays by their index).
-    QMenuBar* menu = nullptr;
     QMenu* menBearbeiten = nullptr;
-    std::array<QAction*, 4> menBA{};
-    QMenu* menWin = nullptr;
-    QAction* menHelp = nullptr;
     zk::grid::ToolbarUI* ToBa1 = nullptr;
     QTabWidget* TabStrip1 = nullptr;
     QWidget* SSPan1 = nullptr;
@@ -69,7 +65,6 @@ public:
     std::array<zk::MaskedLineEdit*, LiefKopfWerte::kEingaben> Im{};
     std::array<QLabel*, 19> L{};  // L(1), L(16), L(18) show values, the others are captions
     std::array<QToolButton*, 3> CSCmd{};
-    std::array<QPushButton*, 2> Cmd{};
 
 protected:
     void entladen() override;

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QTabWidget>
@@ -125,6 +126,15 @@ QMenuBar* KopfFensterRahmen::menueLeisteAnlegen() {
     auto* menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
     return menu;
+}
+
+QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, const QString& erfassen) {
+    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(*menu, *this, bearbeitenName, erfassen,
+                                                                       [this](int i) { menBA_Click(i); });
+    menBA = m.eintraege;
+    menWin = m.fenster;
+    menHelp = m.hilfe;
+    return m.bearbeiten;
 }
 
 zk::grid::ToolbarUI* KopfFensterRahmen::werkzeugLeisteAnlegen(const QString& name) {

@@ -68,7 +68,15 @@ public:
     // "ID_RPR" the spell check, "ID_Help" the window's help.
     virtual void werkzeug(const QString& key);
 
-    // The pick list shown under a box (contact persons).
+    // The controls every header window has (the given names): the menu bar,
+    // the "&Bearbeiten" items (0 F2, 1 F3, 3 F9; the appointment window has F2
+    // and F3 only and no "&Fenster" menu), the help item, "&Ok" and
+    // "&Abbrechen", and the pick list shown under a box (contact persons).
+    QMenuBar* menu = nullptr;
+    std::array<QAction*, 4> menBA{};
+    QMenu* menWin = nullptr;
+    QAction* menHelp = nullptr;
+    std::array<QPushButton*, 2> Cmd{};
     QListWidget* List = nullptr;
 
 signals:
@@ -161,6 +169,9 @@ protected:
     // Building: the menu bar "menu"; the toolbar `name`, whose buttons give
     // the focus back to the last focused control and run werkzeug(); the tabs `name`.
     QMenuBar* menueLeisteAnlegen();
+    // The menus of KopfFensterTeile::MenueAufbauen on `menu`, their items in
+    // menBA, menWin and menHelp; a click runs menBA_Click(). The "&Bearbeiten" menu.
+    QMenu* menuesAnlegen(const QString& bearbeitenName, const QString& erfassen);
     zk::grid::ToolbarUI* werkzeugLeisteAnlegen(const QString& name);
     QTabWidget* reiterAnlegen(const QString& name);
     // The pick list `List` in `eltern`, hidden, over the cells of `raster` from

@@ -133,13 +133,7 @@ void Zk4RechKopfFrm::aufbauen() {
     namespace D = Zk4RechKopfFrmDetail;
     menu = menueLeisteAnlegen();
     ToBa = werkzeugLeisteAnlegen(QStringLiteral("ToBa"));
-    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
-        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Rechnung erfassen"),
-        [this](int i) { menBA_Click(i); });
-    menBearbeiten = m.bearbeiten;
-    menBA = m.eintraege;
-    menWin = m.fenster;
-    menHelp = m.hilfe;
+    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Rechnung erfassen"));
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Rechnung bearbeiten"));
 
     SSTab = reiterAnlegen(QStringLiteral("SSTab"));

@@ -64,11 +64,7 @@ public:
     void BefehleFreigeben();
 
     // Controls (arrays by their index).
-    QMenuBar* menu = nullptr;
     QMenu* menBearbeiten = nullptr;
-    std::array<QAction*, 4> menBA{};
-    QMenu* menWin = nullptr;
-    QAction* menHelp = nullptr;
     zk::grid::ToolbarUI* ToBa = nullptr;
     QTabWidget* SSTab = nullptr;
     std::array<QWidget*, 5> Seite{};
@@ -94,7 +90,6 @@ public:
     std::array<zk::richtext::RichTextRuler*, kTexte> TXRuler1{};
     std::array<zk::richtext::RichTextStatusBar*, kTexte> TXStatBar1{};
     std::array<zk::richtext::RichTextButtonBar*, kTexte> TxtBut1{};
-    std::array<QPushButton*, 2> Cmd{};
 
 protected:
     void entladen() override;

@@ -114,7 +114,9 @@ Zk4BestKopfFrm::~Zk4BestKopfFrm() {
 void Zk4BestKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menueAufbauen();
+    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Bestellung erfassen"));
+    menBA[0]->setText(QStringLiteral("Adressen nach &Nummern suchen\tF2"));
+    menBA[1]->setText(QStringLiteral("Adressen nach &Text suchen\tF3"));
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Bestellung bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
@@ -333,18 +335,6 @@ QWidget* Zk4BestKopfFrm::textSeite() {
         TXRuler1->update();
     });
     return seite;
-}
-
-void Zk4BestKopfFrm::menueAufbauen() {
-    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
-        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Bestellung erfassen"),
-        [this](int i) { menBA_Click(i); });
-    menBearbeiten = m.bearbeiten;
-    menBA = m.eintraege;
-    menBA[0]->setText(QStringLiteral("Adressen nach &Nummern suchen\tF2"));
-    menBA[1]->setText(QStringLiteral("Adressen nach &Text suchen\tF3"));
-    menWin = m.fenster;
-    menHelp = m.hilfe;
 }
 
 void Zk4BestKopfFrm::tabReihenfolge() {

@@ -65,11 +65,7 @@ public:
     zk::richtext::RichTextControl* LueckenKopftext() override;
 
     // Controls (the given names; arrays by their index).
-    QMenuBar* menu = nullptr;
     QMenu* menBearbeiten = nullptr;
-    std::array<QAction*, 4> menBA{};
-    QMenu* menWin = nullptr;
-    QAction* menHelp = nullptr;
     zk::grid::ToolbarUI* ToBa1 = nullptr;
     QTabWidget* TabStrip1 = nullptr;
     std::array<QWidget*, 3> SSPan{};
@@ -85,7 +81,6 @@ public:
     zk::richtext::RichTextRuler* TXRuler1 = nullptr;
     zk::richtext::RichTextStatusBar* TXStatBar1 = nullptr;
     zk::richtext::RichTextButtonBar* TxtBut1 = nullptr;
-    std::array<QPushButton*, 2> Cmd{};
 
 protected:
     void entladen() override;
@@ -97,7 +92,6 @@ private:
     QWidget* adressenSeite();
     QWidget* textSeite();
     QGroupBox* blockRahmen(int block, const QString& titel, QWidget* seite);
-    void menueAufbauen();
     void tabReihenfolge();
 
     // The course (Zk4BestKopfFrmAblauf.cpp).

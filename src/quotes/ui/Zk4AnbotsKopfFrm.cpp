@@ -121,7 +121,7 @@ Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() {
 void Zk4AnbotsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menueAufbauen();
+    menBAMenue = menuesAnlegen(QStringLiteral("menBAMenue"), QStringLiteral("&Anbot erfassen"));
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
@@ -314,16 +314,6 @@ QWidget* Zk4AnbotsKopfFrm::textSeite(int k) {
         if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
     });
     return s.seite;
-}
-
-void Zk4AnbotsKopfFrm::menueAufbauen() {
-    const KopfFensterTeile::Menues m =
-        KopfFensterTeile::MenueAufbauen(*menu, *this, QStringLiteral("menBAMenue"),
-                                        QStringLiteral("&Anbot erfassen"), [this](int i) { menBA_Click(i); });
-    menBAMenue = m.bearbeiten;
-    menBA = m.eintraege;
-    menWin = m.fenster;
-    menHelp = m.hilfe;
 }
 
 void Zk4AnbotsKopfFrm::tabReihenfolge() {

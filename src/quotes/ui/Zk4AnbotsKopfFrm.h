@@ -74,11 +74,7 @@ public:
     zk::richtext::RichTextControl* LueckenKopftext() override;
 
     // Controls (the given names; arrays by their index).
-    QMenuBar* menu = nullptr;
     QMenu* menBAMenue = nullptr;
-    std::array<QAction*, 4> menBA{};
-    QMenu* menWin = nullptr;
-    QAction* menHelp = nullptr;
     zk::grid::ToolbarUI* ToBa1 = nullptr;
     QTabWidget* TabStrip1 = nullptr;
     std::array<QWidget*, 4> SSPan{};  // 1..3
@@ -94,7 +90,6 @@ public:
     std::array<zk::richtext::RichTextStatusBar*, 2> TXStatBar1{};
     zk::richtext::RichTextButtonBar* TxtBut1 = nullptr;
     QPushButton* cmdExpOutlook = nullptr;
-    std::array<QPushButton*, 2> Cmd{};
 
 protected:
     void entladen() override;
@@ -104,7 +99,6 @@ private:
     void aufbauen();
     QWidget* kopfdatenSeite();
     QWidget* textSeite(int k);
-    void menueAufbauen();
     void tabReihenfolge();
     // Applies a state text to the toolbar; commands whose windows are not there stay off.
     void leisteSetzen(const QString& zustand);

@@ -102,7 +102,7 @@ Zk4AuftragsKopfFrm::~Zk4AuftragsKopfFrm() {
 void Zk4AuftragsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa = werkzeugLeisteAnlegen(QStringLiteral("ToBa"));
-    menueAufbauen();
+    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Auftrag erfassen"));
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Auftrag bearbeiten"));
 
     SSTab = reiterAnlegen(QStringLiteral("SSTab"));
@@ -260,16 +260,6 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     g->setColumnStretch(1, 2);
     g->setRowStretch(1, 1);
     return seite;
-}
-
-void Zk4AuftragsKopfFrm::menueAufbauen() {
-    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(
-        *menu, *this, QStringLiteral("menBearbeiten"), QStringLiteral("&Auftrag erfassen"),
-        [this](int i) { menBA_Click(i); });
-    menBearbeiten = m.bearbeiten;
-    menBA = m.eintraege;
-    menWin = m.fenster;
-    menHelp = m.hilfe;
 }
 
 void Zk4AuftragsKopfFrm::tabReihenfolge() {

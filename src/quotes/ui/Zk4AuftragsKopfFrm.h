@@ -67,11 +67,7 @@ public:
     zk::richtext::RichTextControl* LueckenKopftext() override;
 
     // Controls (the given names; arrays by their index).
-    QMenuBar* menu = nullptr;
     QMenu* menBearbeiten = nullptr;
-    std::array<QAction*, 4> menBA{};
-    QMenu* menWin = nullptr;
-    QAction* menHelp = nullptr;
     zk::grid::ToolbarUI* ToBa = nullptr;
     QTabWidget* SSTab = nullptr;
     std::array<QWidget*, 3> Seite{};
@@ -86,7 +82,6 @@ public:
     std::array<zk::richtext::RichTextRuler*, 2> TXRuler1{};
     std::array<zk::richtext::RichTextStatusBar*, 2> TXStatBar1{};
     zk::richtext::RichTextButtonBar* TxtBut1 = nullptr;
-    std::array<QPushButton*, 2> Cmd{};
 
 protected:
     void entladen() override;
@@ -95,7 +90,6 @@ private:
     // Building (Zk4AuftragsKopfFrm.cpp).
     void aufbauen();
     QWidget* kopfdatenSeite();
-    void menueAufbauen();
     void tabReihenfolge();
 
     // The course (Zk4AuftragsKopfFrmAblauf.cpp).
