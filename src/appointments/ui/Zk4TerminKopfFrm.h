@@ -41,7 +41,6 @@ public:
     Zk4TerminKopfLogik& logik() { return *logik_; }
     const TerminKopfWerte& werte() const { return werte_; }
 
-    void menBA_Click(int index) override;  // 0 F2, 1 F3
     void werkzeug(const QString& key) override;
     void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
     void CSCmd_Click(int index);  // 0 contact person, 1 country
@@ -74,6 +73,7 @@ private:
     Zk4TerminKopfLogik::Gespeichert Speichern();
     void adresseSuchen(int taste);
     void adressverwaltung() override;
+    void suchen(int taste, QWidget* fokus) override;
     std::span<zk::richtext::RichTextControl* const> texte() const override { return {&Txt, 1}; }
     void rechtschreibungWerkzeug() override;
     void listeWaehlen(bool nehmen) override;

@@ -152,20 +152,18 @@ void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
         if (auto* item = ToBa1->itemByKey(QStringLiteral("ID_ADR"))) ToBa1->setEnabled(*item, false);
 }
 
-void Zk4TerminKopfFrm::menBA_Click(int index) {
-    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
-    QWidget* fokus = befehlsFokus();
+void Zk4TerminKopfFrm::suchen(int taste, QWidget* fokus) {
     const int im = feldIndex(fokus);
     if (im == Zk4TerminKopfLogik::ImADat || im == Zk4TerminKopfLogik::ImTDat) {
-        if (index == 0) KopfFensterTeile::DatumSuchen(*Im[size_t(im)]);
+        if (taste == 113) KopfFensterTeile::DatumSuchen(*Im[size_t(im)]);
         return;
     }
     if (im >= Zk4TerminKopfLogik::ImKdNr && im <= Zk4TerminKopfLogik::ImFax) {
         LetzterFokus_ = Im[size_t(im)];
-        adresseSuchen(index == 0 ? 113 : 114);
+        adresseSuchen(taste);
         return;
     }
-    if (im < 0 && index == 0) KopfFensterTeile::TextbausteinEinfuegen(*Txt, QStringLiteral("  X    "));
+    if (im < 0 && taste == 113) KopfFensterTeile::TextbausteinEinfuegen(*Txt, QStringLiteral("  X    "));
 }
 
 void Zk4TerminKopfFrm::werkzeug(const QString& key) {

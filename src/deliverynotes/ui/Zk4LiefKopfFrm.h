@@ -46,9 +46,8 @@ public:
     const LiefKopfWerte& werte() const { return werte_; }
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
-    void Cmd_Click(int index);             // "&Ok" (0), "&Abbrechen" (1)
-    void CSCmd_Click(int index);           // 0 contact person, 1 country of E, 2 country of A
+    void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
+    void CSCmd_Click(int index);  // 0 contact person, 1 country of E, 2 country of A
     // The address at record `satzNr` of the address store into block `b`.
     void AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b);
     // F2 in the invoice number: the pick list of the project's invoices.
@@ -79,7 +78,9 @@ private:
     void BefehleFreigeben();
     void adresseSuchen(int taste);
     void zeilen();
+    void positionen() override { zeilen(); }
     void adressverwaltung() override;
+    void suchen(int taste, QWidget* fokus) override;
     void listeWaehlen(bool nehmen) override;
     bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);

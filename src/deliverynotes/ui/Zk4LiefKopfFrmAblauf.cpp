@@ -127,21 +127,15 @@ void Zk4LiefKopfFrm::BefehleFreigeben() {
     schalten("ID_ADR", KopfFensterBefehle::AdressenDa());
 }
 
-void Zk4LiefKopfFrm::menBA_Click(int index) {
-    if (index == 3) {
-        zeilen();
-        return;
-    }
-    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
-    QWidget* fokus = befehlsFokus();
+void Zk4LiefKopfFrm::suchen(int taste, QWidget* fokus) {
     const int im = feldIndex(fokus);
     if (im == Zk4LiefKopfLogik::ImDat) {
-        if (index == 0) KopfFensterTeile::DatumSuchen(*Im[Zk4LiefKopfLogik::ImDat]);
+        if (taste == 113) KopfFensterTeile::DatumSuchen(*Im[Zk4LiefKopfLogik::ImDat]);
         return;
     }
     if (im >= Zk4LiefKopfLogik::ImAKdNr && im <= Zk4LiefKopfLogik::ImEOrt2) {
         LetzterFokus_ = Im[size_t(im)];
-        adresseSuchen(index == 0 ? 113 : 114);
+        adresseSuchen(taste);
     }
 }
 

@@ -1,6 +1,7 @@
 // The shared course of the header windows: keys, focus, closing.
 #include "documents/ui/KopfFensterRahmen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,6 +45,20 @@ QWidget* KopfFensterRahmen::befehlsFokus() const {
     QWidget* fokus = QApplication::focusWidget();
     if (!fokus || fokus->window() != window()) fokus = LetzterFokus_;
     return fokus;
+}
+
+void KopfFensterRahmen::menBA_Click(int index) {
+    if (index == 3) {
+        positionen();
+        return;
+    }
+    if ((index != 0 && index != 1) || !sucheFrei(index)) return;
+    suchen(index == 0 ? 113 : 114, befehlsFokus());
+}
+
+bool KopfFensterRahmen::sucheFrei(int index) const {
+    const QAction* eintrag = menBA[size_t(index)];
+    return eintrag && eintrag->isEnabled();
 }
 
 void KopfFensterRahmen::werkzeug(const QString& key) {

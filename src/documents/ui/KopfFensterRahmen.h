@@ -62,7 +62,9 @@ public:
     bool geladen() const { return geladen_; }
 
     // The menu's "&Bearbeiten" items: 0 F2, 1 F3, 3 F9.
-    virtual void menBA_Click(int index) = 0;
+    // F9 opens the window's positions; F2 and F3 (where sucheFrei() lets
+    // them) search what suits the focused control, else the one focused last.
+    void menBA_Click(int index);
     // A toolbar button by its key: F2, F3 and F9 as the menu items, "ID_ADR"
     // the address editor, "ID_STR" the control characters of every text,
     // "ID_RPR" the spell check, "ID_Help" the window's help.
@@ -116,6 +118,12 @@ protected:
     int textIndex(const QObject* o) const;
     // The address editor ("ID_ADR").
     virtual void adressverwaltung() = 0;
+    // F9: the window's positions or lines; nothing by default.
+    virtual void positionen() {}
+    // Whether F2 (`index` 0) or F3 (1) may search now: while its menu item is enabled.
+    virtual bool sucheFrei(int index) const;
+    // The search of F2 (`taste` 113) or F3 (114) for control `fokus`.
+    virtual void suchen(int taste, QWidget* fokus) = 0;
     // The spell check the toolbar starts ("ID_RPR"); nothing by default.
     virtual void rechtschreibungWerkzeug() {}
     // The focused control of this window, null when another window's has the focus.

@@ -54,9 +54,8 @@ public:
     const RechnungsKopfWerte& werte();
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
-    void Cmd_Click(int index);             // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);              // 1..5
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab);   // 1..5
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr, bool lieferadresse);
     // "&Zahlungen": the payments window on the window's copy.
@@ -116,7 +115,12 @@ private:
     void landWaehlen(bool lieferadresse);
     void verweisSuchen();
     void textbausteinEinfuegen();
-    void positionen();
+    void positionen() override;
+    void suchen(int taste, QWidget* fokus) override;
+    // Nothing to search into a read-only header.
+    bool sucheFrei(int index) const override {
+        return KopfFensterRahmen::sucheFrei(index) && !felderGesperrt();
+    }
     void adressverwaltung() override;
     void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);

@@ -58,17 +58,10 @@ void Zk4RechKopfFrm::leisteSetzen(const QString& zustand) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-void Zk4RechKopfFrm::menBA_Click(int index) {
+void Zk4RechKopfFrm::suchen(int taste, QWidget* fokus) {
     using S = RechnungsKopfRegeln::Suche;
-    if (index == 3) {
-        positionen();
-        return;
-    }
-    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled() || felderGesperrt()) return;
-    QWidget* fokus = befehlsFokus();
     const int im = feldIndex(fokus);
-    const int taste = index == 0 ? 113 : 114;
-    switch (const S s = RechnungsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
+    switch (const S s = RechnungsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, taste == 114)) {
         case S::Kunde:
         case S::Lieferung:
         case S::Bauvorhaben: adresseSuchen(taste, s); break;

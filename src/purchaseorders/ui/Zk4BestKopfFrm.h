@@ -52,9 +52,8 @@ public:
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
-    void Cmd_Click(int index);             // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);              // 1..3
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab);   // 1..3
     int aktuellerTab() const;
     void AdresseUebernehmen(int block, qint32 satzNr);
     void CSCmd_Click(int index);
@@ -109,7 +108,8 @@ private:
     void leisteSetzen(const QString& zustand);
     void adresseSuchen(int block, int taste);
     void textbausteinEinfuegen(int k);
-    void positionen();
+    void positionen() override;
+    void suchen(int taste, QWidget* fokus) override;
     void adressverwaltung() override;
     void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);

@@ -61,19 +61,11 @@ void Zk4BestKopfFrm::leisteSetzen(const QString& zustand) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-void Zk4BestKopfFrm::menBA_Click(int index) {
-    if (index == 3) {
-        positionen();
-        return;
-    }
-    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
-    QWidget* fokus = befehlsFokus();
+void Zk4BestKopfFrm::suchen(int taste, QWidget* fokus) {
     const int im = feldIndex(fokus);
     const int k = textIndex(fokus);
-    switch (BestKopfRegeln::SucheFuer(im, k >= 0, index == 1)) {
-        case BestKopfRegeln::Suche::Adresse:
-            adresseSuchen(BestKopfRegeln::BlockVonFeld(im), index == 0 ? 113 : 114);
-            break;
+    switch (BestKopfRegeln::SucheFuer(im, k >= 0, taste == 114)) {
+        case BestKopfRegeln::Suche::Adresse: adresseSuchen(BestKopfRegeln::BlockVonFeld(im), taste); break;
         case BestKopfRegeln::Suche::Datum: KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); break;
         case BestKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(k); break;
         case BestKopfRegeln::Suche::Keine: break;

@@ -54,7 +54,6 @@ public:
     AnbotsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
     // "&Ok" (0) and "&Abbrechen" (1).
     void Cmd_Click(int index);
     // Selects tab `tab` (1..3) as a click would: the text of the tab left is
@@ -122,7 +121,10 @@ private:
     void datumSuchen(zk::MaskedLineEdit& box);
     void textbausteinEinfuegen();
     void laenderSuchen();
-    void positionen();
+    void positionen() override;
+    void suchen(int taste, QWidget* fokus) override;
+    // F2 and F3 search whether or not their items are enabled.
+    bool sucheFrei(int) const override { return true; }
     void adressverwaltung() override;
     void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);

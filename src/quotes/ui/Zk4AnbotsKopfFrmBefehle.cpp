@@ -78,17 +78,11 @@ void Zk4AnbotsKopfFrm::leisteSetzen(const QString& zustand) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-void Zk4AnbotsKopfFrm::menBA_Click(int index) {
-    if (index == 3) {
-        positionen();
-        return;
-    }
-    if (index != 0 && index != 1) return;
-    QWidget* fokus = befehlsFokus();
+void Zk4AnbotsKopfFrm::suchen(int taste, QWidget* fokus) {
     const int im = feldIndex(fokus);
-    switch (AnbotsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
-        case AnbotsKopfRegeln::Suche::Kunde: adresseSuchen(index == 0 ? 113 : 114, false); break;
-        case AnbotsKopfRegeln::Suche::Bauvorhaben: adresseSuchen(index == 0 ? 113 : 114, true); break;
+    switch (AnbotsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, taste == 114)) {
+        case AnbotsKopfRegeln::Suche::Kunde: adresseSuchen(taste, false); break;
+        case AnbotsKopfRegeln::Suche::Bauvorhaben: adresseSuchen(taste, true); break;
         case AnbotsKopfRegeln::Suche::Datum: datumSuchen(*Im[size_t(im)]); break;
         case AnbotsKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(); break;
         case AnbotsKopfRegeln::Suche::Land: laenderSuchen(); break;

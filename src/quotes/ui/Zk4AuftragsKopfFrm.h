@@ -54,9 +54,8 @@ public:
     AuftragsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void menBA_Click(int index) override;  // 0 F2, 1 F3, 3 F9
-    void Cmd_Click(int index);             // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);              // 1..3
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab);   // 1..3
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr);
     void CSCmd_Click(int index);
@@ -103,7 +102,8 @@ private:
     void leisteSetzen(const QString& zustand);
     void adresseSuchen(int taste, bool bauvorhaben);
     void textbausteinEinfuegen();
-    void positionen();
+    void positionen() override;
+    void suchen(int taste, QWidget* fokus) override;
     void adressverwaltung() override;
     void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);

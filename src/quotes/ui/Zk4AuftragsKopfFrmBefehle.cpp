@@ -56,17 +56,11 @@ void Zk4AuftragsKopfFrm::leisteSetzen(const QString& zustand) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-void Zk4AuftragsKopfFrm::menBA_Click(int index) {
-    if (index == 3) {
-        positionen();
-        return;
-    }
-    if ((index != 0 && index != 1) || !menBA[size_t(index)]->isEnabled()) return;
-    QWidget* fokus = befehlsFokus();
+void Zk4AuftragsKopfFrm::suchen(int taste, QWidget* fokus) {
     const int im = feldIndex(fokus);
-    switch (AuftragsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, index == 1)) {
-        case AuftragsKopfRegeln::Suche::Kunde: adresseSuchen(index == 0 ? 113 : 114, false); break;
-        case AuftragsKopfRegeln::Suche::Bauvorhaben: adresseSuchen(index == 0 ? 113 : 114, true); break;
+    switch (AuftragsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, taste == 114)) {
+        case AuftragsKopfRegeln::Suche::Kunde: adresseSuchen(taste, false); break;
+        case AuftragsKopfRegeln::Suche::Bauvorhaben: adresseSuchen(taste, true); break;
         case AuftragsKopfRegeln::Suche::Datum: KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); break;
         case AuftragsKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(); break;
         case AuftragsKopfRegeln::Suche::Land:

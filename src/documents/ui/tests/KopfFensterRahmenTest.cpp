@@ -1,7 +1,9 @@
 // The frame every header window stands on, over a small window of its own:
 // the keys its filter hands on (the window's, then its texts', then its
-// lists' arrow keys), the toolbar's dispatch, and the close course (once
-// only, refused where the window says so, unloaded only when loaded).
+// lists' arrow keys), the toolbar's dispatch with its searches and
+// positions, and the close course (once only, refused where the window says
+// so, unloaded only when loaded).
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -33,12 +35,15 @@ public:
         text[0] = new zk::richtext::RichTextControl(this);
         for (QWidget* w : std::initializer_list<QWidget*>{box, liste, nach, text[0]}) l->addWidget(w);
         PfeilListen_ = {liste};
+        menBA[0] = new QAction(this);
+        menBA[1] = new QAction(this);
         ereignisseAbfangen();
         FormGeladen_ = true;
     }
 
     void Form_Activate() override {}
-    void menBA_Click(int index) override { menue.push_back(index); }
+    void positionen() override { menue.push_back(3); }
+    void suchen(int taste, QWidget*) override { menue.push_back(taste); }
     void adressverwaltung() override { ++adressen; }
     void rechtschreibungWerkzeug() override { ++rechtschreibung; }
     void entladen() override { ++entladungen; }
@@ -105,13 +110,17 @@ TEST_F(KopfFensterRahmenTest, TheWindowsKeysComeFirstThenTheTextsThenTheListsArr
 TEST_F(KopfFensterRahmenTest, TheToolbarsKeysRunTheWindowsCommands) {
     for (const char* key : {"ID_F2", "ID_F3", "ID_F9", "ID_ADR", "ID_RPR", "ID_STR", "ID_XYZ"})
         kopf.werkzeug(QString::fromLatin1(key));
-    EXPECT_EQ(kopf.menue, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(kopf.menue, (std::vector<int>{113, 114, 3}));
     EXPECT_EQ(kopf.adressen, 1);
     EXPECT_EQ(kopf.rechtschreibung, 1);
     // The control characters of every text switch.
     EXPECT_TRUE(kopf.text[0]->controlChars());
     kopf.werkzeug(QStringLiteral("ID_STR"));
     EXPECT_FALSE(kopf.text[0]->controlChars());
+    // A disabled search item searches nothing.
+    kopf.menBA[1]->setEnabled(false);
+    kopf.werkzeug(QStringLiteral("ID_F3"));
+    EXPECT_EQ(kopf.menue.size(), 3u);
 }
 
 TEST_F(KopfFensterRahmenTest, ACloseTheWindowRefusesKeepsItOpenAndALoadedWindowUnloadsOnce) {
