@@ -3,7 +3,7 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "documents/core/KopfDateiSchritte.h"
-#include "quotes/core/ListenTasten.h"
+#include "documents/core/ListenTasten.h"
 
 const std::array<Zk4TerminListeLogik::Spalte, Zk4TerminListeLogik::kSpalten>& Zk4TerminListeLogik::Spalten() {
     // The two dates and the postcode take a little more than designed, so
@@ -54,12 +54,12 @@ Zk4TerminListeLogik::Zeile Zk4TerminListeLogik::ZeileVon(const GLTyp::TerminKopf
     z[0] = t.Nr;
     z[1] = BearbStatusText(t.BStatus);
     z[2] = VerrStatusText(t.VStatus);
-    z[3] = Zk4AnbotsListeLogik::SortierDatum(t.ADat);
+    z[3] = SortierDatum(t.ADat);
     z[4] = t.KdNr;
     z[5] = t.Name1;
     z[6] = PlzText(t.LandID, t.Plz);
     z[7] = t.Ort1;
-    z[8] = Zk4AnbotsListeLogik::SortierDatum(t.TDat);
+    z[8] = SortierDatum(t.TDat);
     z[9] = t.TErl;
     return z;
 }
@@ -90,5 +90,5 @@ std::vector<Zk4TerminListeLogik::Symbol> Zk4TerminListeLogik::Symbole() {
 }
 
 Zk4TerminListeLogik::Befehl Zk4TerminListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    return zk::quotes::ListenTaste(key, shift, Befehl::Kopfdaten);
+    return zk::ListenTaste(key, shift, Befehl::Kopfdaten);
 }

@@ -15,16 +15,14 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
-#include "quotes/core/Zk4AnbotsListeLogik.h"
+#include "documents/core/DokumentListeRegeln.h"
 
-class Zk4TerminListeLogik {
+class Zk4TerminListeLogik : public DokumentListeRegeln {
 public:
     static constexpr int kSpalten = 11;
-    static constexpr int kSpalteNr = 1;
     static constexpr int kSpalteKdNr = 5;
     static constexpr int kSpalteSatzNr = 11;
 
-    using Spalte = Zk4AnbotsListeLogik::Spalte;
     static const std::array<Spalte, kSpalten>& Spalten();
 
     using Zeile = std::array<QString, kSpalten>;  // columns 1..11 at 0..10
@@ -43,7 +41,6 @@ public:
     // could not be read (the record is then blank).
     static bool TerminLesen(qint16 kanal, qint32 satzNr, GLTyp::TerminKopf& termin);
 
-    using Symbol = Zk4AnbotsListeLogik::Symbol;
     // The 16 entries of the list's toolbar.
     static std::vector<Symbol> Symbole();
 

@@ -10,10 +10,9 @@
 #include "docprint/core/Zk4DruckenCls.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ListenSuche.h"
+#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
-#include "quotes/ui/AnbotsListenRahmen.h"
-#include "quotes/ui/ListenFenster.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
@@ -31,7 +30,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.art = modZk4_01::DokumentArt::Termin;
     e.titel = QStringLiteral("Termine");
     e.symbol = QStringLiteral("QM_Zk_Termine");
-    for (const Logik::Spalte& s : Logik::Spalten()) e.spalten.push_back(AnbotsListenRahmen::SpalteVon(s));
+    for (const Logik::Spalte& s : Logik::Spalten()) e.spalten.push_back(DokumentListeRahmen::SpalteVon(s));
     e.mehrzahl = QStringLiteral("Termine");
     e.zellTips = false;
     return e;

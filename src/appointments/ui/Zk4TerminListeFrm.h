@@ -19,7 +19,7 @@
 #include "appointments/core/TerminBefehle.h"
 #include "appointments/core/TerminDruck.h"
 #include "documents/ui/DokumentListeRahmen.h"
-#include "quotes/ui/ListenBefehle.h"
+#include "documents/ui/ListenBefehle.h"
 
 class QMenu;
 

@@ -7,9 +7,9 @@
 #include "base/platform/Registry.h"
 #include "base/storage/ChannelIo.h"
 #include "documents/core/KopfDateiSchritte.h"
+#include "documents/core/ListenTasten.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
-#include "quotes/core/ListenTasten.h"
 
 namespace Zk4LiefListeLogikDetail {
 
@@ -59,7 +59,7 @@ Zk4LiefListeLogik::Zeile Zk4LiefListeLogik::ZeileVon(const GLTyp::LieferscheinKo
     Zeile z;
     z[0] = k.Nr;
     z[1] = k.Baust;
-    z[2] = Zk4AnbotsListeLogik::SortierDatum(k.Dat);
+    z[2] = SortierDatum(k.Dat);
     z[3] = k.Bearb;
     z[4] = k.EKdNr;
     z[5] = k.EAdr1;
@@ -171,12 +171,8 @@ bool Zk4LiefListeLogik::NummerAlleinMarkieren(zk::grid::GridModel& g, const QStr
 
 Zk4LiefListeLogik::Menueregeln Zk4LiefListeLogik::MenueregelnVon(const QString& langtextSchrift,
                                                                  bool dokuSys) {
-    Menueregeln m;
-    m.langtextSchrift = !langtextSchrift.isEmpty();
-    m.langtextCaption =
-        QStringLiteral("Schriftart der Langtexte auf ´") + langtextSchrift + QStringLiteral("´ &ändern");
-    m.dokuSys = dokuSys;
-    return m;
+    const LangtextRegel langtext = LangtextRegelVon(langtextSchrift);
+    return {langtext.langtextSchrift, langtext.langtextCaption, dokuSys};
 }
 
 std::vector<Zk4LiefListeLogik::Symbol> Zk4LiefListeLogik::Symbole() {
@@ -205,5 +201,5 @@ std::vector<Zk4LiefListeLogik::Symbol> Zk4LiefListeLogik::Symbole() {
 }
 
 Zk4LiefListeLogik::Befehl Zk4LiefListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    return zk::quotes::ListenTaste(key, shift, Befehl::Lieferschein);
+    return zk::ListenTaste(key, shift, Befehl::Lieferschein);
 }

@@ -17,23 +17,21 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
-#include "quotes/core/Zk4AnbotsListeLogik.h"
+#include "documents/core/DokumentListeRegeln.h"
 
 namespace zk::grid {
 class GridModel;
 }
 
-class Zk4LiefListeLogik {
+class Zk4LiefListeLogik : public DokumentListeRegeln {
 public:
     static constexpr int kSpalten = 10;
-    static constexpr int kSpalteNr = 1;
     static constexpr int kSpalteDatum = 3;
     static constexpr int kSpalteEmpfNr = 5;
     static constexpr int kSpaltePlz = 7;
     static constexpr int kSpalteReNr = 9;
     static constexpr int kSpalteSatzNr = 10;
 
-    using Spalte = Zk4AnbotsListeLogik::Spalte;
     static const std::array<Spalte, kSpalten>& Spalten();
 
     using Zeile = std::array<QString, kSpalten>;  // columns 1..10 at 0..9
@@ -92,7 +90,6 @@ public:
     };
     static Menueregeln MenueregelnVon(const QString& langtextSchrift, bool dokuSys);
 
-    using Symbol = Zk4AnbotsListeLogik::Symbol;
     // The 20 entries of the list's toolbar.
     static std::vector<Symbol> Symbole();
 

@@ -12,10 +12,9 @@
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/SerienDruck.h"
+#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
-#include "quotes/ui/AnbotsListenRahmen.h"
-#include "quotes/ui/ListenFenster.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
@@ -37,7 +36,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.art = modZk4_01::DokumentArt::Lieferschein;
     e.titel = QStringLiteral("Lieferscheine");
     e.symbol = QStringLiteral("QM_Zk_Lieferschein");
-    for (const Logik::Spalte& s : Logik::Spalten()) e.spalten.push_back(AnbotsListenRahmen::SpalteVon(s));
+    for (const Logik::Spalte& s : Logik::Spalten()) e.spalten.push_back(DokumentListeRahmen::SpalteVon(s));
     e.mehrzahl = QStringLiteral("Lieferscheine");
     // The title click sorts by the list's own rule (stored column and order).
     e.kopfSortierung = false;

@@ -23,7 +23,7 @@
 #include "deliverynotes/core/LieferscheinBefehle.h"
 #include "deliverynotes/core/Zk4LiefListeLogik.h"
 #include "documents/ui/DokumentListeRahmen.h"
-#include "quotes/ui/ListenBefehle.h"
+#include "documents/ui/ListenBefehle.h"
 
 class QMenu;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 #include "base/storage/OffenerKanal.h"
@@ -9,6 +10,7 @@
 #include "docprint/core/UstGruppen.h"
 #include "docprint/core/Zusammenstellung.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/PositionBetrag.h"
 #include "documents/core/Positionen.h"
@@ -106,6 +108,13 @@ std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const Q
     zk::OffenerKanal folge;
     if (!folge.oeffnen(projekt + QStringLiteral(".Z5F"), D::kFolgeLesen)) return {};
     return DokumentBetrag(art, kopf, folge.nr, folge.letzter);
+}
+
+QString DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf, double betrag,
+                           qint32 ptrPos) {
+    if (std::abs(betrag) >= 1e-9 || ptrPos <= 1) return DokumentListeRegeln::BetragText(betrag);
+    const std::optional<double> summe = DokumentBetrag(zk::currentProject().gProjekt, art, kopf());
+    return summe ? DokumentListeRegeln::BetragText(*summe) : QString();
 }
 
 }  // namespace zk::docprint

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "documents/core/DokumentKopf.h"
@@ -29,5 +30,12 @@ std::optional<double> DokumentBetrag(qint16 art, const modZk4_01::DokumentKopf& 
 // The same for the header record `kopfSatz` of the project `projekt` (path
 // prefix), its continuation file opened for reading for the one computation.
 std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const QByteArray& kopfSatz);
+
+// The amount column of a quote, order or invoice list (kind `art`): the
+// header's total `betrag` as its printout wrote it; while it has none and the
+// document has positions (`ptrPos`), its total computed from them in the
+// current project, the header's bytes made by `kopf` only then. An amount of
+// 0 shows an empty cell.
+QString DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf, double betrag, qint32 ptrPos);
 
 }  // namespace zk::docprint

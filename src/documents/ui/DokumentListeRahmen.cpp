@@ -63,6 +63,16 @@ void Aktionen(const QList<QAction*>& liste, std::vector<QAction*>& aus) {
 
 namespace RahmenD = DokumentListeRahmenDetail;
 
+DokumentListeRahmen::Spalte DokumentListeRahmen::SpalteVon(const DokumentListeRegeln::Spalte& s) {
+    Spalte sp;
+    sp.titel = QString::fromUtf8(s.titel);
+    sp.breite = s.breite;
+    sp.art = s.betrag ? SpaltenArt::Betrag : s.satzNr ? SpaltenArt::SatzNr : SpaltenArt::Text;
+    sp.linie = s.linie;
+    sp.versteckt = s.satzNr;
+    return sp;
+}
+
 DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent)
     : QWidget(parent), einrichtung_(std::move(einrichtung)), logik_(einrichtung_.art) {
     setWindowTitle(einrichtung_.titel);

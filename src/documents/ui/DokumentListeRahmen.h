@@ -21,11 +21,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "documents/core/DokumentListeLogik.h"
+#include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -65,6 +67,15 @@ public:
         bool zellTips = true;                             // a cell shows its own text as its tip
         int statistikAktion = 1;                          // the sums window's pAktion for this list
     };
+
+    // The frame's columns from a list logic's column table: an amount, a
+    // text, or the hidden record-number column.
+    static Spalte SpalteVon(const DokumentListeRegeln::Spalte& s);
+    template <size_t N>
+    static void SpaltenUebernehmen(const std::array<DokumentListeRegeln::Spalte, N>& spalten,
+                                   Einrichtung& e) {
+        for (const DokumentListeRegeln::Spalte& s : spalten) e.spalten.push_back(SpalteVon(s));
+    }
 
     DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent = nullptr);
     ~DokumentListeRahmen() override;

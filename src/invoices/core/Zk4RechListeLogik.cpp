@@ -5,6 +5,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
+#include "docprint/core/DokumentBetrag.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
@@ -57,7 +58,7 @@ bool Zk4RechListeLogik::Storniert(const GLTyp::RechnungKopf& kopf) {
 }
 
 QString Zk4RechListeLogik::PlanzahlText(const GLTyp::RechnungKopf& kopf) {
-    return Storniert(kopf) ? QStringLiteral("storno") : Zk4AnbotsListeLogik::SortierDatum(kopf.PDat);
+    return Storniert(kopf) ? QStringLiteral("storno") : SortierDatum(kopf.PDat);
 }
 
 double Zk4RechListeLogik::Stunden(const GLTyp::RechnungKopf& kopf) {
@@ -68,7 +69,7 @@ double Zk4RechListeLogik::Stunden(const GLTyp::RechnungKopf& kopf) {
 Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& k, const KundenDaten& kunde,
                                                      qint32 satzNr) {
     namespace D = RechListeD;
-    using L = Zk4AnbotsListeLogik;
+    using L = DokumentListeRegeln;
     Zeile z;
     z[0] = D::R(k.Nr);
     z[1] = D::R(k.Tit);
@@ -77,7 +78,7 @@ Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& 
     z[4] = D::R(k.RLndCode.trimmed().isEmpty() ? k.RPlz : k.RLndCode + QLatin1Char('-') + k.RPlz);
     z[5] = D::R(k.ROrt1);
     z[6] = D::R(k.BauVorh);
-    z[7] = L::DokumentBetragText(
+    z[7] = zk::docprint::DokumentBetragText(
         modZk4_01::DokumentArt::Rechnung, [&k] { return k.toBytes(); }, k.RBet, k.PtrPos);
     z[8] = L::BetragText(k.ZBet);
     z[9] = L::BetragText(zk::OffenerBetrag(k));
@@ -97,13 +98,6 @@ Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& 
     return z;
 }
 
-bool Zk4RechListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::RechnungKopf& kopf) {
-    QByteArray puffer(GLTyp::RechnungKopf::kSize, '\0');
-    const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
-    kopf = GLTyp::RechnungKopf::fromBytes(puffer);
-    return status.ok();
-}
-
 Zk4RechListeLogik::KundenDaten Zk4RechListeLogik::KundenDatenLesen(qint32 start, qint16 folgeKanal,
                                                                    qint32 hoechster) {
     KundenDaten d;
@@ -121,18 +115,17 @@ Zk4RechListeLogik::KundenDaten Zk4RechListeLogik::KundenDatenLesen(qint32 start,
     return d;
 }
 
-Zk4AnbotsListeLogik::Schutz Zk4RechListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
-                                                               qint32 letzter) {
-    static_assert(kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
-    return Zk4AnbotsListeLogik::SchutzDerZeilen(
-        grid, kanal, letzter, 101, kSpalteSatzNr, [](qint16 k, qint32 satz) {
-            GLTyp::RechnungKopf kopf;
-            Zk4AnbotsListeLogik::KopfZustand z;
-            z.gelesen = KopfLesen(k, satz, kopf);
-            z.nummer = zk::QPRTrim(kopf.Nr);
-            z.gesperrt = z.gelesen && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
-            return z;
-        });
+Zk4RechListeLogik::Schutz Zk4RechListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
+                                                             qint32 letzter) {
+    return DokumentListeRegeln::SchutzDerZeilen(grid, kanal, letzter, 101, kSpalteSatzNr,
+                                                [](qint16 k, qint32 satz) {
+                                                    GLTyp::RechnungKopf kopf;
+                                                    KopfZustand z;
+                                                    z.gelesen = KopfLesen(k, satz, kopf);
+                                                    z.nummer = zk::QPRTrim(kopf.Nr);
+                                                    z.gesperrt = z.gelesen && Gesperrt(kopf.Lock);
+                                                    return z;
+                                                });
 }
 
 Zk4RechListeLogik::Bereich Zk4RechListeLogik::ImBlick(const zk::grid::GridModel& grid, int mindestens) {

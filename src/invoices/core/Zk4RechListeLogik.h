@@ -20,12 +20,11 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
-#include "quotes/core/Zk4AnbotsListeLogik.h"
+#include "documents/core/DokumentListeRegeln.h"
 
-class Zk4RechListeLogik {
+class Zk4RechListeLogik : public DokumentListeRegeln {
 public:
     static constexpr int kSpalten = 23;
-    static constexpr int kSpalteNr = 1;
     static constexpr int kSpalteKdNr = 3;
     static constexpr int kSpalteBetrag = 8;
     static constexpr int kSpalteBezahlt = 9;
@@ -37,7 +36,6 @@ public:
     static constexpr int kSpalteStunden = 22;
     static constexpr int kSpalteSatzNr = 23;
 
-    using Spalte = Zk4AnbotsListeLogik::Spalte;
     static const std::array<Spalte, kSpalten>& Spalten();
 
     using Zeile = std::array<QString, kSpalten>;  // columns 1..23 at 0..22
@@ -57,9 +55,6 @@ public:
     // The hours figure the header keeps at byte 860 (a Double).
     static double Stunden(const GLTyp::RechnungKopf& kopf);
 
-    // Reads header `satzNr` of the open `.Z5R` `kanal`; false when it could
-    // not be read (the record is then blank).
-    static bool KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::RechnungKopf& kopf);
     // The customer data of the chain at `start` of the open `.Z5F`; empty
     // values without a chain or when it cannot be read.
     static KundenDaten KundenDatenLesen(qint32 start, qint16 folgeKanal, qint32 hoechster);
@@ -67,8 +62,7 @@ public:
     // Whether write protection on and off have a marked invoice to act on:
     // the quote list's rule over the invoice file (key kind 101), the header
     // taken at the row's record number when it carries the row's number.
-    static Zk4AnbotsListeLogik::Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
-                                                       qint32 letzter);
+    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter);
 
     // The rows of `grid` in view and so to be filled: from its top row, the
     // rows it shows fully plus one, at least `mindestens` (a screenful, also
@@ -82,7 +76,6 @@ public:
     // number column are empty.
     static bool Offen(const zk::grid::GridModel& grid, int row);
 
-    using Symbol = Zk4AnbotsListeLogik::Symbol;
     // The quote list's entries with the invoice tooltips; "ID_EMAIL" in the
     // maker-internal mode, the CRM entries with the CRM support on.
     static std::vector<Symbol> Symbole(bool intern, bool crm);

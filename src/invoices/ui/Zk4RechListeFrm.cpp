@@ -17,12 +17,12 @@
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
+#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "invoices/core/RechnungAusDokument.h"
 #include "invoices/core/Zk4RechListeLogik.h"
 #include "quotes/ui/AnbotsListeMenues.h"
-#include "quotes/ui/ListenFenster.h"
 #include "quotes/ui/Zk4ReAnbotCopyFrm.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
@@ -156,8 +156,8 @@ void Zk4RechListeFrm::MenueAufbauen() {
     MenuePunkt(kAnbotKopieren, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
     MenuePunkt(kAuftragKopieren, QStringLiteral("Auftrag kopieren"));
     MenuePunkt(9, QString());
-    const Zk4AnbotsListeLogik::Menueregeln regeln = Zk4AnbotsListeLogik::MenueregelnVon(
-        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv, false, ADRV3Cls().IntLizVW());
+    const DokumentListeRegeln::LangtextRegel regeln =
+        DokumentListeRegeln::LangtextRegelVon(zk::printSettings().glPPLTxtFont);
     MenuePunkt(kLangtextSchrift, regeln.langtextCaption);
     menBA[9]->setVisible(regeln.langtextSchrift);
     menBA[kLangtextSchrift]->setVisible(regeln.langtextSchrift);
@@ -259,7 +259,7 @@ void Zk4RechListeFrm::FreigabenSetzen() {
         for (int row : SS().markedRows())
             if (Zk4RechListeLogik::Offen(SS(), row))
                 ZeileFuellen(row + modZk4_01::kErsterDokumentSatz - 1, row);
-        const Zk4AnbotsListeLogik::Schutz s =
+        const DokumentListeRegeln::Schutz s =
             Zk4RechListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
         menBA[kSchutzEin]->setEnabled(s.ein);
         menBA[kSchutzAus]->setEnabled(s.aus);

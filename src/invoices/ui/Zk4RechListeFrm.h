@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "documents/ui/DokumentListeRahmen.h"
+#include "documents/ui/ListenBefehle.h"
 #include "invoices/core/RechnungenBefehle.h"
 #include "invoices/core/RechnungenMenues.h"
 #include "invoices/core/Zk4RechListeLogik.h"
-#include "quotes/ui/ListenBefehle.h"
 
 class QAction;
 class RechListeMenueHaken;

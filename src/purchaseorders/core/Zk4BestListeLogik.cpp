@@ -58,8 +58,8 @@ Zk4BestListeLogik::Zeile Zk4BestListeLogik::ZeileVon(const GLTyp::BestellungKopf
     z[3] = D::R(k.Adr1);
     z[4] = PlzText(k.LandID, k.Plz);
     z[5] = D::R(k.Ort1);
-    z[6] = Zk4AnbotsListeLogik::BetragText(k.Bet);
-    z[7] = Zk4AnbotsListeLogik::SortierDatum(k.Dat);
+    z[6] = BetragText(k.Bet);
+    z[7] = SortierDatum(k.Dat);
     z[8] = D::R(k.Ort0);  // the delivery date as typed
     z[9] = D::R(k.LKdNr);
     z[10] = D::R(k.LAdr1);
@@ -69,27 +69,14 @@ Zk4BestListeLogik::Zeile Zk4BestListeLogik::ZeileVon(const GLTyp::BestellungKopf
     return z;
 }
 
-bool Zk4BestListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::BestellungKopf& kopf) {
-    QByteArray puffer(GLTyp::BestellungKopf::kSize, '\0');
-    const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
-    kopf = GLTyp::BestellungKopf::fromBytes(puffer);
-    return status.ok();
-}
-
-Zk4AnbotsListeLogik::Schutz Zk4BestListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
-                                                               qint32 letzter) {
-    static_assert(kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
-    return Zk4AnbotsListeLogik::SchutzDerZeilen(
-        grid, kanal, letzter, kSchluesselArt, [](qint16 k, qint32 satz) {
-            GLTyp::BestellungKopf kopf;
-            return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
-        });
+Zk4BestListeLogik::Schutz Zk4BestListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
+                                                             qint32 letzter) {
+    return SchutzNachSperre<GLTyp::BestellungKopf>(grid, kanal, letzter, kSchluesselArt);
 }
 
 Zk4BestListeLogik::Menueregeln Zk4BestListeLogik::MenueregelnVon(const QString& langtextSchrift) {
-    const Zk4AnbotsListeLogik::Menueregeln a =
-        Zk4AnbotsListeLogik::MenueregelnVon(langtextSchrift, false, false, false);
-    return {a.langtextSchrift, a.langtextCaption};
+    const LangtextRegel langtext = LangtextRegelVon(langtextSchrift);
+    return {langtext.langtextSchrift, langtext.langtextCaption};
 }
 
 std::vector<Zk4BestListeLogik::Symbol> Zk4BestListeLogik::Symbole() {
@@ -141,8 +128,8 @@ Zk4BestListeLogik::Taste Zk4BestListeLogik::TasteVonMenue(int index) {
     }
 }
 
-zk::quotes::KopieRegeln Zk4BestListeLogik::KopieRegeln() {
-    zk::quotes::KopieRegeln r;
+zk::KopieRegeln Zk4BestListeLogik::KopieRegeln() {
+    zk::KopieRegeln r;
     r.kopf = [](const QByteArray& quelle, QByteArray& kopie) {
         const GLTyp::BestellungKopf q = GLTyp::BestellungKopf::fromBytes(quelle);
         GLTyp::BestellungKopf k = GLTyp::BestellungKopf::fromBytes(kopie);

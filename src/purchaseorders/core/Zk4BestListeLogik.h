@@ -17,24 +17,22 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
-#include "quotes/core/AnbotsBefehle.h"
-#include "quotes/core/Zk4AnbotsListeLogik.h"
+#include "documents/core/DokumentListeRegeln.h"
+#include "documents/core/ListenBefehlsTypen.h"
 
 namespace zk::grid {
 class GridModel;
 }
 
-class Zk4BestListeLogik {
+class Zk4BestListeLogik : public DokumentListeRegeln {
 public:
     static constexpr int kSpalten = 14;
-    static constexpr int kSpalteNr = 1;
     static constexpr int kSpalteKdNr = 3;
     static constexpr int kSpalteBetrag = 7;
     static constexpr int kSpalteSatzNr = 14;
     // The key kind of the purchase-order numbers in `.Z5B`.
     static constexpr qint16 kSchluesselArt = 103;
 
-    using Spalte = Zk4AnbotsListeLogik::Spalte;
     static const std::array<Spalte, kSpalten>& Spalten();
 
     // A group caption of the first caption row over columns `von` to `von + breite - 1`.
@@ -55,14 +53,9 @@ public:
     // "LL-Plz" with a country code that is not blank, else the postcode; trimmed.
     static QString PlzText(const QString& landId, const QString& plz);
 
-    // Reads header `satzNr` of the open `.Z5B` `kanal`; false when it could
-    // not be read (the record is then blank).
-    static bool KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::BestellungKopf& kopf);
-
     // Whether write protection on and off have a marked purchase order to act
     // on: the quote list's rule over the purchase-order file (key kind 103).
-    static Zk4AnbotsListeLogik::Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
-                                                       qint32 letzter);
+    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter);
 
     // The long-text font items (edit 8 and 9) and their caption, as in the
     // quote list; the customer-documents item (data exchange 0) and the
@@ -73,7 +66,6 @@ public:
     };
     static Menueregeln MenueregelnVon(const QString& langtextSchrift);
 
-    using Symbol = Zk4AnbotsListeLogik::Symbol;
     // The 17 entries of the toolbar.
     static std::vector<Symbol> Symbole();
 
@@ -95,8 +87,6 @@ public:
     // The shift state is compared whole where the table names one:
     // Ctrl+Alt+Insert (6) is no Alt+Insert.
     static Befehl BefehlVon(qint16 key, qint16 shift);
-    // Every key but L ends a running blank walk.
-    static bool BeendetLuecken(qint16 key) { return Zk4AnbotsListeLogik::BeendetLuecken(key); }
     // The key and shift state the edit menu's item `index` stands for (0
     // create, 1 copy, 2 delete, 7 copy a quote); key 0 for another item.
     struct Taste {
@@ -108,5 +98,5 @@ public:
     // What a copy of a purchase order changes besides number, date, sign and
     // lock: the delivery state stays the source's, the second town line of
     // the ordering address is blank, and no position stays an alternative.
-    static zk::quotes::KopieRegeln KopieRegeln();
+    static zk::KopieRegeln KopieRegeln();
 };

@@ -9,13 +9,13 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
+#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridHeaderView.h"
 #include "grid/ui/GridWidget.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 #include "purchaseorders/ui/BestellungAusAnbotBefehl.h"
-#include "quotes/ui/ListenFenster.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -33,7 +33,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.art = modZk4_01::DokumentArt::Bestellung;
     e.titel = QStringLiteral("Bestellungen");
     e.symbol = QStringLiteral("QM_Zk_Bestellung");
-    AnbotsListenRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
+    DokumentListeRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
     e.betragSpalte = 0;
     e.mehrzahl = QStringLiteral("Bestellungen");
     e.luecken = Zk4LueckenSerachCls::Art::Bestellung;
@@ -58,9 +58,6 @@ AnbotsListenRahmen::Teile Teile() {
 }
 
 }  // namespace Zk4BestListeFrmDetail
-
-// The frame reads the numbers in column 1.
-static_assert(Zk4BestListeLogik::kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
 
 Zk4BestListeFrm::Zk4BestListeFrm(QWidget* parent)
     : AnbotsListenRahmen(Zk4BestListeFrmDetail::Einrichtung(), Zk4BestListeFrmDetail::Teile(), parent) {
@@ -112,7 +109,7 @@ void Zk4BestListeFrm::NachAktivierung() {
     EigeneFreigaben();
 }
 
-Zk4AnbotsListeLogik::Schutz Zk4BestListeFrm::SchutzDerZeilen() {
+DokumentListeRegeln::Schutz Zk4BestListeFrm::SchutzDerZeilen() {
     return Zk4BestListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
 }
 

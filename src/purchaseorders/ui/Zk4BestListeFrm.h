@@ -48,7 +48,7 @@ protected:
     void ToolbarKlick(const QString& key) override;
     void ZeileDoppelklick(int row) override;
     void SpaltenEinrichten() override;
-    Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() override;
+    DokumentListeRegeln::Schutz SchutzDerZeilen() override;
     void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
     void UmgebungErgaenzen(zk::quotes::BefehlsUmgebung& umgebung) override;
     void NachAktivierung() override;

@@ -11,8 +11,8 @@
 #include "documents/core/DokumentKettenKopie.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfDefaults.h"
+#include "documents/core/ListenArtTexte.h"
 #include "quotes/core/AnbotsBefehle.h"
-#include "quotes/core/ListenArtTexte.h"
 
 namespace zk::quotes {
 

@@ -12,10 +12,10 @@
 #include "base/storage/RecordMoves.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/ListenArtTexte.h"
 #include "documents/core/Sperren.h"
 #include "quotes/core/AnbotsBefehle.h"
 #include "quotes/core/AnbotsSchluessel.h"
-#include "quotes/core/ListenArtTexte.h"
 
 namespace zk::quotes {
 

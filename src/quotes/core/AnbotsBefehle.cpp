@@ -20,9 +20,9 @@
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfDefaults.h"
+#include "documents/core/ListenArtTexte.h"
 #include "pricelist/core/WaehrungPruefen.h"
 #include "quotes/core/AnbotsSchluessel.h"
-#include "quotes/core/ListenArtTexte.h"
 
 namespace zk::quotes {
 

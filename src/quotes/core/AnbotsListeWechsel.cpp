@@ -10,10 +10,10 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/ListenArtTexte.h"
 #include "documents/core/ProjektOeffnen.h"
 #include "documents/core/Sperren.h"
 #include "quotes/core/AnbotsBefehle.h"
-#include "quotes/core/ListenArtTexte.h"
 
 namespace zk::quotes {
 

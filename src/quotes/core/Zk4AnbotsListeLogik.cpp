@@ -1,17 +1,10 @@
 #include "quotes/core/Zk4AnbotsListeLogik.h"
 
-#include <cmath>
-
-#include "base/core/CurrentProject.h"
-#include "base/core/DateUtil.h"
-#include "base/core/NumberSettings.h"
 #include "base/core/QuickPak.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/KeyedFile.h"
 #include "docprint/core/DokumentBetrag.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/ListenTasten.h"
 #include "grid/core/GridModel.h"
-#include "quotes/core/ListenTasten.h"
 
 namespace Zk4AnbotsListeLogikDetail {
 
@@ -53,39 +46,7 @@ const std::array<Zk4AnbotsListeLogik::Spalte, Zk4AnbotsListeLogik::kSpalten>& Zk
     return ListeD::kSpalten;
 }
 
-QString Zk4AnbotsListeLogik::StatusAusTexten(qint16 status, std::span<const char* const> texte) {
-    if (status < 0) status = 0;
-    if (size_t(status) < texte.size()) return QString::fromUtf8(texte[size_t(status)]);
-    return QString::number(status);
-}
-
 QString Zk4AnbotsListeLogik::StatusText(qint16 status) { return StatusAusTexten(status, ListeD::kStatus); }
-
-QString Zk4AnbotsListeLogik::SortierDatum(qint32 tag) {
-    const QString d = BIBModul01::NumToDate(tag).leftJustified(10, QLatin1Char(' '), true);
-    if (tag == 0) return QStringLiteral("..");
-    return d.right(4) + QLatin1Char('.') + d.mid(3, 2) + QLatin1Char('.') + d.left(2);
-}
-
-QString Zk4AnbotsListeLogik::BetragText(double betrag) {
-    const double m = std::abs(betrag);
-    if (!(m >= 1e-9) || m > 1e20) return {};
-    return QString::number(betrag, 'f', 2).replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner);
-}
-
-QString Zk4AnbotsListeLogik::DokumentBetragText(qint16 art, const QByteArray& kopf, double betrag,
-                                                qint32 ptrPos) {
-    return DokumentBetragText(
-        art, [&kopf] { return kopf; }, betrag, ptrPos);
-}
-
-QString Zk4AnbotsListeLogik::DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf,
-                                                double betrag, qint32 ptrPos) {
-    if (std::abs(betrag) >= 1e-9 || ptrPos <= 1) return BetragText(betrag);
-    const std::optional<double> summe =
-        zk::docprint::DokumentBetrag(zk::currentProject().gProjekt, art, kopf());
-    return summe ? BetragText(*summe) : QString();
-}
 
 Zk4AnbotsListeLogik::Zeile Zk4AnbotsListeLogik::ZeileVon(const GLTyp::AnbotKopf& k, qint32 satzNr) {
     Zeile z;
@@ -96,7 +57,7 @@ Zk4AnbotsListeLogik::Zeile Zk4AnbotsListeLogik::ZeileVon(const GLTyp::AnbotKopf&
     z[4] = ListeD::R(k.Adr1);
     z[5] = ListeD::R(k.LandID.trimmed().isEmpty() ? k.Plz : k.LandID + QLatin1Char('-') + k.Plz);
     z[6] = ListeD::R(k.Ort1);
-    z[7] = DokumentBetragText(
+    z[7] = zk::docprint::DokumentBetragText(
         modZk4_01::DokumentArt::Anbot, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
     z[8] = SortierDatum(k.Dat);
     z[9] = k.Zei;
@@ -108,63 +69,17 @@ Zk4AnbotsListeLogik::Zeile Zk4AnbotsListeLogik::ZeileVon(const GLTyp::AnbotKopf&
     return z;
 }
 
-bool Zk4AnbotsListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AnbotKopf& kopf) {
-    QByteArray puffer(GLTyp::AnbotKopf::kSize, '\0');
-    const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
-    kopf = GLTyp::AnbotKopf::fromBytes(puffer);
-    return status.ok();
-}
-
 Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
                                                                  qint16 kanal, qint32 letzter) {
-    return SchutzDerZeilen(grid, kanal, letzter, 100, [](qint16 k, qint32 satz) {
-        GLTyp::AnbotKopf kopf;
-        return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
-    });
-}
-
-Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
-                                                                 qint16 kanal, qint32 letzter,
-                                                                 qint16 schluesselArt,
-                                                                 const GesperrtLesen& gesperrt) {
-    return SchutzDerZeilen(grid, kanal, letzter, schluesselArt, 0, [&gesperrt](qint16 k, qint32 satz) {
-        KopfZustand z;
-        z.gesperrt = gesperrt(k, satz);
-        return z;
-    });
-}
-
-Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
-                                                                 qint16 kanal, qint32 letzter,
-                                                                 qint16 schluesselArt, int satzSpalte,
-                                                                 const KopfZustandLesen& lesen) {
-    Schutz s;
-    if (kanal < 1) return s;
-    for (int row : grid.markedRows()) {
-        if (grid.rowHidden(row)) continue;
-        QString nummer = grid.text(kSpalteNr, row);
-        qint32 satz = satzSpalte > 0 ? grid.text(satzSpalte, row).trimmed().toInt() : 0;
-        KopfZustand z;
-        if (satz >= modZk4_01::kErsterDokumentSatz && satz <= letzter) z = lesen(kanal, satz);
-        if (!z.gelesen || z.nummer.trimmed() != nummer.trimmed()) {
-            bool gefunden = false;
-            if (!BIBModul01::DB_Seek(nummer, letzter, schluesselArt, kanal, satz, gefunden) || !gefunden)
-                continue;
-            z = lesen(kanal, satz);
-        }
-        s.ein = true;
-        if (z.gesperrt) s.aus = true;
-        if (s.aus) break;
-    }
-    return s;
+    return SchutzNachSperre<GLTyp::AnbotKopf>(grid, kanal, letzter, 100);
 }
 
 Zk4AnbotsListeLogik::Menueregeln Zk4AnbotsListeLogik::MenueregelnVon(const QString& langtextSchrift,
                                                                      bool dokuSys, bool crm, bool intern) {
+    const LangtextRegel langtext = LangtextRegelVon(langtextSchrift);
     Menueregeln m;
-    m.langtextSchrift = !langtextSchrift.isEmpty();
-    m.langtextCaption =
-        QStringLiteral("Schriftart der Langtexte auf ´") + langtextSchrift + QStringLiteral("´ &ändern");
+    m.langtextSchrift = langtext.langtextSchrift;
+    m.langtextCaption = langtext.langtextCaption;
     m.dokuSys = dokuSys;
     m.crmExport = crm;
     m.seriendruck = intern && dokuSys;
@@ -218,6 +133,6 @@ Zk4AnbotsListeLogik::Befehl Zk4AnbotsListeLogik::BefehlVon(qint16 key, qint16 sh
     switch (key) {
         case 117: return Befehl::ExcelExport;
         case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
-        default: return zk::quotes::ListenTaste(key, shift, Befehl::Positionen);
+        default: return zk::ListenTaste(key, shift, Befehl::Positionen);
     }
 }

@@ -20,15 +20,15 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentListeRegeln.h"
 
 namespace zk::grid {
 class GridModel;
 }
 
-class Zk4AnbotsListeLogik {
+class Zk4AnbotsListeLogik : public DokumentListeRegeln {
 public:
     static constexpr int kSpalten = 15;
-    static constexpr int kSpalteNr = 1;
     static constexpr int kSpalteKdNr = 4;
     static constexpr int kSpalteBetrag = 8;
     static constexpr int kSpalteFreigVon = 12;
@@ -36,15 +36,6 @@ public:
     static constexpr int kSpalteEriDat = 14;
     static constexpr int kSpalteSatzNr = 15;
 
-    // One column: caption, width in characters, whether it is a number cell
-    // (amount or record number) and whether a line stands on its right edge.
-    struct Spalte {
-        const char* titel;
-        double breite;
-        bool betrag;
-        bool satzNr;
-        bool linie;
-    };
     static const std::array<Spalte, kSpalten>& Spalten();
 
     using Zeile = std::array<QString, kSpalten>;  // columns 1..15 at 0..14
@@ -53,56 +44,11 @@ public:
     // below 0 shows "Offen", one above 11 its number.
     static Zeile ZeileVon(const GLTyp::AnbotKopf& kopf, qint32 satzNr);
     static QString StatusText(qint16 status);
-    // The status text of `status` from `texte` (index 0 for a status below
-    // 0), its number for a status past the table: the rule of the quote and
-    // the order list.
-    static QString StatusAusTexten(qint16 status, std::span<const char* const> texte);
-    // "yyyy.mm.dd" of a day number; ".." for 0.
-    static QString SortierDatum(qint32 tag);
-    // The amount as a number cell's text (session separators), empty for
-    // magnitudes below 1e-9 and above 1e20.
-    static QString BetragText(double betrag);
-    // The amount column of a quote, order or invoice (kind `art`) with the
-    // header `kopf`: the header's total `betrag` as its printout wrote it;
-    // while it has none and the document has positions, its total computed
-    // from them (DokumentBetrag) in the current project.
-    static QString DokumentBetragText(qint16 art, const QByteArray& kopf, double betrag, qint32 ptrPos);
-    // The same with the header's bytes made by `kopf` only when the total is
-    // computed from the positions: a list row with its total asks for none.
-    static QString DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf, double betrag,
-                                      qint32 ptrPos);
 
-    // Reads header `satzNr` of the open `.Z5A` `kanal`; false when it could
-    // not be read (the record is then blank).
-    static bool KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AnbotKopf& kopf);
-
-    // Whether write protection on and off have a marked quote to act on (or
-    // to say why not): "on" for any marked quote, "off" for a marked quote
-    // whose lock field is not blank. The marked rows of `grid` that are not
-    // hidden, their headers found by the number in column 1 in the open
-    // `.Z5A` `kanal` (last record `letzter`).
-    struct Schutz {
-        bool ein = false;
-        bool aus = false;
-    };
+    // Whether write protection on and off have a marked quote to act on:
+    // the rule of the document lists over the quote file (key kind 100).
+    using DokumentListeRegeln::SchutzDerZeilen;
     static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter);
-    // The same rule over another document file: its headers found with key
-    // kind `schluesselArt`, `gesperrt` telling whether header `satz` of
-    // `kanal` could be read and carries a lock.
-    using GesperrtLesen = std::function<bool(qint16 kanal, qint32 satz)>;
-    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
-                                  qint16 schluesselArt, const GesperrtLesen& gesperrt);
-    // The same rule where column `satzSpalte` holds each row's record number:
-    // the header there is taken when it carries the row's number, and only
-    // otherwise searched by the number. `lesen` reads header `satz` of `kanal`.
-    struct KopfZustand {
-        bool gelesen = false;
-        QString nummer;
-        bool gesperrt = false;
-    };
-    using KopfZustandLesen = std::function<KopfZustand(qint16 kanal, qint32 satz)>;
-    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
-                                  qint16 schluesselArt, int satzSpalte, const KopfZustandLesen& lesen);
 
     // The menu items the list shows.
     struct Menueregeln {
@@ -123,13 +69,6 @@ public:
     };
     static void FreigabeSpalten(bool intern, std::array<SpaltenZustand, 3>& spalten12bis14);
 
-    // One toolbar entry (a separator has an empty key).
-    struct Symbol {
-        int nr;
-        const char* key;
-        int bild;
-        const char* tip;
-    };
     // 19 entries, 21 with the CRM link on.
     static std::vector<Symbol> Symbole(bool crm);
 
@@ -150,6 +89,4 @@ public:
     };
     // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
     static Befehl BefehlVon(qint16 key, qint16 shift);
-    // Every key but L ends a running blank walk.
-    static bool BeendetLuecken(qint16 key) { return key != 76; }
 };

@@ -4,6 +4,7 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "docprint/core/DokumentBetrag.h"
 #include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
 
@@ -42,7 +43,7 @@ Zk4AuftragsListeLogik::Spalten() {
 }
 
 QString Zk4AuftragsListeLogik::StatusText(qint16 status) {
-    return Zk4AnbotsListeLogik::StatusAusTexten(status, AuftragsListeD::kStatus);
+    return StatusAusTexten(status, AuftragsListeD::kStatus);
 }
 
 QString Zk4AuftragsListeLogik::Datum(qint32 tag) {
@@ -60,7 +61,7 @@ Zk4AuftragsListeLogik::Zeile Zk4AuftragsListeLogik::ZeileVon(const GLTyp::Auftra
     z[4] = D::R(k.Adr1);
     z[5] = D::R(k.Plz);
     z[6] = D::R(k.Ort1);
-    z[7] = Zk4AnbotsListeLogik::DokumentBetragText(
+    z[7] = zk::docprint::DokumentBetragText(
         modZk4_01::DokumentArt::Auftrag, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
     z[8] = Datum(k.Dat);
     z[9] = D::R(k.Zei);
@@ -69,27 +70,15 @@ Zk4AuftragsListeLogik::Zeile Zk4AuftragsListeLogik::ZeileVon(const GLTyp::Auftra
     return z;
 }
 
-bool Zk4AuftragsListeLogik::KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AuftragKopf& kopf) {
-    QByteArray puffer(GLTyp::AuftragKopf::kSize, '\0');
-    const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
-    kopf = GLTyp::AuftragKopf::fromBytes(puffer);
-    return status.ok();
-}
-
-Zk4AnbotsListeLogik::Schutz Zk4AuftragsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
-                                                                   qint16 kanal, qint32 letzter) {
-    static_assert(kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
-    return Zk4AnbotsListeLogik::SchutzDerZeilen(grid, kanal, letzter, 106, [](qint16 k, qint32 satz) {
-        GLTyp::AuftragKopf kopf;
-        return KopfLesen(k, satz, kopf) && !zk::QPRTrim(kopf.Lock).trimmed().isEmpty();
-    });
+Zk4AuftragsListeLogik::Schutz Zk4AuftragsListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                     qint16 kanal, qint32 letzter) {
+    return SchutzNachSperre<GLTyp::AuftragKopf>(grid, kanal, letzter, 106);
 }
 
 Zk4AuftragsListeLogik::Menueregeln Zk4AuftragsListeLogik::MenueregelnVon(const QString& langtextSchrift,
                                                                          bool dokuSys, bool intern) {
-    const Zk4AnbotsListeLogik::Menueregeln a =
-        Zk4AnbotsListeLogik::MenueregelnVon(langtextSchrift, dokuSys, false, intern);
-    return {a.langtextSchrift, a.langtextCaption, a.seriendruck};
+    const LangtextRegel langtext = LangtextRegelVon(langtextSchrift);
+    return {langtext.langtextSchrift, langtext.langtextCaption, intern && dokuSys};
 }
 
 std::vector<Zk4AuftragsListeLogik::Symbol> Zk4AuftragsListeLogik::Symbole(bool crm) {

@@ -15,17 +15,15 @@
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
-#include "quotes/core/Zk4AnbotsListeLogik.h"
+#include "documents/core/DokumentListeRegeln.h"
 
-class Zk4AuftragsListeLogik {
+class Zk4AuftragsListeLogik : public DokumentListeRegeln {
 public:
     static constexpr int kSpalten = 12;
-    static constexpr int kSpalteNr = 1;
     static constexpr int kSpalteKdNr = 4;
     static constexpr int kSpalteBetrag = 8;
     static constexpr int kSpalteSatzNr = 12;
 
-    using Spalte = Zk4AnbotsListeLogik::Spalte;
     static const std::array<Spalte, kSpalten>& Spalten();
 
     using Zeile = std::array<QString, kSpalten>;  // columns 1..12 at 0..11
@@ -37,14 +35,9 @@ public:
     // "dd.mm.yyyy" of a day number; empty for 0.
     static QString Datum(qint32 tag);
 
-    // Reads header `satzNr` of the open `.Z5G` `kanal`; false when it could
-    // not be read (the record is then blank).
-    static bool KopfLesen(qint16 kanal, qint32 satzNr, GLTyp::AuftragKopf& kopf);
-
     // Whether write protection on and off have a marked order to act on:
     // the quote list's rule over the order file (key kind 106).
-    static Zk4AnbotsListeLogik::Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
-                                                       qint32 letzter);
+    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter);
 
     // The menu items the list shows: the long-text font items (edit 8 and 9)
     // and the serial print (print item 1), as in the quote list.
@@ -55,7 +48,6 @@ public:
     };
     static Menueregeln MenueregelnVon(const QString& langtextSchrift, bool dokuSys, bool intern);
 
-    using Symbol = Zk4AnbotsListeLogik::Symbol;
     // 17 entries, 19 with the CRM link on; no project change.
     static std::vector<Symbol> Symbole(bool crm);
 
@@ -70,5 +62,4 @@ public:
     };
     // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
     static Befehl BefehlVon(qint16 key, qint16 shift);
-    static bool BeendetLuecken(qint16 key) { return Zk4AnbotsListeLogik::BeendetLuecken(key); }
 };

@@ -8,11 +8,11 @@
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ListenSuche.h"
+#include "documents/ui/ListenBefehle.h"
+#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/ui/AnbotsListeMenues.h"
-#include "quotes/ui/ListenBefehle.h"
-#include "quotes/ui/ListenFenster.h"
 #include "ui/core/DialogRegistry.h"
 
 // What the print and data-exchange menus reach of the list: the list's own
@@ -42,16 +42,6 @@ public:
 private:
     AnbotsListenRahmen& l_;
 };
-
-DokumentListeRahmen::Spalte AnbotsListenRahmen::SpalteVon(const Zk4AnbotsListeLogik::Spalte& s) {
-    Spalte sp;
-    sp.titel = QString::fromUtf8(s.titel);
-    sp.breite = s.breite;
-    sp.art = s.betrag ? SpaltenArt::Betrag : s.satzNr ? SpaltenArt::SatzNr : SpaltenArt::Text;
-    sp.linie = s.linie;
-    sp.versteckt = s.satzNr;
-    return sp;
-}
 
 AnbotsListenRahmen::AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent)
     : DokumentListeRahmen(std::move(einrichtung), parent),
@@ -137,7 +127,7 @@ void AnbotsListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste
     HilfeMenueAufbauen();
 }
 
-void AnbotsListenRahmen::SymbolleisteAufbauen(const std::vector<Zk4AnbotsListeLogik::Symbol>& symbole) {
+void AnbotsListenRahmen::SymbolleisteAufbauen(const std::vector<DokumentListeRegeln::Symbol>& symbole) {
     std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(symbole);
     ToolbarAufbauen(tabelle);
 }
@@ -168,7 +158,7 @@ void AnbotsListenRahmen::SchutzFreigaben() {
     QAction* ein = menBA[teile_.schutzEin];
     QAction* aus = menBA[teile_.schutzAus];
     if (!ein || !aus) return;
-    const Zk4AnbotsListeLogik::Schutz s = SchutzDerZeilen();
+    const DokumentListeRegeln::Schutz s = SchutzDerZeilen();
     ein->setEnabled(s.ein);
     aus->setEnabled(s.aus);
 }

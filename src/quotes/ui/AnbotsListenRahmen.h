@@ -45,15 +45,6 @@ public:
         zk::crm::BelegListe crmListe = zk::crm::BelegListe::Angebote;
     };
 
-    // The frame's columns from a list logic's column table: an amount, a
-    // text, or the hidden record-number column.
-    template <size_t N>
-    static void SpaltenUebernehmen(const std::array<Zk4AnbotsListeLogik::Spalte, N>& spalten,
-                                   Einrichtung& e) {
-        for (const Zk4AnbotsListeLogik::Spalte& s : spalten) e.spalten.push_back(SpalteVon(s));
-    }
-    static Spalte SpalteVon(const Zk4AnbotsListeLogik::Spalte& s);
-
     AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent);
     ~AnbotsListenRahmen() override;
 
@@ -82,7 +73,7 @@ protected:
     void MenuePunkt(int index, const QString& text, const QKeySequence& taste = {});
     // The data-exchange, table, print, window and help menus after the edit menu.
     void WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext);
-    void SymbolleisteAufbauen(const std::vector<Zk4AnbotsListeLogik::Symbol>& symbole);
+    void SymbolleisteAufbauen(const std::vector<DokumentListeRegeln::Symbol>& symbole);
 
     // Entries whose windows belong to later parts of the program wait for them.
     void FreigabenSetzen();
@@ -91,7 +82,7 @@ protected:
     // The marked rows' write protection set (`ein`) or taken away.
     void SchutzSchalten(bool ein);
     // Whether write protection on and off have a marked row to act on.
-    virtual Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() = 0;
+    virtual DokumentListeRegeln::Schutz SchutzDerZeilen() = 0;
     // The toolbar's print button: the print menu's first item.
     void DruckKlick();
 

@@ -16,11 +16,11 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
+#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridExcelExport.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/Zk4AnbotsListeLogik.h"
-#include "quotes/ui/ListenFenster.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
@@ -40,7 +40,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.art = modZk4_01::DokumentArt::Anbot;
     e.titel = QStringLiteral("Anbotsliste");
     e.symbol = QStringLiteral("QM_Zk_Angebot");
-    AnbotsListenRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
+    DokumentListeRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
     e.betragSpalte = Logik::kSpalteBetrag;
     e.mehrzahl = QStringLiteral("Anbote");
     e.luecken = Zk4LueckenSerachCls::Art::Anbot;
@@ -103,7 +103,7 @@ void Zk4AnbotsListeFrm::MenueAufbauen() {
 
 // Write protection on while a marked quote may take it, off while one has
 // it (or the user's own mark): read from the marked rows' headers.
-Zk4AnbotsListeLogik::Schutz Zk4AnbotsListeFrm::SchutzDerZeilen() {
+DokumentListeRegeln::Schutz Zk4AnbotsListeFrm::SchutzDerZeilen() {
     return Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
 }
 

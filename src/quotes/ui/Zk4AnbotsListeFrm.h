@@ -52,7 +52,7 @@ protected:
     void SpaltenEinrichten() override;
     void ZeileDoppelklick(int row) override;
     void NachAuffrischen(qint32 satzNr) override;
-    Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() override;
+    DokumentListeRegeln::Schutz SchutzDerZeilen() override;
     void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
 
 private:

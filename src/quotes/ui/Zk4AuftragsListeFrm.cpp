@@ -10,13 +10,13 @@
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
+#include "documents/core/ListenArtTexte.h"
 #include "documents/core/ListenSuche.h"
+#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
-#include "quotes/core/ListenArtTexte.h"
 #include "quotes/core/Zk4AuftragsListeLogik.h"
 #include "quotes/ui/AuftragAusAnbotBefehl.h"
-#include "quotes/ui/ListenFenster.h"
 #include "ui/core/DialogRegistry.h"
 
 const QString Zk4AuftragsListeFrm::kKopfFenster = QStringLiteral("Zk4AuftragsKopfFrm");
@@ -32,7 +32,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.art = modZk4_01::DokumentArt::Auftrag;
     e.titel = QStringLiteral("Auftragsliste");
     e.symbol = QStringLiteral("QM_Zk_Auftrag");
-    AnbotsListenRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
+    DokumentListeRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
     // Marking rows shows no sum in the order list.
     e.betragSpalte = 0;
     e.mehrzahl = QStringLiteral("Aufträge");
@@ -47,7 +47,6 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 }  // namespace Zk4AuftragsListeFrmDetail
 
 // The columns the shared frame reads are the quote list's.
-static_assert(Zk4AuftragsListeLogik::kSpalteNr == Zk4AnbotsListeLogik::kSpalteNr);
 static_assert(Zk4AuftragsListeLogik::kSpalteKdNr == Zk4AnbotsListeLogik::kSpalteKdNr);
 
 Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
@@ -91,7 +90,7 @@ void Zk4AuftragsListeFrm::MenueAufbauen() {
     WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Auftraege, nullptr);
 }
 
-Zk4AnbotsListeLogik::Schutz Zk4AuftragsListeFrm::SchutzDerZeilen() {
+DokumentListeRegeln::Schutz Zk4AuftragsListeFrm::SchutzDerZeilen() {
     return Zk4AuftragsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
 }
 

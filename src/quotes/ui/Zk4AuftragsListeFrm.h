@@ -46,7 +46,7 @@ public:
 protected:
     void ToolbarKlick(const QString& key) override;
     void ZeileDoppelklick(int row) override;
-    Zk4AnbotsListeLogik::Schutz SchutzDerZeilen() override;
+    DokumentListeRegeln::Schutz SchutzDerZeilen() override;
     void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
 
 private:

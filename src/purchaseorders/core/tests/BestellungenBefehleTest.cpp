@@ -81,7 +81,7 @@ struct BestellungsArt {
         return u;
     }
     static void Schutz(const zk::grid::GridModel& grid, const zk::quotes::AnbotsDateien& d, bool gesperrt) {
-        const Zk4AnbotsListeLogik::Schutz vorher =
+        const DokumentListeRegeln::Schutz vorher =
             Zk4BestListeLogik::SchutzDerZeilen(grid, d.kopfKanal, d.letzter);
         EXPECT_TRUE(vorher.ein);
         EXPECT_EQ(vorher.aus, gesperrt);

@@ -7,7 +7,7 @@
 
 #include "documents/core/DokumentArten.h"
 
-namespace zk::quotes::ListenArtTexte {
+namespace zk::ListenArtTexte {
 
 struct Texte {
     const char* nummerFrage;   // "Neue Anbotnummer eingeben"
@@ -53,4 +53,4 @@ inline const modZk4_01::DokumentArtInfo& Info(qint16 art) {
     return a ? *a : *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
 }
 
-}  // namespace zk::quotes::ListenArtTexte
+}  // namespace zk::ListenArtTexte

@@ -13,25 +13,25 @@
 #include <optional>
 #include <vector>
 
+#include "documents/core/ListenBefehlsTypen.h"
 #include "documents/ui/DokumentListeRahmen.h"
-#include "quotes/core/AnbotsBefehle.h"
-#include "quotes/ui/ListenFenster.h"
+#include "documents/ui/ListenFenster.h"
 
 namespace ListenFenster {
 
 // Row `row` as the commands take it: the number of column 1 and the record
 // found for it.
-zk::quotes::ListenZeile ZeileVon(DokumentListeRahmen& liste, int row);
+zk::ListenZeile ZeileVon(DokumentListeRahmen& liste, int row);
 // The active row; an empty one while the grid has no rows.
-zk::quotes::ListenZeile AktiveZeile(DokumentListeRahmen& liste);
+zk::ListenZeile AktiveZeile(DokumentListeRahmen& liste);
 
 // What the delete command is given: the active row when fewer than two rows
 // are marked (its number even where no record was found for it), else
 // every marked row in row order; `row` is the active row then.
 struct LoeschAuswahl {
     int row = 0;
-    zk::quotes::ListenZeile aktiv;
-    std::vector<zk::quotes::ListenZeile> markiert;
+    zk::ListenZeile aktiv;
+    std::vector<zk::ListenZeile> markiert;
 };
 // Nothing while the file holds no document or the grid no row. Hidden rows
 // count as marked only with `versteckteMit`.
@@ -58,7 +58,7 @@ enum class RahmenBefehl { Entladen, Hilfe, Ende, Anfang };
 void RahmenTaste(DokumentListeRahmen& liste, RahmenBefehl befehl);
 
 // Runs key command `b` (a list's enum with the members of
-// zk::quotes::ListenTaste; `enter` what Enter gives) and takes the key
+// zk::ListenTaste; `enter` what Enter gives) and takes the key
 // (`key` and `shift` 0) unless it is left to the grid.
 template <class Befehl>
 void TasteAusfuehren(DokumentListeRahmen& liste, Befehl b, Befehl enter, qint16& key, qint16& shift,
@@ -93,7 +93,7 @@ public:
     // first call with the number input box.
     Befehle& holen(DokumentListeRahmen& liste) {
         if (!befehle_) {
-            zk::quotes::BefehlsUmgebung umgebung;
+            zk::BefehlsUmgebung umgebung;
             umgebung.nummerAbfrage = NummerEingabe();
             befehle_ = std::make_unique<Befehle>(dateien, std::move(umgebung));
         }

@@ -1,4 +1,4 @@
-#include "quotes/ui/ListenFenster.h"
+#include "documents/ui/ListenFenster.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -28,9 +28,9 @@ public:
 
 namespace ListenFenster {
 
-std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<Zk4AnbotsListeLogik::Symbol>& symbole) {
+std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<DokumentListeRegeln::Symbol>& symbole) {
     std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    for (const Zk4AnbotsListeLogik::Symbol& s : symbole) {
+    for (const DokumentListeRegeln::Symbol& s : symbole) {
         const bool trenner = *s.key == '\0';
         tabelle.push_back(zk::grid::ToolbarZeileVon(
             s.nr, trenner ? QStringLiteral("SEP%1").arg(s.nr) : QString::fromLatin1(s.key), QString(),
@@ -39,7 +39,7 @@ std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<Zk4AnbotsLis
     return tabelle;
 }
 
-zk::quotes::NummerAbfrage NummerEingabe() {
+zk::NummerAbfrage NummerEingabe() {
     return [](const QString& caption, const QString& prompt, const QString& vorschlag) {
         qint16 ok = 0;
         return FreieFormel::InputBoxZeigen(caption, prompt, vorschlag, 10, QStringLiteral("M"), ok).trimmed();

@@ -1,5 +1,5 @@
 // The rows of a document list as its commands take them.
-#include "quotes/ui/ListenBefehle.h"
+#include "documents/ui/ListenBefehle.h"
 
 #include <algorithm>
 
@@ -12,16 +12,16 @@
 
 namespace ListenFenster {
 
-zk::quotes::ListenZeile ZeileVon(DokumentListeRahmen& liste, int row) {
+zk::ListenZeile ZeileVon(DokumentListeRahmen& liste, int row) {
     zk::grid::GridModel& g = liste.SS();
-    zk::quotes::ListenZeile z;
+    zk::ListenZeile z;
     z.nummer = g.text(1, row);
     z.satzNr = modZk4_01::SatzNrVonZeile(g, row, liste.KopfLetzter(), liste.logik().schluesselArt(),
                                          liste.KopfKanal());
     return z;
 }
 
-zk::quotes::ListenZeile AktiveZeile(DokumentListeRahmen& liste) {
+zk::ListenZeile AktiveZeile(DokumentListeRahmen& liste) {
     if (liste.SS().maxRows() < 1) return {};
     return ZeileVon(liste, liste.SS().activeRow());
 }

@@ -9,9 +9,9 @@
 
 #include <vector>
 
+#include "documents/core/DokumentListeRegeln.h"
+#include "documents/core/ListenBefehlsTypen.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "quotes/core/AnbotsBefehle.h"
-#include "quotes/core/Zk4AnbotsListeLogik.h"
 
 class QObject;
 class QWidget;
@@ -20,11 +20,11 @@ namespace ListenFenster {
 
 // A toolbar's table from a list's symbol table: a symbol without a key is a
 // separator ("SEP" and its number); the first row stays empty.
-std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<Zk4AnbotsListeLogik::Symbol>& symbole);
+std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<DokumentListeRegeln::Symbol>& symbole);
 
 // The program's input box for a new document number (at most 10
 // characters, upper-case entry), as the commands ask through it.
-zk::quotes::NummerAbfrage NummerEingabe();
+zk::NummerAbfrage NummerEingabe();
 
 // Creates the registered window `klasse`, sets `satzFeld` to `satzNr`,
 // `pAktion` to `aktion` (when above 0) and `pBackForm` to `liste`, hides

@@ -12,7 +12,7 @@
 
 #include <QtGlobal>
 
-namespace zk::quotes {
+namespace zk {
 
 template <class Befehl>
 constexpr Befehl ListenTaste(qint16 key, qint16 shift, Befehl enter) {
@@ -37,4 +37,4 @@ constexpr Befehl ListenTaste(qint16 key, qint16 shift, Befehl enter) {
     }
 }
 
-}  // namespace zk::quotes
+}  // namespace zk

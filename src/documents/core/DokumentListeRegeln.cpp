@@ -1,0 +1,74 @@
+#include "documents/core/DokumentListeRegeln.h"
+
+#include <cmath>
+
+#include "base/core/DateUtil.h"
+#include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
+#include "base/storage/KeyedFile.h"
+#include "documents/core/DokumentArten.h"
+#include "grid/core/GridModel.h"
+
+QString DokumentListeRegeln::SortierDatum(qint32 tag) {
+    const QString d = BIBModul01::NumToDate(tag).leftJustified(10, QLatin1Char(' '), true);
+    if (tag == 0) return QStringLiteral("..");
+    return d.right(4) + QLatin1Char('.') + d.mid(3, 2) + QLatin1Char('.') + d.left(2);
+}
+
+QString DokumentListeRegeln::BetragText(double betrag) {
+    const double m = std::abs(betrag);
+    if (!(m >= 1e-9) || m > 1e20) return {};
+    return QString::number(betrag, 'f', 2).replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner);
+}
+
+QString DokumentListeRegeln::StatusAusTexten(qint16 status, std::span<const char* const> texte) {
+    if (status < 0) status = 0;
+    if (size_t(status) < texte.size()) return QString::fromUtf8(texte[size_t(status)]);
+    return QString::number(status);
+}
+
+bool DokumentListeRegeln::Gesperrt(const QString& lock) { return !zk::QPRTrim(lock).trimmed().isEmpty(); }
+
+DokumentListeRegeln::Schutz DokumentListeRegeln::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                 qint16 kanal, qint32 letzter,
+                                                                 qint16 schluesselArt,
+                                                                 const GesperrtLesen& gesperrt) {
+    return SchutzDerZeilen(grid, kanal, letzter, schluesselArt, 0, [&gesperrt](qint16 k, qint32 satz) {
+        KopfZustand z;
+        z.gesperrt = gesperrt(k, satz);
+        return z;
+    });
+}
+
+DokumentListeRegeln::Schutz DokumentListeRegeln::SchutzDerZeilen(const zk::grid::GridModel& grid,
+                                                                 qint16 kanal, qint32 letzter,
+                                                                 qint16 schluesselArt, int satzSpalte,
+                                                                 const KopfZustandLesen& lesen) {
+    Schutz s;
+    if (kanal < 1) return s;
+    for (int row : grid.markedRows()) {
+        if (grid.rowHidden(row)) continue;
+        QString nummer = grid.text(kSpalteNr, row);
+        qint32 satz = satzSpalte > 0 ? grid.text(satzSpalte, row).trimmed().toInt() : 0;
+        KopfZustand z;
+        if (satz >= modZk4_01::kErsterDokumentSatz && satz <= letzter) z = lesen(kanal, satz);
+        if (!z.gelesen || z.nummer.trimmed() != nummer.trimmed()) {
+            bool gefunden = false;
+            if (!BIBModul01::DB_Seek(nummer, letzter, schluesselArt, kanal, satz, gefunden) || !gefunden)
+                continue;
+            z = lesen(kanal, satz);
+        }
+        s.ein = true;
+        if (z.gesperrt) s.aus = true;
+        if (s.aus) break;
+    }
+    return s;
+}
+
+DokumentListeRegeln::LangtextRegel DokumentListeRegeln::LangtextRegelVon(const QString& langtextSchrift) {
+    LangtextRegel r;
+    r.langtextSchrift = !langtextSchrift.isEmpty();
+    r.langtextCaption =
+        QStringLiteral("Schriftart der Langtexte auf ´") + langtextSchrift + QStringLiteral("´ &ändern");
+    return r;
+}

@@ -1,0 +1,114 @@
+// What the document lists (quotes, orders, invoices, purchase orders,
+// delivery notes, appointments) share without their widgets: a column and a
+// toolbar entry as the list logics describe them, the texts of a date, an
+// amount and a status cell, a header read by its record number, the rule
+// of the write-protection items over the marked rows, the long-text font
+// item and the key that ends the blank walk.
+//
+// Each kind's list logic derives from it and adds its columns, its row texts,
+// its toolbar table and its key table.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <span>
+
+#include "base/storage/ChannelIo.h"
+
+namespace zk::grid {
+class GridModel;
+}
+
+class DokumentListeRegeln {
+public:
+    // Column 1 holds the document number in every list.
+    static constexpr int kSpalteNr = 1;
+
+    // One column: caption, width in characters, whether it is a number cell
+    // (amount or record number) and whether a line stands on its right edge.
+    struct Spalte {
+        const char* titel;
+        double breite;
+        bool betrag;
+        bool satzNr;
+        bool linie;
+    };
+
+    // One toolbar entry (a separator has an empty key).
+    struct Symbol {
+        int nr;
+        const char* key;
+        int bild;
+        const char* tip;
+    };
+
+    // "yyyy.mm.dd" of a day number; ".." for 0.
+    static QString SortierDatum(qint32 tag);
+    // The amount as a number cell's text (session separators), empty for
+    // magnitudes below 1e-9 and above 1e20.
+    static QString BetragText(double betrag);
+    // The status text of `status` from `texte` (index 0 for a status below
+    // 0), its number for a status past the table.
+    static QString StatusAusTexten(qint16 status, std::span<const char* const> texte);
+
+    // Reads header `satzNr` of the open header file `kanal` into `kopf` (a
+    // record type of DocumentRecords.h); false when it could not be read (the
+    // record is then blank).
+    template <class Kopf>
+    static bool KopfLesen(qint16 kanal, qint32 satzNr, Kopf& kopf) {
+        QByteArray puffer(Kopf::kSize, '\0');
+        const zk::storage::IoStatus status = zk::storage::GetRecord(kanal, satzNr, puffer);
+        kopf = Kopf::fromBytes(puffer);
+        return status.ok();
+    }
+
+    // Whether write protection on and off have a marked document to act on
+    // (or to say why not): "on" for any marked document, "off" for a marked
+    // one whose lock field is not blank. The marked rows of `grid` that are
+    // not hidden, their headers found by the number in column 1 in the open
+    // header file `kanal` (last record `letzter`, key kind `schluesselArt`),
+    // `gesperrt` telling whether header `satz` of `kanal` could be read and
+    // carries a lock.
+    struct Schutz {
+        bool ein = false;
+        bool aus = false;
+    };
+    using GesperrtLesen = std::function<bool(qint16 kanal, qint32 satz)>;
+    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
+                                  qint16 schluesselArt, const GesperrtLesen& gesperrt);
+    // The same rule where column `satzSpalte` holds each row's record number:
+    // the header there is taken when it carries the row's number, and only
+    // otherwise searched by the number. `lesen` reads header `satz` of `kanal`.
+    struct KopfZustand {
+        bool gelesen = false;
+        QString nummer;
+        bool gesperrt = false;
+    };
+    using KopfZustandLesen = std::function<KopfZustand(qint16 kanal, qint32 satz)>;
+    static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
+                                  qint16 schluesselArt, int satzSpalte, const KopfZustandLesen& lesen);
+    // The rule over headers of type `Kopf` whose lock field is `Lock`.
+    template <class Kopf>
+    static Schutz SchutzNachSperre(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
+                                   qint16 schluesselArt) {
+        return SchutzDerZeilen(grid, kanal, letzter, schluesselArt, [](qint16 k, qint32 satz) {
+            Kopf kopf;
+            return KopfLesen(k, satz, kopf) && Gesperrt(kopf.Lock);
+        });
+    }
+    // A lock field that is not blank.
+    static bool Gesperrt(const QString& lock);
+
+    // The long-text font items: shown while a font is set, the caption
+    // naming it.
+    struct LangtextRegel {
+        bool langtextSchrift = false;
+        QString langtextCaption;
+    };
+    static LangtextRegel LangtextRegelVon(const QString& langtextSchrift);
+
+    // Every key but L ends a running blank walk.
+    static bool BeendetLuecken(qint16 key) { return key != 76; }
+};
