@@ -26,12 +26,9 @@ namespace Zk4TerminListeFrmDetail {
 using Logik = Zk4TerminListeLogik;
 
 DokumentListeRahmen::Einrichtung Einrichtung() {
-    DokumentListeRahmen::Einrichtung e;
-    e.art = modZk4_01::DokumentArt::Termin;
-    e.titel = QStringLiteral("Termine");
-    e.symbol = QStringLiteral("QM_Zk_Termine");
-    for (const Logik::Spalte& s : Logik::Spalten()) e.spalten.push_back(DokumentListeRahmen::SpalteVon(s));
-    e.mehrzahl = QStringLiteral("Termine");
+    DokumentListeRahmen::Einrichtung e =
+        DokumentListeRahmen::EinrichtungVon(modZk4_01::DokumentArt::Termin, QStringLiteral("Termine"),
+                                            QStringLiteral("QM_Zk_Termine"), Logik::Spalten());
     e.zellTips = false;
     return e;
 }
@@ -62,13 +59,16 @@ bool AusgabeWaehlen(zk::appointments::DruckWahl& wahl, bool ohneDrucker) {
 
 Zk4TerminListeFrm::Zk4TerminListeFrm(QWidget* parent)
     : DokumentListeRahmen(Zk4TerminListeFrmDetail::Einrichtung(), parent) {
-    setObjectName(QStringLiteral("Zk4TerminListeFrm"));
     Dialoge.formular = Zk4TerminListeFrmDetail::FormularWaehlen;
     Dialoge.ausgabe = Zk4TerminListeFrmDetail::AusgabeWaehlen;
     MenueAufbauen();
-    std::vector<zk::grid::ToolbarZeile> tabelle =
-        ListenFenster::SymbolTabelle(Zk4TerminListeLogik::Symbole());
-    ToolbarAufbauen(tabelle);
+    ToolbarAufbauen(Zk4TerminListeLogik::Symbole());
+    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(0); }},
+                   {"ID_COPY", [this] { menBA_Click(1); }},
+                   {"ID_DEL", [this] { menBA_Click(2); }},
+                   {"ID_BK", [this] { menBA_Click(4); }},
+                   {"ID_PRN", [this] { menDruck_Click(); }},
+                   {"ID_ADR", [this] { Adressen(); }}});
     Form_Load();
     FreigabenSetzen();
 }
@@ -88,20 +88,9 @@ void Zk4TerminListeFrm::MenueAufbauen() {
         {"Termin &löschen    Alt+Entf", {}},           {"", {}},
         {"Terminkopfdaten", QKeySequence(Qt::Key_F9)},
     };
-    for (int i = 0; i < 5; ++i) {
-        if (!*ba[i].text) {
-            menBA[i] = menBearbeiten->addSeparator();
-            continue;
-        }
-        menBA[i] = menBearbeiten->addAction(QString::fromUtf8(ba[i].text));
-        menBA[i]->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        if (!ba[i].taste.isEmpty()) {
-            menBA[i]->setShortcut(ba[i].taste);
-            menBA[i]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(menBA[i]);
-        }
-        connect(menBA[i], &QAction::triggered, this, [this, i] { menBA_Click(i); });
-    }
+    for (int i = 0; i < 5; ++i)
+        menBA[i] = NummerPunkt(*menBearbeiten, "menBA", i, QString::fromUtf8(ba[i].text), ba[i].taste,
+                               [this](int n) { menBA_Click(n); });
     connect(menBearbeiten, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
 
     menDatenaustausch = MenueHinzufuegen(QStringLiteral("&Datenaustausch"));
@@ -129,26 +118,8 @@ void Zk4TerminListeFrm::FreigabenSetzen() {
     const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
     const bool kopf = dialoge.has(kKopfFenster);
     menBA[4]->setEnabled(kopf);
-    if (auto* item = ToBa1->itemByKey(QStringLiteral("ID_BK"))) ToBa1->setEnabled(*item, kopf);
-    if (auto* item = ToBa1->itemByKey(QStringLiteral("ID_ADR")))
-        ToBa1->setEnabled(*item, dialoge.has(kAdressen));
-}
-
-void Zk4TerminListeFrm::ToolbarKlick(const QString& key) {
-    if (key == QLatin1String("ID_NEW"))
-        menBA_Click(0);
-    else if (key == QLatin1String("ID_COPY"))
-        menBA_Click(1);
-    else if (key == QLatin1String("ID_DEL"))
-        menBA_Click(2);
-    else if (key == QLatin1String("ID_BK"))
-        menBA_Click(4);
-    else if (key == QLatin1String("ID_PRN"))
-        menDruck_Click();
-    else if (key == QLatin1String("ID_ADR"))
-        Adressen();
-    else if (key == QLatin1String("ID_Help"))
-        HilfeZeigen();
+    KnopfFreigeben("ID_BK", kopf);
+    KnopfFreigeben("ID_ADR", dialoge.has(kAdressen));
 }
 
 // ---- Rows ---------------------------------------------------------------------------

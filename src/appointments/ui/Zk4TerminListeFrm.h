@@ -59,7 +59,6 @@ public:
     static const QString kAdressen;
 
 protected:
-    void ToolbarKlick(const QString& key) override;
     void ZeileDoppelklick(int row) override;
     void NachAktivierung() override;
     void Entladen() override;

@@ -32,12 +32,9 @@ namespace Zk4LiefListeFrmDetail {
 using Logik = Zk4LiefListeLogik;
 
 DokumentListeRahmen::Einrichtung Einrichtung() {
-    DokumentListeRahmen::Einrichtung e;
-    e.art = modZk4_01::DokumentArt::Lieferschein;
-    e.titel = QStringLiteral("Lieferscheine");
-    e.symbol = QStringLiteral("QM_Zk_Lieferschein");
-    for (const Logik::Spalte& s : Logik::Spalten()) e.spalten.push_back(DokumentListeRahmen::SpalteVon(s));
-    e.mehrzahl = QStringLiteral("Lieferscheine");
+    DokumentListeRahmen::Einrichtung e = DokumentListeRahmen::EinrichtungVon(
+        modZk4_01::DokumentArt::Lieferschein, QStringLiteral("Lieferscheine"),
+        QStringLiteral("QM_Zk_Lieferschein"), Logik::Spalten());
     // The title click sorts by the list's own rule (stored column and order).
     e.kopfSortierung = false;
     e.zellTips = false;
@@ -62,10 +59,17 @@ bool Modal(const QString& klasse, int aktion, QWidget* eltern) {
 
 Zk4LiefListeFrm::Zk4LiefListeFrm(QWidget* parent)
     : DokumentListeRahmen(Zk4LiefListeFrmDetail::Einrichtung(), parent) {
-    setObjectName(QStringLiteral("Zk4LiefListeFrm"));
     MenueAufbauen();
-    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(Zk4LiefListeLogik::Symbole());
-    ToolbarAufbauen(tabelle);
+    ToolbarAufbauen(Zk4LiefListeLogik::Symbole());
+    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(0); }},
+                   {"ID_COPY", [this] { menBA_Click(1); }},
+                   {"ID_DEL", [this] { menBA_Click(2); }},
+                   {"ID_BK", [this] { menBA_Click(4); }},
+                   {"ID_BL", [this] { menBA_Click(5); }},
+                   {"ID_PRN", [this] { menDr_Click(0); }},
+                   {"ID_ADR", [this] { Adressen(); }},
+                   {"ID_EXP", [this] { menDaImpExp_Click(0); }},
+                   {"ID_IMP", [this] { menDaImpExp_Click(1); }}});
     connect(SSFeld, &zk::grid::GridWidget::headerClicked, this, [this](int col) { TitelKlick(col); });
     sortierung_ = Zk4LiefListeLogik::SortierungLesen();
     Form_Load();
@@ -77,17 +81,6 @@ Zk4LiefListeFrm::Zk4LiefListeFrm(QWidget* parent)
 Zk4LiefListeFrm::~Zk4LiefListeFrm() = default;
 
 // ---- Menus and toolbar --------------------------------------------------------------
-
-QAction* Zk4LiefListeFrm::Punkt(QMenu* menue, const QString& text, const QKeySequence& taste) {
-    if (text.isEmpty()) return menue->addSeparator();
-    QAction* a = menue->addAction(text);
-    if (!taste.isEmpty()) {
-        a->setShortcut(taste);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-    }
-    return a;
-}
 
 void Zk4LiefListeFrm::MenueAufbauen() {
     menBearbeiten = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
@@ -112,7 +105,7 @@ void Zk4LiefListeFrm::MenueAufbauen() {
         zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv);
     for (int i = 0; i < 11; ++i) {
         const QString text = i == 10 ? regeln.langtextCaption : QString::fromUtf8(ba[i].text);
-        menBA[i] = Punkt(menBearbeiten, text, ba[i].taste);
+        menBA[i] = Punkt(*menBearbeiten, text, ba[i].taste);
         menBA[i]->setObjectName(QStringLiteral("menBA_%1").arg(i));
         if (!text.isEmpty()) connect(menBA[i], &QAction::triggered, this, [this, i] { menBA_Click(i); });
     }
@@ -125,7 +118,7 @@ void Zk4LiefListeFrm::MenueAufbauen() {
     const char* da[4] = {"Lieferscheine &exportieren...", "Lieferscheine &importieren...", "",
                          "Übergabe an Kundendokumente"};
     for (int i = 0; i < 4; ++i) {
-        menDaImpExp[i] = Punkt(menDatenaustausch, QString::fromUtf8(da[i]));
+        menDaImpExp[i] = Punkt(*menDatenaustausch, QString::fromUtf8(da[i]));
         if (*da[i]) connect(menDaImpExp[i], &QAction::triggered, this, [this, i] { menDaImpExp_Click(i); });
     }
     menDaImpExp[2]->setVisible(regeln.dokuSys);
@@ -143,7 +136,7 @@ void Zk4LiefListeFrm::MenueAufbauen() {
 
     menDruck = MenueHinzufuegen(QStringLiteral("&Drucken"));
     menDruck->setObjectName(QStringLiteral("menDr"));
-    menDr[0] = Punkt(menDruck, QStringLiteral("&Lieferschein(e)"), QKeySequence(Qt::Key_F8));
+    menDr[0] = Punkt(*menDruck, QStringLiteral("&Lieferschein(e)"), QKeySequence(Qt::Key_F8));
     connect(menDr[0], &QAction::triggered, this, [this] { menDr_Click(0); });
     FensterMenueAufbauen();
     HilfeMenueAufbauen();
@@ -162,38 +155,12 @@ void Zk4LiefListeFrm::FreigabenSetzen() {
     menDaImpExp[0]->setEnabled(austausch);
     menDaImpExp[1]->setEnabled(austausch);
     menDr[0]->setEnabled(drucken);
-    const auto schalten = [this](const char* key, bool an) {
-        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
-    };
-    schalten("ID_BK", kopf);
-    schalten("ID_BL", zeilen);
-    schalten("ID_PRN", drucken);
-    schalten("ID_EXP", austausch);
-    schalten("ID_IMP", austausch);
-    schalten("ID_ADR", dialoge.has(kAdressen));
-}
-
-void Zk4LiefListeFrm::ToolbarKlick(const QString& key) {
-    if (key == QLatin1String("ID_NEW"))
-        menBA_Click(0);
-    else if (key == QLatin1String("ID_COPY"))
-        menBA_Click(1);
-    else if (key == QLatin1String("ID_DEL"))
-        menBA_Click(2);
-    else if (key == QLatin1String("ID_BK"))
-        menBA_Click(4);
-    else if (key == QLatin1String("ID_BL"))
-        menBA_Click(5);
-    else if (key == QLatin1String("ID_PRN"))
-        menDr_Click(0);
-    else if (key == QLatin1String("ID_ADR"))
-        Adressen();
-    else if (key == QLatin1String("ID_EXP"))
-        menDaImpExp_Click(0);
-    else if (key == QLatin1String("ID_IMP"))
-        menDaImpExp_Click(1);
-    else if (key == QLatin1String("ID_Help"))
-        HilfeZeigen();
+    KnopfFreigeben("ID_BK", kopf);
+    KnopfFreigeben("ID_BL", zeilen);
+    KnopfFreigeben("ID_PRN", drucken);
+    KnopfFreigeben("ID_EXP", austausch);
+    KnopfFreigeben("ID_IMP", austausch);
+    KnopfFreigeben("ID_ADR", dialoge.has(kAdressen));
 }
 
 // ---- Rows and view -------------------------------------------------------------------------

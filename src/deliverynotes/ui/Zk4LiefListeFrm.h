@@ -75,7 +75,6 @@ public:
     static const QString kAnbotKopie;
 
 protected:
-    void ToolbarKlick(const QString& key) override;
     void SpaltenEinrichten() override;
     void ZeileDoppelklick(int row) override;
     void NachAuffrischen(qint32 satzNr) override;
@@ -84,7 +83,6 @@ protected:
 
 private:
     void MenueAufbauen();
-    QAction* Punkt(QMenu* menue, const QString& text, const QKeySequence& taste = {});
     void FreigabenSetzen();
     zk::deliverynotes::LieferscheinBefehle& befehle() { return befehle_.holen(*this); }
     void DateienZurueck() { befehle_.DateienZurueck(*this); }

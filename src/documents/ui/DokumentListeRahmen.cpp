@@ -1,5 +1,6 @@
 #include "documents/ui/DokumentListeRahmen.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/SummeMarkierte.h"
+#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
@@ -63,6 +65,17 @@ void Aktionen(const QList<QAction*>& liste, std::vector<QAction*>& aus) {
 
 namespace RahmenD = DokumentListeRahmenDetail;
 
+DokumentListeRahmen::Einrichtung DokumentListeRahmen::EinrichtungVon(qint16 art, const QString& titel,
+                                                                     const QString& symbol) {
+    Einrichtung e;
+    e.art = art;
+    e.titel = titel;
+    e.symbol = symbol;
+    if (const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(art))
+        e.mehrzahl = QString::fromUtf8(info->mehrzahl);
+    return e;
+}
+
 DokumentListeRahmen::Spalte DokumentListeRahmen::SpalteVon(const DokumentListeRegeln::Spalte& s) {
     Spalte sp;
     sp.titel = QString::fromUtf8(s.titel);
@@ -75,6 +88,9 @@ DokumentListeRahmen::Spalte DokumentListeRahmen::SpalteVon(const DokumentListeRe
 
 DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent)
     : QWidget(parent), einrichtung_(std::move(einrichtung)), logik_(einrichtung_.art) {
+    // The window's name is the list's class name in the kind's description.
+    if (const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(einrichtung_.art))
+        setObjectName(QString::fromLatin1(info->liste));
     setWindowTitle(einrichtung_.titel);
     Menue = new QMenuBar(this);
     Menue->setObjectName(QStringLiteral("Menue"));
@@ -256,6 +272,65 @@ void DokumentListeRahmen::menTabelle_Click(int index) {
 
 void DokumentListeRahmen::ToolbarAufbauen(std::vector<zk::grid::ToolbarZeile>& tabelle) {
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+}
+
+void DokumentListeRahmen::ToolbarAufbauen(const std::vector<DokumentListeRegeln::Symbol>& symbole) {
+    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(symbole);
+    ToolbarAufbauen(tabelle);
+}
+
+void DokumentListeRahmen::ToolbarKlick(const QString& key) {
+    for (const Knopf& k : knoepfe_) {
+        if (key == QLatin1String(k.key)) {
+            k.tun();
+            return;
+        }
+    }
+    if (key == QLatin1String("ID_Help")) HilfeZeigen();
+}
+
+void DokumentListeRahmen::KnopfFreigeben(const char* key, bool an) {
+    if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
+}
+
+QAction* DokumentListeRahmen::Punkt(QMenu& menue, const QString& text, const QKeySequence& taste) {
+    if (text.isEmpty()) return menue.addSeparator();
+    QAction* a = menue.addAction(text);
+    if (!taste.isEmpty()) {
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    return a;
+}
+
+QAction* DokumentListeRahmen::NummerPunkt(QMenu& menue, const char* name, int index, const QString& text,
+                                          const QKeySequence& taste, const std::function<void(int)>& klick) {
+    QAction* a = Punkt(menue, text, taste);
+    if (text.isEmpty()) return a;
+    a->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+    connect(a, &QAction::triggered, this, [klick, index] { klick(index); });
+    return a;
+}
+
+bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, qint32 satzNr, bool sanduhr,
+                                             const char* geschlossen) {
+    QObject* fenster = nullptr;
+    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", satzNr, 0, sanduhr, &fenster)) return false;
+    // The header window's unload brings the list up to date; should the
+    // list be active again first, its refresh mark does the same once.
+    setListeAktualisieren(true);
+    if (!fenster) return true;
+    if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
+        connect(fenster, SIGNAL(OnFormUnload()), this, geschlossen);
+    else
+        connect(fenster, SIGNAL(destroyed()), this, geschlossen);
+    return true;
+}
+
+void DokumentListeRahmen::NachKopfFenster() {
+    if (!logik().listeAktualisieren()) setListeAktualisieren(true);
+    Aktiviert();
 }
 
 bool DokumentListeRahmen::GitterBewegen(const QString& key) {

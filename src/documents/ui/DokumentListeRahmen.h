@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QMouseEvent;
@@ -68,6 +70,17 @@ public:
         int statistikAktion = 1;                          // the sums window's pAktion for this list
     };
 
+    // The set-up of kind `art` from its description (DokumentArten.h): the
+    // kind and the kind word of the marked-rows sum, with the list's caption,
+    // its symbol and its columns.
+    template <size_t N>
+    static Einrichtung EinrichtungVon(qint16 art, const QString& titel, const QString& symbol,
+                                      const std::array<DokumentListeRegeln::Spalte, N>& spalten) {
+        Einrichtung e = EinrichtungVon(art, titel, symbol);
+        SpaltenUebernehmen(spalten, e);
+        return e;
+    }
+    static Einrichtung EinrichtungVon(qint16 art, const QString& titel, const QString& symbol);
     // The frame's columns from a list logic's column table: an amount, a
     // text, or the hidden record-number column.
     static Spalte SpalteVon(const DokumentListeRegeln::Spalte& s);
@@ -122,6 +135,25 @@ public:
     // Builds the toolbar from `tabelle` (L_ToolbarAufbauen); its clicks go to
     // the grid moves or ToolbarKlick.
     void ToolbarAufbauen(std::vector<zk::grid::ToolbarZeile>& tabelle);
+    // The same from a list logic's symbol table.
+    void ToolbarAufbauen(const std::vector<DokumentListeRegeln::Symbol>& symbole);
+    // A toolbar key and what a click on it runs.
+    struct Knopf {
+        const char* key;
+        std::function<void()> tun;
+    };
+    // The list's toolbar keys beside the moving ones; "ID_Help" shows the
+    // window's help unless the table names it.
+    void KnoepfeSetzen(std::vector<Knopf> knoepfe) { knoepfe_ = std::move(knoepfe); }
+    // Enables or disables toolbar key `key` (nothing when it has none).
+    void KnopfFreigeben(const char* key, bool an);
+    // Adds item `text` to `menue` (a separator for an empty text); a `taste`
+    // works while the list has the focus.
+    QAction* Punkt(QMenu& menue, const QString& text, const QKeySequence& taste = {});
+    // Item `index` of a numbered menu as Punkt adds it, named
+    // "<name>_<index>" unless it is a separator; a click runs `klick(index)`.
+    QAction* NummerPunkt(QMenu& menue, const char* name, int index, const QString& text,
+                         const QKeySequence& taste, const std::function<void(int)>& klick);
     // The moving keys of the toolbar; false for another key.
     bool GitterBewegen(const QString& key);
 
@@ -171,8 +203,17 @@ public:
     virtual void SS_KeyDown(qint16& key, qint16& shift) = 0;
 
 protected:
-    // A toolbar key other than the moving ones.
-    virtual void ToolbarKlick(const QString& key) = 0;
+    // A toolbar key other than the moving ones: the entry of the key table.
+    virtual void ToolbarKlick(const QString& key);
+    // Opens the registered header window `klasse` on record `satzNr` as
+    // ListenFenster::Oeffnen does (`sanduhr`: the busy pointer meanwhile),
+    // the list refreshed when it is shown again; the window's OnFormUnload
+    // (or its end) calls slot `geschlossen` (SLOT(...)) of the list. False
+    // when nothing is registered under `klasse`.
+    bool KopfFensterOeffnen(const QString& klasse, qint32 satzNr, bool sanduhr, const char* geschlossen);
+    // After the header window: the list refreshed now (the active row, or
+    // every row when the count changed or the document is gone).
+    void NachKopfFenster();
     // After the grid is set up and the layout restored, before the list loads.
     virtual void SpaltenEinrichten() {}
     // A double click on data row `row`.
@@ -205,6 +246,7 @@ private:
     bool AktivierungAusfuehren();
 
     Einrichtung einrichtung_;
+    std::vector<Knopf> knoepfe_;
     zk::DokumentListeLogik logik_;
     std::shared_ptr<Zk4LueckenSerachCls> luecken_;
     bool geladen_ = false;

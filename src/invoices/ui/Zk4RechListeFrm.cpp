@@ -66,23 +66,10 @@ namespace Zk4RechListeFrmDetail {
 using Logik = Zk4RechListeLogik;
 
 DokumentListeRahmen::Einrichtung Einrichtung() {
-    DokumentListeRahmen::Einrichtung e;
-    e.art = modZk4_01::DokumentArt::Rechnung;
-    e.titel = QStringLiteral("Rechnungsliste");
-    e.symbol = QStringLiteral("QM_Zk_Rechnung");
-    for (const Logik::Spalte& s : Logik::Spalten()) {
-        DokumentListeRahmen::Spalte sp;
-        sp.titel = QString::fromUtf8(s.titel);
-        sp.breite = s.breite;
-        sp.art = s.betrag   ? DokumentListeRahmen::SpaltenArt::Betrag
-                 : s.satzNr ? DokumentListeRahmen::SpaltenArt::SatzNr
-                            : DokumentListeRahmen::SpaltenArt::Text;
-        sp.linie = s.linie;
-        sp.versteckt = s.satzNr;
-        e.spalten.push_back(sp);
-    }
+    DokumentListeRahmen::Einrichtung e = DokumentListeRahmen::EinrichtungVon(
+        modZk4_01::DokumentArt::Rechnung, QStringLiteral("Rechnungsliste"), QStringLiteral("QM_Zk_Rechnung"),
+        Logik::Spalten());
     e.betragSpalte = Logik::kSpalteBetrag;
-    e.mehrzahl = QStringLiteral("Rechnungen");
     e.statistikAktion = modZk4_01::DokumentArt::Rechnung;
     return e;
 }
@@ -104,7 +91,6 @@ Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
     : DokumentListeRahmen(RechListeD::Einrichtung(), parent),
       ssExport_(std::make_unique<zk::grid::GridModel>()),
       haken_(std::make_unique<RechListeMenueHaken>(*this)) {
-    setObjectName(QStringLiteral("Zk4RechListeFrm"));
     befehle_.dateien.art = modZk4_01::DokumentArt::Rechnung;
     SSExport = ssExport_.get();
     SSExport->setObjectName(QStringLiteral("SSExport"));
@@ -112,7 +98,20 @@ Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
     TXT->setObjectName(QStringLiteral("TXT"));
     TXT->setVisible(false);
     MenueAufbauen();
-    SymbolleisteAufbauen();
+    ToolbarAufbauen(
+        Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled));
+    KnoepfeSetzen(
+        {{"ID_NEW", [this] { Anlegen(); }},
+         {"ID_COPY", [this] { Kopieren(); }},
+         {"ID_DEL", [this] { Loeschen(); }},
+         {"ID_AK", [this] { KopfdatenOeffnen(); }},
+         {"ID_AL", [this] { PositionenOeffnen(); }},
+         {"ID_PRN", [this] { menDr_Click(0); }},
+         {"ID_ADR", [this] { AdressenOeffnen(); }},
+         {"ID_PRJW", [this] { ProjektWechseln(); }},
+         {"ID_EMAIL", [this] { EMailSenden(); }},
+         {"ID_CRMUpload", [this] { zk::crm::ListeHochladen(zk::crm::BelegListe::Rechnungen, *this, -1); }},
+         {"ID_CRMInfo", [this] { zk::crm::ListeChanceZeigen(zk::crm::BelegListe::Rechnungen, *this); }}});
     Form_Load();
     FreigabenSetzen();
     connect(&SS(), &zk::grid::GridModel::topRowChanged, this, [this] { SichtbareZeilenFuellen(); });
@@ -128,19 +127,7 @@ Zk4RechListeFrm::~Zk4RechListeFrm() = default;
 // ---- Menus and toolbar --------------------------------------------------------------
 
 void Zk4RechListeFrm::MenuePunkt(int index, const QString& text, const QKeySequence& taste) {
-    if (text.isEmpty()) {
-        menBA[index] = menBAMenue->addSeparator();
-        return;
-    }
-    QAction* a = menBAMenue->addAction(text);
-    a->setObjectName(QStringLiteral("menBA_%1").arg(index));
-    if (!taste.isEmpty()) {
-        a->setShortcut(taste);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-    }
-    connect(a, &QAction::triggered, this, [this, index] { menBA_Click(index); });
-    menBA[index] = a;
+    menBA[index] = NummerPunkt(*menBAMenue, "menBA", index, text, taste, [this](int i) { menBA_Click(i); });
 }
 
 void Zk4RechListeFrm::MenueAufbauen() {
@@ -226,12 +213,6 @@ void Zk4RechListeFrm::MenueSchalten(const QList<QAction*>& punkte, RechnungenMen
     }
 }
 
-void Zk4RechListeFrm::SymbolleisteAufbauen() {
-    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(
-        Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled));
-    ToolbarAufbauen(tabelle);
-}
-
 QString Zk4RechListeFrm::GesetzCaption() {
     return befehle().GesetzEin() ? QStringLiteral("Rechnungslegungsgesetz aus")
                                  : QStringLiteral("Rechnungslegungsgesetz ein");
@@ -243,16 +224,13 @@ void Zk4RechListeFrm::FreigabenSetzen() {
     const bool positionen = dialoge.has(kPositionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
     menBA[kKopfdaten]->setEnabled(kopf);
     menBA[kRechnung]->setEnabled(positionen);
-    const auto schalten = [this](const char* key, bool an) {
-        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
-    };
-    schalten("ID_AK", kopf);
-    schalten("ID_AL", positionen);
-    schalten("ID_ADR", dialoge.has(kAdressen));
-    schalten("ID_EMAIL", dialoge.has(RechnungenMenues::kEMail));
-    schalten("ID_PRN", dialoge.has(RechnungenMenues::kDruckDialog));
-    schalten("ID_CRMUpload", zk::crm::CrmAn());
-    schalten("ID_CRMInfo", zk::crm::CrmAn());
+    KnopfFreigeben("ID_AK", kopf);
+    KnopfFreigeben("ID_AL", positionen);
+    KnopfFreigeben("ID_ADR", dialoge.has(kAdressen));
+    KnopfFreigeben("ID_EMAIL", dialoge.has(RechnungenMenues::kEMail));
+    KnopfFreigeben("ID_PRN", dialoge.has(RechnungenMenues::kDruckDialog));
+    KnopfFreigeben("ID_CRMUpload", zk::crm::CrmAn());
+    KnopfFreigeben("ID_CRMInfo", zk::crm::CrmAn());
     if (logik().offen()) {
         menBA[kGesetz]->setText(GesetzCaption());
         // The protection items look at the marked rows, filled first.
@@ -273,34 +251,6 @@ void Zk4RechListeFrm::SpaltenEinrichten() {
     zk::grid::ColumnFormat f;
     f.cellType = zk::grid::CellType::CheckBox;
     SS().setColFormat(Zk4RechListeLogik::kSpalteVersandt, f);
-}
-
-void Zk4RechListeFrm::ToolbarKlick(const QString& key) {
-    if (GitterBewegen(key)) return;
-    if (key == QLatin1String("ID_NEW"))
-        Anlegen();
-    else if (key == QLatin1String("ID_COPY"))
-        Kopieren();
-    else if (key == QLatin1String("ID_DEL"))
-        Loeschen();
-    else if (key == QLatin1String("ID_AK"))
-        KopfdatenOeffnen();
-    else if (key == QLatin1String("ID_AL"))
-        PositionenOeffnen();
-    else if (key == QLatin1String("ID_PRN"))
-        menDr_Click(0);
-    else if (key == QLatin1String("ID_ADR"))
-        AdressenOeffnen();
-    else if (key == QLatin1String("ID_PRJW"))
-        ProjektWechseln();
-    else if (key == QLatin1String("ID_EMAIL"))
-        EMailSenden();
-    else if (key == QLatin1String("ID_CRMUpload"))
-        zk::crm::ListeHochladen(zk::crm::BelegListe::Rechnungen, *this, -1);
-    else if (key == QLatin1String("ID_CRMInfo"))
-        zk::crm::ListeChanceZeigen(zk::crm::BelegListe::Rechnungen, *this);
-    else if (key == QLatin1String("ID_Help"))
-        HilfeZeigen();
 }
 
 void Zk4RechListeFrm::menDatAust_Click(int index) {
@@ -507,15 +457,7 @@ void Zk4RechListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    QObject* fenster = nullptr;
-    if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0, false, &fenster)) return;
-    // The header window's unload, or the list's next activation, brings the list up to date.
-    setListeAktualisieren(true);
-    if (!fenster) return;
-    if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(fenster, SIGNAL(OnFormUnload()), this, SLOT(eZk4RechKopfFrm_OnFormUnload()));
-    else
-        connect(fenster, &QObject::destroyed, this, &Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload);
+    (void)KopfFensterOeffnen(kKopfFenster, z.satzNr, false, SLOT(eZk4RechKopfFrm_OnFormUnload()));
 }
 
 void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
@@ -527,8 +469,7 @@ void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
     const QObject* fenster = sender();
     if (fenster && fenster->property("NeuVersandt").toBool())
         (void)zk::crm::ListeStufeNachKopf(zk::crm::BelegListe::Rechnungen, *this, 1, 1);
-    if (!logik().listeAktualisieren()) setListeAktualisieren(true);
-    Aktiviert();
+    NachKopfFenster();
     SichtbareZeilenFuellen();
 }
 

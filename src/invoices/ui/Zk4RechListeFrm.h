@@ -95,7 +95,6 @@ public:
     static const QString kAdressen;
 
 protected:
-    void ToolbarKlick(const QString& key) override;
     void SpaltenEinrichten() override;
     void ZeileDoppelklick(int row) override;
     void NachAktivierung() override;
@@ -110,7 +109,6 @@ private:
     void FreigabenSetzen();
     QList<QAction*> MenueFuellen(QMenu& menu, RechnungenMenues::Menue menue);
     void MenueSchalten(const QList<QAction*>& punkte, RechnungenMenues::Menue menue);
-    void SymbolleisteAufbauen();
 
     void ZeileFuellen(qint32 satzNr, int row);
     void DateienHolen() { befehle_.DateienHolen(*this); }

@@ -29,13 +29,10 @@ namespace Zk4BestListeFrmDetail {
 using Logik = Zk4BestListeLogik;
 
 DokumentListeRahmen::Einrichtung Einrichtung() {
-    DokumentListeRahmen::Einrichtung e;
-    e.art = modZk4_01::DokumentArt::Bestellung;
-    e.titel = QStringLiteral("Bestellungen");
-    e.symbol = QStringLiteral("QM_Zk_Bestellung");
-    DokumentListeRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
+    DokumentListeRahmen::Einrichtung e = DokumentListeRahmen::EinrichtungVon(
+        modZk4_01::DokumentArt::Bestellung, QStringLiteral("Bestellungen"),
+        QStringLiteral("QM_Zk_Bestellung"), Logik::Spalten());
     e.betragSpalte = 0;
-    e.mehrzahl = QStringLiteral("Bestellungen");
     e.luecken = Zk4LueckenSerachCls::Art::Bestellung;
     // The list sorts itself, by the column captions only.
     e.kopfSortierung = false;
@@ -61,10 +58,16 @@ AnbotsListenRahmen::Teile Teile() {
 
 Zk4BestListeFrm::Zk4BestListeFrm(QWidget* parent)
     : AnbotsListenRahmen(Zk4BestListeFrmDetail::Einrichtung(), Zk4BestListeFrmDetail::Teile(), parent) {
-    setObjectName(QStringLiteral("Zk4BestListeFrm"));
     dateien_.art = modZk4_01::DokumentArt::Bestellung;
     MenueAufbauen();
-    SymbolleisteAufbauen(Zk4BestListeLogik::Symbole());
+    ToolbarAufbauen(Zk4BestListeLogik::Symbole());
+    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(0); }},
+                   {"ID_COPY", [this] { menBA_Click(1); }},
+                   {"ID_DEL", [this] { menBA_Click(2); }},
+                   {"ID_BK", [this] { menBA_Click(4); }},
+                   {"ID_BL", [this] { menBA_Click(5); }},
+                   {"ID_PRN", [this] { DruckKlick(); }},
+                   {"ID_ADR", [this] { AdressenOeffnen(); }}});
     SSFeld->horizontalHeader()->viewport()->installEventFilter(this);
     Einrichten();
     EigeneFreigaben();
@@ -116,25 +119,6 @@ DokumentListeRegeln::Schutz Zk4BestListeFrm::SchutzDerZeilen() {
 void Zk4BestListeFrm::UmgebungErgaenzen(zk::quotes::BefehlsUmgebung& umgebung) {
     umgebung.kopie = Zk4BestListeLogik::KopieRegeln();
     umgebung.nummerInSchluesselForm = true;
-}
-
-void Zk4BestListeFrm::ToolbarKlick(const QString& key) {
-    if (key == QLatin1String("ID_NEW"))
-        menBA_Click(0);
-    else if (key == QLatin1String("ID_COPY"))
-        menBA_Click(1);
-    else if (key == QLatin1String("ID_DEL"))
-        menBA_Click(2);
-    else if (key == QLatin1String("ID_BK"))
-        menBA_Click(4);
-    else if (key == QLatin1String("ID_BL"))
-        menBA_Click(5);
-    else if (key == QLatin1String("ID_PRN"))
-        DruckKlick();
-    else if (key == QLatin1String("ID_ADR"))
-        AdressenOeffnen();
-    else if (key == QLatin1String("ID_Help"))
-        HilfeZeigen();
 }
 
 // ---- Grid ----------------------------------------------------------------------------------
@@ -243,21 +227,10 @@ void Zk4BestListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    QObject* fenster = nullptr;
-    if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0, true, &fenster)) return;
-    // Shown again after the header window, the list brings the row up to date.
-    setListeAktualisieren(true);
-    if (!fenster) return;
-    if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(fenster, SIGNAL(OnFormUnload()), this, SLOT(eZk4BestKopfFrm_OnFormUnload()));
-    else
-        connect(fenster, &QObject::destroyed, this, &Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload);
+    (void)KopfFensterOeffnen(kKopfFenster, z.satzNr, true, SLOT(eZk4BestKopfFrm_OnFormUnload()));
 }
 
-void Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload() {
-    if (!logik().listeAktualisieren()) setListeAktualisieren(true);
-    Aktiviert();
-}
+void Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload() { NachKopfFenster(); }
 
 void Zk4BestListeFrm::PositionenOeffnen() {
     const zk::quotes::ListenZeile z = AktiveZeile();

@@ -45,7 +45,6 @@ public:
     static const QString kKopieQuelle;
 
 protected:
-    void ToolbarKlick(const QString& key) override;
     void ZeileDoppelklick(int row) override;
     void SpaltenEinrichten() override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;

@@ -100,19 +100,7 @@ void AnbotsListenRahmen::BearbeitenMenueBeginnen() {
 }
 
 void AnbotsListenRahmen::MenuePunkt(int index, const QString& text, const QKeySequence& taste) {
-    if (text.isEmpty()) {
-        menBA[index] = menBAMenue->addSeparator();
-        return;
-    }
-    QAction* a = menBAMenue->addAction(text);
-    a->setObjectName(QStringLiteral("menBA_%1").arg(index));
-    if (!taste.isEmpty()) {
-        a->setShortcut(taste);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-    }
-    connect(a, &QAction::triggered, this, [this, index] { menBA_Click(index); });
-    menBA[index] = a;
+    menBA[index] = NummerPunkt(*menBAMenue, "menBA", index, text, taste, [this](int i) { menBA_Click(i); });
 }
 
 void AnbotsListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext) {
@@ -127,11 +115,6 @@ void AnbotsListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste
     HilfeMenueAufbauen();
 }
 
-void AnbotsListenRahmen::SymbolleisteAufbauen(const std::vector<DokumentListeRegeln::Symbol>& symbole) {
-    std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(symbole);
-    ToolbarAufbauen(tabelle);
-}
-
 void AnbotsListenRahmen::FreigabenSetzen() {
     const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
     const bool kopf = dialoge.has(teile_.kopfFenster);
@@ -140,17 +123,15 @@ void AnbotsListenRahmen::FreigabenSetzen() {
         dialoge.has(teile_.positionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
     menBA[4]->setEnabled(kopf);
     menBA[5]->setEnabled(positionen);
-    const auto schalten = [this](const char* key, bool an) {
-        if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
-    };
-    schalten(teile_.kopfKnopf, kopf);
-    schalten(teile_.positionenKnopf, positionen);
-    schalten("ID_ADR", dialoge.has(teile_.adressen));
-    schalten("ID_CRMUpload", CrmAn());
-    schalten("ID_CRMInfo", CrmAn());
+    KnopfFreigeben(teile_.kopfKnopf, kopf);
+    KnopfFreigeben(teile_.positionenKnopf, positionen);
+    KnopfFreigeben("ID_ADR", dialoge.has(teile_.adressen));
+    KnopfFreigeben("ID_CRMUpload", CrmAn());
+    KnopfFreigeben("ID_CRMInfo", CrmAn());
     AnbotsListeMenuesSchalten(menues_->menues);
     const QList<QAction*>& drucken = menues_->menues.menDr;
-    schalten("ID_PRN", !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
+    KnopfFreigeben("ID_PRN",
+                   !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
     SchutzFreigaben();
 }
 

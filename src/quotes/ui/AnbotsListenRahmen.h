@@ -73,7 +73,6 @@ protected:
     void MenuePunkt(int index, const QString& text, const QKeySequence& taste = {});
     // The data-exchange, table, print, window and help menus after the edit menu.
     void WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext);
-    void SymbolleisteAufbauen(const std::vector<DokumentListeRegeln::Symbol>& symbole);
 
     // Entries whose windows belong to later parts of the program wait for them.
     void FreigabenSetzen();

@@ -36,13 +36,10 @@ namespace Zk4AnbotsListeFrmDetail {
 using Logik = Zk4AnbotsListeLogik;
 
 DokumentListeRahmen::Einrichtung Einrichtung() {
-    DokumentListeRahmen::Einrichtung e;
-    e.art = modZk4_01::DokumentArt::Anbot;
-    e.titel = QStringLiteral("Anbotsliste");
-    e.symbol = QStringLiteral("QM_Zk_Angebot");
-    DokumentListeRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
+    DokumentListeRahmen::Einrichtung e =
+        DokumentListeRahmen::EinrichtungVon(modZk4_01::DokumentArt::Anbot, QStringLiteral("Anbotsliste"),
+                                            QStringLiteral("QM_Zk_Angebot"), Logik::Spalten());
     e.betragSpalte = Logik::kSpalteBetrag;
-    e.mehrzahl = QStringLiteral("Anbote");
     e.luecken = Zk4LueckenSerachCls::Art::Anbot;
     return e;
 }
@@ -62,12 +59,21 @@ namespace AnbotsListeD = Zk4AnbotsListeFrmDetail;
 
 Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
     : AnbotsListenRahmen(AnbotsListeD::Einrichtung(), {kKopfFenster, kPositionen, kAdressen, 9, 10}, parent) {
-    setObjectName(QStringLiteral("Zk4AnbotsListeFrm"));
     TXT = new zk::richtext::RichTextControl(this);
     TXT->setObjectName(QStringLiteral("TXT"));
     TXT->setVisible(false);
     MenueAufbauen();
-    SymbolleisteAufbauen(Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
+    ToolbarAufbauen(Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
+    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(0); }},
+                   {"ID_COPY", [this] { menBA_Click(1); }},
+                   {"ID_DEL", [this] { menBA_Click(2); }},
+                   {"ID_AK", [this] { menBA_Click(4); }},
+                   {"ID_AL", [this] { menBA_Click(5); }},
+                   {"ID_PRN", [this] { DruckKlick(); }},
+                   {"ID_ADR", [this] { AdressenOeffnen(); }},
+                   {"ID_PRJW", [this] { ProjektWechseln(); }},
+                   {"ID_CRMUpload", [this] { CrmHochladen(-1); }},
+                   {"ID_CRMInfo", [this] { CrmZeigen(); }}});
     Einrichten();
 }
 
@@ -105,31 +111,6 @@ void Zk4AnbotsListeFrm::MenueAufbauen() {
 // it (or the user's own mark): read from the marked rows' headers.
 DokumentListeRegeln::Schutz Zk4AnbotsListeFrm::SchutzDerZeilen() {
     return Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-}
-
-void Zk4AnbotsListeFrm::ToolbarKlick(const QString& key) {
-    if (key == QLatin1String("ID_NEW"))
-        menBA_Click(0);
-    else if (key == QLatin1String("ID_COPY"))
-        menBA_Click(1);
-    else if (key == QLatin1String("ID_DEL"))
-        menBA_Click(2);
-    else if (key == QLatin1String("ID_AK"))
-        menBA_Click(4);
-    else if (key == QLatin1String("ID_AL"))
-        menBA_Click(5);
-    else if (key == QLatin1String("ID_PRN"))
-        DruckKlick();
-    else if (key == QLatin1String("ID_ADR"))
-        AdressenOeffnen();
-    else if (key == QLatin1String("ID_PRJW"))
-        ProjektWechseln();
-    else if (key == QLatin1String("ID_CRMUpload"))
-        CrmHochladen(-1);
-    else if (key == QLatin1String("ID_CRMInfo"))
-        CrmZeigen();
-    else if (key == QLatin1String("ID_Help"))
-        HilfeZeigen();
 }
 
 // ---- Rows ----------------------------------------------------------------------------------

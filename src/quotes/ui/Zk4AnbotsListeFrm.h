@@ -48,7 +48,6 @@ public:
     static const QString kAdressen;
 
 protected:
-    void ToolbarKlick(const QString& key) override;
     void SpaltenEinrichten() override;
     void ZeileDoppelklick(int row) override;
     void NachAuffrischen(qint32 satzNr) override;

@@ -28,14 +28,11 @@ namespace Zk4AuftragsListeFrmDetail {
 using Logik = Zk4AuftragsListeLogik;
 
 DokumentListeRahmen::Einrichtung Einrichtung() {
-    DokumentListeRahmen::Einrichtung e;
-    e.art = modZk4_01::DokumentArt::Auftrag;
-    e.titel = QStringLiteral("Auftragsliste");
-    e.symbol = QStringLiteral("QM_Zk_Auftrag");
-    DokumentListeRahmen::SpaltenUebernehmen(Logik::Spalten(), e);
+    DokumentListeRahmen::Einrichtung e =
+        DokumentListeRahmen::EinrichtungVon(modZk4_01::DokumentArt::Auftrag, QStringLiteral("Auftragsliste"),
+                                            QStringLiteral("QM_Zk_Auftrag"), Logik::Spalten());
     // Marking rows shows no sum in the order list.
     e.betragSpalte = 0;
-    e.mehrzahl = QStringLiteral("Aufträge");
     e.statistikAktion = modZk4_01::DokumentArt::Auftrag;  // the sums window's order captions
     e.luecken = Zk4LueckenSerachCls::Art::Auftrag;
     // A header click leaves the rows in their order, a cell shows no tip.
@@ -54,10 +51,18 @@ Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
                          {kKopfFenster, kPositionen, kAdressen, 11, 12, "ID_AK", "ID_AL",
                           Zk4AnbotsListeLogik::kSpalteKdNr, zk::crm::BelegListe::Auftraege},
                          parent) {
-    setObjectName(QStringLiteral("Zk4AuftragsListeFrm"));
     dateien_.art = modZk4_01::DokumentArt::Auftrag;
     MenueAufbauen();
-    SymbolleisteAufbauen(Zk4AuftragsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
+    ToolbarAufbauen(Zk4AuftragsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
+    KnoepfeSetzen({{"ID_NEW", [this] { AuftragAnlegen(); }},
+                   {"ID_COPY", [this] { AuftragKopieren(); }},
+                   {"ID_DEL", [this] { AuftragLoeschen(); }},
+                   {"ID_AK", [this] { KopfdatenOeffnen(); }},
+                   {"ID_AL", [this] { PositionenOeffnen(); }},
+                   {"ID_PRN", [this] { DruckKlick(); }},  // the print of the active order
+                   {"ID_ADR", [this] { AdressenOeffnen(); }},
+                   {"ID_CRMUpload", [this] { CrmHochladen(-1); }},
+                   {"ID_CRMInfo", [this] { CrmZeigen(); }}});
     Einrichten();
 }
 
@@ -92,29 +97,6 @@ void Zk4AuftragsListeFrm::MenueAufbauen() {
 
 DokumentListeRegeln::Schutz Zk4AuftragsListeFrm::SchutzDerZeilen() {
     return Zk4AuftragsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-}
-
-void Zk4AuftragsListeFrm::ToolbarKlick(const QString& key) {
-    if (key == QLatin1String("ID_NEW"))
-        AuftragAnlegen();
-    else if (key == QLatin1String("ID_COPY"))
-        AuftragKopieren();
-    else if (key == QLatin1String("ID_DEL"))
-        AuftragLoeschen();
-    else if (key == QLatin1String("ID_AK"))
-        KopfdatenOeffnen();
-    else if (key == QLatin1String("ID_AL"))
-        PositionenOeffnen();
-    else if (key == QLatin1String("ID_PRN"))
-        DruckKlick();  // the print of the active order
-    else if (key == QLatin1String("ID_ADR"))
-        AdressenOeffnen();
-    else if (key == QLatin1String("ID_CRMUpload"))
-        CrmHochladen(-1);
-    else if (key == QLatin1String("ID_CRMInfo"))
-        CrmZeigen();
-    else if (key == QLatin1String("ID_Help"))
-        HilfeZeigen();
 }
 
 // ---- Rows ----------------------------------------------------------------------------------
@@ -181,16 +163,7 @@ void Zk4AuftragsListeFrm::KopfdatenOeffnen() {
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     anzahlVorher_ = KopfLetzter();
-    QObject* fenster = nullptr;
-    if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0, false, &fenster)) return;
-    // The header window's unload brings the list up to date; should the
-    // list be active again first, its refresh mark does the same once.
-    setListeAktualisieren(true);
-    if (!fenster) return;
-    if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(fenster, SIGNAL(OnFormUnload()), this, SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
-    else
-        connect(fenster, &QObject::destroyed, this, &Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload);
+    (void)KopfFensterOeffnen(kKopfFenster, z.satzNr, false, SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
 }
 
 void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
@@ -200,8 +173,7 @@ void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
     const QObject* fenster = sender();
     if (fenster && fenster->property("StatusChanged").toBool())
         (void)zk::crm::ListeStufeNachKopf(zk::crm::BelegListe::Auftraege, *this, 1, 1);
-    if (!logik().listeAktualisieren()) setListeAktualisieren(true);
-    Aktiviert();
+    NachKopfFenster();
 }
 
 void Zk4AuftragsListeFrm::PositionenOeffnen() {

@@ -44,7 +44,6 @@ public:
     static const QString kAdressen;
 
 protected:
-    void ToolbarKlick(const QString& key) override;
     void ZeileDoppelklick(int row) override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
     void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
