@@ -158,8 +158,7 @@ private:
     zk::DokumentListenFenster& liste_;
 };
 
-void Austausch(qint16 index, RechnungenMenues::Fenster& fenster,
-               const ListenDruckAustausch::Dienste& dienste) {
+void Austausch(qint16 index, RechnungenMenues::Fenster& fenster, const ListenMenues::Dienste& dienste) {
     switch (index) {
         case 0: {
             // The header window of the invoice the import creates stays closed.
@@ -199,7 +198,7 @@ void Austausch(qint16 index, RechnungenMenues::Fenster& fenster,
 
 // The print dialog for the invoice in the active row, once its record is
 // found and the project's currency is that of the price list.
-void AktivesDrucken(RechnungenMenues::Fenster& fenster, const ListenDruckAustausch::Dienste& dienste) {
+void AktivesDrucken(RechnungenMenues::Fenster& fenster, const ListenMenues::Dienste& dienste) {
     zk::grid::GridModel& ss = fenster.SS();
     const qint32 satzNr =
         modZk4_01::SatzNrVonZeile(ss, ss.activeRow(), fenster.KopfLetzter(), 101, fenster.KopfKanal());
@@ -209,7 +208,7 @@ void AktivesDrucken(RechnungenMenues::Fenster& fenster, const ListenDruckAustaus
                  {{"pAktion", int(modZk4_01::DokumentArt::Rechnung)}});
 }
 
-void Drucken(qint16 index, RechnungenMenues::Fenster& fenster, const ListenDruckAustausch::Dienste& dienste) {
+void Drucken(qint16 index, RechnungenMenues::Fenster& fenster, const ListenMenues::Dienste& dienste) {
     zk::grid::GridModel& ss = fenster.SS();
     switch (index) {
         case 0: AktivesDrucken(fenster, dienste); return;
@@ -265,7 +264,7 @@ std::vector<Eintrag> Eintraege(Menue menue, const Schalter& schalter, const zk::
     return eintraege;
 }
 
-void Ausfuehren(Menue menue, qint16 index, Fenster& fenster, const ListenDruckAustausch::Dienste& dienste) {
+void Ausfuehren(Menue menue, qint16 index, Fenster& fenster, const ListenMenues::Dienste& dienste) {
     namespace D = RechnungenMenueDetail;
     if (!D::Ausfuehrbar(menue, index, fenster.Dialoge())) return;
     switch (menue) {

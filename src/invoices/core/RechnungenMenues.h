@@ -3,7 +3,7 @@
 //
 // The items are thin dispatchers. The services of other units (the bill of
 // quantities, the customer documents, the serial print) come in as
-// ListenDruckAustausch::Dienste; the windows and runs of later units (the
+// ListenMenues::Dienste; the windows and runs of later units (the
 // print dialog, the invoice-list printouts, the open-items list and the
 // dunning letters, the contribution margins, the statistics, the exports
 // and the e-mail) come from the dialog registry under the names below and
@@ -16,7 +16,7 @@
 
 #include <QString>
 
-#include "quotes/core/ListenDruckAustausch.h"
+#include "documents/core/ListenMenueDienste.h"
 
 namespace zk {
 class DialogRegistry;
@@ -64,7 +64,7 @@ struct Eintrag {
 std::vector<Eintrag> Eintraege(Menue menue, const Schalter& schalter, const zk::DialogRegistry& dialoge);
 
 // What the items need of the list window beyond the menus of the quote list.
-class Fenster : public ListenDruckAustausch::ListenMenueFenster {
+class Fenster : public ListenMenues::ListenMenueFenster {
 public:
     // Fills every row not filled yet (ListeLaden without refill) unless the
     // list is complete.
@@ -75,6 +75,6 @@ public:
 
 // Runs item `index` of `menue`; a separator, a hidden or disabled item or
 // an unknown index does nothing.
-void Ausfuehren(Menue menue, qint16 index, Fenster& fenster, const ListenDruckAustausch::Dienste& dienste);
+void Ausfuehren(Menue menue, qint16 index, Fenster& fenster, const ListenMenues::Dienste& dienste);
 
 }  // namespace RechnungenMenues

@@ -17,13 +17,12 @@
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
+#include "documents/ui/ListenDienste.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "invoices/core/RechnungAusDokument.h"
 #include "invoices/core/Zk4RechListeLogik.h"
-#include "quotes/ui/AnbotsListeMenues.h"
-#include "quotes/ui/Zk4ReAnbotCopyFrm.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
@@ -32,6 +31,7 @@
 const QString Zk4RechListeFrm::kKopfFenster = QStringLiteral("Zk4RechKopfFrm");
 const QString Zk4RechListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4RechListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
+const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm");
 
 // What the data-exchange, print and context menus reach of the list.
 class RechListeMenueHaken : public RechnungenMenues::Fenster {
@@ -486,25 +486,30 @@ void Zk4RechListeFrm::AusDokument(qint16 quellArt) {
     const bool anbot = quellArt == modZk4_01::DokumentArt::Anbot;
     zk::invoices::RechnungenBefehle& b = befehle();
     QString pfad = befehle_.dateien.projekt + (anbot ? QStringLiteral(".Z5A") : QStringLiteral(".Z5G"));
+    // The copy-source dialog of the quotes, from the dialog registry.
+    std::unique_ptr<QObject> dialog = zk::DialogRegistry::current().create(kAnbotKopie);
+    if (!dialog) return;
+    if (auto* w = qobject_cast<QWidget*>(dialog.get()); w && !w->parentWidget())
+        w->setParent(this, w->windowFlags() | Qt::Dialog);
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;
     if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, warOffen)) return;
-    zk::invoices::QuellAuswahl wahl;
-    bool ok = false;
-    {
-        Zk4ReAnbotCopyFrm frm(this);
-        frm.setPZFRNr(b.NummerVorschlag());
-        frm.setPZFAInd(letzter);
-        frm.setPZFAKan(kanal);
-        frm.setCopyQuelle(anbot ? QStringLiteral("A") : QStringLiteral("G"));
-        frm.setCopyTo(QStringLiteral("R"));
-        zk::Interaction::current().runWindow(frm);
-        ok = frm.Ok();
-        wahl = {quellArt,          frm.SatzNr(),           frm.AuswahlNummer(),
-                frm.pZFRNr(),      frm.CopyAnbotsMengen(), frm.CopyAnbotsMengenBer(),
-                frm.TextInReFeld()};
-    }
+    dialog->setProperty("pZFRNr", b.NummerVorschlag());
+    dialog->setProperty("pZFAInd", letzter);
+    dialog->setProperty("pZFAKan", kanal);
+    dialog->setProperty("CopyQuelle", anbot ? QStringLiteral("A") : QStringLiteral("G"));
+    dialog->setProperty("CopyTo", QStringLiteral("R"));
+    zk::Interaction::current().runWindow(*dialog);
+    const bool ok = dialog->property("Ok").toBool();
+    const zk::invoices::QuellAuswahl wahl{quellArt,
+                                          dialog->property("SatzNr").toInt(),
+                                          dialog->property("AuswahlNummer").toString(),
+                                          dialog->property("pZFRNr").toString(),
+                                          dialog->property("CopyAnbotsMengen").toBool(),
+                                          dialog->property("CopyAnbotsMengenBer").toBool(),
+                                          dialog->property("TextInReFeld").toInt()};
+    dialog.reset();
     BIBModul01::DB_Close(kanal, warOffen);
     if (!ok) return;
     const zk::invoices::RechnungAusDokumentErgebnis e = zk::invoices::RechnungAusDokument(b, wahl);

@@ -93,6 +93,7 @@ public:
     static const QString kKopfFenster;
     static const QString kPositionen;
     static const QString kAdressen;
+    static const QString kAnbotKopie;
 
 protected:
     void SpaltenEinrichten() override;

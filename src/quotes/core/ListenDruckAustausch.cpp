@@ -270,9 +270,6 @@ QString Buchstabe(ListenDruckAustausch::Liste liste) {
 
 namespace ListenDruckAustausch {
 
-zk::DialogRegistry& ListenMenueFenster::Dialoge() { return zk::DialogRegistry::current(); }
-zk::Interaction& ListenMenueFenster::Antworten() { return zk::Interaction::current(); }
-
 Schalter SchalterLesen() {
     Schalter s;
     s.kundenDokumente = zk::currentProject().gDokuSysAktiv;

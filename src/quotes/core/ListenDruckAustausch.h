@@ -17,7 +17,7 @@
 
 #include <QString>
 
-#include "documents/core/DokumentListenFenster.h"
+#include "documents/core/ListenMenueDienste.h"
 
 namespace zk {
 class DialogRegistry;
@@ -68,38 +68,10 @@ struct Eintrag {
 std::vector<Eintrag> Eintraege(Liste liste, Menue menue, const Schalter& schalter,
                                const zk::DialogRegistry& dialoge);
 
-// What the entries need of the list window, beyond the document list's own
-// interface (grid, open files, new-document command and its mark).
-class ListenMenueFenster : public zk::DokumentListenFenster {
-public:
-    // The project prefix the list opened its files for.
-    virtual QString Projekt() const = 0;
-    // The already-open flags DB_Open gave back for the header file and the
-    // project's `.Z5F`; the take-over safeguard closes and reopens both.
-    virtual bool& KopfWarOffen() = 0;
-    virtual bool& FolgeWarOffen() = 0;
-    // Sets the grid's row count to KopfLetzter() - 5 and loads every row again.
-    virtual void ListeLaden() = 0;
-    // The positions command of the edit menu (F9): the active row's document
-    // in the position editor.
-    virtual void PositionenOeffnen() = 0;
-    // The CRM mass export of the marked quotes.
-    virtual void CRMMassExport() = 0;
-    // Where the entries find the windows of later units, and who answers.
-    virtual zk::DialogRegistry& Dialoge();
-    virtual zk::Interaction& Antworten();
-};
-
-// The routines of other units the entries start. An empty one leaves its
-// entry doing nothing.
-struct Dienste {
-    std::function<bool(zk::DokumentListenFenster&)> lvImport;           // LVInDokument
-    std::function<bool(zk::DokumentListenFenster&)> lvExport;           // DokumentAlsLV
-    std::function<bool(zk::DokumentListenFenster&)> b2063Import;        // B2063Einlesen: true when read in
-    std::function<bool(zk::grid::GridModel&, qint16)> kundenDokumente;  // SaveAlltoDokuSys(grid, kind)
-    std::function<bool(qint16, zk::grid::GridModel&)> serienDruck;      // MarkierteDruckenSchacht(kind, grid)
-    std::function<bool()> waehrungPruefen;                              // WaehrungPruefen
-};
+// What the entries need of the list window, and the routines of other units
+// they start (ListenMenueDienste.h).
+using ListenMenues::Dienste;
+using ListenMenues::ListenMenueFenster;
 
 // Runs item `index` of `menue` of `liste` (the menus' click handlers); a
 // separator, a hidden item or an unknown index does nothing.

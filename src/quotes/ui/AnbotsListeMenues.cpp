@@ -6,10 +6,7 @@
 #include <QMenuBar>
 
 #include "base/core/TextCatalogue.h"
-#include "documents/core/SerienDruck.h"
-#include "documents/ui/LVBefehle.h"
-#include "documents/ui/SerienDruckBefehle.h"
-#include "pricelist/core/WaehrungPruefen.h"
+#include "documents/ui/ListenDienste.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
 
@@ -96,19 +93,4 @@ void AnbotsListeMenuesSchalten(const AnbotsListeMenues& menues) {
     D::Schalten(menues.menDatAust, menues.liste, Menue::Datenaustausch);
     D::Schalten(menues.menDr, menues.liste, Menue::Drucken);
     D::Schalten(menues.menPop, menues.liste, Menue::Popup);
-}
-
-ListenDruckAustausch::Dienste ProgrammDienste() {
-    ListenDruckAustausch::Dienste d;
-    d.lvImport = [](zk::DokumentListenFenster& l) { return LVBefehle::LVInDokument(l); };
-    d.lvExport = [](zk::DokumentListenFenster& l) { return LVBefehle::DokumentAlsLV(l); };
-    d.b2063Import = [](zk::DokumentListenFenster& l) { return LVBefehle::B2063Einlesen(l); };
-    d.kundenDokumente = [](zk::grid::GridModel& ss, qint16 art) {
-        return modZk4_01::SaveAlltoDokuSys(ss, art);
-    };
-    d.serienDruck = [](qint16 art, zk::grid::GridModel& ss) {
-        return modZk4_01::MarkierteDruckenSchacht(art, ss);
-    };
-    d.waehrungPruefen = [] { return modZk4_01::WaehrungPruefen(); };
-    return d;
 }

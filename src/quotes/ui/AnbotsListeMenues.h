@@ -43,7 +43,3 @@ AnbotsListeMenues AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste liste, QM
 // Sets the visibility and the enabled state of every item from the current
 // switches and the dialog registry.
 void AnbotsListeMenuesSchalten(const AnbotsListeMenues& menues);
-
-// The services of the running program: the bill-of-quantities commands, the
-// customer documents and the serial print with the program's input box.
-ListenDruckAustausch::Dienste ProgrammDienste();
