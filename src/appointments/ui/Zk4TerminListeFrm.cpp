@@ -3,7 +3,6 @@
 #include <QMenu>
 
 #include "appointments/core/Zk4TerminListeLogik.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"

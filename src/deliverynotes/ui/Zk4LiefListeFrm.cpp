@@ -10,7 +10,6 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
-#include "documents/core/ListenSuche.h"
 #include "documents/core/SerienDruck.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"

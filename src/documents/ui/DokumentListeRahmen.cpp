@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
@@ -311,6 +312,42 @@ QAction* DokumentListeRahmen::NummerPunkt(QMenu& menue, const char* name, int in
     a->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
     connect(a, &QAction::triggered, this, [klick, index] { klick(index); });
     return a;
+}
+
+void DokumentListeRahmen::BearbeitenMenueBeginnen(std::span<QAction*> punkte,
+                                                  std::function<void(int)> klick) {
+    menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
+    menBAMenue->setObjectName(QStringLiteral("menBA"));
+    bearbeitenPunkte_ = punkte;
+    bearbeitenKlick_ = std::move(klick);
+}
+
+void DokumentListeRahmen::MenuePunkt(int index, const QString& text, const QKeySequence& taste) {
+    bearbeitenPunkte_[size_t(index)] =
+        NummerPunkt(*menBAMenue, "menBA", index, text, taste, bearbeitenKlick_);
+}
+
+void DokumentListeRahmen::DokumentPunkte(const QString& wort, const QString& kopf, const QString& dokument) {
+    MenuePunkt(0, wort + QStringLiteral(" &anlegen  Alt+Einfg"));
+    MenuePunkt(1, wort + QStringLiteral(" &kopieren"), QKeySequence(Qt::Key_F4));
+    MenuePunkt(2, wort + QStringLiteral(" &löschen   Alt+Entf"));
+    MenuePunkt(3, QString());
+    MenuePunkt(4, kopf, QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    MenuePunkt(5, dokument, QKeySequence(Qt::Key_F9));
+    MenuePunkt(6, QString());
+}
+
+void DokumentListeRahmen::LangtextPunkt(int index) {
+    const DokumentListeRegeln::LangtextRegel regel =
+        DokumentListeRegeln::LangtextRegelVon(zk::printSettings().glPPLTxtFont);
+    MenuePunkt(index, regel.langtextCaption);
+    bearbeitenPunkte_[size_t(index - 1)]->setVisible(regel.langtextSchrift);
+    bearbeitenPunkte_[size_t(index)]->setVisible(regel.langtextSchrift);
+}
+
+void DokumentListeRahmen::SchutzPunkte(int index) {
+    MenuePunkt(index, QStringLiteral("Schreibschutz ein"));
+    MenuePunkt(index + 1, QStringLiteral("Schreibschutz aus"));
 }
 
 bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, qint32 satzNr, bool sanduhr,

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "documents/core/DokumentListeLogik.h"
@@ -150,6 +151,24 @@ public:
     // Adds item `text` to `menue` (a separator for an empty text); a `taste`
     // works while the list has the focus.
     QAction* Punkt(QMenu& menue, const QString& text, const QKeySequence& taste = {});
+    // ---- The edit menu of the quote, order, invoice and purchase-order lists --
+    // "&Bearbeiten" (object name "menBA"); its items go into `punkte` by their
+    // index, named "menBA_<index>", and a click runs `klick(index)`.
+    QMenu* menBAMenue = nullptr;
+    void BearbeitenMenueBeginnen(std::span<QAction*> punkte, std::function<void(int)> klick);
+    // Edit item `index`: a separator for an empty `text`; a `taste` works
+    // while the list has the focus.
+    void MenuePunkt(int index, const QString& text, const QKeySequence& taste = {});
+    // Items 0 to 6: "<wort> &anlegen  Alt+Einfg", "<wort> &kopieren" (F4),
+    // "<wort> &löschen   Alt+Entf", a separator, `kopf` (Shift+F9),
+    // `dokument` (F9), a separator.
+    void DokumentPunkte(const QString& wort, const QString& kopf, const QString& dokument);
+    // The long-text font item at `index`: it and the separator before it are
+    // shown while a long-text font is set, the caption naming it.
+    void LangtextPunkt(int index);
+    // "Schreibschutz ein" at `index`, "Schreibschutz aus" after it.
+    void SchutzPunkte(int index);
+
     // Item `index` of a numbered menu as Punkt adds it, named
     // "<name>_<index>" unless it is a separator; a click runs `klick(index)`.
     QAction* NummerPunkt(QMenu& menue, const char* name, int index, const QString& text,
@@ -247,6 +266,8 @@ private:
 
     Einrichtung einrichtung_;
     std::vector<Knopf> knoepfe_;
+    std::span<QAction*> bearbeitenPunkte_;
+    std::function<void(int)> bearbeitenKlick_;
     zk::DokumentListeLogik logik_;
     std::shared_ptr<Zk4LueckenSerachCls> luecken_;
     bool geladen_ = false;

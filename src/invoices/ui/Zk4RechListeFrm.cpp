@@ -2,12 +2,10 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QTimer>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
-#include "base/core/PrintSettings.h"
 #include "base/core/ProgramModes.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
@@ -15,7 +13,6 @@
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
-#include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
 #include "documents/ui/ListenDienste.h"
 #include "documents/ui/ListenFenster.h"
@@ -126,31 +123,16 @@ Zk4RechListeFrm::~Zk4RechListeFrm() = default;
 
 // ---- Menus and toolbar --------------------------------------------------------------
 
-void Zk4RechListeFrm::MenuePunkt(int index, const QString& text, const QKeySequence& taste) {
-    menBA[index] = NummerPunkt(*menBAMenue, "menBA", index, text, taste, [this](int i) { menBA_Click(i); });
-}
-
 void Zk4RechListeFrm::MenueAufbauen() {
-    menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
-    menBAMenue->setObjectName(QStringLiteral("menBA"));
-    MenuePunkt(kAnlegen, QStringLiteral("Rechnung &anlegen  Alt+Einfg"));
-    MenuePunkt(kKopieren, QStringLiteral("Rechnung &kopieren"), QKeySequence(Qt::Key_F4));
-    MenuePunkt(kLoeschen, QStringLiteral("Rechnung &löschen   Alt+Entf"));
-    MenuePunkt(3, QString());
-    MenuePunkt(kKopfdaten, QStringLiteral("Rechnungsko&pfdaten"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    MenuePunkt(kRechnung, QStringLiteral("Rechn&ung"), QKeySequence(Qt::Key_F9));
-    MenuePunkt(6, QString());
+    BearbeitenMenueBeginnen(menBA, [this](int i) { menBA_Click(i); });
+    DokumentPunkte(QStringLiteral("Rechnung"), QStringLiteral("Rechnungsko&pfdaten"),
+                   QStringLiteral("Rechn&ung"));
     MenuePunkt(kAnbotKopieren, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
     MenuePunkt(kAuftragKopieren, QStringLiteral("Auftrag kopieren"));
     MenuePunkt(9, QString());
-    const DokumentListeRegeln::LangtextRegel regeln =
-        DokumentListeRegeln::LangtextRegelVon(zk::printSettings().glPPLTxtFont);
-    MenuePunkt(kLangtextSchrift, regeln.langtextCaption);
-    menBA[9]->setVisible(regeln.langtextSchrift);
-    menBA[kLangtextSchrift]->setVisible(regeln.langtextSchrift);
+    LangtextPunkt(kLangtextSchrift);
     MenuePunkt(11, QString());
-    MenuePunkt(kSchutzEin, QStringLiteral("Schreibschutz ein"));
-    MenuePunkt(kSchutzAus, QStringLiteral("Schreibschutz aus"));
+    SchutzPunkte(kSchutzEin);
     MenuePunkt(14, QString());
     MenuePunkt(kGesetz, QStringLiteral("Rechnungslegungsgesetz ein"));
     MenuePunkt(16, QString());

@@ -57,7 +57,6 @@ public:
     explicit Zk4RechListeFrm(QWidget* parent = nullptr);
     ~Zk4RechListeFrm() override;
 
-    QMenu* menBAMenue = nullptr;
     QAction* menBA[kBAPunkte] = {};
     QMenu* menDatAust = nullptr;
     QMenu* menDr = nullptr;
@@ -106,7 +105,6 @@ protected:
 
 private:
     void MenueAufbauen();
-    void MenuePunkt(int index, const QString& text, const QKeySequence& taste = {});
     void FreigabenSetzen();
     QList<QAction*> MenueFuellen(QMenu& menu, RechnungenMenues::Menue menue);
     void MenueSchalten(const QList<QAction*>& punkte, RechnungenMenues::Menue menue);

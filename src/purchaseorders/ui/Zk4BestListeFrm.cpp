@@ -2,13 +2,10 @@
 
 #include <QHeaderView>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QMouseEvent>
 
-#include "base/core/PrintSettings.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
-#include "documents/core/ListenSuche.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
@@ -79,26 +76,13 @@ Zk4BestListeFrm::~Zk4BestListeFrm() = default;
 
 void Zk4BestListeFrm::MenueAufbauen() {
     BearbeitenMenueBeginnen();
-    const auto punkt = [this](int index, const QString& text, const QKeySequence& taste = {}) {
-        MenuePunkt(index, text, taste);
-    };
-    punkt(0, QStringLiteral("Bestellung &anlegen  Alt+Einfg"));
-    punkt(1, QStringLiteral("Bestellung &kopieren"), QKeySequence(Qt::Key_F4));
-    punkt(2, QStringLiteral("Bestellung &löschen   Alt+Entf"));
-    punkt(3, QString());
-    punkt(4, QStringLiteral("Bestellungsko&pfdaten"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    punkt(5, QStringLiteral("&Bestellung"), QKeySequence(Qt::Key_F9));
-    punkt(6, QString());
-    punkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    punkt(8, QString());
-    const Zk4BestListeLogik::Menueregeln regeln =
-        Zk4BestListeLogik::MenueregelnVon(zk::printSettings().glPPLTxtFont);
-    punkt(9, regeln.langtextCaption);
-    menBA[8]->setVisible(regeln.langtextSchrift);
-    menBA[9]->setVisible(regeln.langtextSchrift);
-    punkt(10, QString());
-    punkt(11, QStringLiteral("Schreibschutz ein"));
-    punkt(12, QStringLiteral("Schreibschutz aus"));
+    DokumentPunkte(QStringLiteral("Bestellung"), QStringLiteral("Bestellungsko&pfdaten"),
+                   QStringLiteral("&Bestellung"));
+    MenuePunkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    MenuePunkt(8, QString());
+    LangtextPunkt(9);
+    MenuePunkt(10, QString());
+    SchutzPunkte(11);
     WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Bestellungen, nullptr);
     connect(menBAMenue, &QMenu::aboutToShow, this, [this] { EigeneFreigaben(); });
 }

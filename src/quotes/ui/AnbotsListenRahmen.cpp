@@ -95,12 +95,7 @@ void AnbotsListenRahmen::DateienZurueck() {
 // ---- Menus and toolbar --------------------------------------------------------------
 
 void AnbotsListenRahmen::BearbeitenMenueBeginnen() {
-    menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
-    menBAMenue->setObjectName(QStringLiteral("menBA"));
-}
-
-void AnbotsListenRahmen::MenuePunkt(int index, const QString& text, const QKeySequence& taste) {
-    menBA[index] = NummerPunkt(*menBAMenue, "menBA", index, text, taste, [this](int i) { menBA_Click(i); });
+    DokumentListeRahmen::BearbeitenMenueBeginnen(menBA, [this](int i) { menBA_Click(i); });
 }
 
 void AnbotsListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext) {

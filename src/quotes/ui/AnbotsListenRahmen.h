@@ -48,7 +48,6 @@ public:
     AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent);
     ~AnbotsListenRahmen() override;
 
-    QMenu* menBAMenue = nullptr;
     QAction* menBA[13] = {};
     QMenu* menDatAust = nullptr;
     QMenu* menDr = nullptr;
@@ -66,11 +65,8 @@ protected:
     // Loads the list, sets the entries' state and asks the headers once
     // after a marking of many rows.
     void Einrichten();
-    // Opens the edit menu "&Bearbeiten".
+    // Opens the edit menu "&Bearbeiten" over menBA.
     void BearbeitenMenueBeginnen();
-    // Edit menu item `index`: a separator for an empty `text`; a `taste`
-    // works while the list has the focus.
-    void MenuePunkt(int index, const QString& text, const QKeySequence& taste = {});
     // The data-exchange, table, print, window and help menus after the edit menu.
     void WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext);
 

@@ -4,8 +4,6 @@
 #include <QMenu>
 
 #include "addresses/core/ADRV3Cls.h"
-#include "base/core/CurrentProject.h"
-#include "base/core/PrintSettings.h"
 #include "base/core/ProgramModes.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
@@ -24,7 +22,6 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
-#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/KeyCodes.h"
 
 const QString Zk4AnbotsListeFrm::kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
@@ -83,27 +80,12 @@ Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
 
 void Zk4AnbotsListeFrm::MenueAufbauen() {
     BearbeitenMenueBeginnen();
-    const auto punkt = [this](int index, const QString& text, const QKeySequence& taste = {}) {
-        MenuePunkt(index, text, taste);
-    };
-    punkt(0, QStringLiteral("Anbot &anlegen  Alt+Einfg"));
-    punkt(1, QStringLiteral("Anbot &kopieren"), QKeySequence(Qt::Key_F4));
-    punkt(2, QStringLiteral("Anbot &löschen   Alt+Entf"));
-    punkt(3, QString());
-    punkt(4, QStringLiteral("Anbotsko&pfdaten"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    punkt(5, QStringLiteral("An&bot"), QKeySequence(Qt::Key_F9));
-    punkt(6, QString());
-    const Zk4AnbotsListeLogik::Menueregeln regeln = Zk4AnbotsListeLogik::MenueregelnVon(
-        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv,
-        zk::programModes().glCRMSupportEnabled, ADRV3Cls().IntLizVW());
-    punkt(7, regeln.langtextCaption);
-    menBA[6]->setVisible(regeln.langtextSchrift);
-    menBA[7]->setVisible(regeln.langtextSchrift);
-    punkt(8, QString());
-    punkt(9, QStringLiteral("Schreibschutz ein"));
-    punkt(10, QStringLiteral("Schreibschutz aus"));
-    punkt(11, QString());
-    punkt(12, QStringLiteral("Projekt &wechseln"));
+    DokumentPunkte(QStringLiteral("Anbot"), QStringLiteral("Anbotsko&pfdaten"), QStringLiteral("An&bot"));
+    LangtextPunkt(7);
+    MenuePunkt(8, QString());
+    SchutzPunkte(9);
+    MenuePunkt(11, QString());
+    MenuePunkt(12, QStringLiteral("Projekt &wechseln"));
     WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Anbote, menPopup);
 }
 

@@ -1,23 +1,17 @@
 #include "quotes/ui/Zk4AuftragsListeFrm.h"
 
 #include <QMenu>
-#include <QMetaMethod>
 
-#include "addresses/core/ADRV3Cls.h"
-#include "base/core/CurrentProject.h"
-#include "base/core/PrintSettings.h"
 #include "base/core/ProgramModes.h"
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenArtTexte.h"
-#include "documents/core/ListenSuche.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/Zk4AuftragsListeLogik.h"
 #include "quotes/ui/AuftragAusAnbotBefehl.h"
-#include "ui/core/DialogRegistry.h"
 
 const QString Zk4AuftragsListeFrm::kKopfFenster = QStringLiteral("Zk4AuftragsKopfFrm");
 const QString Zk4AuftragsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
@@ -72,26 +66,13 @@ Zk4AuftragsListeFrm::~Zk4AuftragsListeFrm() = default;
 
 void Zk4AuftragsListeFrm::MenueAufbauen() {
     BearbeitenMenueBeginnen();
-    const auto punkt = [this](int index, const QString& text, const QKeySequence& taste = {}) {
-        MenuePunkt(index, text, taste);
-    };
-    punkt(0, QStringLiteral("Auftrag &anlegen  Alt+Einfg"));
-    punkt(1, QStringLiteral("Auftrag &kopieren"), QKeySequence(Qt::Key_F4));
-    punkt(2, QStringLiteral("Auftrag &löschen   Alt+Entf"));
-    punkt(3, QString());
-    punkt(4, QStringLiteral("Auftragsko&pfdaten"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    punkt(5, QStringLiteral("Auftra&g"), QKeySequence(Qt::Key_F9));
-    punkt(6, QString());
-    punkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    punkt(8, QString());
-    const Zk4AuftragsListeLogik::Menueregeln regeln = Zk4AuftragsListeLogik::MenueregelnVon(
-        zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv, ADRV3Cls().IntLizVW());
-    punkt(9, regeln.langtextCaption);
-    menBA[8]->setVisible(regeln.langtextSchrift);
-    menBA[9]->setVisible(regeln.langtextSchrift);
-    punkt(10, QString());
-    punkt(11, QStringLiteral("Schreibschutz ein"));
-    punkt(12, QStringLiteral("Schreibschutz aus"));
+    DokumentPunkte(QStringLiteral("Auftrag"), QStringLiteral("Auftragsko&pfdaten"),
+                   QStringLiteral("Auftra&g"));
+    MenuePunkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    MenuePunkt(8, QString());
+    LangtextPunkt(9);
+    MenuePunkt(10, QString());
+    SchutzPunkte(11);
     WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Auftraege, nullptr);
 }
 
