@@ -13,8 +13,8 @@
 #include "base/storage/ChannelTable.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/ui/tests/ListenFensterFixture.h"
 #include "grid/core/GridModel.h"
-#include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4TerminListeFrmTestDetail {
@@ -29,66 +29,21 @@ public:
     int* entladen = nullptr;
 };
 
-class Zk4TerminListeFrmTest : public zk::test::Fixture {
+class Zk4TerminListeFrmTest : public zk::test::ListenFensterFixture {
 protected:
     void SetUp() override {
-        prefix = path(QStringLiteral("Bau"));
-        zk::currentProject().gProjekt = prefix;
+        ProjektSetzen();
         for (const char* nr : {"T0001", "T0002", "T0003"}) einfuegen(QString::fromLatin1(nr));
     }
     qint32 einfuegen(const QString& nummer, const QString& erlediger = QStringLiteral("Maier")) {
-        QString kopfPfad = prefix + QStringLiteral(".Z5T");
-        qint16 kopf = 0;
-        qint32 letzter = 0;
-        bool ko = false;
-        EXPECT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
-        QString nr = nummer;
-        qint32 satz = 0;
-        bool ein = false;
-        EXPECT_TRUE(BIBModul01::DB_InsertKey(kopfPfad, nr, 105, kopf, letzter, satz, ein) && ein);
-        GLTyp::TerminKopf t;
-        t.Nr = nr;
-        t.KdNr = QStringLiteral("HUBER");
-        t.TErl = erlediger;
-        EXPECT_TRUE(zk::storage::PutRecord(kopf, satz, t.toBytes()).ok());
-        BIBModul01::DB_Close(kopf, ko);
-        return satz;
-    }
-    void erledigerSetzen(qint32 satz, const QString& wer) {
-        QString kopfPfad = prefix + QStringLiteral(".Z5T");
-        qint16 kopf = 0;
-        qint32 letzter = 0;
-        bool ko = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
-        QByteArray b;
-        ASSERT_TRUE(zk::storage::GetRecord(kopf, satz, b).ok());
-        GLTyp::TerminKopf t = GLTyp::TerminKopf::fromBytes(b);
-        t.TErl = wer;
-        ASSERT_TRUE(zk::storage::PutRecord(kopf, satz, t.toBytes()).ok());
-        BIBModul01::DB_Close(kopf, ko);
-    }
-    static QStringList reihen(Zk4TerminListeFrm& l) {
-        QStringList out;
-        for (int r = 1; r <= l.SS().maxRows(); ++r) out << l.SS().text(1, r).trimmed();
-        return out;
-    }
-    static QStringList texte(const QMenu& menu) {
-        QStringList out;
-        for (const QAction* a : menu.actions())
-            if (a->isVisible()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        return out;
-    }
-    void platzhalter(const QString& klasse) {
-        zk::DialogRegistry::current().add(klasse, [this, klasse] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(klasse);
-            fenster = w.get();
-            return w;
+        return KopfEinfuegen<GLTyp::TerminKopf>(".Z5T", 105, nummer, [&erlediger](GLTyp::TerminKopf& t) {
+            t.KdNr = QStringLiteral("HUBER");
+            t.TErl = erlediger;
         });
     }
-    QString prefix;
-    QPointer<QWidget> fenster;
-    zk::DialogRegistryScope dialogs_;
+    void erledigerSetzen(qint32 satz, const QString& wer) {
+        KopfAendern<GLTyp::TerminKopf>(".Z5T", satz, [&wer](GLTyp::TerminKopf& t) { t.TErl = wer; });
+    }
 };
 
 TEST_F(Zk4TerminListeFrmTest, RowsMenusAndTheHiddenColumn) {

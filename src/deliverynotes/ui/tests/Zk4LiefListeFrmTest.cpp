@@ -17,78 +17,33 @@
 #include "base/storage/RecordFileStore.h"
 #include "deliverynotes/core/Zk4LiefListeLogik.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
+#include "documents/ui/tests/ListenFensterFixture.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
-#include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4LiefListeFrmTestDetail {
 
-class Zk4LiefListeFrmTest : public zk::test::Fixture {
+class Zk4LiefListeFrmTest : public zk::test::ListenFensterFixture {
 protected:
     void SetUp() override {
-        prefix = path(QStringLiteral("Bau"));
-        zk::currentProject().gProjekt = prefix;
+        ProjektSetzen();
         for (const auto& [nr, datum, reNr] :
              {std::tuple{"0001", 15000, ""}, std::tuple{"0002", 14000, "R-1"}, std::tuple{"0003", 16000, ""}})
             einfuegen(QString::fromLatin1(nr), datum, QString::fromLatin1(reNr));
     }
     qint32 einfuegen(const QString& nummer, qint32 datum = 0, const QString& reNr = {}) {
-        QString kopfPfad = prefix + QStringLiteral(".Z5L");
-        qint16 kopf = 0;
-        qint32 letzter = 0;
-        bool ko = false;
-        EXPECT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
-        QString nr = nummer;
-        qint32 satz = 0;
-        bool ein = false;
-        EXPECT_TRUE(BIBModul01::DB_InsertKey(kopfPfad, nr, 104, kopf, letzter, satz, ein) && ein);
-        GLTyp::LieferscheinKopf k;
-        k.Nr = nr;
-        k.Dat = datum;
-        k.ReNr = reNr;
-        k.EKdNr = QStringLiteral("HUBER");
-        EXPECT_TRUE(zk::storage::PutRecord(kopf, satz, k.toBytes()).ok());
-        BIBModul01::DB_Close(kopf, ko);
-        return satz;
+        return KopfEinfuegen<GLTyp::LieferscheinKopf>(".Z5L", 104, nummer,
+                                                      [datum, &reNr](GLTyp::LieferscheinKopf& k) {
+                                                          k.Dat = datum;
+                                                          k.ReNr = reNr;
+                                                          k.EKdNr = QStringLiteral("HUBER");
+                                                      });
     }
     void bauleiterSetzen(qint32 satz, const QString& bearb) {
-        QString kopfPfad = prefix + QStringLiteral(".Z5L");
-        qint16 kopf = 0;
-        qint32 letzter = 0;
-        bool ko = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
-        QByteArray b;
-        ASSERT_TRUE(zk::storage::GetRecord(kopf, satz, b).ok());
-        GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(b);
-        k.Bearb = bearb;
-        ASSERT_TRUE(zk::storage::PutRecord(kopf, satz, k.toBytes()).ok());
-        BIBModul01::DB_Close(kopf, ko);
+        KopfAendern<GLTyp::LieferscheinKopf>(".Z5L", satz,
+                                             [&bearb](GLTyp::LieferscheinKopf& k) { k.Bearb = bearb; });
     }
-    static QStringList reihen(Zk4LiefListeFrm& l, bool nurSichtbar) {
-        QStringList out;
-        for (int r = 1; r <= l.SS().maxRows(); ++r)
-            if (!nurSichtbar || !l.SS().rowHidden(r)) out << l.SS().text(1, r).trimmed();
-        return out;
-    }
-    static QStringList texte(const QMenu& menu) {
-        QStringList out;
-        for (const QAction* a : menu.actions())
-            if (a->isVisible()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        return out;
-    }
-    // A stand-in window registered under `klasse`.
-    void platzhalter(const QString& klasse) {
-        zk::DialogRegistry::current().add(klasse, [this, klasse] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(klasse);
-            fenster = w.get();
-            return w;
-        });
-    }
-    QString prefix;
-    QPointer<QWidget> fenster;
-    zk::DialogRegistryScope dialogs_;
 };
 
 TEST_F(Zk4LiefListeFrmTest, MenusAndTheEntriesThatWaitForTheirWindows) {

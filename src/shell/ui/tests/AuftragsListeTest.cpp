@@ -32,17 +32,6 @@ namespace AuftragsListeTestDetail {
 const UebernahmeTest::Art& Anbote() { return UebernahmeTest::Arten().at(0); }
 const UebernahmeTest::Art& Auftraege() { return UebernahmeTest::Arten().at(2); }
 
-// The stand-in of the order header window unloads: it shows the list
-// again and goes (the list hears of it as of the real window's unload).
-void Entladen(QPointer<QWidget>& kopf) {
-    ASSERT_TRUE(kopf);
-    if (auto* liste = kopf->property("pBackForm").value<QWidget*>()) liste->show();
-    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(kopf->parentWidget()))
-        delete rahmen;
-    else
-        delete kopf.data();
-}
-
 class AuftragsListeTest : public zk::test::DokumentListenFixture {
 protected:
     void SetUp() override {
@@ -62,36 +51,12 @@ protected:
     // Stand-ins of the order header window and the position editor, in
     // place of what the main window registered.
     void platzhalter() {
-        zk::DialogRegistry::current().add(Zk4AuftragsListeFrm::kKopfFenster, [this] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(Zk4AuftragsListeFrm::kKopfFenster);
-            geoeffnet << Zk4AuftragsListeFrm::kKopfFenster;
-            kopf = w.get();
-            return w;
-        });
-        zk::DialogRegistry::current().add(Zk4AuftragsListeFrm::kPositionen, [this] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(Zk4AuftragsListeFrm::kPositionen);
-            geoeffnet << Zk4AuftragsListeFrm::kPositionen;
-            editor = w.get();
-            return w;
-        });
+        DokumentListenFixture::platzhalter(Zk4AuftragsListeFrm::kKopfFenster, kopf);
+        DokumentListenFixture::platzhalter(Zk4AuftragsListeFrm::kPositionen, editor);
     }
-    QStringList auftraege() {
-        QStringList out;
-        for (const auto& k : koepfe<GLTyp::AuftragKopf>(".Z5G")) out << k.Nr.trimmed();
-        return out;
-    }
-    GLTyp::AuftragKopf auftrag(const QString& nr) {
-        for (const auto& k : koepfe<GLTyp::AuftragKopf>(".Z5G"))
-            if (k.Nr.trimmed() == nr) return k;
-        return {};
-    }
-    GLTyp::AnbotKopf anbot(const QString& nr) {
-        for (const auto& k : koepfe<GLTyp::AnbotKopf>(".Z5A"))
-            if (k.Nr.trimmed() == nr) return k;
-        return {};
-    }
+    QStringList auftraege() { return nummern<GLTyp::AuftragKopf>(".Z5G"); }
+    GLTyp::AuftragKopf auftrag(const QString& nr) { return kopfVon<GLTyp::AuftragKopf>(".Z5G", nr); }
+    GLTyp::AnbotKopf anbot(const QString& nr) { return kopfVon<GLTyp::AnbotKopf>(".Z5A", nr); }
     // Writes `titel` into the order at record `satz` behind the list's back.
     void titelAendern(qint32 satz, const QString& titel) {
         UebernahmeTest::Projekt g(prefix, Auftraege());
@@ -100,7 +65,6 @@ protected:
         ASSERT_TRUE(zk::storage::PutRecord(g.kopf, satz, k.toBytes()).ok());
     }
 
-    QPointer<QWidget> kopf;
     QPointer<QWidget> editor;
 };
 
@@ -192,7 +156,7 @@ TEST_F(AuftragsListeTest, TheOrderListThroughTheMainMenu) {
     EXPECT_FALSE(liste->isVisible());
     EXPECT_EQ(liste->AnzahlVorher(), 9);
     titelAendern(7, QStringLiteral("Neuer Titel"));
-    Entladen(kopf);
+    platzhalterEntladen(kopf);
     EXPECT_TRUE(liste->isVisible());
     EXPECT_EQ(liste->SS().text(2, zeileVon(*liste, QStringLiteral("A-01"))), QStringLiteral("Neuer Titel"));
 
@@ -254,7 +218,7 @@ TEST_F(AuftragsListeTest, TheHeaderWindowsUnloadAfterAnotherUsersInsertLoadsTheL
         UebernahmeTest::Projekt g(prefix, Auftraege());
         g.dokument(QStringLiteral("A-00"), 1, "");
     }
-    Entladen(kopf);
+    platzhalterEntladen(kopf);
     ASSERT_EQ(liste->SS().maxRows(), 2);
     EXPECT_EQ(liste->SS().text(1, 1), QStringLiteral("A-00"));
     EXPECT_EQ(liste->SS().text(1, 2), QStringLiteral("A-01"));

@@ -33,16 +33,6 @@ namespace BestellungsListeTestDetail {
 const UebernahmeTest::Art& Anbote() { return UebernahmeTest::Arten().at(0); }
 const UebernahmeTest::Art& Bestellungen() { return UebernahmeTest::Arten().at(3); }
 
-// The stand-in of the header window unloads: it shows the list again and goes.
-void Entladen(QPointer<QWidget>& kopf) {
-    ASSERT_TRUE(kopf);
-    if (auto* liste = kopf->property("pBackForm").value<QWidget*>()) liste->show();
-    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(kopf->parentWidget()))
-        delete rahmen;
-    else
-        delete kopf.data();
-}
-
 class BestellungsListeTest : public zk::test::DokumentListenFixture {
 protected:
     void SetUp() override {
@@ -56,15 +46,7 @@ protected:
         ProjektAnmelden();
     }
     // A stand-in of the header window, in place of what the main window registered.
-    void platzhalter() {
-        zk::DialogRegistry::current().add(Zk4BestListeFrm::kKopfFenster, [this] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(Zk4BestListeFrm::kKopfFenster);
-            geoeffnet << Zk4BestListeFrm::kKopfFenster;
-            kopf = w.get();
-            return w;
-        });
-    }
+    void platzhalter() { DokumentListenFixture::platzhalter(Zk4BestListeFrm::kKopfFenster, kopf); }
     Zk4BestListeFrm* oeffnen(MDIMain& w) {
         QAction* eintrag = w.entry(QStringLiteral("menBA"), 3);
         EXPECT_EQ(eintrag->text(), QStringLiteral("&Bestellungen"));
@@ -73,21 +55,9 @@ protected:
         if (w.mdiArea()->subWindowList().size() != 1) return nullptr;
         return qobject_cast<Zk4BestListeFrm*>(w.mdiArea()->subWindowList().first()->widget());
     }
-    QStringList bestellungen() {
-        QStringList out;
-        for (const auto& k : koepfe<GLTyp::BestellungKopf>(".Z5B")) out << k.Nr.trimmed();
-        return out;
-    }
-    GLTyp::BestellungKopf bestellung(const QString& nr) {
-        for (const auto& k : koepfe<GLTyp::BestellungKopf>(".Z5B"))
-            if (k.Nr.trimmed() == nr) return k;
-        return {};
-    }
-    GLTyp::AnbotKopf anbot(const QString& nr) {
-        for (const auto& k : koepfe<GLTyp::AnbotKopf>(".Z5A"))
-            if (k.Nr.trimmed() == nr) return k;
-        return {};
-    }
+    QStringList bestellungen() { return nummern<GLTyp::BestellungKopf>(".Z5B"); }
+    GLTyp::BestellungKopf bestellung(const QString& nr) { return kopfVon<GLTyp::BestellungKopf>(".Z5B", nr); }
+    GLTyp::AnbotKopf anbot(const QString& nr) { return kopfVon<GLTyp::AnbotKopf>(".Z5A", nr); }
     // Changes the purchase order `nr` behind the list's back.
     void aendern(const QString& nr, const std::function<void(GLTyp::BestellungKopf&)>& f) {
         UebernahmeTest::Projekt b(prefix, Bestellungen());
@@ -97,8 +67,6 @@ protected:
         f(k);
         ASSERT_TRUE(zk::storage::PutRecord(b.kopf, s, k.toBytes()).ok());
     }
-
-    QPointer<QWidget> kopf;
 };
 
 TEST_F(BestellungsListeTest, ThePurchaseOrderListThroughTheMainMenu) {
@@ -134,7 +102,7 @@ TEST_F(BestellungsListeTest, ThePurchaseOrderListThroughTheMainMenu) {
     EXPECT_EQ(kopf->property("pBackForm").value<QWidget*>(), liste);
     EXPECT_FALSE(liste->isVisible());
     aendern(QStringLiteral("B-002"), [](GLTyp::BestellungKopf& k) { k.Tit = QStringLiteral("Fenster"); });
-    Entladen(kopf);
+    platzhalterEntladen(kopf);
     EXPECT_TRUE(liste->isVisible());
     EXPECT_EQ(liste->SS().text(2, liste->SS().activeRow()), QStringLiteral("Fenster"));
     EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("B-002"));
@@ -337,7 +305,7 @@ TEST_F(BestellungsListeTest, CaptionsSortAndTheRefreshAfterTheHeaderWindow) {
         UebernahmeTest::Projekt b(prefix, Bestellungen());
         b.dokument(QStringLiteral("B-0"), 1, "");
     }
-    Entladen(kopf);
+    platzhalterEntladen(kopf);
     EXPECT_EQ(spalte1(), (QStringList{"B-0", "B-1", "B-2", "B-3"}))
         << "another count: the whole list in record order";
 }
@@ -415,7 +383,7 @@ TEST_F(BestellungsListeTest, ThePositionsTheBlankWalkAndTheLongTextFontEntry) {
     ASSERT_NE(Zk4LueckenSerachCls::Aktuell(), nullptr);
     EXPECT_TRUE(Zk4LueckenSerachCls::Aktuell()->aktiv());
     EXPECT_EQ(geoeffnet, (QStringList{Zk4BestListeFrm::kPositionen, Zk4BestListeFrm::kKopfFenster}));
-    Entladen(kopf);
+    platzhalterEntladen(kopf);
     // "L" without Ctrl leaves the walk running; another key ends it.
     w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().first());
     qint16 key = 76, shift = 0;

@@ -1,15 +1,18 @@
-// What the tests of the quote list and the order list set up alike around
-// the main window: the project "P1" as the user's project with sign "HB",
-// the dialog registry, shell commands and programs of the test, the price
-// list the positions command checks, the program's number input box
-// answered, the headers of a document file and a list's row of a number.
+// What the tests of the document lists set up alike around the main
+// window: the project "P1" as the user's project with sign "HB", the dialog
+// registry, shell commands and programs of the test, stand-ins of the
+// windows a list opens, the price list the positions command checks, the
+// program's number input box answered, the headers of a document file and
+// a list's row of a number.
 #pragma once
 
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 #include "base/core/CurrentProject.h"
@@ -44,6 +47,20 @@ protected:
         for (qsizetype pos = 5 * Kopf::kSize; pos + Kopf::kSize <= datei.size(); pos += Kopf::kSize)
             out.push_back(Kopf::fromBytes(datei.mid(pos, Kopf::kSize)));
         return out;
+    }
+    // The numbers of the headers of the project's file `endung`, in its order.
+    template <class Kopf>
+    QStringList nummern(const char* endung) {
+        QStringList out;
+        for (const Kopf& k : koepfe<Kopf>(endung)) out << k.Nr.trimmed();
+        return out;
+    }
+    // The header numbered `nr` of the project's file `endung`; blank when none.
+    template <class Kopf>
+    Kopf kopfVon(const char* endung, const QString& nr) {
+        for (const Kopf& k : koepfe<Kopf>(endung))
+            if (k.Nr.trimmed() == nr) return k;
+        return {};
     }
     // The bytes of the header numbered `nr` in the project's file `endung`; empty when none.
     template <class Kopf>
@@ -94,6 +111,28 @@ protected:
         BIBModul01::DB_Close(kanal, offen);
         zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
     }
+    // A stand-in of window `klasse` in place of what the main window
+    // registered: an empty widget of that name, its class recorded in
+    // `geoeffnet`, the last one made held in `fenster`.
+    void platzhalter(const QString& klasse, QPointer<QWidget>& fenster) {
+        zk::DialogRegistry::current().add(klasse, [this, klasse, &fenster] {
+            auto w = std::make_unique<QWidget>();
+            w->setObjectName(klasse);
+            geoeffnet << klasse;
+            fenster = w.get();
+            return w;
+        });
+    }
+    // The stand-in of a header window unloads: it shows the list again and
+    // goes (the list hears of it as of the real window's unload).
+    static void platzhalterEntladen(QPointer<QWidget>& fenster) {
+        ASSERT_TRUE(fenster);
+        if (auto* liste = fenster->property("pBackForm").value<QWidget*>()) liste->show();
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
+            delete rahmen;
+        else
+            delete fenster.data();
+    }
     // The row of `liste` showing number `nr`; 0 for none.
     static int zeileVon(DokumentListeRahmen& liste, const QString& nr) {
         for (int r = 1; r <= liste.SS().maxRows(); ++r)
@@ -102,7 +141,8 @@ protected:
     }
 
     QString prefix;
-    QStringList geoeffnet;  // the classes of the stand-in windows opened
+    QPointer<QWidget> kopf;  // the stand-in header window last opened
+    QStringList geoeffnet;   // the classes of the stand-in windows opened
     zk::ShellCommandsScope commands_;
     zk::test::RecordingProgramsScope programs_;
     zk::DialogRegistryScope dialogs_;

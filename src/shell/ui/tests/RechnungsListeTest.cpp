@@ -40,35 +40,10 @@ protected:
         ProjektAnmelden();
     }
     // A stand-in of the header window, in place of what the main window registered.
-    void platzhalter() {
-        zk::DialogRegistry::current().add(Zk4RechListeFrm::kKopfFenster, [this] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(Zk4RechListeFrm::kKopfFenster);
-            geoeffnet << Zk4RechListeFrm::kKopfFenster;
-            kopf = w.get();
-            return w;
-        });
-    }
-    QStringList rechnungen() {
-        QStringList out;
-        for (const auto& k : koepfe<GLTyp::RechnungKopf>(".Z5R")) out << k.Nr.trimmed();
-        return out;
-    }
-    GLTyp::RechnungKopf rechnung(const QString& nr) {
-        for (const auto& k : koepfe<GLTyp::RechnungKopf>(".Z5R"))
-            if (k.Nr.trimmed() == nr) return k;
-        return {};
-    }
+    void platzhalter() { DokumentListenFixture::platzhalter(Zk4RechListeFrm::kKopfFenster, kopf); }
+    QStringList rechnungen() { return nummern<GLTyp::RechnungKopf>(".Z5R"); }
+    GLTyp::RechnungKopf rechnung(const QString& nr) { return kopfVon<GLTyp::RechnungKopf>(".Z5R", nr); }
     QByteArray satz2() { return zk::test::ReadFile(prefix + QStringLiteral(".Z5R")).mid(896, 896); }
-    void kopfSchliessen() {
-        ASSERT_TRUE(kopf);
-        if (auto* liste = kopf->property("pBackForm").value<QWidget*>()) liste->show();
-        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(kopf->parentWidget()))
-            delete rahmen;
-        else
-            delete kopf.data();
-    }
-    QPointer<QWidget> kopf;
 };
 
 TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
@@ -115,7 +90,7 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     ASSERT_TRUE(kopf);
     EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), 7);
     EXPECT_EQ(kopf->property("pBackForm").value<QWidget*>(), liste);
-    kopfSchliessen();
+    platzhalterEntladen(kopf);
     EXPECT_TRUE(liste->isVisible());
     ASSERT_EQ(liste->SS().maxRows(), 2);
     EXPECT_EQ(liste->SS().text(1, 2), QStringLiteral("0002"));
@@ -124,7 +99,7 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     ss->setFocus();
     nummerEingeben(QStringLiteral("0003"), QStringLiteral("0003"));
     liste->menBA_Click(Zk4RechListeFrm::kAnlegen);
-    kopfSchliessen();
+    platzhalterEntladen(kopf);
     EXPECT_EQ(rechnungen(), (QStringList{"0001", "0002", "0003"}));
     const QByteArray vorher = satz2();
     emit liste->menBAMenue->aboutToShow();
