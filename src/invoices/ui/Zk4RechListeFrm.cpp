@@ -16,6 +16,7 @@
 #include "documents/core/Sperren.h"
 #include "documents/ui/ListenDienste.h"
 #include "documents/ui/ListenFenster.h"
+#include "documents/ui/ListenMenueHaken.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "invoices/core/RechnungAusDokument.h"
@@ -31,22 +32,9 @@ const QString Zk4RechListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm");
 
 // What the data-exchange, print and context menus reach of the list.
-class RechListeMenueHaken : public RechnungenMenues::Fenster {
+class RechListeMenueHaken : public ListenMenueHaken<RechnungenMenues::Fenster> {
 public:
-    explicit RechListeMenueHaken(Zk4RechListeFrm& liste) : l_(liste) {}
-    qint16 DokumentArt() const override { return l_.DokumentArt(); }
-    zk::grid::GridModel& SS() override { return l_.SS(); }
-    qint16& KopfKanal() override { return l_.KopfKanal(); }
-    qint32& KopfLetzter() override { return l_.KopfLetzter(); }
-    qint16& FolgeKanal() override { return l_.FolgeKanal(); }
-    qint32& FolgeIndex() override { return l_.FolgeIndex(); }
-    bool NeuesDokument(const zk::KopfFuellen& fuellen) override { return l_.NeuesDokument(fuellen); }
-    bool UebernahmeMarke() const override { return l_.UebernahmeMarke(); }
-    void UebernahmeMarkeSetzen(bool gesetzt) override { l_.UebernahmeMarkeSetzen(gesetzt); }
-    QString Projekt() const override { return l_.logik().projekt(); }
-    bool& KopfWarOffen() override { return l_.logik().kanaele().kopfWarOffen; }
-    bool& FolgeWarOffen() override { return l_.logik().kanaele().folgeWarOffen; }
-    void ListeLaden() override { l_.DokumentListeRahmen::ListeLaden(); }
+    explicit RechListeMenueHaken(Zk4RechListeFrm& liste) : ListenMenueHaken(liste), l_(liste) {}
     void PositionenOeffnen() override { l_.menBA_Click(Zk4RechListeFrm::kRechnung); }
     void CRMMassExport() override {}
     void ListeVollstaendigLaden() override {

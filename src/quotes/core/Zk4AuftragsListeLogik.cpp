@@ -1,5 +1,7 @@
 #include "quotes/core/Zk4AuftragsListeLogik.h"
 
+#include <algorithm>
+
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
@@ -7,27 +9,25 @@
 #include "docprint/core/DokumentBetrag.h"
 #include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
+#include "quotes/core/Zk4AnbotsListeLogik.h"
 
 namespace Zk4AuftragsListeLogikDetail {
 
-// The widths in characters of the grid font; the date column and the
-// postcode take two characters more than the designed 9 and 6, as in the
-// quote list, so that "dd.mm.yyyy" and a postcode of seven characters show
-// whole in this grid's font.
-const std::array<Zk4AuftragsListeLogik::Spalte, Zk4AuftragsListeLogik::kSpalten> kSpalten{{
-    {"Auftragnr.", 11, false, false, false},
-    {"Auftragtitel", 12, false, false, true},
-    {"Bauvorh.", 12, false, false, true},
-    {"Kundennr.", 12, false, false, false},
-    {"Name", 22, false, false, false},
-    {"PLZ", 8, false, false, false},
-    {"Ort", 17, false, false, true},
-    {"Betrag", 13, true, false, false},
-    {"Datum", 11, false, false, true},
-    {"Zeichen", 10, false, false, false},
-    {"Status", 13, false, false, false},
-    {" SaNr", 5, false, true, false},
-}};
+// The columns from the site to the status are the quote list's, widths
+// included (the date and the postcode take two characters more than the
+// designed 9 and 6, so that "dd.mm.yyyy" and a postcode of seven characters
+// show whole in this grid's font); the number and the title are the order's
+// own, the record number stands in column 12.
+std::array<Zk4AuftragsListeLogik::Spalte, Zk4AuftragsListeLogik::kSpalten> SpaltenBauen() {
+    const std::array<Zk4AnbotsListeLogik::Spalte, Zk4AnbotsListeLogik::kSpalten>& anbot =
+        Zk4AnbotsListeLogik::Spalten();
+    std::array<Zk4AuftragsListeLogik::Spalte, Zk4AuftragsListeLogik::kSpalten> s{};
+    s[0] = {"Auftragnr.", 11, false, false, false};
+    s[1] = {"Auftragtitel", 12, false, false, true};
+    std::copy(anbot.begin() + 2, anbot.begin() + 11, s.begin() + 2);
+    s[11] = anbot[size_t(Zk4AnbotsListeLogik::kSpalteSatzNr - 1)];
+    return s;
+}
 
 constexpr std::array<const char*, 2> kStatus{"Offen", "Beauftragt"};
 
@@ -39,7 +39,8 @@ namespace AuftragsListeD = Zk4AuftragsListeLogikDetail;
 
 const std::array<Zk4AuftragsListeLogik::Spalte, Zk4AuftragsListeLogik::kSpalten>&
 Zk4AuftragsListeLogik::Spalten() {
-    return AuftragsListeD::kSpalten;
+    static const std::array<Spalte, kSpalten> spalten = AuftragsListeD::SpaltenBauen();
+    return spalten;
 }
 
 QString Zk4AuftragsListeLogik::StatusText(qint16 status) {

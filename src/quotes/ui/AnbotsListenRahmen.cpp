@@ -10,6 +10,7 @@
 #include "documents/core/ListenSuche.h"
 #include "documents/ui/ListenBefehle.h"
 #include "documents/ui/ListenFenster.h"
+#include "documents/ui/ListenMenueHaken.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/ui/AnbotsListeMenues.h"
@@ -17,22 +18,9 @@
 
 // What the print and data-exchange menus reach of the list: the list's own
 // interface, passed through.
-class AnbotsListenMenuesHaken : public AnbotsListeMenueFenster {
+class AnbotsListenMenuesHaken : public ListenMenueHaken<AnbotsListeMenueFenster> {
 public:
-    explicit AnbotsListenMenuesHaken(AnbotsListenRahmen& liste) : l_(liste) {}
-    qint16 DokumentArt() const override { return l_.DokumentArt(); }
-    zk::grid::GridModel& SS() override { return l_.SS(); }
-    qint16& KopfKanal() override { return l_.KopfKanal(); }
-    qint32& KopfLetzter() override { return l_.KopfLetzter(); }
-    qint16& FolgeKanal() override { return l_.FolgeKanal(); }
-    qint32& FolgeIndex() override { return l_.FolgeIndex(); }
-    bool NeuesDokument(const zk::KopfFuellen& fuellen) override { return l_.NeuesDokument(fuellen); }
-    bool UebernahmeMarke() const override { return l_.UebernahmeMarke(); }
-    void UebernahmeMarkeSetzen(bool gesetzt) override { l_.UebernahmeMarkeSetzen(gesetzt); }
-    QString Projekt() const override { return l_.logik().projekt(); }
-    bool& KopfWarOffen() override { return l_.logik().kanaele().kopfWarOffen; }
-    bool& FolgeWarOffen() override { return l_.logik().kanaele().folgeWarOffen; }
-    void ListeLaden() override { l_.ListeLaden(); }
+    explicit AnbotsListenMenuesHaken(AnbotsListenRahmen& liste) : ListenMenueHaken(liste), l_(liste) {}
     void PositionenOeffnen() override { l_.menBA_Click(5); }
     void CRMMassExport() override { l_.CrmMassenexport(); }
     QWidget* Gitter() override { return l_.SSFeld; }
