@@ -7,8 +7,11 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "documents/core/DokumentListenFenster.h"
 
@@ -51,6 +54,32 @@ struct Dienste {
     std::function<bool(zk::grid::GridModel&, qint16)> kundenDokumente;  // SaveAlltoDokuSys(grid, kind)
     std::function<bool(qint16, zk::grid::GridModel&)> serienDruck;      // MarkierteDruckenSchacht(kind, grid)
     std::function<bool()> waehrungPruefen;                              // WaehrungPruefen
+};
+
+// What the entries of every list's menus do alike.
+// A fresh window of `klasse` from the list's registry, with `werte` set as
+// its properties, shown modally through the list's answerer. False when
+// nothing is registered under the name.
+bool Zeigen(ListenMenueFenster& fenster, const QString& klasse,
+            std::initializer_list<std::pair<const char*, QVariant>> werte);
+// The row count from the header file as it stands now, every row loaded again.
+void NeuLaden(ListenMenueFenster& fenster);
+// After a take-over: the last row current and marked.
+void LetzteZeileMarkieren(zk::grid::GridModel& ss);
+
+// The take-over mark of the list set for the life of the guard, cleared
+// whatever the import did.
+class MarkeGesetzt {
+public:
+    explicit MarkeGesetzt(zk::DokumentListenFenster& liste) : liste_(liste) {
+        liste_.UebernahmeMarkeSetzen(true);
+    }
+    ~MarkeGesetzt() { liste_.UebernahmeMarkeSetzen(false); }
+    MarkeGesetzt(const MarkeGesetzt&) = delete;
+    MarkeGesetzt& operator=(const MarkeGesetzt&) = delete;
+
+private:
+    zk::DokumentListenFenster& liste_;
 };
 
 }  // namespace ListenMenues

@@ -14,6 +14,11 @@
 
 namespace RechnungenMenueDetail {
 
+using ListenMenues::LetzteZeileMarkieren;
+using ListenMenues::MarkeGesetzt;
+using ListenMenues::NeuLaden;
+using ListenMenues::Zeigen;
+
 using RechnungenMenues::Eintrag;
 using RechnungenMenues::Menue;
 using RechnungenMenues::Schalter;
@@ -120,43 +125,7 @@ bool Ausfuehrbar(Menue menue, qint16 index, const zk::DialogRegistry& dialoge) {
     return false;
 }
 
-// A fresh object of `klasse` from the list's registry with `werte` set as its
-// properties, shown modally through the list's answerer.
-bool Zeigen(RechnungenMenues::Fenster& fenster, const QString& klasse,
-            std::initializer_list<std::pair<const char*, QVariant>> werte) {
-    std::unique_ptr<QObject> w = fenster.Dialoge().create(klasse);
-    if (!w) return false;
-    for (const auto& [name, wert] : werte) w->setProperty(name, wert);
-    (void)fenster.Antworten().runWindow(*w);
-    return true;
-}
-
 QVariant Objekt(QObject* o) { return QVariant::fromValue<QObject*>(o); }
-
-// The list again from the invoice file as it stands now, the last row current and marked.
-void NeuLaden(RechnungenMenues::Fenster& fenster) {
-    qint32 letzter = 0;
-    if (BIBModul01::DB_GetIndex(letzter, fenster.KopfKanal())) fenster.KopfLetzter() = letzter;
-    fenster.ListeLaden();
-    zk::grid::GridModel& ss = fenster.SS();
-    if (ss.maxRows() < 1) return;
-    ss.setActiveCell(1, ss.maxRows());
-    ss.setMarked(ss.maxRows(), true);
-}
-
-// Clears the take-over mark of the list whatever the import did.
-class MarkeGesetzt {
-public:
-    explicit MarkeGesetzt(zk::DokumentListenFenster& liste) : liste_(liste) {
-        liste_.UebernahmeMarkeSetzen(true);
-    }
-    ~MarkeGesetzt() { liste_.UebernahmeMarkeSetzen(false); }
-    MarkeGesetzt(const MarkeGesetzt&) = delete;
-    MarkeGesetzt& operator=(const MarkeGesetzt&) = delete;
-
-private:
-    zk::DokumentListenFenster& liste_;
-};
 
 void Austausch(qint16 index, RechnungenMenues::Fenster& fenster, const ListenMenues::Dienste& dienste) {
     switch (index) {
@@ -173,7 +142,10 @@ void Austausch(qint16 index, RechnungenMenues::Fenster& fenster, const ListenMen
             if (dienste.b2063Import && dienste.b2063Import(fenster)) fenster.PositionenOeffnen();
             return;
         case 5:
-            if (Zeigen(fenster, RechnungenMenues::kUebernahme, {{"pAktion", 2}})) NeuLaden(fenster);
+            if (Zeigen(fenster, RechnungenMenues::kUebernahme, {{"pAktion", 2}})) {
+                NeuLaden(fenster);
+                LetzteZeileMarkieren(fenster.SS());
+            }
             return;
         case 7:
             if (dienste.kundenDokumente)

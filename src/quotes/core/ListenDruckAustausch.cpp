@@ -17,6 +17,11 @@
 
 namespace ListenDruckAustauschDetail {
 
+using ListenMenues::LetzteZeileMarkieren;
+using ListenMenues::MarkeGesetzt;
+using ListenMenues::NeuLaden;
+using ListenMenues::Zeigen;
+
 using ListenDruckAustausch::Eintrag;
 using ListenDruckAustausch::Schalter;
 
@@ -163,47 +168,6 @@ bool Ausfuehrbar(ListenDruckAustausch::Liste liste, ListenDruckAustausch::Menue 
         }
     return false;
 }
-
-// A fresh window of `klasse` from the list's registry, with `werte` set as
-// its properties, shown modally through the list's answerer. False when
-// nothing is registered under the name.
-bool Zeigen(ListenDruckAustausch::ListenMenueFenster& fenster, const QString& klasse,
-            std::initializer_list<std::pair<const char*, QVariant>> werte) {
-    std::unique_ptr<QObject> w = fenster.Dialoge().create(klasse);
-    if (!w) return false;
-    for (const auto& [name, wert] : werte) w->setProperty(name, wert);
-    (void)fenster.Antworten().runWindow(*w);
-    return true;
-}
-
-// The row count from the header file as it stands now, every row loaded again.
-void NeuLaden(ListenDruckAustausch::ListenMenueFenster& fenster) {
-    qint32 letzter = 0;
-    if (BIBModul01::DB_GetIndex(letzter, fenster.KopfKanal())) fenster.KopfLetzter() = letzter;
-    fenster.ListeLaden();
-}
-
-// After a take-over: the last row current and marked.
-void LetzteZeileMarkieren(zk::grid::GridModel& ss) {
-    const int letzte = ss.maxRows();
-    if (letzte < 1) return;
-    ss.setActiveCell(1, letzte);
-    ss.setMarked(letzte, true);
-}
-
-// Clears the take-over mark of the list whatever the import did.
-class MarkeGesetzt {
-public:
-    explicit MarkeGesetzt(zk::DokumentListenFenster& liste) : liste_(liste) {
-        liste_.UebernahmeMarkeSetzen(true);
-    }
-    ~MarkeGesetzt() { liste_.UebernahmeMarkeSetzen(false); }
-    MarkeGesetzt(const MarkeGesetzt&) = delete;
-    MarkeGesetzt& operator=(const MarkeGesetzt&) = delete;
-
-private:
-    zk::DokumentListenFenster& liste_;
-};
 
 // Takes documents over from another project (Zk4DatUebernFrm): quotes under
 // the safeguard of the header file, orders and purchase orders without; then

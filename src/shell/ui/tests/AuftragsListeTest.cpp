@@ -29,23 +29,13 @@
 
 namespace AuftragsListeTestDetail {
 
-const UebernahmeTest::Art& Anbote() { return UebernahmeTest::Arten().at(0); }
 const UebernahmeTest::Art& Auftraege() { return UebernahmeTest::Arten().at(2); }
 
 class AuftragsListeTest : public zk::test::DokumentListenFixture {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        prefix = path(QStringLiteral("P1"));
-        {
-            UebernahmeTest::Projekt a(prefix, Anbote());
-            a.dokument(QStringLiteral("0010"), 2, "");
-            a.dokument(QStringLiteral("0020"), 3, "");
-        }
-        {
-            UebernahmeTest::Projekt g(prefix, Auftraege());
-            g.dokument(QStringLiteral("A-01"), 1, "");
-        }
+        ProjektMitAnboten({{"0010", 2}, {"0020", 3}});
+        DokumenteAnlegen(Auftraege(), {{"A-01", 1}});
         ProjektAnmelden();
     }
     // Stand-ins of the order header window and the position editor, in

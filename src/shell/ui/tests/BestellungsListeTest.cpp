@@ -30,19 +30,12 @@
 
 namespace BestellungsListeTestDetail {
 
-const UebernahmeTest::Art& Anbote() { return UebernahmeTest::Arten().at(0); }
 const UebernahmeTest::Art& Bestellungen() { return UebernahmeTest::Arten().at(3); }
 
 class BestellungsListeTest : public zk::test::DokumentListenFixture {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        prefix = path(QStringLiteral("P1"));
-        {
-            UebernahmeTest::Projekt a(prefix, Anbote());
-            a.dokument(QStringLiteral("0010"), 2, "");
-            a.dokument(QStringLiteral("0020"), 3, "");
-        }
+        ProjektMitAnboten({{"0010", 2}, {"0020", 3}});
         ProjektAnmelden();
     }
     // A stand-in of the header window, in place of what the main window registered.

@@ -12,7 +12,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/core/CurrentProject.h"
@@ -20,6 +22,7 @@
 #include "base/core/TextUtil.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/tests/UebernahmeTestSupport.h"
 #include "documents/ui/DokumentListeRahmen.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/PreislisteDatei.h"
@@ -34,6 +37,20 @@ namespace zk::test {
 
 class DokumentListenFixture : public MainWindowFixture {
 protected:
+    // The main window's set-up with the project "P1" of the test's folder,
+    // the quotes of `anbote` in it (number and count of positions, no lock).
+    void ProjektMitAnboten(std::initializer_list<std::pair<const char*, int>> anbote) {
+        MainWindowFixture::SetUp();
+        prefix = path(QStringLiteral("P1"));
+        DokumenteAnlegen(UebernahmeTest::Arten().at(0), anbote);
+    }
+    // The documents `dokumente` of kind `art` added to the project (number
+    // and count of positions, no lock).
+    void DokumenteAnlegen(const UebernahmeTest::Art& art,
+                          std::initializer_list<std::pair<const char*, int>> dokumente) {
+        UebernahmeTest::Projekt p(prefix, art);
+        for (const auto& [nr, positionen] : dokumente) p.dokument(QString::fromLatin1(nr), positionen, "");
+    }
     // The project `prefix` the user's project, the user's sign "HB".
     void ProjektAnmelden() {
         User(zk::programIdentity().gProgramKey, QStringLiteral("ZkProj"), prefix);

@@ -25,18 +25,12 @@
 
 namespace RechnungsListeTestDetail {
 
-const UebernahmeTest::Art& Anbote() { return UebernahmeTest::Arten().at(0); }
 const UebernahmeTest::Art& Rechnungen() { return UebernahmeTest::Arten().at(1); }
 
 class RechnungsListeTest : public zk::test::DokumentListenFixture {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
-        prefix = path(QStringLiteral("P1"));
-        {
-            UebernahmeTest::Projekt a(prefix, Anbote());
-            a.dokument(QStringLiteral("0010"), 2, "");
-        }
+        ProjektMitAnboten({{"0010", 2}});
         ProjektAnmelden();
     }
     // A stand-in of the header window, in place of what the main window registered.
