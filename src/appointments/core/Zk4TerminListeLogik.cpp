@@ -69,24 +69,10 @@ bool Zk4TerminListeLogik::TerminLesen(qint16 kanal, qint32 satzNr, GLTyp::Termin
 }
 
 std::vector<Zk4TerminListeLogik::Symbol> Zk4TerminListeLogik::Symbole() {
-    return {
-        {1, "ID_NEW", 30, "Termin anlegen"},
-        {2, "ID_COPY", 5, "Termin kopieren"},
-        {3, "ID_DEL", 25, "Termin löschen"},
-        {4, "", 0, ""},
-        {5, "ID_HOME", 9, "zum Beginn"},
-        {6, "ID_PGUP", 10, "Eine Seite zurück"},
-        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
-        {8, "ID_END", 12, "zum Ende"},
-        {9, "", 0, ""},
-        {10, "ID_BK", 18, "Terminkopfdaten bearbeiten"},
-        {11, "", 0, ""},
-        {12, "ID_PRN", 17, "Termin drucken"},
-        {13, "", 0, ""},
-        {14, "ID_ADR", 43, "Adressenverwaltung"},
-        {15, "", 0, ""},
-        {16, "ID_Help", 34, "F1 - Hilfe"},
-    };
+    SymbolFolge t("Termin anlegen", "Termin kopieren", "Termin löschen");
+    t.knopf("ID_BK", 18, "Terminkopfdaten bearbeiten").trenner().knopf("ID_PRN", 17, "Termin drucken");
+    t.trenner().adressen().trenner().hilfe();
+    return t.tabelle();
 }
 
 Zk4TerminListeLogik::Befehl Zk4TerminListeLogik::BefehlVon(qint16 key, qint16 shift) {

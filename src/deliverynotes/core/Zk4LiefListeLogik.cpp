@@ -176,28 +176,13 @@ Zk4LiefListeLogik::Menueregeln Zk4LiefListeLogik::MenueregelnVon(const QString& 
 }
 
 std::vector<Zk4LiefListeLogik::Symbol> Zk4LiefListeLogik::Symbole() {
-    return {
-        {1, "ID_NEW", 30, "Lieferschein anlegen"},
-        {2, "ID_COPY", 5, "Lieferschein kopieren"},
-        {3, "ID_DEL", 25, "Lieferschein löschen"},
-        {4, "", 0, ""},
-        {5, "ID_HOME", 9, "zum Beginn"},
-        {6, "ID_PGUP", 10, "Eine Seite zurück"},
-        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
-        {8, "ID_END", 12, "zum Ende"},
-        {9, "", 0, ""},
-        {10, "ID_BK", 18, "Lieferscheinkopfdaten bearbeiten"},
-        {11, "ID_BL", 2, "Lieferschein bearbeiten"},
-        {12, "", 0, ""},
-        {13, "ID_PRN", 17, "Lieferschein drucken"},
-        {14, "", 0, ""},
-        {15, "ID_ADR", 43, "Adressenverwaltung"},
-        {16, "", 0, ""},
-        {17, "ID_EXP", 21, "Lieferscheine exportieren ..."},
-        {18, "ID_IMP", 22, "Lieferscheine importieren ..."},
-        {19, "", 0, ""},
-        {20, "ID_Help", 34, "F1 - Hilfe"},
-    };
+    SymbolFolge t("Lieferschein anlegen", "Lieferschein kopieren", "Lieferschein löschen");
+    t.knopf("ID_BK", 18, "Lieferscheinkopfdaten bearbeiten").knopf("ID_BL", 2, "Lieferschein bearbeiten");
+    t.trenner().knopf("ID_PRN", 17, "Lieferschein drucken").trenner().adressen().trenner();
+    t.knopf("ID_EXP", 21, "Lieferscheine exportieren ...")
+        .knopf("ID_IMP", 22, "Lieferscheine importieren ...");
+    t.trenner().hilfe();
+    return t.tabelle();
 }
 
 Zk4LiefListeLogik::Befehl Zk4LiefListeLogik::BefehlVon(qint16 key, qint16 shift) {

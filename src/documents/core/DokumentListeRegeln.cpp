@@ -9,6 +9,25 @@
 #include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
 
+DokumentListeRegeln::SymbolFolge::SymbolFolge(const char* anlegen, const char* kopieren,
+                                              const char* loeschen) {
+    knopf("ID_NEW", 30, anlegen).knopf("ID_COPY", 5, kopieren).knopf("ID_DEL", 25, loeschen).trenner();
+    knopf("ID_HOME", 9, "zum Beginn").knopf("ID_PGUP", 10, "Eine Seite zurück");
+    knopf("ID_PGDN", 11, "Eine Seite nach vor").knopf("ID_END", 12, "zum Ende").trenner();
+}
+
+DokumentListeRegeln::SymbolFolge& DokumentListeRegeln::SymbolFolge::knopf(const char* key, int bild,
+                                                                          const char* tip) {
+    t_.push_back({int(t_.size()) + 1, key, bild, tip});
+    return *this;
+}
+
+DokumentListeRegeln::SymbolFolge& DokumentListeRegeln::SymbolFolge::trenner() { return knopf("", 0, ""); }
+
+DokumentListeRegeln::SymbolFolge& DokumentListeRegeln::SymbolFolge::crm() {
+    return knopf("ID_CRMUpload", 78, "CRM-Upload").knopf("ID_CRMInfo", 110, "CRM Opportunity-Info anzeigen");
+}
+
 QString DokumentListeRegeln::SortierDatum(qint32 tag) {
     const QString d = BIBModul01::NumToDate(tag).leftJustified(10, QLatin1Char(' '), true);
     if (tag == 0) return QStringLiteral("..");

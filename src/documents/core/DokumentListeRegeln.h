@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "base/storage/ChannelIo.h"
 
@@ -42,6 +43,26 @@ public:
         const char* key;
         int bild;
         const char* tip;
+    };
+
+    // A toolbar table entry by entry, numbered from 1 on.
+    class SymbolFolge {
+    public:
+        // Entries 1 to 9: create, copy and delete with the tips given, a
+        // separator, the moves to the first row, a page up, a page down and
+        // the last row, a separator.
+        SymbolFolge(const char* anlegen, const char* kopieren, const char* loeschen);
+        SymbolFolge& knopf(const char* key, int bild, const char* tip);
+        SymbolFolge& trenner();
+        // The address editor, the help.
+        SymbolFolge& adressen() { return knopf("ID_ADR", 43, "Adressenverwaltung"); }
+        SymbolFolge& hilfe() { return knopf("ID_Help", 34, "F1 - Hilfe"); }
+        // The CRM upload and the opportunity information.
+        SymbolFolge& crm();
+        const std::vector<Symbol>& tabelle() const { return t_; }
+
+    private:
+        std::vector<Symbol> t_;
     };
 
     // "yyyy.mm.dd" of a day number; ".." for 0.

@@ -143,34 +143,13 @@ bool Zk4RechListeLogik::Offen(const zk::grid::GridModel& grid, int row) {
 }
 
 std::vector<Zk4RechListeLogik::Symbol> Zk4RechListeLogik::Symbole(bool intern, bool crm) {
-    std::vector<Symbol> t{
-        {1, "ID_NEW", 30, "Rechnung anlegen"},
-        {2, "ID_COPY", 5, "Rechnung kopieren"},
-        {3, "ID_DEL", 25, "Rechnung löschen"},
-        {4, "", 0, ""},
-        {5, "ID_HOME", 9, "zum Beginn"},
-        {6, "ID_PGUP", 10, "Eine Seite zurück"},
-        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
-        {8, "ID_END", 12, "zum Ende"},
-        {9, "", 0, ""},
-        {10, "ID_AK", 18, "Rechnungskopfdaten bearbeiten"},
-        {11, "ID_AL", 2, "Rechnung bearbeiten"},
-        {12, "", 0, ""},
-        {13, "ID_PRN", 17, "Rechnung drucken"},
-        {14, "", 0, ""},
-        {15, "ID_ADR", 43, "Adressenverwaltung"},
-        {16, "", 0, ""},
-        {17, "ID_PRJW", 31, "Projekt wechseln"},
-        {18, "", 0, ""},
-        {19, "ID_Help", 34, "F1 - Hilfe"},
-    };
-    int nr = 20;
-    if (intern) t.push_back({nr++, "ID_EMAIL", 66, "Rechnung als E-Mail versenden"});
-    if (crm) {
-        t.push_back({nr++, "ID_CRMUpload", 78, "CRM-Upload"});
-        t.push_back({nr++, "ID_CRMInfo", 110, "CRM Opportunity-Info anzeigen"});
-    }
-    return t;
+    SymbolFolge t("Rechnung anlegen", "Rechnung kopieren", "Rechnung löschen");
+    t.knopf("ID_AK", 18, "Rechnungskopfdaten bearbeiten").knopf("ID_AL", 2, "Rechnung bearbeiten").trenner();
+    t.knopf("ID_PRN", 17, "Rechnung drucken").trenner().adressen().trenner();
+    t.knopf("ID_PRJW", 31, "Projekt wechseln").trenner().hilfe();
+    if (intern) t.knopf("ID_EMAIL", 66, "Rechnung als E-Mail versenden");
+    if (crm) t.crm();
+    return t.tabelle();
 }
 
 Zk4RechListeLogik::Befehl Zk4RechListeLogik::BefehlVon(qint16 key, qint16 shift) {

@@ -80,25 +80,10 @@ Zk4BestListeLogik::Menueregeln Zk4BestListeLogik::MenueregelnVon(const QString& 
 }
 
 std::vector<Zk4BestListeLogik::Symbol> Zk4BestListeLogik::Symbole() {
-    return {
-        {1, "ID_NEW", 30, "Bestellung anlegen"},
-        {2, "ID_COPY", 5, "Bestellung kopieren"},
-        {3, "ID_DEL", 25, "Bestellung löschen"},
-        {4, "", 0, ""},
-        {5, "ID_HOME", 9, "zum Beginn"},
-        {6, "ID_PGUP", 10, "Eine Seite zurück"},
-        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
-        {8, "ID_END", 12, "zum Ende"},
-        {9, "", 0, ""},
-        {10, "ID_BK", 18, "Bestellungskopfdaten bearbeiten"},
-        {11, "ID_BL", 2, "Bestellung bearbeiten"},
-        {12, "", 0, ""},
-        {13, "ID_PRN", 17, "Bestellung drucken"},
-        {14, "", 0, ""},
-        {15, "ID_ADR", 43, "Adressenverwaltung"},
-        {16, "", 0, ""},
-        {17, "ID_Help", 34, "F1 - Hilfe"},
-    };
+    SymbolFolge t("Bestellung anlegen", "Bestellung kopieren", "Bestellung löschen");
+    t.knopf("ID_BK", 18, "Bestellungskopfdaten bearbeiten").knopf("ID_BL", 2, "Bestellung bearbeiten");
+    t.trenner().knopf("ID_PRN", 17, "Bestellung drucken").trenner().adressen().trenner().hilfe();
+    return t.tabelle();
 }
 
 Zk4BestListeLogik::Befehl Zk4BestListeLogik::BefehlVon(qint16 key, qint16 shift) {

@@ -101,32 +101,12 @@ void Zk4AnbotsListeLogik::FreigabeSpalten(bool intern, std::array<SpaltenZustand
 }
 
 std::vector<Zk4AnbotsListeLogik::Symbol> Zk4AnbotsListeLogik::Symbole(bool crm) {
-    std::vector<Symbol> t{
-        {1, "ID_NEW", 30, "Anbot anlegen"},
-        {2, "ID_COPY", 5, "Anbot kopieren"},
-        {3, "ID_DEL", 25, "Anbot löschen"},
-        {4, "", 0, ""},
-        {5, "ID_HOME", 9, "zum Beginn"},
-        {6, "ID_PGUP", 10, "Eine Seite zurück"},
-        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
-        {8, "ID_END", 12, "zum Ende"},
-        {9, "", 0, ""},
-        {10, "ID_AK", 18, "Anbotskopfdaten bearbeiten"},
-        {11, "ID_AL", 2, "Anbot bearbeiten"},
-        {12, "", 0, ""},
-        {13, "ID_PRN", 17, "Anbot drucken"},
-        {14, "", 0, ""},
-        {15, "ID_ADR", 43, "Adressenverwaltung"},
-        {16, "", 0, ""},
-        {17, "ID_PRJW", 31, "Projekt wechseln"},
-        {18, "", 0, ""},
-        {19, "ID_Help", 34, "F1 - Hilfe"},
-    };
-    if (crm) {
-        t.push_back({20, "ID_CRMUpload", 78, "CRM-Upload"});
-        t.push_back({21, "ID_CRMInfo", 110, "CRM Opportunity-Info anzeigen"});
-    }
-    return t;
+    SymbolFolge t("Anbot anlegen", "Anbot kopieren", "Anbot löschen");
+    t.knopf("ID_AK", 18, "Anbotskopfdaten bearbeiten").knopf("ID_AL", 2, "Anbot bearbeiten").trenner();
+    t.knopf("ID_PRN", 17, "Anbot drucken").trenner().adressen().trenner();
+    t.knopf("ID_PRJW", 31, "Projekt wechseln").trenner().hilfe();
+    if (crm) t.crm();
+    return t.tabelle();
 }
 
 Zk4AnbotsListeLogik::Befehl Zk4AnbotsListeLogik::BefehlVon(qint16 key, qint16 shift) {

@@ -83,30 +83,11 @@ Zk4AuftragsListeLogik::Menueregeln Zk4AuftragsListeLogik::MenueregelnVon(const Q
 }
 
 std::vector<Zk4AuftragsListeLogik::Symbol> Zk4AuftragsListeLogik::Symbole(bool crm) {
-    std::vector<Symbol> t{
-        {1, "ID_NEW", 30, "Auftrag anlegen"},
-        {2, "ID_COPY", 5, "Auftrag kopieren"},
-        {3, "ID_DEL", 25, "Auftrag löschen"},
-        {4, "", 0, ""},
-        {5, "ID_HOME", 9, "zum Beginn"},
-        {6, "ID_PGUP", 10, "Eine Seite zurück"},
-        {7, "ID_PGDN", 11, "Eine Seite nach vor"},
-        {8, "ID_END", 12, "zum Ende"},
-        {9, "", 0, ""},
-        {10, "ID_AK", 18, "Auftragskopfdaten bearbeiten"},
-        {11, "ID_AL", 2, "Auftrag bearbeiten"},
-        {12, "", 0, ""},
-        {13, "ID_PRN", 17, "Auftrag drucken"},
-        {14, "", 0, ""},
-        {15, "ID_ADR", 43, "Adressenverwaltung"},
-        {16, "", 0, ""},
-        {17, "ID_Help", 34, "F1 - Hilfe"},
-    };
-    if (crm) {
-        t.push_back({18, "ID_CRMUpload", 78, "CRM-Upload"});
-        t.push_back({19, "ID_CRMInfo", 110, "CRM Opportunity-Info anzeigen"});
-    }
-    return t;
+    SymbolFolge t("Auftrag anlegen", "Auftrag kopieren", "Auftrag löschen");
+    t.knopf("ID_AK", 18, "Auftragskopfdaten bearbeiten").knopf("ID_AL", 2, "Auftrag bearbeiten").trenner();
+    t.knopf("ID_PRN", 17, "Auftrag drucken").trenner().adressen().trenner().hilfe();
+    if (crm) t.crm();
+    return t.tabelle();
 }
 
 Zk4AuftragsListeLogik::Befehl Zk4AuftragsListeLogik::BefehlVon(qint16 key, qint16 shift) {
