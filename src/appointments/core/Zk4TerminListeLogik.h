@@ -17,15 +17,12 @@
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentListeRegeln.h"
 
-class Zk4TerminListeLogik : public DokumentListeRegeln {
+class Zk4TerminListeLogik : public DokumentListeSpalten<11> {
 public:
-    static constexpr int kSpalten = 11;
     static constexpr int kSpalteKdNr = 5;
-    static constexpr int kSpalteSatzNr = 11;
 
     static const std::array<Spalte, kSpalten>& Spalten();
 
-    using Zeile = std::array<QString, kSpalten>;  // columns 1..11 at 0..10
     // The texts of a row for `termin`; the stored texts keep their trailing
     // blanks, column 11 stays empty.
     static Zeile ZeileVon(const GLTyp::TerminKopf& termin);

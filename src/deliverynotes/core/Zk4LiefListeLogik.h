@@ -23,18 +23,15 @@ namespace zk::grid {
 class GridModel;
 }
 
-class Zk4LiefListeLogik : public DokumentListeRegeln {
+class Zk4LiefListeLogik : public DokumentListeSpalten<10> {
 public:
-    static constexpr int kSpalten = 10;
     static constexpr int kSpalteDatum = 3;
     static constexpr int kSpalteEmpfNr = 5;
     static constexpr int kSpaltePlz = 7;
     static constexpr int kSpalteReNr = 9;
-    static constexpr int kSpalteSatzNr = 10;
 
     static const std::array<Spalte, kSpalten>& Spalten();
 
-    using Zeile = std::array<QString, kSpalten>;  // columns 1..10 at 0..9
     // The texts of a row for header `kopf` at record `satzNr`; the stored
     // texts keep their trailing blanks.
     static Zeile ZeileVon(const GLTyp::LieferscheinKopf& kopf, qint32 satzNr);

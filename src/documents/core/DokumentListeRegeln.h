@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -132,4 +133,14 @@ public:
 
     // Every key but L ends a running blank walk.
     static bool BeendetLuecken(qint16 key) { return key != 76; }
+};
+
+// The rules with a list's column count: `N` columns, the record number in the
+// last, hidden one, a row's texts at 0 .. N-1 for columns 1 .. N.
+template <int N>
+class DokumentListeSpalten : public DokumentListeRegeln {
+public:
+    static constexpr int kSpalten = N;
+    static constexpr int kSpalteSatzNr = N;
+    using Zeile = std::array<QString, N>;
 };

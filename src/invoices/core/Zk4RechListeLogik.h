@@ -22,9 +22,8 @@
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentListeRegeln.h"
 
-class Zk4RechListeLogik : public DokumentListeRegeln {
+class Zk4RechListeLogik : public DokumentListeSpalten<23> {
 public:
-    static constexpr int kSpalten = 23;
     static constexpr int kSpalteKdNr = 3;
     static constexpr int kSpalteBetrag = 8;
     static constexpr int kSpalteBezahlt = 9;
@@ -34,11 +33,8 @@ public:
     static constexpr int kSpalteIstzahl = 13;
     static constexpr int kSpalteVersandt = 19;
     static constexpr int kSpalteStunden = 22;
-    static constexpr int kSpalteSatzNr = 23;
 
     static const std::array<Spalte, kSpalten>& Spalten();
-
-    using Zeile = std::array<QString, kSpalten>;  // columns 1..23 at 0..22
 
     // The three values of an invoice's customer data as the list shows them.
     struct KundenDaten {

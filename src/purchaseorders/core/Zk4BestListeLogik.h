@@ -24,12 +24,10 @@ namespace zk::grid {
 class GridModel;
 }
 
-class Zk4BestListeLogik : public DokumentListeRegeln {
+class Zk4BestListeLogik : public DokumentListeSpalten<14> {
 public:
-    static constexpr int kSpalten = 14;
     static constexpr int kSpalteKdNr = 3;
     static constexpr int kSpalteBetrag = 7;
-    static constexpr int kSpalteSatzNr = 14;
     // The key kind of the purchase-order numbers in `.Z5B`.
     static constexpr qint16 kSchluesselArt = 103;
 
@@ -45,8 +43,6 @@ public:
     // The caption row a click sorts by: the second (the column captions); a
     // click on a group caption of the first does nothing.
     static bool SortiertNachKlick(int kopfZeile) { return kopfZeile == 1; }
-
-    using Zeile = std::array<QString, kSpalten>;  // columns 1..14 at 0..13
 
     // The texts of a row for header `kopf` at record `satzNr`.
     static Zeile ZeileVon(const GLTyp::BestellungKopf& kopf, qint32 satzNr);

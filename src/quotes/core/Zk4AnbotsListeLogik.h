@@ -26,19 +26,15 @@ namespace zk::grid {
 class GridModel;
 }
 
-class Zk4AnbotsListeLogik : public DokumentListeRegeln {
+class Zk4AnbotsListeLogik : public DokumentListeSpalten<15> {
 public:
-    static constexpr int kSpalten = 15;
     static constexpr int kSpalteKdNr = 4;
     static constexpr int kSpalteBetrag = 8;
     static constexpr int kSpalteFreigVon = 12;
     static constexpr int kSpalteFreigAm = 13;
     static constexpr int kSpalteEriDat = 14;
-    static constexpr int kSpalteSatzNr = 15;
 
     static const std::array<Spalte, kSpalten>& Spalten();
-
-    using Zeile = std::array<QString, kSpalten>;  // columns 1..15 at 0..14
 
     // The texts of a row for header `kopf` at record `satzNr`. A status
     // below 0 shows "Offen", one above 11 its number.

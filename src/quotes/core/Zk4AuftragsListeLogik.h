@@ -17,16 +17,12 @@
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentListeRegeln.h"
 
-class Zk4AuftragsListeLogik : public DokumentListeRegeln {
+class Zk4AuftragsListeLogik : public DokumentListeSpalten<12> {
 public:
-    static constexpr int kSpalten = 12;
     static constexpr int kSpalteKdNr = 4;
     static constexpr int kSpalteBetrag = 8;
-    static constexpr int kSpalteSatzNr = 12;
 
     static const std::array<Spalte, kSpalten>& Spalten();
-
-    using Zeile = std::array<QString, kSpalten>;  // columns 1..12 at 0..11
 
     // The texts of a row for header `kopf` at record `satzNr`. A status
     // below 0 shows "Offen", one above 1 its number.
