@@ -172,10 +172,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     zurueck(*liste);
 
     // Closing the list closes its files.
-    const qint16 kanal = liste->KopfKanal();
-    w.mdiArea()->closeAllSubWindows();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(channels().isOpen(kanal));
+    SchliessenSchliesstDateien(w, *liste);
 }
 
 // With the program's own header window: a new quote gets its head text

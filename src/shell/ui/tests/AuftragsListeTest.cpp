@@ -185,10 +185,7 @@ TEST_F(AuftragsListeTest, TheOrderListThroughTheMainMenu) {
     EXPECT_EQ(anbot(QStringLiteral("0020")).Stat, 1) << "deleting orders leaves the quotes' status";
 
     // Closing the list closes its files.
-    const qint16 kanal = liste->KopfKanal();
-    w.mdiArea()->closeAllSubWindows();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(channels().isOpen(kanal));
+    SchliessenSchliesstDateien(w, *liste);
 }
 
 // The header window unloads after another user added an order: the whole

@@ -165,10 +165,7 @@ TEST_F(BestellungsListeTest, ThePurchaseOrderListThroughTheMainMenu) {
     EXPECT_EQ(anbot(QStringLiteral("0020")).Stat, 1) << "deleting purchase orders leaves the quotes";
 
     // Closing the list closes its files.
-    const qint16 kanal = liste->KopfKanal();
-    w.mdiArea()->closeAllSubWindows();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(channels().isOpen(kanal));
+    SchliessenSchliesstDateien(w, *liste);
 }
 
 // The windows of later parts: their entries wait for them; with stand-ins

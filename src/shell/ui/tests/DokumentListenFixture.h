@@ -6,6 +6,8 @@
 // a list's row of a number.
 #pragma once
 
+#include <QCoreApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
@@ -28,6 +30,7 @@
 #include "pricelist/core/PreislisteDatei.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/hooks/ShellCommands.h"
+#include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/MainWindowFixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
@@ -149,6 +152,13 @@ protected:
             delete rahmen;
         else
             delete fenster.data();
+    }
+    // Closing the main window's child windows closes the files of `liste`.
+    void SchliessenSchliesstDateien(MDIMain& w, DokumentListeRahmen& liste) {
+        const qint16 kanal = liste.KopfKanal();
+        w.mdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(channels().isOpen(kanal));
     }
     // The row of `liste` showing number `nr`; 0 for none.
     static int zeileVon(DokumentListeRahmen& liste, const QString& nr) {

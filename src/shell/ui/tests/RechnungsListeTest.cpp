@@ -142,10 +142,7 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("0004"));
     EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("0004"));
 
-    const qint16 kanal = liste->KopfKanal();
-    w.mdiArea()->closeAllSubWindows();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(channels().isOpen(kanal));
+    SchliessenSchliesstDateien(w, *liste);
 }
 
 // The ordinary way of a first invoice: the list's gate makes "0001", the
