@@ -188,35 +188,25 @@ void Zk4TerminListeFrm::Anlegen() {
 }
 
 void Zk4TerminListeFrm::Kopieren() {
-    const zk::appointments::ListenZeile quelle = ListenFenster::AktiveZeile(*this);
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::appointments::KopieErgebnis e = befehle().TerminKopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    NeuZeigen(e.neu);
+    ListenFenster::AktiveKopieren(
+        *this, befehle_, [](auto& b, const zk::ListenZeile& quelle) { return b.TerminKopieren(quelle); },
+        [this](const zk::appointments::AnlegenErgebnis& neu) { NeuZeigen(neu); });
 }
 
 void Zk4TerminListeFrm::Loeschen() {
     // Hidden rows take no part, marked or not: as in printing and the hand-over.
-    const std::optional<ListenFenster::LoeschAuswahl> wahl = ListenFenster::LoeschAuswahlVon(*this, false);
-    if (!wahl) return;
-    const zk::appointments::LoeschErgebnis e = befehle().TermineLoeschen(wahl->aktiv, wahl->markiert);
-    DateienZurueck();
-    if (!e.geloescht.empty()) {
-        SS().setMaxRows(std::max(0, KopfLetzter() - 5));
-        ListeLaden();
-    }
-    ListenFenster::NachLoeschen(*this, wahl->row);
+    ListenFenster::ZeilenLoeschen(
+        *this, befehle_, false,
+        [](auto& b, const zk::ListenZeile& aktiv, const std::vector<zk::ListenZeile>& markiert) {
+            return b.TermineLoeschen(aktiv, markiert);
+        },
+        [this] {
+            SS().setMaxRows(std::max(0, KopfLetzter() - 5));
+            ListeLaden();
+        });
 }
 
-void Zk4TerminListeFrm::KopfOeffnen() {
-    zk::grid::GridModel& g = SS();
-    if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return;
-    const zk::appointments::ListenZeile z = ListenFenster::AktiveZeile(*this);
-    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    if (!ListenFenster::Oeffnen(*this, kKopfFenster, "pCurrSaNr", z.satzNr, 0)) return;
-    setListeAktualisieren(true);
-}
+void Zk4TerminListeFrm::KopfOeffnen() { (void)ListenFenster::AktiveOeffnen(*this, kKopfFenster); }
 
 void Zk4TerminListeFrm::ZeileDoppelklick(int) { menBA_Click(4); }
 

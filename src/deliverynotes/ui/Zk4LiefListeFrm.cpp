@@ -300,38 +300,31 @@ void Zk4LiefListeFrm::Anlegen() {
 }
 
 void Zk4LiefListeFrm::Kopieren() {
-    const zk::deliverynotes::ListenZeile quelle = ListenFenster::AktiveZeile(*this);
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::deliverynotes::KopieErgebnis e = befehle().LieferscheinKopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    NeuZeigen(e.neu);
+    ListenFenster::AktiveKopieren(
+        *this, befehle_,
+        [](auto& b, const zk::ListenZeile& quelle) { return b.LieferscheinKopieren(quelle); },
+        [this](const zk::deliverynotes::AnlegenErgebnis& neu) { NeuZeigen(neu); });
 }
 
 void Zk4LiefListeFrm::Loeschen() {
     if (SS().maxRows() >= 1 && SS().rowHidden(SS().activeRow())) return;
     // Every marked row, also those the filter hides, in row order.
-    const std::optional<ListenFenster::LoeschAuswahl> wahl = ListenFenster::LoeschAuswahlVon(*this, true);
-    if (!wahl) return;
-    const zk::deliverynotes::LoeschErgebnis e = befehle().LieferscheineLoeschen(wahl->aktiv, wahl->markiert);
-    DateienZurueck();
-    if (!e.geloescht.empty()) {
-        ListeLaden();
-        AnsichtErneuern();
-    }
-    ListenFenster::NachLoeschen(*this, wahl->row);
+    ListenFenster::ZeilenLoeschen(
+        *this, befehle_, true,
+        [](auto& b, const zk::ListenZeile& aktiv, const std::vector<zk::ListenZeile>& markiert) {
+            return b.LieferscheineLoeschen(aktiv, markiert);
+        },
+        [this] {
+            ListeLaden();
+            AnsichtErneuern();
+        });
 }
 
 void Zk4LiefListeFrm::FensterOeffnen(const QString& klasse) {
-    zk::grid::GridModel& g = SS();
-    if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return;
-    const zk::deliverynotes::ListenZeile z = ListenFenster::AktiveZeile(*this);
-    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const QString nummer = g.text(Zk4LiefListeLogik::kSpalteNr, g.activeRow());
-    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", z.satzNr, 0)) return;
-    nummerVorher_ = nummer;
+    const QString nummer =
+        SS().maxRows() >= 1 ? SS().text(Zk4LiefListeLogik::kSpalteNr, SS().activeRow()) : QString();
     // Shown again when that window closes, the list refreshes.
-    setListeAktualisieren(true);
+    if (ListenFenster::AktiveOeffnen(*this, klasse)) nummerVorher_ = nummer;
 }
 
 void Zk4LiefListeFrm::ZeileDoppelklick(int) { menBA_Click(5); }

@@ -45,6 +45,16 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
     return a;
 }
 
+bool AktiveOeffnen(DokumentListeRahmen& liste, const QString& klasse) {
+    zk::grid::GridModel& g = liste.SS();
+    if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return false;
+    const zk::ListenZeile z = AktiveZeile(liste);
+    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return false;
+    if (!Oeffnen(liste, klasse, "pCurrSaNr", z.satzNr, 0)) return false;
+    liste.setListeAktualisieren(true);
+    return true;
+}
+
 void AdressenOeffnen(DokumentListeRahmen& liste, const QString& klasse, int spalte, const char* geschlossen,
                      bool sperren, std::unique_ptr<QObject>& halter) {
     std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(klasse);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "documents/core/DokumentArten.h"
 #include "documents/core/ListenBefehlsTypen.h"
 #include "documents/ui/DokumentListeRahmen.h"
 #include "documents/ui/ListenFenster.h"
@@ -39,6 +40,12 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
 // After the delete: the grid has the focus, the row at the old active
 // row's place (or the last) is active.
 void NachLoeschen(DokumentListeRahmen& liste, int row);
+
+// Opens the registered window `klasse` on the active row's document
+// (`pCurrSaNr`) as Oeffnen does, the list refreshed when it is shown again.
+// Nothing while the grid has no rows, the active row is hidden or no
+// document is found for it; false then and when nothing is registered.
+bool AktiveOeffnen(DokumentListeRahmen& liste, const QString& klasse);
 
 // Opens the registered address editor `klasse` on the match code in column
 // `spalte` of the active row, held by `halter` (the one before goes); its
@@ -82,6 +89,38 @@ void TasteAusfuehren(DokumentListeRahmen& liste, Befehl b, Befehl enter, qint16&
         RahmenTaste(liste, RahmenBefehl::Ende);
     else if (b == Befehl::Anfang)
         RahmenTaste(liste, RahmenBefehl::Anfang);
+}
+
+template <class Befehle, class Dateien>
+class Befehlsanschluss;
+
+// The active row's document copied by `kopieren(befehle, quelle)` (the
+// commands' copy step, giving a KopieErgebnis), the files given back to the
+// frame, and the copy shown by `zeigen(neu)` when one was made.
+template <class Befehle, class Dateien, class Kopieren, class Zeigen>
+void AktiveKopieren(DokumentListeRahmen& liste, Befehlsanschluss<Befehle, Dateien>& anschluss,
+                    Kopieren kopieren, Zeigen zeigen) {
+    const zk::ListenZeile quelle = AktiveZeile(liste);
+    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
+    const auto e = kopieren(anschluss.holen(liste), quelle);
+    anschluss.DateienZurueck(liste);
+    if (e.neu.nummer.isEmpty()) return;
+    zeigen(e.neu);
+}
+
+// The active row, or the marked rows (hidden ones with `versteckteMit`),
+// deleted by `loeschen(befehle, aktiv, markiert)` (giving a LoeschErgebnis),
+// the files given back, the list loaded again by `neuLaden` when one went,
+// and the row at the old place active.
+template <class Befehle, class Dateien, class Loeschen, class NeuLaden>
+void ZeilenLoeschen(DokumentListeRahmen& liste, Befehlsanschluss<Befehle, Dateien>& anschluss,
+                    bool versteckteMit, Loeschen loeschen, NeuLaden neuLaden) {
+    const std::optional<LoeschAuswahl> wahl = LoeschAuswahlVon(liste, versteckteMit);
+    if (!wahl) return;
+    const auto e = loeschen(anschluss.holen(liste), wahl->aktiv, wahl->markiert);
+    anschluss.DateienZurueck(liste);
+    if (!e.geloescht.empty()) neuLaden();
+    NachLoeschen(liste, wahl->row);
 }
 
 // A list's commands (`Befehle`) over its files (`Dateien`: projekt,
