@@ -80,6 +80,28 @@ public:
     QStringList andere;
 };
 
+// A list set up from the kind's description whose toolbar keys run from its key table.
+class TabellenListe : public DokumentListeRahmen {
+public:
+    TabellenListe()
+        : DokumentListeRahmen(EinrichtungVon(modZk4_01::DokumentArt::Auftrag, QStringLiteral("Tabelle"),
+                                             QStringLiteral("QM_Zk_Auftrag"), kSpalten)) {
+        ToolbarAufbauen(std::vector<DokumentListeRegeln::Symbol>{{1, "ID_A", 9, "A"}, {2, "ID_B", 9, "B"}});
+        KnoepfeSetzen({{"ID_A", [this] { klicks << QStringLiteral("A"); }},
+                       {"ID_B", [this] { klicks << QStringLiteral("B"); }}});
+        geoeffnet = Form_Load();
+    }
+    static constexpr std::array<DokumentListeRegeln::Spalte, 2> kSpalten{
+        {{"Nr.", 10, false, false, false}, {" SaNr", 5, false, true, false}}};
+    void ZeileAnzeigen(qint32, int) override {}
+    void SS_KeyDown(qint16&, qint16&) override {}
+    bool NeuesDokument(const zk::KopfFuellen&) override { return false; }
+    void menBA_Click(int) override {}
+
+    bool geoeffnet = false;
+    QStringList klicks;
+};
+
 class DokumentListeRahmenTest : public zk::test::Fixture {
 protected:
     // Quotes "0001" .. into `projekt`, titled "<prefix> <n>".
@@ -346,6 +368,23 @@ TEST_F(DokumentListeRahmenTest, SumsItemWaitsForItsWindow) {
     });
     l.menTabelle_Click(5);
     EXPECT_EQ(l.SS().markedRows(), std::vector<int>{1});
+}
+
+// The kind's description names the window and the word of the marked-rows
+// sum; a toolbar key runs its entry of the key table, another key nothing.
+TEST_F(DokumentListeRahmenTest, TheKindsDescriptionAndTheToolbarKeyTable) {
+    zk::currentProject().gProjekt = a;
+    TabellenListe l;
+    ASSERT_TRUE(l.geoeffnet);
+    EXPECT_EQ(l.objectName(), QStringLiteral("Zk4AuftragsListeFrm"));
+    EXPECT_EQ(l.windowTitle(), QStringLiteral("Tabelle"));
+    EXPECT_EQ(DokumentListeRahmen::EinrichtungVon(modZk4_01::DokumentArt::Auftrag, {}, {}).mehrzahl,
+              QStringLiteral("Aufträge"));
+    EXPECT_TRUE(l.SS().colHidden(2)) << "the record-number column";
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_B"));
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_C"));
+    emit l.ToBa1->itemClicked(QStringLiteral("ID_A"));
+    EXPECT_EQ(l.klicks, (QStringList{"B", "A"}));
 }
 
 }  // namespace DokumentListeRahmenTestDetail
