@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/platform/Interaction.h"
-#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
 #include "grid/core/GridModel.h"
 #include "ui/core/DialogRegistry.h"
 

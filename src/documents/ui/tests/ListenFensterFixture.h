@@ -18,6 +18,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
 #include "documents/ui/DokumentListeRahmen.h"
 #include "grid/core/GridModel.h"
 #include "testsupport/Fixture.h"
