@@ -1,6 +1,5 @@
 #include "documents/ui/DokumentListen.h"
 
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -9,6 +8,7 @@
 #include "base/platform/Interaction.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ErstesDokument.h"
+#include "documents/ui/ListenFenster.h"
 #include "projects/core/ConvertToV2007.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
@@ -17,15 +17,6 @@
 namespace modZk4_01 {
 
 namespace DokumentListenDetail {
-
-// The busy pointer for the life of the guard.
-class Sanduhr {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // Shows the window of `klasse` as the one child window of its class.
 void KindFensterZeigen(const QString& klasse) {
@@ -91,7 +82,7 @@ qint16 ErstesDokumentAnlegen(qint16 art) {
 void DokumentListeOeffnen(qint16 art) {
     const DokumentArtInfo* info = DokumentArtVon(art);
     if (!info || ErstesDokumentAnlegen(art) == 0) return;
-    const DokumentListenDetail::Sanduhr sanduhr;
+    const ListenFenster::Sanduhr sanduhr;
     DokumentListenDetail::KindFensterZeigen(QString::fromLatin1(info->liste));
 }
 

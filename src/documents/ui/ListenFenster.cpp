@@ -13,20 +13,10 @@
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/MainWindowAccess.h"
 
-namespace ListenFensterDetail {
-
-// The busy pointer for the life of the guard.
-class Sanduhr {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
-
-}  // namespace ListenFensterDetail
-
 namespace ListenFenster {
+
+Sanduhr::Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Sanduhr::~Sanduhr() { QApplication::restoreOverrideCursor(); }
 
 std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<DokumentListeRegeln::Symbol>& symbole) {
     std::vector<zk::grid::ToolbarZeile> tabelle(1);
@@ -54,7 +44,7 @@ bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32
     if (aktion > 0) objekt->setProperty("pAktion", aktion);
     objekt->setProperty(satzFeld, satzNr);
     objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste));
-    std::optional<ListenFensterDetail::Sanduhr> zeiger;
+    std::optional<Sanduhr> zeiger;
     if (sanduhr) zeiger.emplace();
     const bool oeffner = objekt->metaObject()->indexOfMethod("Form_Open()") >= 0;
     auto* fenster = qobject_cast<QWidget*>(objekt.get());

@@ -18,6 +18,15 @@ class QWidget;
 
 namespace ListenFenster {
 
+// The busy pointer for the life of the guard.
+class Sanduhr {
+public:
+    Sanduhr();
+    ~Sanduhr();
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
 // A toolbar's table from a list's symbol table: a symbol without a key is a
 // separator ("SEP" and its number); the first row stays empty.
 std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<DokumentListeRegeln::Symbol>& symbole);

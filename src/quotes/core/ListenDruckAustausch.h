@@ -12,7 +12,6 @@
 // quotes over from another project (UebernahmeSicherung.h).
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <QString>
@@ -21,10 +20,6 @@
 
 namespace zk {
 class DialogRegistry;
-class Interaction;
-}  // namespace zk
-namespace zk::grid {
-class GridModel;
 }
 
 namespace ListenDruckAustausch {

@@ -1,6 +1,5 @@
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 
-#include <QApplication>
 #include <QMenu>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -40,15 +39,6 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     e.luecken = Zk4LueckenSerachCls::Art::Anbot;
     return e;
 }
-
-// The busy pointer for the life of the guard.
-class Sanduhr {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 }  // namespace Zk4AnbotsListeFrmDetail
 
@@ -255,7 +245,7 @@ void Zk4AnbotsListeFrm::ProjektWechseln() {
 void Zk4AnbotsListeFrm::ExcelExport() {
     const bool intern = ADRV3Cls().IntLizVW();
     if (!intern) return;
-    const AnbotsListeD::Sanduhr sanduhr;
+    const ListenFenster::Sanduhr sanduhr;
     (void)befehle().ExcelExport(
         SS(), intern,
         [](const zk::grid::GridModel& grid, const QString& datei, const QString& blatt,
