@@ -13,6 +13,7 @@
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/LangtextSchrift.h"
+#include "documents/core/ListenProjektWechsel.h"
 #include "documents/core/Sperren.h"
 #include "documents/ui/ListenDienste.h"
 #include "documents/ui/ListenFenster.h"
@@ -313,20 +314,20 @@ void Zk4RechListeFrm::ListeLaden(bool refill) {
     komplett_ = true;
 }
 
-zk::quotes::ListenZeile Zk4RechListeFrm::ZeileVon(int row) {
+zk::ListenZeile Zk4RechListeFrm::ZeileVon(int row) {
     zk::grid::GridModel& g = SS();
     if (!komplett_ && Zk4RechListeLogik::Offen(g, row))
         ZeileFuellen(row + modZk4_01::kErsterDokumentSatz - 1, row);
     return ListenFenster::ZeileVon(*this, row);
 }
 
-zk::quotes::ListenZeile Zk4RechListeFrm::AktiveZeile() {
+zk::ListenZeile Zk4RechListeFrm::AktiveZeile() {
     if (SS().maxRows() < 1) return {};
     return ZeileVon(SS().activeRow());
 }
 
-std::vector<zk::quotes::ListenZeile> Zk4RechListeFrm::MarkierteZeilen() {
-    std::vector<zk::quotes::ListenZeile> out;
+std::vector<zk::ListenZeile> Zk4RechListeFrm::MarkierteZeilen() {
+    std::vector<zk::ListenZeile> out;
     zk::grid::GridModel& g = SS();
     for (int row : g.markedRows())
         if (!g.rowHidden(row)) out.push_back(ZeileVon(row));
@@ -372,7 +373,7 @@ void Zk4RechListeFrm::menBA_Click(int index) {
     }
 }
 
-void Zk4RechListeFrm::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
+void Zk4RechListeFrm::NeuZeigen(const zk::AnlegenErgebnis& e) {
     if (e.angelegt()) {
         DokumentListeRahmen::ListeLaden();
         ZeileAktivieren(int(e.satzNr - (modZk4_01::kErsterDokumentSatz - 1)));
@@ -383,8 +384,7 @@ void Zk4RechListeFrm::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
 }
 
 bool Zk4RechListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
-    const zk::quotes::AnlegenErgebnis e =
-        befehle().RechnungAnlegen(QStringLiteral("Rechnung anlegen"), fuellen);
+    const zk::AnlegenErgebnis e = befehle().RechnungAnlegen(QStringLiteral("Rechnung anlegen"), fuellen);
     DateienZurueck();
     if (!e.angelegt()) return false;
     NeuZeigen(e);
@@ -392,7 +392,7 @@ bool Zk4RechListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
 }
 
 void Zk4RechListeFrm::Anlegen() {
-    const zk::quotes::AnlegenErgebnis e = befehle().RechnungAnlegen();
+    const zk::AnlegenErgebnis e = befehle().RechnungAnlegen();
     DateienZurueck();
     if (e.nummer.isEmpty()) return;
     NeuZeigen(e);
@@ -400,9 +400,9 @@ void Zk4RechListeFrm::Anlegen() {
 }
 
 void Zk4RechListeFrm::Kopieren() {
-    const zk::quotes::ListenZeile quelle = AktiveZeile();
+    const zk::ListenZeile quelle = AktiveZeile();
     if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::quotes::KopieErgebnis e = befehle().RechnungKopieren(quelle);
+    const zk::KopieErgebnis e = befehle().RechnungKopieren(quelle);
     DateienZurueck();
     if (e.neu.nummer.isEmpty()) return;
     NeuZeigen(e.neu);
@@ -412,8 +412,8 @@ void Zk4RechListeFrm::Loeschen() {
     if (KopfLetzter() < modZk4_01::kErsterDokumentSatz) return;
     zk::grid::GridModel& g = SS();
     const int row = g.activeRow();
-    const zk::quotes::ListenZeile aktiv = AktiveZeile();
-    std::vector<zk::quotes::ListenZeile> markiert;
+    const zk::ListenZeile aktiv = AktiveZeile();
+    std::vector<zk::ListenZeile> markiert;
     if (g.markedCount() > 1) markiert = MarkierteZeilen();
     const zk::invoices::RechnungenLoeschErgebnis e = befehle().RechnungenLoeschen(aktiv, markiert);
     DateienZurueck();
@@ -425,7 +425,7 @@ void Zk4RechListeFrm::Loeschen() {
 
 void Zk4RechListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
-    const zk::quotes::ListenZeile z = AktiveZeile();
+    const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     (void)KopfFensterOeffnen(kKopfFenster, z.satzNr, false, SLOT(eZk4RechKopfFrm_OnFormUnload()));
 }
@@ -444,7 +444,7 @@ void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
 }
 
 void Zk4RechListeFrm::PositionenOeffnen() {
-    const zk::quotes::ListenZeile z = AktiveZeile();
+    const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     if (!ProgrammDienste().waehrungPruefen()) return;
     if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung))
@@ -503,10 +503,9 @@ void Zk4RechListeFrm::GesetzSchalten() {
 
 void Zk4RechListeFrm::ProjektWechseln() {
     DateienHolen();
-    zk::quotes::AnbotsBefehle wechsel(befehle_.dateien);
-    const std::optional<QString> projekt = wechsel.ProjektAuswaehlen();
+    const std::optional<QString> projekt = zk::ListenProjektAuswaehlen(zk::Interaction::current());
     if (!projekt) return;
-    (void)wechsel.ProjektWechseln(*projekt);
+    (void)zk::ListenProjektWechseln(befehle_.dateien, *projekt);
     zk::DokumentListeKanaele k;
     k.kopfKanal = befehle_.dateien.kopfKanal;
     k.kopfLetzter = befehle_.dateien.letzter;
@@ -524,7 +523,7 @@ void Zk4RechListeFrm::ProjektWechseln() {
 void Zk4RechListeFrm::AdressenOeffnen() {
     std::unique_ptr<QObject> aufruf = zk::DialogRegistry::current().create(kAdressen);
     if (!aufruf) return;
-    const zk::quotes::ListenZeile z = AktiveZeile();  // fills the active row first
+    const zk::ListenZeile z = AktiveZeile();  // fills the active row first
     aufruf->setProperty("StartMatch", z.nummer.isEmpty()
                                           ? QString()
                                           : SS().text(Zk4RechListeLogik::kSpalteKdNr, SS().activeRow()));

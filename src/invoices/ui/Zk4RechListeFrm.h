@@ -112,11 +112,11 @@ private:
     void ZeileFuellen(qint32 satzNr, int row);
     void DateienHolen() { befehle_.DateienHolen(*this); }
     void DateienZurueck() { befehle_.DateienZurueck(*this); }
-    zk::quotes::ListenZeile ZeileVon(int row);
-    zk::quotes::ListenZeile AktiveZeile();
-    std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
+    zk::ListenZeile ZeileVon(int row);
+    zk::ListenZeile AktiveZeile();
+    std::vector<zk::ListenZeile> MarkierteZeilen();
     // The created invoice shown: the list loaded, its row active and marked.
-    void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
+    void NeuZeigen(const zk::AnlegenErgebnis& e);
 
     void Anlegen();
     void Kopieren();
@@ -130,7 +130,7 @@ private:
     void AdressenOeffnen();
     void EMailSenden();
 
-    ListenFenster::Befehlsanschluss<zk::invoices::RechnungenBefehle, zk::quotes::AnbotsDateien> befehle_;
+    ListenFenster::Befehlsanschluss<zk::invoices::RechnungenBefehle, zk::ListenDateien> befehle_;
     std::unique_ptr<zk::grid::GridModel> ssExport_;
     std::unique_ptr<RechListeMenueHaken> haken_;
     bool komplett_ = false;
