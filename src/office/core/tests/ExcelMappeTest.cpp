@@ -138,7 +138,10 @@ TEST_F(ExcelMappeTest, AWorkbookReadBeforeIsTakenWhileItsFileStandsSo) {
         ASSERT_TRUE(
             zk::workbook::ReadWorkbook(datei, vorgelesen.mappe->buch, zk::workbook::DateCells::AsDates));
         vorgelesen.mappe->datei = datei;
-        const ExcelMappe* gelesen = vorgelesen.mappe.get();
+        // Held here so that a dropped workbook's address cannot come back
+        // for the one read anew.
+        const std::shared_ptr<const ExcelMappe> gelesenHalt = vorgelesen.mappe;
+        const ExcelMappe* gelesen = gelesenHalt.get();
         if (f.aendern) schreiben(QStringLiteral("neu"), damals.addSecs(60));
         std::shared_ptr<modExpImp::ExcelAnwendung> xl;
         std::shared_ptr<ExcelMappe> m;
