@@ -17,7 +17,18 @@ in which a number stands in for one of them:
 - a record length as a number: 384 (the bill of quantities) anywhere, and any
   record length of the tables in `QByteArray(N, ...)` or as the value of a
   constant named for a length;
-- the first position record 41 on a line about records or positions.
+- the first position record 41 on a line about records or positions;
+- an end of record bytes cut at a number: `.left(N)` / `.right(N)` (N of 2
+  or more) on a line that converts record bytes, or on bytes the file holds
+  as a `QByteArray`;
+- a pointer into record bytes at a number: `constData() + N`, `data() + N`;
+- a position handed to a helper of the file: a function or method defined in
+  the file (or in its own header) whose integer parameter is named for a
+  place (`pos`, `offset`, `at`, `stelle`, `...Pos`, `...Offset`), called
+  with a number there;
+- a local position table: an array of a struct of the file (or of its own
+  header) with an integer member named for a place, or for a record length,
+  whose rows hold a number other than 0 there.
 
 Comments and texts in quotes are not looked at. Files in tests/ folders are
 not checked: a test writes its fixture's bytes at their places on purpose,
@@ -48,6 +59,41 @@ ALLOWED = {
         'the block length of the price list\'s chain file (the chain format of base/storage), no record',
     ('projects/core/PrjVerKontBinary.cpp', 'kLenProjekt = 256'):
         'the width of the project field in the version-control file\'s header, no record length',
+    ('office/core/ExImAdressen.cpp', 'the table of TextFeld'):
+        'the columns of the address exchange sheet, no record places',
+    ('a2063/library/A2063XmlForm.cpp', 'roh.constData() + 3'):
+        'the inside of an XML element text ("<a>...</a>"), no record',
+    ('printengine/core/PrintFonts.cpp', 'BigEndian16(hhea, 34)'):
+        'a field of the font file\'s "hhea" table, no record of the data files',
+    ('pricelist/core/BGDatei.cpp', 'kopf.left(11)'):
+        'the format mark at the head of an imported price-group text file, no record',
+    ('pricelist/core/BGDatei.cpp', 'z.left(80)'):
+        'the shown part of a line of an imported price-group text file, no record',
+    ('base/storage/Chains.cpp', '.left(4)'):
+        'the highest block at the head of a chain file, the chain format of base/storage itself',
+}
+
+# Files whose record places are not yet on the tables: each is reported as
+# still to do (not as a failure), and an entry whose file no longer has a
+# finding fails, so the list only shrinks.
+PENDING = {
+    'a2063/core/ABFComClsImportAbschluss.cpp': 'header fields of records 2, 4 and 17 written by position',
+    'a2063/core/AbfWrapperClsMassen.cpp': 'the take-off selection of record 5 cut at 2 bytes',
+    'a2063/core/LVFillLeistungsteile.cpp': 'the number field of a service part cut at 2 bytes',
+    'a2063/core/LVImportFormeln.cpp': 'the value block of a formula line (2 + 40 per row)',
+    'a2063/core/ONFormelWerte.cpp': 'the value block of a formula line (2 + 40 per row)',
+    'a2063/core/ONFormelZeilenwerte.cpp': 'the value block of a formula line (40 per row)',
+    'base/storage/ChainTables.cpp': 'the lines of the chain tables read and written by position',
+    'base/storage/KeyKinds.cpp': 'key places and insertion lengths of the key-kind table',
+    'base/storage/NewKeyedRecord.cpp': 'the fields a keyed insertion sets, by offset',
+    'crm/core/CrmVeroeffentlichung.cpp': 'the key of an address record cut at 10 bytes',
+    'crm/core/KundenbeziehungsSammlung.cpp': 'the sum field of each document header in its table',
+    'deliverynotes/core/LieferscheinKopieren.cpp': 'the key of a quote header cut at 10 bytes',
+    'invoices/core/Zk4RechListeLogik.cpp': 'the amount in the unnamed bytes at 860 of the invoice header',
+    'mailbook/core/POKonvertierung.cpp': 'the highest block of the mail book\'s head cut at 4 bytes',
+    'office/core/ExImStores.cpp': 'the key of a store line cut at 10 bytes',
+    'projects/core/V2Layouts.cpp': 'record lengths of the conversion from the earlier generation',
+    'searchtables/core/SuchTabImportLogik.cpp': 'the key of a search-table entry cut at 11 bytes',
 }
 
 SOURCE = re.compile(r'\.(h|cpp)$')
@@ -60,6 +106,16 @@ LENGTH_CONSTANT = re.compile(
 BOQ_LENGTH = re.compile(r'\b384\b')
 FIRST_POSITION = re.compile(r'(=|<|>)\s*41\b')
 ABOUT_RECORDS = re.compile(r'(Satz|satz|Saetze|Position|position|Erste|erste|First|first|Record|record)')
+EDGE = re.compile(r'(\w+)?(\)?)\.(left|right)\(\s*(\d+)\s*\)')
+BYTES_DECLARED = re.compile(r'\bQByteArray\s*&?\s*(\w+)\s*[;=({,)]')
+POINTER = re.compile(r'\b(constData|data)\(\)\s*\+\s*(\d+)')
+PLACE_NAME = re.compile(r'^(pos|position|offset|at|stelle|bytePos|\w+Pos|\w+Offset|\w+Stelle)$')
+LENGTH_NAME = re.compile(r'^(recordLength|satzLaenge|\w*SatzLaenge|record\w*Length)$')
+INTEGER_TYPE = r'(?:int|qint16|qint32|qsizetype|short|long|std::size_t|size_t)'
+HELPER = re.compile(r'\b(\w+)\s*\(([^()]*\b' + INTEGER_TYPE + r'\s+\w+[^()]*)\)\s*(?:const\s*)?\{')
+STRUCT = re.compile(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}')
+MEMBER = re.compile(r'\b' + INTEGER_TYPE + r'\s+(\w+)(?:\s*(?:=[^;,]*)?)(?=[;,])')
+TABLE = re.compile(r'\b(\w+)\s+\w+\s*\[\s*\w*\s*\]\s*=\s*\{')
 DECLARE = re.compile(r'ZK_RECORD_DECLARE\(\s*\w+\s*,\s*(\d+)\s*,')
 
 
@@ -112,6 +168,101 @@ def call_arguments(code, start):
     return args
 
 
+def split_top(text):
+    """The top-level comma-separated parts of `text`."""
+    depth, parts, cur = 0, [], []
+    for ch in text:
+        if ch in '([{<':
+            depth += 1
+        elif ch in ')]}>':
+            depth -= 1
+        elif ch == ',' and depth == 0:
+            parts.append(''.join(cur).strip())
+            cur = []
+            continue
+        cur.append(ch)
+    parts.append(''.join(cur).strip())
+    return parts
+
+
+def place_helpers(code):
+    """name -> indexes of the integer parameters named for a place, of every
+    function or method defined in `code`."""
+    helpers = {}
+    for m in HELPER.finditer(code):
+        if m.group(1) in ('if', 'for', 'while', 'switch', 'catch', 'return'):
+            continue
+        places = []
+        for i, param in enumerate(split_top(m.group(2))):
+            d = re.match(r'^(?:const\s+)?' + INTEGER_TYPE + r'\s+(\w+)', param)
+            if d and PLACE_NAME.match(d.group(1)):
+                places.append(i)
+        if places:
+            helpers.setdefault(m.group(1), set()).update(places)
+    return helpers
+
+
+def struct_slots(code):
+    """struct name -> (indexes of integer members named for a place,
+    indexes of integer members named for a length)."""
+    structs = {}
+    for m in STRUCT.finditer(code):
+        places, lengths, index = set(), set(), 0
+        for decl in m.group(2).split(';'):
+            decl = decl.strip()
+            if not decl or '(' in decl:
+                continue
+            names = split_top(decl)
+            first = re.match(r'^(?:const\s+)?([\w:]+)\s+(\w+)', names[0])
+            if not first:
+                continue
+            integer = re.fullmatch(INTEGER_TYPE, first.group(1)) is not None
+            for k, name in enumerate([first.group(2)] + [re.sub(r'\W.*', '', n) for n in names[1:]]):
+                if integer and PLACE_NAME.match(name):
+                    places.add(index)
+                if integer and re.search(r'(Length|Laenge)$', name):
+                    lengths.add(index)
+                index += 1
+        if places or lengths:
+            structs[m.group(1)] = (places, lengths)
+    return structs
+
+
+def closing(code, start):
+    """The index just after the brace that closes the one at `start`."""
+    depth = 0
+    for i in range(start, len(code)):
+        if code[i] == '{':
+            depth += 1
+        elif code[i] == '}':
+            depth -= 1
+            if depth == 0:
+                return i + 1
+    return len(code)
+
+
+def table_findings(code, structs, lengths, line_of):
+    """(line number, what) of every number at a place or record length in
+    the rows of an array of a struct of `structs`."""
+    found = []
+    for m in TABLE.finditer(code):
+        if m.group(1) not in structs:
+            continue
+        places, length_slots = structs[m.group(1)]
+        body_start = m.end() - 1
+        body = code[body_start + 1:closing(code, body_start) - 1]
+        offset = body_start + 1
+        for row in re.finditer(r'\{([^{}]*)\}', body):
+            values = split_top(row.group(1))
+            for i, v in enumerate(values):
+                if not v.isdigit():
+                    continue
+                if (i in places and int(v) != 0) or (i in length_slots and int(v) in lengths and int(v) >= 100):
+                    found.append((line_of(offset + row.start()),
+                                  f'{v} in a row of the table of {m.group(1)}: a field place or record length as a number'))
+    return found
+
+
 def record_lengths(src):
     """The record lengths of the field tables."""
     lengths = set()
@@ -123,11 +274,32 @@ def record_lengths(src):
     return lengths
 
 
-def findings_in(rel, text, lengths):
-    """(line number, what) of every literal length or offset in one file."""
+def findings_in(rel, text, lengths, own_header=''):
+    """(line number, what) of every literal length or offset in one file;
+    `own_header` is the text of the file's own header, whose helpers and
+    structs the file may use."""
     code = code_of(text)
+    header = code_of(own_header)
     found = []
     line_starts = [0] + [i + 1 for i, ch in enumerate(code) if ch == '\n']
+
+    def line_of(index):
+        return code.count('\n', 0, index) + 1
+
+    byte_names = set(BYTES_DECLARED.findall(code)) | set(BYTES_DECLARED.findall(header))
+    helpers = place_helpers(header)
+    for name, places in place_helpers(code).items():
+        helpers.setdefault(name, set()).update(places)
+    for m in re.finditer(r'\b(\w+)\s*\(', code):
+        if m.group(1) not in helpers:
+            continue
+        args = call_arguments(code, m.end() - 1)
+        for i in sorted(helpers[m.group(1)]):
+            if i < len(args) and args[i].isdigit() and int(args[i]) != 0:
+                found.append((line_of(m.start()), f'{m.group(1)}(... {args[i]} ...): a field place handed to a helper as a number'))
+    structs = struct_slots(header)
+    structs.update(struct_slots(code))
+    found.extend(table_findings(code, structs, lengths, line_of))
     for number, line in enumerate(code.split('\n'), 1):
         converts = CONVERTS.search(line)
         for m in SLICE.finditer(line):
@@ -148,7 +320,12 @@ def findings_in(rel, text, lengths):
             found.append((number, '384: the record length of the bill of quantities as a number'))
         if FIRST_POSITION.search(line) and ABOUT_RECORDS.search(line):
             found.append((number, '41: the first position record as a number'))
-    return found
+        for m in EDGE.finditer(line):
+            if int(m.group(4)) >= 2 and (converts or (m.group(1) in byte_names and not m.group(2))):
+                found.append((number, f'.{m.group(3)}({m.group(4)}): an end of record bytes cut at a number'))
+        for m in POINTER.finditer(line):
+            found.append((number, f'{m.group(1)}() + {m.group(2)}: a pointer into record bytes at a number'))
+    return sorted(set(found))
 
 
 def main():
@@ -160,7 +337,8 @@ def main():
     src = os.path.abspath(args.src)
     lengths = record_lengths(src)
     allowed_places = {} if args.no_allowed else ALLOWED
-    breaks, used, files = [], set(), 0
+    pending = {} if args.no_allowed else PENDING
+    breaks, used, files, still, pending_found = [], set(), 0, 0, set()
     for folder, dirs, names in os.walk(src):
         dirs[:] = sorted(d for d in dirs if d != 'tests')
         for name in sorted(names):
@@ -172,18 +350,31 @@ def main():
             with open(path, encoding='utf-8', errors='replace') as fh:
                 text = fh.read()
             lines = text.split('\n')
-            for number, what in findings_in(rel, text, lengths):
+            own = os.path.splitext(path)[0] + '.h'
+            own_header = ''
+            if path.endswith('.cpp') and os.path.exists(own):
+                with open(own, encoding='utf-8', errors='replace') as fh:
+                    own_header = fh.read()
+            for number, what in findings_in(rel, text, lengths, own_header):
                 line = lines[number - 1]
-                allowed = [k for k in allowed_places if k[0] == rel and k[1] in line]
+                allowed = [k for k in allowed_places if k[0] == rel and (k[1] in line or k[1] in what)]
                 used.update(allowed)
                 if allowed and not args.list:
                     continue
+                if rel in pending:
+                    pending_found.add(rel)
+                    still += 1
+                    if not args.list:
+                        continue
                 breaks.append(f'{rel}:{number}: {what}: {line.strip()}')
     for entry in sorted(set(allowed_places) - used):
         breaks.append(f'{entry[0]}: the allowed "{entry[1]}" no longer occurs; take it off the list')
+    for rel in sorted(set(pending) - pending_found):
+        breaks.append(f'{rel}: on the pending list but its places come from the tables now; take it off the list')
     for b in breaks:
         print(b)
-    print(f'{files} files checked, {len(breaks)} literal record lengths or offsets outside {RECORDS}')
+    print(f'{files} files checked, {len(breaks)} literal record lengths or offsets outside {RECORDS}'
+          f' ({still} more in {len(pending_found)} files still to move)')
     return 1 if breaks and not args.list else 0
 
 

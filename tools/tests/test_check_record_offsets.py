@@ -39,7 +39,12 @@ class RecordOffsets(unittest.TestCase):
                 '// the record is 384 bytes, positions from 41\n'
                 'QString n = LV::fromBytes(b).Nr;\n'
                 'QString t = QStringLiteral(".mid(20, 4)");\n'
-                'QString d = datum.mid(3, 2);\n',
+                'QString d = datum.mid(3, 2);\n'
+                'QString j = datum.right(4);\n'
+                'void Put(QByteArray& z, int pos, const QByteArray& w) { z.replace(pos - 1, w.size(), w); }\n'
+                'struct Feld { int index; int pos; };\n'
+                'constexpr Feld kFelder[] = {{1, FieldPosition(Field<LV>("Nr"))}, {2, 0}};\n'
+                'void g() { Put(z, FieldPosition(Field<LV>("Nr")), MKI(2)); }\n',
             'sub/core/tests/ReaderTest.cpp': 'b.replace(20, 4, MKL(7));\n',
         })
         self.assertEqual(rc, 0, out)
@@ -53,10 +58,16 @@ class RecordOffsets(unittest.TestCase):
             ('QByteArray satz(384, 0);', 'QByteArray(384, ...)'),
             ('constexpr qint16 kSatzLaenge = 384;', 'a length constant of 384'),
             ('constexpr qint32 kErstePosition = 41;', '41: the first position record'),
+            ('hoechster = CVL(block.left(4));', '.left(4)'),
+            ('return qFromLittleEndian<qint16>(satz.constData() + 28);', 'constData() + 28'),
+            ('Put(z, 11, MKI(2));', 'Put(... 11 ...)'),
+            ('constexpr Feld kFelder[] = {{1, 136, 2}};', '136 in a row of the table of Feld'),
         ]
+        helpers = ('void Put(QByteArray& z, int pos, const QByteArray& w) { z.replace(pos - 1, w.size(), w); }\n'
+                   'struct Feld { int index; int pos; int breite; };\n')
         for line, what in cases:
             with self.subTest(line=line):
-                rc, out = run_check({'sub/core/Reader.cpp': 'void f() {\n    ' + line + '\n}\n'})
+                rc, out = run_check({'sub/core/Reader.cpp': 'void f() {\n    ' + line + '\n}\n' + helpers})
                 self.assertEqual(rc, 1, out)
                 self.assertIn('sub/core/Reader.cpp:2: ' + what, out)
 

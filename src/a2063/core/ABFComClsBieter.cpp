@@ -3,7 +3,6 @@
 #include <array>
 
 #include <QFileInfo>
-#include <QtEndian>
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/LVFillLauf.h"
@@ -13,6 +12,7 @@
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChannelIo.h"
 
 namespace zk::a2063 {
@@ -26,10 +26,10 @@ constexpr int kDetail = 4;
 qint16 BieterAnzahl(qint16 kanal, qint16& laenge) {
     laenge = 0;
     BIBModul01::DB_KanalInfo(kanal, nullptr, &laenge);
-    if (laenge < 30) return 0;
+    if (laenge < GLTyp::PVFKopf::kSize) return 0;
     QByteArray satz(laenge, '\0');
     if (!zk::storage::GetBytes(kanal, laenge, satz).ok()) return 0;
-    return qFromLittleEndian<qint16>(satz.constData() + 28);
+    return GLTyp::PVFKopf::fromBytes(satz.left(GLTyp::PVFKopf::kSize)).BieterAnzahl;
 }
 
 void PreisSetzen(AbfComPosition& pos, double p1, double p2, double p5) {

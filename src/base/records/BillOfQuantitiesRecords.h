@@ -405,4 +405,18 @@ void FolgeZeileLeeren(FolgeZeile& zeile);
 // Blank entry: every number 0, the 57 characters 0 bytes.
 void ZahlenSatzLeeren(ZahlenSatz& satz);
 
+// The front of record 2 of a bill of quantities' bidder-prices file
+// (".PVF"): the number of bidders. The file's records are of the length the
+// file states; only this front is known by name.
+// clang-format off
+#define ZK_PVFKOPF_FIELDS(X)                                                      \
+    X(Unbenannt0, 0, 28, Bytes)                                                   \
+    X(BieterAnzahl, 28, 2, I16)         /* bidders in the file */
+// clang-format on
+
+struct PVFKopf {
+    ZK_PVFKOPF_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PVFKopf, 30, ZK_PVFKOPF_FIELDS)
+};
+
 }  // namespace GLTyp

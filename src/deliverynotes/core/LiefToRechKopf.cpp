@@ -6,6 +6,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
+#include "base/records/PrintOptionRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyKinds.h"
@@ -19,7 +20,7 @@ namespace zk::deliverynotes {
 namespace LiefToRechKopfDetail {
 
 constexpr qint16 kRechSchluessel = 101;
-constexpr int kBreite = 149;
+constexpr int kBreite = GLTyp::DruckOptZeile1::kSize;
 
 bool Vorhanden(QString nummer, RechnungsDateien& d, bool& gefunden) {
     qint32 letzter = 0, satzNr = 0;
@@ -27,8 +28,6 @@ bool Vorhanden(QString nummer, RechnungsDateien& d, bool& gefunden) {
     d.rechLetzter = letzter;
     return BIBModul01::DB_Seek(nummer, letzter, kRechSchluessel, d.rechKanal, satzNr, gefunden);
 }
-
-void Setzen(QByteArray& zeile, int pos, const QByteArray& wert) { zeile.replace(pos - 1, wert.size(), wert); }
 
 void BlockR(GLTyp::RechnungKopf& k, const ADRV3Cls& a) {
     k.KdNr = a.Nr();
@@ -99,23 +98,22 @@ QString RechnungsNummerPruefen(const QString& nummer, RechnungsDateien& d, zk::I
 }
 
 QByteArray DruckOptionenZeile1() {
-    QByteArray z(149, '\0');
-    for (int von : {29, 62, 103}) z.replace(von - 1, 25, QByteArray(25, ' '));
-    for (int pos : {1, 3, 5, 7, 9, 136, 138}) LiefToRechKopfDetail::Setzen(z, pos, zk::MKI(-1));
-    LiefToRechKopfDetail::Setzen(z, 11, zk::MKI(2));
-    return z;
+    // Header, positions, totals, options 4, 5, 16 and 17 on; line spacing 2.
+    GLTyp::DruckOptZeile1 z;
+    z.Opt1 = z.Opt2 = z.Opt3 = z.Opt4 = z.Opt5 = z.Opt16 = z.Opt17 = -1;
+    z.Opt6 = 2;
+    return z.toBytes();
 }
 
 QByteArray DruckOptionenZeile2(qint16 t1, double p1, qint16 t2, double p2, qint16 t3, double p3) {
-    namespace D = LiefToRechKopfDetail;
-    QByteArray z(149, '\0');
-    D::Setzen(z, 1, zk::MKI(t1));
-    D::Setzen(z, 3, zk::MKD(p1));
-    D::Setzen(z, 11, zk::MKI(t2));
-    D::Setzen(z, 13, zk::MKD(p2));
-    D::Setzen(z, 21, zk::MKI(t3));
-    D::Setzen(z, 23, zk::MKD(p3));
-    return z;
+    GLTyp::DruckOptZeile2 z;
+    z.Opt18 = t1;
+    z.Opt19 = p1;
+    z.Opt20 = t2;
+    z.Opt21 = p2;
+    z.Opt22 = t3;
+    z.Opt23 = p3;
+    return z.toBytes();
 }
 
 bool RechnungsadresseSetzen(GLTyp::RechnungKopf& kopf, const QString& kunde, ADRV3Cls& adr,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include <QStringList>
 
@@ -10,56 +11,65 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Registry.h"
+#include "base/records/PrintOptionRecords.h"
 #include "base/storage/Chains.h"
 
 namespace modZk4_01 {
 
 namespace DruckOptionenDetail {
 
-constexpr qint16 kBreite = 149;
+using Zeile1 = GLTyp::DruckOptZeile1;
+using Zeile2 = GLTyp::DruckOptZeile2;
+
+constexpr qint16 kBreite = Zeile1::kSize;
 constexpr double kGrenze = 1000000000.0;
 
 enum class Typ { I, D, T };
 
-// One stored option: its index, line, 1-based position, width and type.
+// One stored option: its index and its field in the line.
 struct Feld {
     int index;
-    int zeile;
-    int pos;
-    int breite;
-    Typ typ;
+    const GLTyp::FieldInfo* feld;
+    constexpr int offset() const { return feld->offset; }
+    constexpr int breite() const { return feld->width; }
+    constexpr Typ typ() const {
+        return feld->kind == GLTyp::FieldKind::I16 ? Typ::I
+                                                   : (feld->kind == GLTyp::FieldKind::F64 ? Typ::D : Typ::T);
+    }
 };
+
+template <class Z>
+constexpr Feld Option(int index, std::string_view name) {
+    return {index, &GLTyp::Field<Z>(name)};
+}
 
 // In the order of reading and writing.
 constexpr Feld kZeile1[] = {
-    {1, 1, 1, 2, Typ::I},    {2, 1, 3, 2, Typ::I},     {3, 1, 5, 2, Typ::I},    {16, 1, 136, 2, Typ::I},
-    {4, 1, 7, 2, Typ::I},    {5, 1, 9, 2, Typ::I},     {6, 1, 11, 2, Typ::I},   {7, 1, 13, 8, Typ::D},
-    {8, 1, 21, 8, Typ::D},   {9, 1, 29, 25, Typ::T},   {10, 1, 54, 8, Typ::D},  {11, 1, 62, 25, Typ::T},
-    {12, 1, 87, 8, Typ::D},  {14, 1, 103, 25, Typ::T}, {15, 1, 128, 8, Typ::D}, {17, 1, 138, 2, Typ::I},
-    {24, 1, 140, 2, Typ::I}, {28, 1, 142, 2, Typ::I},
+    Option<Zeile1>(1, "Opt1"),   Option<Zeile1>(2, "Opt2"),   Option<Zeile1>(3, "Opt3"),
+    Option<Zeile1>(16, "Opt16"), Option<Zeile1>(4, "Opt4"),   Option<Zeile1>(5, "Opt5"),
+    Option<Zeile1>(6, "Opt6"),   Option<Zeile1>(7, "Opt7"),   Option<Zeile1>(8, "Opt8"),
+    Option<Zeile1>(9, "Opt9"),   Option<Zeile1>(10, "Opt10"), Option<Zeile1>(11, "Opt11"),
+    Option<Zeile1>(12, "Opt12"), Option<Zeile1>(14, "Opt14"), Option<Zeile1>(15, "Opt15"),
+    Option<Zeile1>(17, "Opt17"), Option<Zeile1>(24, "Opt24"), Option<Zeile1>(28, "Opt28"),
 };
 constexpr Feld kZeile2[] = {
-    {18, 2, 1, 2, Typ::I},  {19, 2, 3, 8, Typ::D},   {20, 2, 11, 2, Typ::I},  {21, 2, 13, 8, Typ::D},
-    {22, 2, 21, 2, Typ::I}, {23, 2, 23, 8, Typ::D},  {25, 2, 31, 30, Typ::T}, {26, 2, 61, 8, Typ::D},
-    {27, 2, 69, 8, Typ::D}, {29, 2, 77, 25, Typ::T}, {30, 2, 102, 8, Typ::D},
+    Option<Zeile2>(18, "Opt18"), Option<Zeile2>(19, "Opt19"), Option<Zeile2>(20, "Opt20"),
+    Option<Zeile2>(21, "Opt21"), Option<Zeile2>(22, "Opt22"), Option<Zeile2>(23, "Opt23"),
+    Option<Zeile2>(25, "Opt25"), Option<Zeile2>(26, "Opt26"), Option<Zeile2>(27, "Opt27"),
+    Option<Zeile2>(29, "Opt29"), Option<Zeile2>(30, "Opt30"),
 };
 // Option 6, the line spacing, which the user's settings keep too.
 constexpr const Feld& kZeilenabstand = kZeile1[6];
 static_assert(kZeilenabstand.index == 6);
 
-QByteArray Vorlage(std::initializer_list<std::pair<int, int>> blanks) {
-    QByteArray z(kBreite, '\0');
-    for (const auto& [von, bis] : blanks) z.replace(von - 1, bis - von + 1, QByteArray(bis - von + 1, ' '));
-    return z;
-}
-
-// The two line templates: blanks where the texts of options 9, 11, 14 and 25 go.
-QByteArray Vorlage1() { return Vorlage({{29, 53}, {62, 86}, {103, 127}}); }
-QByteArray Vorlage2() { return Vorlage({{31, 60}}); }
+// The two line templates: the blank forms, blanks where the texts of options
+// 9, 11, 14 and 25 go, 0 elsewhere (option 29, a text too, starts as 0 bytes).
+QByteArray Vorlage1() { return Zeile1{}.toBytes(); }
+QByteArray Vorlage2() { return Zeile2{}.toBytes(); }
 
 QVariant Lesen(const QByteArray& zeile, const Feld& f) {
-    const QByteArray teil = zeile.mid(f.pos - 1, f.breite);
-    switch (f.typ) {
+    const QByteArray teil = zeile.mid(f.offset(), f.breite());
+    switch (f.typ()) {
         case Typ::I: return QVariant::fromValue<qint16>(teil.size() == 2 ? zk::CVI(teil) : qint16(0));
         case Typ::D: return teil.size() == 8 ? zk::CVD(teil) : 0.0;
         case Typ::T: return zk::FromAnsi(teil);
@@ -86,24 +96,24 @@ std::optional<double> AlsDouble(const QVariant& v) {
 
 // Puts option `v` into its field; false when it does not convert.
 bool Setzen(QByteArray& zeile, const Feld& f, const QVariant& v) {
-    switch (f.typ) {
+    switch (f.typ()) {
         case Typ::I: {
             std::optional<qint16> i = AlsInteger(v);
             if (!i) return false;
             // Options 4 and 24 are stored as the print dialog stores a ticked box.
             if ((f.index == 4 || f.index == 24) && *i != 0) i = -1;
-            zeile.replace(f.pos - 1, 2, zk::MKI(*i));
+            zeile.replace(f.offset(), f.breite(), zk::MKI(*i));
             return true;
         }
         case Typ::D: {
             const std::optional<double> d = AlsDouble(v);
             if (!d) return false;
-            zeile.replace(f.pos - 1, 8, zk::MKD(*d));
+            zeile.replace(f.offset(), f.breite(), zk::MKD(*d));
             return true;
         }
         case Typ::T: {
-            const QByteArray t = zk::ToAnsi(v.toString()).left(f.breite);
-            zeile.replace(f.pos - 1, t.size(), t);
+            const QByteArray t = zk::ToAnsi(v.toString()).left(f.breite());
+            zeile.replace(f.offset(), t.size(), t);
             return true;
         }
     }
@@ -207,9 +217,9 @@ bool DruckOptionenLesenSchreiben(qint16 modus, qint32& kettenStart, qint16 kanal
         }
     }
     if (einstellungSpeichern)
-        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
-                                 QStringLiteral("ZkDrZeiAbst"),
-                                 int(zk::CVI(z1.mid(D::kZeilenabstand.pos - 1, D::kZeilenabstand.breite))));
+        BIBModul01::Reg_SetValue(
+            BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey, QStringLiteral("ZkDrZeiAbst"),
+            int(zk::CVI(z1.mid(D::kZeilenabstand.offset(), D::kZeilenabstand.breite()))));
     QStringList neu{QString(), zk::FromAnsi(z1), zk::FromAnsi(z2)};
     qint16 anzahl = 2;
     if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), D::kBreite,

@@ -16,6 +16,7 @@
 #include "base/records/MailBookRecords.h"
 #include "base/records/PersonnelRecords.h"
 #include "base/records/PriceListRecords.h"
+#include "base/records/PrintOptionRecords.h"
 #include "base/records/ProjectHeaderRecords.h"
 #include "base/records/SearchTableRecords.h"
 #include "base/records/TakeOverRecords.h"
@@ -74,6 +75,9 @@ inline std::vector<TypeCase> All() {
         Case<LieferscheinKopf>("LieferscheinKopf", 1024, true),
         Case<TerminKopf>("TerminKopf", 768, true),
         Case<PosSatz>("PosSatz", 133, false),
+        Case<PVFKopf>("PVFKopf", 30, false),
+        Case<DruckOptZeile1>("DruckOptZeile1", 149, true),
+        Case<DruckOptZeile2>("DruckOptZeile2", 149, true),
         Case<LizKopfSatz>("LizKopfSatz", 128, true),
         Case<LizZeileSatz>("LizZeileSatz", 235, true),
         Case<PersonalstammSatz>("PersonalstammSatz", 192, true),
