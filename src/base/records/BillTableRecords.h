@@ -103,4 +103,50 @@ struct LVGeraetefaktorZeile {
     ZK_RECORD_DECLARE(LVGeraetefaktorZeile, 117, ZK_LVGERAETEFAKTORZEILE_FIELDS)
 };
 
+// A 117-character line of the ".PK7" header tables as the office exchange's
+// kind 4 takes it: its number and text, a one-character and a five-character
+// field, two numbers and the first block of its long text (chain "b").
+// clang-format off
+#define ZK_LVTABELLENZEILEART4_FIELDS(X)                                            \
+    X(Nr, 0, 2, I16)                    /* line number, owner of the long text */   \
+    X(Unbenannt2, 2, 4, Bytes)                                                      \
+    X(Text, 6, 40, Text)                /* the line's text */                       \
+    X(Zeichen, 46, 1, Text)             /* one character; a 0 byte: none */         \
+    X(Fuenf, 47, 5, Text)                                                           \
+    X(Unbenannt52, 52, 16, Bytes)                                                   \
+    X(Zahl69, 68, 8, F64)               /* read only */                             \
+    X(Unbenannt76, 76, 16, Bytes)                                                   \
+    X(Zahl93, 92, 8, F64)                                                           \
+    X(Langtext, 100, 4, I32)            /* chain "b": first block of the long text */ \
+    X(Unbenannt104, 104, 13, Bytes)
+// clang-format on
+
+struct LVTabellenZeileArt4 {
+    ZK_LVTABELLENZEILEART4_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVTabellenZeileArt4, 117, ZK_LVTABELLENZEILEART4_FIELDS)
+};
+
+// The same line as the exchange's kinds 5 to 7 take it: its number and text,
+// a number of three characters (kinds 6 and 7), eleven characters (kind 7)
+// and two numbers.
+// clang-format off
+#define ZK_LVTABELLENZEILEART5BIS7_FIELDS(X)                                        \
+    X(Nr, 0, 2, I16)                    /* line number */                           \
+    X(Unbenannt2, 2, 4, Bytes)                                                      \
+    X(Text, 6, 40, Text)                /* the line's text */                       \
+    X(Drei, 46, 3, Text)                /* a number as text */                      \
+    X(Unbenannt49, 49, 19, Bytes)                                                   \
+    X(Zahl69, 68, 8, F64)               /* read only */                             \
+    X(Unbenannt76, 76, 16, Bytes)                                                   \
+    X(Zahl93, 92, 8, F64)                                                           \
+    X(Unbenannt100, 100, 4, Bytes)                                                  \
+    X(Elf, 104, 11, Text)               /* kept as given */                         \
+    X(Unbenannt115, 115, 2, Bytes)
+// clang-format on
+
+struct LVTabellenZeileArt5bis7 {
+    ZK_LVTABELLENZEILEART5BIS7_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVTabellenZeileArt5bis7, 117, ZK_LVTABELLENZEILEART5BIS7_FIELDS)
+};
+
 }  // namespace GLTyp

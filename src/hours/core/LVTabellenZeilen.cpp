@@ -30,20 +30,39 @@ struct Zeile {
     QByteArray b;
 };
 
-// Offsets from 0 of the line's fields.
-constexpr int kNr = 0, kText = 6, kZeichen = 46, kFuenf = 47, kZahl69 = 68, kZahl93 = 92, kLangtext = 100,
-              kElf = 104;
+using Art4 = GLTyp::LVTabellenZeileArt4;
+using Art5bis7 = GLTyp::LVTabellenZeileArt5bis7;
+using Feld = GLTyp::FieldInfo;
 
-qint16 Int(const Zeile& z, int at) { return qFromLittleEndian<qint16>(z.b.constData() + at); }
-qint32 Long(const Zeile& z, int at) { return qFromLittleEndian<qint32>(z.b.constData() + at); }
-double Double(const Zeile& z, int at) { return qFromLittleEndian<double>(z.b.constData() + at); }
-QString Zeichen(const Zeile& z, int at, int breite) { return FromAnsi(z.b.mid(at, breite)); }
+// The line's fields; number, text and the two numbers stand alike in both forms.
+constexpr const Feld& kNr = GLTyp::Field<Art4>("Nr");
+constexpr const Feld& kText = GLTyp::Field<Art4>("Text");
+constexpr const Feld& kZeichen = GLTyp::Field<Art4>("Zeichen");
+constexpr const Feld& kFuenf = GLTyp::Field<Art4>("Fuenf");
+constexpr const Feld& kZahl69 = GLTyp::Field<Art4>("Zahl69");
+constexpr const Feld& kZahl93 = GLTyp::Field<Art4>("Zahl93");
+constexpr const Feld& kLangtext = GLTyp::Field<Art4>("Langtext");
+constexpr const Feld& kDrei = GLTyp::Field<Art5bis7>("Drei");
+constexpr const Feld& kElf = GLTyp::Field<Art5bis7>("Elf");
+
+constexpr bool GleichePlaetze(const Feld& a, const Feld& b) {
+    return a.offset == b.offset && a.width == b.width;
+}
+static_assert(GleichePlaetze(kNr, GLTyp::Field<Art5bis7>("Nr")) &&
+              GleichePlaetze(kText, GLTyp::Field<Art5bis7>("Text")) &&
+              GleichePlaetze(kZahl69, GLTyp::Field<Art5bis7>("Zahl69")) &&
+              GleichePlaetze(kZahl93, GLTyp::Field<Art5bis7>("Zahl93")));
+
+qint16 Int(const Zeile& z, const Feld& f) { return qFromLittleEndian<qint16>(z.b.constData() + f.offset); }
+qint32 Long(const Zeile& z, const Feld& f) { return qFromLittleEndian<qint32>(z.b.constData() + f.offset); }
+double Double(const Zeile& z, const Feld& f) { return qFromLittleEndian<double>(z.b.constData() + f.offset); }
+QString Zeichen(const Zeile& z, const Feld& f) { return FromAnsi(z.b.mid(f.offset, f.width)); }
 
 // The value's characters over the field from its first position, at most
-// `breite`; the rest of the field stays.
-void Ersetzen(Zeile& z, int at, int breite, const QString& wert) {
-    const QByteArray neu = ToAnsi(wert.left(breite));
-    z.b.replace(at, neu.size(), neu);
+// its width; the rest of the field stays.
+void Ersetzen(Zeile& z, const Feld& f, const QString& wert) {
+    const QByteArray neu = ToAnsi(wert.left(f.width));
+    z.b.replace(f.offset, neu.size(), neu);
 }
 
 // The line's number as the owner key of its long text.
@@ -109,33 +128,33 @@ Umwandlung NrEin(SatzUmfeld& u, Zeile& z, QString& wert) {
     const std::optional<double> zahl = office::ZahlAusText(wert.trimmed());
     const std::optional<qint16> nr = zahl ? IntegerAusZahl(*zahl) : std::nullopt;
     if (!nr) return Umwandlung::Fehler(Von(u).feld(), wert);
-    qToLittleEndian<qint16>(*nr, z.b.data() + kNr);
+    qToLittleEndian<qint16>(*nr, z.b.data() + kNr.offset);
     return {};
 }
 QVariant NrAus(SatzUmfeld&, Zeile& z) { return QVariant::fromValue<qint16>(Int(z, kNr)); }
 
 Umwandlung TextEin(SatzUmfeld&, Zeile& z, QString& wert) {
-    Ersetzen(z, kText, 40, wert);
+    Ersetzen(z, kText, wert);
     return {};
 }
-QVariant TextAus(SatzUmfeld&, Zeile& z) { return QPTrim(Zeichen(z, kText, 40)); }
+QVariant TextAus(SatzUmfeld&, Zeile& z) { return QPTrim(Zeichen(z, kText)); }
 
 // Kind 4's one-character field; a 0 byte gives an empty cell.
 Umwandlung ZeichenEin(SatzUmfeld&, Zeile& z, QString& wert) {
-    Ersetzen(z, kZeichen, 1, wert);
+    Ersetzen(z, kZeichen, wert);
     return {};
 }
 QVariant ZeichenAus(SatzUmfeld&, Zeile& z) {
-    const QString c = Zeichen(z, kZeichen, 1);
+    const QString c = Zeichen(z, kZeichen);
     return c == QString(QChar(0)) ? QString() : c;
 }
 Umwandlung FuenfEin(SatzUmfeld&, Zeile& z, QString& wert) {
-    Ersetzen(z, kFuenf, 5, wert);
+    Ersetzen(z, kFuenf, wert);
     return {};
 }
 
 Umwandlung Zahl93Ein(SatzUmfeld&, Zeile& z, QString& wert) {
-    qToLittleEndian<double>(Nullregel(wert), z.b.data() + kZahl93);
+    qToLittleEndian<double>(Nullregel(wert), z.b.data() + kZahl93.offset);
     return {};
 }
 QVariant Zahl93Aus(SatzUmfeld&, Zeile& z) { return Double(z, kZahl93); }
@@ -144,22 +163,22 @@ QVariant Zahl69Aus(SatzUmfeld&, Zeile& z) { return Double(z, kZahl69); }
 // Kinds 6 and 7: a number kept as text of at most three characters.
 Umwandlung DreiEin(SatzUmfeld&, Zeile& z, QString& wert) {
     office::ExImContrLogik::NumericOrZero(wert);
-    Ersetzen(z, kZeichen, 3, wert);
+    Ersetzen(z, kDrei, wert);
     return {};
 }
-QVariant DreiAus(SatzUmfeld&, Zeile& z) { return ZahlGelesen(Zeichen(z, kZeichen, 3)); }
+QVariant DreiAus(SatzUmfeld&, Zeile& z) { return ZahlGelesen(Zeichen(z, kDrei)); }
 
 // Kind 7's eleven characters, given as stored.
 Umwandlung ElfEin(SatzUmfeld&, Zeile& z, QString& wert) {
-    Ersetzen(z, kElf, 11, wert);
+    Ersetzen(z, kElf, wert);
     return {};
 }
-QVariant ElfAus(SatzUmfeld&, Zeile& z) { return Zeichen(z, kElf, 11); }
+QVariant ElfAus(SatzUmfeld&, Zeile& z) { return Zeichen(z, kElf); }
 
 Umwandlung LangtextEin(SatzUmfeld& u, Zeile& z, QString& wert) {
     Von(u).besitzer(Besitzer(z));
     const qint32 anfang = u.LangtextSchreiben(QLatin1Char('b'), wert, Long(z, kLangtext));
-    qToLittleEndian<qint32>(anfang, z.b.data() + kLangtext);
+    qToLittleEndian<qint32>(anfang, z.b.data() + kLangtext.offset);
     return {};
 }
 QVariant LangtextAus(SatzUmfeld& u, Zeile& z) {

@@ -75,6 +75,8 @@ inline std::vector<TypeCase> All() {
         Case<LieferscheinKopf>("LieferscheinKopf", 1024, true),
         Case<TerminKopf>("TerminKopf", 768, true),
         Case<PosSatz>("PosSatz", 133, false),
+        Case<LVTabellenZeileArt4>("LVTabellenZeileArt4", 117, false),
+        Case<LVTabellenZeileArt5bis7>("LVTabellenZeileArt5bis7", 117, false),
         Case<PVFKopf>("PVFKopf", 30, false),
         Case<DruckOptZeile1>("DruckOptZeile1", 149, true),
         Case<DruckOptZeile2>("DruckOptZeile2", 149, true),
