@@ -22,13 +22,18 @@ in which a number stands in for one of them:
   or more) on a line that converts record bytes, or on bytes the file holds
   as a `QByteArray`;
 - a pointer into record bytes at a number: `constData() + N`, `data() + N`;
-- a position handed to a helper of the file: a function or method defined in
-  the file (or in its own header) whose integer parameter is named for a
-  place (`pos`, `offset`, `at`, `stelle`, `...Pos`, `...Offset`), called
-  with a number there;
-- a local position table: an array of a struct of the file (or of its own
-  header) with an integer member named for a place, or for a record length,
-  whose rows hold a number other than 0 there.
+- a position handed to a helper: a function or method of the file or of a
+  header of its folder that it includes, whose integer parameter is named
+  for a place (`pos`, `offset`, `at`, `stelle`, `...Pos`, `...Offset`, and
+  `von` beside a record number `satz` or record bytes), called with a
+  number other than 0 there;
+- a local position table: an array (`T name[]`, `std::array<T, N>`) of a
+  struct of the file or of such a header with an integer member named for a
+  place, or for a record length, whose rows hold a number other than 0
+  there (a record length: one of the tables);
+- a local number standing for a place: a `constexpr`/`const` integer `kName`
+  set to a number and used as a slice's start, as a pointer's distance into
+  bytes or at a helper's place.
 
 Comments and texts in quotes are not looked at. Files in tests/ folders are
 not checked: a test writes its fixture's bytes at their places on purpose,
@@ -112,10 +117,12 @@ POINTER = re.compile(r'\b(constData|data)\(\)\s*\+\s*(\d+)')
 PLACE_NAME = re.compile(r'^(pos|position|offset|at|stelle|bytePos|\w+Pos|\w+Offset|\w+Stelle)$')
 LENGTH_NAME = re.compile(r'^(recordLength|satzLaenge|\w*SatzLaenge|record\w*Length)$')
 INTEGER_TYPE = r'(?:int|qint16|qint32|qsizetype|short|long|std::size_t|size_t)'
-HELPER = re.compile(r'\b(\w+)\s*\(([^()]*\b' + INTEGER_TYPE + r'\s+\w+[^()]*)\)\s*(?:const\s*)?\{')
+HELPER = re.compile(r'\b(\w+)\s*\(([^()]*\b' + INTEGER_TYPE + r'\s+\w+[^()]*)\)\s*(?:const\s*)?[{;]')
 STRUCT = re.compile(r'\bstruct\s+(\w+)\s*\{([^{}]*)\}')
 MEMBER = re.compile(r'\b' + INTEGER_TYPE + r'\s+(\w+)(?:\s*(?:=[^;,]*)?)(?=[;,])')
-TABLE = re.compile(r'\b(\w+)\s+\w+\s*\[\s*\w*\s*\]\s*=\s*\{')
+TABLE = re.compile(r'(?:\b(\w+)\s+\w+\s*\[\s*\w*\s*\]\s*=\s*|\bstd::array\s*<\s*(\w+)\s*,[^<>;]*>\s*\w+\s*=?\s*)\{')
+LOCAL_NUMBER = re.compile(r'\b(?:constexpr|const)\s+' + INTEGER_TYPE + r'\s+(k\w+\s*=\s*\d+\s*(?:,\s*k\w+\s*=\s*\d+\s*)*);')
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+\.h)"', re.M)
 DECLARE = re.compile(r'ZK_RECORD_DECLARE\(\s*\w+\s*,\s*(\d+)\s*,')
 
 
@@ -193,9 +200,12 @@ def place_helpers(code):
         if m.group(1) in ('if', 'for', 'while', 'switch', 'catch', 'return'):
             continue
         places = []
-        for i, param in enumerate(split_top(m.group(2))):
+        params = split_top(m.group(2))
+        # `von` is a place only beside a record: a record number `satz` or record bytes.
+        beside_record = any(re.search(r'\bsatz$|\bQByteArray\b', p) for p in params)
+        for i, param in enumerate(params):
             d = re.match(r'^(?:const\s+)?' + INTEGER_TYPE + r'\s+(\w+)', param)
-            if d and PLACE_NAME.match(d.group(1)):
+            if d and (PLACE_NAME.match(d.group(1)) or (d.group(1) == 'von' and beside_record)):
                 places.append(i)
         if places:
             helpers.setdefault(m.group(1), set()).update(places)
@@ -246,9 +256,10 @@ def table_findings(code, structs, lengths, line_of):
     the rows of an array of a struct of `structs`."""
     found = []
     for m in TABLE.finditer(code):
-        if m.group(1) not in structs:
+        name = m.group(1) or m.group(2)
+        if name not in structs:
             continue
-        places, length_slots = structs[m.group(1)]
+        places, length_slots = structs[name]
         body_start = m.end() - 1
         body = code[body_start + 1:closing(code, body_start) - 1]
         offset = body_start + 1
@@ -259,7 +270,7 @@ def table_findings(code, structs, lengths, line_of):
                     continue
                 if (i in places and int(v) != 0) or (i in length_slots and int(v) in lengths and int(v) >= 100):
                     found.append((line_of(offset + row.start()),
-                                  f'{v} in a row of the table of {m.group(1)}: a field place or record length as a number'))
+                                  f'{v} in a row of the table of {name}: a field place or record length as a number'))
     return found
 
 
@@ -276,8 +287,8 @@ def record_lengths(src):
 
 def findings_in(rel, text, lengths, own_header=''):
     """(line number, what) of every literal length or offset in one file;
-    `own_header` is the text of the file's own header, whose helpers and
-    structs the file may use."""
+    `own_header` is the text of the headers of its own folder that it
+    includes, whose helpers and structs the file may use."""
     code = code_of(text)
     header = code_of(own_header)
     found = []
@@ -300,6 +311,26 @@ def findings_in(rel, text, lengths, own_header=''):
     structs = struct_slots(header)
     structs.update(struct_slots(code))
     found.extend(table_findings(code, structs, lengths, line_of))
+    # A local number standing for a place: used as the start of a slice, as a
+    # pointer's distance into bytes, or handed to a helper's place.
+    local = {}
+    for m in LOCAL_NUMBER.finditer(code):
+        for part in m.group(1).split(','):
+            name, value = (x.strip() for x in part.split('='))
+            local[name] = value
+    if local:
+        names = '|'.join(sorted(local))
+        use = re.compile(r'(?:\.(?:mid|replace)\(\s*|(?:constData|data)\(\)\s*\+\s*)(?:\w+::)?(' + names + r')\b')
+        for m in use.finditer(code):
+            found.append((line_of(m.start()), f'{m.group(1)} = {local[m.group(1)]}: a field place as a local number'))
+        for m in re.finditer(r'\b(\w+)\s*\(', code):
+            if m.group(1) not in helpers:
+                continue
+            args = call_arguments(code, m.end() - 1)
+            for i in sorted(helpers[m.group(1)]):
+                a = re.sub(r'^\w+::', '', args[i]) if i < len(args) else ''
+                if a in local:
+                    found.append((line_of(m.start()), f'{a} = {local[a]}: a field place as a local number'))
     for number, line in enumerate(code.split('\n'), 1):
         converts = CONVERTS.search(line)
         for m in SLICE.finditer(line):
@@ -350,11 +381,12 @@ def main():
             with open(path, encoding='utf-8', errors='replace') as fh:
                 text = fh.read()
             lines = text.split('\n')
-            own = os.path.splitext(path)[0] + '.h'
             own_header = ''
-            if path.endswith('.cpp') and os.path.exists(own):
-                with open(own, encoding='utf-8', errors='replace') as fh:
-                    own_header = fh.read()
+            for inc in INCLUDE.findall(text):
+                inc_path = os.path.join(src, inc)
+                if os.path.dirname(inc_path) == folder and inc_path != path and os.path.exists(inc_path):
+                    with open(inc_path, encoding='utf-8', errors='replace') as fh:
+                        own_header += fh.read() + '\n'
             for number, what in findings_in(rel, text, lengths, own_header):
                 line = lines[number - 1]
                 allowed = [k for k in allowed_places if k[0] == rel and (k[1] in line or k[1] in what)]

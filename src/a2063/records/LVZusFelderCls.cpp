@@ -1,5 +1,7 @@
 #include "a2063/records/LVZusFelderCls.h"
 
+#include <string_view>
+
 #include <QStringList>
 #include <QtEndian>
 
@@ -16,33 +18,35 @@ const QString kModul = QStringLiteral("LVZusFelderCls");
 const QString kArt = QStringLiteral("F");
 constexpr int kBlockListe = 100;  // lines the block list has room for
 
-// Positions from 1 and widths of the fields.
-struct Text {
-    int pos, breite;
-};
-constexpr int kZizoExcelZeile = 191;
+using Satz = GLTyp::LVZusatzfelderSatz;
+using Feld = GLTyp::FieldInfo;
+
+constexpr const Feld& kZizoExcelZeile = GLTyp::Field<Satz>("ZizoExcelZeile");
+
+// The field `name` of the record's table.
+consteval const Feld* F(std::string_view name) { return &GLTyp::Field<Satz>(name); }
 
 // A text field; the part of it the record holds, without trailing blanks.
-QString TextLesen(const QByteArray& satz, Text f) {
-    if (f.pos > satz.size()) return QString();
-    QString t = zk::FromAnsi(satz.mid(f.pos - 1, f.breite));
+QString TextLesen(const QByteArray& satz, const Feld& f) {
+    if (f.offset >= satz.size()) return QString();
+    QString t = zk::FromAnsi(satz.mid(f.offset, f.width));
     while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
     return t;
 }
-void TextSetzen(QByteArray& satz, Text f, const QString& wert) {
-    const QByteArray b = zk::ToAnsi(wert.leftJustified(f.breite, QLatin1Char(' '), true));
-    satz.replace(f.pos - 1, f.breite, b);
+void TextSetzen(QByteArray& satz, const Feld& f, const QString& wert) {
+    const QByteArray b = zk::ToAnsi(wert.leftJustified(f.width, QLatin1Char(' '), true));
+    satz.replace(f.offset, f.width, b);
 }
 // A Long; 0 when its four bytes are not all there.
-qint32 LongLesen(const QByteArray& satz, int pos) {
-    if (pos + 3 > satz.size()) return 0;
-    return qFromLittleEndian<qint32>(satz.constData() + pos - 1);
+qint32 LongLesen(const QByteArray& satz, const Feld& f) {
+    if (f.offset + f.width > satz.size()) return 0;
+    return qFromLittleEndian<qint32>(satz.constData() + f.offset);
 }
-void LongSetzen(QByteArray& satz, int pos, qint32 wert) {
-    qToLittleEndian<qint32>(wert, satz.data() + pos - 1);
+void LongSetzen(QByteArray& satz, const Feld& f, qint32 wert) {
+    qToLittleEndian<qint32>(wert, satz.data() + f.offset);
 }
-qint32 ZeigerLesen(const QByteArray& satz, int pos) {
-    const qint32 v = LongLesen(satz, pos);
+qint32 ZeigerLesen(const QByteArray& satz, const Feld& f) {
+    const qint32 v = LongLesen(satz, f);
     return v < 0 ? 0 : v;
 }
 
@@ -70,45 +74,37 @@ LVZusFelderCls::LVZusFelderCls()
       vidivuReg_(LVZusFelderClsDetail::Schalter(QStringLiteral("VIDIVUFeatures"))) {}
 
 const std::array<LVZusFelderCls::TextFeld, 13>& LVZusFelderCls::TextFelder() {
+    using LVZusFelderClsDetail::F;
     static constexpr std::array<TextFeld, 13> kFelder{{
-        {&LVZusFelderCls::auftragsNummer_, 1, 30},
-        {&LVZusFelderCls::bestellNummer_, 31, 30},
-        {&LVZusFelderCls::sdAuftrag_, 61, 30},
-        {&LVZusFelderCls::sdAuftragPos_, 91, 30},
-        {&LVZusFelderCls::sapBestellnr_, 121, 30},
-        {&LVZusFelderCls::zizoGliederung_, 151, 2},
-        {&LVZusFelderCls::zizoPNr_, 161, 14},
-        {&LVZusFelderCls::zizoVariante_, 181, 1},
-        {&LVZusFelderCls::coAuftrag_, 195, 30},
-        {&LVZusFelderCls::vidivuPsp_, 241, 15},
-        {&LVZusFelderCls::vidivuStatus_, 256, 2},
-        {&LVZusFelderCls::vidivuRisk_, 258, 2},
-        {&LVZusFelderCls::lbErweiterung_, 260, 23},
+        {&LVZusFelderCls::auftragsNummer_, F("AuftragsNummer")},
+        {&LVZusFelderCls::bestellNummer_, F("BestellNummer")},
+        {&LVZusFelderCls::sdAuftrag_, F("SDAuftrag")},
+        {&LVZusFelderCls::sdAuftragPos_, F("SDAuftragPos")},
+        {&LVZusFelderCls::sapBestellnr_, F("SAPBestellnr")},
+        {&LVZusFelderCls::zizoGliederung_, F("ZizoGliederung")},
+        {&LVZusFelderCls::zizoPNr_, F("ZizoPNr")},
+        {&LVZusFelderCls::zizoVariante_, F("ZizoVariante")},
+        {&LVZusFelderCls::coAuftrag_, F("COAuftrag")},
+        {&LVZusFelderCls::vidivuPsp_, F("VidivuPsp")},
+        {&LVZusFelderCls::vidivuStatus_, F("VidivuStatus")},
+        {&LVZusFelderCls::vidivuRisk_, F("VidivuRisk")},
+        {&LVZusFelderCls::lbErweiterung_, F("LBErweiterung")},
     }};
     return kFelder;
 }
 
 const std::array<LVZusFelderCls::ZeigerFeld, 4>& LVZusFelderCls::ZeigerFelder() {
+    using LVZusFelderClsDetail::F;
     static constexpr std::array<ZeigerFeld, 4> kFelder{{
-        {&LVZusFelderCls::kommentarPtr_, 225},
-        {&LVZusFelderCls::langtextPtr_, 229},
-        {&LVZusFelderCls::aenderungenPtr_, 233},
-        {&LVZusFelderCls::langtextZwSprPtr_, 237},
+        {&LVZusFelderCls::kommentarPtr_, F("PtrKommentar")},
+        {&LVZusFelderCls::langtextPtr_, F("PtrLangtext")},
+        {&LVZusFelderCls::aenderungenPtr_, F("PtrAenderungen")},
+        {&LVZusFelderCls::langtextZwSprPtr_, F("PtrLangtextZwSpr")},
     }};
     return kFelder;
 }
 
-QByteArray LVZusFelderCls::LeererSatz() {
-    QByteArray satz(kSatzLaenge, ' ');
-    namespace D = LVZusFelderClsDetail;
-    // The Excel row and the four chain starts are Longs: 0 bytes.
-    constexpr int kLong = 4;
-    satz.replace(D::kZizoExcelZeile - 1, kLong, QByteArray(kLong, '\0'));
-    const int zeiger = ZeigerFelder().front().pos - 1;
-    const int zeigerBytes = kLong * int(ZeigerFelder().size());
-    satz.replace(zeiger, zeigerBytes, QByteArray(zeigerBytes, '\0'));
-    return satz;
-}
+QByteArray LVZusFelderCls::LeererSatz() { return GLTyp::LVZusatzfelderSatz{}.toBytes(); }
 
 bool LVZusFelderCls::SatzLesen(qint32 Ptr, const QString& Relink, qint16 kanal, qint32& hoechster,
                                QList<qint32>& bloecke, QByteArray& satz) {
@@ -138,10 +134,12 @@ void LVZusFelderCls::ReadLVZuatzFelder(qint32 Ptr, const QString& Relink, qint16
     // A damaged chain has been reported by the chain layer; the fields come
     // from the lines it could read.
     (void)SatzLesen(Ptr, Relink, PLTKan, PLTInd, bloecke, s);
-    for (const TextFeld& f : TextFelder()) this->*f.wert = D::TextLesen(s, {f.pos, f.breite});
-    for (const ZeigerFeld& f : ZeigerFelder()) this->*f.wert = D::ZeigerLesen(s, f.pos);
-    zizoExcelZeile_ =
-        s.mid(D::kZizoExcelZeile - 1, 4) == QByteArray(4, ' ') ? 0 : D::LongLesen(s, D::kZizoExcelZeile);
+    for (const TextFeld& f : TextFelder()) this->*f.wert = D::TextLesen(s, *f.feld);
+    for (const ZeigerFeld& f : ZeigerFelder()) this->*f.wert = D::ZeigerLesen(s, *f.feld);
+    zizoExcelZeile_ = s.mid(D::kZizoExcelZeile.offset, D::kZizoExcelZeile.width) ==
+                              QByteArray(D::kZizoExcelZeile.width, ' ')
+                          ? 0
+                          : D::LongLesen(s, D::kZizoExcelZeile);
 }
 
 bool LVZusFelderCls::WriteLVZuatzFelder(const QString& Relink, qint32& Ptr, qint16 PLTKan, qint32& PLTInd) {
@@ -151,8 +149,8 @@ bool LVZusFelderCls::WriteLVZuatzFelder(const QString& Relink, qint32& Ptr, qint
     if (!SatzLesen(Ptr, Relink, PLTKan, PLTInd, bloecke, s)) return false;
     // A record shorter than its length is completed from the blank form.
     if (s.size() < kSatzLaenge) s += LeererSatz().mid(s.size());
-    for (const TextFeld& f : TextFelder()) D::TextSetzen(s, {f.pos, f.breite}, this->*f.wert);
-    for (const ZeigerFeld& f : ZeigerFelder()) D::LongSetzen(s, f.pos, this->*f.wert);
+    for (const TextFeld& f : TextFelder()) D::TextSetzen(s, *f.feld, this->*f.wert);
+    for (const ZeigerFeld& f : ZeigerFelder()) D::LongSetzen(s, *f.feld, this->*f.wert);
     D::LongSetzen(s, D::kZizoExcelZeile, zizoExcelZeile_);
     const QString text = zk::FromAnsi(s);
     if (zk::QPTrim(text).isEmpty()) {

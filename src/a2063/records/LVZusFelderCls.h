@@ -16,12 +16,14 @@
 #include <QList>
 #include <QString>
 
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/RecordLayout.h"
 #include "office/core/WeitereArten.h"
 
 class LVZusFelderCls final : public zk::office::PositionsZusatzfelder {
 public:
     static constexpr qint16 kZeilenBreite = 103;
-    static constexpr int kSatzLaenge = 282;
+    static constexpr int kSatzLaenge = GLTyp::LVZusatzfelderSatz::kSize;
     static constexpr int kZeilen = 3;
     static constexpr int kSchluesselLaenge = 14;
     static constexpr int kLBNummerLaenge = 7;
@@ -103,14 +105,14 @@ public:
 
 private:
     // A text field of the record and a chain start (a Long, negative read
-    // as 0): the member, its position from 1 and its width.
+    // as 0): the member and its field in the record's table.
     struct TextFeld {
         QString LVZusFelderCls::*wert;
-        int pos, breite;
+        const GLTyp::FieldInfo* feld;
     };
     struct ZeigerFeld {
         qint32 LVZusFelderCls::*wert;
-        int pos;
+        const GLTyp::FieldInfo* feld;
     };
     // The record's text fields and chain starts; the Excel row, which reads
     // four blanks as 0, is kept apart.

@@ -419,4 +419,38 @@ struct PVFKopf {
     ZK_RECORD_DECLARE(PVFKopf, 30, ZK_PVFKOPF_FIELDS)
 };
 
+// The additional fields of one position: one record of 282 characters, kept
+// as a chain of letter "F" in the bill's ".PLT" (3 lines of 103), whose first
+// block the position holds. The blank form is blanks, with 0 bytes for the
+// Excel row and the four chain starts.
+// clang-format off
+#define ZK_LVZUSATZFELDERSATZ_FIELDS(X)                                             \
+    X(AuftragsNummer, 0, 30, Text)      /* order number of outside customer 1 */    \
+    X(BestellNummer, 30, 30, Text)      /* its purchase-order number */             \
+    X(SDAuftrag, 60, 30, Text)          /* SD order of outside customer 2 */        \
+    X(SDAuftragPos, 90, 30, Text)       /* its SD order position */                 \
+    X(SAPBestellnr, 120, 30, Text)      /* its SAP purchase-order number */         \
+    X(ZizoGliederung, 150, 2, Text)     /* ZIZO: structure */                       \
+    X(Unbenannt152, 152, 8, Text)                                                   \
+    X(ZizoPNr, 160, 14, Text)           /* ZIZO: position number */                 \
+    X(Unbenannt174, 174, 6, Text)                                                   \
+    X(ZizoVariante, 180, 1, Text)       /* ZIZO: variant */                         \
+    X(Unbenannt181, 181, 9, Text)                                                   \
+    X(ZizoExcelZeile, 190, 4, I32)      /* ZIZO: Excel row; four blanks read 0 */   \
+    X(COAuftrag, 194, 30, Text)         /* CO order of outside customer 2 */        \
+    X(PtrKommentar, 224, 4, I32)        /* chain: comment */                        \
+    X(PtrLangtext, 228, 4, I32)         /* chain: long text */                      \
+    X(PtrAenderungen, 232, 4, I32)      /* chain: changes */                        \
+    X(PtrLangtextZwSpr, 236, 4, I32)    /* chain: long text, second language */     \
+    X(VidivuPsp, 240, 15, Text)         /* VIDIVU: project structure element */     \
+    X(VidivuStatus, 255, 2, Text)       /* VIDIVU: status */                        \
+    X(VidivuRisk, 257, 2, Text)         /* VIDIVU: risk */                          \
+    X(LBErweiterung, 259, 23, Text)     /* extension of the LB number */
+// clang-format on
+
+struct LVZusatzfelderSatz {
+    ZK_LVZUSATZFELDERSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVZusatzfelderSatz, 282, ZK_LVZUSATZFELDERSATZ_FIELDS)
+};
+
 }  // namespace GLTyp

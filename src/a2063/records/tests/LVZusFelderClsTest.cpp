@@ -267,4 +267,13 @@ TEST_F(LVZusFelderClsTest, SwitchesReadOnceFromTheMachineHive) {
     }
 }
 
+// The blank form byte for byte: 282 blanks, 0 bytes for the Excel row
+// (191-194) and the four chain starts (225-240).
+TEST(LVZusFelderClsBlank, BlanksWithZeroBytesForTheLongs) {
+    QByteArray erwartet(282, ' ');
+    erwartet.replace(190, 4, QByteArray(4, '\0'));
+    erwartet.replace(224, 16, QByteArray(16, '\0'));
+    EXPECT_EQ(LVZusFelderCls::LeererSatz().toHex(), erwartet.toHex());
+}
+
 }  // namespace LVZusFelderClsTestDetail

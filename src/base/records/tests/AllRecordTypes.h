@@ -77,6 +77,7 @@ inline std::vector<TypeCase> All() {
         Case<PosSatz>("PosSatz", 133, false),
         Case<LVTabellenZeileArt4>("LVTabellenZeileArt4", 117, false),
         Case<LVTabellenZeileArt5bis7>("LVTabellenZeileArt5bis7", 117, false),
+        Case<LVZusatzfelderSatz>("LVZusatzfelderSatz", 282, false),
         Case<PVFKopf>("PVFKopf", 30, false),
         Case<DruckOptZeile1>("DruckOptZeile1", 149, true),
         Case<DruckOptZeile2>("DruckOptZeile2", 149, true),
