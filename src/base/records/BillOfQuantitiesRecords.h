@@ -419,6 +419,21 @@ struct PVFKopf {
     ZK_RECORD_DECLARE(PVFKopf, 30, ZK_PVFKOPF_FIELDS)
 };
 
+// A position's record of the ".PVF" holds one entry per bidder, the entry of
+// bidder n at `kPVFEintraegeAb` + n * `PVFBieterEintrag::kSize`; of an entry
+// only the start of its text chain ("P" in the ".PLT") is known by name.
+inline constexpr int kPVFEintraegeAb = 12;
+// clang-format off
+#define ZK_PVFBIETEREINTRAG_FIELDS(X)                                             \
+    X(Unbenannt0, 0, 49, Bytes)                                                   \
+    X(PtrText, 49, 4, I32)              /* chain "P": the entry's text */
+// clang-format on
+
+struct PVFBieterEintrag {
+    ZK_PVFBIETEREINTRAG_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PVFBieterEintrag, 53, ZK_PVFBIETEREINTRAG_FIELDS)
+};
+
 // The additional fields of one position: one record of 282 characters, kept
 // as a chain of letter "F" in the bill's ".PLT" (3 lines of 103), whose first
 // block the position holds. The blank form is blanks, with 0 bytes for the

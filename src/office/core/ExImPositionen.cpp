@@ -32,8 +32,8 @@ const QString kModul = QStringLiteral("ExImContrFrm");
 constexpr qint32 kErstePosition = GLTyp::kLVErsterPositionsSatz;
 constexpr int kNummerPos = GLTyp::Field<GLTyp::LVPosSatz>("PosNr").offset;
 constexpr int kNummerLaenge = GLTyp::Field<GLTyp::LVPosSatz>("PosNr").width;
-constexpr int kEintragLaenge = 53;
-constexpr int kEintragKette = 49;  // the entry's text chain start, 4 bytes
+constexpr int kEintragLaenge = GLTyp::PVFBieterEintrag::kSize;
+constexpr const GLTyp::FieldInfo& kEintragKette = GLTyp::Field<GLTyp::PVFBieterEintrag>("PtrText");
 constexpr qint16 kTextBreite = 103;
 constexpr int kKettenZeilen = 1000;
 constexpr qint16 kModus = 2;  // the workbook helpers' access mode
@@ -83,11 +83,11 @@ bool TextAnfuegen(ExImContrLogik& s) {
     const GLTyp::LVPosSatz& p = s.LVPosition;
     if (s.Mengen.Anfuegen.isEmpty() || p.Feld293 <= 20 || s.Lv.pvf < 1) return false;
     const qint64 pos = static_cast<qint64>(p.Feld293 - 1) * s.Lv.pvfSatzLaenge +
-                       static_cast<qint64>(s.AufrufWert) * kEintragLaenge + 12;
+                       static_cast<qint64>(s.AufrufWert) * kEintragLaenge + GLTyp::kPVFEintraegeAb;
     QByteArray eintrag(kEintragLaenge, '\0');
     if (!storage::GetBytes(s.Lv.pvf, pos, eintrag).ok()) return false;
     QList<qint32> bloecke(kKettenZeilen + 2, 0);
-    const qint32 anfang = qFromLittleEndian<qint32>(eintrag.constData() + kEintragKette);
+    const qint32 anfang = qFromLittleEndian<qint32>(eintrag.constData() + kEintragKette.offset);
     QString text = s.Mengen.Anfuegen;
     if (anfang > 0) {
         bloecke[1] = anfang;
@@ -101,7 +101,7 @@ bool TextAnfuegen(ExImContrLogik& s) {
                                   bloecke, text, 32) ||
         bloecke[1] <= 0)
         return false;
-    qToLittleEndian<qint32>(bloecke[1], eintrag.data() + kEintragKette);
+    qToLittleEndian<qint32>(bloecke[1], eintrag.data() + kEintragKette.offset);
     return storage::PutBytes(s.Lv.pvf, pos, eintrag).ok();
 }
 

@@ -79,6 +79,7 @@ inline std::vector<TypeCase> All() {
         Case<LVTabellenZeileArt5bis7>("LVTabellenZeileArt5bis7", 117, false),
         Case<LVZusatzfelderSatz>("LVZusatzfelderSatz", 282, false),
         Case<PVFKopf>("PVFKopf", 30, false),
+        Case<PVFBieterEintrag>("PVFBieterEintrag", 53, false),
         Case<DruckOptZeile1>("DruckOptZeile1", 149, true),
         Case<DruckOptZeile2>("DruckOptZeile2", 149, true),
         Case<LizKopfSatz>("LizKopfSatz", 128, true),
