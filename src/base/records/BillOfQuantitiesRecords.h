@@ -19,7 +19,7 @@ namespace GLTyp {
 // Every record of a bill of quantities' file (".PLV", ".PVR") is one record
 // length long: records 1 to 40 hold the header (2 `LVKopfSatz`, 4
 // `LVProjektSatz`, 5 `LVAbrechnungsSatz`, 6 `LVBeurteilungsSatz`, 8
-// `LVRechnungsSatz`, 16
+// `LVRechnungsSatz`, 9 `LVRechnungsSummenSatz`, 16
 // `LVZuschlagSatz`, 17 `LVAustauschSatz`), the positions and structure levels
 // (`LVPosSatz`) start at record 41.
 inline constexpr qint16 kLVSatzLaenge = 384;
@@ -30,6 +30,7 @@ inline constexpr qint32 kLVProjektSatzNr = 4;
 inline constexpr qint32 kLVAbrechnungsSatzNr = 5;
 inline constexpr qint32 kLVBeurteilungsSatzNr = 6;
 inline constexpr qint32 kLVRechnungsSatzNr = 8;
+inline constexpr qint32 kLVRechnungsSummenSatzNr = 9;
 inline constexpr qint32 kLVZuschlagSatzNr = 16;
 inline constexpr qint32 kLVAustauschSatzNr = 17;
 
@@ -113,7 +114,10 @@ struct LVPosSatz {
     X(StdNk, 159, 2, I16)               /* standard decimals, 0 to 3 */          \
     X(Mwst, 161, 8, F64)                /* VAT percent */                        \
     X(Feld169, 169, 1, Text)            /* "1" in an exported bill */            \
-    X(Unbenannt170, 170, 41, Bytes)                                              \
+    X(Unbenannt170, 170, 11, Bytes)                                              \
+    X(Angebotsfrist, 181, 10, Text)     /* the tender's closing date */          \
+    X(Zuschlagsfrist, 191, 10, Text)    /* the award period */                   \
+    X(Angebotsnummer, 201, 10, Text)    /* the tender's number */                \
     X(KopfText, 211, 10, Text)                                                   \
     X(Gliederung, 221, 14, Text)        /* numbering mask of the positions */    \
     X(PosNk, 235, 2, I16)               /* decimals of the positions, 2 to 3 */  \
@@ -121,7 +125,9 @@ struct LVPosSatz {
     X(Sortiert, 287, 2, I16)            /* items sorted by position number; 0 not */ \
     X(Unbenannt289, 289, 34, Bytes)                                              \
     X(Feld323, 323, 2, I16)             /* -1 once imported */                   \
-    X(Unbenannt325, 325, 45, Bytes)                                              \
+    X(Unbenannt325, 325, 16, Bytes)                                              \
+    X(PtrZusatzfelder, 341, 4, I32)     /* chain "i" of the .PLT: additional fields */ \
+    X(Unbenannt345, 345, 25, Bytes)                                              \
     X(ProjNk, 370, 2, I16)              /* decimals of the project, 0 to 4 */    \
     X(Unbenannt372, 372, 4, Bytes)                                               \
     X(PtrZusatzangebote, 376, 4, I32)   /* chain "z": additional-offer register */ \
@@ -143,8 +149,16 @@ struct LVKopfSatz {
     X(Anteil3, 16, 8, F64)              /* on price component 3 */               \
     X(Anteil4, 24, 8, F64)              /* on price component 4 */               \
     X(Gesamt, 32, 8, F64)               /* on the total */                       \
-    X(Art, 40, 1, Text)                 /* "P" */                                \
-    X(Unbenannt41, 41, 343, Bytes)
+    X(Art, 40, 1, Text)                 /* "P"; "B" an amount */                 \
+    X(Unbenannt41, 41, 166, Bytes)                                               \
+    X(Netto, 207, 8, F64)               /* total net */                          \
+    X(Alternativen, 215, 8, F64)        /* total of the alternatives */          \
+    X(MitNachlass, 223, 8, F64)         /* total after the reduction */          \
+    X(Brutto, 231, 8, F64)              /* total gross */                        \
+    X(Nachlass, 239, 8, F64)            /* the reduction */                      \
+    X(Unbenannt247, 247, 76, Bytes)                                              \
+    X(Umsatzsteuer, 323, 8, F64)        /* VAT */                                \
+    X(Unbenannt331, 331, 53, Bytes)
 // clang-format on
 
 struct LVZuschlagSatz {
@@ -157,7 +171,13 @@ struct LVZuschlagSatz {
 // version year of an exchanged bill of quantities.
 // clang-format off
 #define ZK_LVAUSTAUSCHSATZ_FIELDS(X)                                             \
-    X(Unbenannt0, 0, 214, Bytes)                                                 \
+    X(Unbenannt0, 0, 94, Bytes)                                                  \
+    X(NUProjekt, 94, 30, Text)          /* subcontractor management: project */  \
+    X(NUBauvorhaben, 124, 30, Text)     /* its building project */               \
+    X(NUAbgabetermin, 154, 10, Text)    /* its closing date */                   \
+    X(Unbenannt164, 164, 4, Bytes)                                               \
+    X(NUGewerk, 168, 40, Text)          /* its current trade */                  \
+    X(Unbenannt208, 208, 6, Bytes)                                               \
     X(MehrerePreisanteile, 214, 2, I16) /* 1: positions with several components */ \
     X(A2063Version, 216, 2, I16)        /* 2009, 2015, 2021; 0 none */           \
     X(Unbenannt218, 218, 166, Bytes)
@@ -250,7 +270,13 @@ struct LVAbrechnungsSatz {
 // Header record 6 of a `.PLV`: the head of the project's supplier assessments.
 // clang-format off
 #define ZK_LVBEURTEILUNGSSATZ_FIELDS(X)                                          \
-    X(Unbenannt0, 0, 122, Bytes)                                                 \
+    X(Unbenannt0, 0, 32, Bytes)                                                  \
+    X(BVNummer, 32, 10, Text)           /* number of the building project */     \
+    X(BVPlz, 42, 5, Text)               /* its postcode */                       \
+    X(Bauherr, 47, 30, Text)            /* the client */                         \
+    X(BauherrNummer, 77, 10, Text)      /* the client's number */                \
+    X(BauherrPlz, 87, 5, Text)          /* the client's postcode */              \
+    X(Bauort, 92, 30, Text)             /* the building site's town */           \
     X(PtrBeurteilungen, 122, 4, I32)    /* chain "l" of the .PLT */              \
     X(Unbenannt126, 126, 258, Bytes)
 // clang-format on
@@ -265,19 +291,64 @@ struct LVBeurteilungsSatz {
 // its surcharges.
 // clang-format off
 #define ZK_LVRECHNUNGSSATZ_FIELDS(X)                                             \
-    X(Unbenannt0, 0, 24, Bytes)                                                  \
-    X(ReKennung, 24, 20, Text)          /* invoice identification */             \
-    X(Unbenannt44, 44, 54, Bytes)                                                \
+    X(Unbenannt0, 0, 4, Bytes)                                                   \
+    X(RechnungsNr, 4, 20, Text)         /* invoice number */                     \
+    X(ReKennung, 24, 20, Text)          /* invoice identification (its date) */  \
+    X(Rechnungstext, 44, 50, Text)      /* invoice text */                       \
+    X(Unbenannt94, 94, 4, Bytes)                                                 \
     X(ZuschlagWert, 98, 8, F64)         /* value of the surcharges */            \
     X(Unbenannt106, 106, 44, Bytes)                                              \
     X(PtrZuschlaege, 150, 4, I32)       /* chain "V" of the ".PAF": surcharges */ \
-    X(Unbenannt154, 154, 230, Bytes)
+    X(Unbenannt154, 154, 16, Bytes)                                              \
+    X(Brutto, 170, 8, F64)              /* total gross */                        \
+    X(Netto, 178, 8, F64)               /* total net */                          \
+    X(MitNachlass, 186, 8, F64)         /* total after the reduction */          \
+    X(Nachlass, 194, 8, F64)            /* the reduction */                      \
+    X(Haftruecklass, 202, 8, F64)       /* retention for defects */              \
+    X(Anzahlungen, 210, 8, F64)         /* payments on account */                \
+    X(Abzuege, 218, 8, F64)             /* deductions */                         \
+    X(Deckungsruecklass, 226, 8, F64)   /* retention for cover */                \
+    X(PtrSummentabelle, 234, 4, I32)    /* chain "s" of the .PLT: the summary table */ \
+    X(Unbenannt238, 238, 18, Bytes) \
+    X(Umsatzsteuer, 256, 8, F64)        /* VAT percent */                        \
+    X(UmsatzsteuerBetrag, 264, 8, F64)  /* VAT amount */                         \
+    X(Unbenannt272, 272, 105, Bytes) \
+    X(PtrAbrechnungstabelle, 377, 4, I32) /* chain "b" of the .PLT: the billing table */ \
+    X(Unbenannt381, 381, 3, Bytes)
 // clang-format on
 
 struct LVRechnungsSatz {
     ZK_LVRECHNUNGSSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVRechnungsSatz, kLVSatzLaenge, ZK_LVRECHNUNGSSATZ_FIELDS)
     static constexpr qint32 kSatzNr = kLVRechnungsSatzNr;
+};
+
+// Header record 9 of a `.PLV`: the order the bill is invoiced on and further
+// amounts of the invoice's totals block, with its nine partial amounts.
+// clang-format off
+#define ZK_LVRECHNUNGSSUMMENSATZ_FIELDS(X)                                        \
+    X(Unbenannt0, 0, 170, Bytes)                                                 \
+    X(Auftragsnummer, 170, 12, Text)    /* order number */                       \
+    X(Auftragsdatum, 182, 12, Text)     /* order date */                         \
+    X(NettoOhneVorleistungen, 194, 8, F64) /* total net less prior work */       \
+    X(AnzahlungenBrutto, 202, 8, F64)   /* payments on account, gross */         \
+    X(Unbenannt210, 210, 99, Bytes)                                              \
+    X(Teilbetrag1, 309, 8, F64)         /* partial amounts 1 to 9 */             \
+    X(Teilbetrag2, 317, 8, F64)                                                  \
+    X(Teilbetrag3, 325, 8, F64)                                                  \
+    X(Teilbetrag4, 333, 8, F64)                                                  \
+    X(Teilbetrag5, 341, 8, F64)                                                  \
+    X(Teilbetrag6, 349, 8, F64)                                                  \
+    X(Teilbetrag7, 357, 8, F64)                                                  \
+    X(Teilbetrag8, 365, 8, F64)                                                  \
+    X(Teilbetrag9, 373, 8, F64)                                                  \
+    X(Unbenannt381, 381, 3, Bytes)
+// clang-format on
+
+struct LVRechnungsSummenSatz {
+    ZK_LVRECHNUNGSSUMMENSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVRechnungsSummenSatz, kLVSatzLaenge, ZK_LVRECHNUNGSSUMMENSATZ_FIELDS)
+    static constexpr qint32 kSatzNr = kLVRechnungsSummenSatzNr;
 };
 
 // clang-format off

@@ -1,5 +1,7 @@
 #include "textserver/core/TXFelder.h"
 
+#include <type_traits>
+
 #include <QDate>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -9,6 +11,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "textserver/core/TXLVKopf.h"
 #include "textserver/core/TXWerte.h"
 #include "ui/core/InputMaskRules.h"
@@ -92,8 +95,21 @@ void Absender(Bau& b, const ADRV3Cls& adr) {
     b.add(18, T(34805), T(43425), heim.isEmpty() ? QString() : adr.GetLänderCodeName(1, heim, anderer), g);
 }
 
+using Kopf = GLTyp::LVKopfSatz;
+using Beurteilung = GLTyp::LVBeurteilungsSatz;
+using Rechnung = GLTyp::LVRechnungsSatz;
+using Summen = GLTyp::LVRechnungsSummenSatz;
+using Zuschlag = GLTyp::LVZuschlagSatz;
+using Austausch = GLTyp::LVAustauschSatz;
+
+// An amount of header record `Satz` in the bill-of-quantities form.
+template <class Satz>
+QString Betrag(const TXLVKopf& kopf, std::type_identity_t<TXLVKopf::Feld<Satz>> f) {
+    return LVBetrag(kopf.betrag<Satz>(f));
+}
+
 void Zusatzfelder(Bau& b, const TXLVKopf& kopf) {
-    const auto felder = TXLVKopf::Zusatzfelder(kopf.zahl(2, 342));
+    const auto felder = TXLVKopf::Zusatzfelder(kopf.zahl<Kopf>("PtrZusatzfelder"));
     for (int n = 1; n <= 20; ++n) {
         const QString vorne = QLatin1Char('{') + T(16310) + Zwei(n);
         b.add(1500 + 2 * (n - 1), T(24365) + QLatin1Char(' ') + Zahl(n), vorne + T(24370) + QLatin1Char('}'),
@@ -206,73 +222,72 @@ void LV(Bau& b, qint32 aktion, const ADRV3Cls& adr) {
 
 void Ausschreibung(Bau& b, qint32 aktion, const TXLVKopf& kopf) {
     const qint32 m = Gruppenmarke(aktion, true);
-    const auto betrag = [&](qint32 satz, qint16 von) { return LVBetrag(kopf.betrag(satz, von)); };
-    b.add(1005, T(3450), T(24480), kopf.text(2, 202, 211), 2);
-    b.add(1003, T(16515), T(24485), kopf.text(2, 182, 191), 2);
-    b.add(516, T(16465), T(24490), betrag(16, 208), m);
-    b.add(517, T(16470), T(24495), betrag(16, 224), m);
-    b.add(501, T(16455), T(24500), betrag(16, 232), m);
-    b.add(1002, T(16510), T(24505), betrag(16, 216), 2);
-    b.add(519, T(11730), T(24510), betrag(16, 240), m);
-    b.add(525, T(11735), T(24515), betrag(16, 324), m);
+    b.add(1005, T(3450), T(24480), kopf.text<Kopf>("Angebotsnummer"), 2);
+    b.add(1003, T(16515), T(24485), kopf.text<Kopf>("Angebotsfrist"), 2);
+    b.add(516, T(16465), T(24490), Betrag<Zuschlag>(kopf, "Netto"), m);
+    b.add(517, T(16470), T(24495), Betrag<Zuschlag>(kopf, "MitNachlass"), m);
+    b.add(501, T(16455), T(24500), Betrag<Zuschlag>(kopf, "Brutto"), m);
+    b.add(1002, T(16510), T(24505), Betrag<Zuschlag>(kopf, "Alternativen"), 2);
+    b.add(519, T(11730), T(24510), Betrag<Zuschlag>(kopf, "Nachlass"), m);
+    b.add(525, T(11735), T(24515), Betrag<Zuschlag>(kopf, "Umsatzsteuer"), m);
     const QString wert1001 =
-        kopf.text(16, 41, 41) == QLatin1String("B")
+        kopf.text<Zuschlag>("Art") == QLatin1String("B")
             ? QString()
-            : InputMaskRules::FormatZahl(kopf.betrag(16, 33), QStringLiteral("#,0.00;;\\ \\"));
+            : InputMaskRules::FormatZahl(kopf.betrag<Zuschlag>("Gesamt"), QStringLiteral("#,0.00;;\\ \\"));
     b.add(1001, T(16505), T(24520), wert1001, 2);
-    b.add(1004, T(16520), T(24525), kopf.text(2, 192, 201), 2);
+    b.add(1004, T(16520), T(24525), kopf.text<Kopf>("Zuschlagsfrist"), 2);
     b.add(1006, T(6520), T(43380), QString(), 2);
-    b.add(1007, T(26355), T(43385), kopf.text(6, 33, 42), 2);
-    b.add(1008, T(26360), T(43390), kopf.text(6, 43, 47), 2);
-    b.add(1009, T(18365), T(43395), kopf.text(6, 48, 77), 2);
-    b.add(1010, T(26365), T(43400), kopf.text(6, 78, 87), 2);
-    b.add(1011, T(26370), T(43405), kopf.text(6, 88, 92), 2);
-    b.add(1012, T(18367), T(43410), kopf.text(6, 93, 122), 2);
-    b.add(1013, T(46320), T(46330), kopf.text(17, 95, 124), 2);
-    b.add(1014, T(46335), T(46340), kopf.text(17, 125, 154), 2);
-    b.add(1015, T(46345), T(46350), kopf.text(17, 155, 164), 2);
+    b.add(1007, T(26355), T(43385), kopf.text<Beurteilung>("BVNummer"), 2);
+    b.add(1008, T(26360), T(43390), kopf.text<Beurteilung>("BVPlz"), 2);
+    b.add(1009, T(18365), T(43395), kopf.text<Beurteilung>("Bauherr"), 2);
+    b.add(1010, T(26365), T(43400), kopf.text<Beurteilung>("BauherrNummer"), 2);
+    b.add(1011, T(26370), T(43405), kopf.text<Beurteilung>("BauherrPlz"), 2);
+    b.add(1012, T(18367), T(43410), kopf.text<Beurteilung>("Bauort"), 2);
+    b.add(1013, T(46320), T(46330), kopf.text<Austausch>("NUProjekt"), 2);
+    b.add(1014, T(46335), T(46340), kopf.text<Austausch>("NUBauvorhaben"), 2);
+    b.add(1015, T(46345), T(46350), kopf.text<Austausch>("NUAbgabetermin"), 2);
     b.add(1016, QStringLiteral("Abgabetermin (Wochentag) der Nachunternehmerverwaltung"),
-          QStringLiteral("{Abgabetermin-NU-Wochentag}"), Wochentag(kopf.text(17, 155, 164)), 2);
+          QStringLiteral("{Abgabetermin-NU-Wochentag}"), Wochentag(kopf.text<Austausch>("NUAbgabetermin")),
+          2);
     b.add(1017, QStringLiteral("aktuelles Gewerk der Nachunternehmerverwaltung"),
-          QStringLiteral("{aktuelles Gewerk-NU}"), kopf.text(17, 169, 208).trimmed(), 2);
+          QStringLiteral("{aktuelles Gewerk-NU}"), kopf.text<Austausch>("NUGewerk").trimmed(), 2);
+}
+
+// The invoice's number, date and text and the order's number and date.
+void Abrechnungskopf(Bau& b, const TXLVKopf& kopf, qint32 g) {
+    b.add(513, T(11835), T(24565), kopf.text<Rechnung>("RechnungsNr"), g);
+    b.add(514, T(11840), T(24570), kopf.text<Rechnung>("ReKennung"), g);
+    b.add(515, T(16460), T(24575), kopf.text<Rechnung>("Rechnungstext"), g);
+    b.add(533, T(24580), T(24585), kopf.text<Summen>("Auftragsnummer"), g);
+    b.add(534, T(24590), T(24595), kopf.text<Summen>("Auftragsdatum"), g);
 }
 
 void Abrechnung(Bau& b, qint32 aktion, const TXLVKopf& kopf, const TXFelderKontext& k) {
     const qint32 m = Gruppenmarke(aktion, true);
     QString namen, prozente, betraege;
     TXWerte::ZuschlagListeK(k.abfWrapperK, namen, prozente, betraege);
-    const auto betrag = [&](qint32 satz, qint16 von) { return LVBetrag(kopf.betrag(satz, von)); };
-    b.add(516, T(16465), T(24490), betrag(8, 179), m);
-    b.add(535, T(16467), T(24530), betrag(9, 195), m);
-    b.add(501, T(16455), T(24500), betrag(8, 171), m);
-    b.add(517, T(16470), T(24495), betrag(8, 187), m);
-    b.add(519, T(11730), T(24510), betrag(8, 195), m);
-    b.add(525, T(11735), T(24515), betrag(8, 257), m);
-    b.add(520, T(16480), T(24535), betrag(8, 211), 4);
-    b.add(536, T(16482), T(24540), betrag(9, 203), 4);
-    b.add(523, T(16495), T(24545), betrag(8, 227), 4);
-    b.add(526, T(11736), T(24550), betrag(8, 265), 4);
-    b.add(521, T(16485), T(24555), betrag(8, 219), 4);
-    b.add(522, T(16490), T(24560), betrag(8, 203), 4);
-    b.add(513, T(11835), T(24565), kopf.text(8, 5, 24), 4);
-    b.add(514, T(11840), T(24570), kopf.text(8, 25, 44), 4);
-    b.add(515, T(16460), T(24575), kopf.text(8, 45, 94), 4);
-    b.add(533, T(24580), T(24585), kopf.text(9, 171, 182), 4);
-    b.add(534, T(24590), T(24595), kopf.text(9, 183, 194), 4);
+    b.add(516, T(16465), T(24490), Betrag<Rechnung>(kopf, "Netto"), m);
+    b.add(535, T(16467), T(24530), Betrag<Summen>(kopf, "NettoOhneVorleistungen"), m);
+    b.add(501, T(16455), T(24500), Betrag<Rechnung>(kopf, "Brutto"), m);
+    b.add(517, T(16470), T(24495), Betrag<Rechnung>(kopf, "MitNachlass"), m);
+    b.add(519, T(11730), T(24510), Betrag<Rechnung>(kopf, "Nachlass"), m);
+    b.add(525, T(11735), T(24515), Betrag<Rechnung>(kopf, "Umsatzsteuer"), m);
+    b.add(520, T(16480), T(24535), Betrag<Rechnung>(kopf, "Anzahlungen"), 4);
+    b.add(536, T(16482), T(24540), Betrag<Summen>(kopf, "AnzahlungenBrutto"), 4);
+    b.add(523, T(16495), T(24545), Betrag<Rechnung>(kopf, "Deckungsruecklass"), 4);
+    b.add(526, T(11736), T(24550), Betrag<Rechnung>(kopf, "UmsatzsteuerBetrag"), 4);
+    b.add(521, T(16485), T(24555), Betrag<Rechnung>(kopf, "Abzuege"), 4);
+    b.add(522, T(16490), T(24560), Betrag<Rechnung>(kopf, "Haftruecklass"), 4);
+    Abrechnungskopf(b, kopf, 4);
     b.add(524, T(16500), T(24600), QString(), 4, 1);
     b.add(537, T(16502), T(24605), QString(), 4, 1);
     b.add(559, T(49390), T(49395), betraege, m);
+    static constexpr TXLVKopf::Feld<Summen> kTeilbetraege[] = {
+        "Teilbetrag1", "Teilbetrag2", "Teilbetrag3", "Teilbetrag4", "Teilbetrag5",
+        "Teilbetrag6", "Teilbetrag7", "Teilbetrag8", "Teilbetrag9",
+    };
     for (int n = 1; n <= 9; ++n)
-        b.add(565 + n, T(50886 + 5 * n), T(50885 + 5 * n), betrag(9, qint16(302 + 8 * n)), m);
-}
-
-void Abrechnungskopf(Bau& b, const TXLVKopf& kopf) {
-    const qint32 g = kHoheBits;
-    b.add(513, T(11835), T(24565), kopf.text(8, 5, 24), g);
-    b.add(514, T(11840), T(24570), kopf.text(8, 25, 44), g);
-    b.add(515, T(16460), T(24575), kopf.text(8, 45, 94), g);
-    b.add(533, T(24580), T(24585), kopf.text(9, 171, 182), g);
-    b.add(534, T(24590), T(24595), kopf.text(9, 183, 194), g);
+        b.add(565 + n, T(50886 + 5 * n), T(50885 + 5 * n), Betrag<Summen>(kopf, kTeilbetraege[n - 1]), m);
 }
 
 void Adresse(Bau& b, const TXFelderKontext& k) {
@@ -352,7 +367,7 @@ QList<FeldV3> Bauen(qint32 aktion, const TXFelderKontext& kontext) {
     if (aktion & kLV) D::LV(b, aktion, adr);
     if (aktion & kAusschreibung) D::Ausschreibung(b, aktion, kopf);
     if (aktion & kAbrechnung) D::Abrechnung(b, aktion, kopf, kontext);
-    if (aktion & kHoheBits) D::Abrechnungskopf(b, kopf);
+    if (aktion & kHoheBits) D::Abrechnungskopf(b, kopf, kHoheBits);
     if (aktion & kAdresse) D::Adresse(b, kontext);
     if (aktion & kFreieDruckVars) D::FreieDruckVars(out);
     if (aktion & k3000) D::Felder3000(b);

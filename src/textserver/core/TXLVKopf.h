@@ -5,9 +5,14 @@
 // quantities from the project's ".PLT" (chain "i").
 #pragma once
 
+#include <type_traits>
+
 #include <QList>
 #include <QPair>
 #include <QString>
+
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/RecordLayout.h"
 
 namespace zk::textserver {
 
@@ -19,13 +24,30 @@ public:
     TXLVKopf(const TXLVKopf&) = delete;
     TXLVKopf& operator=(const TXLVKopf&) = delete;
 
+    // A field of the header record `Satz` (`GLTyp::LVKopfSatz`, ...) by its
+    // name in the record's table; a name the table lacks does not compile.
+    template <class Satz>
+    struct Feld {
+        consteval Feld(const char* name) : info(&GLTyp::Field<Satz>(name)) {}
+        const GLTyp::FieldInfo* info;
+    };
+
     bool offen() const { return kanal_ > 0; }
-    // The text at positions `von`..`bis` of record `satz`, trailing blanks removed.
-    QString text(qint32 satz, qint16 von, qint16 bis) const;
-    // The 8-byte double at positions `von`..`von`+7 of record `satz`; 0 when unread.
-    double betrag(qint32 satz, qint16 von) const;
-    // The long at positions `von`..`von`+3 of record `satz`; 0 when unread.
-    qint32 zahl(qint32 satz, qint16 von) const;
+    // The text of field `f` of header record `Satz`, trailing blanks removed.
+    template <class Satz>
+    QString text(std::type_identity_t<Feld<Satz>> f) const {
+        return text(Satz::kSatzNr, GLTyp::FieldPosition(*f.info), qint16(f.info->offset + f.info->width));
+    }
+    // The double of field `f` of header record `Satz`; 0 when unread.
+    template <class Satz>
+    double betrag(std::type_identity_t<Feld<Satz>> f) const {
+        return betrag(Satz::kSatzNr, GLTyp::FieldPosition(*f.info));
+    }
+    // The long of field `f` of header record `Satz`; 0 when unread.
+    template <class Satz>
+    qint32 zahl(std::type_identity_t<Feld<Satz>> f) const {
+        return zahl(Satz::kSatzNr, GLTyp::FieldPosition(*f.info));
+    }
 
     // The 20 additional fields (name, value) of the chain that starts at
     // `kettenAnfang` (BIBModul01::LVZusatzfelder mode 1); 20 empty pairs
@@ -33,6 +55,12 @@ public:
     static QList<QPair<QString, QString>> Zusatzfelder(qint32 kettenAnfang);
 
 private:
+    // The text at positions `von`..`bis` of record `satz`, trailing blanks removed.
+    QString text(qint32 satz, qint16 von, qint16 bis) const;
+    // The 8-byte double at positions `von`..`von`+7 of record `satz`; 0 when unread.
+    double betrag(qint32 satz, qint16 von) const;
+    // The long at positions `von`..`von`+3 of record `satz`; 0 when unread.
+    qint32 zahl(qint32 satz, qint16 von) const;
     QByteArray roh(qint32 satz, qint16 von, qint16 laenge) const;
 
     qint16 kanal_ = 0;

@@ -8,6 +8,8 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/BillTableRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
 #include "textserver/core/TXLVKopf.h"
@@ -19,10 +21,6 @@ namespace zk::textserver::TXLVTabelle {
 namespace TXLVTabelleDetail {
 
 constexpr qint16 kZeilenBreite = GLTyp::LVTabellenZeile::kSize;
-// The chain heads in record 8 of the ".PLV", positions from 1.
-constexpr qint32 kKopfSatz = 8;
-constexpr qint16 kSummenKopf = 235;
-constexpr qint16 kAbrechnungsKopf = 378;
 constexpr int kSpalten = 4;
 constexpr qint16 kErsteZeilen = 100;  // the list grows with the chain
 
@@ -79,7 +77,9 @@ std::vector<GLTyp::LVTabellenZeile> Zeilen(qint16 id) {
     {
         const TXLVKopf lv;  // the ".PLV" read-only, when it exists
         if (!lv.offen()) return {};
-        kopf = lv.zahl(D::kKopfSatz, id == kSummenFeld ? D::kSummenKopf : D::kAbrechnungsKopf);
+        using Rechnung = GLTyp::LVRechnungsSatz;
+        kopf = id == kSummenFeld ? lv.zahl<Rechnung>("PtrSummentabelle")
+                                 : lv.zahl<Rechnung>("PtrAbrechnungstabelle");
     }
     if (kopf <= 1) return {};
 

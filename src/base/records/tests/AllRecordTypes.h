@@ -78,6 +78,7 @@ inline std::vector<TypeCase> All() {
         Case<LVTabellenZeileArt4>("LVTabellenZeileArt4", 117, false),
         Case<LVTabellenZeileArt5bis7>("LVTabellenZeileArt5bis7", 117, false),
         Case<LVZusatzfelderSatz>("LVZusatzfelderSatz", 282, false),
+        Case<LVRechnungsSummenSatz>("LVRechnungsSummenSatz", 384, false),
         Case<PVFKopf>("PVFKopf", 30, false),
         Case<PVFBieterEintrag>("PVFBieterEintrag", 53, false),
         Case<DruckOptZeile1>("DruckOptZeile1", 149, true),
