@@ -76,6 +76,12 @@ ALLOWED = {
         'the shown part of a line of an imported price-group text file, no record',
     ('base/storage/Chains.cpp', '.left(4)'):
         'the highest block at the head of a chain file, the chain format of base/storage itself',
+    ('base/storage/ExtensionTable.cpp', 'the table of DateiArt'):
+        'the storage\'s own table of file kinds (first record, block length per extension), by which it opens files',
+    ('legends/core/LegendenRechnung.cpp', 'NPI(1)'):
+        'the index step of the legend\'s named price components, no record place',
+    ('printengine/core/ProtokollDruck.cpp', 'kCodeBreite'):
+        'the code column of a printed log line, no record',
 }
 
 # Files whose record places are not yet on the tables: each is reported as
@@ -89,6 +95,12 @@ PENDING = {
     'a2063/core/ONFormelWerte.cpp': 'the value block of a formula line (2 + 40 per row)',
     'a2063/core/ONFormelZeilenwerte.cpp': 'the value block of a formula line (40 per row)',
     'base/storage/ChainTables.cpp': 'the lines of the chain tables read and written by position',
+    'documents/core/B2063Leser.cpp': 'the columns of the lines of a B 2063 exchange file',
+    'deliverynotes/core/DatentraegerKetten.cpp': 'the rate at 52 of a line of the data-carrier chains',
+    'hours/core/ElementListen.cpp': 'the component chain at 101 of an element record',
+    'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',
+    'projects/core/PrjVerKontBinary.cpp': 'the head and entries of the version-control file',
+    'textserver/core/LVZusatzfelder.cpp': 'name and value of a line of the additional-field chain "i"',
     'base/storage/KeyKinds.cpp': 'key places and insertion lengths of the key-kind table',
     'base/storage/NewKeyedRecord.cpp': 'the fields a keyed insertion sets, by offset',
     'crm/core/CrmVeroeffentlichung.cpp': 'the key of an address record cut at 10 bytes',

@@ -367,6 +367,20 @@ struct PosSatz {
 };
 using PosZeile = PosSatz;
 
+// The customer data of an invoice: the front of the one 149-character line
+// of its chain in the ".Z5F" (the rest of the line is 0 bytes).
+// clang-format off
+#define ZK_KUNDENDATENZEILE_FIELDS(X)                                              \
+    X(Nummer, 0, 2, I16)                /* customer-data number */                  \
+    X(Kategorie, 2, 6, Text)            /* category */                              \
+    X(Seit, 8, 4, I32)                  /* since, day number; 0 none */
+// clang-format on
+
+struct KundenDatenZeile {
+    ZK_KUNDENDATENZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(KundenDatenZeile, 12, ZK_KUNDENDATENZEILE_FIELDS)
+};
+
 }  // namespace GLTyp
 
 namespace modZk4_01 {

@@ -32,7 +32,7 @@ namespace zk::deliverynotes {
 namespace AnbotDatentraegerDetail {
 
 constexpr qint16 kSchluessel = 100;
-constexpr int kBitOffset = 410;
+constexpr const GLTyp::FieldInfo& kBit = GLTyp::Field<GLTyp::AnbotKopf>("Bit");
 const QString t14(14, QLatin1Char(' '));
 
 // Text fields of the header by element name.
@@ -293,7 +293,7 @@ TraegerExport AnboteExportieren(zk::grid::GridModel& grid, const QString& datei,
                          GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(s);
                          if (modZk4_01::SatzGesperrt(k.Lock)) return false;
                          zk::SetBit(k.Bit, 1, true);
-                         s.replace(D::kBitOffset, 4, k.Bit);
+                         s.replace(D::kBit.offset, D::kBit.width, k.Bit);
                          return true;
                      }};
     return TraegerAusgeben(grid, datei, fragen, a);

@@ -7,24 +7,20 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/records/DocumentRecords.h"
 #include "base/storage/Chains.h"
 #include "documents/core/DokumentArten.h"
 
 namespace RechnungKundenDatenDetail {
 
-// Places in the line, counted from 0.
-constexpr int kNummer = 0;     // Integer
-constexpr int kKategorie = 2;  // text 6
-constexpr int kKategorieLaenge = 6;
-constexpr int kSeit = 8;  // Long, day number
-constexpr int kBelegt = 12;
+using Zeile = GLTyp::KundenDatenZeile;
+constexpr const GLTyp::FieldInfo& kNummer = GLTyp::Field<Zeile>("Nummer");
+constexpr const GLTyp::FieldInfo& kKategorie = GLTyp::Field<Zeile>("Kategorie");
+constexpr const GLTyp::FieldInfo& kSeit = GLTyp::Field<Zeile>("Seit");
+constexpr int kBelegt = Zeile::kSize;
 
-// A new line: 2 zero bytes, 6 blanks, 4 zero bytes.
-QByteArray NeueZeile() {
-    QByteArray z(kBelegt, '\0');
-    z.replace(kKategorie, kKategorieLaenge, QByteArray(kKategorieLaenge, ' '));
-    return z;
-}
+// A new line, the blank form: 2 zero bytes, 6 blanks, 4 zero bytes.
+QByteArray NeueZeile() { return Zeile{}.toBytes(); }
 
 void Melden(const char* was) {
     BIBModul01::Trace1(QStringLiteral("modZk4_01"), QStringLiteral("RechnungKundenDaten: {1}"),
@@ -48,9 +44,9 @@ bool RechnungKundenDaten(qint16 modus, qint32& start, qint16& kanal, qint32& hoe
             return false;
         if (anzahl < 1 || zeilen.value(1).isEmpty()) return true;
         const QByteArray z = zk::ToAnsi(zeilen.at(1)).leftJustified(D::kBelegt, '\0');
-        werte[0] = QVariant::fromValue(zk::CVI(z.mid(D::kNummer, 2)));
-        werte[1] = zk::FromAnsi(z.mid(D::kKategorie, D::kKategorieLaenge));
-        const qint32 tag = zk::CVL(z.mid(D::kSeit, 4));
+        werte[0] = QVariant::fromValue(zk::CVI(z.mid(D::kNummer.offset, D::kNummer.width)));
+        werte[1] = zk::FromAnsi(z.mid(D::kKategorie.offset, D::kKategorie.width));
+        const qint32 tag = zk::CVL(z.mid(D::kSeit.offset, D::kSeit.width));
         werte[2] = tag == 0 ? QString() : BIBModul01::NumToDate(tag);
         return true;
     }
@@ -65,17 +61,17 @@ bool RechnungKundenDaten(qint16 modus, qint32& start, qint16& kanal, qint32& hoe
             D::Melden("Nummer nicht umwandelbar");
             return false;
         }
-        z.replace(D::kNummer, 2, zk::MKI(qint16(n)));
+        z.replace(D::kNummer.offset, D::kNummer.width, zk::MKI(qint16(n)));
     }
-    z.replace(D::kKategorie, D::kKategorieLaenge,
-              zk::ToAnsi(BIBModul01::PadRight(werte[1].toString(), D::kKategorieLaenge)));
+    z.replace(D::kKategorie.offset, D::kKategorie.width,
+              zk::ToAnsi(BIBModul01::PadRight(werte[1].toString(), D::kKategorie.width)));
     bool datumOk = true;
     const int tag = BIBModul01::DateToNum(werte[2].toString(), &datumOk);
     if (!datumOk) {
         D::Melden("Datum nicht umwandelbar");
         return false;
     }
-    z.replace(D::kSeit, 4, zk::MKL(tag));
+    z.replace(D::kSeit.offset, D::kSeit.width, zk::MKL(tag));
     QStringList zeilen{QString(), zk::FromAnsi(z)};
     qint16 anzahl = 1;
     if (!BIBModul01::DB_Folgedaten(2, QString(), kDatenKettenBreite, QStringLiteral(" "), QString(), kanal,

@@ -4,10 +4,8 @@
 
 namespace UidNummerDetail {
 
-constexpr int kTeil1 = 12;
-constexpr int kTeil2 = 4;
-static_assert(GLTyp::FindField(GLTyp::RechnungKopf::kFields, "UIDNr")->width == kTeil1);
-static_assert(GLTyp::FindField(GLTyp::RechnungKopf::kFields, "UIDNr2")->width == kTeil2);
+constexpr int kTeil1 = GLTyp::Field<GLTyp::RechnungKopf>("UIDNr").width;
+constexpr int kTeil2 = GLTyp::Field<GLTyp::RechnungKopf>("UIDNr2").width;
 static_assert(GLTyp::FindField(GLTyp::BestellungKopf::kFields, "LUIDNr")->width == kTeil1);
 static_assert(GLTyp::FindField(GLTyp::BestellungKopf::kFields, "LUIDNr2")->width == kTeil2);
 static_assert(GLTyp::FindField(GLTyp::BestellungKopf::kFields, "WUIDNr")->width == kTeil1);

@@ -14,6 +14,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/BillTableRecords.h"
 #include "base/storage/ChainFormat.h"
 #include "base/storage/ChainTexts.h"
@@ -34,7 +35,7 @@ const QString kModul = QStringLiteral("ExImContrFrm");
 constexpr qint16 kTextBreite = 103;
 constexpr int kTextZeilen = 1000;
 constexpr int kRtfZeilen = 10000;
-constexpr int kKurztext = 43;
+constexpr int kKurztext = GLTyp::Field<GLTyp::LVPosSatz>("Kurztext").width;
 constexpr int kBitArt = 12, kBitJ = 16, kBitOhnePreis = 33;
 constexpr int kRechenblock = 4;  // the calculation block's number, bytes 285-288, in Unbenannt281
 

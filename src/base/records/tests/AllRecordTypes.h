@@ -75,6 +75,7 @@ inline std::vector<TypeCase> All() {
         Case<LieferscheinKopf>("LieferscheinKopf", 1024, true),
         Case<TerminKopf>("TerminKopf", 768, true),
         Case<PosSatz>("PosSatz", 133, false),
+        Case<KundenDatenZeile>("KundenDatenZeile", 12, false),
         Case<LVTabellenZeileArt4>("LVTabellenZeileArt4", 117, false),
         Case<LVTabellenZeileArt5bis7>("LVTabellenZeileArt5bis7", 117, false),
         Case<LVZusatzfelderSatz>("LVZusatzfelderSatz", 282, false),
