@@ -44,7 +44,9 @@ class RecordOffsets(unittest.TestCase):
                 'void Put(QByteArray& z, int pos, const QByteArray& w) { z.replace(pos - 1, w.size(), w); }\n'
                 'struct Feld { int index; int pos; };\n'
                 'constexpr Feld kFelder[] = {{1, FieldPosition(Field<LV>("Nr"))}, {2, 0}};\n'
-                'void g() { Put(z, FieldPosition(Field<LV>("Nr")), MKI(2)); }\n',
+                'void g() { Put(z, FieldPosition(Field<LV>("Nr")), MKI(2)); }\n'
+                'bool Gueltig(int index, int von, int bis) { return index >= von && index <= bis; }\n'
+                'bool h(int i) { return Gueltig(i, 2, 6); }\n',
             'sub/core/tests/ReaderTest.cpp': 'b.replace(20, 4, MKL(7));\n',
         })
         self.assertEqual(rc, 0, out)
@@ -62,9 +64,14 @@ class RecordOffsets(unittest.TestCase):
             ('return qFromLittleEndian<qint16>(satz.constData() + 28);', 'constData() + 28'),
             ('Put(z, 11, MKI(2));', 'Put(... 11 ...)'),
             ('constexpr Feld kFelder[] = {{1, 136, 2}};', '136 in a row of the table of Feld'),
+            ('static constexpr std::array<Feld, 1> kFelder{{{1, 136, 2}}};', '136 in a row of the table of Feld'),
+            ('constexpr int kKette = 49; k = CVL(e.mid(kKette, 4));', 'kKette = 49: a field place as a local number'),
+            ('constexpr int kKette = 49; k = qFromLittleEndian<qint32>(e.constData() + kKette);', 'kKette = 49'),
+            ('QString t = kopf.text(8, 25, 44);', 'text(... 25 ...)'),
         ]
         helpers = ('void Put(QByteArray& z, int pos, const QByteArray& w) { z.replace(pos - 1, w.size(), w); }\n'
-                   'struct Feld { int index; int pos; int breite; };\n')
+                   'struct Feld { int index; int pos; int breite; };\n'
+                   'class Kopf { QString text(qint32 satz, qint16 von, qint16 bis) const; };\n')
         for line, what in cases:
             with self.subTest(line=line):
                 rc, out = run_check({'sub/core/Reader.cpp': 'void f() {\n    ' + line + '\n}\n' + helpers})
