@@ -7,45 +7,64 @@
 #include "base/core/ModalParameters.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/records/AddressRecords.h"
+#include "base/records/BillOfQuantitiesRecords.h"
+#include "base/records/DocumentRecords.h"
+#include "base/records/KeyKindRecords.h"
+#include "base/records/MailBookRecords.h"
+#include "base/records/PriceListRecords.h"
+#include "base/records/SearchTableRecords.h"
+#include "base/records/TextModuleRecords.h"
 
 namespace zk::storage {
 
 namespace KeyKindsDetail {
 
+// The record length an insertion of record type `T` moves.
+template <class T>
+constexpr qint16 Size() {
+    return static_cast<qint16>(T::kSize);
+}
+// The key's byte offset: the field `name` of record type `T`.
+template <class T>
+consteval int KeyOffset(const char* name) {
+    return GLTyp::Field<T>(name).offset;
+}
+
 // clang-format off
 constexpr KeyKind kTable[] = {
     // kind, key length, key offset, first searched, record length on insertion
-    {1,   14, 1, 2,  220},   // price-list article
-    {102, 14, 1, 2,  220},   // price-list article
-    {2,   14, 1, 2,  220},   // material-list article M
-    {3,   14, 1, 2,  220},   // material-list article G
-    {4,   14, 1, 2,  220},   // material-list article A
+    {1,   14, KeyOffset<GLTyp::PLSatz>("ArtNr"), 2, Size<GLTyp::PLSatz>()},   // price-list article
+    {102, 14, KeyOffset<GLTyp::PLSatz>("ArtNr"), 2, Size<GLTyp::PLSatz>()},   // price-list article
+    {2,   14, KeyOffset<GLTyp::BMSatzM>("ArtNr"), 2, Size<GLTyp::BMSatzM>()},  // material-list article M
+    {3,   14, KeyOffset<GLTyp::BMSatzG>("ArtNr"), 2, Size<GLTyp::BMSatzG>()},  // material-list article G
+    {4,   14, KeyOffset<GLTyp::BMSatzA>("ArtNr"), 2, Size<GLTyp::BMSatzA>()},  // material-list article A
     {6,   28, 0, 2,  0},     // text record, search only
     {7,   32, 0, 2,  0},     // text record, search only
-    {10,  8,  1, 11, 128},   // PAVSatz
-    {11,  10, 0, 11, 256},
-    {20,  16, 0, 11, 512},
-    {40,  6,  0, 11, 512},   // hour-report header
-    {51,  10, 0, 3,  896},   // address
-    {52,  68, 0, 2,  256},   // supplier assessment, composed key
-    {60,  15, 0, 11, 768},
-    {70,  14, 0, 11, 128},
-    {90,  11, 0, 2,  128},   // search-table entry: group letter and key
-    {100, 10, 0, 5,  512},   // quote header
-    {101, 10, 0, 5,  896},   // invoice header
-    {103, 10, 0, 5,  1024},  // purchase-order header
-    {104, 10, 0, 5,  1024},  // delivery-note header
-    {105, 10, 0, 5,  768},   // appointment
-    {106, 10, 0, 5,  512},   // order header
-    {111, 10, 0, 2,  128},   // text-module directory
+    {10,  8,  KeyOffset<GLTyp::PAVSatz>("Nr"), 11, Size<GLTyp::PAVSatz>()},   // PAVSatz
+    {11,  10, 0, 11, Size<GLTyp::Satz11>()},
+    {20,  16, 0, 11, Size<GLTyp::Satz20>()},
+    {40,  6,  0, 11, Size<GLTyp::PBTSatz>()},   // hour-report header
+    {51,  10, 0, 3,  Size<GLTyp::ADRSatz>()},   // address
+    {52,  68, 0, 2,  Size<GLTyp::ADBSatz>()},   // supplier assessment, composed key
+    {60,  15, 0, 11, Size<GLTyp::Satz60>()},
+    {70,  14, 0, 11, Size<GLTyp::Satz70>()},
+    {90,  11, 0, 2,  Size<GLTyp::PSTSatz>()},   // search-table entry: group letter and key
+    {100, 10, 0, 5,  Size<GLTyp::AnbotKopf>()},   // quote header
+    {101, 10, 0, 5,  Size<GLTyp::RechnungKopf>()},   // invoice header
+    {103, 10, 0, 5,  Size<GLTyp::BestellungKopf>()},  // purchase-order header
+    {104, 10, 0, 5,  Size<GLTyp::LieferscheinKopf>()},  // delivery-note header
+    {105, 10, 0, 5,  Size<GLTyp::TerminKopf>()},   // appointment
+    {106, 10, 0, 5,  Size<GLTyp::AuftragKopf>()},   // order header
+    {111, 10, 0, 2,  Size<GLTyp::TBVSatz>()},   // text-module directory
     {121, 10, 0, 2,  -1},    // customer-module header, written by its owner
-    {130, 8,  0, 2,  512},
-    {150, 10, 0, 21, 256},
-    {160, 10, 0, 2,  512},
-    {170, 10, 0, 21, 128},
-    {180, 4,  0, 21, 1024},
-    {190, 6,  0, 11, 768},
-    {200, 16, 0, 11, 256},   // mail-book entry
+    {130, 8,  0, 2,  Size<GLTyp::Satz130>()},
+    {150, 10, 0, 21, Size<GLTyp::Satz150>()},
+    {160, 10, 0, 2,  Size<GLTyp::Satz160>()},
+    {170, 10, 0, 21, Size<GLTyp::Satz170>()},
+    {180, 4,  0, 21, Size<GLTyp::Satz180>()},
+    {190, 6,  0, 11, Size<GLTyp::Satz190>()},
+    {200, 16, 0, 11, Size<GLTyp::PBUSatz>()},   // mail-book entry
     {210, PersonnelKey::kLength, PersonnelKey::kPosition - 1, 2, -1},  // personnel record, written by its owner
 };
 // clang-format on
