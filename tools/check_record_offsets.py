@@ -104,12 +104,10 @@ PENDING = {
     'base/storage/NewKeyedRecord.cpp': 'the fields a keyed insertion sets, by offset',
     'crm/core/CrmVeroeffentlichung.cpp': 'the key of an address record cut at 10 bytes',
     'crm/core/KundenbeziehungsSammlung.cpp': 'the sum field of each document header in its table',
-    'deliverynotes/core/LieferscheinKopieren.cpp': 'the key of a quote header cut at 10 bytes',
     'invoices/core/Zk4RechListeLogik.cpp': 'the amount in the unnamed bytes at 860 of the invoice header',
     'mailbook/core/POKonvertierung.cpp': 'the highest block of the mail book\'s head cut at 4 bytes',
     'office/core/ExImStores.cpp': 'the key of a store line cut at 10 bytes',
     'projects/core/V2Layouts.cpp': 'record lengths of the conversion from the earlier generation',
-    'searchtables/core/SuchTabImportLogik.cpp': 'the key of a search-table entry cut at 11 bytes',
 }
 
 SOURCE = re.compile(r'\.(h|cpp)$')

@@ -8,6 +8,7 @@
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/RecordCheck.h"
@@ -161,7 +162,9 @@ AusAnbotErgebnis LieferscheinBefehle::AusAnbot(const AnbotWahl& wahl, qint16 anb
     // The quote is the one the chosen row named, wherever other desks have moved it.
     qint32 anbotSatz = wahl.satzNr;
     QByteArray satz;
-    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(wahl.anbotNr, 10)).left(10), 0, 10};
+    constexpr GLTyp::FieldInfo kNr = GLTyp::Field<GLTyp::AnbotKopf>("Nr");
+    const zk::storage::HeldKey schluessel{
+        zk::ToAnsi(BIBModul01::PadRight(wahl.anbotNr, kNr.width)).left(kNr.width), kNr.offset, kNr.width};
     if (zk::storage::ReadCheckedRecord(anbotKanal, anbotSatz, schluessel, satz) !=
         zk::storage::CheckedRead::Found) {
         fragen().messageBox({zk::Txt(29000).arg(zk::QPRTrim(wahl.anbotNr)), QStringLiteral("Achtung"),

@@ -12,6 +12,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/records/SearchTableRecords.h"
 #include "base/storage/FremdeSatzdatei.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
@@ -247,7 +248,10 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     return BIBModul01::DB_Seek(k, l, SuchTabDatei::kSchluesselArt, ziel.nr, r, f) && f ? r
                                                                                                        : 0;
                 };
-                const zk::storage::HeldKey key{zk::ToAnsi(schluessel.left(11)), 0, 11};
+                // The key: group letter and entry number.
+                constexpr GLTyp::FieldInfo kNr = GLTyp::Field<GLTyp::PSTSatz>("Nr");
+                constexpr int kSchluessel = kNr.offset + kNr.width;
+                const zk::storage::HeldKey key{zk::ToAnsi(schluessel.left(kSchluessel)), 0, kSchluessel};
                 const zk::storage::CheckedChange c =
                     zk::storage::ChangeCheckedRecord(ziel.nr, satz, key, uebernehmen, suchen);
                 if (c == zk::storage::CheckedChange::Gone) continue;  // another user deleted it meanwhile
