@@ -1,6 +1,5 @@
 #include "invoices/core/RechnungenBefehle.h"
 
-#include "base/core/Clock.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
@@ -8,20 +7,9 @@
 #include "base/diag/ErrorReport.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/DataLocks.h"
 #include "base/storage/KeyKinds.h"
-#include "base/storage/KeyedFile.h"
-#include "base/storage/KeyedSearch.h"
-#include "base/storage/LockedHeader.h"
-#include "base/storage/RecordCheck.h"
-#include "base/storage/RecordFileStore.h"
-#include "base/storage/RecordMoves.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/DokumentKettenKopie.h"
 #include "documents/core/DokumentKopf.h"
-#include "documents/core/DokumentSchluessel.h"
-#include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/RechnungsNummer.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
@@ -40,7 +28,6 @@ const modZk4_01::DokumentArtInfo& Rechnungen() {
     return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung);
 }
 
-constexpr int kNrLaenge = 10;
 constexpr int kStornoBit = 1;
 // Our own wordings of the delete under the law and its questions.
 constexpr long kNurLetzteText = 28845;
@@ -48,63 +35,13 @@ constexpr long kNurEineText = 28846;
 constexpr long kFrageEinzelnText = 28847;
 constexpr long kFrageMehrereText = 28848;
 
-enum class Ausgang { Geloescht, Gesperrt, Gesetz, Fehlt, Fehler };
-
-struct Loeschung {
-    Ausgang ausgang = Ausgang::Fehler;
-    QString sperre;
-};
-
-// Deletes the invoice of key `schluessel` that `satzNr` held: from the look
-// at the record to the last move under one structure lock, so no other copy
-// inserts behind it or takes its lock in between. With `gesetz` only the
-// file's last invoice, and only while it is not sent.
-Loeschung GeprueftLoeschen(qint16 kanal, const QString& pfad, qint32 satzNr, const QByteArray& schluessel,
-                           bool gesetz) {
-    namespace S = zk::storage;
-    const S::StructureLock lock(kanal);
-    if (!lock.ok()) return {};
-    const qint16 laenge = GLTyp::RechnungKopf::kSize;
-    qint32 letzter = 0;
-    qint64 groesse = 0;
-    if (!S::LockedLastRecord(kanal, pfad, modZk4_01::kErsterDokumentSatz, laenge, letzter, groesse))
-        return {};
-    QByteArray satz;
-    const auto liest = [&](qint32 nr) { return S::GetRecord(kanal, nr, satz).ok(); };
-    const auto traegt = [&] { return satz.mid(0, kNrLaenge) == schluessel; };
-    if (satzNr < modZk4_01::kErsterDokumentSatz || satzNr > letzter || !liest(satzNr) || !traegt()) {
-        S::SeekOutcome o;
-        const S::KeyRange bereich{modZk4_01::kErsterDokumentSatz, 0, kNrLaenge};
-        if (!S::BinarySearch(kanal, bereich, schluessel, letzter, false, o).ok()) return {};
-        if (!o.found) return {Ausgang::Fehlt, {}};
-        satzNr = o.recNo;
-        if (!liest(satzNr) || !traegt()) return {};
-    }
-    const GLTyp::RechnungKopf kopf = GLTyp::RechnungKopf::fromBytes(satz);
-    if (gesetz && (satzNr != letzter || kopf.VersFlag != 0)) return {Ausgang::Gesetz, {}};
-    const QString sperre = zk::QPRTrim(kopf.Lock);
-    if (modZk4_01::SatzGesperrt(sperre)) return {Ausgang::Gesperrt, sperre};
-    const S::LockedFile datei{kanal, laenge, pfad, groesse};
-    if (!S::DeleteRecord(datei, letzter, satzNr)) return {};
-    return {Ausgang::Geloescht, {}};
-}
-
 }  // namespace RechnungenBefehleDetail
 
 namespace RB = RechnungenBefehleDetail;
 
 RechnungenBefehle::RechnungenBefehle(zk::ListenDateien& dateien, zk::BefehlsUmgebung umgebung)
-    : dateien_(dateien), umgebung_(std::move(umgebung)) {
+    : zk::DokumentListenBefehle(dateien, std::move(umgebung), RB::Modul()) {
     dateien_.art = modZk4_01::DokumentArt::Rechnung;
-}
-
-zk::Interaction& RechnungenBefehle::fragen() const {
-    return umgebung_.fragen ? *umgebung_.fragen : zk::Interaction::current();
-}
-
-qint32 RechnungenBefehle::heute() const {
-    const zk::Clock& uhr = umgebung_.uhr ? *umgebung_.uhr : zk::Clock::current();
-    return zk::Date2Num(uhr.now().date());
 }
 
 bool RechnungenBefehle::GesetzEin() const { return modZk4_01::RechnungslegungsgesetzEin(dateien_.kopfKanal); }
@@ -148,15 +85,9 @@ GLTyp::RechnungKopf RechnungenBefehle::NeuerKopf(const QString& nummer) {
     modZk4_01::DokumentKopf neu = modZk4_01::NeuerDokumentKopf(RB::Rechnungen(), nummer);
     neu.setI32(modZk4_01::KopfRolle::Datum, heute());
     GLTyp::RechnungKopf kopf = GLTyp::RechnungKopf::fromBytes(neu.bytes());
-    QList<QVariant> optionen(modZk4_01::kDruckOptAnzahl + 1);
+    // A print-options chain of its own, whatever the date.
     qint32 start = 0;
-    if (modZk4_01::DruckOptionenLesenSchreiben(1, start, dateien_.folgeKanal, dateien_.hoechster, optionen)) {
-        optionen[5] = QVariant::fromValue(qint16(0));
-        optionen[30] = QVariant::fromValue(qint16(0));
-        if (modZk4_01::DruckOptionenLesenSchreiben(2, start, dateien_.folgeKanal, dateien_.hoechster,
-                                                   optionen))
-            kopf.PtrDrOpt = start;
-    }
+    if (DruckOptionenOhneWaehrung(start)) kopf.PtrDrOpt = start;
     return kopf;
 }
 
@@ -198,13 +129,8 @@ void RechnungenBefehle::KopieZuruecksetzen(GLTyp::RechnungKopf& k, qint32 heute,
 }
 
 bool RechnungenBefehle::KopfLesen(zk::ListenZeile& zeile, GLTyp::RechnungKopf& kopf) const {
-    if (zk::QPRTrim(zeile.nummer).isEmpty() || dateien_.kopfKanal < 1) return false;
     QByteArray satz;
-    const zk::storage::HeldKey schluessel = DokumentSchluessel::Gehalten(
-        *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung), zeile.nummer);
-    if (zk::storage::ReadCheckedRecord(dateien_.kopfKanal, zeile.satzNr, schluessel, satz) !=
-        zk::storage::CheckedRead::Found)
-        return false;
+    if (!KopfBytesLesen(zeile, satz)) return false;
     kopf = GLTyp::RechnungKopf::fromBytes(satz);
     return true;
 }
@@ -220,14 +146,11 @@ zk::KopieErgebnis RechnungenBefehle::RechnungKopieren(const zk::ListenZeile& que
     if (nummer.isEmpty()) return ergebnis;
 
     // The chains are owned by the number as the insertion will store it.
-    const QString zielNr = BIBModul01::PadRight(zk::storage::InsertionKeyText(nummer), RB::kNrLaenge);
+    const QString zielNr = ZielNummer(nummer);
     modZk4_01::DokumentKopf kopf(RB::Rechnungen(), quellKopf.toBytes());
     const QString quellNr = kopf.text(modZk4_01::KopfRolle::Nr);
     kopf.setText(modZk4_01::KopfRolle::Nr, zielNr);
-    if (!modZk4_01::DokumentKettenKopieren(kopf, quellNr, zielNr, dateien_.folgeKanal, dateien_.hoechster)) {
-        BIBModul01::Trace1(RB::Modul(), QStringLiteral("Kopie von {1}: Kette fehlt"), quellNr, 2);
-        return ergebnis;
-    }
+    if (!KettenKopieren(kopf, quellNr, zielNr)) return ergebnis;
     GLTyp::RechnungKopf neu = GLTyp::RechnungKopf::fromBytes(kopf.bytes());
     KopieZuruecksetzen(
         neu, heute(),
@@ -237,75 +160,59 @@ zk::KopieErgebnis RechnungenBefehle::RechnungKopieren(const zk::ListenZeile& que
     return ergebnis;
 }
 
-RechnungenBefehle::Loeschung RechnungenBefehle::LoeschSchritt(const zk::ListenZeile& zeile, bool gesetz,
-                                                              QString& sperre) {
-    if (zeile.satzNr < modZk4_01::kErsterDokumentSatz || zk::QPRTrim(zeile.nummer).isEmpty())
-        return Loeschung::Fehlt;
-    const RB::Loeschung l = RB::GeprueftLoeschen(
-        dateien_.kopfKanal, dateien_.kopfPfad(), zeile.satzNr,
-        DokumentSchluessel::Bytes(*modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung), zeile.nummer),
-        gesetz);
-    sperre = l.sperre;
-    switch (l.ausgang) {
-        case RB::Ausgang::Geloescht: return Loeschung::Geloescht;
-        case RB::Ausgang::Gesperrt: return Loeschung::Gesperrt;
-        case RB::Ausgang::Gesetz: return Loeschung::Gesetz;
-        case RB::Ausgang::Fehlt: return Loeschung::Fehlt;
-        case RB::Ausgang::Fehler: break;
+void RechnungenBefehle::GesetzMelden(long text, RechnungenLoeschErgebnis& ergebnis) {
+    ergebnis.gesetz = true;
+    fragen().messageBox({zk::Txt(text), QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
+}
+
+bool RechnungenBefehle::LoeschSchritt(const zk::ListenZeile& zeile, const QString& nummer, bool gesetz,
+                                      RechnungenLoeschErgebnis& ergebnis) {
+    Loeschung l;
+    if (zeile.satzNr >= modZk4_01::kErsterDokumentSatz && !zk::QPRTrim(zeile.nummer).isEmpty()) {
+        // With the law on only the file's last invoice, and only while it is
+        // not sent: checked under the deletion's lock, so no other copy
+        // inserts behind it in between.
+        const LoeschRegel regel = [gesetz](qint32 satzNr, qint32 letzter, const QByteArray& satz) {
+            return !gesetz || (satzNr == letzter && GLTyp::RechnungKopf::fromBytes(satz).VersFlag == 0);
+        };
+        l = GeprueftLoeschen(zeile, regel);
+    } else {
+        l.ausgang = LoeschAusgang::Fehlt;
     }
-    return Loeschung::Fehler;
+    switch (l.ausgang) {
+        case LoeschAusgang::Geloescht: BIBModul01::LogEvent(901, RB::Modul(), nummer); return true;
+        case LoeschAusgang::Gesperrt:
+            // The message comes after the file's lock is released.
+            modZk4_01::SatzSperreMelden(l.sperre);
+            return false;
+        case LoeschAusgang::Abgelehnt: GesetzMelden(RB::kNurLetzteText, ergebnis); return false;
+        case LoeschAusgang::Fehlt:
+        case LoeschAusgang::Fehler: break;
+    }
+    BIBModul01::Trace1(RB::Modul(), QStringLiteral("Löschen: {1} nicht gelöscht"), nummer, 2);
+    return false;
 }
 
 RechnungenLoeschErgebnis RechnungenBefehle::RechnungenLoeschen(const zk::ListenZeile& aktiv,
                                                                const std::vector<zk::ListenZeile>& markiert) {
     RechnungenLoeschErgebnis ergebnis;
-    qint32 letzter = 0;
-    if (BIBModul01::DB_GetIndex(letzter, dateien_.kopfKanal)) dateien_.letzter = letzter;
+    LetztenLesen();
     if (dateien_.letzter < modZk4_01::kErsterDokumentSatz) return ergebnis;
     const bool einzeln = markiert.size() <= 1;
     const bool gesetz = GesetzEin();
-    const auto gesetzMelden = [this, &ergebnis](long text) {
-        ergebnis.gesetz = true;
-        fragen().messageBox({zk::Txt(text), QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
-    };
     if (gesetz && !einzeln) {
-        gesetzMelden(RB::kNurEineText);
+        GesetzMelden(RB::kNurEineText, ergebnis);
         return ergebnis;
     }
     const QString frage =
         einzeln ? zk::Txt(RB::kFrageEinzelnText).replace(QStringLiteral("{1}"), zk::QPRTrim(aktiv.nummer))
                 : zk::Txt(RB::kFrageMehrereText);
-    ergebnis.gefragt = true;
-    if (fragen().messageBox({frage, QStringLiteral("Achtung"),
-                             zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion |
-                                 zk::MsgStyle::vbDefaultButton2}) != zk::MsgAnswer::vbYes)
-        return ergebnis;
-    ergebnis.bestaetigt = true;
-
-    const std::vector<zk::ListenZeile> zeilen = einzeln ? std::vector{aktiv} : markiert;
-    // From the last marked row to the first, as the rows stand in the list.
-    for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z) {
-        const QString nummer = zk::QPRTrim(z->nummer);
-        QString sperre;
-        switch (LoeschSchritt(*z, gesetz, sperre)) {
-            case Loeschung::Geloescht:
-                ergebnis.geloescht.push_back(nummer);
-                BIBModul01::LogEvent(901, RB::Modul(), nummer);
-                continue;
-            case Loeschung::Gesperrt:
-                // The message comes after the file's lock is released.
-                modZk4_01::SatzSperreMelden(sperre);
-                break;
-            case Loeschung::Gesetz: gesetzMelden(RB::kNurLetzteText); break;
-            case Loeschung::Fehlt:
-            case Loeschung::Fehler:
-                BIBModul01::Trace1(RB::Modul(), QStringLiteral("Löschen: {1} nicht gelöscht"), nummer, 2);
-                break;
-        }
-        ergebnis.behalten.push_back(nummer);
-    }
+    if (!LoeschenBestaetigen(frage, ergebnis)) return ergebnis;
+    JeZeile(einzeln, aktiv, markiert, ergebnis, [&](const zk::ListenZeile& z) {
+        return LoeschSchritt(z, zk::QPRTrim(z.nummer), gesetz, ergebnis);
+    });
     // The count as the file has it now; it is never written back from here.
-    if (BIBModul01::DB_GetIndex(letzter, dateien_.kopfKanal)) dateien_.letzter = letzter;
+    LetztenLesen();
     return ergebnis;
 }
 

@@ -13,7 +13,10 @@
 // The window holds the files (zk::ListenDateien with the invoice
 // kind) and passes the rows the user pointed at, as record number and
 // invoice number; every read by such a number checks the number at that
-// record under its lock.
+// record under its lock. The steps every document list runs alike (the
+// checked read and delete, the chain copy, the print options of a new
+// header) come from zk::DokumentListenBefehle; the numbering, the law and
+// the log are the invoice's own.
 #pragma once
 
 #include <vector>
@@ -21,21 +24,18 @@
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentListenBefehle.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "documents/core/ListenBefehlsTypen.h"
 
 namespace zk::invoices {
 
-// What a delete came to.
-struct RechnungenLoeschErgebnis {
-    bool gefragt = false;     // the question was shown
-    bool bestaetigt = false;  // answered Yes
-    bool gesetz = false;      // refused by the invoicing law (said so)
-    std::vector<QString> geloescht;
-    std::vector<QString> behalten;
+// What a delete came to: that of every list, and whether the law refused.
+struct RechnungenLoeschErgebnis : zk::LoeschErgebnis {
+    bool gesetz = false;  // refused by the invoicing law (said so)
 };
 
-class RechnungenBefehle {
+class RechnungenBefehle : protected zk::DokumentListenBefehle {
 public:
     // `dateien.art` is set to the invoice kind.
     explicit RechnungenBefehle(zk::ListenDateien& dateien, zk::BefehlsUmgebung umgebung = {});
@@ -88,17 +88,19 @@ public:
     // Reads the header of `zeile` checked by its number; `zeile.satzNr` follows it.
     bool KopfLesen(zk::ListenZeile& zeile, GLTyp::RechnungKopf& kopf) const;
 
+    // The project change every list runs.
+    using zk::DokumentListenBefehle::ProjektAuswaehlen;
+    using zk::DokumentListenBefehle::ProjektWechseln;
+
     const zk::ListenDateien& dateien() const { return dateien_; }
     zk::ListenDateien& dateien() { return dateien_; }
 
 private:
-    zk::Interaction& fragen() const;
-    qint32 heute() const;
-    enum class Loeschung { Geloescht, Gesperrt, Gesetz, Fehlt, Fehler };
-    Loeschung LoeschSchritt(const zk::ListenZeile& zeile, bool gesetz, QString& sperre);
-
-    zk::ListenDateien& dateien_;
-    zk::BefehlsUmgebung umgebung_;
+    // Deletes the invoice of `zeile` (its number `nummer`) unless it is
+    // locked or the law keeps it, says why it stays and logs 901; true when deleted.
+    bool LoeschSchritt(const zk::ListenZeile& zeile, const QString& nummer, bool gesetz,
+                       RechnungenLoeschErgebnis& ergebnis);
+    void GesetzMelden(long text, RechnungenLoeschErgebnis& ergebnis);
 };
 
 }  // namespace zk::invoices
