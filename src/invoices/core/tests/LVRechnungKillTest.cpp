@@ -34,7 +34,7 @@ protected:
     // The take-over of the bill into the invoice the user numbers 0001.
     modZk4_01::LVErgebnis uebernehmen(Bediener& nutzer) {
         Liste l(projekt);
-        zk::quotes::BefehlsUmgebung u;
+        zk::BefehlsUmgebung u;
         u.fragen = &nutzer;
         u.uhr = &clock();
         u.nummerAbfrage = [](const QString&, const QString&, const QString&) {
@@ -45,8 +45,7 @@ protected:
         grid.setMaxCols(3);
         grid.setMaxRows(0);
         const auto neu = [&](const zk::KopfFuellen& fuellen) {
-            const zk::quotes::AnlegenErgebnis e =
-                b.RechnungAnlegen(QStringLiteral("Rechnung anlegen"), fuellen);
+            const zk::AnlegenErgebnis e = b.RechnungAnlegen(QStringLiteral("Rechnung anlegen"), fuellen);
             if (!e.angelegt()) return false;
             grid.setMaxRows(grid.maxRows() + 1);
             grid.setText(1, grid.maxRows(), e.nummer);

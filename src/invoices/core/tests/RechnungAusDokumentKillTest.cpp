@@ -26,7 +26,7 @@ protected:
     // The invoice from quote `anbot` under the number proposed.
     Stand rechnungAus(const QString& anbot, zk::Interaction& fragen) {
         Liste l(projekt);
-        zk::quotes::BefehlsUmgebung u;
+        zk::BefehlsUmgebung u;
         u.fragen = &fragen;
         u.uhr = &clock();
         zk::invoices::RechnungenBefehle b(l.d, u);

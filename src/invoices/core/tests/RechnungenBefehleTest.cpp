@@ -35,7 +35,7 @@ TEST_F(RechnungenBefehleTest, CreateProposesAndInsertsByTheNumbering) {
         Liste l(projekt);
         RechnungenBefehle b(l.d, umgebung());
         ui().expectInput(QStringLiteral("Neue Rechnungsnummer eingeben"), QStringLiteral("0001"));
-        const zk::quotes::AnlegenErgebnis e = b.RechnungAnlegen();
+        const zk::AnlegenErgebnis e = b.RechnungAnlegen();
         ui().verifyAllUsed();
         ASSERT_TRUE(e.angelegt());
         EXPECT_EQ(ui().askedInputs().back().defaultText, QStringLiteral("0001"));
@@ -116,9 +116,9 @@ TEST_F(RechnungenBefehleTest, TheGatesEmptyFirstInvoiceIsTakenByTheNextInvoiceMa
             kopf = k.toBytes();
             return true;
         };
-        const zk::quotes::AnlegenErgebnis e =
-            f.gefuellt ? b.NummerAnlegen(QStringLiteral("0001"), fuellung)
-                       : b.KopfEinfuegen(QStringLiteral("0001"), b.NeuerKopf("0001"));
+        const zk::AnlegenErgebnis e = f.gefuellt
+                                          ? b.NummerAnlegen(QStringLiteral("0001"), fuellung)
+                                          : b.KopfEinfuegen(QStringLiteral("0001"), b.NeuerKopf("0001"));
         ui().verifyAllUsed();
         EXPECT_EQ(e.angelegt(), f.anDerenStelle);
         EXPECT_EQ(rechnungsNummern(), QStringList{QStringLiteral("0001")});
@@ -139,7 +139,7 @@ TEST_F(RechnungenBefehleTest, CopyResetsTheNewInvoiceAndOwnsItsChains) {
         Liste l(projekt);
         RechnungenBefehle b(l.d, umgebung());
         ui().expectInput(QStringLiteral("Neue Rechnungsnummer"), QStringLiteral("0003"));
-        const zk::quotes::KopieErgebnis e = b.RechnungKopieren(zeile(QStringLiteral("0001")));
+        const zk::KopieErgebnis e = b.RechnungKopieren(zeile(QStringLiteral("0001")));
         ui().verifyAllUsed();
         ASSERT_TRUE(e.kopiert);
         EXPECT_EQ(ui().askedInputs().back().title, QStringLiteral("Rechnung ´0001´ kopieren"));
@@ -225,7 +225,7 @@ TEST_F(RechnungenBefehleTest, DeleteUnderTheInvoicingLaw) {
         gesetz(f.gesetz);
         Liste l(projekt);
         RechnungenBefehle b(l.d, umgebung());
-        std::vector<zk::quotes::ListenZeile> markiert;
+        std::vector<zk::ListenZeile> markiert;
         for (const QString& n : f.zeilen) markiert.push_back(zeile(n));
         const bool mehrere = markiert.size() > 1;
         const bool vorab = f.gesetz && mehrere;
@@ -235,8 +235,8 @@ TEST_F(RechnungenBefehleTest, DeleteUnderTheInvoicingLaw) {
                                    : QStringLiteral("Rechnung ´") + f.zeilen.first() + QStringLiteral("´"),
                                zk::MsgAnswer::vbYes);
         if (*f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
-        const zk::invoices::RechnungenLoeschErgebnis e = b.RechnungenLoeschen(
-            markiert.front(), mehrere ? markiert : std::vector<zk::quotes::ListenZeile>{});
+        const zk::invoices::RechnungenLoeschErgebnis e =
+            b.RechnungenLoeschen(markiert.front(), mehrere ? markiert : std::vector<zk::ListenZeile>{});
         ui().verifyAllUsed();
         EXPECT_EQ(e.gesetz, *f.meldung != '\0');
         EXPECT_EQ(rechnungsNummern(), f.danach);

@@ -39,7 +39,7 @@ public:
     Liste(const Liste&) = delete;
     Liste& operator=(const Liste&) = delete;
 
-    zk::quotes::AnbotsDateien d;
+    zk::ListenDateien d;
 };
 
 class Projekt : public DialogeTest::Projekt {
@@ -101,13 +101,13 @@ protected:
         EXPECT_TRUE(modZk4_01::DruckOptionenLesenSchreiben(1, start, f.kanal, h, o));
         return o;
     }
-    zk::quotes::BefehlsUmgebung umgebung() {
-        zk::quotes::BefehlsUmgebung u;
+    zk::BefehlsUmgebung umgebung() {
+        zk::BefehlsUmgebung u;
         u.fragen = &ui();
         u.uhr = &clock();
         return u;
     }
-    zk::quotes::ListenZeile zeile(const QString& nr) { return {suchen(z5r(), 101, nr), nr}; }
+    zk::ListenZeile zeile(const QString& nr) { return {suchen(z5r(), 101, nr), nr}; }
 };
 
 }  // namespace RechnungenTest

@@ -11,6 +11,7 @@
 #include "base/core/Clock.h"
 #include "base/core/DateUtil.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListenBefehle.h"
 #include "purchaseorders/core/BestellungAusAnbot.h"
 #include "quotes/core/tests/AnbotUebernahmeFaelle.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
@@ -34,7 +35,7 @@ public:
         d.folgeKanal = folge_.kanal;
         d.hoechster = folge_.letzter;
     }
-    zk::quotes::AnbotsDateien d;
+    zk::ListenDateien d;
 
 private:
     DialogeTest::Offen kopf_, folge_;
@@ -58,11 +59,11 @@ protected:
                                                     bool mengenBer = true,
                                                     const std::function<void()>& zwischendurch = {}) {
         BestellListe liste(projekt);
-        zk::quotes::AnbotsBefehle befehle(liste.d, {&ui(), &clock(), {}, {}, true});
+        zk::DokumentListenBefehle befehle(liste.d, {&ui(), &clock(), {}, {}, true});
         const AnbotsAuswahl wahl{satzNr, anbotNr, nummer, mengen, mengenBer};
         return zk::purchaseorders::BestellungAusAnbot(
             liste.d, wahl,
-            [&](const QString& n, const zk::quotes::KopfFuellen& f) {
+            [&](const QString& n, const zk::KopfFuellen& f) {
                 if (zwischendurch) zwischendurch();
                 return befehle.NummerAnlegen(n, f);
             },
@@ -142,10 +143,10 @@ struct BestellungsArt {
                                                   const std::function<void()>& zwischendurch,
                                                   zk::Interaction& ui, const zk::Clock& uhr) {
         BestellListe liste(projekt);
-        zk::quotes::AnbotsBefehle befehle(liste.d, {&ui, &uhr, {}, {}, true});
+        zk::DokumentListenBefehle befehle(liste.d, {&ui, &uhr, {}, {}, true});
         return zk::purchaseorders::BestellungAusAnbot(
             liste.d, wahl,
-            [&](const QString& n, const zk::quotes::KopfFuellen& f) {
+            [&](const QString& n, const zk::KopfFuellen& f) {
                 if (zwischendurch) zwischendurch();
                 return befehle.NummerAnlegen(n, f);
             },
@@ -168,13 +169,11 @@ TEST_F(BestellungAusAnbot, KilledAtAnyStepTheQuoteShowsItsPurchaseOrderExactlyWh
         anbot(QString::fromLatin1(nr), {Pos{{}, QStringLiteral("A1"), 4}, Pos{{}, QStringLiteral("A2"), 2}});
     const auto laufen = [this](const QString& anbotNr, const QString& nummer, zk::Interaction& fragen) {
         BestellListe liste(projekt);
-        zk::quotes::AnbotsBefehle befehle(liste.d, {&fragen, &clock(), {}, {}, true});
+        zk::DokumentListenBefehle befehle(liste.d, {&fragen, &clock(), {}, {}, true});
         const AnbotsAuswahl wahl{suchen(z5a(), 100, anbotNr), anbotNr, nummer, true, true};
         return zk::purchaseorders::BestellungAusAnbot(
                    liste.d, wahl,
-                   [&](const QString& n, const zk::quotes::KopfFuellen& f) {
-                       return befehle.NummerAnlegen(n, f);
-                   },
+                   [&](const QString& n, const zk::KopfFuellen& f) { return befehle.NummerAnlegen(n, f); },
                    &fragen)
             .stand;
     };

@@ -14,17 +14,18 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListenBefehle.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/tests/KopieKettenTestSupport.h"
+#include "documents/core/tests/ListenBefehleFaelle.h"
+#include "documents/core/tests/ListenBefehleTestSupport.h"
 #include "grid/core/GridModel.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
-#include "quotes/core/tests/AnbotsTestSupport.h"
-#include "quotes/core/tests/ListenBefehleFaelle.h"
 
 namespace BestellungenBefehleTestDetail {
 
-using zk::quotes::AnbotsBefehle;
-using zk::quotes::ListenZeile;
+using Befehle = zk::DokumentListenBefehle;
+using zk::ListenZeile;
 
 const UebernahmeTest::Art& Bestellungen() { return UebernahmeTest::Arten().at(3); }
 
@@ -75,12 +76,12 @@ struct BestellungsArt {
     static QString FrageEinzeln(const QString& nr) {
         return QStringLiteral("Wollen Sie die Bestellung ´") + nr + QStringLiteral("´ wirklich löschen?");
     }
-    static zk::quotes::BefehlsUmgebung Umgebung(zk::quotes::BefehlsUmgebung u) {
+    static zk::BefehlsUmgebung Umgebung(zk::BefehlsUmgebung u) {
         u.kopie = Zk4BestListeLogik::KopieRegeln();
         u.nummerInSchluesselForm = true;
         return u;
     }
-    static void Schutz(const zk::grid::GridModel& grid, const zk::quotes::AnbotsDateien& d, bool gesperrt) {
+    static void Schutz(const zk::grid::GridModel& grid, const zk::ListenDateien& d, bool gesperrt) {
         const DokumentListeRegeln::Schutz vorher =
             Zk4BestListeLogik::SchutzDerZeilen(grid, d.kopfKanal, d.letzter);
         EXPECT_TRUE(vorher.ein);
@@ -89,21 +90,22 @@ struct BestellungsArt {
 };
 
 // The purchase-order list's two files, open for as long as it lives.
-struct Liste : AnbotsTest::Liste {
-    explicit Liste(const QString& projekt) : AnbotsTest::Liste(projekt, modZk4_01::DokumentArt::Bestellung) {
+struct Liste : ListenBefehleTest::Liste {
+    explicit Liste(const QString& projekt)
+        : ListenBefehleTest::Liste(projekt, modZk4_01::DokumentArt::Bestellung) {
         EXPECT_TRUE(d.kopfPfad().endsWith(QLatin1String(".Z5B")));
     }
 };
 
-class BestellungenBefehle : public AnbotsTest::Fixture {
+class BestellungenBefehle : public ListenBefehleTest::Fixture {
 protected:
     void SetUp() override {
-        AnbotsTest::Fixture::SetUp();
+        ListenBefehleTest::Fixture::SetUp();
         dateiAnlegen(Bestellungen());
     }
     // The commands as the list runs them: this test's answerer and clock, the purchase orders' copy
     // rules.
-    zk::quotes::BefehlsUmgebung bestellUmgebung() { return BestellungsArt::Umgebung(umgebung()); }
+    zk::BefehlsUmgebung bestellUmgebung() { return BestellungsArt::Umgebung(umgebung()); }
     void bestellung(const QString& nr, const QByteArray& lock = "", int npos = 1) {
         dokument(Bestellungen(), nr, lock, npos);
     }
@@ -126,7 +128,7 @@ protected:
 TEST_F(BestellungenBefehle, BeforeTheEndOfMarch2002ANewPurchaseOrderGetsItsPrintOptions) {
     clock().set(QDateTime(QDate(2002, 3, 30), QTime(9, 0)));
     Liste liste(projekt);
-    AnbotsBefehle befehle(liste.d, bestellUmgebung());
+    Befehle befehle(liste.d, bestellUmgebung());
     ASSERT_TRUE(befehle.NummerAnlegen(QStringLiteral("B-1")).angelegt());
     const GLTyp::BestellungKopf k = kopfVon(QStringLiteral("B-1"));
     ASSERT_NE(k.PtrDrOpt, 0);
@@ -172,9 +174,9 @@ TEST_F(BestellungenBefehle, TheCopyHasItsOwnCopyOfEveryChainThePrintFormIncluded
     }
     {
         Liste liste(projekt);
-        AnbotsBefehle befehle(liste.d, bestellUmgebung());
+        Befehle befehle(liste.d, bestellUmgebung());
         ui().expectInput(QStringLiteral("Neue Bestellungsnummer eingeben"), QStringLiteral("B-010"));
-        const zk::quotes::KopieErgebnis e = befehle.AnbotKopieren(bestellZeile(QStringLiteral("B-002")));
+        const zk::KopieErgebnis e = befehle.Kopieren(bestellZeile(QStringLiteral("B-002")));
         ui().verifyAllUsed();
         EXPECT_EQ(ui().askedInputs().back().title, QStringLiteral("Bestellung ´B-002´ kopieren"));
         ASSERT_TRUE(e.kopiert);
@@ -208,9 +210,9 @@ TEST_F(BestellungenBefehle, MissingChainsStayMissingInTheCopy) {
     bestellung(QStringLiteral("B-001"), "", 0);
     aendern(QStringLiteral("B-001"), [](GLTyp::BestellungKopf& k) { k.PtrTxB = 0, k.PtrDrForm = 0; });
     Liste liste(projekt);
-    AnbotsBefehle befehle(liste.d, bestellUmgebung());
+    Befehle befehle(liste.d, bestellUmgebung());
     ui().expectInput(QStringLiteral("Neue Bestellungsnummer eingeben"), QStringLiteral("B-002"));
-    ASSERT_TRUE(befehle.AnbotKopieren(bestellZeile(QStringLiteral("B-001"))).kopiert);
+    ASSERT_TRUE(befehle.Kopieren(bestellZeile(QStringLiteral("B-001"))).kopiert);
     const GLTyp::BestellungKopf k = kopfVon(QStringLiteral("B-002"));
     EXPECT_EQ(k.PtrTxB, 0);
     EXPECT_EQ(k.PtrDrForm, 0);

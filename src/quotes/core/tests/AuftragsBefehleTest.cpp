@@ -11,9 +11,9 @@
 #include "base/core/QuickPak.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/tests/KopieKettenTestSupport.h"
+#include "documents/core/tests/ListenBefehleFaelle.h"
 #include "grid/core/GridModel.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
-#include "quotes/core/tests/ListenBefehleFaelle.h"
 
 namespace AuftragsBefehleTestDetail {
 

@@ -1,4 +1,4 @@
-// The cases the list commands (AnbotsBefehle) run alike for every kind whose
+// The cases the list commands (DokumentListenBefehle) run alike for every kind whose
 // list they serve besides quotes: creating one with the kind's words at its
 // sorted place, deleting one or the marked documents with
 // the kind's questions (a document held by another user or write-protected
@@ -33,8 +33,9 @@
 #include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentListenBefehle.h"
+#include "documents/core/tests/ListenBefehleTestSupport.h"
 #include "grid/core/GridModel.h"
-#include "quotes/core/tests/AnbotsTestSupport.h"
 
 namespace ListenBefehleFaelle {
 
@@ -51,10 +52,10 @@ struct AnlegeFall {
 };
 
 template <class Art>
-class ListenBefehle : public AnbotsTest::Fixture {
+class ListenBefehle : public ListenBefehleTest::Fixture {
 protected:
     void SetUp() override {
-        AnbotsTest::Fixture::SetUp();
+        ListenBefehleTest::Fixture::SetUp();
         dateiAnlegen(Art::Uebernahme());
     }
     static QString nr(int i) { return QString::fromLatin1(Art::kNummern[i]); }
@@ -63,15 +64,15 @@ protected:
         dateiAnlegen(Art::Uebernahme());
     }
     void dokument(const QString& nummer, const QByteArray& lock = "") {
-        AnbotsTest::Fixture::dokument(Art::Uebernahme(), nummer, lock, 1);
+        ListenBefehleTest::Fixture::dokument(Art::Uebernahme(), nummer, lock, 1);
     }
     QStringList alle() { return nummernVon<typename Art::Kopf>(Art::Uebernahme()); }
-    zk::quotes::ListenZeile zeile(const QString& nummer) { return zeileVon(Art::Uebernahme(), nummer); }
+    zk::ListenZeile zeile(const QString& nummer) { return zeileVon(Art::Uebernahme(), nummer); }
     QString sperre(const QString& nummer) {
         return kopfVon<typename Art::Kopf>(Art::Uebernahme(), nummer).Lock.trimmed();
     }
     QByteArray kopfDatei() { return dateiVon(Art::Uebernahme()); }
-    zk::quotes::BefehlsUmgebung artUmgebung() { return Art::Umgebung(umgebung()); }
+    zk::BefehlsUmgebung artUmgebung() { return Art::Umgebung(umgebung()); }
 };
 
 TYPED_TEST_SUITE_P(ListenBefehle);
@@ -87,12 +88,12 @@ TYPED_TEST_P(ListenBefehle, CreatingAsksWithTheKindsWordsAndInsertsTheHeaderInIt
         this->neu();
         for (const QString& n : f.vorher) this->dokument(n);
         const QByteArray vorher = this->kopfDatei();
-        AnbotsTest::Liste liste(this->projekt, TypeParam::kArt);
-        zk::quotes::AnbotsBefehle befehle(liste.d, this->artUmgebung());
+        ListenBefehleTest::Liste liste(this->projekt, TypeParam::kArt);
+        zk::DokumentListenBefehle befehle(liste.d, this->artUmgebung());
         EXPECT_EQ(befehle.NummerVorschlag(), QString::fromLatin1(f.vorschlag));
         this->ui().expectInput(QString::fromUtf8(TypeParam::kNummernFrage), f.antwort);
         if (f.meldung) this->ui().expectMessage(QString::fromUtf8(f.meldung));
-        const zk::quotes::AnlegenErgebnis e = befehle.AnbotAnlegen(QString::fromUtf8(TypeParam::kAnlegen));
+        const zk::AnlegenErgebnis e = befehle.Anlegen(QString::fromUtf8(TypeParam::kAnlegen));
         this->ui().verifyAllUsed();
         EXPECT_EQ(this->ui().askedInputs().back().title, QString::fromUtf8(TypeParam::kAnlegen));
         EXPECT_EQ(this->ui().askedInputs().back().defaultText, QString::fromLatin1(f.vorschlag));
@@ -183,13 +184,13 @@ TYPED_TEST_P(ListenBefehle, DeletingAsksWithTheKindsWordsAndKeepsHeldOnes) {
         this->dokument(L::nr(1), f.lock2);
         this->dokument(L::nr(2));
         const QByteArray vorher = this->kopfDatei();
-        AnbotsTest::Liste liste(this->projekt, TypeParam::kArt);
-        zk::quotes::AnbotsBefehle befehle(liste.d, this->artUmgebung());
+        ListenBefehleTest::Liste liste(this->projekt, TypeParam::kArt);
+        zk::DokumentListenBefehle befehle(liste.d, this->artUmgebung());
         this->ui().expectMessage(f.frage, f.antwort);
         if (f.meldung) this->ui().expectMessage(QString::fromUtf8(f.meldung));
-        std::vector<zk::quotes::ListenZeile> markiert;
+        std::vector<zk::ListenZeile> markiert;
         for (const int m : f.markiert) markiert.push_back(this->zeile(L::nr(m)));
-        const zk::quotes::LoeschErgebnis e = befehle.AnboteLoeschen(this->zeile(L::nr(f.aktiv)), markiert);
+        const zk::LoeschErgebnis e = befehle.Loeschen(this->zeile(L::nr(f.aktiv)), markiert);
         this->ui().verifyAllUsed();
         QStringList danach;
         for (const int d : f.danach) danach << L::nr(d);
@@ -207,18 +208,18 @@ TYPED_TEST_P(ListenBefehle, DeletingAsksWithTheKindsWordsAndKeepsHeldOnes) {
 TYPED_TEST_P(ListenBefehle, TheCountAfterADeleteIsOnlyReadAgain) {
     using L = ListenBefehle<TypeParam>;
     {
-        AnbotsTest::Liste leer(this->projekt, TypeParam::kArt);
-        zk::quotes::AnbotsBefehle befehle(leer.d, this->artUmgebung());
-        EXPECT_FALSE(befehle.AnboteLoeschen({}, {}).gefragt);
+        ListenBefehleTest::Liste leer(this->projekt, TypeParam::kArt);
+        zk::DokumentListenBefehle befehle(leer.d, this->artUmgebung());
+        EXPECT_FALSE(befehle.Loeschen({}, {}).gefragt);
     }
     this->dokument(L::nr(0));
     this->dokument(L::nr(1));
-    AnbotsTest::Liste liste(this->projekt, TypeParam::kArt);
-    zk::quotes::AnbotsBefehle befehle(liste.d, this->artUmgebung());
+    ListenBefehleTest::Liste liste(this->projekt, TypeParam::kArt);
+    zk::DokumentListenBefehle befehle(liste.d, this->artUmgebung());
     this->dokument(L::nr(2));  // another copy, after the list read its count
     ASSERT_EQ(liste.d.letzter, 7);
     this->ui().expectMessage(QStringLiteral("´") + L::nr(0) + QStringLiteral("´"), zk::MsgAnswer::vbYes);
-    EXPECT_EQ(befehle.AnboteLoeschen(this->zeile(L::nr(0)), {}).geloescht.size(), 1u);
+    EXPECT_EQ(befehle.Loeschen(this->zeile(L::nr(0)), {}).geloescht.size(), 1u);
     EXPECT_EQ(this->alle(), (QStringList{L::nr(1), L::nr(2)}));
     EXPECT_EQ(liste.d.letzter, 7);
     qint32 imKopf = 0;
@@ -252,8 +253,8 @@ TYPED_TEST_P(ListenBefehle, WriteProtectionOnAndOffForTheMarkedRows) {
         grid.setMaxRows(2);
         for (int r = 1; r <= 2; ++r) grid.setText(1, r, L::nr(r - 1));
         grid.setMarked(2, true);
-        AnbotsTest::Liste liste(this->projekt, TypeParam::kArt);
-        zk::quotes::AnbotsBefehle befehle(liste.d, this->artUmgebung());
+        ListenBefehleTest::Liste liste(this->projekt, TypeParam::kArt);
+        zk::DokumentListenBefehle befehle(liste.d, this->artUmgebung());
         TypeParam::Schutz(grid, liste.d, !f.lock.isEmpty());
         if (f.meldung) this->ui().expectMessage(QString::fromUtf8(f.meldung));
         f.ein ? befehle.SchreibschutzEin(grid) : befehle.SchreibschutzAus(grid);
