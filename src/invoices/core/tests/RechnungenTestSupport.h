@@ -12,8 +12,10 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
+#include "documents/core/tests/ListenBefehleTestSupport.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "invoices/core/RechnungenBefehle.h"
 #include "quotes/core/tests/DialogeTestSupport.h"
@@ -23,23 +25,9 @@ namespace RechnungenTest {
 inline const UebernahmeTest::Art& Rechnungen() { return UebernahmeTest::Arten().at(1); }
 
 // The invoice list's two files, open for as long as it lives.
-class Liste {
-public:
-    explicit Liste(const QString& projekt) {
-        d.art = 2;
-        d.projekt = projekt;
-        QString k = d.kopfPfad(), f = d.folgePfad();
-        EXPECT_TRUE(BIBModul01::DB_Open(k, 100, d.kopfKanal, d.letzter, d.kopfWarOffen));
-        EXPECT_TRUE(BIBModul01::DB_Open(f, 200, d.folgeKanal, d.hoechster, d.folgeWarOffen));
-    }
-    ~Liste() {
-        BIBModul01::DB_Close(d.folgeKanal, d.folgeWarOffen);
-        BIBModul01::DB_Close(d.kopfKanal, d.kopfWarOffen);
-    }
-    Liste(const Liste&) = delete;
-    Liste& operator=(const Liste&) = delete;
-
-    zk::ListenDateien d;
+struct Liste : ListenBefehleTest::Liste {
+    explicit Liste(const QString& projekt)
+        : ListenBefehleTest::Liste(projekt, modZk4_01::DokumentArt::Rechnung) {}
 };
 
 class Projekt : public DialogeTest::Projekt {
