@@ -1,20 +1,12 @@
 #include "documents/core/DokumentListenBefehle.h"
 
-#include "base/core/AnsiCodec.h"
 #include "base/core/Clock.h"
 #include "base/core/QuickPak.h"
-#include "base/core/TextUtil.h"
-#include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChannelIo.h"
-#include "base/storage/KeyKinds.h"
-#include "base/storage/KeyedFile.h"
-#include "base/storage/KeyedRecordInsert.h"
-#include "base/storage/RecordCheck.h"
-#include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentKopf.h"
-#include "documents/core/DokumentSchluessel.h"
 #include "documents/core/DruckOptionen.h"
+#include "documents/core/KopfDateiSchritte.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/ListenArtTexte.h"
 
@@ -46,31 +38,27 @@ const modZk4_01::DokumentArtInfo& DokumentListenBefehle::art() const {
     return ListenArtTexte::Info(dateien_.art);
 }
 
+KopfDateiArt DokumentListenBefehle::DateiArt() const {
+    return {art().schluesselArt, art().satzLaenge,
+            QString::fromUtf8(ListenArtTexte::Von(dateien_.art).nummerWort), modul_,
+            umgebung_.nummerInSchluesselForm};
+}
+
 bool DokumentListenBefehle::KopfBytesLesen(ListenZeile& zeile, QByteArray& satz) const {
-    if (zk::QPRTrim(zeile.nummer).isEmpty() || dateien_.kopfKanal < 1) return false;
     // Another desk may insert or delete documents all the time, moving this
     // one: the check of the number and the read stand under one read lock, so
     // the record read is the one holding the number.
-    const zk::storage::HeldKey schluessel = DokumentSchluessel::Gehalten(art(), zeile.nummer);
-    switch (zk::storage::ReadCheckedRecord(dateien_.kopfKanal, zeile.satzNr, schluessel, satz)) {
-        case zk::storage::CheckedRead::Found: return true;
-        case zk::storage::CheckedRead::Gone: return false;
-        case zk::storage::CheckedRead::Failed: break;
-    }
-    BIBModul01::Trace1(modul_, QStringLiteral("KopfLesen: {1} nicht lesbar"), zeile.nummer, 2);
-    return false;
+    const KopfDateiArt a = DateiArt();
+    const KopfDateiSchritte schritte(a, umgebung_, dateien_.kopfKanal, dateien_.kopfPfad(), dateien_.letzter);
+    return schritte.Lesen(zeile, satz, QStringLiteral("KopfLesen"));
 }
 
 QString DokumentListenBefehle::NummerVorschlag() const {
-    qint32 letzter = 0;
-    if (!BIBModul01::DB_GetIndex(letzter, dateien_.kopfKanal)) return {};
-    if (letzter < modZk4_01::kErsterDokumentSatz) return QStringLiteral("0001");
-    QByteArray satz;
-    if (!zk::storage::GetRecord(dateien_.kopfKanal, letzter, satz).ok()) return {};
-    const modZk4_01::DokumentKopf kopf(art(), satz);
-    const QString naechste = zk::QPRTrim(zk::Sequence(kopf.text(modZk4_01::KopfRolle::Nr)));
-    // A number that outgrew its field would be cut on insertion: no proposal.
-    return naechste.size() > DokumentListenBefehleDetail::NummerLaenge(art()) ? QString() : naechste;
+    const KopfDateiArt a = DateiArt();
+    const KopfDateiSchritte schritte(a, umgebung_, dateien_.kopfKanal, dateien_.kopfPfad(), dateien_.letzter);
+    return schritte.NummerVorschlag([this](const QByteArray& satz) {
+        return modZk4_01::DokumentKopf(art(), satz).text(modZk4_01::KopfRolle::Nr);
+    });
 }
 
 std::optional<QString> DokumentListenBefehle::FreieNummer(const QString& caption, AnlegenErgebnis& ergebnis) {
@@ -87,47 +75,19 @@ std::optional<QString> DokumentListenBefehle::FreieNummer(const QString& caption
     return NummerPruefen(nummer, ergebnis);
 }
 
-std::optional<QString> DokumentListenBefehle::NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis) {
-    nummer = nummer.trimmed().left(DokumentListenBefehleDetail::NummerLaenge(art())).trimmed();
-    if (nummer.isEmpty()) return std::nullopt;
-    if (umgebung_.nummerInSchluesselForm) nummer = zk::storage::InsertionKeyText(nummer);
-    ergebnis.nummer = nummer;
-
+std::optional<QString> DokumentListenBefehle::NummerPruefen(const QString& nummer,
+                                                            AnlegenErgebnis& ergebnis) {
     // Documents another user inserted meanwhile count.
-    LetztenLesen();
-    QString schluessel = nummer;
-    qint32 satzNr = 0;
-    bool gefunden = false;
-    if (!BIBModul01::DB_Seek(schluessel, dateien_.letzter, art().schluesselArt, dateien_.kopfKanal, satzNr,
-                             gefunden))
-        return std::nullopt;
-    if (gefunden) {
-        fragen().messageBox({QString::fromUtf8(ListenArtTexte::Von(dateien_.art).nummerWort) +
-                                 QStringLiteral(" ´") + zk::QPRTrim(nummer) +
-                                 QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
-                             QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
-        ergebnis.vorhanden = true;
-        return std::nullopt;
-    }
-    return nummer;
+    const KopfDateiArt a = DateiArt();
+    KopfDateiSchritte schritte(a, umgebung_, dateien_.kopfKanal, dateien_.kopfPfad(), dateien_.letzter);
+    return schritte.NummerPruefen(nummer, ergebnis);
 }
 
-void DokumentListenBefehle::Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis) {
-    const zk::storage::KeyedInsertion e =
-        zk::storage::InsertKeyedRecord(dateien_.kopfKanal, art().schluesselArt, nummer, kopf);
-    switch (e.outcome) {
-        case zk::storage::KeyedInsert::Inserted:
-            ergebnis.nummer = zk::QPRTrim(nummer);
-            ergebnis.satzNr = e.recNo;
-            dateien_.letzter = e.last;
-            return;
-        case zk::storage::KeyedInsert::KeyExists:
-            // The storage layer found it after all and has said so (text 18990).
-            ergebnis.vorhanden = true;
-            break;
-        case zk::storage::KeyedInsert::Failed: break;
-    }
-    if (e.last > 0) dateien_.letzter = e.last;
+void DokumentListenBefehle::Einfuegen(const QString& nummer, const QByteArray& kopf,
+                                      AnlegenErgebnis& ergebnis) {
+    const KopfDateiArt a = DateiArt();
+    KopfDateiSchritte schritte(a, umgebung_, dateien_.kopfKanal, dateien_.kopfPfad(), dateien_.letzter);
+    schritte.Einfuegen(nummer, kopf, ergebnis);
 }
 
 AnlegenErgebnis DokumentListenBefehle::Anlegen(const QString& caption, const KopfFuellen& fuellen) {

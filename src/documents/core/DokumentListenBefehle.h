@@ -27,6 +27,7 @@
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentListenFenster.h"
+#include "documents/core/KopfDateiSchritte.h"
 #include "documents/core/ListenBefehlsTypen.h"
 
 namespace modZk4_01 {
@@ -152,14 +153,17 @@ private:
     // what happened otherwise.
     std::optional<QString> FreieNummer(const QString& caption, AnlegenErgebnis& ergebnis);
     // Checks that `nummer` (as entered) is free; the number when it is.
-    std::optional<QString> NummerPruefen(QString nummer, AnlegenErgebnis& ergebnis);
+    std::optional<QString> NummerPruefen(const QString& nummer, AnlegenErgebnis& ergebnis);
     // Inserts a new header with the kind's defaults for `nummer`, completed by `fuellen`.
     void NeuEinfuegen(const QString& nummer, AnlegenErgebnis& ergebnis, const KopfFuellen& fuellen);
     // Inserts the whole header `kopf` for `nummer` at its sorted place.
-    void Einfuegen(QString nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis);
+    void Einfuegen(const QString& nummer, const QByteArray& kopf, AnlegenErgebnis& ergebnis);
     // Deletes the document of `zeile` unless it is locked; true when deleted.
     bool LoeschSchritt(const ListenZeile& zeile);
     QString SperrBuchstabe() const;  // "A" for quotes, "G" for orders, ...
+    // The header file's steps (KopfDateiSchritte) with the kind's key kind,
+    // record length and number word.
+    KopfDateiArt DateiArt() const;
 
     QString modul_;
 };
