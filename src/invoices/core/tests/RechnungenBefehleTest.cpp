@@ -199,6 +199,8 @@ TEST_F(RechnungenBefehleTest, DeleteUnderTheInvoicingLaw) {
         bool letzteVersandt;
         const char* meldung;  // the law's message, empty: the question is asked and answered Yes
         QStringList danach;
+        const char* sperre = "";        // the lock field of 0003
+        const char* sperrMeldung = "";  // the lock's message, after the question
     } faelle[] = {
         {"off, a middle one", false, {"0002"}, false, "", {"0001", "0003"}},
         {"off, several", false, {"0001", "0003"}, true, "", {"0002"}},
@@ -211,6 +213,37 @@ TEST_F(RechnungenBefehleTest, DeleteUnderTheInvoicingLaw) {
          false,
          "nur eine einzelne Rechnung",
          {"0001", "0002", "0003"}},
+        {"off, held by another user",
+         false,
+         {"0003"},
+         false,
+         "",
+         {"0001", "0002", "0003"},
+         "MAX",
+         "Satz wird momentan von ´MAX´ bearbeitet"},
+        {"off, several, one write-protected",
+         false,
+         {"0002", "0003"},
+         false,
+         "",
+         {"0001", "0003"},
+         "******",
+         "Satz ist schreibgeschützt!"},
+        {"on, the last unsent but held: the law lets it go, its lock keeps it",
+         true,
+         {"0003"},
+         false,
+         "",
+         {"0001", "0002", "0003"},
+         "MAX",
+         "Satz wird momentan von ´MAX´ bearbeitet"},
+        {"on, the last sent and held: the law refuses first",
+         true,
+         {"0003"},
+         true,
+         "nur die letzte Rechnung",
+         {"0001", "0002", "0003"},
+         "MAX"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -220,6 +253,7 @@ TEST_F(RechnungenBefehleTest, DeleteUnderTheInvoicingLaw) {
             const QString nr = QString::fromLatin1(n);
             rechnung(nr, [&](GLTyp::RechnungKopf& r) {
                 r.VersFlag = nr == QStringLiteral("0003") && f.letzteVersandt ? -1 : 0;
+                if (nr == QStringLiteral("0003")) r.Lock = QString::fromLatin1(f.sperre);
             });
         }
         gesetz(f.gesetz);
@@ -235,6 +269,7 @@ TEST_F(RechnungenBefehleTest, DeleteUnderTheInvoicingLaw) {
                                    : QStringLiteral("Rechnung ´") + f.zeilen.first() + QStringLiteral("´"),
                                zk::MsgAnswer::vbYes);
         if (*f.meldung) ui().expectMessage(QString::fromUtf8(f.meldung));
+        if (*f.sperrMeldung) ui().expectMessage(QString::fromUtf8(f.sperrMeldung));
         const zk::invoices::RechnungenLoeschErgebnis e =
             b.RechnungenLoeschen(markiert.front(), mehrere ? markiert : std::vector<zk::ListenZeile>{});
         ui().verifyAllUsed();
