@@ -88,10 +88,6 @@ public:
     // Reads the header of `zeile` checked by its number; `zeile.satzNr` follows it.
     bool KopfLesen(zk::ListenZeile& zeile, GLTyp::RechnungKopf& kopf) const;
 
-    // The project change every list runs.
-    using zk::DokumentListenBefehle::ProjektAuswaehlen;
-    using zk::DokumentListenBefehle::ProjektWechseln;
-
     const zk::ListenDateien& dateien() const { return dateien_; }
     zk::ListenDateien& dateien() { return dateien_; }
 
