@@ -5,16 +5,11 @@
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/DataLocks.h"
-#include "base/storage/KeyedSearch.h"
-#include "base/storage/LockedHeader.h"
-#include "base/storage/RecordFileStore.h"
-#include "base/storage/RecordMoves.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/DokumentListenBefehle.h"
 #include "documents/core/DokumentSchluessel.h"
+#include "documents/core/KopfDateiSchritte.h"
 #include "documents/core/ListenArtTexte.h"
 #include "documents/core/Sperren.h"
 
@@ -22,36 +17,30 @@ namespace zk {
 
 DokumentListenBefehle::Loeschung DokumentListenBefehle::GeprueftLoeschen(const ListenZeile& zeile,
                                                                          const LoeschRegel& regel) const {
-    namespace S = zk::storage;
     const modZk4_01::DokumentArtInfo& a = art();
-    const qint16 kanal = dateien_.kopfKanal;
-    const QString pfad = dateien_.kopfPfad();
-    const S::HeldKey schluessel = DokumentSchluessel::Gehalten(a, zeile.nummer);
-    qint32 satzNr = zeile.satzNr;
-    const S::StructureLock lock(kanal);
-    if (!lock.ok()) return {};
-    const qint16 laenge = a.satzLaenge;
-    qint32 letzter = 0;
-    qint64 groesse = 0;
-    if (!S::LockedLastRecord(kanal, pfad, modZk4_01::kErsterDokumentSatz, laenge, letzter, groesse))
-        return {};
-    QByteArray satz;
-    const auto liest = [&](qint32 nr) { return S::GetRecord(kanal, nr, satz).ok(); };
-    const auto traegt = [&] { return satz.mid(schluessel.offset, schluessel.length) == schluessel.key; };
-    if (satzNr < modZk4_01::kErsterDokumentSatz || satzNr > letzter || !liest(satzNr) || !traegt()) {
-        S::SeekOutcome o;
-        const S::KeyRange bereich{modZk4_01::kErsterDokumentSatz, schluessel.offset, schluessel.length};
-        if (!S::BinarySearch(kanal, bereich, schluessel.key, letzter, false, o).ok()) return {};
-        if (!o.found) return {LoeschAusgang::Fehlt, {}};
-        satzNr = o.recNo;
-        if (!liest(satzNr) || !traegt()) return {};
+    Loeschung l;
+    // The kind's rule, then the lock field, looked at under the file's lock;
+    // the messages come after it is released.
+    const KopfLoeschPruefung pruefen = [&](qint32 satzNr, qint32 letzter, const QByteArray& satz) {
+        if (regel && !regel(satzNr, letzter, satz)) {
+            l.ausgang = LoeschAusgang::Abgelehnt;
+            return KopfLoeschAusgang::Behalten;
+        }
+        const QString sperre =
+            zk::QPRTrim(modZk4_01::DokumentKopf(a, satz).text(modZk4_01::KopfRolle::Sperre));
+        if (!modZk4_01::SatzGesperrt(sperre)) return KopfLoeschAusgang::Geloescht;
+        l.ausgang = LoeschAusgang::Gesperrt;
+        l.sperre = sperre;
+        return KopfLoeschAusgang::Behalten;
+    };
+    switch (KopfGeprueftLoeschen(dateien_.kopfKanal, dateien_.kopfPfad(), a.satzLaenge, zeile.satzNr,
+                                 DokumentSchluessel::Gehalten(a, zeile.nummer), pruefen)) {
+        case KopfLoeschAusgang::Geloescht: return {LoeschAusgang::Geloescht, {}};
+        case KopfLoeschAusgang::Behalten: return l;
+        case KopfLoeschAusgang::Fehlt: return {LoeschAusgang::Fehlt, {}};
+        case KopfLoeschAusgang::Fehler: break;
     }
-    if (regel && !regel(satzNr, letzter, satz)) return {LoeschAusgang::Abgelehnt, {}};
-    const QString sperre = zk::QPRTrim(modZk4_01::DokumentKopf(a, satz).text(modZk4_01::KopfRolle::Sperre));
-    if (modZk4_01::SatzGesperrt(sperre)) return {LoeschAusgang::Gesperrt, sperre};
-    const S::LockedFile datei{kanal, laenge, pfad, groesse};
-    if (!S::DeleteRecord(datei, letzter, satzNr)) return {};
-    return {LoeschAusgang::Geloescht, {}};
+    return {};
 }
 
 bool DokumentListenBefehle::LoeschSchritt(const ListenZeile& zeile) {

@@ -30,35 +30,39 @@ QByteArray Schluessel(const QString& nummer) {
     return zk::ToAnsi(BIBModul01::PadRight(nummer, kNrLaenge)).left(kNrLaenge);
 }
 
-// Deletes the record of key `schluessel` that `satzNr` held: the look at
-// the record, the search and the moves run under one structure lock, so no
-// other copy can move the record in between. False when it is gone or a
-// step failed.
-bool GeprueftLoeschen(qint16 kanal, const QString& pfad, qint16 satzLaenge, qint32 satzNr,
-                      const QByteArray& schluessel) {
+}  // namespace KopfDateiSchritteDetail
+
+KopfLoeschAusgang KopfGeprueftLoeschen(qint16 kanal, const QString& pfad, qint16 satzLaenge, qint32 satzNr,
+                                       const zk::storage::HeldKey& schluessel,
+                                       const KopfLoeschPruefung& pruefen) {
     namespace S = zk::storage;
     const S::StructureLock lock(kanal);
-    if (!lock.ok()) return false;
+    if (!lock.ok()) return KopfLoeschAusgang::Fehler;
     qint32 letzter = 0;
     qint64 groesse = 0;
     if (!S::LockedLastRecord(kanal, pfad, modZk4_01::kErsterDokumentSatz, satzLaenge, letzter, groesse))
-        return false;
+        return KopfLoeschAusgang::Fehler;
     QByteArray satz;
     const auto traegt = [&](qint32 nr) {
-        return S::GetRecord(kanal, nr, satz).ok() && satz.left(kNrLaenge) == schluessel;
+        return S::GetRecord(kanal, nr, satz).ok() &&
+               satz.mid(schluessel.offset, schluessel.length) == schluessel.key;
     };
     if (satzNr < modZk4_01::kErsterDokumentSatz || satzNr > letzter || !traegt(satzNr)) {
         S::SeekOutcome o;
-        const S::KeyRange bereich{modZk4_01::kErsterDokumentSatz, 0, kNrLaenge};
-        if (!S::BinarySearch(kanal, bereich, schluessel, letzter, false, o).ok() || !o.found) return false;
+        const S::KeyRange bereich{modZk4_01::kErsterDokumentSatz, schluessel.offset, schluessel.length};
+        if (!S::BinarySearch(kanal, bereich, schluessel.key, letzter, false, o).ok())
+            return KopfLoeschAusgang::Fehler;
+        if (!o.found) return KopfLoeschAusgang::Fehlt;
         satzNr = o.recNo;
-        if (!traegt(satzNr)) return false;
+        if (!traegt(satzNr)) return KopfLoeschAusgang::Fehler;
+    }
+    if (pruefen) {
+        const KopfLoeschAusgang a = pruefen(satzNr, letzter, satz);
+        if (a != KopfLoeschAusgang::Geloescht) return a;
     }
     const S::LockedFile datei{kanal, satzLaenge, pfad, groesse};
-    return S::DeleteRecord(datei, letzter, satzNr);
+    return S::DeleteRecord(datei, letzter, satzNr) ? KopfLoeschAusgang::Geloescht : KopfLoeschAusgang::Fehler;
 }
-
-}  // namespace KopfDateiSchritteDetail
 
 KopfDateiSchritte::KopfDateiSchritte(const KopfDateiArt& art, const BefehlsUmgebung& umgebung, qint16 kanal,
                                      QString pfad, qint32& letzter)
@@ -158,7 +162,9 @@ void KopfDateiSchritte::Einfuegen(QString nummer, const QByteArray& satz, Anlege
 bool KopfDateiSchritte::LoeschSchritt(const ListenZeile& zeile) {
     namespace D = KopfDateiSchritteDetail;
     if (zeile.satzNr < modZk4_01::kErsterDokumentSatz || zk::QPRTrim(zeile.nummer).isEmpty()) return false;
-    if (D::GeprueftLoeschen(kanal_, pfad_, art_.satzLaenge, zeile.satzNr, D::Schluessel(zeile.nummer)))
+    const zk::storage::HeldKey schluessel{D::Schluessel(zeile.nummer), 0, D::kNrLaenge};
+    if (KopfGeprueftLoeschen(kanal_, pfad_, art_.satzLaenge, zeile.satzNr, schluessel) ==
+        KopfLoeschAusgang::Geloescht)
         return true;
     BIBModul01::Trace1(art_.modul, QStringLiteral("Löschen: {1} nicht gelöscht"), zeile.nummer, 2);
     return false;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/storage/ChannelIo.h"
+#include "base/storage/RecordCheck.h"
 #include "documents/core/ListenBefehlsTypen.h"
 
 namespace zk {
@@ -44,6 +45,21 @@ bool SatzLesen(qint16 kanal, qint32 satzNr, Satz& satz) {
     satz = Satz::fromBytes(bytes);
     return true;
 }
+
+// What a checked delete came to: deleted, kept by the look at the record
+// (KopfLoeschPruefung), no longer there, or a step failed.
+enum class KopfLoeschAusgang { Geloescht, Behalten, Fehlt, Fehler };
+// The look at the record found before it goes: its record number, the
+// file's last record and its bytes; Geloescht lets it go, Behalten keeps it.
+using KopfLoeschPruefung =
+    std::function<KopfLoeschAusgang(qint32 satzNr, qint32 letzter, const QByteArray& satz)>;
+// Deletes the record of key `schluessel` that `satzNr` held in the open
+// header file `kanal` at `pfad`: the look at the record, the search, the
+// check `pruefen` and the moves run under one structure lock, so no other
+// copy can move the record or take it in between.
+KopfLoeschAusgang KopfGeprueftLoeschen(qint16 kanal, const QString& pfad, qint16 satzLaenge, qint32 satzNr,
+                                       const zk::storage::HeldKey& schluessel,
+                                       const KopfLoeschPruefung& pruefen = {});
 
 class KopfDateiSchritte {
 public:
