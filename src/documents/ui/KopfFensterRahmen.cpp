@@ -96,6 +96,14 @@ std::optional<bool> KopfFensterRahmen::grundTaste(QKeyEvent& k) {
     }
 }
 
+bool KopfFensterRahmen::fensterTaste(QKeyEvent& k) {
+    if (k.key() != Qt::Key_Escape)
+        return KopfFensterTeile::MenueTaste(*this, k, *menBA[0], *menBA[1], *menBA[3]);
+    if (KopfFensterTeile::Umschaltung(k) != Qt::NoModifier) return false;
+    if (!escReiter()) BIBModul01::EscEntladen(*this);
+    return true;
+}
+
 void KopfFensterRahmen::fokusMerken(QObject* o, const QWidget* leiste) {
     auto* w = qobject_cast<QWidget*>(o);
     if (w && w != leiste && w->parentWidget() != leiste && w->window() == window()) LetzterFokus_ = w;

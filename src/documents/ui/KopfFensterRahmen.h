@@ -109,8 +109,12 @@ protected:
         (void)k;
         return false;
     }
-    // The window's keys: true when taken.
-    virtual bool fensterTaste(QKeyEvent& k) = 0;
+    // The window's keys: true when taken. By default Esc (without a
+    // modifier) goes back a tab where escReiter() takes it, else unloads the
+    // window; F2, F3 and F9 are the "&Bearbeiten" items' (KopfFensterTeile::MenueTaste).
+    virtual bool fensterTaste(QKeyEvent& k);
+    // Esc's step back to another tab of the window: true when it was taken so.
+    virtual bool escReiter() { return false; }
     // The window's text controls, by their index.
     virtual std::span<zk::richtext::RichTextControl* const> texte() const { return {}; }
     // The index of the text control `o` (or its viewport) among texte(), -1

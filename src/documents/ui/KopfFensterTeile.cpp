@@ -416,7 +416,7 @@ bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction
     }
 }
 
-void EnterWeiter(qint16& keyCode, qint16& shift) {
+void EnterWeiter(int, qint16& keyCode, qint16& shift) {
     if (keyCode != 13) return;
     qint16 tab = 9;
     BIBModul01::SendeTaste(tab);
@@ -463,7 +463,7 @@ bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag) {
 
 void LeerenOderWeiter(qint16& keyCode, qint16& shift, const std::function<bool()>& leeren) {
     if (keyCode != 89 || shift != 2) {
-        EnterWeiter(keyCode, shift);
+        EnterWeiter(0, keyCode, shift);
     } else if (leeren()) {
         keyCode = 0;
         shift = 0;

@@ -184,8 +184,9 @@ Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k);
 // the key was taken.
 bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction& f3, QAction& f9);
 
-// Enter in a header box moves on to the next control; the key is swallowed.
-void EnterWeiter(qint16& keyCode, qint16& shift);
+// Enter in a header box (any box: the box's index is not asked) moves on
+// to the next control; the key is swallowed. A box's key handler as it stands.
+void EnterWeiter(int feld, qint16& keyCode, qint16& shift);
 
 // A menu key without a modifier (`mod`): its item `eintrag` runs when
 // enabled, and the key is taken either way. A key with a modifier is not.

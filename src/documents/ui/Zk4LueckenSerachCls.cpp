@@ -93,6 +93,12 @@ void Zk4LueckenSerachCls::KopfAnmelden(Art art, Zk4LueckenKopf* kopf) {
     koepfe_[LueckenD::Index(art)] = kopf;
 }
 
+Zk4LueckenKopf::~Zk4LueckenKopf() { LueckenAbmelden(); }
+
+void Zk4LueckenKopf::LueckenAbmelden() const {
+    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+}
+
 void Zk4LueckenSerachCls::KopfAbmelden(const Zk4LueckenKopf* kopf) {
     for (Zk4LueckenKopf*& k : koepfe_)
         if (k == kopf) k = nullptr;

@@ -41,9 +41,14 @@ public:
 // What the walk asks of a header window.
 class Zk4LueckenKopf {
 public:
-    virtual ~Zk4LueckenKopf() = default;
+    // A header window leaves the walk (LueckenAbmelden) when it goes.
+    virtual ~Zk4LueckenKopf();
     // Selects the head-text tab and gives its control (null when it has none).
     virtual zk::richtext::RichTextControl* LueckenKopftext() = 0;
+
+protected:
+    // Leaves the process-wide walk, when one is loaded.
+    void LueckenAbmelden() const;
 };
 
 class Zk4LueckenSerachCls {

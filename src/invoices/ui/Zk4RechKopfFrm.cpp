@@ -174,10 +174,9 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     namespace D = Zk4RechKopfFrmDetail;
     using L = D::L;
     auto* seite = new QWidget;
-    KopfFensterTeile::Feldboxen(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
-        QStringLiteral("RechnungKopf"), Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::Feldboxen(*seite, D::kFelder,
+                                *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
+                                QStringLiteral("RechnungKopf"), Im, KopfFensterTeile::EnterWeiter);
     const auto im = [this](int i) { return Im[size_t(i)]; };
     LNr = D::Wert(seite, "LNr", 1100);
     LBauVorh = D::Wert(seite, "LBauVorh", 1100);

@@ -124,9 +124,7 @@ private:
     void adressverwaltung() override;
     void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool textTaste(int k, QKeyEvent& taste) override;
-    bool fensterTaste(QKeyEvent& k) override;
     int feldIndex(const QObject* o) const override;
     std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;

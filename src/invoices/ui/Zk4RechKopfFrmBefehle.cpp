@@ -184,21 +184,6 @@ void Zk4RechKopfFrm::rechtschreibung(int k) {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4RechKopfFrm::fensterTaste(QKeyEvent& k) {
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
-    switch (k.key()) {
-        case Qt::Key_Escape:
-            if (mod != Qt::NoModifier) return false;
-            BIBModul01::EscEntladen(*this);
-            return true;
-        default: return KopfFensterTeile::MenueTaste(*this, k, *menBA[0], *menBA[1], *menBA[3]);
-    }
-}
-
-void Zk4RechKopfFrm::feldTaste(int, qint16& keyCode, qint16& shift) {
-    KopfFensterTeile::EnterWeiter(keyCode, shift);
-}
-
 bool Zk4RechKopfFrm::textTaste(int k, QKeyEvent& taste) {
     zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
     if (KopfFensterTeile::TextTaste(t, taste)) return true;

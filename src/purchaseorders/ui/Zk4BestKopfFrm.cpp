@@ -107,9 +107,8 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     resize(zk::DialogTwips::Zoomed(8800, 6000));
 }
 
-Zk4BestKopfFrm::~Zk4BestKopfFrm() {
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
-}
+// The walk is left by the walk's header part (Zk4LueckenKopf).
+Zk4BestKopfFrm::~Zk4BestKopfFrm() = default;
 
 void Zk4BestKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
@@ -146,9 +145,8 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     auto* seite = new QWidget;
     for (int i = 0; i < BestKopfWerte::kEingaben; ++i) {
         // The text fields are bound to the record; a date or a number box takes what it shows.
-        auto* box = KopfFensterTeile::Feldbox(
-            *seite, i, D::Code(i), D::Bindung(i), BestKopfFelder::Laenge(i),
-            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+        auto* box = KopfFensterTeile::Feldbox(*seite, i, D::Code(i), D::Bindung(i), BestKopfFelder::Laenge(i),
+                                              KopfFensterTeile::EnterWeiter);
         if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
         Im[size_t(i)] = box;
     }

@@ -115,12 +115,11 @@ private:
     void rechtschreibung(int k);
     void laenderSuchen(int block);
     void listeWaehlen(bool nehmen) override;
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool landTaste(int im, QKeyEvent& taste);
     // The country boxes' keys come before the window's.
     bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
     bool textTaste(int k, QKeyEvent& taste) override;
-    bool fensterTaste(QKeyEvent& k) override;
+    bool escReiter() override;
     int feldIndex(const QObject* o) const override;
     std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void textFokus(int k);

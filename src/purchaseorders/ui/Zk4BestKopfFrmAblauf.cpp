@@ -262,7 +262,7 @@ void Zk4BestKopfFrm::entladen() {
         (void)KopfSpeichern(Zk4BestKopfLogik::Anlass::Schliessen);
     }
     logik_->schliessen();
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+    LueckenAbmelden();
     BIBModul01::L_FormLayoutSpeichern(*this);
     // The customer overview keeps its address editor.
     if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) adressverwaltung_.reset();

@@ -160,22 +160,10 @@ void Zk4BestKopfFrm::rechtschreibung(int k) {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4BestKopfFrm::fensterTaste(QKeyEvent& k) {
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
-    switch (k.key()) {
-        case Qt::Key_Escape:
-            if (mod != Qt::NoModifier) return false;
-            if (aktuellerTab() != BestKopfRegeln::kTabKopfdaten)
-                TabWaehlen(BestKopfRegeln::kTabKopfdaten);
-            else
-                BIBModul01::EscEntladen(*this);
-            return true;
-        default: return KopfFensterTeile::MenueTaste(*this, k, *menBA[0], *menBA[1], *menBA[3]);
-    }
-}
-
-void Zk4BestKopfFrm::feldTaste(int, qint16& keyCode, qint16& shift) {
-    KopfFensterTeile::EnterWeiter(keyCode, shift);
+bool Zk4BestKopfFrm::escReiter() {
+    if (aktuellerTab() == BestKopfRegeln::kTabKopfdaten) return false;
+    TabWaehlen(BestKopfRegeln::kTabKopfdaten);
+    return true;
 }
 
 bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {

@@ -114,9 +114,8 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) 
     resize(zk::DialogTwips::Zoomed(8600, 6700));
 }
 
-Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() {
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
-}
+// The walk is left by the walk's header part (Zk4LueckenKopf).
+Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() = default;
 
 void Zk4AnbotsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();

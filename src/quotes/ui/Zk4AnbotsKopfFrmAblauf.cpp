@@ -258,7 +258,7 @@ void Zk4AnbotsKopfFrm::entladen() {
         (void)KopfSpeichern(AnbotsKopfLogik::Anlass::Schliessen);
     }
     logik_->schliessen();
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+    LueckenAbmelden();
     BIBModul01::L_FormLayoutSpeichern(*this);
     // The address editor goes with this window, unless the customer overview uses it.
     if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {

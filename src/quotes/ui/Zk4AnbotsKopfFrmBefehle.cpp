@@ -201,18 +201,10 @@ void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4AnbotsKopfFrm::fensterTaste(QKeyEvent& k) {
-    const Qt::KeyboardModifiers mod = Zk4AnbotsKopfFrmBefehleDetail::Umschaltung(k);
-    switch (k.key()) {
-        case Qt::Key_Escape:
-            if (mod != Qt::NoModifier) return false;
-            if (aktuellerTab() == AnbotsKopfRegeln::kTabKopfdaten)
-                BIBModul01::EscEntladen(*this);
-            else
-                TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-            return true;
-        default: return KopfFensterTeile::MenueTaste(*this, k, *menBA[0], *menBA[1], *menBA[3]);
-    }
+bool Zk4AnbotsKopfFrm::escReiter() {
+    if (aktuellerTab() == AnbotsKopfRegeln::kTabKopfdaten) return false;
+    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
+    return true;
 }
 
 // A box's keys after the shared rules of input boxes.

@@ -95,9 +95,8 @@ Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : KopfFensterRahmen(pare
     resize(zk::DialogTwips::Zoomed(9400, 6500));
 }
 
-Zk4AuftragsKopfFrm::~Zk4AuftragsKopfFrm() {
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
-}
+// The walk is left by the walk's header part (Zk4LueckenKopf).
+Zk4AuftragsKopfFrm::~Zk4AuftragsKopfFrm() = default;
 
 void Zk4AuftragsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
@@ -152,10 +151,9 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
     auto* rundung = new QLabel(QStringLiteral("Rundung"), seite);
     rundung->setObjectName(QStringLiteral("L_Rundung"));
-    KopfFensterTeile::Feldboxen(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Auftrag),
-        QStringLiteral("AuftragKopf"), Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::Feldboxen(*seite, D::kFelder,
+                                *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Auftrag),
+                                QStringLiteral("AuftragKopf"), Im, KopfFensterTeile::EnterWeiter);
     for (int i : {0, 2, 3}) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));

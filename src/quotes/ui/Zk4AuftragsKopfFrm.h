@@ -108,9 +108,8 @@ private:
     void rechtschreibungWerkzeug() override;
     void rechtschreibung(int k);
     void listeWaehlen(bool nehmen) override;
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool textTaste(int k, QKeyEvent& taste) override;
-    bool fensterTaste(QKeyEvent& k) override;
+    bool escReiter() override;
     int feldIndex(const QObject* o) const override;
     std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;

@@ -182,6 +182,6 @@ void Zk4AuftragsKopfFrm::entladen() {
     // Closing cannot be stopped: a failed save has been told by the logic or the storage layer.
     if (geladen_ && !verloren_) (void)KopfSpeichern(AuftragsKopfLogik::Anlass::Schliessen);
     logik_->schliessen();
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
+    LueckenAbmelden();
     abmelden();
 }

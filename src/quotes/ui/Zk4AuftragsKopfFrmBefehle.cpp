@@ -154,22 +154,11 @@ void Zk4AuftragsKopfFrm::rechtschreibung(int k) {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4AuftragsKopfFrm::fensterTaste(QKeyEvent& k) {
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
-    switch (k.key()) {
-        case Qt::Key_Escape:
-            if (mod != Qt::NoModifier) return false;
-            if (aktuellerTab() == AnbotsKopfRegeln::kTabNotizen)
-                TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-            else
-                BIBModul01::EscEntladen(*this);
-            return true;
-        default: return KopfFensterTeile::MenueTaste(*this, k, *menBA[0], *menBA[1], *menBA[3]);
-    }
-}
-
-void Zk4AuftragsKopfFrm::feldTaste(int, qint16& keyCode, qint16& shift) {
-    KopfFensterTeile::EnterWeiter(keyCode, shift);
+bool Zk4AuftragsKopfFrm::escReiter() {
+    // Only the notes go back to the header data; Esc on the others unloads.
+    if (aktuellerTab() != AnbotsKopfRegeln::kTabNotizen) return false;
+    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
+    return true;
 }
 
 bool Zk4AuftragsKopfFrm::textTaste(int k, QKeyEvent& taste) {
