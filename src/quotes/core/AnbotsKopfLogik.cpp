@@ -16,22 +16,35 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfBausteine.h"
+#include "documents/core/KopfBoxen.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
-#include "ui/core/InputMaskRules.h"
 
 namespace AnbotsKopfLogikDetail {
 
 const KopfBausteine::KopfNamen kNamen{QStringLiteral("AnbotsKopfLogik"), QStringLiteral("Anbot"),
                                       QStringLiteral("Das Anbot"), 28662, 28661};
-using KopfBausteine::Datum;
-using KopfBausteine::kFaktorFormat;
-using KopfBausteine::kProzentFormat;
-using KopfBausteine::kRundungen;
 using KopfBausteine::Rechts;
-using KopfBausteine::Tag;
-using KopfBausteine::Zahl;
+
+// The boxes by their fields.
+using KopfBoxen::Art;
+using Box = KopfBoxen::Box;
+using L = AnbotsKopfLogik;
+constexpr Box kBoxen[] = {
+    {"Tit", L::ImTit, Art::Text},         {"BauVorh", L::ImBauVorh, Art::Text},
+    {"Zei", L::ImZei, Art::Text},         {"AOrt", L::ImAOrt, Art::Text},
+    {"Dat", L::ImDat, Art::Tag},          {"ZusNr", L::ImFreigVon, Art::Text},
+    {"ZusDat", L::ImFreigAm, Art::Tag},   {"EriDat", L::ImEriDat, Art::Tag},
+    {"KdNr", L::ImKdNr, Art::Text},       {"Adr1", L::ImAdr1, Art::Text},
+    {"Adr2", L::ImAdr2, Art::Text},       {"Adr3", L::ImAdr3, Art::Text},
+    {"Adr4", L::ImNam3, Art::Text},       {"Str", L::ImStr, Art::Text},
+    {"Plz", L::ImPlz, Art::Text},         {"Ort1", L::ImOrt1, Art::Text},
+    {"Ort2", L::ImOrt2, Art::Text},       {"LandID", L::ImLandID, Art::Text},
+    {"ZuLo", L::ImZuLo, Art::Prozent},    {"ZuSo", L::ImZuSo, Art::Prozent},
+    {"Mwst", L::ImMwst, Art::Prozent},    {"FWaeh", L::ImFremdWaeh, Art::Text},
+    {"FWaehF", L::ImFaktor, Art::Faktor},
+};
 
 // The chains of the head text and the notes.
 constexpr zk::KopfLogikBasis::TextKette kTextKetten[2] = {{"a", "PtrTxA"}, {"n", "PtrNotiz"}};
@@ -65,36 +78,13 @@ AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
     const KopfBausteine::Felder kf{k};
     werte = AnbotsKopfWerte{};
     werte.L2 = k.text(k.feld("Nr"));
-    werte.Im[ImTit] = kf.t("Tit");
-    werte.Im[ImBauVorh] = kf.t("BauVorh");
+    KopfBoxen::Lesen(k, D::kBoxen, werte.Im);
     werte.L18 = BauvorhabenName(werte.Im[ImBauVorh]);
-    werte.Im[ImZei] = kf.t("Zei");
-    werte.Im[ImAOrt] = kf.t("AOrt");
-    werte.Im[ImDat] = D::Datum(kf.i32("Dat"));
-    werte.Cmb1[CmbStat] = kf.i16("Stat");
-    werte.Im[ImFreigVon] = kf.t("ZusNr");
-    werte.Im[ImFreigAm] = D::Datum(kf.i32("ZusDat"));
-    werte.Im[ImEriDat] = D::Datum(kf.i32("EriDat"));
-    werte.Im[ImKdNr] = kf.t("KdNr");
-    werte.Im[ImAdr1] = kf.t("Adr1");
-    werte.Im[ImAdr2] = kf.t("Adr2");
-    werte.Im[ImAdr3] = kf.t("Adr3");
-    werte.Im[ImNam3] = kf.t("Adr4");
-    werte.Im[ImStr] = kf.t("Str");
-    werte.Im[ImPlz] = kf.t("Plz");
-    werte.Im[ImOrt1] = kf.t("Ort1");
-    werte.Im[ImOrt2] = kf.t("Ort2");
-    werte.Im[ImLandID] = kf.t("LandID");
     werte.L21 = LaenderName(werte.Im[ImLandID]);
-    werte.Im[ImZuLo] = InputMaskRules::FormatZahl(kf.f64("ZuLo"), D::kProzentFormat);
-    werte.Im[ImZuSo] = InputMaskRules::FormatZahl(kf.f64("ZuSo"), D::kProzentFormat);
-    werte.Im[ImMwst] = InputMaskRules::FormatZahl(kf.f64("Mwst"), D::kProzentFormat);
     werte.L22 = zk::currentProject().gProjWaehrung;
-    werte.Im[ImFremdWaeh] = kf.t("FWaeh");
-    werte.Im[ImFaktor] = InputMaskRules::FormatZahl(kf.f64("FWaehF"), D::kFaktorFormat);
+    werte.Cmb1[CmbStat] = kf.i16("Stat");
     werte.Cmb1[CmbPa] = kf.i16("pa");
-    const qint16 rund = kf.i16("Rund");
-    werte.Cmb1[CmbRund] = rund >= 0 && rund < D::kRundungen ? rund : 0;
+    werte.Cmb1[CmbRund] = KopfBoxen::Rundung(kf.i16("Rund"));
     werte.Chk = kf.i16("RabJN") != 0 ? 1 : 0;
     werte.Chk1 = kf.i16("RabShow") != 0 ? 1 : 0;
     // Showing a discount needs calculating it.
@@ -115,38 +105,9 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
     if (const Gespeichert da = NochDa(); da != Gespeichert::Ja) return da;
 
     modZk4_01::DokumentKopf neu = *kopf();
-    const auto text = [&neu, &werte](const char* feld, int im) { neu.setText(neu.feld(feld), werte.Im[im]); };
-    const auto tag = [&neu, &werte](const char* feld, int im) {
-        neu.setI32(neu.feld(feld), D::Tag(werte.Im[im]));
-    };
-    const auto zahl = [&neu, &werte](const char* feld, int im) {
-        neu.setF64(neu.feld(feld), D::Zahl(werte.Im[im]));
-    };
+    KopfBoxen::Schreiben(neu, D::kBoxen, werte.Im);
     const auto i16 = [&neu](const char* feld, int wert) { neu.setI16(neu.feld(feld), qint16(wert)); };
-    text("Tit", ImTit);
-    text("BauVorh", ImBauVorh);
-    text("Zei", ImZei);
-    text("AOrt", ImAOrt);
-    tag("Dat", ImDat);
     i16("Stat", werte.Cmb1[CmbStat]);
-    text("ZusNr", ImFreigVon);
-    tag("ZusDat", ImFreigAm);
-    tag("EriDat", ImEriDat);
-    text("KdNr", ImKdNr);
-    text("Adr1", ImAdr1);
-    text("Adr2", ImAdr2);
-    text("Adr3", ImAdr3);
-    text("Adr4", ImNam3);
-    text("Str", ImStr);
-    text("Plz", ImPlz);
-    text("Ort1", ImOrt1);
-    text("LandID", ImLandID);
-    text("Ort2", ImOrt2);
-    zahl("ZuLo", ImZuLo);
-    zahl("ZuSo", ImZuSo);
-    zahl("Mwst", ImMwst);
-    text("FWaeh", ImFremdWaeh);
-    zahl("FWaehF", ImFaktor);
     i16("pa", werte.Cmb1[CmbPa]);
     i16("Rund", werte.Cmb1[CmbRund]);
     i16("RabJN", -werte.Chk);

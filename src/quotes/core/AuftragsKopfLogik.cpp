@@ -7,12 +7,30 @@
 #include "base/core/CurrentProject.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfBausteine.h"
-#include "ui/core/InputMaskRules.h"
+#include "documents/core/KopfBoxen.h"
 
 namespace AuftragsKopfLogikDetail {
 
 const KopfBausteine::KopfNamen kNamen{QStringLiteral("AuftragsKopfLogik"), QStringLiteral("Auftrag"),
                                       QStringLiteral("Der Auftrag"), 28821, 28820};
+
+// The boxes by their fields.
+using KopfBoxen::Art;
+using Box = KopfBoxen::Box;
+using L = AuftragsKopfLogik;
+constexpr Box kBoxen[] = {
+    {"Tit", L::ImTit, Art::Text},         {"BauVorh", L::ImBauVorh, Art::Text},
+    {"Zei", L::ImZei, Art::Text},         {"AOrt", L::ImAOrt, Art::Text},
+    {"Dat", L::ImDat, Art::Tag},          {"KdNr", L::ImKdNr, Art::Text},
+    {"UIDNr", L::ImUIDNr, Art::Text},     {"Adr1", L::ImAdr1, Art::Text},
+    {"Adr2", L::ImAdr2, Art::Text},       {"Adr3", L::ImAdr3, Art::Text},
+    {"Adr4", L::ImAdr4, Art::Text},       {"Str", L::ImStr, Art::Text},
+    {"Plz", L::ImPlz, Art::Text},         {"Ort1", L::ImOrt1, Art::Text},
+    {"Ort2", L::ImOrt2, Art::Text},       {"LandID", L::ImLandID, Art::Text},
+    {"ZuLo", L::ImZuLo, Art::Prozent},    {"ZuSo", L::ImZuSo, Art::Prozent},
+    {"Mwst", L::ImMwst, Art::Prozent},    {"FWaeh", L::ImFremdWaeh, Art::Text},
+    {"FWaehF", L::ImFaktor, Art::Faktor},
+};
 
 // The chains of the head text and the notes.
 constexpr zk::KopfLogikBasis::TextKette kTextKetten[2] = {{"d", "PtrTxD"}, {"e", "PtrTxE"}};
@@ -42,35 +60,14 @@ AuftragsKopfLogik::Geladen AuftragsKopfLogik::KopfLesen(AuftragsKopfWerte& werte
     const KopfBausteine::Felder kf{k};
     werte = AuftragsKopfWerte{};
     werte.L1 = k.text(k.feld("Nr"));
-    werte.Im[ImTit] = kf.t("Tit");
-    werte.Im[ImBauVorh] = kf.t("BauVorh");
+    KopfBoxen::Lesen(k, D::kBoxen, werte.Im);
     werte.L4 = BauvorhabenName(werte.Im[ImBauVorh]);
-    werte.Im[ImZei] = kf.t("Zei");
-    werte.Im[ImAOrt] = kf.t("AOrt");
-    werte.Im[ImDat] = B::Datum(k.i32(k.feld("Dat")));
+    werte.L15 = LaenderName(werte.Im[ImLandID]);
+    werte.L22 = zk::currentProject().gProjWaehrung;
     werte.Cmb1[CmbStat] = kf.i16("Stat");
     statusBeimLaden_ = werte.Cmb1[CmbStat];
-    werte.Im[ImKdNr] = kf.t("KdNr");
-    werte.Im[ImUIDNr] = kf.t("UIDNr");
-    werte.Im[ImAdr1] = kf.t("Adr1");
-    werte.Im[ImAdr2] = kf.t("Adr2");
-    werte.Im[ImAdr3] = kf.t("Adr3");
-    werte.Im[ImAdr4] = kf.t("Adr4");
-    werte.Im[ImStr] = kf.t("Str");
-    werte.Im[ImPlz] = kf.t("Plz");
-    werte.Im[ImOrt1] = kf.t("Ort1");
-    werte.Im[ImOrt2] = kf.t("Ort2");
-    werte.Im[ImLandID] = kf.t("LandID");
-    werte.L15 = LaenderName(werte.Im[ImLandID]);
-    werte.Im[ImZuLo] = InputMaskRules::FormatZahl(kf.f64("ZuLo"), B::kProzentFormat);
-    werte.Im[ImZuSo] = InputMaskRules::FormatZahl(kf.f64("ZuSo"), B::kProzentFormat);
-    werte.Im[ImMwst] = InputMaskRules::FormatZahl(kf.f64("Mwst"), B::kProzentFormat);
-    werte.L22 = zk::currentProject().gProjWaehrung;
-    werte.Im[ImFremdWaeh] = kf.t("FWaeh");
-    werte.Im[ImFaktor] = InputMaskRules::FormatZahl(kf.f64("FWaehF"), B::kFaktorFormat);
     werte.Cmb1[CmbPa] = kf.i16("pa");
-    const qint16 rund = kf.i16("Rund");
-    werte.Cmb1[CmbRund] = rund >= 0 && rund < B::kRundungen ? rund : 0;
+    werte.Cmb1[CmbRund] = KopfBoxen::Rundung(kf.i16("Rund"));
     werte.Chk[0] = kf.i16("RabJN") != 0 ? 1 : 0;
     werte.Chk[1] = kf.i16("RabShow") != 0 && werte.Chk[0] == 1 ? 1 : 0;
 
@@ -95,33 +92,9 @@ AuftragsKopfLogik::Gespeichert AuftragsKopfLogik::KopfSchreiben(const AuftragsKo
     if (const Gespeichert da = NochDa(); da != Gespeichert::Ja) return da;
 
     modZk4_01::DokumentKopf neu = *kopf();
-    const auto text = [&neu, &werte](const char* feld, int im) { neu.setText(neu.feld(feld), werte.Im[im]); };
-    const auto zahl = [&neu, &werte](const char* feld, int im) {
-        neu.setF64(neu.feld(feld), B::Zahl(werte.Im[im]));
-    };
+    KopfBoxen::Schreiben(neu, D::kBoxen, werte.Im);
     const auto i16 = [&neu](const char* feld, int wert) { neu.setI16(neu.feld(feld), qint16(wert)); };
-    text("Tit", ImTit);
-    text("BauVorh", ImBauVorh);
-    text("Zei", ImZei);
-    text("AOrt", ImAOrt);
-    neu.setI32(neu.feld("Dat"), B::Tag(werte.Im[ImDat]));
     i16("Stat", werte.Cmb1[CmbStat]);
-    text("KdNr", ImKdNr);
-    text("UIDNr", ImUIDNr);
-    text("Adr1", ImAdr1);
-    text("Adr2", ImAdr2);
-    text("Adr3", ImAdr3);
-    text("Adr4", ImAdr4);
-    text("Str", ImStr);
-    text("Plz", ImPlz);
-    text("Ort1", ImOrt1);
-    text("Ort2", ImOrt2);
-    text("LandID", ImLandID);
-    zahl("ZuLo", ImZuLo);
-    zahl("ZuSo", ImZuSo);
-    zahl("Mwst", ImMwst);
-    text("FWaeh", ImFremdWaeh);
-    zahl("FWaehF", ImFaktor);
     i16("pa", werte.Cmb1[CmbPa]);
     i16("Rund", werte.Cmb1[CmbRund]);
     i16("RabJN", -werte.Chk[0]);
