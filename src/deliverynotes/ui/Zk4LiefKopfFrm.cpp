@@ -154,13 +154,7 @@ QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     frm[2] = blockRahmen(QStringLiteral("Lieferant"), D::K::ImAKdNr, D::K::ImALandID, 18, 2, false);
     frm[2]->setObjectName(QStringLiteral("frm_2"));
 
-    auto* g = new QGridLayout(seite);
-    g->addWidget(frm[0], 0, 0, 1, 2);
-    g->addWidget(frm[1], 1, 0);
-    g->addWidget(frm[2], 1, 1);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(1, 1);
-    g->setRowStretch(1, 1);
+    KopfFensterTeile::RahmenAnordnen(*seite, *frm[0], *frm[1], *frm[2], 1, 1);
     return seite;
 }
 

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -414,6 +417,27 @@ bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction
             return true;
         default: return false;
     }
+}
+
+void ZuschlaegeAbschliessen(QGridLayout& c, int r, zk::MaskedLineEdit& lohn, zk::MaskedLineEdit& sonstiges,
+                            QCheckBox& a, QCheckBox& b) {
+    lohn.setProzent(true);
+    sonstiges.setProzent(true);
+    c.addWidget(&a, r++, 0, 1, 2);
+    c.addWidget(&b, r++, 0, 1, 2);
+    c.setColumnStretch(1, 1);
+    c.setRowStretch(r, 1);
+}
+
+void RahmenAnordnen(QWidget& seite, QGroupBox& oben, QGroupBox& links, QGroupBox& rechts, int linksAnteil,
+                    int rechtsAnteil) {
+    auto* g = new QGridLayout(&seite);
+    g->addWidget(&oben, 0, 0, 1, 2);
+    g->addWidget(&links, 1, 0);
+    g->addWidget(&rechts, 1, 1);
+    g->setColumnStretch(0, linksAnteil);
+    g->setColumnStretch(1, rechtsAnteil);
+    g->setRowStretch(1, 1);
 }
 
 void EnterWeiter(int, qint16& keyCode, qint16& shift) {

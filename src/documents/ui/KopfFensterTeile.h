@@ -22,6 +22,8 @@
 
 #include "documents/ui/KopfFensterKlassen.h"
 
+class QGridLayout;
+
 class ADRV3Cls;
 class QMdiSubWindow;
 class QEvent;
@@ -183,6 +185,19 @@ Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k);
 // entry leaves the key to the focused box; F9 is taken either way. True when
 // the key was taken.
 bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction& f3, QAction& f9);
+
+// The end of a frame of surcharges whose boxes stand in grid `c` above row
+// `r`, the percentages of wage and other costs `lohn` and `sonstiges`:
+// those two boxes take percentages, the check boxes `a` and `b` each a row
+// across under the boxes, the boxes' column takes the width and the row
+// under the last the height.
+void ZuschlaegeAbschliessen(QGridLayout& c, int r, zk::MaskedLineEdit& lohn, zk::MaskedLineEdit& sonstiges,
+                            QCheckBox& a, QCheckBox& b);
+// The header-data page's frames on `seite`: `oben` across the top, `links`
+// and `rechts` side by side under it in widths `linksAnteil` to
+// `rechtsAnteil`; the row under the top one takes the height.
+void RahmenAnordnen(QWidget& seite, QGroupBox& oben, QGroupBox& links, QGroupBox& rechts, int linksAnteil,
+                    int rechtsAnteil);
 
 // Enter in a header box (any box: the box's index is not asked) moves on
 // to the next control; the key is swallowed. A box's key handler as it stands.

@@ -219,21 +219,8 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
         c->addWidget(D::Beschriftung(QString::fromUtf8(z.text), frm[2]), r, 0);
         c->addWidget(z.w, r++, 1);
     }
-    // The surcharges on wage and other costs are percentages.
-    Im[13]->setProzent(true);
-    Im[14]->setProzent(true);
-    c->addWidget(Chk, r++, 0, 1, 2);
-    c->addWidget(Chk1, r++, 0, 1, 2);
-    c->setColumnStretch(1, 1);
-    c->setRowStretch(r, 1);
-
-    auto* g = new QGridLayout(seite);
-    g->addWidget(frm[0], 0, 0, 1, 2);
-    g->addWidget(frm[1], 1, 0);
-    g->addWidget(frm[2], 1, 1);
-    g->setColumnStretch(0, 3);
-    g->setColumnStretch(1, 2);
-    g->setRowStretch(1, 1);
+    KopfFensterTeile::ZuschlaegeAbschliessen(*c, r, *Im[13], *Im[14], *Chk, *Chk1);
+    KopfFensterTeile::RahmenAnordnen(*seite, *frm[0], *frm[1], *frm[2], 3, 2);
     return seite;
 }
 
