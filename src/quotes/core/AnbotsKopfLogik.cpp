@@ -20,6 +20,7 @@
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Sperren.h"
+#include "quotes/core/AnbotAuftragBoxen.h"
 
 namespace AnbotsKopfLogikDetail {
 
@@ -27,24 +28,14 @@ const KopfBausteine::KopfNamen kNamen{QStringLiteral("AnbotsKopfLogik"), QString
                                       QStringLiteral("Das Anbot"), 28662, 28661};
 using KopfBausteine::Rechts;
 
-// The boxes by their fields.
+// The boxes by their fields: the order's, and the quote's own.
 using KopfBoxen::Art;
-using Box = KopfBoxen::Box;
 using L = AnbotsKopfLogik;
-constexpr Box kBoxen[] = {
-    {"Tit", L::ImTit, Art::Text},         {"BauVorh", L::ImBauVorh, Art::Text},
-    {"Zei", L::ImZei, Art::Text},         {"AOrt", L::ImAOrt, Art::Text},
-    {"Dat", L::ImDat, Art::Tag},          {"ZusNr", L::ImFreigVon, Art::Text},
-    {"ZusDat", L::ImFreigAm, Art::Tag},   {"EriDat", L::ImEriDat, Art::Tag},
-    {"KdNr", L::ImKdNr, Art::Text},       {"Adr1", L::ImAdr1, Art::Text},
-    {"Adr2", L::ImAdr2, Art::Text},       {"Adr3", L::ImAdr3, Art::Text},
-    {"Adr4", L::ImNam3, Art::Text},       {"Str", L::ImStr, Art::Text},
-    {"Plz", L::ImPlz, Art::Text},         {"Ort1", L::ImOrt1, Art::Text},
-    {"Ort2", L::ImOrt2, Art::Text},       {"LandID", L::ImLandID, Art::Text},
-    {"ZuLo", L::ImZuLo, Art::Prozent},    {"ZuSo", L::ImZuSo, Art::Prozent},
-    {"Mwst", L::ImMwst, Art::Prozent},    {"FWaeh", L::ImFremdWaeh, Art::Text},
-    {"FWaehF", L::ImFaktor, Art::Faktor},
-};
+constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<L>(L::ImNam3, std::array<KopfBoxen::Box, 3>{{
+                                                                   {"ZusNr", L::ImFreigVon, Art::Text},
+                                                                   {"ZusDat", L::ImFreigAm, Art::Tag},
+                                                                   {"EriDat", L::ImEriDat, Art::Tag},
+                                                               }});
 
 // The chains of the head text and the notes.
 constexpr zk::KopfLogikBasis::TextKette kTextKetten[2] = {{"a", "PtrTxA"}, {"n", "PtrNotiz"}};

@@ -8,29 +8,17 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfBoxen.h"
+#include "quotes/core/AnbotAuftragBoxen.h"
 
 namespace AuftragsKopfLogikDetail {
 
 const KopfBausteine::KopfNamen kNamen{QStringLiteral("AuftragsKopfLogik"), QStringLiteral("Auftrag"),
                                       QStringLiteral("Der Auftrag"), 28821, 28820};
 
-// The boxes by their fields.
-using KopfBoxen::Art;
-using Box = KopfBoxen::Box;
+// The boxes by their fields: the quote's, and the order's own.
 using L = AuftragsKopfLogik;
-constexpr Box kBoxen[] = {
-    {"Tit", L::ImTit, Art::Text},         {"BauVorh", L::ImBauVorh, Art::Text},
-    {"Zei", L::ImZei, Art::Text},         {"AOrt", L::ImAOrt, Art::Text},
-    {"Dat", L::ImDat, Art::Tag},          {"KdNr", L::ImKdNr, Art::Text},
-    {"UIDNr", L::ImUIDNr, Art::Text},     {"Adr1", L::ImAdr1, Art::Text},
-    {"Adr2", L::ImAdr2, Art::Text},       {"Adr3", L::ImAdr3, Art::Text},
-    {"Adr4", L::ImAdr4, Art::Text},       {"Str", L::ImStr, Art::Text},
-    {"Plz", L::ImPlz, Art::Text},         {"Ort1", L::ImOrt1, Art::Text},
-    {"Ort2", L::ImOrt2, Art::Text},       {"LandID", L::ImLandID, Art::Text},
-    {"ZuLo", L::ImZuLo, Art::Prozent},    {"ZuSo", L::ImZuSo, Art::Prozent},
-    {"Mwst", L::ImMwst, Art::Prozent},    {"FWaeh", L::ImFremdWaeh, Art::Text},
-    {"FWaehF", L::ImFaktor, Art::Faktor},
-};
+constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<L>(
+    L::ImAdr4, std::array<KopfBoxen::Box, 1>{{{"UIDNr", L::ImUIDNr, KopfBoxen::Art::Text}}});
 
 // The chains of the head text and the notes.
 constexpr zk::KopfLogikBasis::TextKette kTextKetten[2] = {{"d", "PtrTxD"}, {"e", "PtrTxE"}};
