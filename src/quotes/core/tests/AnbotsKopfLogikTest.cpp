@@ -45,34 +45,14 @@ TEST_F(AnbotsKopfLogikTest, LoadingFillsEveryControlFromTheRecord) {
     Fenster f(kSatz0020);
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
     const AnbotsKopfWerte& w = f.werte;
-    const struct {
-        int im;
-        const char* text;
-    } boxen[] = {
-        {L::ImTit, "Dachsanierung"},
-        {L::ImBauVorh, "BAU1"},
-        {L::ImZei, "HM"},
-        {L::ImAOrt, "Wien"},
-        {L::ImDat, "15.03.2026"},
+    for (const KopfTestFelder::Box& b : KopfTestFelder::Gezeigt<L>(L::ImNam3))
+        EXPECT_EQ(w.Im[b.im], QString::fromUtf8(b.text)) << "Im(" << b.im << ")";
+    const KopfTestFelder::Box eigene[] = {
         {L::ImFreigVon, "FV"},
         {L::ImFreigAm, ""},           // day 0: no date
         {L::ImEriDat, "          "},  // a day the program does not keep: ten blanks
-        {L::ImKdNr, "KUNDE1"},
-        {L::ImAdr1, "Firma Huber"},
-        {L::ImAdr2, "Bau GmbH"},
-        {L::ImAdr3, "z. H. Frau Berger"},
-        {L::ImNam3, "Abteilung Einkauf"},
-        {L::ImStr, "Gasse 5"},
-        {L::ImPlz, "A-1010"},
-        {L::ImOrt1, "Wien"},
-        {L::ImOrt2, "Innere Stadt"},
-        {L::ImLandID, "AT"},
-        {L::ImZuLo, "12,50"},
-        {L::ImMwst, "20,00"},
-        {L::ImFremdWaeh, "CHF"},
-        {L::ImFaktor, "1,08000"},
     };
-    for (const auto& b : boxen) EXPECT_EQ(w.Im[b.im], QString::fromUtf8(b.text)) << "Im(" << b.im << ")";
+    for (const auto& b : eigene) EXPECT_EQ(w.Im[b.im], QString::fromUtf8(b.text)) << "Im(" << b.im << ")";
     EXPECT_EQ(w.Im[L::ImZuSo].trimmed(), QString()) << "a zero percentage shows blank";
     EXPECT_EQ(w.L2, QStringLiteral("0020      "));
     EXPECT_EQ(w.L18, QStringLiteral("Baustelle Nord"));

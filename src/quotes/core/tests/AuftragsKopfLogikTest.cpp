@@ -40,33 +40,9 @@ TEST_F(AuftragsKopfLogikTest, LoadingFillsEveryControlAndBothTextsFromTheRecord)
     Fenster f(kSatz0020);
     ASSERT_EQ(f.laden(), L::Geladen::Ja);
     const AuftragsKopfWerte& w = f.werte;
-    const struct {
-        int im;
-        const char* text;
-    } faelle[] = {
-        {L::ImTit, "Dachsanierung"},
-        {L::ImBauVorh, "BAU1"},
-        {L::ImZei, "HM"},
-        {L::ImAOrt, "Wien"},
-        {L::ImDat, "15.03.2026"},
-        {L::ImKdNr, "KUNDE1"},
-        {L::ImUIDNr, "ATU12345678"},
-        {L::ImAdr1, "Firma Huber"},
-        {L::ImAdr2, "Bau GmbH"},
-        {L::ImAdr3, "z. H. Frau Berger"},
-        {L::ImAdr4, "Abteilung Einkauf"},
-        {L::ImStr, "Gasse 5"},
-        {L::ImPlz, "A-1010"},
-        {L::ImOrt1, "Wien"},
-        {L::ImOrt2, "Innere Stadt"},
-        {L::ImLandID, "AT"},
-        {L::ImZuLo, "12,50"},
-        {L::ImZuSo, " "},
-        {L::ImMwst, "20,00"},
-        {L::ImFremdWaeh, "CHF"},
-        {L::ImFaktor, "1,08000"},
-    };
-    for (const auto& c : faelle) EXPECT_EQ(w.Im[c.im], QString::fromUtf8(c.text)) << c.im;
+    for (const KopfTestFelder::Box& c : KopfTestFelder::Gezeigt<L>(L::ImAdr4))
+        EXPECT_EQ(w.Im[c.im], QString::fromUtf8(c.text)) << c.im;
+    EXPECT_EQ(w.Im[L::ImUIDNr], QStringLiteral("ATU12345678"));
     EXPECT_EQ(w.L1, QStringLiteral("0020      "));
     EXPECT_EQ(w.L4, QStringLiteral("Baustelle Ring"));
     EXPECT_EQ(w.L15, QStringLiteral("Österreich"));

@@ -1,10 +1,13 @@
 // The header fields the quote and the order header tests fill alike: the
 // title, building project, address, surcharges, currency and the fields the
-// windows do not show. Each test fills the fields of its own kind itself.
+// windows do not show, and what the boxes of those fields show. Each test
+// fills and checks the fields of its own kind itself.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+
+#include <array>
 
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
@@ -45,6 +48,40 @@ void Fuellen(Kopf& k) {
     k.PtrDrForm = 80;
     k.PtrCRM = 81;
     k.Bit = QByteArray("\x01\x02\x03\x04", 4);
+}
+
+// A box and the text it shows.
+struct Box {
+    int im;
+    const char* text;
+};
+
+// What the boxes both windows share show after Fuellen, at logic `L`'s box
+// indexes (its Eingabe values; the fourth name line at `adr4`).
+template <class L>
+std::array<Box, 20> Gezeigt(int adr4) {
+    return {{
+        {L::ImTit, "Dachsanierung"},
+        {L::ImBauVorh, "BAU1"},
+        {L::ImZei, "HM"},
+        {L::ImAOrt, "Wien"},
+        {L::ImDat, "15.03.2026"},
+        {L::ImKdNr, "KUNDE1"},
+        {L::ImAdr1, "Firma Huber"},
+        {L::ImAdr2, "Bau GmbH"},
+        {L::ImAdr3, "z. H. Frau Berger"},
+        {adr4, "Abteilung Einkauf"},
+        {L::ImStr, "Gasse 5"},
+        {L::ImPlz, "A-1010"},
+        {L::ImOrt1, "Wien"},
+        {L::ImOrt2, "Innere Stadt"},
+        {L::ImLandID, "AT"},
+        {L::ImZuLo, "12,50"},
+        {L::ImZuSo, " "},  // a zero percentage shows blank
+        {L::ImMwst, "20,00"},
+        {L::ImFremdWaeh, "CHF"},
+        {L::ImFaktor, "1,08000"},
+    }};
 }
 
 }  // namespace KopfTestFelder
