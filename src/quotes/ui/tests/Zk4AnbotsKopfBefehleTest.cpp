@@ -28,6 +28,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
+#include "quotes/ui/tests/KopfTextbausteinTest.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/SpellCheckFrm.h"
@@ -323,27 +324,14 @@ TEST_F(KopfBefehle, TheContactPersonListFillsTheThirdAddressLine) {
 TEST_F(KopfBefehle, TextModulesGoInAtTheCaretAsRichTextOrReplaceAsPlainText) {
     zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Texte"));
     using Modul = TextbausteinTest::Modul;
-    TextbausteinTest::Anlegen({
-        Modul(QStringLiteral("1"), QStringLiteral("Rtf"), QStringLiteral("X      "),
-              QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b frei Baustelle}}")),
-        Modul(QStringLiteral("2"), QStringLiteral("Plain"), QStringLiteral("X      "),
-              QStringLiteral("Nur Text")),
-        Modul(QStringLiteral("3"), QStringLiteral("Leer"), QStringLiteral("X      ")),
-        Modul(QStringLiteral("4"), QStringLiteral("Rechnung"), QStringLiteral(" X     "),
-              QStringLiteral("R")),
-    });
-    zk::DialogRegistry::current().add(QStringLiteral("frmTBSuche"),
-                                      [] { return std::make_unique<frmTBSuche>(); });
-    const auto waehlen = [this](const char* nummer, bool nehmen) {
-        ui().expectWindow(QStringLiteral("frmTBSuche"), [nummer, nehmen](QObject& w) {
-            auto& such = static_cast<frmTBSuche&>(w);
-            EXPECT_EQ(such.property("pFilter").toString(), QStringLiteral("X      "));
-            such.show();
-            EXPECT_EQ(such.SS->grid().maxRows(), 3) << "the modules marked for quotes";
-            QTest::keyClicks(such.SS, QString::fromLatin1(nummer));
-            QTest::keyClick(such.SS, nehmen ? Qt::Key_Return : Qt::Key_Escape);
-            return such.result();
-        });
+    const QString flags = QStringLiteral("X      ");
+    KopfTextbausteinTest::Anlegen(flags, {
+                                             Modul(QStringLiteral("3"), QStringLiteral("Leer"), flags),
+                                             Modul(QStringLiteral("4"), QStringLiteral("Rechnung"),
+                                                   QStringLiteral(" X     "), QStringLiteral("R")),
+                                         });
+    const auto waehlen = [this, &flags](const char* nummer, bool nehmen) {
+        KopfTextbausteinTest::Waehlen(ui(), flags, 3, "the modules marked for quotes", nummer, nehmen);
     };
     kopftext(QStringLiteral("Lieferung "));
     Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);

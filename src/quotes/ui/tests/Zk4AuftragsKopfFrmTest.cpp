@@ -33,6 +33,7 @@
 #include "quotes/ui/Zk4AuftragsKopfFenster.h"
 #include "quotes/ui/Zk4AuftragsKopfFrm.h"
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
+#include "quotes/ui/tests/KopfTextbausteinTest.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/SpellCheckFrm.h"
@@ -319,25 +320,11 @@ TEST_F(AuftragsKopfFenster, TheBlankWalkShowsTheFirstBlankOfTheLoadedHeadTextAnd
 TEST_F(AuftragsKopfFenster, TextModulesMarkedForOrdersGoIntoTheTextOfTheTabShown) {
     zk::folderSettings().gTextbausteinPf = path(QStringLiteral("Texte"));
     using Modul = TextbausteinTest::Modul;
-    TextbausteinTest::Anlegen({
-        Modul(QStringLiteral("1"), QStringLiteral("Rtf"), QStringLiteral("  X    "),
-              QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b frei Baustelle}}")),
-        Modul(QStringLiteral("2"), QStringLiteral("Plain"), QStringLiteral("  X    "),
-              QStringLiteral("Nur Text")),
-        Modul(QStringLiteral("3"), QStringLiteral("Anbot"), QStringLiteral("X      "), QStringLiteral("A")),
-    });
-    zk::DialogRegistry::current().add(QStringLiteral("frmTBSuche"),
-                                      [] { return std::make_unique<frmTBSuche>(); });
-    const auto waehlen = [this](const char* nummer) {
-        ui().expectWindow(QStringLiteral("frmTBSuche"), [nummer](QObject& w) {
-            auto& such = static_cast<frmTBSuche&>(w);
-            EXPECT_EQ(such.property("pFilter").toString(), QStringLiteral("  X    "));
-            such.show();
-            EXPECT_EQ(such.SS->grid().maxRows(), 2) << "the modules marked for orders";
-            QTest::keyClicks(such.SS, QString::fromLatin1(nummer));
-            QTest::keyClick(such.SS, Qt::Key_Return);
-            return such.result();
-        });
+    const QString flags = QStringLiteral("  X    ");
+    KopfTextbausteinTest::Anlegen(flags, {Modul(QStringLiteral("3"), QStringLiteral("Anbot"),
+                                                QStringLiteral("X      "), QStringLiteral("A"))});
+    const auto waehlen = [this, &flags](const char* nummer) {
+        KopfTextbausteinTest::Waehlen(ui(), flags, 2, "the modules marked for orders", nummer, true);
     };
     Zk4AuftragsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);
