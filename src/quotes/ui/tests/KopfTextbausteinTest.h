@@ -1,7 +1,7 @@
 // What the quote's and the order's header-window tests share for the text
 // modules: the two modules each test takes (a rich text one and a plain
-// one, marked with the kind's flags), the module search registered, and a
-// choice in the search checked and made.
+// one, marked with the kind's flags), the module search registered, a
+// choice in the search checked and made, its insertion and the texts written.
 #pragma once
 
 #include <QObject>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "grid/ui/GridWidget.h"
+#include "richtext/ui/RichTextControl.h"
 #include "testsupport/ScriptedInteraction.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
 #include "texts/ui/frmTBSuche.h"
@@ -51,6 +52,20 @@ inline void Waehlen(zk::test::ScriptedInteraction& ui, const QString& flags, int
         QTest::keyClick(such.SS, nehmen ? Qt::Key_Return : Qt::Key_Escape);
         return such.result();
     });
+}
+
+// F2 in text control `t` inserts the module the search gives (Waehlen
+// expected first); the text is `danach` then.
+inline void Einfuegen(zk::richtext::RichTextControl& t, const QString& danach) {
+    QTest::keyClick(&t, Qt::Key_F2);
+    EXPECT_EQ(t.text(), danach);
+}
+
+// The header's texts as written: the head text `kopftext` holds the rich
+// module, the notes `notizen` are the plain one.
+inline void Geschrieben(const QString& kopftext, const QString& notizen) {
+    EXPECT_TRUE(kopftext.contains(QStringLiteral("frei Baustelle"))) << kopftext.toStdString();
+    EXPECT_EQ(notizen, QStringLiteral("Nur Text"));
 }
 
 }  // namespace KopfTextbausteinTest

@@ -342,8 +342,7 @@ TEST_F(KopfBefehle, TextModulesGoInAtTheCaretAsRichTextOrReplaceAsPlainText) {
     text.moveCursor(QTextCursor::End);
     QTest::keyClicks(&text, QStringLiteral(" "));
     waehlen("1", true);
-    QTest::keyClick(&text, Qt::Key_F2);
-    EXPECT_EQ(text.text(), QStringLiteral("Lieferung frei Baustelle"));
+    KopfTextbausteinTest::Einfuegen(text, QStringLiteral("Lieferung frei Baustelle"));
     text.setSelStart(12);
     EXPECT_TRUE(text.bold()) << "as rich text";
     waehlen("3", true);  // a module without text inserts nothing
@@ -355,13 +354,11 @@ TEST_F(KopfBefehle, TextModulesGoInAtTheCaretAsRichTextOrReplaceAsPlainText) {
     frm->TabStrip1->setCurrentIndex(2);
     QTest::keyClicks(frm->Txt1[1], QStringLiteral("alt"));
     waehlen("2", true);
-    QTest::keyClick(frm->Txt1[1], Qt::Key_F2);
-    EXPECT_EQ(frm->Txt1[1]->text(), QStringLiteral("Nur Text"));
+    KopfTextbausteinTest::Einfuegen(*frm->Txt1[1], QStringLiteral("Nur Text"));
     ok();
     const GLTyp::AnbotKopf k = satz(kSatz0020);
-    EXPECT_TRUE(kette(QStringLiteral("a"), QStringLiteral("0020"), k.PtrTxA)
-                    .contains(QStringLiteral("frei Baustelle")));
-    EXPECT_EQ(kette(QStringLiteral("n"), QStringLiteral("0020"), k.PtrNotiz), QStringLiteral("Nur Text"));
+    KopfTextbausteinTest::Geschrieben(kette(QStringLiteral("a"), QStringLiteral("0020"), k.PtrTxA),
+                                      kette(QStringLiteral("n"), QStringLiteral("0020"), k.PtrNotiz));
 }
 
 TEST_F(KopfBefehle, ASentQuoteLeavesOneContactOnlyWhenTheUserChoseTheStatusHere) {

@@ -333,17 +333,14 @@ TEST_F(AuftragsKopfFenster, TextModulesMarkedForOrdersGoIntoTheTextOfTheTabShown
     kopf.moveCursor(QTextCursor::End);
     QTest::keyClicks(&kopf, QStringLiteral(" "));
     waehlen("1");
-    QTest::keyClick(&kopf, Qt::Key_F2);
-    EXPECT_EQ(kopf.text(), QStringLiteral("Alter Kopf frei Baustelle"));
+    KopfTextbausteinTest::Einfuegen(kopf, QStringLiteral("Alter Kopf frei Baustelle"));
     frm->TabWaehlen(3);
     waehlen("2");
-    QTest::keyClick(frm->Txt1[1], Qt::Key_F2);
-    EXPECT_EQ(frm->Txt1[1]->text(), QStringLiteral("Nur Text"));
+    KopfTextbausteinTest::Einfuegen(*frm->Txt1[1], QStringLiteral("Nur Text"));
     ok();
     const GLTyp::AuftragKopf k = auftrag(kSatz0020);
-    EXPECT_TRUE(kette(QStringLiteral("d"), QStringLiteral("0020"), k.PtrTxD)
-                    .contains(QStringLiteral("frei Baustelle")));
-    EXPECT_EQ(kette(QStringLiteral("e"), QStringLiteral("0020"), k.PtrTxE), QStringLiteral("Nur Text"));
+    KopfTextbausteinTest::Geschrieben(kette(QStringLiteral("d"), QStringLiteral("0020"), k.PtrTxD),
+                                      kette(QStringLiteral("e"), QStringLiteral("0020"), k.PtrTxE));
 }
 
 TEST_F(AuftragsKopfFenster, TheSpellCheckOfTheNotesIsWrittenWithTheHeader) {
