@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/ui/tests/KopfFensterFixture.h"
+#include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
 #include "purchaseorders/core/tests/BestKopfTestSupport.h"
 #include "purchaseorders/ui/BestellungenAnmelden.h"
 #include "purchaseorders/ui/Zk4BestKopfFrm.h"
@@ -18,37 +19,7 @@
 namespace BestKopfFensterTest {
 
 // Stands in for an opener of the dialog registry: keeps what it was handed.
-class Oeffner : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pAktion MEMBER pAktion)
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-    Q_PROPERTY(QString StartMatch MEMBER StartMatch)
-public:
-    struct Protokoll {
-        int geoeffnet = 0;
-        int pAktion = 0;
-        int pCurrSaNr = 0;
-        QString StartMatch;
-        QPointer<QWidget> pBackForm;
-    };
-    explicit Oeffner(Protokoll& p) : p_(p) {}
-    Q_INVOKABLE void Form_Open() {
-        ++p_.geoeffnet;
-        p_.pAktion = pAktion;
-        p_.pCurrSaNr = pCurrSaNr;
-        p_.StartMatch = StartMatch;
-        p_.pBackForm = pBackForm;
-    }
-
-    int pAktion = 0;
-    int pCurrSaNr = 0;
-    QWidget* pBackForm = nullptr;
-    QString StartMatch;
-
-private:
-    Protokoll& p_;
-};
+using Oeffner = KopfOeffnerAttrappe::Oeffner;
 
 class Fenster : public KopfFensterTest::Fenster<BestKopfTest::Projekt, Zk4BestKopfFrm> {
 protected:

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
 #include "quotes/core/tests/AnbotsKopfTestSupport.h"
 #include "quotes/ui/AnboteAnmelden.h"
 #include "quotes/ui/Zk4AnbotsKopfFenster.h"
@@ -29,39 +30,7 @@ namespace AnbotsKopfFensterTest {
 
 // Stands in for an opener of the dialog registry: keeps what it was handed
 // and counts its calls.
-class Oeffner : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pAktion MEMBER pAktion)
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
-    Q_PROPERTY(QString StartMatch MEMBER StartMatch)
-public:
-    struct Protokoll {
-        int geoeffnet = 0;
-        int entladen = 0;
-        int pAktion = 0;
-        int pCurrSaNr = 0;
-        QString StartMatch;
-        QPointer<QWidget> pBackForm;
-    };
-    explicit Oeffner(Protokoll& p) : p_(p) {}
-    Q_INVOKABLE void Form_Open() {
-        ++p_.geoeffnet;
-        p_.pAktion = pAktion;
-        p_.pCurrSaNr = pCurrSaNr;
-        p_.StartMatch = StartMatch;
-        p_.pBackForm = pBackForm;
-    }
-    Q_INVOKABLE void Form_Unload() { ++p_.entladen; }
-
-    int pAktion = 0;
-    int pCurrSaNr = 0;
-    QWidget* pBackForm = nullptr;
-    QString StartMatch;
-
-private:
-    Protokoll& p_;
-};
+using Oeffner = KopfOeffnerAttrappe::Oeffner;
 
 class Fenster : public AnbotsKopfTest::Projekt {
 protected:
