@@ -95,6 +95,18 @@ void Zk4LueckenSerachCls::KopfAnmelden(Art art, Zk4LueckenKopf* kopf) {
 
 Zk4LueckenKopf::~Zk4LueckenKopf() { LueckenAbmelden(); }
 
+void Zk4LueckenKopf::LueckenAnmelden(Zk4LueckenArt art, bool schritt) {
+    Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell();
+    if (!walk) return;
+    walk->KopfAnmelden(art, this);
+    if (!schritt) return;
+    switch (art) {
+        case Zk4LueckenArt::Anbot: walk->SearchInAnbot(); break;
+        case Zk4LueckenArt::Auftrag: walk->SearchInAuftrag(); break;
+        case Zk4LueckenArt::Bestellung: walk->SearchInBestellung(); break;
+    }
+}
+
 void Zk4LueckenKopf::LueckenAbmelden() const {
     if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->KopfAbmelden(this);
 }

@@ -27,6 +27,9 @@ namespace zk::richtext {
 class RichTextControl;
 }
 
+// The kinds of walks (the quote, the order and the purchase-order list).
+enum class Zk4LueckenArt { Anbot, Auftrag, Bestellung };
+
 // What the walk asks of a document list.
 class Zk4LueckenListe {
 public:
@@ -47,14 +50,16 @@ public:
     virtual zk::richtext::RichTextControl* LueckenKopftext() = 0;
 
 protected:
+    // Takes part in the process-wide walk, when one is loaded, as the header
+    // window of kind `art`; with `schritt` the walk then takes its next step.
+    void LueckenAnmelden(Zk4LueckenArt art, bool schritt);
     // Leaves the process-wide walk, when one is loaded.
     void LueckenAbmelden() const;
 };
 
 class Zk4LueckenSerachCls {
 public:
-    // The kinds of walks (the quote, the order and the purchase-order list).
-    enum class Art { Anbot, Auftrag, Bestellung };
+    using Art = Zk4LueckenArt;
 
     // Marks a walk active, at step 0.
     void StartSearch();

@@ -61,8 +61,7 @@ bool Zk4BestKopfFrm::Form_Load() {
     for (QWidget* p : SSPan) p->setEnabled(false);
     KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     zk::MainWindowService::current().QMggfWeg();
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell())
-        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Bestellung, this);
+    LueckenAnmelden(Zk4LueckenArt::Bestellung, false);
     FormGeladen_ = true;
     return true;
 }
@@ -90,10 +89,7 @@ void Zk4BestKopfFrm::Form_Activate() {
     pCurrSaNr = logik_->pCurrSaNr;
     ToolBarStatusSetzen();
     // The blank walk takes its step at every turn.
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) {
-        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Bestellung, this);
-        walk->SearchInBestellung();
-    }
+    LueckenAnmelden(Zk4LueckenArt::Bestellung, true);
 }
 
 // ---- The values in and out --------------------------------------------------------

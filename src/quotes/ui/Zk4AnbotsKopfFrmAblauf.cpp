@@ -67,8 +67,7 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
     for (int i : {25, 26}) L[size_t(i)]->setVisible(intern);
     for (int i : {21, 22}) Im[size_t(i)]->setVisible(intern);
     zk::MainWindowService::current().QMggfWeg();
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell())
-        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Anbot, this);
+    LueckenAnmelden(Zk4LueckenArt::Anbot, false);
     FormGeladen_ = true;
     // The toolbar starts with the states of no particular focus.
     std::vector<zk::grid::ToolbarZeile> leer;
@@ -104,10 +103,7 @@ void Zk4AnbotsKopfFrm::Form_Activate() {
     BefehleFreigeben();
     // The walk through the blanks goes on: in the step after the list opened
     // this window it selects the head text and its first blank.
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) {
-        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Anbot, this);
-        walk->SearchInAnbot();
-    }
+    LueckenAnmelden(Zk4LueckenArt::Anbot, true);
 }
 
 bool Zk4AnbotsKopfFrm::istAktiv() const {

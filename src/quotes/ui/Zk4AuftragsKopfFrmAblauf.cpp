@@ -49,8 +49,7 @@ bool Zk4AuftragsKopfFrm::Form_Load() {
     for (auto* t : Txt1) t->setEnabled(false);
     KopfFensterTeile::KundenuebersichtBeachten(*ToBa);
     zk::MainWindowService::current().QMggfWeg();
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell())
-        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Auftrag, this);
+    LueckenAnmelden(Zk4LueckenArt::Auftrag, false);
     FormGeladen_ = true;
     SSTab->setCurrentIndex(0);
     SSTab_Click(AnbotsKopfRegeln::kTabKopfdaten);
@@ -76,10 +75,7 @@ void Zk4AuftragsKopfFrm::Form_Activate() {
     BefehleFreigeben();
     // The walk through the blanks goes on (on the header as loaded): in the
     // step after the list opened this window it selects the head text and its first blank.
-    if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) {
-        walk->KopfAnmelden(Zk4LueckenSerachCls::Art::Auftrag, this);
-        walk->SearchInAuftrag();
-    }
+    LueckenAnmelden(Zk4LueckenArt::Auftrag, true);
 }
 
 // ---- The values in and out --------------------------------------------------------
