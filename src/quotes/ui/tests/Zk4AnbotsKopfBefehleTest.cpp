@@ -28,6 +28,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
+#include "quotes/ui/tests/KopfSuchTasten.h"
 #include "quotes/ui/tests/KopfTextbausteinTest.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
@@ -166,45 +167,24 @@ TEST_F(KopfBefehle, F2AndF3OpenTheSearchOfTheFocusedControl) {
     Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);
     const auto adressSuche = [this](int taste, const char* start) {
-        ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [taste, start](QObject& w) {
-            auto& suche = static_cast<ADRSuchen3Frm&>(w);
-            EXPECT_EQ(suche.pF2F3Key, taste);
-            if (taste == 113) {
-                EXPECT_EQ(suche.pStartMatch, QString::fromLatin1(start));
-            }
-            return 0;
-        });
+        KopfSuchTasten::AdressSuche(ui(), taste, start);
     };
-    const auto fenster = [this](const char* name) {
-        ui().expectWindow(QString::fromLatin1(name), [](QObject&) { return 0; });
-    };
-    const struct Fall {
-        int im;
-        Qt::Key taste;
-        std::function<void()> erwartet;
-    } faelle[] = {
-        {L::ImKdNr, Qt::Key_F2, [&] { adressSuche(113, "HUBER"); }},
-        {L::ImKdNr, Qt::Key_F3, [&] { adressSuche(114, ""); }},
-        {L::ImStr, Qt::Key_F2, [&] { adressSuche(113, "HUBER"); }},
-        {L::ImBauVorh, Qt::Key_F2, [&] { adressSuche(113, ""); }},
-        {L::ImDat, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
-        {L::ImEriDat, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
-        {L::ImLandID, Qt::Key_F2, [&] { fenster("Tq4ArrayViewerFrm"); }},
-        // Elsewhere the keys do nothing.
-        {L::ImTit, Qt::Key_F2, [] {}},
-        {L::ImDat, Qt::Key_F3, [] {}},
-        {L::ImZuLo, Qt::Key_F3, [] {}},
-        {L::ImLandID, Qt::Key_F3, [] {}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "Im(" << f.im << ") key " << f.taste);
-        frm->Im[size_t(f.im)]->setFocus();
-        f.erwartet();
-        QTest::keyClick(frm->Im[size_t(f.im)], f.taste);
-        ui().verifyAllUsed();
-        EXPECT_EQ(frm->Im[L::ImKdNr]->boxText(), QStringLiteral("HUBER"))
-            << "a cancelled search changes nothing";
-    }
+    const auto fenster = [this](const char* name) { KopfSuchTasten::Fenster(ui(), name); };
+    KopfSuchTasten::Durchlaufen(ui(), frm->Im, L::ImKdNr,
+                                {
+                                    {L::ImKdNr, Qt::Key_F2, [&] { adressSuche(113, "HUBER"); }},
+                                    {L::ImKdNr, Qt::Key_F3, [&] { adressSuche(114, ""); }},
+                                    {L::ImStr, Qt::Key_F2, [&] { adressSuche(113, "HUBER"); }},
+                                    {L::ImBauVorh, Qt::Key_F2, [&] { adressSuche(113, ""); }},
+                                    {L::ImDat, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
+                                    {L::ImEriDat, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
+                                    {L::ImLandID, Qt::Key_F2, [&] { fenster("Tq4ArrayViewerFrm"); }},
+                                    // Elsewhere the keys do nothing.
+                                    {L::ImTit, Qt::Key_F2, [] {}},
+                                    {L::ImDat, Qt::Key_F3, [] {}},
+                                    {L::ImZuLo, Qt::Key_F3, [] {}},
+                                    {L::ImLandID, Qt::Key_F3, [] {}},
+                                });
     abbrechen();
 }
 

@@ -33,6 +33,7 @@
 #include "quotes/ui/Zk4AuftragsKopfFenster.h"
 #include "quotes/ui/Zk4AuftragsKopfFrm.h"
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
+#include "quotes/ui/tests/KopfSuchTasten.h"
 #include "quotes/ui/tests/KopfTextbausteinTest.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
@@ -167,42 +168,25 @@ TEST_F(AuftragsKopfFenster, F2AndF3OpenTheSearchOfTheFocusedBox) {
     Zk4AuftragsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);
     const auto adressSuche = [this](int taste, const char* start) {
-        ui().expectWindow(QStringLiteral("ADRSuchen3Frm"), [taste, start](QObject& w) {
-            auto& suche = static_cast<ADRSuchen3Frm&>(w);
-            EXPECT_EQ(suche.pF2F3Key, taste);
-            if (taste == 113) EXPECT_EQ(suche.pStartMatch, QString::fromLatin1(start));
-            return 0;
+        KopfSuchTasten::AdressSuche(ui(), taste, start);
+    };
+    KopfSuchTasten::Durchlaufen(
+        ui(), frm->Im, L::ImKdNr,
+        {
+            {L::ImKdNr, Qt::Key_F2, [&] { adressSuche(113, "HUBER"); }},
+            {L::ImKdNr, Qt::Key_F3, [&] { adressSuche(114, ""); }},
+            // starts at the order's customer
+            {L::ImAdr2, Qt::Key_F2, [&] { adressSuche(113, "HUBER"); }},
+            {L::ImOrt2, Qt::Key_F3, [&] { adressSuche(114, ""); }},
+            {L::ImBauVorh, Qt::Key_F2, [&] { adressSuche(113, ""); }},
+            {L::ImDat, Qt::Key_F2, [this] { KopfSuchTasten::Fenster(ui(), "DatumSucheFrm"); }},
+            // Elsewhere the keys do nothing.
+            {L::ImTit, Qt::Key_F2, [] {}},
+            {L::ImAdr4, Qt::Key_F2, [] {}},
+            {L::ImLandID, Qt::Key_F2, [] {}},
+            {L::ImDat, Qt::Key_F3, [] {}},
+            {L::ImZuLo, Qt::Key_F3, [] {}},
         });
-    };
-    const struct Fall {
-        int im;
-        Qt::Key taste;
-        std::function<void()> erwartet;
-    } faelle[] = {
-        {L::ImKdNr, Qt::Key_F2, [&] { adressSuche(113, "HUBER"); }},
-        {L::ImKdNr, Qt::Key_F3, [&] { adressSuche(114, ""); }},
-        {L::ImAdr2, Qt::Key_F2, [&] { adressSuche(113, "HUBER"); }},  // starts at the order's customer
-        {L::ImOrt2, Qt::Key_F3, [&] { adressSuche(114, ""); }},
-        {L::ImBauVorh, Qt::Key_F2, [&] { adressSuche(113, ""); }},
-        {L::ImDat, Qt::Key_F2,
-         [this] { ui().expectWindow(QStringLiteral("DatumSucheFrm"), [](QObject&) { return 0; }); }},
-        // Elsewhere the keys do nothing.
-        {L::ImTit, Qt::Key_F2, [] {}},
-        {L::ImAdr4, Qt::Key_F2, [] {}},
-        {L::ImLandID, Qt::Key_F2, [] {}},
-        {L::ImDat, Qt::Key_F3, [] {}},
-        {L::ImZuLo, Qt::Key_F3, [] {}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "Im(" << f.im << ") key " << f.taste);
-        frm->Im[size_t(f.im)]->setFocus();
-        QCoreApplication::processEvents();
-        f.erwartet();
-        QTest::keyClick(frm->Im[size_t(f.im)], f.taste);
-        ui().verifyAllUsed();
-        EXPECT_EQ(frm->Im[L::ImKdNr]->boxText(), QStringLiteral("HUBER"))
-            << "a cancelled search changes nothing";
-    }
     // The caption of the first search item follows the box.
     frm->Im[L::ImDat]->setFocus();
     QCoreApplication::processEvents();
