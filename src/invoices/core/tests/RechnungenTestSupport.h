@@ -15,10 +15,10 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "documents/core/tests/ListenBefehleTestSupport.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "invoices/core/RechnungenBefehle.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 
 namespace RechnungenTest {
 

@@ -12,9 +12,9 @@
 #include "base/core/DateUtil.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentListenBefehle.h"
+#include "documents/core/tests/AnbotUebernahmeFaelle.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "purchaseorders/core/BestellungAusAnbot.h"
-#include "quotes/core/tests/AnbotUebernahmeFaelle.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "testsupport/KilledRun.h"
 
 namespace BestellungAusAnbotTestDetail {

@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "base/platform/Interaction.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "quotes/core/AuftragAusAnbot.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
+#include "quotes/core/tests/AuftragsListeTestSupport.h"
 #include "testsupport/KilledRun.h"
 
 namespace AuftragAusAnbotKillTestDetail {

@@ -7,9 +7,10 @@
 
 #include "base/core/Clock.h"
 #include "base/core/DateUtil.h"
+#include "documents/core/tests/AnbotUebernahmeFaelle.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "quotes/core/AuftragAusAnbot.h"
-#include "quotes/core/tests/AnbotUebernahmeFaelle.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
+#include "quotes/core/tests/AuftragsListeTestSupport.h"
 
 namespace AuftragAusAnbotTestDetail {
 

@@ -10,10 +10,11 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/Sperren.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "quotes/core/AuftragAusAnbot.h"
 #include "quotes/core/Zk4ReAnbotCopyLogik.h"
 #include "quotes/core/tests/AndererPlatzTestSupport.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
+#include "quotes/core/tests/AuftragsListeTestSupport.h"
 #include "testsupport/OtherProgram.h"
 
 namespace AuftragAusAnbotZweiPlaetzeTestDetail {

@@ -2,8 +2,9 @@
 // list of the source file, the type-ahead search and the chosen row.
 #include <gtest/gtest.h>
 
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "quotes/core/Zk4ReAnbotCopyLogik.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
+#include "quotes/core/tests/AuftragsListeTestSupport.h"
 
 namespace Zk4ReAnbotCopyLogikTestDetail {
 

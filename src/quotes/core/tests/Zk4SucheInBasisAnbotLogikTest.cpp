@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/core/ProgramModes.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "quotes/core/Zk4SucheInBasisAnbotLogik.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 
 namespace Zk4SucheInBasisAnbotLogikTestDetail {
 

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/ui/GridWidget.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
+#include "quotes/core/tests/AuftragsListeTestSupport.h"
 #include "quotes/ui/AuftragAusAnbotBefehl.h"
 #include "quotes/ui/Zk4ReAnbotCopyFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/ui/GridWidget.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "quotes/ui/AnboteDialogeAnmelden.h"
 #include "quotes/ui/Zk4ReAnbotCopyFrm.h"
 #include "shell/core/tests/TestShell.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/ui/GridWidget.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "quotes/ui/Zk4SucheInBasisAnbotFrm.h"
 
 namespace Zk4SucheInBasisAnbotFrmTestDetail {

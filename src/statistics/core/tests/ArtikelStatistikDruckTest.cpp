@@ -6,8 +6,8 @@
 
 #include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "printengine/core/PrintEngine.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/ArtikelStatistikDruck.h"
 #include "statistics/core/StatistikArbeitsdatei.h"
 #include "statistics/core/StatistikBlatt.h"

@@ -5,8 +5,8 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/core/TabText.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/FibuExport.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "base/core/PrintSettings.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "printengine/core/PrintEngine.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/GruppenStatistikDruck.h"
 #include "statistics/core/StatistikArbeitsdatei.h"
 #include "statistics/core/StatistikBlatt.h"

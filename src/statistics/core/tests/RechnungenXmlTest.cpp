@@ -5,8 +5,8 @@
 
 #include "base/core/NumberSettings.h"
 #include "base/core/Session.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/core/GridModel.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/RechnungenXml.h"
 
 namespace {

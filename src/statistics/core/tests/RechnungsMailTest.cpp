@@ -4,8 +4,8 @@
 
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/core/GridModel.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/RechnungsMail.h"
 #include "testsupport/Fixture.h"
 

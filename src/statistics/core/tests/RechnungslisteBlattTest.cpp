@@ -8,8 +8,8 @@
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "documents/core/RechnungKundenDaten.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/core/GridModel.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/RechnungslisteBlatt.h"
 
 namespace {

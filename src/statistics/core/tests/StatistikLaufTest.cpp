@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "base/core/FolderSettings.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/StatistikLauf.h"
 #include "testsupport/FaultyFileIo.h"
 

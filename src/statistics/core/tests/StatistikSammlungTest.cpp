@@ -10,9 +10,9 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/ChainFormat.h"
 #include "documents/core/RechnungKundenDaten.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
 #include "statistics/core/StatistikSammlung.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/FolderSettings.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 #include "statistics/core/FibuExport.h"
 #include "statistics/core/FibuSite.h"
 #include "statistics/ui/FibuExportLauf.h"

@@ -1,7 +1,7 @@
-// A project for the tests of the copy-source dialog, the order made from a
-// quote and the search in the base quote: quotes with chosen positions and
-// header fields, the order file with the order list's channels, an address
-// register, and readers of what was written.
+// A project for the tests of the copy-source dialog, the documents made from
+// a quote and the search in the base quote: quotes with chosen positions and
+// header fields, an address register, and readers of what was written. The
+// order list's open files are in quotes/core/tests/AuftragsListeTestSupport.h.
 #pragma once
 
 #include <QList>
@@ -28,7 +28,6 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/CRMOpportunity.h"
 #include "documents/core/Positionen.h"
-#include "quotes/core/AuftragAusAnbot.h"
 #include "testsupport/Fixture.h"
 
 namespace DialogeTest {
@@ -59,22 +58,6 @@ public:
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;
-};
-
-// The order list's files, open for as long as it lives.
-class AuftragsListe {
-public:
-    explicit AuftragsListe(const QString& projekt)
-        : kopf_(projekt + QStringLiteral(".Z5G"), 100), folge_(projekt + QStringLiteral(".Z5F"), 200) {
-        d.kopfKanal = kopf_.kanal;
-        d.letzter = kopf_.letzter;
-        d.folgeKanal = folge_.kanal;
-        d.hoechster = folge_.letzter;
-    }
-    zk::quotes::AuftragsDateien d;
-
-private:
-    Offen kopf_, folge_;
 };
 
 class Projekt : public zk::test::Fixture {

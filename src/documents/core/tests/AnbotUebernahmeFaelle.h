@@ -34,7 +34,7 @@
 #include "documents/core/AnbotUebernahme.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/Positionen.h"
-#include "quotes/core/tests/DialogeTestSupport.h"
+#include "documents/core/tests/DialogeTestSupport.h"
 
 namespace AnbotUebernahmeFaelle {
 
