@@ -5,12 +5,15 @@
 #include <QMouseEvent>
 
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListenBefehle.h"
 #include "documents/core/LangtextSchrift.h"
+#include "documents/core/ListenBefehlsTypen.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridHeaderView.h"
 #include "grid/ui/GridWidget.h"
+#include "pricelist/core/WaehrungPruefen.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 #include "purchaseorders/ui/BestellungAusAnbotBefehl.h"
 #include "shell/core/DialogRoutines.h"
@@ -100,7 +103,7 @@ DokumentListeRegeln::Schutz Zk4BestListeFrm::SchutzDerZeilen() {
     return Zk4BestListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
 }
 
-void Zk4BestListeFrm::UmgebungErgaenzen(zk::quotes::BefehlsUmgebung& umgebung) {
+void Zk4BestListeFrm::UmgebungErgaenzen(zk::BefehlsUmgebung& umgebung) {
     umgebung.kopie = Zk4BestListeLogik::KopieRegeln();
     umgebung.nummerInSchluesselForm = true;
 }
@@ -198,7 +201,7 @@ bool Zk4BestListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
 
 // A new purchase order opens its header window (not while a take-over runs).
 void Zk4BestListeFrm::Anlegen() {
-    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Bestellung anlegen"));
+    const zk::AnlegenErgebnis e = befehle().Anlegen(QStringLiteral("Bestellung anlegen"));
     DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
     NeuZeigen(e);
@@ -209,7 +212,7 @@ void Zk4BestListeFrm::Kopieren() { AktiveKopieren(); }
 
 void Zk4BestListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
-    const zk::quotes::ListenZeile z = AktiveZeile();
+    const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     (void)KopfFensterOeffnen(kKopfFenster, z.satzNr, true, SLOT(eZk4BestKopfFrm_OnFormUnload()));
 }
@@ -217,8 +220,10 @@ void Zk4BestListeFrm::KopfdatenOeffnen() {
 void Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload() { NachKopfFenster(); }
 
 void Zk4BestListeFrm::PositionenOeffnen() {
-    const zk::quotes::ListenZeile z = AktiveZeile();
-    if (!befehle().PositionenBefehlErlaubt(z)) return;
+    // A purchase-order row, and the currency of project and price list
+    // checked (the check shows its message).
+    const zk::ListenZeile z = AktiveZeile();
+    if (z.satzNr < modZk4_01::kErsterDokumentSatz || !modZk4_01::WaehrungPruefen()) return;
     if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr,
                                 modZk4_01::DokumentArt::Bestellung))
         return;
@@ -227,10 +232,10 @@ void Zk4BestListeFrm::PositionenOeffnen() {
 
 void Zk4BestListeFrm::AnbotKopieren() {
     DateienHolen();
-    zk::quotes::AnbotsBefehle& b = befehle();
+    zk::DokumentListenBefehle& b = befehle();
     const zk::purchaseorders::AusAnbotErgebnis e = BestellungAusAnbotBefehl::Ausfuehren(
         dateien_, b.NummerVorschlag(),
-        [&b](const QString& nummer, const zk::quotes::KopfFuellen& fuellen) {
+        [&b](const QString& nummer, const zk::KopfFuellen& fuellen) {
             return b.NummerAnlegen(nummer, fuellen);
         },
         this);

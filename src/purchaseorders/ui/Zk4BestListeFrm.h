@@ -5,9 +5,9 @@
 // Built as the quote and order lists over the frame they share
 // (AnbotsListenRahmen): the fourteen columns under their group captions
 // (Zk4BestListeLogik), the edit menu, toolbar and key table, the list
-// commands run for purchase orders with their copy rules, and a quote
-// copied into a new purchase order ("Anbot kopieren", Shift+F4) through the
-// copy-source dialog of the dialog registry. A click on a column caption
+// commands (zk::DokumentListenBefehle) run for purchase orders with their
+// copy rules, and a quote copied into a new purchase order ("Anbot
+// kopieren", Shift+F4) through the copy-source dialog of the dialog registry. A click on a column caption
 // sorts, descending first; a click on a group caption does nothing. The
 // header window ("Zk4BestKopfFrm") and the position editor ("Zk4AnReErfFrm",
 // kind 3) come from the dialog registry; the list hides itself while they
@@ -49,7 +49,7 @@ protected:
     void SpaltenEinrichten() override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
     void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
-    void UmgebungErgaenzen(zk::quotes::BefehlsUmgebung& umgebung) override;
+    void UmgebungErgaenzen(zk::BefehlsUmgebung& umgebung) override;
     void NachAktivierung() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
