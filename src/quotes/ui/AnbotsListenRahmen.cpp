@@ -7,7 +7,6 @@
 #include "base/core/CurrentProject.h"
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/ListenSuche.h"
 #include "documents/ui/ListenBefehle.h"
 #include "documents/ui/ListenFenster.h"
 #include "documents/ui/ListenMenueHaken.h"
@@ -32,7 +31,7 @@ private:
 };
 
 AnbotsListenRahmen::AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent)
-    : DokumentListeRahmen(std::move(einrichtung), parent),
+    : BefehlsListenRahmen(std::move(einrichtung), parent),
       teile_(std::move(teile)),
       menues_(std::make_unique<AnbotsListenMenuesHaken>(*this)) {}
 
@@ -53,31 +52,12 @@ void AnbotsListenRahmen::Einrichten() {
 }
 
 zk::quotes::AnbotsBefehle& AnbotsListenRahmen::befehle() {
-    if (!befehle_) {
-        zk::quotes::BefehlsUmgebung umgebung;
-        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
-        UmgebungErgaenzen(umgebung);
-        befehle_ = std::make_unique<zk::quotes::AnbotsBefehle>(dateien_, umgebung);
-    }
-    DateienHolen();
-    return *befehle_;
+    return static_cast<zk::quotes::AnbotsBefehle&>(BefehlsListenRahmen::befehle());
 }
 
-void AnbotsListenRahmen::DateienHolen() {
-    const zk::DokumentListeKanaele& k = logik().kanaele();
-    dateien_.projekt = logik().projekt();
-    dateien_.kopfKanal = k.kopfKanal;
-    dateien_.letzter = k.kopfLetzter;
-    dateien_.folgeKanal = k.folgeKanal;
-    dateien_.hoechster = k.folgeIndex;
-    dateien_.kopfWarOffen = k.kopfWarOffen;
-    dateien_.folgeWarOffen = k.folgeWarOffen;
-}
-
-void AnbotsListenRahmen::DateienZurueck() {
-    zk::DokumentListeKanaele& k = logik().kanaele();
-    k.kopfLetzter = dateien_.letzter;
-    k.folgeIndex = dateien_.hoechster;
+std::unique_ptr<zk::DokumentListenBefehle> AnbotsListenRahmen::BefehleMachen(
+    zk::ListenDateien& dateien, const zk::BefehlsUmgebung& umgebung) {
+    return std::make_unique<zk::quotes::AnbotsBefehle>(dateien, umgebung);
 }
 
 // ---- Menus and toolbar --------------------------------------------------------------
@@ -140,51 +120,7 @@ void AnbotsListenRahmen::DruckKlick() {
     if (!drucken.isEmpty() && drucken.first()->isEnabled()) drucken.first()->trigger();
 }
 
-// ---- Rows ----------------------------------------------------------------------------------
-
-zk::quotes::ListenZeile AnbotsListenRahmen::AktiveZeile() {
-    zk::quotes::ListenZeile z;
-    zk::grid::GridModel& g = SS();
-    if (g.maxRows() < 1) return z;
-    const int row = g.activeRow();
-    z.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
-    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-    return z;
-}
-
-std::vector<zk::quotes::ListenZeile> AnbotsListenRahmen::MarkierteZeilen() {
-    std::vector<zk::quotes::ListenZeile> out;
-    zk::grid::GridModel& g = SS();
-    for (int row : g.markedRows()) {
-        if (g.rowHidden(row)) continue;
-        zk::quotes::ListenZeile z;
-        z.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
-        z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-        out.push_back(z);
-    }
-    return out;
-}
-
-// ---- Commands ------------------------------------------------------------------------------
-
-void AnbotsListenRahmen::ZeilenLoeschen() {
-    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz) return;
-    zk::grid::GridModel& g = SS();
-    const int row = g.activeRow();
-    zk::quotes::ListenZeile aktiv;
-    aktiv.nummer = g.text(Zk4AnbotsListeLogik::kSpalteNr, row);
-    std::vector<zk::quotes::ListenZeile> markiert;
-    if (g.markedCount() <= 1) {
-        aktiv = AktiveZeile();
-    } else {
-        markiert = MarkierteZeilen();
-    }
-    const zk::quotes::LoeschErgebnis e = befehle().AnboteLoeschen(aktiv, markiert);
-    DateienZurueck();
-    if (!e.geloescht.empty()) ListeLaden();
-    SSFeld->setFocus();
-    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
-}
+// ---- Address editor, blank walk, CRM ----------------------------------------------------
 
 void AnbotsListenRahmen::AdressenOeffnen() {
     ListenFenster::AdressenOeffnen(*this, teile_.adressen, teile_.adressSpalte, SLOT(AdressenGeschlossen()),
@@ -210,32 +146,6 @@ void AnbotsListenRahmen::NachAktivierung() {
 void AnbotsListenRahmen::Entladen() {
     if (adressen_) disconnect(adressen_.get(), nullptr, this, nullptr);
     adressen_.reset();
-}
-
-void AnbotsListenRahmen::NeuZeigen(const zk::quotes::AnlegenErgebnis& e) {
-    if (e.angelegt()) {
-        ListeLaden();
-        modZk4_01::ZeileSuchen(SS(), e.nummer);
-    }
-    SSFeld->setFocus();
-    ZeileAktivieren(SS().activeRow());
-}
-
-void AnbotsListenRahmen::AktiveKopieren() {
-    const zk::quotes::ListenZeile quelle = AktiveZeile();
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::quotes::KopieErgebnis e = befehle().AnbotKopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    NeuZeigen(e.neu);
-}
-
-bool AnbotsListenRahmen::NeuesDokumentAnlegen(const QString& titel, const zk::KopfFuellen& fuellen) {
-    const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(titel, fuellen);
-    DateienZurueck();
-    if (!e.angelegt()) return false;
-    NeuZeigen(e);
-    return true;
 }
 
 bool AnbotsListenRahmen::CrmAn() const { return zk::crm::CrmAn(); }

@@ -1,9 +1,10 @@
 // What the quote list and the order list do alike over the frame of the
-// document lists: the commands over the list's files (zk::quotes::AnbotsBefehle),
+// document lists that runs the list commands (BefehlsListenRahmen): the
+// quote list's commands over the list's files (zk::quotes::AnbotsBefehle),
 // the edit menu's items, the print and data-exchange menus, the toolbar from
 // the logic's table, the enabled state of the entries that open other
-// windows, the write-protection items, the active and marked rows, deleting,
-// the address editor and the blank walk.
+// windows, the write-protection items, the address editor and the blank
+// walk.
 //
 // A list derives from it, names its windows and its write-protection items
 // in the Teile, builds its own edit menu and keys, and calls Einrichten()
@@ -18,7 +19,7 @@
 #include <vector>
 
 #include "crm/core/CrmVeroeffentlichung.h"
-#include "documents/ui/DokumentListeRahmen.h"
+#include "documents/ui/BefehlsListenRahmen.h"
 #include "quotes/core/AnbotsBefehle.h"
 #include "quotes/core/ListenDruckAustausch.h"
 #include "quotes/core/Zk4AnbotsListeLogik.h"
@@ -26,7 +27,7 @@
 class QMenu;
 class AnbotsListenMenuesHaken;
 
-class AnbotsListenRahmen : public DokumentListeRahmen {
+class AnbotsListenRahmen : public BefehlsListenRahmen {
     Q_OBJECT
 public:
     // The registered windows the list opens and its write-protection items.
@@ -89,21 +90,6 @@ protected:
     // The active row's opportunity shown in the information window.
     void CrmZeigen();
 
-    zk::quotes::ListenZeile AktiveZeile();
-    std::vector<zk::quotes::ListenZeile> MarkierteZeilen();
-    // The commands' files taken from the frame's, and given back after a command.
-    void DateienHolen();
-    void DateienZurueck();
-    // A document the commands created (`e`) made the list's active row: the
-    // list loaded again and the row of its number sought; the grid keeps the focus.
-    void NeuZeigen(const zk::quotes::AnlegenErgebnis& e);
-    // Creates a document under the number box's caption `titel`, completed
-    // by `fuellen` before it goes in, and shows it; false when none was created.
-    bool NeuesDokumentAnlegen(const QString& titel, const zk::KopfFuellen& fuellen);
-    // The active row's document copied under a new number, the copy shown.
-    void AktiveKopieren();
-    // The active row, or the marked rows, deleted; the row below becomes active.
-    void ZeilenLoeschen();
     // The address editor on the active row's customer, the list disabled meanwhile.
     void AdressenOeffnen();
     // The blank walk started at this list.
@@ -111,20 +97,16 @@ protected:
     // The blank walk's step in this list's documents.
     virtual void LueckenSuchen(Zk4LueckenSerachCls& walk) = 0;
 
-    // What a list of another kind adds to its commands' surroundings (the
-    // rules of its copies) before they are made; nothing by default.
-    virtual void UmgebungErgaenzen(zk::quotes::BefehlsUmgebung& umgebung) { (void)umgebung; }
-
+    // The quote list's commands over the list's files.
+    std::unique_ptr<zk::DokumentListenBefehle> BefehleMachen(zk::ListenDateien& dateien,
+                                                             const zk::BefehlsUmgebung& umgebung) override;
     void NachAktivierung() override;
     void Entladen() override;
 
     const Teile& teile() const { return teile_; }
 
-    zk::quotes::AnbotsDateien dateien_;
-
 private:
     Teile teile_;
-    std::unique_ptr<zk::quotes::AnbotsBefehle> befehle_;
     std::unique_ptr<QObject> adressen_;
     std::unique_ptr<AnbotsListenMenuesHaken> menues_;
     bool schutzAusstehend_ = false;
