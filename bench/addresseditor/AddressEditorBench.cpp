@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "addresseditor/core/ADRBearbeitenLogik.h"
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/FolderSettings.h"
@@ -96,6 +98,10 @@ static void BM_EditorShowAndSave(benchmark::State& state) {
     if (!D::TheRegister().built) return state.SkipWithError("the register could not be written");
     ADRBearbeitenLogik logik;
     if (!logik.Oeffnen()) return state.SkipWithError("the register could not be opened");
+    // The register on disk before the measurement: otherwise the kernel's
+    // write-back of the pages written before falls into whichever benchmark
+    // runs next, and its time moves from run to run.
+    ::sync();
     for (auto _ : state) {
         for (qint32 n = D::kFirstShown; n < D::kFirstShown + D::kShown; ++n) {
             logik.AktSatzNr = n;
@@ -116,6 +122,7 @@ static void BM_StoreCallsDirectly(benchmark::State& state) {
     QList<zk::adr::AdrBranche> bra(ADRV3Cls::kBranchenSlots + 1);
     QList<zk::adr::WeitereAdresse> wadr(ADRV3Cls::kAnzWAdr + 1);
     std::array<QString, 4> bez;
+    ::sync();  // as above: no write-back of the product's saves in this measurement
     for (auto _ : state) {
         for (qint32 n = D::kFirstShown; n < D::kFirstShown + D::kShown; ++n) {
             qint32 satz = n;
