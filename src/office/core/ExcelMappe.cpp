@@ -34,6 +34,17 @@ QString FehlerText(int nummer, const QString& beschreibung) {
     return zk::Txt(1110) + QLatin1Char(' ') + QString::number(nummer) + QStringLiteral(". ") + beschreibung;
 }
 
+// The application object an open adds its workbook to, made on first use.
+void AnwendungSichern(std::shared_ptr<ExcelAnwendung>& xlAnw) {
+    if (xlAnw) {
+        BIBModul01::Trace(kModul, QStringLiteral("xlAnw Is not Nothing"), 4);
+    } else {
+        BIBModul01::Trace(kModul, QStringLiteral("CreateObject"), 4);
+        xlAnw = std::make_shared<ExcelAnwendung>();
+        BIBModul01::Trace(kModul, QStringLiteral("~CreateObject"), 4);
+    }
+}
+
 }  // namespace ExcelMappeDetail
 
 zk::workbook::Sheet& ExcelMappe::aktiv() {
@@ -63,13 +74,7 @@ bool ExcelOpen(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMapp
         return ExcelOpen(xlAnw, mappe, datNam);
     }
     BIBModul01::Trace(kModul, QStringLiteral("ExcelOpen"), 1);
-    if (xlAnw) {
-        BIBModul01::Trace(kModul, QStringLiteral("xlAnw Is not Nothing"), 4);
-    } else {
-        BIBModul01::Trace(kModul, QStringLiteral("CreateObject"), 4);
-        xlAnw = std::make_shared<ExcelAnwendung>();
-        BIBModul01::Trace(kModul, QStringLiteral("~CreateObject"), 4);
-    }
+    AnwendungSichern(xlAnw);
     BIBModul01::Trace2(kModul, QStringLiteral("DatNam: {1}: {2}"), datNam, QString(), 2);
     xlAnw->mappen.push_back(vorgelesen.mappe);
     mappe = std::move(vorgelesen.mappe);
@@ -82,13 +87,7 @@ bool ExcelOpen(std::shared_ptr<ExcelAnwendung>& xlAnw, std::shared_ptr<ExcelMapp
                const QString& datNam) {
     using namespace ExcelMappeDetail;
     BIBModul01::Trace(kModul, QStringLiteral("ExcelOpen"), 1);
-    if (xlAnw) {
-        BIBModul01::Trace(kModul, QStringLiteral("xlAnw Is not Nothing"), 4);
-    } else {
-        BIBModul01::Trace(kModul, QStringLiteral("CreateObject"), 4);
-        xlAnw = std::make_shared<ExcelAnwendung>();
-        BIBModul01::Trace(kModul, QStringLiteral("~CreateObject"), 4);
-    }
+    AnwendungSichern(xlAnw);
     auto neu = std::make_shared<ExcelMappe>();
     if (!datNam.isEmpty()) {
         BIBModul01::Trace2(kModul, QStringLiteral("DatNam: {1}: {2}"), datNam, QString(), 2);
