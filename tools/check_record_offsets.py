@@ -101,7 +101,6 @@ PENDING = {
     'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',
     'projects/core/PrjVerKontBinary.cpp': 'the head and entries of the version-control file',
     'textserver/core/LVZusatzfelder.cpp': 'name and value of a line of the additional-field chain "i"',
-    'base/storage/NewKeyedRecord.cpp': 'the fields a keyed insertion sets, by offset',
     'crm/core/CrmVeroeffentlichung.cpp': 'the key of an address record cut at 10 bytes',
     'crm/core/KundenbeziehungsSammlung.cpp': 'the sum field of each document header in its table',
     'invoices/core/Zk4RechListeLogik.cpp': 'the amount in the unnamed bytes at 860 of the invoice header',
