@@ -1,6 +1,6 @@
 // Article records of price lists and material lists, the header records of
 // a price list and of a material list (`BMKopf`), and the chain lines of a
-// price list (groups, categories, auxiliary calculations).
+// price list (groups, categories, auxiliary calculations, components).
 //
 // All four are 220 bytes, start with a kind letter and the 14-character
 // article number (the key) and share their first fields: `PLSatz` is a
@@ -132,6 +132,30 @@ struct BMKopf {
 struct PLHilfsZeile {
     ZK_PLHILFSZEILE_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(PLHilfsZeile, 102, ZK_PLHILFSZEILE_FIELDS)
+};
+
+// One line of an article's components, chain "K" of the .ZMF, as
+// BIBModul01::DB_FolgedatenSatzTabelle keeps a record: a 102-character line.
+// Its blank form is the line a write starts from: blanks up to `Zahl1`, 0
+// bytes from there on but for the blank in `Feld78`.
+// clang-format off
+#define ZK_FOLGEDATENSATZZEILE_FIELDS(X)                                            \
+    X(Nummer, 0, 15, Text)              /* code; its first character the kind */    \
+    X(Feld15, 15, 1, Text)              /* a blank */                               \
+    X(Text, 16, 40, Text)                                                           \
+    X(Kurztext, 56, 4, Text)            /* short text, e.g. the unit */             \
+    X(Zahl1, 60, 8, F64)                                                            \
+    X(Zahl2, 68, 8, F64)                                                            \
+    X(Ganzzahl, 76, 2, I16)                                                         \
+    X(Feld78, 78, 1, Text)              /* a blank */                               \
+    X(Feld79, 79, 8, Bytes)             /* 0 bytes */                               \
+    X(Lang, 87, 4, I32)                                                             \
+    X(Reserve, 91, 11, Reserve)
+// clang-format on
+
+struct FolgedatenSatzZeile {
+    ZK_FOLGEDATENSATZZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(FolgedatenSatzZeile, 102, ZK_FOLGEDATENSATZZEILE_FIELDS)
 };
 
 // clang-format off

@@ -9,27 +9,49 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/records/PriceListRecords.h"
 #include "base/storage/ChainFormat.h"
 #include "base/storage/Chains.h"
 
 namespace ChainTablesDetail {
 
-constexpr qint16 kSatzWidth = 102;
-constexpr qint16 kZeileWidth = 109;
+using SatzZeile = GLTyp::FolgedatenSatzZeile;
+using GLTyp::Field;
+using GLTyp::FieldInfo;
+
+constexpr qint16 kSatzWidth = SatzZeile::kSize;
+constexpr qint16 kZeileWidth = GLTyp::FolgeZeile::kSize;
+
+// The fields of a record's line.
+constexpr const FieldInfo& kNummer = Field<SatzZeile>("Nummer");
+constexpr const FieldInfo& kText = Field<SatzZeile>("Text");
+constexpr const FieldInfo& kKurztext = Field<SatzZeile>("Kurztext");
+constexpr const FieldInfo& kZahl1 = Field<SatzZeile>("Zahl1");
+constexpr const FieldInfo& kZahl2 = Field<SatzZeile>("Zahl2");
+constexpr const FieldInfo& kGanzzahl = Field<SatzZeile>("Ganzzahl");
+constexpr const FieldInfo& kLang = Field<SatzZeile>("Lang");
+// The fields of a FolgeZeile that a write looks at; the closing one is a
+// NUL in the line.
+constexpr const FieldInfo& kZeileKenn = Field<GLTyp::FolgeZeile>("Kennbuchstabe");
+constexpr const FieldInfo& kZeileNummer = Field<GLTyp::FolgeZeile>("Nummer");
+constexpr const FieldInfo& kZeileText = Field<GLTyp::FolgeZeile>("Text");
+constexpr const FieldInfo& kZeileText4 = Field<GLTyp::FolgeZeile>("Text4");
+constexpr const FieldInfo& kAbschluss = Field<GLTyp::FolgeZeile>("Abschluss");
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-// The blanks the line checks compare with, made once.
-const QString& Blanks1() {
-    static const QString blanks = Blanks(1);
+// The blanks the line checks compare with, made once: a FolgeZeile's kind
+// letter, number and text in their blank form.
+const QString& KennBlanks() {
+    static const QString blanks = Blanks(kZeileKenn.width);
     return blanks;
 }
-const QString& Blanks14() {
-    static const QString blanks = Blanks(14);
+const QString& NummerBlanks() {
+    static const QString blanks = Blanks(kZeileNummer.width);
     return blanks;
 }
-const QString& Blanks52() {
-    static const QString blanks = Blanks(52);
+const QString& TextBlanks() {
+    static const QString blanks = Blanks(kZeileText.width);
     return blanks;
 }
 
@@ -42,26 +64,36 @@ QStringView TrimBlanks(QStringView text) {
     return text.sliced(start, end - start);
 }
 
-// Fields of a record line, by position from 1.
-QByteArray At(const QByteArray& line, int position, int width) { return line.mid(position - 1, width); }
+// The bytes of field `f` of a record line.
+QByteArray At(const QByteArray& line, const FieldInfo& f) { return line.mid(f.offset, f.width); }
 
-void Put(QByteArray& line, int position, const QByteArray& bytes) {
-    line.replace(position - 1, bytes.size(), bytes);
+// Puts the bytes of field `f` into a record line.
+void Put(QByteArray& line, const FieldInfo& f, const QByteArray& bytes) {
+    line.replace(f.offset, bytes.size(), bytes);
 }
 
-QByteArray Text(const QString& text, int width) { return zk::ToAnsi(BIBModul01::PadRight(text, width)); }
+// A text field's bytes: the text padded with blanks or cut to the width.
+QByteArray Text(const QString& text, const FieldInfo& f) {
+    return zk::ToAnsi(BIBModul01::PadRight(text, f.width));
+}
+
+// The line a record's write starts from: the line's blank form.
+const QByteArray& BlankSatzLine() {
+    static const QByteArray blank = SatzZeile{}.toBytes();
+    return blank;
+}
 
 BIBModul01::FolgedatenSatz SatzFromLine(const QString& line) {
     const QByteArray bytes = zk::ToAnsi(line).leftJustified(kSatzWidth, '\0', true);
     BIBModul01::FolgedatenSatz satz;
-    satz.Nummer = zk::FromAnsi(At(bytes, 1, 15));
-    satz.Text = zk::FromAnsi(At(bytes, 17, 40));
-    satz.Kurztext = zk::FromAnsi(At(bytes, 57, 4));
-    satz.Zahl1 = zk::CVD(At(bytes, 61, 8));
-    satz.Zahl2 = zk::CVD(At(bytes, 69, 8));
-    satz.Ganzzahl = zk::CVI(At(bytes, 77, 2));
-    satz.Lang = zk::CVL(At(bytes, 88, 4));
-    const unsigned char kind = static_cast<unsigned char>(bytes.at(0));
+    satz.Nummer = zk::FromAnsi(At(bytes, kNummer));
+    satz.Text = zk::FromAnsi(At(bytes, kText));
+    satz.Kurztext = zk::FromAnsi(At(bytes, kKurztext));
+    satz.Zahl1 = zk::CVD(At(bytes, kZahl1));
+    satz.Zahl2 = zk::CVD(At(bytes, kZahl2));
+    satz.Ganzzahl = zk::CVI(At(bytes, kGanzzahl));
+    satz.Lang = zk::CVL(At(bytes, kLang));
+    const unsigned char kind = static_cast<unsigned char>(bytes.at(kNummer.offset));
     const unsigned char upper = zk::AnsiUpper(kind);
     if (upper == 'I' || upper == 'E') {
         satz.Zahl1 = 0.0;
@@ -72,22 +104,22 @@ BIBModul01::FolgedatenSatz SatzFromLine(const QString& line) {
 }
 
 QString SatzLine(const BIBModul01::FolgedatenSatz& satz) {
-    QByteArray line = QByteArray(60, ' ') + QByteArray(18, '\0') + QByteArray(1, ' ') + QByteArray(23, '\0');
-    Put(line, 1, Text(satz.Nummer, 15));
-    Put(line, 17, Text(satz.Text, 40));
-    Put(line, 57, Text(satz.Kurztext, 4));
-    Put(line, 61, zk::MKD(satz.Zahl1));
-    Put(line, 69, zk::MKD(satz.Zahl2));
-    Put(line, 77, zk::MKI(satz.Ganzzahl));
-    Put(line, 88, zk::MKL(satz.Lang));
+    QByteArray line = BlankSatzLine();
+    Put(line, kNummer, Text(satz.Nummer, kNummer));
+    Put(line, kText, Text(satz.Text, kText));
+    Put(line, kKurztext, Text(satz.Kurztext, kKurztext));
+    Put(line, kZahl1, zk::MKD(satz.Zahl1));
+    Put(line, kZahl2, zk::MKD(satz.Zahl2));
+    Put(line, kGanzzahl, zk::MKI(satz.Ganzzahl));
+    Put(line, kLang, zk::MKL(satz.Lang));
     return zk::FromAnsi(line);
 }
 
-// The bytes of the line of a FolgeZeile: its first 108 bytes and a NUL in
-// place of the closing field.
+// The bytes of the line of a FolgeZeile: its bytes with a NUL in place of
+// the closing field.
 QByteArray ZeileBytes(const GLTyp::FolgeZeile& zeile) {
     QByteArray bytes = zeile.toBytes();
-    bytes[kZeileWidth - 1] = '\0';
+    bytes[kAbschluss.offset] = '\0';
     return bytes;
 }
 
@@ -96,8 +128,8 @@ QByteArray ZeileBytes(const GLTyp::FolgeZeile& zeile) {
 // is all blanks, is that already.
 void Text4Setzen(QString& text4) {
     const QStringView getrimmt = TrimBlanks(text4);
-    if (text4.size() == 4 && (text4.at(0) != QLatin1Char(' ') || getrimmt.isEmpty())) return;
-    text4 = BIBModul01::PadRight(getrimmt.toString(), 4);
+    if (text4.size() == kZeileText4.width && (text4.at(0) != QLatin1Char(' ') || getrimmt.isEmpty())) return;
+    text4 = BIBModul01::PadRight(getrimmt.toString(), kZeileText4.width);
 }
 
 // True when no line of the list names a block of a chain on disk: the
@@ -191,9 +223,9 @@ bool DB_FolgedatenZeilenTabelle(qint16 modus, const QString& art, const QString&
     bytes.reserve(qsizetype(std::max(count, 0)) * D::kZeileWidth);
     for (int i = 1; i <= count; ++i) {
         GLTyp::FolgeZeile& zeile = saetze[i];
-        if (zeile.Text < D::Blanks52() && zeile.Nummer < D::Blanks14()) GLTyp::FolgeZeileLeeren(zeile);
-        if (zeile.Nummer < D::Blanks14()) zeile.Nummer = D::Blanks14();
-        if (zeile.Kennbuchstabe < D::Blanks1()) zeile.Kennbuchstabe = D::Blanks1();
+        if (zeile.Text < D::TextBlanks() && zeile.Nummer < D::NummerBlanks()) GLTyp::FolgeZeileLeeren(zeile);
+        if (zeile.Nummer < D::NummerBlanks()) zeile.Nummer = D::NummerBlanks();
+        if (zeile.Kennbuchstabe < D::KennBlanks()) zeile.Kennbuchstabe = D::KennBlanks();
         bytes += D::ZeileBytes(zeile);
         const bool text4 = !D::TrimBlanks(zeile.Text4).isEmpty();
         D::Text4Setzen(zeile.Text4);

@@ -16,9 +16,9 @@
 
 namespace BIBModul01 {
 
-// One record of DB_FolgedatenSatzTabelle. Its line, positions from 1:
-// 1-15 Nummer, 16 blank, 17-56 Text, 57-60 Kurztext, 61-68 Zahl1,
-// 69-76 Zahl2, 77-78 Ganzzahl, 79 blank, 80-87 NUL, 88-91 Lang, 92-102 NUL.
+// One record of DB_FolgedatenSatzTabelle. Its line is a
+// GLTyp::FolgedatenSatzZeile (base/records/PriceListRecords.h): the fields
+// of the same names, the bytes between them as its blank form has them.
 struct FolgedatenSatz {
     QString Nummer = QString(15, QLatin1Char(' '));  // code; its first character is the record's kind
     QString Text = QString(40, QLatin1Char(' '));

@@ -50,6 +50,7 @@ inline std::vector<TypeCase> All() {
         Case<PLKopf>("PLKopf", 220, true),
         Case<PLGruppe>("PLGruppe", 50, false),
         Case<PLKategorie>("PLKategorie", 70, false),
+        Case<FolgedatenSatzZeile>("FolgedatenSatzZeile", 102, true),
         Case<BMSatzM>("BMSatzM", 220, true),
         Case<BMSatzG>("BMSatzG", 220, true),
         Case<BMSatzA>("BMSatzA", 220, false),
