@@ -53,10 +53,9 @@ QLabel* Beschriftung(QWidget* eltern, const char* text) {
 
 }  // namespace Zk4TerminKopfFrmDetail
 
-Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
+Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent) {
     setObjectName(QStringLiteral("Zk4TerminKopfFrm"));
     setWindowTitle(QStringLiteral("Terminkopfdaten"));
-    logik_ = std::make_unique<Zk4TerminKopfLogik>();
     aufbauen();
     BIBModul01::L_FormAnpassen(*this);
     for (const auto& [i, muster] : {std::pair{8, "MMMMMMM"}, std::pair{17, "MMM"}})

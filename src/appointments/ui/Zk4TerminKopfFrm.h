@@ -17,7 +17,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include <QObject>
 #include <QPointer>
@@ -26,9 +25,9 @@
 
 #include "appointments/core/Zk4TerminKopfLogik.h"
 #include "documents/ui/KopfFensterKlassen.h"
-#include "documents/ui/KopfFensterRahmen.h"
+#include "documents/ui/KopfFensterMitLogik.h"
 
-class Zk4TerminKopfFrm : public KopfFensterRahmen {
+class Zk4TerminKopfFrm : public KopfFensterMitLogik<Zk4TerminKopfLogik, TerminKopfWerte> {
     Q_OBJECT
 public:
     explicit Zk4TerminKopfFrm(QWidget* parent = nullptr);
@@ -38,8 +37,6 @@ public:
     bool Form_Load();
     // The window's turn: the appointment is read the first time and after "ID_ADR".
     void Form_Activate() override;
-    Zk4TerminKopfLogik& logik() { return *logik_; }
-    const TerminKopfWerte& werte() const { return werte_; }
 
     void werkzeug(const QString& key) override;
     void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
@@ -84,7 +81,5 @@ private:
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 
-    std::unique_ptr<Zk4TerminKopfLogik> logik_;
-    TerminKopfWerte werte_;
     QString MatchBeimEintritt;
 };

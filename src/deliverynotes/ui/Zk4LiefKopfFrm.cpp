@@ -56,10 +56,9 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
 
 }  // namespace Zk4LiefKopfFrmDetail
 
-Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
+Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent) {
     setObjectName(QStringLiteral("Zk4LiefKopfFrm"));
     setWindowTitle(QStringLiteral("Lieferscheinkopfdaten"));
-    logik_ = std::make_unique<Zk4LiefKopfLogik>();
     aufbauen();
     BIBModul01::L_FormAnpassen(*this);
     // The postcodes and the country codes are as wide as what they hold, in the adapted font.

@@ -20,7 +20,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include <QObject>
 #include <QPointer>
@@ -29,9 +28,9 @@
 
 #include "deliverynotes/core/Zk4LiefKopfLogik.h"
 #include "documents/ui/KopfFensterKlassen.h"
-#include "documents/ui/KopfFensterRahmen.h"
+#include "documents/ui/KopfFensterMitLogik.h"
 
-class Zk4LiefKopfFrm : public KopfFensterRahmen {
+class Zk4LiefKopfFrm : public KopfFensterMitLogik<Zk4LiefKopfLogik, LiefKopfWerte> {
     Q_OBJECT
 public:
     explicit Zk4LiefKopfFrm(QWidget* parent = nullptr);
@@ -42,8 +41,6 @@ public:
     bool Form_Load();
     // The window's turn: the header is read the first time and after the line editor.
     void Form_Activate() override;
-    Zk4LiefKopfLogik& logik() { return *logik_; }
-    const LiefKopfWerte& werte() const { return werte_; }
 
     // The commands (menu and toolbar end here).
     void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
@@ -88,7 +85,5 @@ private:
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 
-    std::unique_ptr<Zk4LiefKopfLogik> logik_;
-    LiefKopfWerte werte_;
     std::array<QString, 2> nummerBeimFokus_;  // block E, block A: the number box's text when it got the focus
 };
