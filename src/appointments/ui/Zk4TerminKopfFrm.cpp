@@ -18,7 +18,7 @@
 
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
-#include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -33,13 +33,8 @@ namespace Zk4TerminKopfFrmDetail {
 
 using K = Zk4TerminKopfLogik;
 
-// An input box: its record field (empty: a date or time box) and its input code.
-struct Feld {
-    const char* feld;
-    const char* code;
-    const char* muster;  // input pattern of a date or time box
-};
-constexpr Feld kFelder[TerminKopfWerte::kEingaben] = {
+// The input boxes: record field (empty: a date or time box), input code, pattern.
+constexpr KopfFensterTeile::FeldMitMuster kFelder[TerminKopfWerte::kEingaben] = {
     {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"Zei", "a", ""},     {"KdNr", "M", ""},
     {"Name1", "a", ""},      {"Name2", "a", ""},  {"ZHd", "a", ""},     {"Str", "a", ""},
     {"Plz", "A", ""},        {"Ort1", "a", ""},   {"Tel", "a", ""},     {"Fax", "a", ""},
@@ -98,10 +93,7 @@ void Zk4TerminKopfFrm::aufbauen() {
          {10, "ID_Help", 34, "F1 - Hilfe"}});
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
 
-    TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
-    SSPan1 = kopfdatenSeite();
-    SSPan1->setObjectName(QStringLiteral("SSPan_1"));
-    TabStrip1->addTab(SSPan1, QStringLiteral("&1 - Kopfdaten"));
+    kopfdatenReiter(TabStrip1, SSPan1, [this] { return kopfdatenSeite(); });
 
     Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa1, *TabStrip1, QStringLiteral("&Ok"),
                                              QStringLiteral("&Abbrechen"), [this](int i) { Cmd_Click(i); });
@@ -111,17 +103,10 @@ void Zk4TerminKopfFrm::aufbauen() {
 QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     namespace D = Zk4TerminKopfFrmDetail;
     auto* seite = new QWidget;
-    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) {
-        const D::Feld& f = D::kFelder[i];
-        const GLTyp::FieldInfo* feld =
-            *f.feld ? GLTyp::FindField(GLTyp::TerminKopf::kFields, f.feld) : nullptr;
-        Im[size_t(i)] = KopfFensterTeile::Feldbox(
-            *seite, i, QString::fromLatin1(f.code),
-            *f.feld ? QStringLiteral("TerminKopf.") + QString::fromLatin1(f.feld) : QString(),
-            feld ? feld->width : D::K::Laenge(i),
-            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
-        if (!*f.feld) Im[size_t(i)]->setInputPattern(QString::fromLatin1(f.muster));
-    }
+    KopfFensterTeile::FeldboxenMitMuster(
+        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
+        QStringLiteral("TerminKopf"), D::K::Laenge, Im,
+        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);

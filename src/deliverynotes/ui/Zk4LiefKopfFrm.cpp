@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "base/core/TextCatalogue.h"
-#include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -29,17 +29,14 @@ namespace Zk4LiefKopfFrmDetail {
 
 using K = Zk4LiefKopfLogik;
 
-// An input box of the header: its record field and its input code.
-struct Feld {
-    const char* feld;
-    const char* code;
-};
-// By box index 0..22.
-constexpr Feld kFelder[LiefKopfWerte::kEingaben] = {
-    {"Baust", "M"}, {"", "d"},      {"Vers", "a"},  {"Bearb", "a"},   {"AKdNr", "M"},   {"AAdr1", "a"},
-    {"AAdr2", "a"}, {"AAdr3", "a"}, {"AStr", "a"},  {"APlz", "A"},    {"AOrt1", "a"},   {"AOrt2", "a"},
-    {"EKdNr", "M"}, {"EAdr1", "a"}, {"EAdr2", "a"}, {"EAdr3", "a"},   {"EStr", "a"},    {"EPlz", "A"},
-    {"EOrt1", "a"}, {"EOrt2", "a"}, {"ReNr", "M"},  {"ELandID", "A"}, {"ALandID", "A"},
+// The input boxes of the header by index 0..22: record field (empty: the
+// date box), input code, pattern.
+constexpr KopfFensterTeile::FeldMitMuster kFelder[LiefKopfWerte::kEingaben] = {
+    {"Baust", "M", ""}, {"", "d", "%%.%%.%%%%"}, {"Vers", "a", ""},    {"Bearb", "a", ""}, {"AKdNr", "M", ""},
+    {"AAdr1", "a", ""}, {"AAdr2", "a", ""},      {"AAdr3", "a", ""},   {"AStr", "a", ""},  {"APlz", "A", ""},
+    {"AOrt1", "a", ""}, {"AOrt2", "a", ""},      {"EKdNr", "M", ""},   {"EAdr1", "a", ""}, {"EAdr2", "a", ""},
+    {"EAdr3", "a", ""}, {"EStr", "a", ""},       {"EPlz", "A", ""},    {"EOrt1", "a", ""}, {"EOrt2", "a", ""},
+    {"ReNr", "M", ""},  {"ELandID", "A", ""},    {"ALandID", "A", ""},
 };
 
 bool IstWertLabel(int i) { return i == 1 || i == 16 || i == 18; }
@@ -90,10 +87,7 @@ void Zk4LiefKopfFrm::aufbauen() {
                                       {8, "ID_Help", 34, "F1 - Hilfe"}});
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
 
-    TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
-    SSPan1 = kopfdatenSeite();
-    SSPan1->setObjectName(QStringLiteral("SSPan_1"));
-    TabStrip1->addTab(SSPan1, QStringLiteral("&1 - Kopfdaten"));
+    kopfdatenReiter(TabStrip1, SSPan1, [this] { return kopfdatenSeite(); });
 
     Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa1, *TabStrip1, zk::Txt(820), zk::Txt(815),
                                              [this](int i) { Cmd_Click(i); });
@@ -104,17 +98,10 @@ void Zk4LiefKopfFrm::aufbauen() {
 QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     namespace D = Zk4LiefKopfFrmDetail;
     auto* seite = new QWidget;
-    for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) {
-        const D::Feld& f = D::kFelder[i];
-        const GLTyp::FieldInfo* feld =
-            *f.feld ? GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, f.feld) : nullptr;
-        Im[size_t(i)] = KopfFensterTeile::Feldbox(
-            *seite, i, QString::fromLatin1(f.code),
-            *f.feld ? QStringLiteral("LieferscheinKopf.") + QString::fromLatin1(f.feld) : QString(),
-            feld ? feld->width : D::K::Laenge(i),
-            [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
-        if (!*f.feld) Im[size_t(i)]->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-    }
+    KopfFensterTeile::FeldboxenMitMuster(
+        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
+        QStringLiteral("LieferscheinKopf"), D::K::Laenge, Im,
+        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
     // Picked, not typed: the invoice number and the country codes.
     for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);
     Im[D::K::ImReNr]->setToolTip(

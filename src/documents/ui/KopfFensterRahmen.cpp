@@ -174,6 +174,14 @@ QTabWidget* KopfFensterRahmen::reiterAnlegen(const QString& name) {
     return reiter;
 }
 
+void KopfFensterRahmen::kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite,
+                                        const std::function<QWidget*()>& bauen) {
+    reiter = reiterAnlegen(QStringLiteral("TabStrip1"));
+    seite = bauen();
+    seite->setObjectName(QStringLiteral("SSPan_1"));
+    reiter->addTab(seite, QStringLiteral("&1 - Kopfdaten"));
+}
+
 void KopfFensterRahmen::auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte,
                                             int zeilen, int spalten, QToolButton* const& knopf) {
     ListenKnopf_ = &knopf;

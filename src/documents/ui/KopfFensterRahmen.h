@@ -186,6 +186,10 @@ protected:
     QMenu* menuesAnlegen(const QString& bearbeitenName, const QString& erfassen);
     zk::grid::ToolbarUI* werkzeugLeisteAnlegen(const QString& name);
     QTabWidget* reiterAnlegen(const QString& name);
+    // The tabs "TabStrip1" of a window with one page into `reiter`, and that
+    // page, which `bauen` builds once the tabs are there, into `seite`
+    // ("SSPan_1", tab "&1 - Kopfdaten").
+    void kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite, const std::function<QWidget*()>& bauen);
     // The pick list `List` in `eltern`, hidden, over the cells of `raster` from
     // (`zeile`, `spalte`), `zeilen` by `spalten`; a double click takes an
     // entry. Its button `knopf` (the window's control that fills it) is off

@@ -238,6 +238,21 @@ void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_0
     }
 }
 
+void FeldboxenMitMuster(QWidget& seite, std::span<const FeldMitMuster> zeilen,
+                        const modZk4_01::DokumentArtInfo& art, const QString& satz,
+                        const std::function<int(int)>& laenge, std::span<zk::MaskedLineEdit*> boxen,
+                        const std::function<void(int, qint16&, qint16&)>& taste) {
+    for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
+        const FeldMitMuster& f = zeilen[i];
+        const GLTyp::FieldInfo* feld = *f.feld ? GLTyp::FindField(art.felder, f.feld) : nullptr;
+        auto* box = Feldbox(seite, int(i), QString::fromLatin1(f.code),
+                            *f.feld ? satz + QLatin1Char('.') + QString::fromLatin1(f.feld) : QString(),
+                            feld ? feld->width : laenge(int(i)), taste);
+        if (!*f.feld) box->setInputPattern(QString::fromLatin1(f.muster));
+        boxen[i] = box;
+    }
+}
+
 std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,
                                              QWidget& reiter, const QString& ok, const QString& abbrechen,
                                              const std::function<void(int)>& klick, bool index) {

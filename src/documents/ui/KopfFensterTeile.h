@@ -105,6 +105,23 @@ void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_0
                const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
                const std::function<void(int, qint16&, qint16&)>& taste);
 
+// One input box of a header page whose width is its field's: its record
+// field (empty for none: a date or time box), its input code and the input
+// pattern of a box without a field.
+struct FeldMitMuster {
+    const char* feld;
+    const char* code;
+    const char* muster;
+};
+// The boxes of table `zeilen` on `seite` into `boxen` (as many): each bound
+// to its field of the header record `satz` of kind `art` ("TerminKopf") at
+// the field's width (`laenge(i)` where the table has no such field); a box
+// without a field unbound, `laenge(i)` characters long, with its pattern.
+void FeldboxenMitMuster(QWidget& seite, std::span<const FeldMitMuster> zeilen,
+                        const modZk4_01::DokumentArtInfo& art, const QString& satz,
+                        const std::function<int(int)>& laenge, std::span<zk::MaskedLineEdit*> boxen,
+                        const std::function<void(int, qint16&, qint16&)>& taste);
+
 // The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
 // "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index
 // as property "Index") whose click calls `klick(i)`, and the layout of
