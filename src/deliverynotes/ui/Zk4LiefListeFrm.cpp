@@ -60,11 +60,11 @@ Zk4LiefListeFrm::Zk4LiefListeFrm(QWidget* parent)
     : DokumentListeRahmen(Zk4LiefListeFrmDetail::Einrichtung(), parent) {
     MenueAufbauen();
     ToolbarAufbauen(Zk4LiefListeLogik::Symbole());
-    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(0); }},
-                   {"ID_COPY", [this] { menBA_Click(1); }},
-                   {"ID_DEL", [this] { menBA_Click(2); }},
-                   {"ID_BK", [this] { menBA_Click(4); }},
-                   {"ID_BL", [this] { menBA_Click(5); }},
+    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(kAnlegen); }},
+                   {"ID_COPY", [this] { menBA_Click(kKopieren); }},
+                   {"ID_DEL", [this] { menBA_Click(kLoeschen); }},
+                   {"ID_BK", [this] { menBA_Click(kKopfdaten); }},
+                   {"ID_BL", [this] { menBA_Click(kZeilenFenster); }},
                    {"ID_PRN", [this] { menDr_Click(0); }},
                    {"ID_ADR", [this] { Adressen(); }},
                    {"ID_EXP", [this] { menDaImpExp_Click(0); }},
@@ -87,7 +87,7 @@ void Zk4LiefListeFrm::MenueAufbauen() {
     const struct {
         const char* text;
         QKeySequence taste;
-    } ba[11] = {
+    } ba[kBAPunkte] = {
         {"Lieferschein &anlegen    Alt+Einfg", {}},
         {"Lieferschein &kopieren", QKeySequence(Qt::Key_F4)},
         {"Lieferschein &löschen     Alt+Entf", {}},
@@ -102,14 +102,14 @@ void Zk4LiefListeFrm::MenueAufbauen() {
     };
     const Zk4LiefListeLogik::Menueregeln regeln = Zk4LiefListeLogik::MenueregelnVon(
         zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv);
-    for (int i = 0; i < 11; ++i) {
-        const QString text = i == 10 ? regeln.langtextCaption : QString::fromUtf8(ba[i].text);
+    for (int i = 0; i < kBAPunkte; ++i) {
+        const QString text = i == kLangtextSchrift ? regeln.langtextCaption : QString::fromUtf8(ba[i].text);
         menBA[i] = Punkt(*menBearbeiten, text, ba[i].taste);
         menBA[i]->setObjectName(QStringLiteral("menBA_%1").arg(i));
         if (!text.isEmpty()) connect(menBA[i], &QAction::triggered, this, [this, i] { menBA_Click(i); });
     }
     menBA[9]->setVisible(regeln.langtextSchrift);
-    menBA[10]->setVisible(regeln.langtextSchrift);
+    menBA[kLangtextSchrift]->setVisible(regeln.langtextSchrift);
     connect(menBearbeiten, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
 
     menDatenaustausch = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
@@ -147,10 +147,10 @@ void Zk4LiefListeFrm::FreigabenSetzen() {
     const bool zeilen = dialoge.has(kZeilen);
     const bool drucken = dialoge.has(kDrucken);
     const bool austausch = dialoge.has(kAustausch);
-    menBA[4]->setEnabled(kopf);
-    menBA[5]->setEnabled(zeilen);
-    menBA[7]->setEnabled(dialoge.has(kAnbotKopie));
-    menBA[8]->setEnabled(dialoge.has(kRechnungen));
+    menBA[kKopfdaten]->setEnabled(kopf);
+    menBA[kZeilenFenster]->setEnabled(zeilen);
+    menBA[kAusAnbot]->setEnabled(dialoge.has(kAnbotKopie));
+    menBA[kRechnungenGenerieren]->setEnabled(dialoge.has(kRechnungen));
     menDaImpExp[0]->setEnabled(austausch);
     menDaImpExp[1]->setEnabled(austausch);
     menDr[0]->setEnabled(drucken);
@@ -227,27 +227,30 @@ void Zk4LiefListeFrm::Entladen() {
 
 void Zk4LiefListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4LiefListeLogik::Befehl;
-    ListenFenster::TasteAusfuehren(
-        *this, Zk4LiefListeLogik::BefehlVon(key, shift), B::Lieferschein, key, shift,
-        {[this] { menBA_Click(5); }, [this] { Anlegen(); }, [this] { Kopieren(); }, [this] { Loeschen(); }});
+    ListenFenster::TasteAusfuehren(*this, Zk4LiefListeLogik::BefehlVon(key, shift), B::Lieferschein, key,
+                                   shift,
+                                   {[this] { menBA_Click(kZeilenFenster); }, [this] { Anlegen(); },
+                                    [this] { Kopieren(); }, [this] { Loeschen(); }});
 }
 
 void Zk4LiefListeFrm::menBA_Click(int index) {
     switch (index) {
-        case 0: Anlegen(); return;
-        case 1: Kopieren(); return;
-        case 2: Loeschen(); return;
-        case 4: FensterOeffnen(kKopfFenster); return;
-        case 5: FensterOeffnen(kZeilen); return;
-        case 7: AusAnbot(); return;
-        case 8:
+        case kAnlegen: Anlegen(); return;
+        case kKopieren: Kopieren(); return;
+        case kLoeschen: Loeschen(); return;
+        case kKopfdaten: FensterOeffnen(kKopfFenster); return;
+        case kZeilenFenster: FensterOeffnen(kZeilen); return;
+        case kAusAnbot: AusAnbot(); return;
+        case kRechnungenGenerieren:
             // The notes taken show their invoice number afterwards.
             if (Zk4LiefListeFrmDetail::Modal(kRechnungen, 0, this)) {
                 ListeLaden();
                 AnsichtErneuern();
             }
             return;
-        case 10: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
+        case kLangtextSchrift:
+            (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this);
+            return;
         default: return;
     }
 }
@@ -327,7 +330,7 @@ void Zk4LiefListeFrm::FensterOeffnen(const QString& klasse) {
     if (ListenFenster::AktiveOeffnen(*this, klasse)) nummerVorher_ = nummer;
 }
 
-void Zk4LiefListeFrm::ZeileDoppelklick(int) { menBA_Click(5); }
+void Zk4LiefListeFrm::ZeileDoppelklick(int) { menBA_Click(kZeilenFenster); }
 
 void Zk4LiefListeFrm::AusAnbot() {
     std::unique_ptr<QObject> dialog = zk::DialogRegistry::current().create(kAnbotKopie);

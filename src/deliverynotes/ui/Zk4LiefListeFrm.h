@@ -30,19 +30,31 @@ class QMenu;
 class Zk4LiefListeFrm : public DokumentListeRahmen {
     Q_OBJECT
 public:
+    // The edit menu's items by index (separators at 3, 6 and 9).
+    enum BA : int {
+        kAnlegen = 0,
+        kKopieren = 1,
+        kLoeschen = 2,
+        kKopfdaten = 4,
+        kZeilenFenster = 5,
+        kAusAnbot = 7,
+        kRechnungenGenerieren = 8,
+        kLangtextSchrift = 10,
+        kBAPunkte = 11,
+    };
+
     explicit Zk4LiefListeFrm(QWidget* parent = nullptr);
     ~Zk4LiefListeFrm() override;
 
     QMenu* menBearbeiten = nullptr;
-    QAction* menBA[11] = {};
+    QAction* menBA[kBAPunkte] = {};
     QMenu* menDatenaustausch = nullptr;
     QAction* menDaImpExp[4] = {};
     QAction* menFilter = nullptr;  // "&nur offene Lieferscheine anzeigen", the table menu's item 5
     QMenu* menDruck = nullptr;
     QAction* menDr[1] = {};
 
-    // The edit menu: 0 create, 1 copy, 2 delete, 4 header window, 5 line
-    // editor, 7 from a quote, 8 invoices, 10 long-text font.
+    // The edit menu's item `index` (BA).
     void menBA_Click(int index);
     // 0 export, 1 import, 3 filing in the customer documents.
     void menDaImpExp_Click(int index);
