@@ -11,6 +11,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/DokumentArten.h"
 
 namespace BeispieltermineDetail {
 
@@ -38,54 +39,48 @@ const Zeile kZeilen[] = {
      "Maier"},
 };
 
+// The record of appointment `z` under number `nr` as the file keeps it;
+// the appointment with a note writes it into the open chain file.
+QByteArray Satz(zk::documents::Beispielprojekt::Dateien& d, const Zeile& z, const QString& nr) {
+    GLTyp::TerminKopf t;
+    t.Nr = nr;
+    t.BStatus = z.bStat;
+    t.VStatus = z.vStat;
+    t.ADat = BIBModul01::DateToNum(QString::fromLatin1(z.datum));
+    t.AZeit = zk::Time2Num(QStringLiteral("07:45"));
+    t.Zei = QStringLiteral("HB");
+    t.KdNr = QString::fromUtf8(z.kdNr);
+    t.Name1 = QString::fromUtf8(z.name);
+    t.Name2 = QStringLiteral("Baustelle Wohnhausanlage");
+    t.ZHd = QStringLiteral("Frau Huber");
+    t.Str = QStringLiteral("Hauptstraße 12");
+    t.LandID = QString::fromLatin1(z.land);
+    t.Plz = QString::fromLatin1(z.plz);
+    t.Ort1 = QString::fromUtf8(z.ort);
+    t.Tel = QStringLiteral("01 234 56");
+    t.Fax = QStringLiteral("01 234 57");
+    t.TDat = BIBModul01::DateToNum(QString::fromLatin1(z.termin));
+    t.TZeit = zk::Time2Num(QString::fromLatin1(z.zeit));
+    t.TLaenge = QStringLiteral("2 Stunden");
+    t.TErl = QString::fromUtf8(z.erlediger);
+    t.TTref = QStringLiteral("Baustelleneinfahrt");
+    if (QString::fromLatin1(z.nr).startsWith(QLatin1String("T0002"))) {
+        QString notiz = QStringLiteral("Besichtigung der Fassade.\nSchlüssel beim Nachbarn abholen.");
+        QList<qint32> bloecke(1001, 0);
+        if (BIBModul01::DB_TextLines(2, 139, QStringLiteral("u"), t.Nr, d.ketten, d.hoechster, bloecke, notiz,
+                                     32))
+            t.PtrTxU = bloecke.at(1);
+    }
+    return t.toBytes();
+}
+
 }  // namespace BeispieltermineDetail
 
 Beispieltermine::Beispieltermine()
-    : projekt_(
-          QStringLiteral("Wohnhausanlage"), 200,
-          [this](zk::documents::Beispielprojekt::Dateien& d) { return fuellen(d); }, nullptr,
-          QStringLiteral(".Z5T")) {
-    projekt_.alsAktuelles();
-}
-
-bool Beispieltermine::fuellen(zk::documents::Beispielprojekt::Dateien& d) {
-    namespace D = BeispieltermineDetail;
-    for (const D::Zeile& z : D::kZeilen) {
-        const QString nummer = QString::fromLatin1(z.nr);
-        const qint32 satz = zk::documents::SatzEinfuegen(d, nummer, 105, [&](const QString& nr) {
-            GLTyp::TerminKopf t;
-            t.Nr = nr;
-            t.BStatus = z.bStat;
-            t.VStatus = z.vStat;
-            t.ADat = BIBModul01::DateToNum(QString::fromLatin1(z.datum));
-            t.AZeit = zk::Time2Num(QStringLiteral("07:45"));
-            t.Zei = QStringLiteral("HB");
-            t.KdNr = QString::fromUtf8(z.kdNr);
-            t.Name1 = QString::fromUtf8(z.name);
-            t.Name2 = QStringLiteral("Baustelle Wohnhausanlage");
-            t.ZHd = QStringLiteral("Frau Huber");
-            t.Str = QStringLiteral("Hauptstraße 12");
-            t.LandID = QString::fromLatin1(z.land);
-            t.Plz = QString::fromLatin1(z.plz);
-            t.Ort1 = QString::fromUtf8(z.ort);
-            t.Tel = QStringLiteral("01 234 56");
-            t.Fax = QStringLiteral("01 234 57");
-            t.TDat = BIBModul01::DateToNum(QString::fromLatin1(z.termin));
-            t.TZeit = zk::Time2Num(QString::fromLatin1(z.zeit));
-            t.TLaenge = QStringLiteral("2 Stunden");
-            t.TErl = QString::fromUtf8(z.erlediger);
-            t.TTref = QStringLiteral("Baustelleneinfahrt");
-            if (nummer.startsWith(QLatin1String("T0002"))) {
-                QString notiz = QStringLiteral("Besichtigung der Fassade.\nSchlüssel beim Nachbarn abholen.");
-                QList<qint32> bloecke(1001, 0);
-                if (BIBModul01::DB_TextLines(2, 139, QStringLiteral("u"), t.Nr, d.ketten, d.hoechster,
-                                             bloecke, notiz, 32))
-                    t.PtrTxU = bloecke.at(1);
-            }
-            return t.toBytes();
-        });
-        if (satz == 0) return false;
-        if (nummer.startsWith(QLatin1String("T0002"))) satz_ = satz;
-    }
-    return true;
-}
+    : BeispielDokumente(modZk4_01::DokumentArt::Termin,
+                        [](zk::documents::Beispielprojekt::Dateien& d, qint32& satz) {
+                            namespace D = BeispieltermineDetail;
+                            return zk::documents::BeispielZeilenEinfuegen(
+                                d, 105, std::span<const D::Zeile>(D::kZeilen), "T0002", satz,
+                                [&d](const D::Zeile& z, const QString& nr) { return D::Satz(d, z, nr); });
+                        }) {}

@@ -3,20 +3,9 @@
 // project as long as the object lasts.
 #pragma once
 
-#include <QObject>
+#include "documents/gallery/BeispielDokumente.h"
 
-#include "documents/gallery/Beispielprojekt.h"
-
-class Beispieltermine : public QObject {
+class Beispieltermine : public zk::documents::BeispielDokumente {
 public:
     Beispieltermine();
-    bool angelegt() const { return projekt_.angelegt(); }
-    // The record of the appointment with a note.
-    qint32 beispielSatz() const { return satz_; }
-
-private:
-    bool fuellen(zk::documents::Beispielprojekt::Dateien& d);
-
-    qint32 satz_ = 0;
-    zk::documents::Beispielprojekt projekt_;
 };

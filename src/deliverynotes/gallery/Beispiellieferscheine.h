@@ -3,20 +3,9 @@
 // current project as long as the object lasts.
 #pragma once
 
-#include <QObject>
+#include "documents/gallery/BeispielDokumente.h"
 
-#include "documents/gallery/Beispielprojekt.h"
-
-class Beispiellieferscheine : public QObject {
+class Beispiellieferscheine : public zk::documents::BeispielDokumente {
 public:
     Beispiellieferscheine();
-    bool angelegt() const { return projekt_.angelegt(); }
-    // The record of the note with the full sender and recipient blocks.
-    qint32 beispielSatz() const { return satz_; }
-
-private:
-    bool fuellen(zk::documents::Beispielprojekt::Dateien& d);
-
-    qint32 satz_ = 0;
-    zk::documents::Beispielprojekt projekt_;
 };
