@@ -137,11 +137,8 @@ struct TerminArt {
     static QString FrageEinzeln(const QString& nr) {
         return QStringLiteral("Wollen Sie den Auftrag ´") + nr + QStringLiteral("´ wirklich löschen?");
     }
-    static zk::AnlegenErgebnis Anlegen(Befehle& b) { return b.TerminAnlegen(); }
-    static zk::LoeschErgebnis Loeschen(Befehle& b, const zk::ListenZeile& aktiv,
-                                       const std::vector<zk::ListenZeile>& markiert) {
-        return b.TermineLoeschen(aktiv, markiert);
-    }
+    static constexpr auto kAnlegenBefehl = &Befehle::TerminAnlegen;
+    static constexpr auto kLoeschenBefehl = &Befehle::TermineLoeschen;
 };
 
 }  // namespace TerminBefehleTestDetail

@@ -237,11 +237,8 @@ struct LieferscheinArt {
     static QString FrageEinzeln(const QString& nr) {
         return QStringLiteral("Wollen Sie den Lieferschein ´") + nr + QStringLiteral("´ wirklich löschen?");
     }
-    static zk::AnlegenErgebnis Anlegen(Befehle& b) { return b.LieferscheinAnlegen(); }
-    static zk::LoeschErgebnis Loeschen(Befehle& b, const zk::ListenZeile& aktiv,
-                                       const std::vector<zk::ListenZeile>& markiert) {
-        return b.LieferscheineLoeschen(aktiv, markiert);
-    }
+    static constexpr auto kAnlegenBefehl = &Befehle::LieferscheinAnlegen;
+    static constexpr auto kLoeschenBefehl = &Befehle::LieferscheineLoeschen;
 };
 
 }  // namespace LieferscheinBefehleTestDetail

@@ -10,7 +10,8 @@
 //   Basis: the kind's test fixture with dokument(nr), alle() (the numbers in
 //   file order), zeileVon(nr), satzVon(nr) (the record), dateiInhalt(endung)
 //   and `projekt`; Liste, Befehle: the list's files and commands;
-//   Anlegen(b), Loeschen(b, aktiv, markiert): its create and delete commands;
+//   kAnlegenBefehl, kLoeschenBefehl: its create and delete commands (members
+//   of Befehle);
 //   kEndung: its header file; kNummernFrage, kNrWort: the create step's
 //   words; FrageEinzeln(nr), kFrageMehrere: the delete questions;
 //   kAnlegen: three numbers with letters, kNummern: four, each sorted;
@@ -35,6 +36,11 @@ namespace KopfDateiSchritteFaelle {
 template <class Art>
 class KopfDateiBefehle : public Art::Basis {
 protected:
+    static zk::AnlegenErgebnis anlegen(typename Art::Befehle& b) { return (b.*Art::kAnlegenBefehl)({}); }
+    static zk::LoeschErgebnis loeschen(typename Art::Befehle& b, const zk::ListenZeile& aktiv,
+                                       const std::vector<zk::ListenZeile>& markiert) {
+        return (b.*Art::kLoeschenBefehl)(aktiv, markiert);
+    }
     void leeren() {
         for (const char* e : {Art::kEndung, ".Z5F"}) QFile::remove(this->projekt + QString::fromLatin1(e));
     }
@@ -80,7 +86,7 @@ TYPED_TEST_P(KopfDateiBefehle, CreateRefusesCancelledBlankAndTakenNumbersAndStor
         typename TypeParam::Befehle b(liste.d, this->umgebung());
         this->ui().expectInput(QString::fromUtf8(TypeParam::kNummernFrage), f.antwort);
         if (!f.meldung.isEmpty()) this->ui().expectMessage(f.meldung);
-        const zk::AnlegenErgebnis e = TypeParam::Anlegen(b);
+        const zk::AnlegenErgebnis e = this->anlegen(b);
         this->ui().verifyAllUsed();
         EXPECT_EQ(this->alle(), f.danach);
         EXPECT_EQ(this->satzVon(letzte), satz) << "the existing document is never written over";
@@ -123,7 +129,7 @@ TYPED_TEST_P(KopfDateiBefehle, DeleteAsksAndDeletesTheActiveOrTheMarkedRows) {
         std::vector<zk::ListenZeile> markiert;
         for (const int m : f.markiert) markiert.push_back(this->zeileVon(n[m]));
         this->ui().expectMessage(f.frage, f.antwort);
-        const zk::LoeschErgebnis e = TypeParam::Loeschen(b, this->zeileVon(n[f.aktiv]), markiert);
+        const zk::LoeschErgebnis e = this->loeschen(b, this->zeileVon(n[f.aktiv]), markiert);
         this->ui().verifyAllUsed();
         QStringList danach;
         for (const int d : f.danach) danach << n[d];
@@ -138,7 +144,7 @@ TYPED_TEST_P(KopfDateiBefehle, DeleteAsksAndDeletesTheActiveOrTheMarkedRows) {
 TYPED_TEST_P(KopfDateiBefehle, DeleteOnAnEmptyFileAsksNothing) {
     typename TypeParam::Liste liste(this->projekt);
     typename TypeParam::Befehle b(liste.d, this->umgebung());
-    EXPECT_FALSE(TypeParam::Loeschen(b, {}, {}).gefragt);
+    EXPECT_FALSE(this->loeschen(b, {}, {}).gefragt);
 }
 
 TYPED_TEST_P(KopfDateiBefehle, DeleteKeepsADocumentAnotherDeskAddedMeanwhile) {
@@ -150,7 +156,7 @@ TYPED_TEST_P(KopfDateiBefehle, DeleteKeepsADocumentAnotherDeskAddedMeanwhile) {
     this->dokument(n[3]);
     typename TypeParam::Befehle b(liste.d, this->umgebung());
     this->ui().expectMessage(QStringLiteral("´") + n[0] + QStringLiteral("´"), zk::MsgAnswer::vbYes);
-    TypeParam::Loeschen(b, this->zeileVon(n[0]), {});
+    this->loeschen(b, this->zeileVon(n[0]), {});
     this->ui().verifyAllUsed();
     // The file's count is not overwritten with the list's: the new document stays in it.
     EXPECT_EQ(this->alle(), (QStringList{n[1], n[2], n[3]}));
@@ -158,7 +164,7 @@ TYPED_TEST_P(KopfDateiBefehle, DeleteKeepsADocumentAnotherDeskAddedMeanwhile) {
     // A document gone meanwhile is passed over; the others of the marked rows go.
     const zk::ListenZeile weg{7, QStringLiteral("GONE")};
     this->ui().expectMessage(QStringLiteral("markierten"), zk::MsgAnswer::vbYes);
-    const zk::LoeschErgebnis e = TypeParam::Loeschen(b, this->zeileVon(n[1]), {this->zeileVon(n[1]), weg});
+    const zk::LoeschErgebnis e = this->loeschen(b, this->zeileVon(n[1]), {this->zeileVon(n[1]), weg});
     EXPECT_EQ(this->alle(), (QStringList{n[2], n[3]}));
     EXPECT_EQ(e.behalten, (std::vector<QString>{QStringLiteral("GONE")}));
 }
