@@ -16,6 +16,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "base/core/CurrentProject.h"
@@ -85,6 +87,32 @@ Zk4LiefErfLogik::Antwort EinfuegenFragen() {
     }
 }
 
+// An item of a menu bar's menu: its text ("-" a separator) and its key
+// ("" none).
+struct Punkt {
+    const char* text;
+    const char* taste;
+};
+
+// The items `punkte` into menu `menue` and `aktionen` (object names `name`
+// and the index); an item's key works anywhere in `fenster`; a click runs
+// `klick(i)`.
+void PunkteAnlegen(QWidget& fenster, QMenu& menue, const QString& name, std::span<const Punkt> punkte,
+                   std::span<QAction*> aktionen, const std::function<void(int)>& klick) {
+    for (int i = 0; i < int(punkte.size()); ++i) {
+        const QString text = QString::fromUtf8(punkte[size_t(i)].text);
+        QAction* a = text == u"-" ? menue.addSeparator() : menue.addAction(text);
+        a->setObjectName(name + QString::number(i));
+        if (const char* taste = punkte[size_t(i)].taste; *taste) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(taste)));
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            fenster.addAction(a);
+        }
+        QObject::connect(a, &QAction::triggered, &fenster, [klick, i] { klick(i); });
+        aktionen[size_t(i)] = a;
+    }
+}
+
 }  // namespace Zk4LiefErfBefehleUiDetail
 
 Zk4LiefErfLogik::Fenster Zk4LiefErfFrm::Fenster() {
@@ -106,50 +134,31 @@ Zk4LiefErfLogik::Fenster Zk4LiefErfFrm::Fenster() {
 }
 
 void Zk4LiefErfFrm::MenuesAufbauen() {
-    const char* bearbeiten[14] = {"Block &ausschneiden",
-                                  "Block &kopieren",
-                                  "Block &einfügen",
-                                  "-",
-                                  "Zeile einfü&gen   Alt+Einfg",
-                                  "Zeile &löschen    Alt+Entf",
-                                  "-",
-                                  "&Darüberliegendes Feld kopieren",
-                                  "-",
-                                  "Langtext/&Menge",
-                                  "-",
-                                  "Listenaus&wahl",
-                                  "-",
-                                  "&Zwischendurch speichern"};
-    const char* tasten[14] = {"Ctrl+X", "Ctrl+C", "F7", "", "", "", "", "F4", "", "F9", "", "", "", ""};
+    namespace D = Zk4LiefErfBefehleUiDetail;
+    const D::Punkt bearbeiten[14] = {{"Block &ausschneiden", "Ctrl+X"},
+                                     {"Block &kopieren", "Ctrl+C"},
+                                     {"Block &einfügen", "F7"},
+                                     {"-", ""},
+                                     {"Zeile einfü&gen   Alt+Einfg", ""},
+                                     {"Zeile &löschen    Alt+Entf", ""},
+                                     {"-", ""},
+                                     {"&Darüberliegendes Feld kopieren", "F4"},
+                                     {"-", ""},
+                                     {"Langtext/&Menge", "F9"},
+                                     {"-", ""},
+                                     {"Listenaus&wahl", ""},
+                                     {"-", ""},
+                                     {"&Zwischendurch speichern", ""}};
     menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
     menBearbeitenMenue->setObjectName(QStringLiteral("menBearbeiten"));
-    for (int i = 0; i < 14; ++i) {
-        const QString text = QString::fromUtf8(bearbeiten[i]);
-        QAction* a = text == u"-" ? menBearbeitenMenue->addSeparator() : menBearbeitenMenue->addAction(text);
-        a->setObjectName(QStringLiteral("menBearbeiten%1").arg(i));
-        if (*tasten[i]) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(tasten[i])));
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        connect(a, &QAction::triggered, this, [this, i] { menBearbeitenClick(i); });
-        menBearbeiten[i] = a;
-    }
-    const char* suchen[3] = {"nach &Nummern suchen", "nach &Text suchen", "Textbaustein &suchen"};
-    const char* suchTasten[3] = {"F2", "F3", ""};
+    D::PunkteAnlegen(*this, *menBearbeitenMenue, QStringLiteral("menBearbeiten"), bearbeiten, menBearbeiten,
+                     [this](int i) { menBearbeitenClick(i); });
+    const D::Punkt suchen[3] = {
+        {"nach &Nummern suchen", "F2"}, {"nach &Text suchen", "F3"}, {"Textbaustein &suchen", ""}};
     menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
     menSuchenMenue->setObjectName(QStringLiteral("menSuchen"));
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = menSuchenMenue->addAction(QString::fromUtf8(suchen[i]));
-        a->setObjectName(QStringLiteral("menSuchen%1").arg(i));
-        if (*suchTasten[i]) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(suchTasten[i])));
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        connect(a, &QAction::triggered, this, [this, i] { menSuchenClick(i); });
-        menSuchen[i] = a;
-    }
+    D::PunkteAnlegen(*this, *menSuchenMenue, QStringLiteral("menSuchen"), suchen, menSuchen,
+                     [this](int i) { menSuchenClick(i); });
     // The list of the open windows of the window area.
     QMenu* win = menu->addMenu(QStringLiteral("&Fenster"));
     win->setObjectName(QStringLiteral("menWin"));

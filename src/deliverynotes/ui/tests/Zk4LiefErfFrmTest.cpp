@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <span>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/core/FieldPacking.h"
@@ -183,6 +186,39 @@ TEST_F(Zk4LiefErfFrmTest, PrintingFromTheCustomerOverviewMarksOnlyThisNotesRow) 
     for (QWidget* w : QApplication::allWidgets())
         listeOffen = listeOffen || qobject_cast<Zk4LiefListeFrm*>(w);
     EXPECT_FALSE(listeOffen) << "the list opened for the printout goes again";
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The items of the menus "&Bearbeiten" and "&Suchen": their names, the
+// separators, and each key at its item, where it works anywhere in the window.
+TEST_F(Zk4LiefErfFrmTest, MenuItemsCarryTheirNamesAndKeys) {
+    Zk4LiefErfFrm* frm = oeffnenWieDieListe(notiz(QStringLiteral("0002")));
+    ASSERT_TRUE(frm);
+    struct Menue {
+        const char* name;
+        std::span<QAction* const> punkte;
+        std::vector<const char*> tasten;  // "-": a separator
+    };
+    const Menue menues[] = {
+        {"menBearbeiten",
+         frm->menBearbeiten,
+         {"Ctrl+X", "Ctrl+C", "F7", "-", "", "", "-", "F4", "-", "F9", "-", "", "-", ""}},
+        {"menSuchen", frm->menSuchen, {"F2", "F3", ""}},
+    };
+    for (const Menue& m : menues) {
+        ASSERT_EQ(m.punkte.size(), m.tasten.size());
+        for (size_t i = 0; i < m.punkte.size(); ++i) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(m.name)).arg(i).toStdString());
+            const QAction* a = m.punkte[i];
+            ASSERT_TRUE(a);
+            const QString taste = QString::fromLatin1(m.tasten[i]);
+            EXPECT_EQ(a->objectName(), QString::fromLatin1(m.name) + QString::number(i));
+            EXPECT_EQ(a->isSeparator(), taste == u"-");
+            EXPECT_EQ(a->shortcut(), QKeySequence(taste == u"-" ? QString() : taste));
+            EXPECT_EQ(frm->actions().contains(a), !a->shortcut().isEmpty());
+        }
+    }
     frm->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
