@@ -177,7 +177,7 @@ struct AuftragKopf {
     X(FWaehF, 836, 8, F64)              /* foreign currency factor */              \
     X(NrVerweis, 844, 10, Text)         /* referenced invoice */                   \
     X(Feld854, 854, 6, Text)            /* blank when new */                       \
-    X(Unbenannt860, 860, 8, Bytes)      /* 0 when new */                           \
+    X(Stunden, 860, 8, F64)             /* hours of work, 0 when new */            \
     X(Reserve, 868, 28, Reserve)
 // clang-format on
 

@@ -52,7 +52,17 @@ qint32 I32(const QByteArray& s, int o) { return o < 0 ? 0 : zk::CVL(s.mid(o, 4))
 qint16 I16(const QByteArray& s, int o) { return o < 0 ? qint16(0) : zk::CVI(s.mid(o, 2)); }
 QString Text(const QByteArray& s, int o, int n) { return o < 0 ? QString() : zk::FromAnsi(s.mid(o, n)); }
 
-zk::storage::HeldKey Schluessel(const QByteArray& satz) { return {satz.left(10), 0, 10}; }
+// The key a header is held by: its number, at one place in the three header
+// kinds.
+constexpr const GLTyp::FieldInfo& kNr = GLTyp::Field<GLTyp::AnbotKopf>("Nr");
+static_assert(kNr.offset == GLTyp::Field<GLTyp::AuftragKopf>("Nr").offset &&
+              kNr.width == GLTyp::Field<GLTyp::AuftragKopf>("Nr").width &&
+              kNr.offset == GLTyp::Field<GLTyp::RechnungKopf>("Nr").offset &&
+              kNr.width == GLTyp::Field<GLTyp::RechnungKopf>("Nr").width);
+
+zk::storage::HeldKey Schluessel(const QByteArray& satz) {
+    return {satz.mid(kNr.offset, kNr.width), kNr.offset, kNr.width};
+}
 
 }  // namespace
 

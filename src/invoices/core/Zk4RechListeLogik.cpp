@@ -61,10 +61,7 @@ QString Zk4RechListeLogik::PlanzahlText(const GLTyp::RechnungKopf& kopf) {
     return Storniert(kopf) ? QStringLiteral("storno") : SortierDatum(kopf.PDat);
 }
 
-double Zk4RechListeLogik::Stunden(const GLTyp::RechnungKopf& kopf) {
-    if (kopf.Unbenannt860.size() < 8) return 0.0;
-    return zk::CVD(kopf.Unbenannt860.left(8));
-}
+double Zk4RechListeLogik::Stunden(const GLTyp::RechnungKopf& kopf) { return kopf.Stunden; }
 
 Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& k, const KundenDaten& kunde,
                                                      qint32 satzNr) {

@@ -165,6 +165,7 @@ TEST(RecordLayout, FieldsStandAtTheirOffsets) {
         {AuftragKopf::kFields, "AuftragKopf", "Dat", 371, 4, K::I32},
         {RechnungKopf::kFields, "RechnungKopf", "Dat", 586, 4, K::I32},
         {RechnungKopf::kFields, "RechnungKopf", "LZv", 731, 2, K::Text},
+        {RechnungKopf::kFields, "RechnungKopf", "Stunden", 860, 8, K::F64},
         {BestellungKopf::kFields, "BestellungKopf", "Dat", 855, 4, K::I32},
         {LieferscheinKopf::kFields, "LieferscheinKopf", "Dat", 781, 4, K::I32},
         {TerminKopf::kFields, "TerminKopf", "ADat", 391, 4, K::I32},

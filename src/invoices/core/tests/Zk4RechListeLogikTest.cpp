@@ -103,7 +103,7 @@ TEST_F(Zk4RechListeLogikTest, FurtherColumns) {
     k.KstNr = QStringLiteral("KST-4");
     k.NrVerweis = QStringLiteral("0003");
     k.Feld854 = QStringLiteral("B12");
-    k.Unbenannt860 = zk::MKD(7.5);
+    k.Stunden = 7.5;
     const Logik::Zeile z =
         Logik::ZeileVon(k, {QStringLiteral("17"), QStringLiteral("A"), QStringLiteral("01.02.2020")}, 6);
     EXPECT_EQ(z[14], QStringLiteral("KST-4"));

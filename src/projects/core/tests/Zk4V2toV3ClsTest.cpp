@@ -257,7 +257,7 @@ TEST_F(Zk4V2toV3ClsTest, InvoicesPurchaseOrdersDeliveryNotesAndAppointmentsMoveT
     EXPECT_EQ(rk.Lock, QString(6, QLatin1Char(' ')));
     EXPECT_EQ(rk.RAdr4, QString(40, QLatin1Char(' ')));
     EXPECT_EQ(rk.Feld854, QString(6, QLatin1Char(' ')));
-    EXPECT_EQ(rk.Unbenannt860, QByteArray(8, '\0'));
+    EXPECT_EQ(zk::MKD(rk.Stunden), QByteArray(8, '\0'));
     EXPECT_EQ(rk.Reserve, QByteArray(28, '\0'));
 
     const auto bk = GLTyp::BestellungKopf::fromBytes(satz(QStringLiteral(".Z3B"), 6, 1024));
