@@ -82,6 +82,8 @@ ALLOWED = {
         'the index step of the legend\'s named price components, no record place',
     ('printengine/core/ProtokollDruck.cpp', 'kCodeBreite'):
         'the code column of a printed log line, no record',
+    ('addresseditor/ui/ADRBranchenBearbFrm.cpp', 'kNotizLaenge = 200'):
+        'the longest note of a branch entry the window takes, no record',
 }
 
 # Files whose record places are not yet on the tables: each is reported as
@@ -101,8 +103,6 @@ PENDING = {
     'projects/core/PrjVerKontBinary.cpp': 'the head and entries of the version-control file',
     'textserver/core/LVZusatzfelder.cpp': 'name and value of a line of the additional-field chain "i"',
     'crm/core/KundenbeziehungsSammlung.cpp': 'the sum field of each document header in its table',
-    'mailbook/core/POKonvertierung.cpp': 'the highest block of the mail book\'s head cut at 4 bytes',
-    'office/core/ExImStores.cpp': 'the key of a store line cut at 10 bytes',
     'projects/core/V2Layouts.cpp': 'record lengths of the conversion from the earlier generation',
 }
 

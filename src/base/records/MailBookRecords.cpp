@@ -3,6 +3,7 @@
 namespace GLTyp {
 
 ZK_RECORD_DEFINE(PBUSatz, ZK_PBUSATZ_FIELDS)
+ZK_RECORD_DEFINE(PBAltKopf, ZK_PBALTKOPF_FIELDS)
 
 void PBUSatzLeeren(PBUSatz& satz) { satz = PBUSatz{}; }
 

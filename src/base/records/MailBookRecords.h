@@ -2,7 +2,8 @@
 //
 // One `PBUSatz` per incoming or outgoing item, kept sorted by its 16-character
 // key of entry date and running number; the memo is a chain of the companion
-// file.
+// file. `PBAltKopf` is record 1 of the older outgoing and incoming books the
+// conversion reads.
 #pragma once
 
 #include "base/records/RecordLayout.h"
@@ -32,5 +33,16 @@ struct PBUSatz {
 
 // Blank entry: key and texts blank, numbers 0, the reserve 0 bytes.
 void PBUSatzLeeren(PBUSatz& satz);
+
+// clang-format off
+#define ZK_PBALTKOPF_FIELDS(X)                                                     \
+    X(Letzter, 0, 4, I32)               /* highest record of the older book */     \
+    X(Reserve, 4, 196, Reserve)
+// clang-format on
+
+struct PBAltKopf {
+    ZK_PBALTKOPF_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PBAltKopf, 200, ZK_PBALTKOPF_FIELDS)
+};
 
 }  // namespace GLTyp

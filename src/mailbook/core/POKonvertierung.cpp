@@ -18,7 +18,8 @@
 
 namespace POKonvertierungDetail {
 
-constexpr qint16 kAltLaenge = 200;  // record length of the older files
+// The record length of the older files.
+constexpr qint16 kAltLaenge = GLTyp::PBAltKopf::kSize;
 constexpr qint32 kErsterSatz = 11;  // first entry of the new book
 constexpr int kNummerLaenge = 8;
 
@@ -52,7 +53,7 @@ QList<QByteArray> AlteSaetze(const QString& pfad) {
     const qint64 ganze = QFileInfo(pfad).size() / kAltLaenge;
     QByteArray kopf(kAltLaenge, '\0');
     if (ganze >= 1 && zk::storage::GetRecord(kanal, 1, kopf)) {
-        const qint64 letzter = std::min<qint64>(zk::CVL(kopf.left(4)), ganze);
+        const qint64 letzter = std::min<qint64>(GLTyp::PBAltKopf::fromBytes(kopf).Letzter, ganze);
         for (qint64 n = 2; n <= letzter; ++n) {
             QByteArray satz(kAltLaenge, '\0');
             qint64 gelesen = 0;

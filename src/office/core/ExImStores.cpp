@@ -9,6 +9,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/records/AddressRecords.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
@@ -28,8 +29,8 @@ namespace ExImStoresDetail {
 
 const QString kModul = QStringLiteral("ExImContrFrm");
 
-// The match codes of the choice file, each cut to 10 characters, at most
-// `hoechstens` of them, as "|A1|B2|".
+// The match codes of the choice file, each cut to the width of an address's
+// match code, at most `hoechstens` of them, as "|A1|B2|".
 QString AuswahlLesen(const QString& datei, qint64 hoechstens) {
     QFile f(datei);
     QString auswahl = QStringLiteral("|");
@@ -42,7 +43,8 @@ QString AuswahlLesen(const QString& datei, qint64 hoechstens) {
             if (rest.endsWith('\n')) break;
         }
         while (zeile.endsWith('\n') || zeile.endsWith('\r')) zeile.chop(1);
-        auswahl += QString::fromLatin1(zeile.left(10)) + QLatin1Char('|');
+        auswahl +=
+            QString::fromLatin1(zeile.left(GLTyp::Field<GLTyp::ADRSatz>("Nr").width)) + QLatin1Char('|');
         ++gelesen;
     }
     return auswahl;

@@ -69,6 +69,7 @@ inline std::vector<TypeCase> All() {
         Case<ADBSatz>("ADBSatz", 256, true),
         Case<PSTSatz>("PSTSatz", 128, true),
         Case<PBUSatz>("PBUSatz", 256, true),
+        Case<PBAltKopf>("PBAltKopf", 200, true),
         Case<AnbotKopf>("AnbotKopf", 512, true),
         Case<AuftragKopf>("AuftragKopf", 512, true),
         Case<RechnungKopf>("RechnungKopf", 896, true),
