@@ -102,7 +102,6 @@ PENDING = {
     'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',
     'projects/core/PrjVerKontBinary.cpp': 'the head and entries of the version-control file',
     'textserver/core/LVZusatzfelder.cpp': 'name and value of a line of the additional-field chain "i"',
-    'crm/core/KundenbeziehungsSammlung.cpp': 'the sum field of each document header in its table',
     'projects/core/V2Layouts.cpp': 'record lengths of the conversion from the earlier generation',
 }
 

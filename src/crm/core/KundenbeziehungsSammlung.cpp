@@ -23,13 +23,28 @@ namespace KundenbeziehungsSammlungDetail {
 
 using zk::crm::BelegArtInfo;
 
+// The match field of a header kind: the customer's (the supplier's for a
+// purchase order), address E's for a delivery note.
+template <class Kopf>
+constexpr const GLTyp::FieldInfo& kMatch = GLTyp::Field<Kopf>("KdNr");
+template <>
+constexpr const GLTyp::FieldInfo& kMatch<GLTyp::LieferscheinKopf> =
+    GLTyp::Field<GLTyp::LieferscheinKopf>("EKdNr");
+
+template <class Kopf>
+constexpr BelegArtInfo Art(const char* endung, qint16 schluesselArt, const char* wort, const char* summe,
+                           int spalten) {
+    return {endung, Kopf::kSize, kMatch<Kopf>.offset, kMatch<Kopf>.width, schluesselArt, wort,
+            summe,  spalten};
+}
+
 // clang-format off
 constexpr BelegArtInfo kArten[] = {
-    {".Z5A", GLTyp::AnbotKopf::kSize, 50, 100, "Anbote", "Summe aller Anbote", 10},
-    {".Z5G", GLTyp::AuftragKopf::kSize, 50, 106, "Aufträge", "Summe alle Aufträge", 9},
-    {".Z5B", GLTyp::BestellungKopf::kSize, 50, 103, "Bestellungen", "Summe aller Bestellungen", 8},
-    {".Z5R", GLTyp::RechnungKopf::kSize, 50, 101, "Rechnungen", "Summe aller Rechnungen", 12},
-    {".Z5L", GLTyp::LieferscheinKopf::kSize, 267, 104, "Lieferscheine", "", 5},
+    Art<GLTyp::AnbotKopf>(".Z5A", 100, "Anbote", "Summe aller Anbote", 10),
+    Art<GLTyp::AuftragKopf>(".Z5G", 106, "Aufträge", "Summe alle Aufträge", 9),
+    Art<GLTyp::BestellungKopf>(".Z5B", 103, "Bestellungen", "Summe aller Bestellungen", 8),
+    Art<GLTyp::RechnungKopf>(".Z5R", 101, "Rechnungen", "Summe aller Rechnungen", 12),
+    Art<GLTyp::LieferscheinKopf>(".Z5L", 104, "Lieferscheine", "", 5),
 };
 // clang-format on
 
@@ -68,7 +83,7 @@ QString AuftragStatusText(int stat) { return SammlungD::StatusText(SammlungD::kA
 
 QString KopfMatch(int art, const QByteArray& satz) {
     const BelegArtInfo& a = BelegArtVon(art);
-    return zk::QPRTrim(zk::FromAnsi(satz.mid(a.matchPos, 10)));
+    return zk::QPRTrim(zk::FromAnsi(satz.mid(a.matchPos, a.matchBreite)));
 }
 
 double KopfSumme(int art, const QByteArray& satz) {

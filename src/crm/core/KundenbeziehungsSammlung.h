@@ -30,6 +30,7 @@ struct BelegArtInfo {
     const char* endung;    // extension of the header file, with the dot
     int satzLaenge;        // record length
     int matchPos;          // offset of the match field from 0
+    int matchBreite;       // width of the match field
     qint16 schluesselArt;  // key kind of the storage layer
     const char* wort;      // the tab caption's kind word
     const char* summe;     // caption of the sum field, empty for none
