@@ -62,8 +62,6 @@ ALLOWED = {
         'the dates of a "dd.mm.yyyy - dd.mm.yyyy" range text',
     ('pricelist/core/PreislisteDatei.h', 'kZmfSatzLaenge = 128'):
         'the block length of the price list\'s chain file (the chain format of base/storage), no record',
-    ('projects/core/PrjVerKontBinary.cpp', 'kLenProjekt = 256'):
-        'the width of the project field in the version-control file\'s header, no record length',
     ('office/core/ExImAdressen.cpp', 'the table of TextFeld'):
         'the columns of the address exchange sheet, no record places',
     ('a2063/library/A2063XmlForm.cpp', 'roh.constData() + 3'):
@@ -100,7 +98,6 @@ PENDING = {
     'deliverynotes/core/DatentraegerKetten.cpp': 'the rate at 52 of a line of the data-carrier chains',
     'hours/core/ElementListen.cpp': 'the component chain at 101 of an element record',
     'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',
-    'projects/core/PrjVerKontBinary.cpp': 'the head and entries of the version-control file',
     'textserver/core/LVZusatzfelder.cpp': 'name and value of a line of the additional-field chain "i"',
     'projects/core/V2Layouts.cpp': 'record lengths of the conversion from the earlier generation',
 }

@@ -21,6 +21,7 @@
 #include "base/records/SearchTableRecords.h"
 #include "base/records/TakeOverRecords.h"
 #include "base/records/TextModuleRecords.h"
+#include "base/records/VersionArchiveRecords.h"
 
 namespace AllRecordTypes {
 
@@ -101,6 +102,7 @@ inline std::vector<TypeCase> All() {
         Case<Satz190>("Satz190", 768, false),
         Case<ProjektKopfSatz>("ProjektKopfSatz", 512, true),
         Case<ProjektPfadSatz>("ProjektPfadSatz", 512, true),
+        Case<PrjVerKontSatz>("PrjVerKontSatz", 448, true),
         Case<LiefToRechSatz>("LiefToRechSatz", 127, false),
         Case<LiefToRechSummenSatz>("LiefToRechSummenSatz", 123, false),
     };

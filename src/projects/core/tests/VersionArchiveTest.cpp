@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/archive/Archive.h"
+#include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "projects/core/PrjVerKontCls.h"
 #include "projects/core/tests/HostileArchives.h"
@@ -217,6 +218,12 @@ TEST_F(VersionArchive, WritesAndReadsTheOlderBinaryContent) {
     EXPECT_EQ(bytes.mid(10 * 448 + 134, 14),
               "Bauprojekt S\xFC"
               "d");
+    // Number, day and time of a version; the texts and the reserve blank-padded.
+    EXPECT_EQ(bytes.mid(10 * 448, 4), QByteArray("\x02\0\0\0", 4));
+    EXPECT_EQ(bytes.mid(9 * 448 + 4, 4), zk::MKL(archiv.Item(1)->m_Datum));
+    EXPECT_EQ(bytes.mid(9 * 448 + 8, 4), zk::MKL(archiv.Item(1)->m_Time));
+    EXPECT_EQ(bytes.mid(9 * 448 + 17, 55), QByteArray(55, ' '));
+    EXPECT_EQ(bytes.mid(9 * 448 + 390, 58), QByteArray(58, ' '));
 
     PrjVerKontCls andere;
     ASSERT_EQ(andere.Init(path("w.zip")), 0);
