@@ -94,7 +94,6 @@ PENDING = {
     'a2063/core/LVImportFormeln.cpp': 'the value block of a formula line (2 + 40 per row)',
     'a2063/core/ONFormelWerte.cpp': 'the value block of a formula line (2 + 40 per row)',
     'a2063/core/ONFormelZeilenwerte.cpp': 'the value block of a formula line (40 per row)',
-    'documents/core/B2063Leser.cpp': 'the columns of the lines of a B 2063 exchange file',
     'deliverynotes/core/DatentraegerKetten.cpp': 'the rate at 52 of a line of the data-carrier chains',
     'hours/core/ElementListen.cpp': 'the component chain at 101 of an element record',
     'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',

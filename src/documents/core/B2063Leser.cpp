@@ -4,16 +4,55 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/TextUtil.h"
+#include "base/records/B2063LineRecords.h"
 #include "documents/core/DokumentFuellen.h"
 
 namespace B2063LeserDetail {
 
-// Characters `von` .. `von + laenge - 1` (1-based) of a record.
-QStringView Feld(const QString& satz, int von, int laenge) { return QStringView(satz).mid(von - 1, laenge); }
+using GLTyp::Field;
+using Item = GLTyp::B2063ItemZeile;
+using Langtext = GLTyp::B2063LangtextZeile;
+using Preis = GLTyp::B2063PreisZeile;
+using Zuschlag = GLTyp::B2063ZuschlagZeile;
 
-QString Getrimmt(const QString& satz, int von, int laenge) {
-    return Feld(satz, von, laenge).trimmed().toString();
+// The kind of every record stands at one place.
+constexpr const GLTyp::FieldInfo& kSatzart = Field<Item>("Satzart");
+static_assert(kSatzart.offset == Field<Langtext>("Satzart").offset &&
+              kSatzart.offset == Field<Preis>("Satzart").offset &&
+              kSatzart.offset == Field<Zuschlag>("Satzart").offset);
+static_assert(Item::kSize == B2063Leser::kSatzBreite && Langtext::kSize == B2063Leser::kSatzBreite &&
+              Preis::kSize == B2063Leser::kSatzBreite && Zuschlag::kSize == B2063Leser::kSatzBreite);
+
+// The fields the reader takes.
+constexpr const GLTyp::FieldInfo& kNr = Field<Item>("Nr");
+constexpr const GLTyp::FieldInfo& kText = Field<Item>("Text");
+constexpr const GLTyp::FieldInfo& kMarke = Field<Item>("Kennung");
+constexpr const GLTyp::FieldInfo& kMenge = Field<Item>("Menge");
+constexpr const GLTyp::FieldInfo& kEinheit = Field<Item>("Einheit");
+constexpr const GLTyp::FieldInfo& kLangtext = Field<Langtext>("Text");
+constexpr const GLTyp::FieldInfo& kPreis1 = Field<Preis>("Preis1");
+constexpr const GLTyp::FieldInfo& kPreis2 = Field<Preis>("Preis2");
+constexpr const GLTyp::FieldInfo& kPreis3 = Field<Preis>("Preis3");
+constexpr const GLTyp::FieldInfo& kZuschlagKennung = Field<Zuschlag>("Kennung");
+constexpr const GLTyp::FieldInfo* kZuschlagWerte[] = {&Field<Zuschlag>("Wert1"), &Field<Zuschlag>("Wert2"),
+                                                      &Field<Zuschlag>("Wert3"), &Field<Zuschlag>("Wert4")};
+
+// The widths of the position's fields the reader fills.
+constexpr int kArtNrBreite = Field<GLTyp::PosSatz>("ArtNr").width;
+constexpr int kArtBezBreite = Field<GLTyp::PosSatz>("ArtBez").width;
+constexpr int kEHBreite = Field<GLTyp::PosSatz>("EH").width;
+
+// The characters of field `f` of a record.
+QStringView Feld(const QString& satz, const GLTyp::FieldInfo& f) {
+    return QStringView(satz).mid(f.offset, f.width);
 }
+
+QString Getrimmt(const QString& satz, const GLTyp::FieldInfo& f) {
+    return Feld(satz, f).trimmed().toString();
+}
+
+// The one character of field `f` of a record.
+QChar Zeichen(const QString& satz, const GLTyp::FieldInfo& f) { return satz.at(f.offset); }
 
 QString RechtsGetrimmt(QStringView text) {
     qsizetype n = text.size();
@@ -73,7 +112,7 @@ public:
                 case 'U':
                 case 'V':
                 case 'W':
-                    if (satz.at(13) == u'2') zuschlag(satz);
+                    if (Zeichen(satz, kZuschlagKennung) == u'2') zuschlag(satz);
                     break;
                 default: break;
             }
@@ -85,7 +124,7 @@ public:
 
 private:
     static char art(const QString& satz) {
-        const ushort c = satz.at(12).unicode();
+        const ushort c = Zeichen(satz, kSatzart).unicode();
         return c < 128 ? char(c) : char(0x7F);
     }
 
@@ -105,17 +144,17 @@ private:
         B2063Leser::Zeile z;
         modZk4_01::PositionLeeren(z.pos);
         z.pos.ZTyp = QString::fromLatin1(zTyp);
-        z.pos.ArtNr = BIBModul01::PadRight(Getrimmt(satz, 1, 12), 15);
-        z.pos.ArtBez = BIBModul01::PadRight(Getrimmt(satz, 20, 43), 43);
+        z.pos.ArtNr = BIBModul01::PadRight(Getrimmt(satz, kNr), kArtNrBreite);
+        z.pos.ArtBez = BIBModul01::PadRight(Getrimmt(satz, kText), kArtBezBreite);
         e_.zeilen.push_back(std::move(z));
         return true;
     }
 
     void position(const QString& satz) {
         GLTyp::PosSatz& p = e_.zeilen.last().pos;
-        if (anbot_ && satz.at(13) != u' ') p.Wp = QStringLiteral("W");
-        p.Mg = B2063Leser::Zahl(Feld(satz, 63, 11));
-        p.EH = BIBModul01::PadRight(Getrimmt(satz, 74, 15).left(4), 4);
+        if (anbot_ && Zeichen(satz, kMarke) != u' ') p.Wp = QStringLiteral("W");
+        p.Mg = B2063Leser::Zahl(Feld(satz, kMenge));
+        p.EH = BIBModul01::PadRight(Getrimmt(satz, kEinheit).left(kEHBreite), kEHBreite);
     }
 
     // The records of the long-text kind of item kind `a` after it.
@@ -128,7 +167,7 @@ private:
                 saetze_.zurueck();
                 break;
             }
-            text += RechtsGetrimmt(Feld(satz, 20, 43)) + QStringLiteral("\r\n");
+            text += RechtsGetrimmt(Feld(satz, kLangtext)) + QStringLiteral("\r\n");
         }
         if (!text.trimmed().isEmpty()) e_.zeilen.last().langtext = text;
     }
@@ -140,9 +179,9 @@ private:
             const char a = art(satz);
             if (a == 'S') {
                 GLTyp::PosSatz& p = e_.zeilen.last().pos;
-                const double p1 = B2063Leser::Zahl(Feld(satz, 20, 12));
-                const double p2 = B2063Leser::Zahl(Feld(satz, 32, 12));
-                const double p3 = B2063Leser::Zahl(Feld(satz, 44, 12));
+                const double p1 = B2063Leser::Zahl(Feld(satz, kPreis1));
+                const double p2 = B2063Leser::Zahl(Feld(satz, kPreis2));
+                const double p3 = B2063Leser::Zahl(Feld(satz, kPreis3));
                 p.Lo = p1;
                 p.So = p2 + p3;
                 p.EP = p1 + p2 + p3;
@@ -156,8 +195,8 @@ private:
     }
 
     void zuschlag(const QString& satz) {
-        for (const int von : {27, 39, 51, 75})
-            if (B2063Leser::Zahl(Feld(satz, von, 5)) != 0) e_.zuschlaege = true;
+        for (const GLTyp::FieldInfo* wert : kZuschlagWerte)
+            if (B2063Leser::Zahl(Feld(satz, *wert)) != 0) e_.zuschlaege = true;
     }
 
     QByteArrayView daten_;

@@ -14,12 +14,13 @@
 #include <QList>
 #include <QString>
 
+#include "base/records/B2063LineRecords.h"
 #include "base/records/DocumentRecords.h"
 
 namespace B2063Leser {
 
 // The width of a record, and the bytes of one on the carrier (CR LF after it).
-inline constexpr int kSatzBreite = 88;
+inline constexpr int kSatzBreite = GLTyp::B2063ItemZeile::kSize;
 inline constexpr int kSatzBytes = 90;
 
 // The lines of a carrier in turn: a line ends at CR LF or at a lone LF (or

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/records/AddressRecords.h"
+#include "base/records/B2063LineRecords.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/BillTableRecords.h"
 #include "base/records/CustomerModuleRecords.h"
@@ -71,6 +72,14 @@ inline std::vector<TypeCase> All() {
         Case<PSTSatz>("PSTSatz", 128, true),
         Case<PBUSatz>("PBUSatz", 256, true),
         Case<PBAltKopf>("PBAltKopf", 200, true),
+        Case<B2063ItemZeile>("B2063ItemZeile", 88, false),
+        Case<B2063LangtextZeile>("B2063LangtextZeile", 88, false),
+        Case<B2063PreisZeile>("B2063PreisZeile", 88, false),
+        Case<B2063ZuschlagZeile>("B2063ZuschlagZeile", 88, false),
+        Case<B2063ItemZeile>("B2063ItemZeile", 88, false),
+        Case<B2063LangtextZeile>("B2063LangtextZeile", 88, false),
+        Case<B2063PreisZeile>("B2063PreisZeile", 88, false),
+        Case<B2063ZuschlagZeile>("B2063ZuschlagZeile", 88, false),
         Case<AnbotKopf>("AnbotKopf", 512, true),
         Case<AuftragKopf>("AuftragKopf", 512, true),
         Case<RechnungKopf>("RechnungKopf", 896, true),

@@ -142,6 +142,24 @@ TEST(B2063Leser, SurchargesAreNoticedNeverTaken) {
         {Satz('T', {{14, "2"}, {75, "  150"}}), true},
         {Satz('W', {{14, "2"}, {27, "1"}}), true},
         {Satz('U', {{14, "1"}, {27, "1"}}), false},
+        // The four values are characters 27-31, 39-43, 51-55 and 75-79.
+        {Satz('T', {{14, "2"}, {31, "1"}}), true},
+        {Satz('T', {{14, "2"}, {39, "1"}}), true},
+        {Satz('T', {{14, "2"}, {43, "1"}}), true},
+        {Satz('T', {{14, "2"}, {51, "1"}}), true},
+        {Satz('T', {{14, "2"}, {55, "1"}}), true},
+        {Satz('T', {{14, "2"}, {75, "1"}}), true},
+        {Satz('T', {{14, "2"}, {79, "1"}}), true},
+        {Satz('T', {{14, "2"},
+                    {26, "1"},
+                    {32, "1"},
+                    {38, "1"},
+                    {44, "1"},
+                    {50, "1"},
+                    {56, "1"},
+                    {74, "1"},
+                    {80, "1"}}),
+         false},
     };
     for (const auto& f : faelle) {
         const B2063Leser::Ergebnis e = B2063Leser::Lesen(Traeger({f.satz}), true);
