@@ -98,7 +98,6 @@ PENDING = {
     'hours/core/ElementListen.cpp': 'the component chain at 101 of an element record',
     'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',
     'textserver/core/LVZusatzfelder.cpp': 'name and value of a line of the additional-field chain "i"',
-    'projects/core/V2Layouts.cpp': 'record lengths of the conversion from the earlier generation',
 }
 
 SOURCE = re.compile(r'\.(h|cpp)$')

@@ -1,74 +1,187 @@
 #include "projects/core/V2Layouts.h"
 
+#include <string_view>
+
 #include "base/records/DocumentRecords.h"
+#include "base/records/EarlierGenerationRecords.h"
 
 namespace V2Layouts {
 
 namespace V2LayoutsDetail {
 
-// clang-format off
+// The fields of kind `Alt` of the earlier generation and the fields of the
+// current header `Neu` they become.
+template <class Alt, class Neu>
+struct Umsetzung {
+    // The earlier field `alt` copied to the current fields `erstes` to
+    // `letztes`: a text ('T') or number bytes ('N') as the earlier field's
+    // kind.
+    static constexpr V2Feld F(std::string_view alt, std::string_view erstes, std::string_view letztes) {
+        const GLTyp::FieldInfo& a = GLTyp::Field<Alt>(alt);
+        V2Feld f = Leer(erstes, letztes);
+        f.art = a.kind == GLTyp::FieldKind::Text ? 'T' : 'N';
+        f.von = qint16(a.offset);
+        f.breite = qint16(a.width);
+        return f;
+    }
+    // The earlier field copied to the current field of its name.
+    static constexpr V2Feld F(std::string_view name) { return F(name, name, name); }
+    // The current fields `erstes` to `letztes`, without an earlier field: blanks ('-').
+    static constexpr V2Feld Leer(std::string_view erstes, std::string_view letztes) {
+        const GLTyp::FieldInfo& von = GLTyp::Field<Neu>(erstes);
+        const GLTyp::FieldInfo& bis = GLTyp::Field<Neu>(letztes);
+        return {'-', -1, 0, qint16(von.offset), qint16(bis.offset + bis.width - von.offset)};
+    }
+};
+
+using Anbot = Umsetzung<GLTyp::AnbotKopfV2, GLTyp::AnbotKopf>;
 constexpr V2Feld kAnbote[] = {
-    {'T', 0, 10, 0, 10},     {'T', 10, 40, 10, 40},   {'T', 50, 10, 50, 10},
-    {'T', 60, 30, 60, 40},   {'T', 90, 30, 100, 40},  {'T', 120, 30, 140, 40},
-    {'T', 150, 30, 180, 40}, {'T', 180, 7, 220, 7},   {'T', 187, 30, 227, 40},
-    {'T', 217, 30, 267, 40}, {'T', 247, 10, 307, 10}, {'N', 257, 4, 317, 4},
-    {'T', 261, 15, 321, 15}, {'N', 276, 56, 336, 56}, {'T', 332, 10, 392, 10},
-    {'N', 342, 8, 402, 8},   {'T', 350, 4, 410, 4},   {'N', 354, 4, 414, 4},
+    Anbot::F("Nr"),      Anbot::F("Tit"),
+    Anbot::F("KdNr"),    Anbot::F("Adr1"),
+    Anbot::F("Adr2"),    Anbot::F("Adr3"),
+    Anbot::F("Str"),     Anbot::F("Plz"),
+    Anbot::F("Ort1"),    Anbot::F("Ort2"),
+    Anbot::F("Zei"),     Anbot::F("Dat"),
+    Anbot::F("AOrt"),    Anbot::F("ZuLo", "ZuLo", "RabShow"),
+    Anbot::F("BauVorh"), Anbot::F("EriDat", "EriDat", "PtrNotiz"),
+    Anbot::F("Bit"),     Anbot::F("PtrGlob"),
 };
 
+using Rechnung = Umsetzung<GLTyp::RechnungKopfV2, GLTyp::RechnungKopf>;
 constexpr V2Feld kRechnungen[] = {
-    {'T', 0, 10, 0, 10},     {'T', 10, 40, 10, 40},   {'T', 50, 10, 50, 10},
-    {'T', 60, 12, 60, 12},   {'T', 72, 30, 72, 40},   {'T', 102, 30, 112, 40},
-    {'T', 132, 30, 152, 40}, {'T', 162, 30, 192, 40}, {'T', 192, 7, 232, 7},
-    {'T', 199, 30, 239, 40}, {'T', 229, 30, 279, 40}, {'T', 259, 10, 319, 10},
-    {'T', 269, 30, 329, 40}, {'T', 299, 30, 369, 40}, {'T', 329, 30, 409, 40},
-    {'T', 359, 30, 449, 40}, {'T', 389, 7, 489, 7},   {'T', 396, 30, 496, 40},
-    {'T', 426, 30, 536, 40}, {'T', 456, 10, 576, 10}, {'N', 466, 8, 586, 8},
-    {'T', 474, 15, 594, 15}, {'N', 489, 32, 609, 32}, {'T', 521, 10, 641, 10},
-    {'N', 531, 34, 651, 34}, {'N', 565, 30, 685, 30}, {'T', 595, 10, 715, 10},
-    {'T', 605, 2, 725, 2},   {'N', 607, 4, 727, 4},   {'T', 611, 2, 731, 2},
-    {'T', 613, 2, 733, 2},   {'T', 615, 20, 735, 20}, {'N', 635, 4, 755, 4},
+    Rechnung::F("Nr"),
+    Rechnung::F("Tit"),
+    Rechnung::F("KdNr"),
+    Rechnung::F("UIDNr"),
+    Rechnung::F("RAdr1"),
+    Rechnung::F("RAdr2"),
+    Rechnung::F("RAdr3"),
+    Rechnung::F("RStr"),
+    Rechnung::F("RPlz"),
+    Rechnung::F("ROrt1"),
+    Rechnung::F("ROrt2"),
+    Rechnung::F("LKdNr"),
+    Rechnung::F("lADR1"),
+    Rechnung::F("lADR2"),
+    Rechnung::F("lADR3"),
+    Rechnung::F("LStr"),
+    Rechnung::F("LPlz"),
+    Rechnung::F("LOrt1"),
+    Rechnung::F("LOrt2"),
+    Rechnung::F("Zei"),
+    Rechnung::F("Dat", "Dat", "Dat2"),
+    Rechnung::F("Ort"),
+    Rechnung::F("ZuLo", "ZuLo", "RabJN"),
+    Rechnung::F("Versa"),
+    Rechnung::F("RBet", "RBet", "ManMa"),
+    Rechnung::F("PtrTxF", "PtrTxF", "ManDat"),
+    Rechnung::F("BauVorh"),
+    Rechnung::F("Bit"),
+    Rechnung::F("RabShow", "RabShow", "ESch"),
+    Rechnung::F("LZv"),
+    Rechnung::F("LZb"),
+    Rechnung::F("KstNr"),
+    Rechnung::F("PtrKd"),
 };
 
+using Bestellung = Umsetzung<GLTyp::BestellungKopfV2, GLTyp::BestellungKopf>;
 constexpr V2Feld kBestellungen[] = {
-    {'T', 0, 10, 0, 10},     {'T', 10, 40, 10, 40},   {'T', 50, 10, 50, 10},
-    {'T', 60, 30, 60, 40},   {'T', 90, 30, 100, 40},  {'T', 120, 30, 140, 40},
-    {'T', 150, 30, 180, 40}, {'T', 180, 7, 220, 7},   {'T', 187, 30, 227, 40},
-    {'T', 217, 30, 267, 40}, {'T', 247, 10, 307, 10}, {'T', 257, 12, 317, 12},
-    {'T', 269, 30, 329, 40}, {'T', 299, 30, 369, 40}, {'T', 329, 30, 409, 40},
-    {'T', 359, 30, 449, 40}, {'T', 389, 7, 489, 7},   {'T', 396, 30, 496, 40},
-    {'T', 426, 30, 536, 40}, {'T', 456, 10, 576, 10}, {'T', 466, 12, 586, 12},
-    {'T', 478, 30, 598, 40}, {'T', 508, 30, 638, 40}, {'T', 538, 30, 678, 40},
-    {'T', 568, 30, 718, 40}, {'T', 598, 7, 758, 7},   {'T', 605, 30, 765, 40},
-    {'T', 635, 30, 805, 40}, {'T', 665, 10, 845, 10}, {'N', 675, 8, 855, 8},
-    {'T', 683, 15, 863, 15}, {'T', 698, 15, 878, 15}, {'N', 713, 32, 893, 32},
-    {'T', 745, 10, 925, 10}, {'N', 755, 32, 935, 32},
+    Bestellung::F("Nr"),
+    Bestellung::F("Tit"),
+    Bestellung::F("KdNr"),
+    Bestellung::F("Adr1"),
+    Bestellung::F("Adr2"),
+    Bestellung::F("Adr3"),
+    Bestellung::F("Str"),
+    Bestellung::F("Plz"),
+    Bestellung::F("Ort1"),
+    Bestellung::F("Ort2"),
+    Bestellung::F("LKdNr"),
+    Bestellung::F("LUIDNr"),
+    Bestellung::F("LAdr1"),
+    Bestellung::F("LAdr2"),
+    Bestellung::F("LAdr3"),
+    Bestellung::F("LStr"),
+    Bestellung::F("LPlz"),
+    Bestellung::F("LOrt1"),
+    Bestellung::F("LOrt2"),
+    Bestellung::F("WKdNr"),
+    Bestellung::F("WUIDNr"),
+    Bestellung::F("WAdr1"),
+    Bestellung::F("WAdr2"),
+    Bestellung::F("WAdr3"),
+    Bestellung::F("WStr"),
+    Bestellung::F("WPlz"),
+    Bestellung::F("WOrt1"),
+    Bestellung::F("WOrt2"),
+    Bestellung::F("Zei"),
+    Bestellung::F("Dat", "Dat", "Dat2"),
+    Bestellung::F("Ort0"),
+    Bestellung::F("AOrt"),
+    Bestellung::F("ZuLo", "ZuLo", "RabJN"),
+    Bestellung::F("Ref"),
+    Bestellung::F("Bet", "Bet", "RabShow"),
 };
 
+using Lieferschein = Umsetzung<GLTyp::LieferscheinKopfV2, GLTyp::LieferscheinKopf>;
 constexpr V2Feld kLieferscheine[] = {
-    {'T', 0, 10, 0, 10},     {'T', 10, 10, 10, 10},   {'T', 20, 30, 20, 40},
-    {'T', 50, 30, 60, 40},   {'T', 80, 30, 100, 40},  {'T', 110, 30, 140, 40},
-    {'T', 140, 7, 180, 7},   {'T', 147, 30, 187, 40}, {'T', 177, 30, 227, 40},
-    {'T', 207, 10, 267, 10}, {'T', 217, 30, 277, 40}, {'T', 247, 30, 317, 40},
-    {'T', 277, 30, 357, 40}, {'T', 307, 30, 397, 40}, {'T', 337, 7, 437, 7},
-    {'T', 344, 30, 444, 40}, {'T', 374, 30, 484, 40}, {'T', 404, 10, 524, 10},
-    {'T', 414, 30, 534, 40}, {'T', 444, 30, 574, 40}, {'T', 474, 30, 614, 40},
-    {'T', 504, 30, 654, 40}, {'T', 534, 7, 694, 7},   {'T', 541, 30, 701, 40},
-    {'T', 571, 30, 741, 40}, {'N', 601, 4, 781, 4},   {'T', 605, 10, 785, 10},
-    {'T', 615, 10, 795, 10}, {'N', 625, 8, 805, 8},   {'T', 633, 10, 813, 10},
-    {'T', 643, 10, 823, 10}, {'T', 653, 4, 833, 4},
+    Lieferschein::F("Nr"),
+    Lieferschein::F("AKdNr"),
+    Lieferschein::F("AAdr1"),
+    Lieferschein::F("AAdr2"),
+    Lieferschein::F("AAdr3"),
+    Lieferschein::F("AStr"),
+    Lieferschein::F("APlz"),
+    Lieferschein::F("AOrt1"),
+    Lieferschein::F("AOrt2"),
+    Lieferschein::F("EKdNr"),
+    Lieferschein::F("EAdr1"),
+    Lieferschein::F("EAdr2"),
+    Lieferschein::F("EAdr3"),
+    Lieferschein::F("EStr"),
+    Lieferschein::F("EPlz"),
+    Lieferschein::F("EOrt1"),
+    Lieferschein::F("EOrt2"),
+    Lieferschein::F("RKdNr"),
+    Lieferschein::F("RAdr1"),
+    Lieferschein::F("RAdr2"),
+    Lieferschein::F("RAdr3"),
+    Lieferschein::F("RStr"),
+    Lieferschein::F("RPlz"),
+    Lieferschein::F("ROrt1"),
+    Lieferschein::F("ROrt2"),
+    Lieferschein::F("Dat"),
+    Lieferschein::F("Vers"),
+    Lieferschein::F("Bearb"),
+    Lieferschein::F("PtrPos", "PtrPos", "PtrDrOpt"),
+    Lieferschein::F("Baust"),
+    Lieferschein::F("ReNr"),
+    Lieferschein::F("Bit"),
 };
 
+using Termin = Umsetzung<GLTyp::TerminKopfV2, GLTyp::TerminKopf>;
 constexpr V2Feld kTermine[] = {
-    {'T', 0, 10, 0, 10},     {'T', 10, 10, 10, 10},   {'T', 20, 30, 20, 40},
-    {'T', 50, 30, 60, 40},   {'-', -1, 0, 100, 40},   {'T', 80, 30, 140, 40},
-    {'T', 110, 30, 180, 40}, {'T', 140, 7, 220, 7},   {'T', 147, 30, 227, 40},
-    {'-', -1, 0, 267, 40},   {'T', 177, 30, 307, 40}, {'T', 207, 30, 347, 40},
-    {'N', 237, 4, 387, 4},   {'N', 241, 8, 391, 8},   {'T', 249, 20, 399, 20},
-    {'N', 269, 8, 419, 8},   {'T', 277, 30, 427, 30}, {'T', 307, 30, 457, 30},
-    {'T', 337, 30, 487, 50}, {'N', 367, 4, 537, 4},
+    Termin::F("Nr"),
+    Termin::F("KdNr"),
+    Termin::F("Name1"),
+    Termin::F("Name2"),
+    Termin::Leer("Name3", "Name3"),
+    Termin::F("ZHd"),
+    Termin::F("Str"),
+    Termin::F("Plz"),
+    Termin::F("Ort1"),
+    Termin::Leer("Ort2", "Ort2"),
+    Termin::F("Tel"),
+    Termin::F("Fax"),
+    Termin::F("BStatus", "BStatus", "VStatus"),
+    Termin::F("ADat", "ADat", "AZeit"),
+    Termin::F("Zei"),
+    Termin::F("TDat", "TDat", "TZeit"),
+    Termin::F("TLaenge"),
+    Termin::F("TErl"),
+    Termin::F("TTref"),
+    Termin::F("PtrTxU"),
 };
-// clang-format on
 
 template <class Kopf, void (*Leeren)(Kopf&)>
 QByteArray Leer() {
@@ -78,16 +191,18 @@ QByteArray Leer() {
 }
 
 constexpr V2Art kArten[] = {
-    {".ZFA", ".Z3A", ".Z5A", 512, 512, "Konvertiere ANBOTE...", kAnbote,
-     &Leer<GLTyp::AnbotKopf, &modZk4_01::AnbotKopfLeeren>},
-    {".ZFR", ".Z3R", ".Z5R", 640, 896, "Konvertiere RECHNUNGEN...", kRechnungen,
-     &Leer<GLTyp::RechnungKopf, &modZk4_01::RechnungKopfLeeren>},
-    {".ZFB", ".Z3B", ".Z5B", 800, 1024, "Konvertiere BESTELLUNGEN...", kBestellungen,
+    {".ZFA", ".Z3A", ".Z5A", GLTyp::AnbotKopfV2::kSize, GLTyp::AnbotKopf::kSize, "Konvertiere ANBOTE...",
+     kAnbote, &Leer<GLTyp::AnbotKopf, &modZk4_01::AnbotKopfLeeren>},
+    {".ZFR", ".Z3R", ".Z5R", GLTyp::RechnungKopfV2::kSize, GLTyp::RechnungKopf::kSize,
+     "Konvertiere RECHNUNGEN...", kRechnungen, &Leer<GLTyp::RechnungKopf, &modZk4_01::RechnungKopfLeeren>},
+    {".ZFB", ".Z3B", ".Z5B", GLTyp::BestellungKopfV2::kSize, GLTyp::BestellungKopf::kSize,
+     "Konvertiere BESTELLUNGEN...", kBestellungen,
      &Leer<GLTyp::BestellungKopf, &modZk4_01::BestellungKopfLeeren>},
-    {".ZFL", ".Z3L", ".Z5L", 768, 1024, "Konvertiere LIEFERSCHEINE...", kLieferscheine,
+    {".ZFL", ".Z3L", ".Z5L", GLTyp::LieferscheinKopfV2::kSize, GLTyp::LieferscheinKopf::kSize,
+     "Konvertiere LIEFERSCHEINE...", kLieferscheine,
      &Leer<GLTyp::LieferscheinKopf, &modZk4_01::LieferscheinKopfLeeren>},
-    {".ZFT", ".Z3T", ".Z5T", 768, 768, "Konvertiere TERMINE...", kTermine,
-     &Leer<GLTyp::TerminKopf, &modZk4_01::TerminKopfLeeren>},
+    {".ZFT", ".Z3T", ".Z5T", GLTyp::TerminKopfV2::kSize, GLTyp::TerminKopf::kSize, "Konvertiere TERMINE...",
+     kTermine, &Leer<GLTyp::TerminKopf, &modZk4_01::TerminKopfLeeren>},
 };
 
 }  // namespace V2LayoutsDetail

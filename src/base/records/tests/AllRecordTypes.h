@@ -13,6 +13,7 @@
 #include "base/records/BillTableRecords.h"
 #include "base/records/CustomerModuleRecords.h"
 #include "base/records/DocumentRecords.h"
+#include "base/records/EarlierGenerationRecords.h"
 #include "base/records/KeyKindRecords.h"
 #include "base/records/MailBookRecords.h"
 #include "base/records/PersonnelRecords.h"
@@ -72,6 +73,11 @@ inline std::vector<TypeCase> All() {
         Case<PSTSatz>("PSTSatz", 128, true),
         Case<PBUSatz>("PBUSatz", 256, true),
         Case<PBAltKopf>("PBAltKopf", 200, true),
+        Case<AnbotKopfV2>("AnbotKopfV2", 512, true),
+        Case<RechnungKopfV2>("RechnungKopfV2", 640, true),
+        Case<BestellungKopfV2>("BestellungKopfV2", 800, true),
+        Case<LieferscheinKopfV2>("LieferscheinKopfV2", 768, true),
+        Case<TerminKopfV2>("TerminKopfV2", 768, true),
         Case<B2063ItemZeile>("B2063ItemZeile", 88, false),
         Case<B2063LangtextZeile>("B2063LangtextZeile", 88, false),
         Case<B2063PreisZeile>("B2063PreisZeile", 88, false),
