@@ -3,7 +3,7 @@
 // One `PBUSatz` per incoming or outgoing item, kept sorted by its 16-character
 // key of entry date and running number; the memo is a chain of the companion
 // file. `PBAltKopf` is record 1 of the older outgoing and incoming books the
-// conversion reads.
+// conversion reads, `PBAltSatz` one of their entries.
 #pragma once
 
 #include "base/records/RecordLayout.h"
@@ -43,6 +43,25 @@ void PBUSatzLeeren(PBUSatz& satz);
 struct PBAltKopf {
     ZK_PBALTKOPF_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(PBAltKopf, 200, ZK_PBALTKOPF_FIELDS)
+};
+
+// clang-format off
+#define ZK_PBALTSATZ_FIELDS(X)                                                     \
+    X(Feld0, 0, 4, Bytes)               /* not read */                             \
+    X(Tag, 4, 4, I32)                   /* entry date, day number */               \
+    X(Art, 8, 10, Text)                 /* kind of post as text */                 \
+    X(Match, 18, 10, Text)              /* match code of the correspondent */      \
+    X(Name, 28, 30, Text)               /* addressee */                            \
+    X(Person, 58, 30, Text)             /* contact person */                       \
+    X(Plz, 88, 7, Text)                 /* postcode */                             \
+    X(Inhalt, 95, 30, Text)             /* content */                              \
+    X(Zeichen, 125, 10, Text)           /* reference sign */                       \
+    X(Reserve, 135, 65, Reserve)
+// clang-format on
+
+struct PBAltSatz {
+    ZK_PBALTSATZ_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PBAltSatz, 200, ZK_PBALTSATZ_FIELDS)
 };
 
 }  // namespace GLTyp

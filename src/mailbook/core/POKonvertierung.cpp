@@ -2,10 +2,8 @@
 
 #include <QFileInfo>
 
-#include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/DateUtil.h"
-#include "base/core/FieldPacking.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -20,18 +18,9 @@ namespace POKonvertierungDetail {
 
 // The record length of the older files.
 constexpr qint16 kAltLaenge = GLTyp::PBAltKopf::kSize;
+static_assert(GLTyp::PBAltSatz::kSize == kAltLaenge);
 constexpr qint32 kErsterSatz = 11;  // first entry of the new book
 constexpr int kNummerLaenge = 8;
-
-// Offsets of an older entry.
-struct AltFeld {
-    int offset;
-    int breite;
-};
-constexpr AltFeld kTag{4, 4}, kArt{8, 10}, kMatch{18, 10}, kName{28, 30}, kPerson{58, 30}, kPlz{88, 7},
-    kInhalt{95, 30}, kZeichen{125, 10};
-
-QString Text(const QByteArray& satz, AltFeld f) { return zk::FromAnsi(satz.mid(f.offset, f.breite)); }
 
 QString Fit(const QString& wert, int breite) {
     return wert.left(breite).leftJustified(breite, QLatin1Char(' '));
@@ -94,7 +83,8 @@ Ergebnis Konvertieren(const QString& ordner, const std::function<void(const QStr
     for (const auto& [datei, typ] : {std::pair{QStringLiteral("Postbuch.PBE"), QStringLiteral("E")},
                                      std::pair{QStringLiteral("Postbuch.PBA"), QStringLiteral("A")}}) {
         for (const QByteArray& alt : D::AlteSaetze(ordner + datei)) {
-            const QString datum = BIBModul01::NumToDate(zk::CVL(alt.mid(D::kTag.offset, D::kTag.breite)));
+            const GLTyp::PBAltSatz a = GLTyp::PBAltSatz::fromBytes(alt);
+            const QString datum = BIBModul01::NumToDate(a.Tag);
             if (!datum.endsWith(QStringLiteral("2002"))) continue;
             ++nummer;
             GLTyp::PBUSatz satz;
@@ -102,13 +92,13 @@ Ergebnis Konvertieren(const QString& ordner, const std::function<void(const QStr
             satz.Schluessel = datum.mid(6, 4) + datum.mid(3, 2) + datum.left(2) +
                               QString::number(nummer).rightJustified(D::kNummerLaenge, QLatin1Char('0'));
             satz.typ = typ;
-            satz.Art = ArtAusText(D::Text(alt, D::kArt));
-            satz.AdrMatch = D::Fit(D::Text(alt, D::kMatch), D::Breite("AdrMatch"));
-            satz.Adr = D::Fit(D::Text(alt, D::kName), D::Breite("Adr"));
-            satz.Pers = D::Fit(D::Text(alt, D::kPerson), D::Breite("Pers"));
-            satz.PLZ = D::Fit(D::Text(alt, D::kPlz), D::Breite("PLZ"));
-            satz.Inh = D::Fit(D::Text(alt, D::kInhalt), D::Breite("Inh"));
-            satz.Zei = D::Fit(D::Text(alt, D::kZeichen), D::Breite("Zei"));
+            satz.Art = ArtAusText(a.Art);
+            satz.AdrMatch = D::Fit(a.Match, D::Breite("AdrMatch"));
+            satz.Adr = D::Fit(a.Name, D::Breite("Adr"));
+            satz.Pers = D::Fit(a.Person, D::Breite("Pers"));
+            satz.PLZ = D::Fit(a.Plz, D::Breite("PLZ"));
+            satz.Inh = D::Fit(a.Inhalt, D::Breite("Inh"));
+            satz.Zei = D::Fit(a.Zeichen, D::Breite("Zei"));
             if (fortschritt) fortschritt(typ + QStringLiteral(" - ") + satz.Schluessel);
             eintraege.push_back(satz);
         }

@@ -73,6 +73,7 @@ inline std::vector<TypeCase> All() {
         Case<PSTSatz>("PSTSatz", 128, true),
         Case<PBUSatz>("PBUSatz", 256, true),
         Case<PBAltKopf>("PBAltKopf", 200, true),
+        Case<PBAltSatz>("PBAltSatz", 200, true),
         Case<AnbotKopfV2>("AnbotKopfV2", 512, true),
         Case<RechnungKopfV2>("RechnungKopfV2", 640, true),
         Case<BestellungKopfV2>("BestellungKopfV2", 800, true),

@@ -96,6 +96,43 @@ TEST_F(Konvertierung, OnlyTwoThousandTwoNumberedInReadingOrderSortedByKey) {
     po.ClosePO();
 }
 
+// Every field of an older entry, each filled to its width with a mark at
+// both ends, lands in its field of the new entry.
+TEST_F(Konvertierung, EveryFieldOfAnOlderEntryIsTaken) {
+    const auto voll = [](char rand, int breite) {
+        return QByteArray(1, rand) + QByteArray(breite - 2, 'x') + QByteArray(1, rand);
+    };
+    QByteArray e(200, ' ');
+    e.replace(0, 4, QByteArray(4, '\0'));
+    e.replace(4, 4, zk::MKL(8050));
+    e.replace(8, 10, "Brief/E  E");
+    e.replace(18, 10, voll('M', 10));
+    e.replace(28, 30, voll('N', 30));
+    e.replace(58, 30, voll('P', 30));
+    e.replace(88, 7, voll('L', 7));
+    e.replace(95, 30, voll('I', 30));
+    e.replace(125, 10, voll('Z', 10));
+    QByteArray d(200, '\0');
+    d.replace(0, 4, zk::MKL(2));
+    zk::test::WriteFile(path(QStringLiteral("Postbuch.PBE")), d + e);
+    ASSERT_EQ(POKonvertierung::Konvertieren(ordner()), POKonvertierung::Ergebnis::Konvertiert);
+    POCls po;
+    po.DateiNamen(ordner() + QStringLiteral("Postbuch.PBU"));
+    ASSERT_TRUE(po.OpenPO(102));
+    ASSERT_EQ(po.GetIndexPO(), 11);
+    qint32 n = 11;
+    po.GetPO(n);
+    EXPECT_EQ(po.DatumOhneP() + po.ID(), QStringLiteral("2002011500000001"));
+    EXPECT_EQ(po.Art(), 2);
+    EXPECT_EQ(po.AdrMatch(), QString::fromLatin1(voll('M', 10)));
+    EXPECT_EQ(po.Adr().trimmed(), QString::fromLatin1(voll('N', 30)));
+    EXPECT_EQ(po.Pers().trimmed(), QString::fromLatin1(voll('P', 30)));
+    EXPECT_EQ(po.PLZ(), QString::fromLatin1(voll('L', 7)));
+    EXPECT_EQ(po.Inh(), QString::fromLatin1(voll('I', 30)));
+    EXPECT_EQ(po.Zei(), QString::fromLatin1(voll('Z', 10)));
+    po.ClosePO();
+}
+
 TEST_F(Konvertierung, KindTexts) {
     for (const auto& [text, art] : std::vector<std::pair<const char*, int>>{
              {"Brief/E", 2}, {"Briefpost", 1}, {"Paket", 4}, {"Fax", 0}, {"brief", 0}, {"", 0}})
