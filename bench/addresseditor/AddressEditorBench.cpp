@@ -4,6 +4,13 @@
 // takes when made directly (read, note, branches, contact persons, further
 // addresses with their names, contacts, write). The register is made here, in
 // a temporary folder.
+//
+// The floor is what a show and save cannot do without: it takes the edit lock
+// of the address (a checked write that reads the record again under the
+// record's lock, as every desk sharing the register must), reads every field
+// the editor shows of the contact persons and contacts (the store's own
+// accessors, as a show must call them to have the texts), and writes the
+// record back with the lock mark cleared, as a complete save does.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -91,6 +98,26 @@ Register& TheRegister() {
     return r;
 }
 
+// Every field of the contact persons and contacts the editor shows, read
+// through the store's accessors.
+void ShownFieldsRead(const ADRV3Cls& s, qint16 anzAnsp, qint16 anzKont) {
+    for (int i = 1; i <= anzAnsp; ++i) {
+        for (QString t :
+             {s.apAnr(i), s.apNam1(i), s.apNam2(i), s.apFkt(i), s.apAbt(i), s.apGDat(i), s.apTel1(i),
+              s.apTel2(i), s.ApEmail(i), s.apFax(i), s.apSex(i), s.apHob(i), s.apKenn(i)})
+            benchmark::DoNotOptimize(t);
+        for (int z = 1; z <= 10; ++z) benchmark::DoNotOptimize(s.apZuo(i, z));
+        benchmark::DoNotOptimize(s.apzAnm(i));
+    }
+    for (int i = 1; i <= anzKont; ++i) {
+        for (QString t : {s.koDat(i), s.koZeit(i), s.koThem(i), s.koAnsp(i), s.koWer(i), s.konxtD(i),
+                          s.konxtZ(i), s.konxtAnsp(i)})
+            benchmark::DoNotOptimize(t);
+        for (qint32 v : {qint32{s.koArt(i)}, qint32{s.konxtArt(i)}, qint32{s.koStat(i)}, s.KozAnm(i)})
+            benchmark::DoNotOptimize(v);
+    }
+}
+
 }  // namespace AddressEditorBenchDetail
 
 static void BM_EditorShowAndSave(benchmark::State& state) {
@@ -106,7 +133,7 @@ static void BM_EditorShowAndSave(benchmark::State& state) {
         for (qint32 n = D::kFirstShown; n < D::kFirstShown + D::kShown; ++n) {
             logik.AktSatzNr = n;
             logik.RecordToScreen();
-            logik.ScreenToRecord();
+            benchmark::DoNotOptimize(logik.ScreenToRecord());
         }
     }
     state.counters["addresses"] = D::kShown;
@@ -122,22 +149,38 @@ static void BM_StoreCallsDirectly(benchmark::State& state) {
     QList<zk::adr::AdrBranche> bra(ADRV3Cls::kBranchenSlots + 1);
     QList<zk::adr::WeitereAdresse> wadr(ADRV3Cls::kAnzWAdr + 1);
     std::array<QString, 4> bez;
+    const QString user = zk::programIdentity().glUsr.trimmed();
+    {
+        // The lock must be taken and the save complete, as in the editor.
+        qint32 satz = D::kFirstShown;
+        s.GetADR(satz);
+        QString code = user;
+        const bool locked = s.LockADR(satz, code);
+        s.LockFlg(QString());
+        if (!locked || !s.PutADR()) return state.SkipWithError("the edit lock could not be taken");
+    }
     ::sync();  // as above: no write-back of the product's saves in this measurement
     for (auto _ : state) {
         for (qint32 n = D::kFirstShown; n < D::kFirstShown + D::kShown; ++n) {
             qint32 satz = n;
             s.GetADR(satz);
+            QString code = user;
+            benchmark::DoNotOptimize(s.LockADR(satz, code));
             benchmark::DoNotOptimize(s.AnmTxt());
             qint16 anz = 0;
             s.GetAdrBra(bra, anz);
-            s.GetAnspPers(anz);
+            qint16 anzAnsp = 0;
+            s.GetAnspPers(anzAnsp);
             s.GetwAdr(wadr);
             for (int i = 1; i <= ADRV3Cls::kAnzWAdr; ++i) {
                 QString m = wadr.at(i).match;
                 s.wAdrBez(m, bez);
             }
-            s.GetKont(anz);
-            s.PutADR();
+            qint16 anzKont = 0;
+            s.GetKont(anzKont);
+            D::ShownFieldsRead(s, anzAnsp, anzKont);
+            s.LockFlg(QString());
+            benchmark::DoNotOptimize(s.PutADR());
         }
     }
     s.CloseADR();
