@@ -42,6 +42,11 @@ void Aufbauen(zk::grid::GridModel& grid, int spalten, int zeilen) {
 
 QString Benutzer() { return zk::programIdentity().glUsr.trimmed(); }
 
+// The text of a number for a grid cell. Most assignments, note heads and kinds
+// of a shown address are 0: their cells share one text instead of each making
+// its own.
+QString Zahl(qint32 v) { return v == 0 ? QStringLiteral("0") : QString::number(v); }
+
 }  // namespace ADRBearbeitenLogikDetail
 
 ADRBearbeitenLogik::ADRBearbeitenLogik() {
@@ -197,13 +202,17 @@ void ADRBearbeitenLogik::gridsFuellen() {
     for (int i = 1; i <= anzAnsp; ++i) {
         // Salutation and names read once, for the name column and their own.
         const QString anrede = a.apAnr(i), name1 = a.apNam1(i), name2 = a.apNam2(i);
-        const QString name = (anrede + u' ' + name1 + u' ' + name2).simplified();
-        const QString spalten[] = {name,       anrede,      name1,       name2,       a.apFkt(i),
-                                   a.apAbt(i), a.apGDat(i), a.apTel1(i), a.apTel2(i), a.ApEmail(i),
-                                   a.apFax(i), a.apSex(i),  a.apHob(i),  a.apKenn(i)};
-        for (int c = 1; c <= 14; ++c) SSAnsp.setText(c, i, spalten[c - 1]);
-        for (int z = 1; z <= 10; ++z) SSAnsp.setText(14 + z, i, QString::number(a.apZuo(i, z)));
-        SSAnsp.setText(25, i, QString::number(a.apzAnm(i)));
+        // Joined in one buffer, which the simplification then reuses.
+        QString name;
+        name.reserve(anrede.size() + name1.size() + name2.size() + 2);
+        name.append(anrede).append(u' ').append(name1).append(u' ').append(name2);
+        name = std::move(name).simplified();
+        std::array<QString, 25> spalten{std::move(name), anrede,      name1,       name2,       a.apFkt(i),
+                                        a.apAbt(i),      a.apGDat(i), a.apTel1(i), a.apTel2(i), a.ApEmail(i),
+                                        a.apFax(i),      a.apSex(i),  a.apHob(i),  a.apKenn(i)};
+        for (int z = 1; z <= 10; ++z) spalten[static_cast<std::size_t>(13 + z)] = D::Zahl(a.apZuo(i, z));
+        spalten[24] = D::Zahl(a.apzAnm(i));
+        SSAnsp.setRowTexts(1, i, spalten);
     }
     SSAnsp.setRedraw(true);
     SSAnsp.setActiveCell(1, 1);
@@ -215,11 +224,13 @@ void ADRBearbeitenLogik::gridsFuellen() {
     for (int i = 1; i <= ADRV3Cls::pAnzWAdr() && i < wadr.size(); ++i) {
         QString match = wadr.at(i).match.trimmed();
         if (match.isEmpty()) continue;
-        SSwAdr.setText(1, i, match);
-        SSwAdr.setText(2, i, wadr.at(i).bez);
+        // The match code as it stood before the look-up, which may change it.
+        std::array<QString, kwAdrSpalten> zeile{match, wadr.at(i).bez};
         std::array<QString, 4> bez;
         a.wAdrBez(match, bez);
-        for (int c = 1; c <= 3; ++c) SSwAdr.setText(2 + c, i, D::RTrim(bez[static_cast<std::size_t>(c)]));
+        for (int c = 1; c <= 3; ++c)
+            zeile[static_cast<std::size_t>(1 + c)] = D::RTrim(bez[static_cast<std::size_t>(c)]);
+        SSwAdr.setRowTexts(1, i, zeile);
     }
     SSwAdr.setRedraw(true);
     wAdrGeaendert = false;
@@ -228,20 +239,14 @@ void ADRBearbeitenLogik::gridsFuellen() {
     a.GetKont(anzKont);
     SSKont.setRedraw(false);
     for (int i = 1; i <= anzKont; ++i) {
-        const QString spalten[] = {a.koDat(i),
-                                   a.koZeit(i),
-                                   QString::number(a.koArt(i)),
-                                   a.koThem(i),
-                                   a.koAnsp(i),
-                                   a.koWer(i),
-                                   a.konxtD(i),
-                                   a.konxtZ(i),
-                                   QString::number(a.konxtArt(i)),
-                                   a.konxtAnsp(i),
-                                   QString::number(a.koStat(i)),
-                                   a.KozAnm(i) != 0 ? QStringLiteral("X") : QString(),
-                                   QString::number(a.KozAnm(i))};
-        for (int c = 1; c <= kKontSpalten; ++c) SSKont.setText(c, i, spalten[c - 1]);
+        const qint32 kozAnm = a.KozAnm(i);
+        std::array<QString, kKontSpalten> spalten{
+            a.koDat(i),     a.koZeit(i),          D::Zahl(a.koArt(i)),
+            a.koThem(i),    a.koAnsp(i),          a.koWer(i),
+            a.konxtD(i),    a.konxtZ(i),          D::Zahl(a.konxtArt(i)),
+            a.konxtAnsp(i), D::Zahl(a.koStat(i)), kozAnm != 0 ? QStringLiteral("X") : QString(),
+            D::Zahl(kozAnm)};
+        SSKont.setRowTexts(1, i, spalten);
     }
     SSKont.setRedraw(true);
     for (int c = 1; c <= kKontSpalten; ++c) SSKont.setSortIndicator(c, 0);

@@ -253,6 +253,16 @@ void GridModel::setText(int col, int row, QString text) {
         announceCells(col, row, col, row);
 }
 
+void GridModel::setRowTexts(int col, int row, std::span<QString> texts) {
+    if (col < 1 || row < 1 || row > maxRows() || texts.empty()) return;
+    const int last = static_cast<int>(std::min<qsizetype>(maxCols_, col + std::ssize(texts) - 1));
+    if (last < col) return;
+    ++contentRevision_;
+    QString* cells = cellsOf(row);
+    for (int c = col; c <= last; ++c) cells[c] = std::move(texts[static_cast<size_t>(c - col)]);
+    if (redraw_) announceCells(col, row, last, row);
+}
+
 QString GridModel::cellTip(int col, int row) const {
     if (col < 1 || col > maxCols_ || row < 1 || row > maxRows()) return {};
     if (cellTipSource_) return cellTipSource_(col, row);

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "grid/core/GridTypes.h"
@@ -86,6 +87,12 @@ public:
     // column 0 the row header. Outside the grid: empty text, writes ignored.
     QString text(int col, int row) const;
     void setText(int col, int row, QString text);  // taken over, not copied, from a temporary
+    // Writes texts[0], texts[1], ... into data row `row` from column `col` on,
+    // as setText does cell by cell (the texts are taken over and left empty),
+    // with one check, one change of the content revision and one announcement
+    // for the row. Texts past MaxCols are ignored; a column below 1 or a row
+    // outside 1..MaxRows writes nothing.
+    void setRowTexts(int col, int row, std::span<QString> texts);
     // A data cell's text without a copy, for reading many cells in a row
     // (rows 1..MaxRows, columns 0..MaxCols); empty outside them.
     const QString& cellText(int col, int row) const;

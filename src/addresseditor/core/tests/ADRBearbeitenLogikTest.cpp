@@ -200,6 +200,23 @@ TEST_F(Logik, ShowsEveryControlOfAFullyFilledAddress) {
     EXPECT_EQ(m.Im5[2], QStringLiteral("Angebot"));
     EXPECT_EQ(m.Cmb5[0], 2);
     EXPECT_EQ(m.Cmb5[2], 1);
+    // Whole rows as the grids hold them, hidden columns and zeros included.
+    const auto zeile = [](const zk::grid::GridModel& g, int row) {
+        QStringList out;
+        for (int c = 1; c <= g.maxCols(); ++c) out << g.text(c, row);
+        return out;
+    };
+    const auto felder = [](const char* text) { return QString::fromUtf8(text).split(u'|'); };
+    EXPECT_EQ(zeile(l.SSAnsp, 1),
+              felder("Herr Hans Maier|Herr|Hans|Maier||||0662 1||||m|||0|0|2|0|0|0|0|0|0|0|0||"));
+    EXPECT_EQ(zeile(l.SSAnsp, 2), felder("Huber|||Huber|||||||||||0|0|0|0|0|0|0|0|0|0|0||"));
+    EXPECT_EQ(zeile(l.SSwAdr, 1),
+              (QStringList{QStringLiteral("B2"), QStringLiteral("Lieferadresse").leftJustified(40),
+                           QStringLiteral("Zweite Firma"), QStringLiteral("1010"), QStringLiteral("Wien")}));
+    EXPECT_EQ(zeile(l.SSwAdr, 3),
+              (QStringList{QStringLiteral("XX"), QStringLiteral("fehlt").leftJustified(40), {}, {}, {}}));
+    EXPECT_EQ(zeile(l.SSKont, 1), felder("03.04.2020||2|Angebot|||||0||1||0||"));
+    EXPECT_EQ(zeile(l.SSKont, 2), felder("||0|Rechnung|||||0||0||0||"));
     l.Schliessen(true);
 }
 

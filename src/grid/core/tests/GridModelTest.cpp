@@ -467,6 +467,57 @@ TEST_F(GridModelTest, RowsNotYetWrittenReadEmptyAndMoveWithTheOthers) {
     EXPECT_EQ(g.text(2, 3), QString()) << "a row dropped and made again is empty";
 }
 
+// A row written at once holds what setText cell by cell would: texts past
+// MaxCols are dropped, a row outside the grid or a column below 1 writes
+// nothing, a row kept in the holder's form is decoded first, and the write
+// counts as a change.
+TEST_F(GridModelTest, RowTextsWriteWhatSetTextWould) {
+    struct Fall {
+        const char* name;
+        int col, row;
+        QStringList texte;
+        QStringList zeile2;  // columns 1..3 of row 2 afterwards
+    };
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"),
+                  d = QStringLiteral("d");
+    const QString alt = QStringLiteral("alt"), zwei = QStringLiteral("2");
+    const std::vector<Fall> faelle = {
+        {"whole row", 1, 2, {a, b, c}, {a, b, c}},
+        {"from column 2", 2, 2, {a, b}, {alt, a, b}},
+        {"past MaxCols", 2, 2, {a, b, c, d}, {alt, a, b}},
+        {"empty texts clear", 1, 2, {QString(), QString()}, {QString(), QString(), zwei}},
+        {"column 0", 0, 2, {a, b}, {alt, QString(), zwei}},
+        {"row 0", 1, 0, {a, b}, {alt, QString(), zwei}},
+        {"row past MaxRows", 1, 4, {a, b}, {alt, QString(), zwei}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        GridModel g;
+        fill(g, {QStringLiteral("x"), alt, QStringLiteral("y")});
+        const quint64 vorher = g.contentRevision();
+        std::vector<QString> texte(f.texte.cbegin(), f.texte.cend());
+        g.setRowTexts(f.col, f.row, texte);
+        EXPECT_EQ((QStringList{g.text(1, 2), g.text(2, 2), g.text(3, 2)}), f.zeile2);
+        EXPECT_EQ(column(g, 1).size(), 3);
+        if (f.zeile2 != QStringList{alt, QString(), zwei})
+            EXPECT_NE(g.contentRevision(), vorher);
+        else
+            EXPECT_EQ(g.text(1, 1), QStringLiteral("x"));
+    }
+    GridModel g;
+    g.setMaxCols(3);
+    g.setUndecodedRows(2, [](int entry, QString* cells) {
+        cells[1] = QStringLiteral("q%1").arg(entry);
+        cells[3] = QStringLiteral("r%1").arg(entry);
+    });
+    std::vector<QString> texte{QStringLiteral("neu")};
+    g.setRowTexts(2, 2, texte);
+    EXPECT_EQ((QStringList{g.text(1, 2), g.text(2, 2), g.text(3, 2)}),
+              (QStringList{QStringLiteral("q1"), QStringLiteral("neu"), QStringLiteral("r1")}))
+        << "the row's other cells are decoded first, not lost";
+    EXPECT_EQ(g.undecodedEntry(1), 0) << "another row stays as it was";
+}
+
 // Rows kept in the holder's form decode once, on their first read or write
 // of any cell, and keep their entry while others move, sort or change size.
 TEST_F(GridModelTest, UndecodedRowsDecodeOnFirstUseAndMoveWithTheOthers) {
