@@ -5,12 +5,14 @@
 // addresses with their names, contacts, write). The register is made here, in
 // a temporary folder.
 //
-// The floor is what a show and save cannot do without: it takes the edit lock
-// of the address (a checked write that reads the record again under the
-// record's lock, as every desk sharing the register must), reads every field
-// the editor shows of the contact persons and contacts (the store's own
-// accessors, as a show must call them to have the texts), and writes the
-// record back with the lock mark cleared, as a complete save does.
+// The floor is what a show and save cannot do without: the edit lock of the
+// address taken (a checked write that reads the record again under the
+// record's lock, as every desk sharing the register must), every field the
+// editor shows of the contact persons and contacts read through the store's
+// accessors (a show has the texts no other way), and the record written back
+// with the lock mark cleared, as a complete save does. A save with nothing
+// changed writes no chain, and a record write has no sync point of its own:
+// the floor has neither.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
