@@ -3,7 +3,8 @@
 // of its files, their open flags, the reload, the positions and CRM export
 // commands, the dialog registry and the answerer), and the routines of other
 // units their entries start (the bill of quantities, the customer documents,
-// the serial print, the currency check).
+// the serial print, the currency check, and the CRM link and the quotes'
+// take-over safeguard their kinds pass in).
 #pragma once
 
 #include <QString>
@@ -54,6 +55,14 @@ struct Dienste {
     std::function<bool(zk::grid::GridModel&, qint16)> kundenDokumente;  // SaveAlltoDokuSys(grid, kind)
     std::function<bool(qint16, zk::grid::GridModel&)> serienDruck;      // MarkierteDruckenSchacht(kind, grid)
     std::function<bool()> waehrungPruefen;                              // WaehrungPruefen
+    // The services of the kinds the lists belong to: whether a CRM link is
+    // installed, and the quotes' take-over from another project run as
+    // `uebernehmen` (the take-over window) under the safeguard of their
+    // header file, `aktiv` while the safeguard works; false when the
+    // safeguard kept the take-over from running.
+    std::function<bool()> crmAngebunden;
+    std::function<bool(ListenMenueFenster& fenster, bool aktiv, const std::function<void()>& uebernehmen)>
+        anbotUebernahme;
 };
 
 // What the entries of every list's menus do alike.

@@ -41,8 +41,8 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     return e;
 }
 
-AnbotsListenRahmen::Teile Teile() {
-    AnbotsListenRahmen::Teile t;
+MenueListenRahmen::Teile Teile() {
+    MenueListenRahmen::Teile t;
     t.kopfFenster = Zk4BestListeFrm::kKopfFenster;
     t.positionen = Zk4BestListeFrm::kPositionen;
     t.adressen = Zk4BestListeFrm::kAdressen;
@@ -57,7 +57,7 @@ AnbotsListenRahmen::Teile Teile() {
 }  // namespace Zk4BestListeFrmDetail
 
 Zk4BestListeFrm::Zk4BestListeFrm(QWidget* parent)
-    : AnbotsListenRahmen(Zk4BestListeFrmDetail::Einrichtung(), Zk4BestListeFrmDetail::Teile(), parent) {
+    : MenueListenRahmen(Zk4BestListeFrmDetail::Einrichtung(), Zk4BestListeFrmDetail::Teile(), parent) {
     dateien_.art = modZk4_01::DokumentArt::Bestellung;
     MenueAufbauen();
     ToolbarAufbauen(Zk4BestListeLogik::Symbole());
@@ -95,7 +95,7 @@ void Zk4BestListeFrm::EigeneFreigaben() {
 }
 
 void Zk4BestListeFrm::NachAktivierung() {
-    AnbotsListenRahmen::NachAktivierung();
+    MenueListenRahmen::NachAktivierung();
     EigeneFreigaben();
 }
 
@@ -142,7 +142,7 @@ bool Zk4BestListeFrm::eventFilter(QObject* watched, QEvent* e) {
             KopfKlick(kopf->headerRowAt(p.y()), kopf->logicalIndexAt(p.x()) + 1);
         }
     }
-    return AnbotsListenRahmen::eventFilter(watched, e);
+    return MenueListenRahmen::eventFilter(watched, e);
 }
 
 void Zk4BestListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {

@@ -2,8 +2,8 @@
 // project, one row a purchase-order header, as a child window of the main
 // window.
 //
-// Built as the quote and order lists over the frame they share
-// (AnbotsListenRahmen): the fourteen columns under their group captions
+// Built as the quote and order lists over the frame of the lists with print
+// and data-exchange menus (MenueListenRahmen): the fourteen columns under their group captions
 // (Zk4BestListeLogik), the edit menu, toolbar and key table, the list
 // commands (zk::DokumentListenBefehle) run for purchase orders with their
 // copy rules, and a quote copied into a new purchase order ("Anbot
@@ -15,10 +15,10 @@
 // list when the purchase-order file grew or shrank meanwhile.
 #pragma once
 
+#include "documents/ui/MenueListenRahmen.h"
 #include "purchaseorders/core/BestellungAusAnbot.h"
-#include "quotes/ui/AnbotsListenRahmen.h"
 
-class Zk4BestListeFrm : public AnbotsListenRahmen {
+class Zk4BestListeFrm : public MenueListenRahmen {
     Q_OBJECT
 public:
     explicit Zk4BestListeFrm(QWidget* parent = nullptr);

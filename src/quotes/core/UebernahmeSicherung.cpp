@@ -14,7 +14,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
-#include "quotes/core/ListenDruckAustausch.h"
+#include "documents/core/ListenDruckAustausch.h"
 
 namespace UebernahmeSicherungDetail {
 

@@ -18,9 +18,11 @@
 
 #include <QString>
 
+#include "documents/core/ListenMenueDienste.h"
+
 namespace ListenDruckAustausch {
 
-class ListenMenueFenster;
+using ListenMenues::ListenMenueFenster;
 
 class UebernahmeSicherung {
 public:

@@ -1,55 +1,13 @@
 #include "quotes/ui/AnbotsListenRahmen.h"
 
-#include <QMenu>
-#include <QMetaMethod>
-#include <QTimer>
-
-#include "base/core/CurrentProject.h"
 #include "crm/ui/CrmVeroeffentlichen.h"
-#include "documents/core/DokumentArten.h"
-#include "documents/ui/ListenBefehle.h"
-#include "documents/ui/ListenFenster.h"
-#include "documents/ui/ListenMenueHaken.h"
-#include "grid/core/GridModel.h"
-#include "grid/ui/GridWidget.h"
-#include "quotes/ui/AnbotsListeMenues.h"
-#include "ui/core/DialogRegistry.h"
+#include "quotes/core/AnbotsMenueDienste.h"
 
-// What the print and data-exchange menus reach of the list: the list's own
-// interface, passed through.
-class AnbotsListenMenuesHaken : public ListenMenueHaken<AnbotsListeMenueFenster> {
-public:
-    explicit AnbotsListenMenuesHaken(AnbotsListenRahmen& liste) : ListenMenueHaken(liste), l_(liste) {}
-    void PositionenOeffnen() override { l_.menBA_Click(5); }
-    void CRMMassExport() override { l_.CrmMassenexport(); }
-    QWidget* Gitter() override { return l_.SSFeld; }
-
-    AnbotsListeMenues menues;
-
-private:
-    AnbotsListenRahmen& l_;
-};
-
-AnbotsListenRahmen::AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent)
-    : BefehlsListenRahmen(std::move(einrichtung), parent),
-      teile_(std::move(teile)),
-      menues_(std::make_unique<AnbotsListenMenuesHaken>(*this)) {}
+AnbotsListenRahmen::AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, zk::crm::BelegListe crmListe,
+                                       QWidget* parent)
+    : MenueListenRahmen(std::move(einrichtung), std::move(teile), parent), crmListe_(crmListe) {}
 
 AnbotsListenRahmen::~AnbotsListenRahmen() = default;
-
-void AnbotsListenRahmen::Einrichten() {
-    Form_Load();
-    FreigabenSetzen();
-    // Marking many rows at once asks the headers once, after the marking.
-    connect(&SS(), &zk::grid::GridModel::markedChanged, this, [this] {
-        if (schutzAusstehend_) return;
-        schutzAusstehend_ = true;
-        QTimer::singleShot(0, this, [this] {
-            schutzAusstehend_ = false;
-            SchutzFreigaben();
-        });
-    });
-}
 
 zk::quotes::AnbotsBefehle& AnbotsListenRahmen::befehle() {
     return static_cast<zk::quotes::AnbotsBefehle&>(BefehlsListenRahmen::befehle());
@@ -60,102 +18,18 @@ std::unique_ptr<zk::DokumentListenBefehle> AnbotsListenRahmen::BefehleMachen(
     return std::make_unique<zk::quotes::AnbotsBefehle>(dateien, umgebung);
 }
 
-// ---- Menus and toolbar --------------------------------------------------------------
-
-void AnbotsListenRahmen::BearbeitenMenueBeginnen() {
-    DokumentListeRahmen::BearbeitenMenueBeginnen(menBA, [this](int i) { menBA_Click(i); });
-}
-
-void AnbotsListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext) {
-    connect(menBAMenue, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
-    menDatAust = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
-    menDatAust->setObjectName(QStringLiteral("menDatAust"));
-    TabellenMenueAufbauen();
-    menDr = MenueHinzufuegen(QStringLiteral("&Drucken"));
-    menDr->setObjectName(QStringLiteral("menDr"));
-    menues_->menues = AnbotsListeMenuesFuellen(liste, *menDatAust, *menDr, kontext, *menues_);
-    FensterMenueAufbauen();
-    HilfeMenueAufbauen();
-}
-
-void AnbotsListenRahmen::FreigabenSetzen() {
-    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
-    const bool kopf = dialoge.has(teile_.kopfFenster);
-    // The positions need the editor and a price list the currency check can read.
-    const bool positionen =
-        dialoge.has(teile_.positionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
-    menBA[4]->setEnabled(kopf);
-    menBA[5]->setEnabled(positionen);
-    KnopfFreigeben(teile_.kopfKnopf, kopf);
-    KnopfFreigeben(teile_.positionenKnopf, positionen);
-    KnopfFreigeben("ID_ADR", dialoge.has(teile_.adressen));
-    KnopfFreigeben("ID_CRMUpload", CrmAn());
-    KnopfFreigeben("ID_CRMInfo", CrmAn());
-    AnbotsListeMenuesSchalten(menues_->menues);
-    const QList<QAction*>& drucken = menues_->menues.menDr;
-    KnopfFreigeben("ID_PRN",
-                   !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
-    SchutzFreigaben();
-}
-
-void AnbotsListenRahmen::SchutzFreigaben() {
-    QAction* ein = menBA[teile_.schutzEin];
-    QAction* aus = menBA[teile_.schutzAus];
-    if (!ein || !aus) return;
-    const DokumentListeRegeln::Schutz s = SchutzDerZeilen();
-    ein->setEnabled(s.ein);
-    aus->setEnabled(s.aus);
-}
-
-void AnbotsListenRahmen::SchutzSchalten(bool ein) {
-    if (ein)
-        befehle().SchreibschutzEin(SS());
-    else
-        befehle().SchreibschutzAus(SS());
-    SchutzFreigaben();
-}
-
-void AnbotsListenRahmen::DruckKlick() {
-    const QList<QAction*>& drucken = menues_->menues.menDr;
-    if (!drucken.isEmpty() && drucken.first()->isEnabled()) drucken.first()->trigger();
-}
-
-// ---- Address editor, blank walk, CRM ----------------------------------------------------
-
-void AnbotsListenRahmen::AdressenOeffnen() {
-    ListenFenster::AdressenOeffnen(*this, teile_.adressen, teile_.adressSpalte, SLOT(AdressenGeschlossen()),
-                                   true, adressen_);
-}
-
-void AnbotsListenRahmen::AdressenGeschlossen() { setEnabled(true); }
-
-void AnbotsListenRahmen::LueckenStarten() {
-    Zk4LueckenSerachCls* walk = Luecken();
-    if (!walk) return;
-    walk->StartSearch();
-    LueckenSuchen(*walk);
-}
-
-// Shown again after its header window: the blank walk goes on to the positions.
-void AnbotsListenRahmen::NachAktivierung() {
-    FreigabenSetzen();
-    Zk4LueckenSerachCls* walk = Luecken();
-    if (walk && walk->aktiv() && walk->schritt() == 2) LueckenSuchen(*walk);
-}
-
-void AnbotsListenRahmen::Entladen() {
-    if (adressen_) disconnect(adressen_.get(), nullptr, this, nullptr);
-    adressen_.reset();
+ListenDruckAustausch::Dienste AnbotsListenRahmen::MenueDienste() const {
+    return zk::quotes::MitAnbotsDiensten(MenueListenRahmen::MenueDienste());
 }
 
 bool AnbotsListenRahmen::CrmAn() const { return zk::crm::CrmAn(); }
 
 bool AnbotsListenRahmen::CrmHochladen(int status) {
-    return zk::crm::ListeHochladen(teile_.crmListe, *this, status);
+    return zk::crm::ListeHochladen(crmListe_, *this, status);
 }
 
-void AnbotsListenRahmen::CrmZeigen() { zk::crm::ListeChanceZeigen(teile_.crmListe, *this); }
+void AnbotsListenRahmen::CrmZeigen() { zk::crm::ListeChanceZeigen(crmListe_, *this); }
 
 void AnbotsListenRahmen::CrmMassenexport() {
-    if (teile_.crmListe == zk::crm::BelegListe::Angebote) zk::crm::ListeMassenexport(*this);
+    if (crmListe_ == zk::crm::BelegListe::Angebote) zk::crm::ListeMassenexport(*this);
 }

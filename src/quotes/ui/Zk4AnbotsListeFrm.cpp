@@ -45,7 +45,10 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 namespace AnbotsListeD = Zk4AnbotsListeFrmDetail;
 
 Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
-    : AnbotsListenRahmen(AnbotsListeD::Einrichtung(), {kKopfFenster, kPositionen, kAdressen, 9, 10}, parent) {
+    : AnbotsListenRahmen(
+          AnbotsListeD::Einrichtung(),
+          {kKopfFenster, kPositionen, kAdressen, 9, 10, "ID_AK", "ID_AL", Zk4AnbotsListeLogik::kSpalteKdNr},
+          zk::crm::BelegListe::Angebote, parent) {
     TXT = new zk::richtext::RichTextControl(this);
     TXT->setObjectName(QStringLiteral("TXT"));
     TXT->setVisible(false);

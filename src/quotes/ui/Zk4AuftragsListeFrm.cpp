@@ -37,14 +37,11 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 
 }  // namespace Zk4AuftragsListeFrmDetail
 
-// The columns the shared frame reads are the quote list's.
-static_assert(Zk4AuftragsListeLogik::kSpalteKdNr == Zk4AnbotsListeLogik::kSpalteKdNr);
-
 Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
     : AnbotsListenRahmen(Zk4AuftragsListeFrmDetail::Einrichtung(),
                          {kKopfFenster, kPositionen, kAdressen, 11, 12, "ID_AK", "ID_AL",
-                          Zk4AnbotsListeLogik::kSpalteKdNr, zk::crm::BelegListe::Auftraege},
-                         parent) {
+                          Zk4AuftragsListeLogik::kSpalteKdNr},
+                         zk::crm::BelegListe::Auftraege, parent) {
     dateien_.art = modZk4_01::DokumentArt::Auftrag;
     MenueAufbauen();
     ToolbarAufbauen(Zk4AuftragsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));

@@ -12,7 +12,8 @@
 #include "base/core/ProgramModes.h"
 #include "base/platform/Registry.h"
 #include "crm/core/CrmVerbindung.h"
-#include "quotes/core/ListenDruckAustausch.h"
+#include "documents/core/ListenDruckAustausch.h"
+#include "quotes/core/AnbotsMenueDienste.h"
 #include "quotes/core/UebernahmeSicherung.h"
 #include "quotes/core/tests/MenueListeAttrappe.h"
 #include "testsupport/Fixture.h"
@@ -41,7 +42,7 @@ protected:
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
                                  QStringLiteral("VelmarLVW"), an ? QStringLiteral("VLW-INTERN") : QString());
     }
-    // Services that note their calls: "name(kind)".
+    // Services that note their calls: "name(kind)", and the quotes' own.
     ListenDruckAustausch::Dienste dienste() {
         ListenDruckAustausch::Dienste d;
         d.lvImport = [this](zk::DokumentListenFenster& l) {
@@ -68,7 +69,8 @@ protected:
             aufrufe.append(QStringLiteral("waehrung"));
             return waehrungGleich;
         };
-        return d;
+        // With the quotes' own: the CRM link and the take-over safeguard.
+        return zk::quotes::MitAnbotsDiensten(d);
     }
     // The next window `klasse` notes its properties `namen` ("name=value").
     void fenster(const QString& klasse, const QStringList& namen, int ergebnis = 1) {

@@ -14,8 +14,8 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/ListenDruckAustausch.h"
 #include "grid/core/GridModel.h"
-#include "quotes/core/ListenDruckAustausch.h"
 
 namespace QuotesTest {
 

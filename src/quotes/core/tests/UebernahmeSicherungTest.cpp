@@ -11,7 +11,8 @@
 #include "base/platform/Registry.h"
 #include "base/storage/FileClaim.h"
 #include "base/storage/RecordFileStore.h"
-#include "quotes/core/ListenDruckAustausch.h"
+#include "documents/core/ListenDruckAustausch.h"
+#include "quotes/core/AnbotsMenueDienste.h"
 #include "quotes/core/UebernahmeSicherung.h"
 #include "quotes/core/tests/MenueListeAttrappe.h"
 #include "testsupport/Fixture.h"
@@ -53,7 +54,8 @@ protected:
         });
     }
     void ausfuehren(Attrappe& liste) {
-        ListenDruckAustausch::Ausfuehren(Liste::Anbote, Menue::Datenaustausch, 8, liste, {});
+        ListenDruckAustausch::Ausfuehren(Liste::Anbote, Menue::Datenaustausch, 8, liste,
+                                         zk::quotes::MitAnbotsDiensten({}));
         ui().verifyAllUsed();
     }
 

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
+#include "documents/ui/DruckAustauschMenues.h"
+#include "documents/ui/ListenDienste.h"
+#include "quotes/core/AnbotsMenueDienste.h"
 #include "quotes/core/tests/MenueListeAttrappe.h"
-#include "quotes/ui/AnbotsListeMenues.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -24,10 +26,10 @@ using ListenDruckAustausch::Liste;
 
 // A quote list window: a menu bar with the two menus, a context menu, a
 // field and a grid stand-in that takes the focus.
-class ListenFenster : public QWidget, public QuotesTest::ListeAttrappe<AnbotsListeMenueFenster> {
+class ListenFenster : public QWidget, public QuotesTest::ListeAttrappe<DruckAustauschMenueFenster> {
 public:
     explicit ListenFenster(const QString& projekt)
-        : QuotesTest::ListeAttrappe<AnbotsListeMenueFenster>(projekt, 1) {
+        : QuotesTest::ListeAttrappe<DruckAustauschMenueFenster>(projekt, 1) {
         auto* leiste = new QMenuBar(this);
         datenaustausch = leiste->addMenu(QStringLiteral("D&atenaustausch"));
         drucken = leiste->addMenu(QStringLiteral("&Drucken"));
@@ -38,7 +40,8 @@ public:
         layout->setMenuBar(leiste);
         layout->addWidget(feld);
         layout->addWidget(gitter);
-        menues = AnbotsListeMenuesFuellen(Liste::Anbote, *datenaustausch, *drucken, popup, *this);
+        menues = DruckAustauschMenuesFuellen(Liste::Anbote, *datenaustausch, *drucken, popup, *this,
+                                             zk::quotes::MitAnbotsDiensten(ProgrammDienste()));
     }
     QWidget* Gitter() override { return gitter; }
 
@@ -47,7 +50,7 @@ public:
     QMenu* popup = nullptr;
     QLineEdit* feld = nullptr;
     QLineEdit* gitter = nullptr;
-    AnbotsListeMenues menues;
+    DruckAustauschMenues menues;
 };
 
 class Menues : public zk::test::Fixture {

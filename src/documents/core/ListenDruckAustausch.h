@@ -8,8 +8,9 @@
 // the dialogs of later units (print dialog, list printouts, contribution
 // margins, data carrier, statistics) from the dialog registry, shown through
 // the list's answerer. An entry whose window is not registered is shown
-// disabled. The one procedure of their own is the safeguard around taking
-// quotes over from another project (UebernahmeSicherung.h).
+// disabled. The quotes' take-over from another project runs under the
+// safeguard the quotes pass in (Dienste::anbotUebernahme), and whether a CRM
+// link is installed comes in as well (Dienste::crmAngebunden).
 #pragma once
 
 #include <vector>
@@ -46,8 +47,14 @@ struct Schalter {
     bool crmAngebunden = false;    // a CRM link is installed
     bool intern = false;           // the maker-internal mode
 };
-// The switches as they stand now.
-Schalter SchalterLesen();
+// What the entries need of the list window, and the routines of other units
+// they start (ListenMenueDienste.h).
+using ListenMenues::Dienste;
+using ListenMenues::ListenMenueFenster;
+
+// The switches as they stand now; the CRM link as `dienste` tell it (none
+// without the service).
+Schalter SchalterLesen(const Dienste& dienste);
 
 // One item of a menu.
 struct Eintrag {
@@ -62,11 +69,6 @@ struct Eintrag {
 // visibility under `schalter` and enabled when what they start is there.
 std::vector<Eintrag> Eintraege(Liste liste, Menue menue, const Schalter& schalter,
                                const zk::DialogRegistry& dialoge);
-
-// What the entries need of the list window, and the routines of other units
-// they start (ListenMenueDienste.h).
-using ListenMenues::Dienste;
-using ListenMenues::ListenMenueFenster;
 
 // Runs item `index` of `menue` of `liste` (the menus' click handlers); a
 // separator, a hidden item or an unknown index does nothing.

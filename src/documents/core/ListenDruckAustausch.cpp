@@ -1,4 +1,4 @@
-#include "quotes/core/ListenDruckAustausch.h"
+#include "documents/core/ListenDruckAustausch.h"
 
 #include <QObject>
 #include <QVariant>
@@ -8,11 +8,9 @@
 #include "base/core/ProgramModes.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
-#include "crm/core/CrmVerbindung.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
-#include "quotes/core/UebernahmeSicherung.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace ListenDruckAustauschDetail {
@@ -159,8 +157,8 @@ Eintrag EintragVon(const Zeile& z, const Schalter& s, const zk::DialogRegistry& 
 
 // The item `index` of the table when it is shown and enabled.
 bool Ausfuehrbar(ListenDruckAustausch::Liste liste, ListenDruckAustausch::Menue menue, qint16 index,
-                 const zk::DialogRegistry& dialoge) {
-    const Schalter s = ListenDruckAustausch::SchalterLesen();
+                 const zk::DialogRegistry& dialoge, const ListenDruckAustausch::Dienste& dienste) {
+    const Schalter s = ListenDruckAustausch::SchalterLesen(dienste);
     for (const Zeile& z : Tabelle(liste, menue))
         if (z.index == index) {
             const Eintrag e = EintragVon(z, s, dialoge);
@@ -170,17 +168,21 @@ bool Ausfuehrbar(ListenDruckAustausch::Liste liste, ListenDruckAustausch::Menue 
 }
 
 // Takes documents over from another project (Zk4DatUebernFrm): quotes under
-// the safeguard of the header file, orders and purchase orders without; then
-// the list shows every document of the file and the last row becomes current
-// and marked.
-void Uebernehmen(ListenDruckAustausch::ListenMenueFenster& fenster, ListenDruckAustausch::Liste liste) {
-    using ListenDruckAustausch::UebernahmeSicherung;
+// the safeguard of their header file (the quotes' service), orders and
+// purchase orders without; then the list shows every document of the file
+// and the last row becomes current and marked.
+void Uebernehmen(ListenDruckAustausch::ListenMenueFenster& fenster, ListenDruckAustausch::Liste liste,
+                 const ListenDruckAustausch::Dienste& dienste) {
     if (liste == ListenDruckAustausch::Liste::Anbote) {
-        const Schalter s = ListenDruckAustausch::SchalterLesen();
-        UebernahmeSicherung sicherung(fenster, s.intern && s.kundenDokumente);
-        if (sicherung.UebernahmeSichern(1) == UebernahmeSicherung::Ergebnis::NichtGesichert) return;
-        (void)Zeigen(fenster, ListenDruckAustausch::kUebernahme, {{"pAktion", 1}});
-        (void)sicherung.UebernahmeSichern(2);
+        const Schalter s = ListenDruckAustausch::SchalterLesen(dienste);
+        const auto zeigen = [&fenster] {
+            (void)Zeigen(fenster, ListenDruckAustausch::kUebernahme, {{"pAktion", 1}});
+        };
+        if (dienste.anbotUebernahme) {
+            if (!dienste.anbotUebernahme(fenster, s.intern && s.kundenDokumente, zeigen)) return;
+        } else {
+            zeigen();
+        }
     } else {
         const int aktion = liste == ListenDruckAustausch::Liste::Bestellungen ? 4 : 3;
         (void)Zeigen(fenster, ListenDruckAustausch::kUebernahme, {{"pAktion", aktion}});
@@ -234,11 +236,11 @@ QString Buchstabe(ListenDruckAustausch::Liste liste) {
 
 namespace ListenDruckAustausch {
 
-Schalter SchalterLesen() {
+Schalter SchalterLesen(const Dienste& dienste) {
     Schalter s;
     s.kundenDokumente = zk::currentProject().gDokuSysAktiv;
     s.crm = zk::programModes().glCRMSupportEnabled;
-    s.crmAngebunden = zk::crm::CrmAnbindung::current().Installiert();
+    s.crmAngebunden = dienste.crmAngebunden && dienste.crmAngebunden();
     s.intern = ADRV3ClsIntern::IntLizVWLesen();
     return s;
 }
@@ -254,7 +256,7 @@ std::vector<Eintrag> Eintraege(Liste liste, Menue menue, const Schalter& schalte
 
 void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fenster, const Dienste& dienste) {
     namespace D = ListenDruckAustauschDetail;
-    if (!D::Ausfuehrbar(liste, menue, index, fenster.Dialoge())) return;
+    if (!D::Ausfuehrbar(liste, menue, index, fenster.Dialoge(), dienste)) return;
     const QString buchstabe = D::Buchstabe(liste);
     zk::grid::GridModel& ss = fenster.SS();
     switch (menue) {
@@ -291,7 +293,7 @@ void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fens
                 case 6:
                     if (D::Zeigen(fenster, kDatentraeger, {{"pAktion", 4}})) D::NeuLaden(fenster);
                     return;
-                case 8: D::Uebernehmen(fenster, liste); return;
+                case 8: D::Uebernehmen(fenster, liste, dienste); return;
                 case 10:
                     if (dienste.kundenDokumente) (void)dienste.kundenDokumente(ss, fenster.DokumentArt());
                     return;

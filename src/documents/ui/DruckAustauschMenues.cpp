@@ -1,16 +1,17 @@
-#include "quotes/ui/AnbotsListeMenues.h"
+#include "documents/ui/DruckAustauschMenues.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 #include "base/core/TextCatalogue.h"
-#include "documents/ui/ListenDienste.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
 
-namespace AnbotsListeMenuesDetail {
+namespace DruckAustauschMenuesDetail {
 
 using ListenDruckAustausch::Liste;
 using ListenDruckAustausch::Menue;
@@ -24,11 +25,11 @@ QWidget* Besitzer(const QMenu& menu) {
 }
 
 // Fills `menu` with the items of `menue`, each running its entry on `fenster`.
-QList<QAction*> Fuellen(QMenu& menu, Liste liste, Menue menue, AnbotsListeMenueFenster& fenster) {
+QList<QAction*> Fuellen(QMenu& menu, Liste liste, Menue menue, DruckAustauschMenueFenster& fenster,
+                        const ListenDruckAustausch::Dienste& dienste) {
     QList<QAction*> aktionen;
-    const ListenDruckAustausch::Dienste dienste = ProgrammDienste();
     for (const ListenDruckAustausch::Eintrag& e : ListenDruckAustausch::Eintraege(
-             liste, menue, ListenDruckAustausch::SchalterLesen(), fenster.Dialoge())) {
+             liste, menue, ListenDruckAustausch::SchalterLesen(dienste), fenster.Dialoge())) {
         if (e.text == 0) {
             aktionen.append(menu.addSeparator());
             continue;
@@ -58,9 +59,10 @@ QList<QAction*> Fuellen(QMenu& menu, Liste liste, Menue menue, AnbotsListeMenueF
     return aktionen;
 }
 
-void Schalten(const QList<QAction*>& aktionen, Liste liste, Menue menue) {
+void Schalten(const QList<QAction*>& aktionen, Liste liste, Menue menue,
+              const ListenDruckAustausch::Dienste& dienste) {
     const std::vector<ListenDruckAustausch::Eintrag> eintraege = ListenDruckAustausch::Eintraege(
-        liste, menue, ListenDruckAustausch::SchalterLesen(), zk::DialogRegistry::current());
+        liste, menue, ListenDruckAustausch::SchalterLesen(dienste), zk::DialogRegistry::current());
     for (const ListenDruckAustausch::Eintrag& e : eintraege) {
         if (e.index < 0 || e.index >= aktionen.size()) continue;
         aktionen[e.index]->setVisible(e.sichtbar);
@@ -68,29 +70,32 @@ void Schalten(const QList<QAction*>& aktionen, Liste liste, Menue menue) {
     }
 }
 
-}  // namespace AnbotsListeMenuesDetail
+}  // namespace DruckAustauschMenuesDetail
 
-AnbotsListeMenues AnbotsListeMenuesFuellen(ListenDruckAustausch::Liste liste, QMenu& datenaustausch,
-                                           QMenu& drucken, QMenu* popup, AnbotsListeMenueFenster& fenster) {
-    namespace D = AnbotsListeMenuesDetail;
+DruckAustauschMenues DruckAustauschMenuesFuellen(ListenDruckAustausch::Liste liste, QMenu& datenaustausch,
+                                                 QMenu& drucken, QMenu* popup,
+                                                 DruckAustauschMenueFenster& fenster,
+                                                 ListenDruckAustausch::Dienste dienste) {
+    namespace D = DruckAustauschMenuesDetail;
     using ListenDruckAustausch::Menue;
-    AnbotsListeMenues m;
+    DruckAustauschMenues m;
     m.liste = liste;
-    m.menDatAust = D::Fuellen(datenaustausch, liste, Menue::Datenaustausch, fenster);
-    m.menDr = D::Fuellen(drucken, liste, Menue::Drucken, fenster);
-    if (popup) m.menPop = D::Fuellen(*popup, liste, Menue::Popup, fenster);
-    AnbotsListeMenuesSchalten(m);
+    m.dienste = std::move(dienste);
+    m.menDatAust = D::Fuellen(datenaustausch, liste, Menue::Datenaustausch, fenster, m.dienste);
+    m.menDr = D::Fuellen(drucken, liste, Menue::Drucken, fenster, m.dienste);
+    if (popup) m.menPop = D::Fuellen(*popup, liste, Menue::Popup, fenster, m.dienste);
+    DruckAustauschMenuesSchalten(m);
     // A window registered meanwhile or another project's switches show
     // before the menu opens.
     for (QMenu* menu : {&datenaustausch, &drucken, popup})
-        if (menu) QObject::connect(menu, &QMenu::aboutToShow, menu, [m] { AnbotsListeMenuesSchalten(m); });
+        if (menu) QObject::connect(menu, &QMenu::aboutToShow, menu, [m] { DruckAustauschMenuesSchalten(m); });
     return m;
 }
 
-void AnbotsListeMenuesSchalten(const AnbotsListeMenues& menues) {
-    namespace D = AnbotsListeMenuesDetail;
+void DruckAustauschMenuesSchalten(const DruckAustauschMenues& menues) {
+    namespace D = DruckAustauschMenuesDetail;
     using ListenDruckAustausch::Menue;
-    D::Schalten(menues.menDatAust, menues.liste, Menue::Datenaustausch);
-    D::Schalten(menues.menDr, menues.liste, Menue::Drucken);
-    D::Schalten(menues.menPop, menues.liste, Menue::Popup);
+    D::Schalten(menues.menDatAust, menues.liste, Menue::Datenaustausch, menues.dienste);
+    D::Schalten(menues.menDr, menues.liste, Menue::Drucken, menues.dienste);
+    D::Schalten(menues.menPop, menues.liste, Menue::Popup, menues.dienste);
 }

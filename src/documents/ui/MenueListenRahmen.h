@@ -1,0 +1,102 @@
+// What the quote, order and purchase-order lists do alike over the frame of
+// the document lists that runs the list commands (BefehlsListenRahmen): the
+// edit menu's items, the print and data-exchange menus (ListenDruckAustausch),
+// the toolbar from the logic's table, the enabled state of the entries that
+// open other windows, the write-protection items, the address editor and the
+// blank walk.
+//
+// A list derives from it, names its windows and its write-protection items
+// in the Teile, builds its own edit menu and keys, and calls Einrichten()
+// once its menus and toolbar stand. What belongs to a kind comes in through
+// the virtual hooks: the menus' services of the kind (MenueDienste: the CRM
+// link, the quotes' take-over safeguard), the CRM items and the CRM mass
+// export; without them the CRM entries stay off.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "documents/core/ListenDruckAustausch.h"
+#include "documents/ui/BefehlsListenRahmen.h"
+
+class QMenu;
+class MenueListenHaken;
+
+class MenueListenRahmen : public BefehlsListenRahmen {
+    Q_OBJECT
+public:
+    // The registered windows the list opens and its write-protection items.
+    struct Teile {
+        QString kopfFenster;
+        QString positionen;
+        QString adressen;
+        int schutzEin = 0;  // edit menu index of "Schreibschutz ein"
+        int schutzAus = 0;  // edit menu index of "Schreibschutz aus"
+        // The toolbar keys of the header window and the positions, and the
+        // column whose match code the address editor starts on.
+        const char* kopfKnopf = "ID_AK";
+        const char* positionenKnopf = "ID_AL";
+        int adressSpalte = 0;
+    };
+
+    MenueListenRahmen(Einrichtung einrichtung, Teile teile, QWidget* parent);
+    ~MenueListenRahmen() override;
+
+    QAction* menBA[13] = {};
+    QMenu* menDatAust = nullptr;
+    QMenu* menDr = nullptr;
+
+    // The data-exchange menu's CRM mass export; nothing unless the kind has one.
+    virtual void CrmMassenexport() {}
+
+    // The address editor closed: the list takes input again.
+    Q_SLOT void AdressenGeschlossen();
+
+protected:
+    // Loads the list, sets the entries' state and asks the headers once
+    // after a marking of many rows.
+    void Einrichten();
+    // Opens the edit menu "&Bearbeiten" over menBA.
+    void BearbeitenMenueBeginnen();
+    // The data-exchange, table, print, window and help menus after the edit menu.
+    void WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext);
+
+    // Entries whose windows belong to later parts of the program wait for them.
+    void FreigabenSetzen();
+    // Write protection on while a marked document may take it, off while one has it.
+    void SchutzFreigaben();
+    // The marked rows' write protection set (`ein`) or taken away.
+    void SchutzSchalten(bool ein);
+    // Whether write protection on and off have a marked row to act on.
+    virtual DokumentListeRegeln::Schutz SchutzDerZeilen() = 0;
+    // The toolbar's print button: the print menu's first item.
+    void DruckKlick();
+
+    // The services the print and data-exchange menus start: the program's
+    // (ProgrammDienste) unless a kind adds its own.
+    virtual ListenDruckAustausch::Dienste MenueDienste() const;
+    // The CRM toolbar items: off unless the kind publishes in the CRM.
+    virtual bool CrmAn() const { return false; }
+
+    // The address editor on the active row's customer, the list disabled meanwhile.
+    void AdressenOeffnen();
+    // The blank walk started at this list.
+    void LueckenStarten();
+    // The blank walk's step in this list's documents.
+    virtual void LueckenSuchen(Zk4LueckenSerachCls& walk) = 0;
+
+    void NachAktivierung() override;
+    void Entladen() override;
+
+    const Teile& teile() const { return teile_; }
+
+private:
+    Teile teile_;
+    std::unique_ptr<QObject> adressen_;
+    std::unique_ptr<MenueListenHaken> menues_;
+    bool schutzAusstehend_ = false;
+};
