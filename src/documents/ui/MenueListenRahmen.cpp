@@ -70,6 +70,18 @@ void MenueListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste,
     HilfeMenueAufbauen();
 }
 
+void MenueListenRahmen::AnbotKopierenMenues(const QString& wort, const QString& kopf, const QString& dokument,
+                                            ListenDruckAustausch::Liste liste) {
+    BearbeitenMenueBeginnen();
+    DokumentPunkte(wort, kopf, dokument);
+    MenuePunkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    MenuePunkt(8, QString());
+    LangtextPunkt(9);
+    MenuePunkt(10, QString());
+    SchutzPunkte(11);
+    WeitereMenuesAufbauen(liste, nullptr);
+}
+
 void MenueListenRahmen::FreigabenSetzen() {
     const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
     const bool kopf = dialoge.has(teile_.kopfFenster);

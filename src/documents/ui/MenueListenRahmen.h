@@ -22,6 +22,7 @@
 
 #include "documents/core/ListenDruckAustausch.h"
 #include "documents/ui/BefehlsListenRahmen.h"
+#include "grid/core/GridModel.h"
 
 class QMenu;
 class MenueListenHaken;
@@ -64,6 +65,34 @@ protected:
     void BearbeitenMenueBeginnen();
     // The data-exchange, table, print, window and help menus after the edit menu.
     void WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext);
+    // The whole menu bar of a list that copies a quote into its kind: the
+    // edit menu with the document items (DokumentPunkte), 7 "Anbot kopieren"
+    // (Shift+F4), 9 the long-text font and 11/12 write protection, then the
+    // menus of `liste` without a context menu.
+    void AnbotKopierenMenues(const QString& wort, const QString& kopf, const QString& dokument,
+                             ListenDruckAustausch::Liste liste);
+
+    // Row `row` filled with the texts `Logik` gives the header of type
+    // `Kopf` at record `satzNr`.
+    template <class Logik, class Kopf>
+    void ZeileAusKopf(qint32 satzNr, int row) {
+        Kopf kopf;
+        Logik::KopfLesen(KopfKanal(), satzNr, kopf);
+        const typename Logik::Zeile z = Logik::ZeileVon(kopf, satzNr);
+        for (int c = 1; c <= Logik::kSpalten; ++c) SS().setText(c, row, z[size_t(c - 1)]);
+    }
+    // The command `Logik` gives the grid's key; the blank walk ended by any
+    // key but its own, and a key with a command taken (key and shift 0).
+    template <class Logik>
+    typename Logik::Befehl TastenBefehl(qint16& key, qint16& shift) {
+        if (Logik::BeendetLuecken(key)) LueckenBeenden();
+        const typename Logik::Befehl befehl = Logik::BefehlVon(key, shift);
+        if (befehl != Logik::Befehl::Keiner) {
+            key = 0;
+            shift = 0;
+        }
+        return befehl;
+    }
 
     // Entries whose windows belong to later parts of the program wait for them.
     void FreigabenSetzen();

@@ -78,15 +78,8 @@ Zk4BestListeFrm::~Zk4BestListeFrm() = default;
 // ---- Menus and toolbar --------------------------------------------------------------
 
 void Zk4BestListeFrm::MenueAufbauen() {
-    BearbeitenMenueBeginnen();
-    DokumentPunkte(QStringLiteral("Bestellung"), QStringLiteral("Bestellungsko&pfdaten"),
-                   QStringLiteral("&Bestellung"));
-    MenuePunkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    MenuePunkt(8, QString());
-    LangtextPunkt(9);
-    MenuePunkt(10, QString());
-    SchutzPunkte(11);
-    WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Bestellungen, nullptr);
+    AnbotKopierenMenues(QStringLiteral("Bestellung"), QStringLiteral("Bestellungsko&pfdaten"),
+                        QStringLiteral("&Bestellung"), ListenDruckAustausch::Liste::Bestellungen);
     connect(menBAMenue, &QMenu::aboutToShow, this, [this] { EigeneFreigaben(); });
 }
 
@@ -146,11 +139,7 @@ bool Zk4BestListeFrm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Zk4BestListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
-    GLTyp::BestellungKopf kopf;
-    Zk4BestListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
-    const Zk4BestListeLogik::Zeile z = Zk4BestListeLogik::ZeileVon(kopf, satzNr);
-    zk::grid::GridModel& g = SS();
-    for (int c = 1; c <= Zk4BestListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+    ZeileAusKopf<Zk4BestListeLogik, GLTyp::BestellungKopf>(satzNr, row);
 }
 
 void Zk4BestListeFrm::ZeileDoppelklick(int) { menBA_Click(5); }
@@ -159,12 +148,7 @@ void Zk4BestListeFrm::ZeileDoppelklick(int) { menBA_Click(5); }
 
 void Zk4BestListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4BestListeLogik::Befehl;
-    if (Zk4BestListeLogik::BeendetLuecken(key)) LueckenBeenden();
-    const B befehl = Zk4BestListeLogik::BefehlVon(key, shift);
-    if (befehl == B::Keiner) return;
-    key = 0;
-    shift = 0;
-    switch (befehl) {
+    switch (TastenBefehl<Zk4BestListeLogik>(key, shift)) {
         case B::Positionen: PositionenOeffnen(); break;
         case B::Anlegen: Anlegen(); break;
         case B::Kopieren: Kopieren(); break;

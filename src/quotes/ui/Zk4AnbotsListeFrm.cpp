@@ -106,23 +106,14 @@ void Zk4AnbotsListeFrm::SpaltenEinrichten() {
 }
 
 void Zk4AnbotsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
-    GLTyp::AnbotKopf kopf;
-    Zk4AnbotsListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
-    const Zk4AnbotsListeLogik::Zeile z = Zk4AnbotsListeLogik::ZeileVon(kopf, satzNr);
-    zk::grid::GridModel& g = SS();
-    for (int c = 1; c <= Zk4AnbotsListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+    ZeileAusKopf<Zk4AnbotsListeLogik, GLTyp::AnbotKopf>(satzNr, row);
 }
 
 // ---- Commands ------------------------------------------------------------------------------
 
 void Zk4AnbotsListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4AnbotsListeLogik::Befehl;
-    if (Zk4AnbotsListeLogik::BeendetLuecken(key)) LueckenBeenden();
-    const B befehl = Zk4AnbotsListeLogik::BefehlVon(key, shift);
-    if (befehl == B::Keiner) return;
-    key = 0;
-    shift = 0;
-    switch (befehl) {
+    switch (TastenBefehl<Zk4AnbotsListeLogik>(key, shift)) {
         case B::Positionen: PositionenBefehl(); break;
         case B::Anlegen: Anlegen(); break;
         case B::Kopieren: Kopieren(); break;

@@ -62,15 +62,8 @@ Zk4AuftragsListeFrm::~Zk4AuftragsListeFrm() = default;
 // ---- Menus and toolbar --------------------------------------------------------------
 
 void Zk4AuftragsListeFrm::MenueAufbauen() {
-    BearbeitenMenueBeginnen();
-    DokumentPunkte(QStringLiteral("Auftrag"), QStringLiteral("Auftragsko&pfdaten"),
-                   QStringLiteral("Auftra&g"));
-    MenuePunkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    MenuePunkt(8, QString());
-    LangtextPunkt(9);
-    MenuePunkt(10, QString());
-    SchutzPunkte(11);
-    WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Auftraege, nullptr);
+    AnbotKopierenMenues(QStringLiteral("Auftrag"), QStringLiteral("Auftragsko&pfdaten"),
+                        QStringLiteral("Auftra&g"), ListenDruckAustausch::Liste::Auftraege);
 }
 
 DokumentListeRegeln::Schutz Zk4AuftragsListeFrm::SchutzDerZeilen() {
@@ -80,23 +73,14 @@ DokumentListeRegeln::Schutz Zk4AuftragsListeFrm::SchutzDerZeilen() {
 // ---- Rows ----------------------------------------------------------------------------------
 
 void Zk4AuftragsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
-    GLTyp::AuftragKopf kopf;
-    Zk4AuftragsListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
-    const Zk4AuftragsListeLogik::Zeile z = Zk4AuftragsListeLogik::ZeileVon(kopf, satzNr);
-    zk::grid::GridModel& g = SS();
-    for (int c = 1; c <= Zk4AuftragsListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+    ZeileAusKopf<Zk4AuftragsListeLogik, GLTyp::AuftragKopf>(satzNr, row);
 }
 
 // ---- Commands ------------------------------------------------------------------------------
 
 void Zk4AuftragsListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
     using B = Zk4AuftragsListeLogik::Befehl;
-    if (Zk4AuftragsListeLogik::BeendetLuecken(key)) LueckenBeenden();
-    const B befehl = Zk4AuftragsListeLogik::BefehlVon(key, shift);
-    if (befehl == B::Keiner) return;
-    key = 0;
-    shift = 0;
-    switch (befehl) {
+    switch (TastenBefehl<Zk4AuftragsListeLogik>(key, shift)) {
         case B::Positionen: PositionenOeffnen(); break;
         case B::Anlegen: AuftragAnlegen(); break;
         case B::Loeschen: AuftragLoeschen(); break;
