@@ -55,6 +55,23 @@ protected:
         BIBModul01::DB_Close(kanal, offen);
         return satz;
     }
+    // The project's header file `endung` and its `.Z5F` opened (made when
+    // new), `schreiben` run on the header file's path, channel and last
+    // record number, and both closed again.
+    void DateienSchreiben(
+        const char* endung,
+        const std::function<void(QString& pfad, qint16 kanal, qint32& letzter)>& schreiben) {
+        QString kopfPfad = prefix + QString::fromLatin1(endung);
+        QString folgePfad = prefix + QStringLiteral(".Z5F");
+        qint16 kopf = 0, folge = 0;
+        qint32 letzter = 0, hoechster = 0;
+        bool ko = false, fo = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
+        ASSERT_TRUE(BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, fo));
+        schreiben(kopfPfad, kopf, letzter);
+        BIBModul01::DB_Close(folge, fo);
+        BIBModul01::DB_Close(kopf, ko);
+    }
     // Changes the header at record `satz` of the project's file `endung`
     // behind the list's back.
     template <class Kopf>

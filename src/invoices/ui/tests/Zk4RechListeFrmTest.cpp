@@ -11,36 +11,29 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/ui/tests/ListenFensterFixture.h"
 #include "grid/core/GridModel.h"
 #include "invoices/core/Zk4RechListeLogik.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
-#include "testsupport/Fixture.h"
 
 namespace Zk4RechListeFrmTestDetail {
 
 constexpr int kRechnungen = 300;
 
-class Zk4RechListeFrmTest : public zk::test::Fixture {
+class Zk4RechListeFrmTest : public zk::test::ListenFensterFixture {
 protected:
     void SetUp() override {
-        prefix = path(QStringLiteral("Bau"));
-        QString kopfPfad = prefix + QStringLiteral(".Z5R"), folgePfad = prefix + QStringLiteral(".Z5F");
-        qint16 kopf = 0, folge = 0;
-        qint32 letzter = 0, hoechster = 0;
-        bool ko = false, fo = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
-        ASSERT_TRUE(BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, fo));
-        for (int i = 1; i <= kRechnungen; ++i) {
-            GLTyp::RechnungKopf k;
-            modZk4_01::RechnungKopfLeeren(k);
-            k.Nr = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
-            k.RBet = i;
-            ASSERT_TRUE(zk::storage::PutRecord(kopf, 5 + i, k.toBytes()).ok());
-        }
-        ASSERT_TRUE(BIBModul01::DB_PutIndex(5 + kRechnungen, kopf));
-        BIBModul01::DB_Close(folge, fo);
-        BIBModul01::DB_Close(kopf, ko);
-        zk::currentProject().gProjekt = prefix;
+        ProjektSetzen();
+        DateienSchreiben(".Z5R", [](QString&, qint16 kopf, qint32&) {
+            for (int i = 1; i <= kRechnungen; ++i) {
+                GLTyp::RechnungKopf k;
+                modZk4_01::RechnungKopfLeeren(k);
+                k.Nr = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+                k.RBet = i;
+                ASSERT_TRUE(zk::storage::PutRecord(kopf, 5 + i, k.toBytes()).ok());
+            }
+            ASSERT_TRUE(BIBModul01::DB_PutIndex(5 + kRechnungen, kopf));
+        });
     }
     static int gefuellt(Zk4RechListeFrm& l) {
         int n = 0;
@@ -48,7 +41,6 @@ protected:
             if (!Zk4RechListeLogik::Offen(l.SS(), r)) ++n;
         return n;
     }
-    QString prefix;
 };
 
 TEST_F(Zk4RechListeFrmTest, RowsAreFilledAsTheyComeIntoView) {

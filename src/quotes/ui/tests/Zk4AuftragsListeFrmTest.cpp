@@ -12,55 +12,40 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/ui/tests/ListenFensterFixture.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/ui/Zk4AuftragsListeFrm.h"
 #include "quotes/ui/tests/AdressenAufruf.h"
-#include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace Zk4AuftragsListeFrmTestDetail {
 
 using ListenTest::AdressenAufruf;
 
-class Zk4AuftragsListeFrmTest : public zk::test::Fixture {
+class Zk4AuftragsListeFrmTest : public zk::test::ListenFensterFixture {
 protected:
     void SetUp() override {
-        prefix = path(QStringLiteral("Bau"));
-        QString kopfPfad = prefix + QStringLiteral(".Z5G"), folgePfad = prefix + QStringLiteral(".Z5F");
-        qint16 kopf = 0, folge = 0;
-        qint32 letzter = 0, hoechster = 0;
-        bool ko = false, fo = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(kopfPfad, 100, kopf, letzter, ko));
-        ASSERT_TRUE(BIBModul01::DB_Open(folgePfad, 200, folge, hoechster, fo));
-        const struct {
-            const char* nr;
-            const char* kunde;
-            double betrag;
-        } auftraege[] = {{"0001", "HUBER", 10}, {"0002", "MAIER", 0}, {"0003", "BERGER", 5}};
-        for (const auto& a : auftraege) {
-            QString nr = QString::fromLatin1(a.nr);
-            qint32 satz = 0;
-            bool ein = false;
-            ASSERT_TRUE(BIBModul01::DB_InsertKey(kopfPfad, nr, 106, kopf, letzter, satz, ein) && ein);
-            GLTyp::AuftragKopf k;
-            k.Nr = nr;
-            k.KdNr = QString::fromLatin1(a.kunde);
-            k.Bet = a.betrag;
-            ASSERT_TRUE(zk::storage::PutRecord(kopf, satz, k.toBytes()).ok());
-        }
-        BIBModul01::DB_Close(folge, fo);
-        BIBModul01::DB_Close(kopf, ko);
-        zk::currentProject().gProjekt = prefix;
+        ProjektSetzen();
+        DateienSchreiben(".Z5G", [](QString& kopfPfad, qint16 kopf, qint32& letzter) {
+            const struct {
+                const char* nr;
+                const char* kunde;
+                double betrag;
+            } auftraege[] = {{"0001", "HUBER", 10}, {"0002", "MAIER", 0}, {"0003", "BERGER", 5}};
+            for (const auto& a : auftraege) {
+                QString nr = QString::fromLatin1(a.nr);
+                qint32 satz = 0;
+                bool ein = false;
+                ASSERT_TRUE(BIBModul01::DB_InsertKey(kopfPfad, nr, 106, kopf, letzter, satz, ein) && ein);
+                GLTyp::AuftragKopf k;
+                k.Nr = nr;
+                k.KdNr = QString::fromLatin1(a.kunde);
+                k.Bet = a.betrag;
+                ASSERT_TRUE(zk::storage::PutRecord(kopf, satz, k.toBytes()).ok());
+            }
+        });
     }
-    static QStringList sichtbar(const QMenu& menu) {
-        QStringList out;
-        for (const QAction* a : menu.actions())
-            if (a->isVisible()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        return out;
-    }
-    QString prefix;
-    zk::DialogRegistryScope dialogs_;
 };
 
 TEST_F(Zk4AuftragsListeFrmTest, ColumnsMenusAndToolbar) {
@@ -81,7 +66,7 @@ TEST_F(Zk4AuftragsListeFrmTest, ColumnsMenusAndToolbar) {
     EXPECT_EQ(l.ToBa1->count(), 17);
     EXPECT_TRUE(l.menPopup == nullptr || l.menPopup->actions().isEmpty()) << "no context menu";
 
-    EXPECT_EQ(sichtbar(*l.menBAMenue),
+    EXPECT_EQ(texte(*l.menBAMenue),
               (QStringList{"Auftrag &anlegen  Alt+Einfg", "Auftrag &kopieren", "Auftrag &löschen   Alt+Entf",
                            "-", "Auftragsko&pfdaten", "Auftra&g", "-", "Anbot kopieren", "-",
                            "Schreibschutz ein", "Schreibschutz aus"}));
@@ -89,10 +74,10 @@ TEST_F(Zk4AuftragsListeFrmTest, ColumnsMenusAndToolbar) {
     EXPECT_EQ(l.menBA[7]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F4));
     EXPECT_EQ(l.menBA[4]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
     EXPECT_EQ(l.menBA[5]->shortcut(), QKeySequence(Qt::Key_F9));
-    EXPECT_EQ(sichtbar(*l.menDatAust),
+    EXPECT_EQ(texte(*l.menDatAust),
               (QStringList{"&Import LV von  Velmar Tavolin", "&Export Auftrag nach Velmar Tavolin", "-",
                            "&Aufträge von Zk4-Projekten übernehmen ..."}));
-    EXPECT_EQ(sichtbar(*l.menDr), (QStringList{"&Auftrag", "-", "&Statistik"}))
+    EXPECT_EQ(texte(*l.menDr), (QStringList{"&Auftrag", "-", "&Statistik"}))
         << "the serial print only in the maker-internal mode with the customer documents, the order lists "
            "never";
 }
