@@ -4,6 +4,7 @@
 
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
+#include "documents/core/tests/ListenZeilenFaelle.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 #include "testsupport/Fixture.h"
 
@@ -63,47 +64,24 @@ TEST_F(Zk4BestListeLogikTest, TheFourteenColumnsUnderTheirGroupCaptions) {
 }
 
 TEST_F(Zk4BestListeLogikTest, AFullRowShowsEveryColumnTrimmed) {
-    const Logik::Zeile z = Logik::ZeileVon(Voll(), 17);
-    const Logik::Zeile erwartet{"B-001",
-                                "Fenster Obergeschoß",
-                                "HOLZ",
-                                "Holzbau Maier",
-                                "AT-1010",
-                                "Wien",
-                                "12345,50",
-                                "2026.03.14",
-                                "KW 12",
-                                "BAU1",
-                                "Baustelle Gartenweg",
-                                "4020",
-                                "Linz",
-                                "17"};
-    for (int c = 0; c < Logik::kSpalten; ++c)
-        EXPECT_EQ(z[size_t(c)], erwartet[size_t(c)]) << "column " << c + 1;
+    EXPECT_EQ(zk::test::ZeileVerbunden(Logik::ZeileVon(Voll(), 17)),
+              QStringLiteral("B-001 | Fenster Obergeschoß | HOLZ | Holzbau Maier | AT-1010 | Wien | 12345,50 "
+                             "| 2026.03.14 | KW 12 | BAU1 | Baustelle Gartenweg | 4020 | Linz | 17"));
 }
 
 TEST_F(Zk4BestListeLogikTest, CellsThatFollowARule) {
-    const struct {
-        const char* name;
-        void (*aendern)(GLTyp::BestellungKopf&);
-        int spalte;
-        const char* text;
-    } faelle[] = {
-        {"no order date", [](GLTyp::BestellungKopf& k) { k.Dat = 0; }, 8, ".."},
-        {"amount 0 is empty", [](GLTyp::BestellungKopf& k) { k.Bet = 0; }, 7, ""},
-        {"negative amount", [](GLTyp::BestellungKopf& k) { k.Bet = -3.5; }, 7, "-3,50"},
-        {"blank country code", [](GLTyp::BestellungKopf& k) { k.LandID = QStringLiteral("  "); }, 5, "1010"},
-        {"delivery country code", [](GLTyp::BestellungKopf& k) { k.LLandID = QStringLiteral("DE"); }, 12,
-         "DE-4020"},
-        {"code without postcode", [](GLTyp::BestellungKopf& k) { k.Plz = QString(); }, 5, "AT-"},
-        {"blank number", [](GLTyp::BestellungKopf& k) { k.KdNr = QString(10, QLatin1Char(' ')); }, 3, ""},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        GLTyp::BestellungKopf k = Voll();
-        f.aendern(k);
-        EXPECT_EQ(Logik::ZeileVon(k, 6)[size_t(f.spalte - 1)], QString::fromUtf8(f.text));
-    }
+    zk::test::ZellRegelnPruefen<Logik>(Voll(), zk::test::BetragsFaelle<GLTyp::BestellungKopf>(7));
+    zk::test::ZellRegelnPruefen<Logik>(
+        Voll(),
+        std::vector<zk::test::ZellFall<GLTyp::BestellungKopf>>{
+            {"no order date", [](GLTyp::BestellungKopf& k) { k.Dat = 0; }, 8, ".."},
+            {"blank country code", [](GLTyp::BestellungKopf& k) { k.LandID = QStringLiteral("  "); }, 5,
+             "1010"},
+            {"delivery country code", [](GLTyp::BestellungKopf& k) { k.LLandID = QStringLiteral("DE"); }, 12,
+             "DE-4020"},
+            {"code without postcode", [](GLTyp::BestellungKopf& k) { k.Plz = QString(); }, 5, "AT-"},
+            {"blank number", [](GLTyp::BestellungKopf& k) { k.KdNr = QString(10, QLatin1Char(' ')); }, 3, ""},
+        });
 }
 
 TEST_F(Zk4BestListeLogikTest, TheLongTextFontItemShowsOnlyWithAFontSet) {

@@ -5,6 +5,7 @@
 #include "base/core/DateUtil.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Positionen.h"
+#include "documents/core/tests/ListenZeilenFaelle.h"
 #include "documents/core/tests/PositionenTestSupport.h"
 #include "grid/core/GridModel.h"
 #include "quotes/core/Zk4AnbotsListeLogik.h"
@@ -28,57 +29,31 @@ GLTyp::AnbotKopf Voll() {
 
 // Each column of a full row, and the record number in column 15.
 TEST_F(Zk4AnbotsListeLogikTest, FullRowShowsEveryColumn) {
-    const Logik::Zeile z = Logik::ZeileVon(Voll(), 17);
-    const Logik::Zeile erwartet{"0007",
-                                "Dachsanierung",
-                                "BV-12",
-                                "HUBER",
-                                "Huber Bau GmbH",
-                                "AT-1010",
-                                "Wien",
-                                "12345,50",
-                                "2026.03.14",
-                                "HB",
-                                "Versandt",
-                                "MK",
-                                "2026.01.02",
-                                "..",
-                                "17"};
-    for (int c = 0; c < Logik::kSpalten; ++c)
-        EXPECT_EQ(z[size_t(c)], erwartet[size_t(c)]) << "column " << c + 1;
+    EXPECT_EQ(zk::test::ZeileVerbunden(Logik::ZeileVon(Voll(), 17)),
+              QStringLiteral("0007 | Dachsanierung | BV-12 | HUBER | Huber Bau GmbH | AT-1010 | Wien | "
+                             "12345,50 | 2026.03.14 | HB | Versandt | MK | 2026.01.02 | .. | 17"));
 }
 
 // The cells whose content depends on a rule, one field changed at a time.
 TEST_F(Zk4AnbotsListeLogikTest, CellRules) {
-    struct Fall {
-        const char* was;
-        std::function<void(GLTyp::AnbotKopf&)> aendern;
-        int spalte;
-        QString text;
-    };
-    const std::vector<Fall> faelle{
-        {"no country code", [](GLTyp::AnbotKopf& k) { k.LandID = QStringLiteral("  "); }, 6, "1010"},
-        {"country code without postcode", [](GLTyp::AnbotKopf& k) { k.Plz.clear(); }, 6, "AT-"},
-        {"amount 0", [](GLTyp::AnbotKopf& k) { k.Bet = 0; }, 8, ""},
-        {"amount below 1e-9", [](GLTyp::AnbotKopf& k) { k.Bet = 1e-10; }, 8, ""},
-        {"amount above 1e20", [](GLTyp::AnbotKopf& k) { k.Bet = 2e20; }, 8, ""},
-        {"negative amount", [](GLTyp::AnbotKopf& k) { k.Bet = -3.25; }, 8, "-3,25"},
-        {"date 0", [](GLTyp::AnbotKopf& k) { k.Dat = 0; }, 9, ".."},
-        {"last date kept", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag; }, 9, "2099.12.31"},
-        {"date out of range", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag + 1; }, 9,
-         "    .  .  "},
-        {"status -1", [](GLTyp::AnbotKopf& k) { k.Stat = -1; }, 11, "Offen"},
-        {"status 0", [](GLTyp::AnbotKopf& k) { k.Stat = 0; }, 11, "Offen"},
-        {"status 11", [](GLTyp::AnbotKopf& k) { k.Stat = 11; }, 11, "Nachgerufen"},
-        {"status 12", [](GLTyp::AnbotKopf& k) { k.Stat = 12; }, 11, "12"},
-        {"status 400", [](GLTyp::AnbotKopf& k) { k.Stat = 400; }, 11, "400"},
-        {"trailing blanks", [](GLTyp::AnbotKopf& k) { k.Tit = QStringLiteral("Fassade   "); }, 2, "Fassade"},
-    };
-    for (const Fall& f : faelle) {
-        GLTyp::AnbotKopf k = Voll();
-        f.aendern(k);
-        EXPECT_EQ(Logik::ZeileVon(k, 6)[size_t(f.spalte - 1)], f.text) << f.was;
-    }
+    zk::test::ZellRegelnPruefen<Logik>(Voll(), zk::test::BetragsFaelle<GLTyp::AnbotKopf>(8));
+    zk::test::ZellRegelnPruefen<Logik>(
+        Voll(),
+        std::vector<zk::test::ZellFall<GLTyp::AnbotKopf>>{
+            {"no country code", [](GLTyp::AnbotKopf& k) { k.LandID = QStringLiteral("  "); }, 6, "1010"},
+            {"country code without postcode", [](GLTyp::AnbotKopf& k) { k.Plz.clear(); }, 6, "AT-"},
+            {"date 0", [](GLTyp::AnbotKopf& k) { k.Dat = 0; }, 9, ".."},
+            {"last date kept", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag; }, 9, "2099.12.31"},
+            {"date out of range", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag + 1; }, 9,
+             "    .  .  "},
+            {"status -1", [](GLTyp::AnbotKopf& k) { k.Stat = -1; }, 11, "Offen"},
+            {"status 0", [](GLTyp::AnbotKopf& k) { k.Stat = 0; }, 11, "Offen"},
+            {"status 11", [](GLTyp::AnbotKopf& k) { k.Stat = 11; }, 11, "Nachgerufen"},
+            {"status 12", [](GLTyp::AnbotKopf& k) { k.Stat = 12; }, 11, "12"},
+            {"status 400", [](GLTyp::AnbotKopf& k) { k.Stat = 400; }, 11, "400"},
+            {"trailing blanks", [](GLTyp::AnbotKopf& k) { k.Tit = QStringLiteral("Fassade   "); }, 2,
+             "Fassade"},
+        });
 }
 
 // Every status text, in its order.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
+#include "documents/core/tests/ListenZeilenFaelle.h"
 #include "quotes/core/Zk4AuftragsListeLogik.h"
 #include "quotes/core/tests/ListenKopfTestSupport.h"
 #include "testsupport/Fixture.h"
@@ -31,36 +32,24 @@ TEST_F(Zk4AuftragsListeLogikTest, TheTwelveColumnsAndTheirCaptions) {
 // A full row: the postcode without the country code, the date as
 // "dd.mm.yyyy", the record number in column 12.
 TEST_F(Zk4AuftragsListeLogikTest, FullRowShowsEveryColumn) {
-    const Logik::Zeile z = Logik::ZeileVon(Voll(), 17);
-    const Logik::Zeile erwartet{"0007", "Dachsanierung", "BV-12",      "HUBER", "Huber Bau GmbH", "1010",
-                                "Wien", "12345,50",      "14.03.2026", "HB",    "Beauftragt",     "17"};
-    for (int c = 0; c < Logik::kSpalten; ++c)
-        EXPECT_EQ(z[size_t(c)], erwartet[size_t(c)]) << "column " << c + 1;
+    EXPECT_EQ(zk::test::ZeileVerbunden(Logik::ZeileVon(Voll(), 17)),
+              QStringLiteral("0007 | Dachsanierung | BV-12 | HUBER | Huber Bau GmbH | 1010 | Wien | 12345,50 "
+                             "| 14.03.2026 | HB | Beauftragt | 17"));
 }
 
 // The cells whose content depends on a rule, one field changed at a time.
 TEST_F(Zk4AuftragsListeLogikTest, CellsThatFollowARule) {
-    const struct {
-        const char* name;
-        void (*aendern)(GLTyp::AuftragKopf&);
-        int spalte;
-        const char* text;
-    } faelle[] = {
-        {"day 0 is no date", [](GLTyp::AuftragKopf& k) { k.Dat = 0; }, 9, ""},
-        {"amount 0 is empty", [](GLTyp::AuftragKopf& k) { k.Bet = 0; }, 8, ""},
-        {"negative amount", [](GLTyp::AuftragKopf& k) { k.Bet = -3.5; }, 8, "-3,50"},
-        {"status 0", [](GLTyp::AuftragKopf& k) { k.Stat = 0; }, 11, "Offen"},
-        {"status below 0", [](GLTyp::AuftragKopf& k) { k.Stat = -1; }, 11, "Offen"},
-        {"status above 1", [](GLTyp::AuftragKopf& k) { k.Stat = 12; }, 11, "12"},
-        {"no country code", [](GLTyp::AuftragKopf& k) { k.LandID = QString(); }, 6, "1010"},
-        {"blanks cut", [](GLTyp::AuftragKopf& k) { k.Nr = QStringLiteral("A-1       "); }, 1, "A-1"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        GLTyp::AuftragKopf k = Voll();
-        f.aendern(k);
-        EXPECT_EQ(Logik::ZeileVon(k, 6)[size_t(f.spalte - 1)], QString::fromUtf8(f.text));
-    }
+    zk::test::ZellRegelnPruefen<Logik>(Voll(), zk::test::BetragsFaelle<GLTyp::AuftragKopf>(8));
+    zk::test::ZellRegelnPruefen<Logik>(
+        Voll(),
+        std::vector<zk::test::ZellFall<GLTyp::AuftragKopf>>{
+            {"day 0 is no date", [](GLTyp::AuftragKopf& k) { k.Dat = 0; }, 9, ""},
+            {"status 0", [](GLTyp::AuftragKopf& k) { k.Stat = 0; }, 11, "Offen"},
+            {"status below 0", [](GLTyp::AuftragKopf& k) { k.Stat = -1; }, 11, "Offen"},
+            {"status above 1", [](GLTyp::AuftragKopf& k) { k.Stat = 12; }, 11, "12"},
+            {"no country code", [](GLTyp::AuftragKopf& k) { k.LandID = QString(); }, 6, "1010"},
+            {"blanks cut", [](GLTyp::AuftragKopf& k) { k.Nr = QStringLiteral("A-1       "); }, 1, "A-1"},
+        });
 }
 
 TEST_F(Zk4AuftragsListeLogikTest, MenuRules) {
