@@ -8,7 +8,10 @@
 // A kind's test binary instantiates them with its description `Art`:
 //   kArt: its DokumentArt; Uebernahme(): its row of UebernahmeTest::Arten();
 //   kNummernFrage, kAnlegen: the create command's prompt and title;
-//   kAnlegeTag, AnlegeFaelle(): the day and the cases of the create command;
+//   kAnlegeTag: the day of the create command; AnlegeFaelle(): its cases
+//   of the kind's own besides those every kind runs (GemeinsameAnlegeFaelle);
+//   kNummerWort: the word the refusal of an existing number starts with;
+//   kVorschlagDanach: the number proposed after the last of kNummern;
 //   NeuPruefen(kopf): what else the kind's new header holds;
 //   kNummern: three numbers in their sorted order;
 //   FrageEinzeln(nr), kFrageMehrere: the delete questions;
@@ -45,11 +48,33 @@ namespace ListenBefehleFaelle {
 struct AnlegeFall {
     const char* name;
     QStringList vorher;
-    const char* vorschlag;
+    QString vorschlag;
     std::optional<QString> antwort;
-    const char* meldung;
+    QString meldung;
     QStringList danach;
 };
+
+// The create cases every kind runs, in its three numbers: the first number
+// of an empty file, a number at its sorted place, Cancel, a blank answer
+// and an existing number refused with the kind's word.
+template <class Art>
+std::vector<AnlegeFall> GemeinsameAnlegeFaelle() {
+    const auto nr = [](int i) { return QString::fromLatin1(Art::kNummern[i]); };
+    const QString danach = QString::fromLatin1(Art::kVorschlagDanach);
+    return {
+        {"empty file", {}, QStringLiteral("0001"), QStringLiteral("0001"), {}, {QStringLiteral("0001")}},
+        {"sorted place", {nr(0), nr(2)}, danach, nr(1), {}, {nr(0), nr(1), nr(2)}},
+        {"cancel", {nr(1)}, nr(2), std::nullopt, {}, {nr(1)}},
+        {"blank answer", {nr(1)}, nr(2), QStringLiteral("   "), {}, {nr(1)}},
+        {"existing",
+         {nr(1)},
+         nr(2),
+         nr(1),
+         QString::fromUtf8(Art::kNummerWort) + QStringLiteral(" ´") + nr(1) +
+             QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
+         {nr(1)}},
+    };
+}
 
 template <class Art>
 class ListenBefehle : public ListenBefehleTest::Fixture {
@@ -83,21 +108,23 @@ TYPED_TEST_SUITE_P(ListenBefehle);
 // from 31.03.2002 on).
 TYPED_TEST_P(ListenBefehle, CreatingAsksWithTheKindsWordsAndInsertsTheHeaderInItsPlace) {
     this->clock().set(QDateTime(TypeParam::kAnlegeTag, QTime(9, 0)));
-    for (const AnlegeFall& f : TypeParam::AnlegeFaelle()) {
+    std::vector<AnlegeFall> faelle = GemeinsameAnlegeFaelle<TypeParam>();
+    for (const AnlegeFall& f : TypeParam::AnlegeFaelle()) faelle.push_back(f);
+    for (const AnlegeFall& f : faelle) {
         SCOPED_TRACE(f.name);
         this->neu();
         for (const QString& n : f.vorher) this->dokument(n);
         const QByteArray vorher = this->kopfDatei();
         ListenBefehleTest::Liste liste(this->projekt, TypeParam::kArt);
         zk::DokumentListenBefehle befehle(liste.d, this->artUmgebung());
-        EXPECT_EQ(befehle.NummerVorschlag(), QString::fromLatin1(f.vorschlag));
+        EXPECT_EQ(befehle.NummerVorschlag(), f.vorschlag);
         this->ui().expectInput(QString::fromUtf8(TypeParam::kNummernFrage), f.antwort);
-        if (f.meldung) this->ui().expectMessage(QString::fromUtf8(f.meldung));
+        if (!f.meldung.isEmpty()) this->ui().expectMessage(f.meldung);
         const zk::AnlegenErgebnis e = befehle.Anlegen(QString::fromUtf8(TypeParam::kAnlegen));
         this->ui().verifyAllUsed();
         EXPECT_EQ(this->ui().askedInputs().back().title, QString::fromUtf8(TypeParam::kAnlegen));
-        EXPECT_EQ(this->ui().askedInputs().back().defaultText, QString::fromLatin1(f.vorschlag));
-        if (f.meldung) {
+        EXPECT_EQ(this->ui().askedInputs().back().defaultText, f.vorschlag);
+        if (!f.meldung.isEmpty()) {
             EXPECT_EQ(this->ui().shownMessages().back().title, QStringLiteral("Hinweis"));
             EXPECT_EQ(zk::MsgStyle::IconOf(this->ui().shownMessages().back().style),
                       zk::MsgStyle::vbExclamation);

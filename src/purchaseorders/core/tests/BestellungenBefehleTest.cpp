@@ -41,22 +41,16 @@ struct BestellungsArt {
     static constexpr const char* kNummernFrage = "Neue Bestellungsnummer eingeben";
     static constexpr const char* kAnlegen = "Bestellung anlegen";
     static inline const QDate kAnlegeTag{2026, 5, 2};
+    static constexpr const char* kNummerWort = "Bestellungsnummer";
+    static constexpr const char* kVorschlagDanach = "B-4";
     static std::vector<ListenBefehleFaelle::AnlegeFall> AnlegeFaelle() {
         return {
-            {"empty file", {}, "0001", QStringLiteral("0001"), nullptr, {"0001"}},
-            {"sorted place",
-             {"B-002", "B-009"},
-             "B-010",
-             QStringLiteral("B-005"),
-             nullptr,
-             {"B-002", "B-005", "B-009"}},
             {"lower case stored upper",
              {"B-002"},
              "B-003",
              QStringLiteral("b-003"),
              nullptr,
              {"B-002", "B-003"}},
-            {"cancel", {"B-002"}, "B-003", std::nullopt, nullptr, {"B-002"}},
             {"lower case existing in upper case",
              {"B-002"},
              "B-003",

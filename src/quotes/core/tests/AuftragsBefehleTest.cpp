@@ -143,25 +143,10 @@ struct AuftragsArt {
     static constexpr const char* kNummernFrage = "Neue Auftragsnummer eingeben";
     static constexpr const char* kAnlegen = "Auftrag anlegen";
     static inline const QDate kAnlegeTag{2001, 5, 2};
-    static std::vector<ListenBefehleFaelle::AnlegeFall> AnlegeFaelle() {
-        return {
-            {"empty file", {}, "0001", QStringLiteral("0001"), nullptr, {"0001"}},
-            {"sorted place",
-             {"0002", "0009"},
-             "0010",
-             QStringLiteral("0005"),
-             nullptr,
-             {"0002", "0005", "0009"}},
-            {"cancel", {"0002"}, "0003", std::nullopt, nullptr, {"0002"}},
-            {"empty", {"0002"}, "0003", QStringLiteral("   "), nullptr, {"0002"}},
-            {"existing",
-             {"0002"},
-             "0003",
-             QStringLiteral("0002"),
-             "Auftragsnummer ´0002´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !",
-             {"0002"}},
-        };
-    }
+    static constexpr const char* kNummerWort = "Auftragsnummer";
+    static constexpr const char* kVorschlagDanach = "0004";
+    // The order list runs the create cases every kind runs, and no others.
+    static std::vector<ListenBefehleFaelle::AnlegeFall> AnlegeFaelle() { return {}; }
     // A new order starts open; orders know no print-option rule for dates before 31.03.2002.
     static void NeuPruefen(const Kopf& k) { EXPECT_EQ(k.Stat, 0); }
     static const UebernahmeTest::Art& Uebernahme() { return Auftraege(); }
