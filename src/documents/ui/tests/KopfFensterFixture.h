@@ -2,8 +2,9 @@
 // fixture of its header logic's tests), the scopes of a test shell, and the
 // header window `Frm` opened as its list opens it (through the dialog
 // registry, inside the main window's area) and loaded on its frame's
-// activation; another child window's turn, Ok and Cancel, and stand-ins for
-// the windows of other subsystems the header window opens.
+// activation; another child window's turn, Ok and Cancel, the spell check
+// of a header text, and stand-ins for the windows of other subsystems the
+// header window opens.
 #pragma once
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "documents/ui/KopfFensterOeffnen.h"
+#include "richtext/ui/SpellCheckFrm.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/MainWindowService.h"
@@ -85,6 +87,19 @@ protected:
     static void aufraeumen() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The spell check the next Ctrl+R starts: its window stops at `wort`,
+    // offers `ersatz` and replaces it; then the check says it is done.
+    void rechtschreibungErwarten(const char* wort, const char* ersatz) {
+        this->ui().expectWindow(QStringLiteral("SpellCheckFrm"), [wort, ersatz](QObject& w) {
+            auto& check = static_cast<zk::richtext::SpellCheckFrm&>(w);
+            check.show();
+            EXPECT_EQ(check.Wort->text(), QString::fromLatin1(wort));
+            EXPECT_EQ(check.Ersatz->text(), QString::fromLatin1(ersatz));
+            check.Ersetzen->click();
+            return check.result();
+        });
+        this->ui().expectMessage(QStringLiteral("abgeschlossen"));
     }
     void ok() {
         frm_->Cmd[0]->click();

@@ -26,7 +26,6 @@
 #include "purchaseorders/ui/tests/BestKopfFensterTest.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
-#include "richtext/ui/SpellCheckFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4BestKopfFrmTestDetail {
@@ -117,14 +116,7 @@ TEST_F(BestKopfFenster, TheFirstEditingOfAPurchaseOrderHeaderEndsOnDiskWithItsFi
     frm->TabWaehlen(3);
     QTest::keyClicks(frm->Txt1[0], QStringLiteral("Lieferung frie Baustelle"));
     EXPECT_TRUE(frm->textGeaendert(0));
-    ui().expectWindow(QStringLiteral("SpellCheckFrm"), [](QObject& w) {
-        auto& check = static_cast<zk::richtext::SpellCheckFrm&>(w);
-        check.show();
-        EXPECT_EQ(check.Wort->text(), QStringLiteral("frie"));
-        check.Ersetzen->click();
-        return check.result();
-    });
-    ui().expectMessage(QStringLiteral("abgeschlossen"));
+    rechtschreibungErwarten("frie", "frei");
     QTest::keyClick(frm->Txt1[0], Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(frm->Txt1[0]->text(), QStringLiteral("Lieferung frei Baustelle"));
 

@@ -37,7 +37,6 @@
 #include "quotes/ui/tests/KopfTextbausteinTest.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
-#include "richtext/ui/SpellCheckFrm.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommands.h"
@@ -339,14 +338,7 @@ TEST_F(AuftragsKopfFenster, TheSpellCheckOfTheNotesIsWrittenWithTheHeader) {
     ASSERT_TRUE(frm);
     frm->werkzeug(QStringLiteral("ID_RPR"));  // on the first tab: nothing
     frm->TabWaehlen(3);
-    ui().expectWindow(QStringLiteral("SpellCheckFrm"), [](QObject& w) {
-        auto& check = static_cast<zk::richtext::SpellCheckFrm&>(w);
-        check.show();
-        EXPECT_EQ(check.Wort->text(), QStringLiteral("frie"));
-        check.Ersetzen->click();
-        return check.result();
-    });
-    ui().expectMessage(QStringLiteral("abgeschlossen"));
+    rechtschreibungErwarten("frie", "frei");
     QTest::keyClick(frm->Txt1[1], Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(frm->Txt1[1]->text(), QStringLiteral("Dach frei Haus"));
     ok();
