@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <string>
+
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
@@ -84,6 +86,7 @@ qint32 KopfEinfuegen(Beispielprojekt::Dateien& d, qint16 art, const QString& nr,
     const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(art);
     return SatzEinfuegen(d, nr, info.schluesselArt, [&](const QString&) {
         modZk4_01::DokumentKopf k(info, info.leer());
+        k.setText(modZk4_01::KopfRolle::Nr, nr);
         kopf(k);
         return k.bytes();
     });
@@ -100,6 +103,22 @@ void BeispielBedingungen(modZk4_01::DokumentKopf& k) {
     k.setI16(k.feld("Stat"), 1);
     k.setI16(k.feld("pa"), 1);
     k.setI16(k.feld("RabJN"), -1);
+}
+
+void BeispielTexte(modZk4_01::DokumentKopf& k,
+                   std::initializer_list<std::pair<const char*, const char*>> texte) {
+    for (const auto& [feld, wert] : texte) k.setText(k.feld(feld), QString::fromUtf8(wert));
+}
+
+void BeispielAdresse(modZk4_01::DokumentKopf& k, const char* vorsilbe) {
+    const auto text = [&k, vorsilbe](const char* feld, const char* wert) {
+        k.setText(k.feld(std::string(vorsilbe) + feld), QString::fromUtf8(wert));
+    };
+    text("Adr1", "Huber Dach und Wand");
+    text("Str", "Hauptstraße 12");
+    text("Plz", "1010");
+    text("Ort1", "Wien");
+    text("LandID", "AT");
 }
 
 bool KopfProjektLaden(QObject* fenster, qint16 art,

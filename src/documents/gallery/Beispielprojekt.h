@@ -11,8 +11,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "base/core/DateUtil.h"
 
@@ -74,8 +76,8 @@ qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
 // chain file; its first block, 0 when it could not be written.
 qint32 TextKetteSchreiben(Beispielprojekt::Dateien& d, const QString& nr, const char* art, QString text);
 
-// Inserts document `nr` of kind `art` with the kind's blank header, which
-// `kopf` fills. Its record, 0 when it could not be written.
+// Inserts document `nr` of kind `art` with the kind's blank header holding
+// the number, which `kopf` fills. Its record, 0 when it could not be written.
 qint32 KopfEinfuegen(Beispielprojekt::Dateien& d, qint16 art, const QString& nr,
                      const std::function<void(modZk4_01::DokumentKopf&)>& kopf);
 
@@ -83,6 +85,15 @@ qint32 KopfEinfuegen(Beispielprojekt::Dateien& d, qint16 art, const QString& nr,
 // 5 % surcharge on wages, CHF at 0.95, status 1, price split 1, discounts
 // on) in header `k` of a kind that has these fields.
 void BeispielBedingungen(modZk4_01::DokumentKopf& k);
+
+// The text fields of header `k` named in `texte` (field, value) set.
+void BeispielTexte(modZk4_01::DokumentKopf& k,
+                   std::initializer_list<std::pair<const char*, const char*>> texte);
+
+// The sample firm "Huber Dach und Wand", Hauptstraße 12, 1010 Wien, AT, in
+// the address fields of header `k` whose names start with `vorsilbe` (none:
+// the document's own address; "W": the further address a kind has).
+void BeispielAdresse(modZk4_01::DokumentKopf& k, const char* vorsilbe = "");
 
 // One sample document of a list gallery: number, title, match code and name
 // of its address, country, postcode, town, total and date ("" for none).

@@ -15,38 +15,30 @@ qint32 BestellungSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
     const QString nummer = QStringLiteral("B-0007");
     const qint32 liefertermine = zk::documents::TextKetteSchreiben(
         d, nummer, "i", QStringLiteral("Lieferung KW 14 frei Baustelle.\r\nAbladen mit Kran."));
-    return zk::documents::KopfEinfuegen(d, modZk4_01::DokumentArt::Bestellung, nummer,
-                                        [&](modZk4_01::DokumentKopf& k) {
-                                            const auto text = [&k](const char* feld, const char* wert) {
-                                                k.setText(k.feld(feld), QString::fromUtf8(wert));
-                                            };
-                                            text("Nr", "B-0007");
-                                            text("Tit", "Stahlträger Lagerhalle Süd");
-                                            text("KdNr", "STAHL");
-                                            text("Adr1", "Stahlbau Gruber");
-                                            text("Adr2", "Gesellschaft m.b.H.");
-                                            text("Adr3", "Herr Ing. Gruber");
-                                            text("Str", "Industriestraße 4");
-                                            text("Plz", "4020");
-                                            text("Ort1", "Linz");
-                                            text("LandID", "AT");
-                                            text("LKdNr", "BAUSTELLE");
-                                            text("LAdr1", "Baustelle Lagerhalle Süd");
-                                            text("LStr", "Südring 1");
-                                            text("LPlz", "1100");
-                                            text("LOrt1", "Wien");
-                                            text("LLandID", "AT");
-                                            text("WKdNr", "FIRMA");
-                                            text("WUIDNr", "ATU12345678");
-                                            text("WAdr1", "Huber Dach und Wand");
-                                            text("WStr", "Hauptstraße 12");
-                                            text("WPlz", "1010");
-                                            text("WOrt1", "Wien");
-                                            text("WLandID", "AT");
-                                            text("Ort0", "01.04.2026");
-                                            zk::documents::BeispielBedingungen(k);
-                                            k.setI32(k.feld("PtrTxI"), liefertermine);
-                                        });
+    return zk::documents::KopfEinfuegen(
+        d, modZk4_01::DokumentArt::Bestellung, nummer, [&](modZk4_01::DokumentKopf& k) {
+            zk::documents::BeispielTexte(k, {{"Tit", "Stahlträger Lagerhalle Süd"},
+                                             {"KdNr", "STAHL"},
+                                             {"Adr1", "Stahlbau Gruber"},
+                                             {"Adr2", "Gesellschaft m.b.H."},
+                                             {"Adr3", "Herr Ing. Gruber"},
+                                             {"Str", "Industriestraße 4"},
+                                             {"Plz", "4020"},
+                                             {"Ort1", "Linz"},
+                                             {"LandID", "AT"},
+                                             {"LKdNr", "BAUSTELLE"},
+                                             {"LAdr1", "Baustelle Lagerhalle Süd"},
+                                             {"LStr", "Südring 1"},
+                                             {"LPlz", "1100"},
+                                             {"LOrt1", "Wien"},
+                                             {"LLandID", "AT"},
+                                             {"WKdNr", "FIRMA"},
+                                             {"WUIDNr", "ATU12345678"},
+                                             {"Ort0", "01.04.2026"}});
+            zk::documents::BeispielAdresse(k, "W");
+            zk::documents::BeispielBedingungen(k);
+            k.setI32(k.feld("PtrTxI"), liefertermine);
+        });
 }
 
 }  // namespace BestKopfGalerieDetail

@@ -32,20 +32,13 @@ qint32 AnbotSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
         notiz = kette("n", QStringLiteral("Termin mit Frau Huber am Freitag.\r\nFliesen bemustern."));
     };
     const auto kopf = [&](modZk4_01::DokumentKopf& k) {
-        const auto text = [&k](const char* feld, const char* wert) {
-            k.setText(k.feld(feld), QString::fromUtf8(wert));
-        };
-        text("Tit", "Sanierung Badezimmer");
-        text("KdNr", "HUBER");
-        text("Adr1", "Huber Dach und Wand");
-        text("Adr3", "z. H. Frau Eva Huber");
-        text("Str", "Hauptstraße 12");
-        text("Plz", "1010");
-        text("Ort1", "Wien");
-        text("LandID", "AT");
-        text("Zei", "MK");
-        text("AOrt", "Wien");
-        text("BauVorh", "BERGER");
+        zk::documents::BeispielTexte(k, {{"Tit", "Sanierung Badezimmer"},
+                                         {"KdNr", "HUBER"},
+                                         {"Adr3", "z. H. Frau Eva Huber"},
+                                         {"Zei", "MK"},
+                                         {"AOrt", "Wien"},
+                                         {"BauVorh", "BERGER"}});
+        zk::documents::BeispielAdresse(k);
         k.setI32(k.feld("Dat"), BIBModul01::DateToNum(QStringLiteral("14.03.2026")));
         k.setI32(k.feld("EriDat"), BIBModul01::DateToNum(QStringLiteral("28.03.2026")));
         k.setF64(k.feld("Mwst"), 20);

@@ -20,27 +20,19 @@ qint32 AuftragSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
                        "die Errichtung der Lagerhalle.\\par }"));
     const qint32 notiz = zk::documents::TextKetteSchreiben(
         d, nummer, "e", QStringLiteral("Baubeginn nach Freigabe der Statik.\r\nKran bestellen."));
-    return zk::documents::KopfEinfuegen(d, modZk4_01::DokumentArt::Auftrag, nummer,
-                                        [&](modZk4_01::DokumentKopf& k) {
-                                            const auto text = [&k](const char* feld, const char* wert) {
-                                                k.setText(k.feld(feld), QString::fromUtf8(wert));
-                                            };
-                                            text("Nr", "G-0042");
-                                            text("Tit", "Errichtung Lagerhalle Süd");
-                                            text("KdNr", "HUBER");
-                                            text("UIDNr", "ATU12345678");
-                                            text("Adr1", "Huber Dach und Wand");
-                                            text("Adr2", "Gesellschaft m.b.H.");
-                                            text("Adr4", "z. H. Frau Eva Huber");
-                                            text("Str", "Hauptstraße 12");
-                                            text("Plz", "1010");
-                                            text("Ort1", "Wien");
-                                            text("LandID", "AT");
-                                            text("BauVorh", "BERGER");
-                                            zk::documents::BeispielBedingungen(k);
-                                            k.setI32(k.feld("PtrTxD"), kopftext);
-                                            k.setI32(k.feld("PtrTxE"), notiz);
-                                        });
+    return zk::documents::KopfEinfuegen(
+        d, modZk4_01::DokumentArt::Auftrag, nummer, [&](modZk4_01::DokumentKopf& k) {
+            zk::documents::BeispielTexte(k, {{"Tit", "Errichtung Lagerhalle Süd"},
+                                             {"KdNr", "HUBER"},
+                                             {"UIDNr", "ATU12345678"},
+                                             {"Adr2", "Gesellschaft m.b.H."},
+                                             {"Adr4", "z. H. Frau Eva Huber"},
+                                             {"BauVorh", "BERGER"}});
+            zk::documents::BeispielAdresse(k);
+            zk::documents::BeispielBedingungen(k);
+            k.setI32(k.feld("PtrTxD"), kopftext);
+            k.setI32(k.feld("PtrTxE"), notiz);
+        });
 }
 
 }  // namespace AuftragsKopfGalerieDetail
