@@ -3,10 +3,11 @@
 //
 // The frame shared by the document lists (DokumentListeRahmen) keeps the
 // grid, the files, the table menu, the header sort and the refresh, the one
-// it shares with the order list (AnbotsListenRahmen) the commands, menus and
-// toolbar both have; this window adds the quote columns (Zk4AnbotsListeLogik), its edit menu,
-// toolbar and keys, and runs the quote commands (zk::quotes::AnbotsBefehle).
-// The header window ("Zk4AnbotsKopfFrm") and the position editor
+// of the lists with print and data-exchange menus (MenueListenRahmen) the
+// menus and toolbar, and the quote part it shares with the order list
+// (AnbotsListenRahmen) the commands and the CRM items; this window adds the quote columns
+// (Zk4AnbotsListeLogik), its edit menu, toolbar and keys, and runs the quote commands
+// (zk::quotes::AnbotsBefehle). The header window ("Zk4AnbotsKopfFrm") and the position editor
 // ("Zk4AnReErfFrm") come from the dialog registry; the list hides itself
 // while they are open and refreshes when it is shown again.
 #pragma once

@@ -1,7 +1,8 @@
 // The order list "Auftragsliste": the orders of the current project, one row
 // an order header, as a child window of the main window.
 //
-// Built as the quote list over the frame the two share (AnbotsListenRahmen): the order columns
+// Built as the quote list over the frame the two share (AnbotsListenRahmen,
+// over MenueListenRahmen): the order columns
 // (Zk4AuftragsListeLogik), its edit menu, toolbar and keys, the commands of the quote list run for orders
 // (zk::quotes::AnbotsBefehle over the order files) and the order made from
 // a quote ("Anbot kopieren", Shift+F4, through the copy-source dialog). The
