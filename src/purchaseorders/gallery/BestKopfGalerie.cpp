@@ -17,6 +17,7 @@ qint32 BestellungSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
         d, nummer, "i", QStringLiteral("Lieferung KW 14 frei Baustelle.\r\nAbladen mit Kran."));
     return zk::documents::KopfEinfuegen(
         d, modZk4_01::DokumentArt::Bestellung, nummer, [&](modZk4_01::DokumentKopf& k) {
+            // The supplier, the delivery address, the ordering firm and the delivery date.
             zk::documents::BeispielTexte(k, {{"Tit", "Stahlträger Lagerhalle Süd"},
                                              {"KdNr", "STAHL"},
                                              {"Adr1", "Stahlbau Gruber"},
@@ -25,16 +26,15 @@ qint32 BestellungSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
                                              {"Str", "Industriestraße 4"},
                                              {"Plz", "4020"},
                                              {"Ort1", "Linz"},
-                                             {"LandID", "AT"},
-                                             {"LKdNr", "BAUSTELLE"},
+                                             {"LandID", "AT"}});
+            zk::documents::BeispielTexte(k, {{"LKdNr", "BAUSTELLE"},
                                              {"LAdr1", "Baustelle Lagerhalle Süd"},
                                              {"LStr", "Südring 1"},
                                              {"LPlz", "1100"},
                                              {"LOrt1", "Wien"},
-                                             {"LLandID", "AT"},
-                                             {"WKdNr", "FIRMA"},
-                                             {"WUIDNr", "ATU12345678"},
-                                             {"Ort0", "01.04.2026"}});
+                                             {"LLandID", "AT"}});
+            zk::documents::BeispielTexte(
+                k, {{"WKdNr", "FIRMA"}, {"WUIDNr", "ATU12345678"}, {"Ort0", "01.04.2026"}});
             zk::documents::BeispielAdresse(k, "W");
             zk::documents::BeispielBedingungen(k);
             k.setI32(k.feld("PtrTxI"), liefertermine);
