@@ -1,7 +1,10 @@
 // The quote list window: its columns and toolbar, the entries that wait for
-// their windows, the keys that run nothing, the address editor and the
-// change of project.
+// their windows, the quotes' own services in its data-exchange menu (the CRM
+// mass export, the take-over safeguard), the keys that run nothing, the
+// address editor and the change of project.
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -10,7 +13,12 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/InputSettings.h"
 #include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/core/ProgramModes.h"
+#include "base/platform/Registry.h"
 #include "base/storage/RecordFileStore.h"
+#include "crm/core/CrmVerbindung.h"
+#include "documents/core/ListenDruckAustausch.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/tests/AnboteTestprojekt.h"
@@ -92,6 +100,37 @@ TEST_F(Zk4AnbotsListeFrmTest, EntriesWaitForTheirWindows) {
     EXPECT_FALSE(l.ToBa1->itemByKey(QStringLiteral("ID_AL"))->enabled);
     EXPECT_TRUE(l.ToBa1->itemByKey(QStringLiteral("ID_AK"))->enabled);
     EXPECT_TRUE(l.ToBa1->itemByKey(QStringLiteral("ID_ADR"))->enabled);
+}
+
+// The quotes' services reach the list's data-exchange menu: the CRM mass
+// export waits for an installed link, and the take-over of quotes copies
+// the header file first while the safeguard works (the maker-internal mode
+// with the customer documents).
+TEST_F(Zk4AnbotsListeFrmTest, TheQuoteServicesReachTheDataExchangeMenu) {
+    zk::programModes().glCRMSupportEnabled = true;
+    zk::crm::CrmAnbindungScope crm;
+    {
+        Zk4AnbotsListeFrm l;
+        const QAction* massenexport = l.menDatAust->actions().at(11);
+        EXPECT_TRUE(massenexport->isVisible());
+        EXPECT_FALSE(massenexport->isEnabled()) << "no CRM link installed";
+    }
+    crm->Installieren([] { return std::make_unique<zk::crm::KeineVerbindung>(); });
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey,
+                             QStringLiteral("VelmarLVW"), QStringLiteral("VLW-INTERN"));
+    zk::currentProject().gDokuSysAktiv = true;
+    dialogs_->add(ListenDruckAustausch::kUebernahme, [] { return std::make_unique<QObject>(); });
+    Zk4AnbotsListeFrm l;
+    EXPECT_TRUE(l.menDatAust->actions().at(11)->isEnabled());
+    const QString kopie = prefix + QStringLiteral(".Z5ACopy");
+    bool gesichert = false;
+    ui().expectWindow(ListenDruckAustausch::kUebernahme, [&](QObject&) {
+        gesichert = QFile::exists(kopie);
+        return 1;
+    });
+    l.menDatAust->actions().at(8)->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(gesichert) << "the header file copied before the take-over window";
 }
 
 // Keys outside the key table run nothing: no question, no file change.
