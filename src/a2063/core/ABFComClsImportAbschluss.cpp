@@ -1,13 +1,16 @@
 // The LV import's end steps: the project key data in the ".PLV" header
 // (A 2063 mode, LV kind, VAT rate, title) and the imported phase saved into
 // the project's ".XPLV".
+#include <type_traits>
+
 #include "a2063/core/LVImportLauf.h"
 #include "a2063/core/LVPreisanteile.h"
 #include "a2063/core/ProjektLV.h"
+#include "a2063/records/LVKopfFeld.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
-#include "base/storage/FieldAccess.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 
 namespace zk::a2063 {
 
@@ -16,8 +19,10 @@ namespace ABFComClsImportAbschlussDetail {
 const QString kModul = QStringLiteral("ABFComCls");
 constexpr int kDetail = 4;
 
-void Feld(qint16 kanal, qint32 satz, qint16 position, qint16 laenge, const QVariant& wert) {
-    if (!BIBModul01::DB_WriteByte(kanal, satz, kLVSatzLaenge, position, laenge, wert))
+// Writes one field of a header record; a failure ends the run.
+template <class Satz>
+void Feld(qint16 kanal, std::type_identity_t<LVKopfFeld<Satz>> feld, const QVariant& wert) {
+    if (!LVFeldSchreiben<Satz>(kanal, feld, wert))
         throw ImportFehler{{}, LVDatei(currentProject().gProjekt, QStringLiteral(".PLV"))};
 }
 
@@ -29,9 +34,9 @@ void LVImportLauf::projektKenndaten() {
     AbfComPhase& phase = *e_.AbfComPhase_;
     const qint16 k = plv_.kanal;
     BIBModul01::Trace(kModul, QStringLiteral("ProjKenndaten:"), kDetail);
-    Feld(k, kLVKopfSatz, 170, 1, QStringLiteral("1"));
-    Feld(k, 4, 333, 2, QVariant::fromValue(qint16(0)));
-    Feld(k, 4, 355, 2, QVariant::fromValue(qint16(2)));
+    Feld<GLTyp::LVKopfSatz>(k, "Feld169", QStringLiteral("1"));
+    Feld<GLTyp::LVProjektSatz>(k, "Feld332", QVariant::fromValue(qint16(0)));
+    Feld<GLTyp::LVProjektSatz>(k, "Feld354", QVariant::fromValue(qint16(2)));
     if (!zusatzLV_) {
         if (phase.PhasenArt != 4) {
             p.gLVArt() = static_cast<qint16>(phase.PhasenArt - 1);
@@ -39,9 +44,9 @@ void LVImportLauf::projektKenndaten() {
         } else {
             p.gLVArt() = 4;
         }
-        Feld(k, 4, 357, 2, QVariant::fromValue(p.gLVArt()));
+        Feld<GLTyp::LVProjektSatz>(k, "LVArt", QVariant::fromValue(p.gLVArt()));
     } else if (!BIBModul01::LVPreisanteilePruefen(k, plv_.letzterSatz, e_.schritte())) {
-        Feld(k, kLVAustauschSatz, 215, 2, QVariant::fromValue(qint16(1)));
+        Feld<GLTyp::LVAustauschSatz>(k, "MehrerePreisanteile", QVariant::fromValue(qint16(1)));
     }
     const AbfComHeader* kopf = phase.Header.get();
     if (kopf && kopf->UStListe.Count() >= 1) {
@@ -49,12 +54,13 @@ void LVImportLauf::projektKenndaten() {
         const double satz = ust ? ust->Satz : 0;
         if (satz != p.gLVUStSatz()) {
             p.gLVUStSatz() = satz;
-            Feld(k, kLVKopfSatz, 162, 8, QVariant::fromValue(satz));
+            Feld<GLTyp::LVKopfSatz>(k, "Mwst", QVariant::fromValue(satz));
         }
     }
     const QString titel = kopf ? kopf->Bezeichnung : QString();
-    Feld(k, kLVKopfSatz, 13, 43, titel.leftJustified(43, u' ', true));
-    p.gLVTitel1() = titel.left(43);
+    constexpr int kTitelBreite = GLTyp::Field<GLTyp::LVKopfSatz>("Bez1").width;
+    Feld<GLTyp::LVKopfSatz>(k, "Bez1", titel.leftJustified(kTitelBreite, u' ', true));
+    p.gLVTitel1() = titel.left(kTitelBreite);
     BIBModul01::Trace(kModul, QStringLiteral("~ProjKenndaten:"), kDetail);
 }
 

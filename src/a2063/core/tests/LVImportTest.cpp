@@ -107,6 +107,14 @@ TEST_F(LVImport, EveryItemBecomesOneRecordInListOrder) {
 
 // Whether a price is split is the price's own mark, whatever the header says
 // about the carrier as a whole.
+TEST_F(LVImport, AVatRateOtherThanTheProjectsGoesIntoRecordTwo) {
+    AbfComPhase phase = VollePhase();
+    phase.Header->UStListe.GetItem(0)->Satz = 13;
+    ASSERT_TRUE(engine->LVImport(Traeger(phase), false, &wandler));
+    EXPECT_DOUBLE_EQ(D(Kopfsatz(2), 161), 13);
+    EXPECT_DOUBLE_EQ(zk::currentProject().gLVUStSatz(), 13);
+}
+
 struct PreisFall {
     bool kopfOhneAufgliederung;
     bool aufgegliedert;

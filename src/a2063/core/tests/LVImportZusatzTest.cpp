@@ -3,6 +3,8 @@
 // number outside the register), the quantity-version tables of its
 // positions, a new position inserted in number order, and the groups
 // updated.
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
 #include "a2063/core/MengenVersionen.h"
@@ -105,6 +107,8 @@ TEST_F(Zusatz, OfferThreeIsRegisteredMergedAndItsNewPositionInsertedInOrder) {
     EXPECT_EQ(r[2].titel.trimmed(), Q("Mehrkosten Keller"));
     EXPECT_EQ(r[2].kennung, Q("1"));
     EXPECT_EQ(r[2].datum, heute());
+    // Positions with several price components now: record 17 says so.
+    EXPECT_EQ(qFromLittleEndian<qint16>(Kopfsatz(17).constData() + 214), 1);
 
     const auto s = Saetze();
     ASSERT_EQ(s.size(), 11u);
