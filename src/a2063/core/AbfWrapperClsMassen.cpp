@@ -12,7 +12,6 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
-#include "base/core/FieldPacking.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramModes.h"
 #include "base/diag/Trace.h"
@@ -45,7 +44,7 @@ AbrechnungsAuswahl Auswahl(const GLTyp::LVAbrechnungsSatz& s5) {
             a.BisPos = s5.BisPos;
             break;
         case 1: a.Mark = zk::FromAnsi(s5.PosAuswahl1); break;
-        case 3: a.ZANr = zk::CVI(s5.PosAuswahl1.left(2)); break;
+        case 3: a.ZANr = GLTyp::LVZusatzangebotAuswahl::fromBytes(s5.PosAuswahl1).ZANr; break;
         default: break;
     }
     a.VonAMBlatt = s5.VonAMBlatt;

@@ -6,7 +6,8 @@
 // (each with its record number `kSatzNr`), `PAVSatz` one measurement sheet of
 // the sheet directory, `FolgeZeile` one line of a measurement sheet or list-text table
 // (kept in a chain, 109 characters), `ZahlenSatz` one entry of a position's
-// quantity-version table. Fields named `FeldN` are known by type only;
+// quantity-version table, `LVZusatzangebotAuswahl` the number form of the
+// billing selection of record 5. Fields named `FeldN` are known by type only;
 // `UnbenanntN` bytes are kept as read.
 #pragma once
 
@@ -265,6 +266,20 @@ struct LVAbrechnungsSatz {
     ZK_LVABRECHNUNGSSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVAbrechnungsSatz, kLVSatzLaenge, ZK_LVABRECHNUNGSSATZ_FIELDS)
     static constexpr qint32 kSatzNr = kLVAbrechnungsSatzNr;
+};
+
+// The selection `PosAuswahl1` of record 5 when `PosUmfang` is 3: the number
+// of the additional offer whose positions are billed.
+// clang-format off
+#define ZK_LVZUSATZANGEBOTAUSWAHL_FIELDS(X)                                     \
+    X(ZANr, 0, 2, I16)                  /* number of the additional offer */     \
+    X(Unbenannt2, 2, 12, Bytes)
+// clang-format on
+
+struct LVZusatzangebotAuswahl {
+    ZK_LVZUSATZANGEBOTAUSWAHL_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVZusatzangebotAuswahl, Field<LVAbrechnungsSatz>("PosAuswahl1").width,
+                      ZK_LVZUSATZANGEBOTAUSWAHL_FIELDS)
 };
 
 // Header record 6 of a `.PLV`: the head of the project's supplier assessments.

@@ -168,6 +168,18 @@ TEST_F(Massen, TheLegendOfTheQuantityListBillsEveryPosition) {
     EXPECT_DOUBLE_EQ(menge(*w, p1), 10);
 }
 
+TEST_F(Massen, ASelectionByAdditionalOfferBillsOnlyThatOffersPositions) {
+    SatzAendern(47, [](GLTyp::LVPosSatz& s) { s.Feld354 = 2; });
+    Auswahl([](QByteArray& b) {
+        qToLittleEndian<qint16>(3, b.data() + 307);
+        qToLittleEndian<qint16>(2, b.data() + 125);
+    });
+    auto w = neu();
+    EXPECT_FALSE(rechnen(*w));
+    EXPECT_DOUBLE_EQ(menge(*w, p1), 0);
+    EXPECT_DOUBLE_EQ(menge(*w, p2), 1);
+}
+
 TEST_F(Massen, SurchargesAboveTheirThresholdAreTakenOver) {
     // Chain "V" of the ".PAF": name, value, kind.
     qint16 kanal = 0, n = 3;
