@@ -1,8 +1,8 @@
 #include "a2063/core/LVFillLeistungsteile.h"
 
 #include <QDate>
-#include <QtEndian>
 
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/SearchTableRecords.h"
 #include "searchtables/core/SuchTabDatei.h"
 #include "searchtables/core/SuchTabListe.h"
@@ -17,9 +17,15 @@ std::optional<qint32> Zahl(const QString& text) {
     return ok ? std::optional<qint32>(wert) : std::nullopt;
 }
 
+// The start period of a group's entry; 0 when the field is short.
 qint16 Periode(const QByteArray& feld) {
-    if (feld.size() < 2) return 0;
-    return qFromLittleEndian<qint16>(feld.constData());
+    if (feld.size() < GLTyp::UmrechnungsPeriode::kSize) return 0;
+    return GLTyp::UmrechnungsPeriode::fromBytes(feld).Periode;
+}
+
+// The number of a rate's entry as text, as far as the field holds it.
+QString SatzNummer(const QByteArray& feld) {
+    return QString::fromLatin1(feld.left(GLTyp::UmrechnungsSatzNummer::kSize));
 }
 
 }  // namespace LVFillLeistungsteileDetail
@@ -54,7 +60,7 @@ QString LeistungsteileUndUmrechnung(AbfComHeader& kopf, const LeistungsteilQuell
             gruppe->Nummer = e.gruppe;
             if (beginn) gruppe->GueltigAb = beginn(Periode(e.nummerFeld));
         } else if (!ueberschrift) {
-            if (const std::optional<qint32> nummer = Zahl(QString::fromLatin1(e.nummerFeld.left(2)))) {
+            if (const std::optional<qint32> nummer = Zahl(SatzNummer(e.nummerFeld))) {
                 if (!gruppe) return QStringLiteral("Umrechnungssatz %1 vor der ersten Gruppe").arg(*nummer);
                 auto satz = gruppe->Saetze.Add();
                 satz->Nummer = *nummer;

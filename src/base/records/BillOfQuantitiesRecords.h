@@ -7,7 +7,9 @@
 // the sheet directory, `FolgeZeile` one line of a measurement sheet or list-text table
 // (kept in a chain, 109 characters), `ZahlenSatz` one entry of a position's
 // quantity-version table, `LVZusatzangebotAuswahl` the number form of the
-// billing selection of record 5. Fields named `FeldN` are known by type only;
+// billing selection of record 5, `UmrechnungsPeriode` and
+// `UmrechnungsSatzNummer` the two forms of the number field of a conversion
+// table's entry. Fields named `FeldN` are known by type only;
 // `UnbenanntN` bytes are kept as read.
 #pragma once
 
@@ -280,6 +282,26 @@ struct LVZusatzangebotAuswahl {
     ZK_LVZUSATZANGEBOTAUSWAHL_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVZusatzangebotAuswahl, Field<LVAbrechnungsSatz>("PosAuswahl1").width,
                       ZK_LVZUSATZANGEBOTAUSWAHL_FIELDS)
+};
+
+// The number field of an entry of a bill of quantities' conversion table,
+// in its two forms: in a group's entry the group's start period, in a rate's
+// entry the rate's number as two characters.
+// clang-format off
+#define ZK_UMRECHNUNGSPERIODE_FIELDS(X)                                          \
+    X(Periode, 0, 2, I16)               /* start period of the group */
+#define ZK_UMRECHNUNGSSATZNUMMER_FIELDS(X)                                       \
+    X(Nummer, 0, 2, Bytes)              /* number of the rate, as text */
+// clang-format on
+
+struct UmrechnungsPeriode {
+    ZK_UMRECHNUNGSPERIODE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(UmrechnungsPeriode, 2, ZK_UMRECHNUNGSPERIODE_FIELDS)
+};
+
+struct UmrechnungsSatzNummer {
+    ZK_UMRECHNUNGSSATZNUMMER_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(UmrechnungsSatzNummer, UmrechnungsPeriode::kSize, ZK_UMRECHNUNGSSATZNUMMER_FIELDS)
 };
 
 // Header record 6 of a `.PLV`: the head of the project's supplier assessments.
