@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include <QtEndian>
+#include "base/records/BillOfQuantitiesRecords.h"
 
 namespace zk::a2063 {
 
@@ -60,11 +60,11 @@ std::optional<qint32> ImportFormelZusatzzeilen(qint32 n, const ImportFormelMatri
 
 QByteArray ImportFormelBlock(const ImportFormelMatrix& p, qint32 n) {
     const qint32 zeilen = n + 1;
-    QByteArray block(2 + 40 * zeilen, '\0');
-    qToLittleEndian<qint16>(static_cast<qint16>(std::nearbyint(p[0][0])), block.data());
-    for (qint32 z = 1; z <= zeilen; ++z)
-        for (int s = 0; s < 5; ++s)
-            qToLittleEndian<double>(p[size_t(z)][size_t(s)], block.data() + 2 + 40 * (z - 1) + 8 * s);
+    GLTyp::FormelWerteKopf kopf;
+    kopf.Zeilen = static_cast<qint16>(std::nearbyint(p[0][0]));
+    QByteArray block = kopf.toBytes();
+    block.reserve(GLTyp::FormelWerteKopf::kSize + GLTyp::FormelWerteZeile::kSize * zeilen);
+    for (qint32 z = 1; z <= zeilen; ++z) block += GLTyp::FormelWerteZeileAus(p[size_t(z)]).toBytes();
     return block;
 }
 

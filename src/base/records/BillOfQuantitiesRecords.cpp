@@ -11,6 +11,8 @@ ZK_RECORD_DEFINE(LVAbrechnungsSatz, ZK_LVABRECHNUNGSSATZ_FIELDS)
 ZK_RECORD_DEFINE(LVZusatzangebotAuswahl, ZK_LVZUSATZANGEBOTAUSWAHL_FIELDS)
 ZK_RECORD_DEFINE(UmrechnungsPeriode, ZK_UMRECHNUNGSPERIODE_FIELDS)
 ZK_RECORD_DEFINE(UmrechnungsSatzNummer, ZK_UMRECHNUNGSSATZNUMMER_FIELDS)
+ZK_RECORD_DEFINE(FormelWerteKopf, ZK_FORMELWERTEKOPF_FIELDS)
+ZK_RECORD_DEFINE(FormelWerteZeile, ZK_FORMELWERTEZEILE_FIELDS)
 ZK_RECORD_DEFINE(LVBeurteilungsSatz, ZK_LVBEURTEILUNGSSATZ_FIELDS)
 ZK_RECORD_DEFINE(LVRechnungsSatz, ZK_LVRECHNUNGSSATZ_FIELDS)
 ZK_RECORD_DEFINE(PAVSatz, ZK_PAVSATZ_FIELDS)
@@ -28,6 +30,20 @@ void LVPositionLeeren(LVPosSatz& satz) { satz = LVPosSatz{}; }
 void PAVSatzLeeren(PAVSatz& satz) {
     satz = PAVSatz{};
     satz.Feld125 = NulText(3);
+}
+
+std::array<double, 5> FormelWerte(const FormelWerteZeile& zeile) {
+    return {zeile.Spalte1, zeile.Spalte2, zeile.Spalte3, zeile.Spalte4, zeile.Spalte5};
+}
+
+FormelWerteZeile FormelWerteZeileAus(const std::array<double, 5>& werte) {
+    FormelWerteZeile z;
+    z.Spalte1 = werte[0];
+    z.Spalte2 = werte[1];
+    z.Spalte3 = werte[2];
+    z.Spalte4 = werte[3];
+    z.Spalte5 = werte[4];
+    return z;
 }
 
 void FolgeZeileLeeren(FolgeZeile& zeile) {

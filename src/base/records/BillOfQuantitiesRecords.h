@@ -9,9 +9,12 @@
 // quantity-version table, `LVZusatzangebotAuswahl` the number form of the
 // billing selection of record 5, `UmrechnungsPeriode` and
 // `UmrechnungsSatzNummer` the two forms of the number field of a conversion
-// table's entry. Fields named `FeldN` are known by type only;
+// table's entry, `FormelWerteKopf` and `FormelWerteZeile` the head and the
+// rows of a standard formula's value block. Fields named `FeldN` are known by type only;
 // `UnbenanntN` bytes are kept as read.
 #pragma once
+
+#include <array>
 
 #include <QtGlobal>
 
@@ -452,6 +455,30 @@ struct FolgeZeile {
     ZK_RECORD_DECLARE(FolgeZeile, 109, ZK_FOLGEZEILE_FIELDS)
 };
 
+// The value block of a standard formula of a measurement line (chain "Ö"
+// of the line): the head with the row count, then one `FormelWerteZeile` of
+// the formula's five columns for each row.
+// clang-format off
+#define ZK_FORMELWERTEKOPF_FIELDS(X)                                             \
+    X(Zeilen, 0, 2, I16)                /* rows that follow */
+#define ZK_FORMELWERTEZEILE_FIELDS(X)                                            \
+    X(Spalte1, 0, 8, F64)                                                        \
+    X(Spalte2, 8, 8, F64)                                                        \
+    X(Spalte3, 16, 8, F64)                                                       \
+    X(Spalte4, 24, 8, F64)                                                       \
+    X(Spalte5, 32, 8, F64)
+// clang-format on
+
+struct FormelWerteKopf {
+    ZK_FORMELWERTEKOPF_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(FormelWerteKopf, 2, ZK_FORMELWERTEKOPF_FIELDS)
+};
+
+struct FormelWerteZeile {
+    ZK_FORMELWERTEZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(FormelWerteZeile, 40, ZK_FORMELWERTEZEILE_FIELDS)
+};
+
 // Packed without gaps: two integers, five doubles, a 32-bit integer and a
 // 57-character field.
 // clang-format off
@@ -510,6 +537,11 @@ void LVPositionLeeren(LVPosSatz& satz);
 void PAVSatzLeeren(PAVSatz& satz);
 // Blank line: texts blank, numbers 0, `Zeichen2` and `Abschluss` 0 bytes.
 void FolgeZeileLeeren(FolgeZeile& zeile);
+
+// The five values of a row of a formula's value block, column 1 first, and
+// the row of five values.
+std::array<double, 5> FormelWerte(const FormelWerteZeile& zeile);
+FormelWerteZeile FormelWerteZeileAus(const std::array<double, 5>& werte);
 // Blank entry: every number 0, the 57 characters 0 bytes.
 void ZahlenSatzLeeren(ZahlenSatz& satz);
 

@@ -196,7 +196,14 @@ TEST_F(AmblBlaetter, TheRowCountTableByFormulaNumber) {
     for (const auto& [nummer, n] : faelle) EXPECT_EQ(ImportFormelZusatzzeilen(nummer, p), n) << nummer;
     p[0][0] = 1;
     EXPECT_EQ(ImportFormelBlock(p, 0).size(), 42);
-    EXPECT_EQ(ImportFormelBlock(p, 3).size(), 162);
+    p[2][4] = 7.5;  // P(2, 5)
+    p[4][0] = 9;    // P(4, 1)
+    const QByteArray block = ImportFormelBlock(p, 3);
+    ASSERT_EQ(block.size(), 162);
+    EXPECT_EQ(qFromLittleEndian<qint16>(block.constData()), 1);
+    EXPECT_DOUBLE_EQ(qFromLittleEndian<double>(block.constData() + 2 + 8), 3);
+    EXPECT_DOUBLE_EQ(qFromLittleEndian<double>(block.constData() + 2 + 40 + 32), 7.5);
+    EXPECT_DOUBLE_EQ(qFromLittleEndian<double>(block.constData() + 2 + 120), 9);
 }
 
 TEST_F(AmblBlaetter, ANewSheetSkipsTheNumbersTheFileHoldsAndOneTakenInBetween) {
