@@ -6,9 +6,8 @@
 #include <limits>
 #include <utility>
 
-#include <QtEndian>
-
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 
 namespace zk::a2063 {
 
@@ -73,12 +72,11 @@ std::optional<QByteArray> ONFormelWerteSerialisieren(const AbfComONFormel& forme
     }
     const qint32 r = *e + 1;
     v[0][0] = r;
-    QByteArray block(2 + 40 * std::max(r, 0), '\0');
-    qToLittleEndian<qint16>(static_cast<qint16>(r), block.data());
-    for (qint32 z = 1; z <= r; ++z)
-        for (int s = 0; s < 5; ++s)
-            qToLittleEndian<double>(v[static_cast<size_t>(z)][static_cast<size_t>(s)],
-                                    block.data() + 2 + 40 * (z - 1) + 8 * s);
+    GLTyp::FormelWerteKopf kopf;
+    kopf.Zeilen = static_cast<qint16>(r);
+    QByteArray block = kopf.toBytes();
+    block.reserve(GLTyp::FormelWerteKopf::kSize + GLTyp::FormelWerteZeile::kSize * std::max(r, 0));
+    for (qint32 z = 1; z <= r; ++z) block += GLTyp::FormelWerteZeileAus(v[static_cast<size_t>(z)]).toBytes();
     return block;
 }
 

@@ -64,6 +64,8 @@ TEST(ONFormelWerteTest, RowCountsByFormulaNumber) {
     EXPECT_EQ(Wert(b, 1, 1), 4.0) << "a later entry overwrites";
     EXPECT_EQ(Wert(b, 1, 5), 3.0);
     EXPECT_EQ(Wert(b, 1, 2), 0.0);
+    const QByteArray drei = *ONFormelWerteSerialisieren(Formel(48, {{1, 1, 1.0}, {3, 4, 6.5}}));
+    EXPECT_EQ(Wert(drei, 3, 4), 6.5);
 }
 
 TEST(ONFormelWerteTest, ValuesOutsideTheTableAreAFailure) {
