@@ -88,7 +88,6 @@ ALLOWED = {
 # still to do (not as a failure), and an entry whose file no longer has a
 # finding fails, so the list only shrinks.
 PENDING = {
-    'a2063/core/ONFormelZeilenwerte.cpp': 'the value block of a formula line (40 per row)',
     'deliverynotes/core/DatentraegerKetten.cpp': 'the rate at 52 of a line of the data-carrier chains',
     'hours/core/ElementListen.cpp': 'the component chain at 101 of an element record',
     'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',

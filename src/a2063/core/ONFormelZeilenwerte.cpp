@@ -3,9 +3,8 @@
 
 #include <cmath>
 
-#include <QtEndian>
-
 #include "base/diag/Trace.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "formulas/core/FormelAuswertung.h"
 
 namespace zk::a2063 {
@@ -45,14 +44,16 @@ void ONFormelArbeit::fallenLassen(int zeile, int spalte) {
 bool ONFormelWerteLesen(const QByteArray& block, ONFormelArbeit& w) {
     w.v = {};
     w.n = 0;
-    if (block.size() < 2) return true;
-    const qint16 c = qFromLittleEndian<qint16>(block.constData());
+    using Kopf = GLTyp::FormelWerteKopf;
+    using Zeile = GLTyp::FormelWerteZeile;
+    if (block.size() < Kopf::kSize) return true;
+    const qint16 c = Kopf::fromBytes(block).Zeilen;
     if (c <= 0) return true;
     if (c > kONFormelZeilen) return ONFormelZeilenwerteDetail::Fehler("value block", c);
-    const QByteArray x = block.mid(2, 40 * c).leftJustified(40 * c, '\0');
+    // Rows the block lacks at its end read as 0 (`fromBytes` fills up).
     for (int r = 1; r <= c; ++r)
-        for (int s = 1; s <= 5; ++s)
-            w.wert(r, s) = qFromLittleEndian<double>(x.constData() + 40 * (r - 1) + 8 * (s - 1));
+        w.v[size_t(r)] = GLTyp::FormelWerte(
+            Zeile::fromBytes(block.mid(Kopf::kSize + Zeile::kSize * (r - 1), Zeile::kSize)));
     w.n = c;
     return true;
 }
