@@ -91,7 +91,6 @@ PENDING = {
     'deliverynotes/core/DatentraegerKetten.cpp': 'the rate at 52 of a line of the data-carrier chains',
     'hours/core/ElementListen.cpp': 'the component chain at 101 of an element record',
     'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',
-    'textserver/core/LVZusatzfelder.cpp': 'name and value of a line of the additional-field chain "i"',
 }
 
 SOURCE = re.compile(r'\.(h|cpp)$')

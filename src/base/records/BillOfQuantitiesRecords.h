@@ -10,7 +10,8 @@
 // billing selection of record 5, `UmrechnungsPeriode` and
 // `UmrechnungsSatzNummer` the two forms of the number field of a conversion
 // table's entry, `FormelWerteKopf` and `FormelWerteZeile` the head and the
-// rows of a standard formula's value block. Fields named `FeldN` are known by type only;
+// rows of a standard formula's value block, `LVZusatzfeldZeile` one
+// additional field of the whole bill. Fields named `FeldN` are known by type only;
 // `UnbenanntN` bytes are kept as read.
 #pragma once
 
@@ -606,6 +607,21 @@ struct PVFBieterEintrag {
 struct LVZusatzfelderSatz {
     ZK_LVZUSATZFELDERSATZ_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVZusatzfelderSatz, 282, ZK_LVZUSATZFELDERSATZ_FIELDS)
+};
+
+// One additional field of a whole bill of quantities: a line of chain "i"
+// of the bill's ".PLT" (no owner key), whose first block header record 2
+// holds (`PtrZusatzfelder`). The rest of the line is blanks.
+// clang-format off
+#define ZK_LVZUSATZFELDZEILE_FIELDS(X)                                              \
+    X(Name, 0, 30, Text)                /* name of the field */                     \
+    X(Wert, 30, 60, Text)               /* its value */                             \
+    X(Unbenannt90, 90, 27, Text)
+// clang-format on
+
+struct LVZusatzfeldZeile {
+    ZK_LVZUSATZFELDZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVZusatzfeldZeile, 117, ZK_LVZUSATZFELDZEILE_FIELDS)
 };
 
 }  // namespace GLTyp

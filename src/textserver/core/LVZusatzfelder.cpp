@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "base/core/CurrentProject.h"
+#include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
 
@@ -12,9 +13,10 @@ namespace BIBModul01 {
 
 namespace LVZusatzfelderDetail {
 
-constexpr qint16 kBreite = 117;
-constexpr qsizetype kName = 30;
-constexpr qsizetype kWert = 60;
+using Zeile = GLTyp::LVZusatzfeldZeile;
+constexpr qint16 kBreite = Zeile::kSize;
+constexpr GLTyp::FieldInfo kName = GLTyp::Field<Zeile>("Name");
+constexpr GLTyp::FieldInfo kWert = GLTyp::Field<Zeile>("Wert");
 const QString kArt = QStringLiteral("i");
 
 QString RechtsGetrimmt(QString s) {
@@ -57,8 +59,8 @@ bool Lesen(QList<qint32>& bloecke, QList<LVZusatzfeld>& felder) {
                                   hoechster, zeilen, kette, anzahl);
     DB_Close(kanal, warOffen);
     for (qsizetype i = 1; i <= n && i <= anzahl && i < zeilen.size(); ++i)
-        felder[i - 1] = {D::RechtsGetrimmt(zeilen[i].mid(0, D::kName)),
-                         D::RechtsGetrimmt(zeilen[i].mid(D::kName, D::kWert))};
+        felder[i - 1] = {D::RechtsGetrimmt(zeilen[i].mid(D::kName.offset, D::kName.width)),
+                         D::RechtsGetrimmt(zeilen[i].mid(D::kWert.offset, D::kWert.width))};
     return ok;
 }
 
@@ -76,10 +78,14 @@ bool Schreiben(QList<qint32>& bloecke, const QList<LVZusatzfeld>& felder) {
     QStringList zeilen;
     zeilen.reserve(m + 1);
     zeilen << QString();
-    for (qsizetype i = 1; i <= m; ++i)
-        zeilen << (felder[i - 1].first.left(D::kName).leftJustified(D::kName, u' ') +
-                   felder[i - 1].second.left(D::kWert).leftJustified(D::kWert, u' '))
-                      .leftJustified(D::kBreite, u' ');
+    for (qsizetype i = 1; i <= m; ++i) {
+        QString zeile(D::kBreite, u' ');
+        zeile.replace(D::kName.offset, D::kName.width,
+                      felder[i - 1].first.leftJustified(D::kName.width, u' ', true));
+        zeile.replace(D::kWert.offset, D::kWert.width,
+                      felder[i - 1].second.leftJustified(D::kWert.width, u' ', true));
+        zeilen << zeile;
+    }
     QList<qint32> kette(qMax(bloecke.size(), m + 2), 0);
     for (qsizetype i = 0; i < bloecke.size(); ++i) kette[i] = bloecke[i];
     qint16 anzahl = qint16(m);
