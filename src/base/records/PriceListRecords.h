@@ -173,7 +173,7 @@ struct FolgedatenSatzZeile {
     X(PtrTx, 89, 4, I32)                /* chain "T": long text */            \
     X(PtrAnm, 93, 4, I32)               /* chain "A": note */                 \
     X(Feld97, 97, 4, I32)                                                     \
-    X(Feld101, 101, 4, I32)                                                   \
+    X(PtrBestandteile, 101, 4, I32)     /* chain "K" of the .BMF: components */ \
     X(Feld105, 105, 4, I32)                                                   \
     X(Feld109, 109, 2, I16)             /* two-digit code, -1 none */         \
     X(Feld111, 111, 2, I16)             /* two-digit code, -1 none */         \
@@ -218,7 +218,7 @@ struct BMSatzM {
     X(PtrTx, 89, 4, I32)                /* chain "T": long text */      \
     X(PtrAnm, 93, 4, I32)               /* chain "A": note */           \
     X(Feld97, 97, 4, I32)                                               \
-    X(Feld101, 101, 4, I32)                                             \
+    X(PtrBestandteile, 101, 4, I32)     /* chain "K": components */     \
     X(Feld105, 105, 4, I32)                                             \
     X(Feld109, 109, 2, I16)             /* two-digit code, -1 none */   \
     X(Feld111, 111, 2, I16)             /* two-digit code, -1 none */   \
@@ -264,7 +264,9 @@ struct BMSatzG {
     X(Feld73, 73, 8, F64)               /* number with four decimals */ \
     X(Feld81, 81, 8, F64)                                               \
     X(PtrTx, 89, 4, I32)                /* chain "T": long text */      \
-    X(Unbenannt93, 93, 16, Bytes)                                       \
+    X(Unbenannt93, 93, 8, Bytes)                                        \
+    X(PtrBestandteile, 101, 4, I32)     /* chain "K": components */     \
+    X(Unbenannt105, 105, 4, Bytes)                                      \
     X(Feld109, 109, 4, Text)                                            \
     X(Unbenannt113, 113, 8, Bytes)                                      \
     X(Feld121, 121, 4, I32)             /* additional-field record */   \

@@ -1,11 +1,9 @@
 // The element lists of one price data set on disk.
 #include "hours/core/ElementListen.h"
 
-#include "base/core/FieldPacking.h"
 #include "base/storage/RecordFileStore.h"
 #include "hours/core/ElementSatzTabellen.h"
 #include "office/core/ExImContrLogik.h"
-#include "office/core/ExImElemente.h"
 
 namespace zk::hours {
 
@@ -13,7 +11,6 @@ namespace ElementListenDetail {
 
 constexpr qint16 kListenModus = 100;
 constexpr qint16 kKettenModus = 200;
-constexpr int kBestandteilPos = 101;
 
 int Index(qint16 art) {
     switch (art) {
@@ -74,7 +71,12 @@ std::unique_ptr<office::ElementZusatzfelder> ElementListen::NeueZusatzfelder(qin
 }
 
 qint32 ElementListen::BestandteilAnfang(const office::ExImContrLogik& s) const {
-    return CVL(office::ElementBytes(s).mid(ElementListenDetail::kBestandteilPos, 4));
+    switch (s.ExImArt) {
+        case 2: return s.MaterialSatz.PtrBestandteile;
+        case 3: return s.GeraeteSatz.PtrBestandteile;
+        case 41: return s.ASatz.PtrBestandteile;
+        default: return s.ArtikelSatz.PtrHbSo;  // an article's chain "S" stands at the same place
+    }
 }
 
 }  // namespace zk::hours

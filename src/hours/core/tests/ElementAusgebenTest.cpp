@@ -1,7 +1,9 @@
 // The export of the price-element kinds, column by column: every column's
 // value and type, long texts with their line breaks turned into blanks,
-// surcharge indices and sums, the sub-row request and the equipment codes.
+// surcharge indices and sums, the sub-row request and the equipment codes;
+// the start of an element's component chain in each kind's record.
 #include <QList>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "hours/core/ElementZusatzfelder.h"
 #include "hours/core/ExImSatzRoutinen.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/ExImElemente.h"
 #include "testsupport/Fixture.h"
 
 namespace ElementAusgebenTestDetail {
@@ -129,6 +132,17 @@ TEST_F(ElementAusgebenTest, MaterialElementColumns) {
         s.ZusatzZeilen = false;
         gleich(aus(s, i), soll[i], i);
         EXPECT_EQ(s.ZusatzZeilen, i == 28) << "only the sub-row column asks for the calculation rows";
+    }
+}
+
+TEST_F(ElementAusgebenTest, TheComponentChainStartsAtByte101OfEveryKind) {
+    for (const int art : {1, 2, 3, 41}) {
+        ExImContrLogik s;
+        aufsetzen(s, art);
+        QByteArray satz(220, ' ');
+        qToLittleEndian<qint32>(0x01020300 + art, satz.data() + 101);
+        zk::office::ElementSetzen(s, satz);
+        EXPECT_EQ(listen_->BestandteilAnfang(s), 0x01020300 + art) << art;
     }
 }
 
