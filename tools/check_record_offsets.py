@@ -89,7 +89,6 @@ ALLOWED = {
 # finding fails, so the list only shrinks.
 PENDING = {
     'deliverynotes/core/DatentraegerKetten.cpp': 'the rate at 52 of a line of the data-carrier chains',
-    'hours/core/LVPositionen.cpp': 'the calculation block\'s number inside the unnamed bytes at 281 of a position',
 }
 
 SOURCE = re.compile(r'\.(h|cpp)$')

@@ -87,7 +87,9 @@ inline constexpr qint32 kLVAustauschSatzNr = 17;
     X(Feld257, 257, 4, I32)             /* chain "N": list text */               \
     X(Unbenannt261, 261, 16, Bytes)                                              \
     X(Feld277, 277, 4, I32)             /* chain: quantity calculation */        \
-    X(Unbenannt281, 281, 12, Bytes)                                              \
+    X(Unbenannt281, 281, 4, Bytes)                                               \
+    X(PtrRechenblock, 285, 4, I32)      /* block of the calculation in the .PK7 */ \
+    X(Unbenannt289, 289, 4, Bytes)                                               \
     X(Feld293, 293, 4, I32)             /* block of the bidder entries */        \
     X(Unbenannt297, 297, 52, Bytes)                                              \
     X(Feld349, 349, 4, I32)             /* chain: quantity-version table */      \

@@ -2,7 +2,8 @@
 // of the chains "s" (the summary table) and "b" (the billing table) in the
 // project's ".PLT", whose heads stand in record 8 of its ".PLV"; the lines of
 // the header tables and of the surcharge and equipment-factor tables of its
-// ".PK7", whose heads stand in record 4.
+// ".PK7", whose heads stand in record 4; and the payload of a position's
+// calculation block in the ".PK7".
 //
 // A line whose name is "-" is a rule line. The flags are -1 when set.
 #pragma once
@@ -101,6 +102,29 @@ struct LVZuschlagZeile {
 struct LVGeraetefaktorZeile {
     ZK_LVGERAETEFAKTORZEILE_FIELDS(ZK_RECORD_MEMBER)
     ZK_RECORD_DECLARE(LVGeraetefaktorZeile, 117, ZK_LVGERAETEFAKTORZEILE_FIELDS)
+};
+
+// The calculation block of a position (its `PtrRechenblock`) as the
+// 117-character payload of its ".PK7" block: the position's value and the
+// four price components of each of its two groups.
+// clang-format off
+#define ZK_LVRECHENBLOCKZEILE_FIELDS(X)                                             \
+    X(Unbenannt0, 0, 17, Bytes)                                                     \
+    X(Wert, 17, 8, F64)                 /* the position's value */                  \
+    X(Gruppe1Anteil1, 25, 8, F64)       /* group 1: price components 1 to 4 */      \
+    X(Gruppe1Anteil2, 33, 8, F64)                                                   \
+    X(Gruppe1Anteil3, 41, 8, F64)                                                   \
+    X(Gruppe1Anteil4, 49, 8, F64)                                                   \
+    X(Gruppe2Anteil1, 57, 8, F64)       /* group 2: price components 1 to 4 */      \
+    X(Gruppe2Anteil2, 65, 8, F64)                                                   \
+    X(Gruppe2Anteil3, 73, 8, F64)                                                   \
+    X(Gruppe2Anteil4, 81, 8, F64)                                                   \
+    X(Unbenannt89, 89, 28, Bytes)
+// clang-format on
+
+struct LVRechenblockZeile {
+    ZK_LVRECHENBLOCKZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(LVRechenblockZeile, 117, ZK_LVRECHENBLOCKZEILE_FIELDS)
 };
 
 // A 117-character line of the ".PK7" header tables as the office exchange's

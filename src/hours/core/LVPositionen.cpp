@@ -1,10 +1,10 @@
 #include "hours/core/LVPositionen.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include <QList>
-#include <QtEndian>
 
 #include "a2063/records/LVZusFelderCls.h"
 #include "base/core/AnsiCodec.h"
@@ -37,7 +37,6 @@ constexpr int kTextZeilen = 1000;
 constexpr int kRtfZeilen = 10000;
 constexpr int kKurztext = GLTyp::Field<GLTyp::LVPosSatz>("Kurztext").width;
 constexpr int kBitArt = 12, kBitJ = 16, kBitOhnePreis = 33;
-constexpr int kRechenblock = 4;  // the calculation block's number, bytes 285-288, in Unbenannt281
 
 const QString kOhneBesitzer(14, QLatin1Char(' '));
 
@@ -242,13 +241,11 @@ QVariant SummeAus(SatzUmfeld&, Satz& p) {
     return BIBModul01::Summe4(p.Anteil1, p.Anteil2, p.Anteil3, p.Anteil4);
 }
 
-// The calculation block of the position in the project's ".PK7": the Double
-// at 28 (`gruppe` 0) or the sum of the first price components of the first
+// The calculation block of the position in the project's ".PK7": its value
+// (`gruppe` 0) or the sum of the first price components of the first
 // (1) or second (2) group; 0 without a block.
 double Rechenblock(const Satz& p, int gruppe) {
-    const qint32 nr = p.Unbenannt281.size() >= kRechenblock + 4
-                          ? qFromLittleEndian<qint32>(p.Unbenannt281.constData() + kRechenblock)
-                          : 0;
+    const qint32 nr = p.PtrRechenblock;
     QString pfad = currentProject().gProjekt + QStringLiteral(".PK7");
     if (nr <= 1 || !Exist(pfad)) return 0.0;
     qint16 kanal = 0;
@@ -259,13 +256,16 @@ double Rechenblock(const Satz& p, int gruppe) {
         // A block of the ".PK7": the chain's fixed part and a table line, no owner key.
         QByteArray b(ChainFormat::BlockSize(0, GLTyp::LVKopfTabellenZeile::kSize), '\0');
         if (storage::GetRecord(kanal, nr, b).ok()) {
-            const auto d = [&b](int at) { return qFromLittleEndian<double>(b.constData() + at); };
+            const auto z = GLTyp::LVRechenblockZeile::fromBytes(b.mid(ChainFormat::kFixedSize));
             if (gruppe == 0) {
-                wert = d(28);
+                wert = z.Wert;
             } else {
                 const int n = std::clamp<int>(currentProject().gLVPreisAnteile, 1, 4);
-                const int ab = gruppe == 1 ? 36 : 68;
-                for (int i = 0; i < n; ++i) wert += d(ab + 8 * i);
+                const std::array<double, 4> anteile =
+                    gruppe == 1
+                        ? std::array{z.Gruppe1Anteil1, z.Gruppe1Anteil2, z.Gruppe1Anteil3, z.Gruppe1Anteil4}
+                        : std::array{z.Gruppe2Anteil1, z.Gruppe2Anteil2, z.Gruppe2Anteil3, z.Gruppe2Anteil4};
+                for (int i = 0; i < n; ++i) wert += anteile[size_t(i)];
             }
         }
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "a2063/records/LVZusFelderCls.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberSettings.h"
@@ -25,7 +26,6 @@
 #include "hours/core/ExImSatzRoutinen.h"
 #include "hours/core/LVArten.h"
 #include "hours/core/LVPositionen.h"
-#include "a2063/records/LVZusFelderCls.h"
 #include "hours/core/tests/LVTestSupport.h"
 #include "office/core/ExImContrLogik.h"
 #include "testsupport/Fixture.h"
@@ -302,7 +302,7 @@ TEST_F(LVPositionenTest, EveryExportedColumn) {
     p.Feld133 = 11, p.Feld157 = 14, p.Feld117 = 21, p.Feld125 = 22, p.Feld197 = 31, p.Feld205 = 32.5;
     zk::SetBit(p.Feld100, 12, true);
     zk::SetBit(p.Feld100, 16, true);
-    qToLittleEndian<qint32>(3, p.Unbenannt281.data() + 4);
+    p.PtrRechenblock = 3;
     p.Feld225 = schreiben(s, QStringLiteral("L"), QStringLiteral("Absatz eins\r\nAbsatz zwei  "));
     p.Feld257 = schreiben(s, QStringLiteral("N"), QStringLiteral("Liste"));
     p.Feld368 = schreiben(s, QStringLiteral("G"), QStringLiteral("Gewerk\r\nzwei"), p.PosNr);
@@ -364,7 +364,7 @@ TEST_F(LVPositionenTest, EveryExportedColumn) {
     // Without price components, with no block, with no chains.
     LVPosSatz ohne = p;
     zk::SetBit(ohne.Feld100, 33, true);
-    qToLittleEndian<qint32>(0, ohne.Unbenannt281.data() + 4);
+    ohne.PtrRechenblock = 0;
     ohne.Feld225 = ohne.Feld257 = ohne.Feld368 = 0;
     ohne.Feld63 = QStringLiteral(" ");
     const Fall ohneFaelle[] = {
@@ -385,7 +385,7 @@ TEST_F(LVPositionenTest, EveryExportedColumn) {
     for (int spalte : {36, 37}) EXPECT_EQ(aus(s, stufe, spalte), QVariant(QString())) << spalte;
     EXPECT_EQ(aus(s, stufe, 3), QVariant(QStringLiteral("LG")));
     // A block beyond the file gives 0.
-    qToLittleEndian<qint32>(99, stufe.Unbenannt281.data() + 4);
+    stufe.PtrRechenblock = 99;
     EXPECT_EQ(aus(s, stufe, 25), QVariant(0.0));
     EXPECT_FALSE(zk::hours::ExportLVRecord(s, p, s.FeldNamen.at(3).toUpper() + QLatin1Char(' ')).isValid());
 }
