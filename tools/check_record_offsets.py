@@ -88,7 +88,6 @@ ALLOWED = {
 # still to do (not as a failure), and an entry whose file no longer has a
 # finding fails, so the list only shrinks.
 PENDING = {
-    'deliverynotes/core/DatentraegerKetten.cpp': 'the rate at 52 of a line of the data-carrier chains',
 }
 
 SOURCE = re.compile(r'\.(h|cpp)$')

@@ -367,6 +367,21 @@ struct PosSatz {
 };
 using PosZeile = PosSatz;
 
+// One line of a position's calculation chains in the ".Z5F" (the quantity
+// calculation "m", the price calculation "p"), 149 characters: the formula
+// and its result.
+// clang-format off
+#define ZK_POSRECHENZEILE_FIELDS(X)                                                 \
+    X(Ansatz, 0, 52, Text)              /* the formula as entered */                \
+    X(Ergebnis, 52, 8, F64)             /* its result */                            \
+    X(Unbenannt60, 60, 89, Bytes)
+// clang-format on
+
+struct PosRechenZeile {
+    ZK_POSRECHENZEILE_FIELDS(ZK_RECORD_MEMBER)
+    ZK_RECORD_DECLARE(PosRechenZeile, 149, ZK_POSRECHENZEILE_FIELDS)
+};
+
 // The customer data of an invoice: the front of the one 149-character line
 // of its chain in the ".Z5F" (the rest of the line is 0 bytes).
 // clang-format off

@@ -11,8 +11,10 @@
 namespace zk::deliverynotes {
 
 namespace DatentraegerKettenDetail {
-constexpr qint16 kRechenBreite = 149;
-constexpr int kAnsatz = 52;
+using Zeile = GLTyp::PosRechenZeile;
+constexpr qint16 kRechenBreite = Zeile::kSize;
+constexpr GLTyp::FieldInfo kAnsatz = GLTyp::Field<Zeile>("Ansatz");
+constexpr GLTyp::FieldInfo kErgebnis = GLTyp::Field<Zeile>("Ergebnis");
 }  // namespace DatentraegerKettenDetail
 
 TraegerDateien::TraegerDateien(const QString& endung) {
@@ -84,7 +86,8 @@ bool RechnungLesen(TraegerDateien& d, qint32 start, const char* art, QList<Reche
         return false;
     for (int i = 1; i <= anzahl; ++i) {
         const QByteArray b = zk::ToAnsi(z.at(i)).leftJustified(D::kRechenBreite, '\0');
-        zeilen.append({zk::FromAnsi(b.left(D::kAnsatz)), zk::CVD(b.mid(D::kAnsatz, 8))});
+        zeilen.append({zk::FromAnsi(b.mid(D::kAnsatz.offset, D::kAnsatz.width)),
+                       zk::CVD(b.mid(D::kErgebnis.offset, D::kErgebnis.width))});
     }
     return true;
 }
@@ -95,8 +98,11 @@ bool RechnungSchreiben(TraegerDateien& d, const char* art, const QList<RechenZei
     if (zeilen.isEmpty()) return true;
     QStringList z{QString()};
     for (const RechenZeile& r : zeilen) {
-        QByteArray b = zk::ToAnsi(r.ansatz).left(D::kAnsatz).leftJustified(D::kAnsatz, ' ');
-        b += zk::MKD(r.ergebnis);
+        // The line ends after the result; the chain fills up the rest.
+        QByteArray b(D::kErgebnis.offset + D::kErgebnis.width, ' ');
+        b.replace(D::kAnsatz.offset, D::kAnsatz.width,
+                  zk::ToAnsi(r.ansatz).left(D::kAnsatz.width).leftJustified(D::kAnsatz.width, ' '));
+        b.replace(D::kErgebnis.offset, D::kErgebnis.width, zk::MKD(r.ergebnis));
         z << zk::FromAnsi(b);
     }
     QList<qint32> bloecke(z.size() + 1, 0);
