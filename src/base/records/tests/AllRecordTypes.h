@@ -121,6 +121,14 @@ inline std::vector<TypeCase> All() {
         Case<PrjVerKontSatz>("PrjVerKontSatz", 448, true),
         Case<LiefToRechSatz>("LiefToRechSatz", 127, false),
         Case<LiefToRechSummenSatz>("LiefToRechSummenSatz", 123, false),
+        Case<LVZusatzangebotAuswahl>("LVZusatzangebotAuswahl", 14, false),
+        Case<UmrechnungsPeriode>("UmrechnungsPeriode", 2, false),
+        Case<UmrechnungsSatzNummer>("UmrechnungsSatzNummer", 2, false),
+        Case<FormelWerteKopf>("FormelWerteKopf", 2, false),
+        Case<FormelWerteZeile>("FormelWerteZeile", 40, false),
+        Case<LVZusatzfeldZeile>("LVZusatzfeldZeile", 117, false),
+        Case<LVRechenblockZeile>("LVRechenblockZeile", 117, false),
+        Case<PosRechenZeile>("PosRechenZeile", 149, false),
     };
 }
 

@@ -222,6 +222,16 @@ TEST(RecordLayout, FieldsStandAtTheirOffsets) {
         {Satz170::kFields, "Satz170", "Datum", 83, 4, K::I32},
         {Satz180::kFields, "Satz180", "Schluessel", 0, 4, K::Text},
         {Satz190::kFields, "Satz190", "Schluessel", 0, 6, K::Text},
+        {LVPosSatz::kFields, "LVPosSatz", "PtrRechenblock", 285, 4, K::I32},
+        {BMSatzM::kFields, "BMSatzM", "PtrBestandteile", 101, 4, K::I32},
+        {BMSatzG::kFields, "BMSatzG", "PtrBestandteile", 101, 4, K::I32},
+        {BMSatzA::kFields, "BMSatzA", "PtrBestandteile", 101, 4, K::I32},
+        {LVZusatzangebotAuswahl::kFields, "LVZusatzangebotAuswahl", "ZANr", 0, 2, K::I16},
+        {LVZusatzfeldZeile::kFields, "LVZusatzfeldZeile", "Wert", 30, 60, K::Text},
+        {FormelWerteZeile::kFields, "FormelWerteZeile", "Spalte5", 32, 8, K::F64},
+        {LVRechenblockZeile::kFields, "LVRechenblockZeile", "Wert", 17, 8, K::F64},
+        {LVRechenblockZeile::kFields, "LVRechenblockZeile", "Gruppe2Anteil1", 57, 8, K::F64},
+        {PosRechenZeile::kFields, "PosRechenZeile", "Ergebnis", 52, 8, K::F64},
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(std::string(e.type) + "." + e.field);
