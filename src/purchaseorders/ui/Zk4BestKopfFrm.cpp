@@ -83,7 +83,8 @@ QLabel* Beschriftung(const QString& text, QWidget* parent) {
 
 }  // namespace Zk4BestKopfFrmDetail
 
-Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
+Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
+    : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext, parent) {
     setObjectName(QStringLiteral("Zk4BestKopfFrm"));
     setWindowTitle(QStringLiteral("Bestellungskopfdaten"));
     logik_ = std::make_unique<Zk4BestKopfLogik>();

@@ -30,11 +30,10 @@
 #include <QWidget>
 
 #include "documents/ui/KopfFensterKlassen.h"
-#include "documents/ui/KopfFensterRahmen.h"
-#include "documents/ui/Zk4LueckenSerachCls.h"
+#include "documents/ui/LueckenKopfRahmen.h"
 #include "purchaseorders/core/Zk4BestKopfLogik.h"
 
-class Zk4BestKopfFrm : public KopfFensterRahmen, public Zk4LueckenKopf {
+class Zk4BestKopfFrm : public LueckenKopfRahmen {
     Q_OBJECT
 public:
     explicit Zk4BestKopfFrm(QWidget* parent = nullptr);
@@ -43,25 +42,20 @@ public:
     // Opens the purchase-order and continuation files and builds what does not
     // depend on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    // The window's turn: the record is read and locked the first time and
-    // after the window's saves for F9 and "ID_ADR"; the blank walk takes its next step.
-    void Form_Activate() override;
     bool nurLesen() const;
     // The contact button comes back after the pick list only while the header may be edited.
     bool listenKnopfFrei() const override { return !nurLesen(); }
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);   // 1..3
+    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab) override;  // 1..3
     int aktuellerTab() const;
     void AdresseUebernehmen(int block, qint32 satzNr);
     void CSCmd_Click(int index);
     void ToolBarStatusSetzen();
     // The change mark of header text `k`.
     bool textGeaendert(int k) const { return TextGeaendert_[size_t(k)]; }
-
-    zk::richtext::RichTextControl* LueckenKopftext() override;
 
     // Controls (the given names; arrays by their index).
     QMenu* menBearbeiten = nullptr;
@@ -94,6 +88,10 @@ private:
     void tabReihenfolge();
 
     // The course (Zk4BestKopfFrmAblauf.cpp).
+    // The activation: the record is read and locked the first time and after
+    // the window's saves for F9 and "ID_ADR"; a fresh read starts on tab 1 in the title.
+    bool kopfLesen() override;
+    void aktiviert() override;
     Zk4BestKopfLogik::Gespeichert KopfSpeichern(Zk4BestKopfLogik::Anlass anlass);
     void maskeZeigen();
     void maskeLesen();

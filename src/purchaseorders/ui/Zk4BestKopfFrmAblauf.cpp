@@ -61,35 +61,28 @@ bool Zk4BestKopfFrm::Form_Load() {
     for (QWidget* p : SSPan) p->setEnabled(false);
     KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     zk::MainWindowService::current().QMggfWeg();
-    LueckenAnmelden(Zk4LueckenArt::Bestellung, false);
+    lueckenAnmelden(false);
     FormGeladen_ = true;
     return true;
 }
 
-zk::richtext::RichTextControl* Zk4BestKopfFrm::LueckenKopftext() {
-    TabWaehlen(BestKopfRegeln::kTabKopftext);
-    return Txt1[0];
+bool Zk4BestKopfFrm::kopfLesen() {
+    BestKopfWerte werte;
+    return gelesen(logik_->aktivieren(werte), [&] {
+        werte_ = werte;
+        maskeZeigen();
+        nurLesenZeigen();
+        geladen_ = true;
+        // A fresh load starts on tab 1 in the title.
+        TabWaehlen(BestKopfRegeln::kTabKopfdaten);
+        BIBModul01::SetFocusSafe(Im[1]);
+        BIBModul01::SetFocusSafe(Im[0]);
+    });
 }
 
-void Zk4BestKopfFrm::Form_Activate() {
-    if (!aktivierungBeginnen()) return;
-    BestKopfWerte werte;
-    // Nothing to edit: the window goes without saving (the user was told why).
-    if (!gelesen(logik_->aktivieren(werte), [&] {
-            werte_ = werte;
-            maskeZeigen();
-            nurLesenZeigen();
-            geladen_ = true;
-            // A fresh load starts on tab 1 in the title.
-            TabWaehlen(BestKopfRegeln::kTabKopfdaten);
-            BIBModul01::SetFocusSafe(Im[1]);
-            BIBModul01::SetFocusSafe(Im[0]);
-        }))
-        return;
+void Zk4BestKopfFrm::aktiviert() {
     pCurrSaNr = logik_->pCurrSaNr;
     ToolBarStatusSetzen();
-    // The blank walk takes its step at every turn.
-    LueckenAnmelden(Zk4LueckenArt::Bestellung, true);
 }
 
 // ---- The values in and out --------------------------------------------------------

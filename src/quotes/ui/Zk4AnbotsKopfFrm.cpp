@@ -95,7 +95,8 @@ bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 
 }  // namespace Zk4AnbotsKopfFrmDetail
 
-Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
+Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
+    : LueckenKopfRahmen(Zk4LueckenArt::Anbot, AnbotsKopfRegeln::kTabKopftext, parent) {
     setObjectName(QStringLiteral("Zk4AnbotsKopfFrm"));
     setWindowTitle(QStringLiteral("Anbotskopfdaten"));
     logik_ = std::make_unique<AnbotsKopfLogik>();

@@ -28,11 +28,10 @@
 #include <QWidget>
 
 #include "documents/ui/KopfFensterKlassen.h"
-#include "documents/ui/KopfFensterRahmen.h"
-#include "documents/ui/Zk4LueckenSerachCls.h"
+#include "documents/ui/LueckenKopfRahmen.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 
-class Zk4AnbotsKopfFrm : public KopfFensterRahmen, public Zk4LueckenKopf {
+class Zk4AnbotsKopfFrm : public LueckenKopfRahmen {
     Q_OBJECT
 public:
     explicit Zk4AnbotsKopfFrm(QWidget* parent = nullptr);
@@ -43,10 +42,6 @@ public:
     // Opens the quote and continuation files and builds what does not depend
     // on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    // The activation of the window: the record is read and locked the first
-    // time and after this window's own saves, tab 1 is selected, the title
-    // gets the focus and the blank walk takes its next step.
-    void Form_Activate() override;
     // True when the lock was refused and the window shows the quote read-only.
     bool nurLesen() const;
     // The contact button comes back after the pick list only while the header may be edited.
@@ -58,7 +53,7 @@ public:
     void Cmd_Click(int index);
     // Selects tab `tab` (1..3) as a click would: the text of the tab left is
     // kept, the new tab's text shown.
-    void TabWaehlen(int tab);
+    void TabWaehlen(int tab) override;
     int aktuellerTab() const;
     // The address of record `satzNr` of the address register into the customer boxes.
     void AdresseUebernehmen(qint32 satzNr);
@@ -68,9 +63,6 @@ public:
     void BefehleFreigeben();
     // The calendar export ("&Export Outlook").
     void cmdExpOutlook_Click();
-
-    // The blank walk: the head-text tab selected, its control.
-    zk::richtext::RichTextControl* LueckenKopftext() override;
 
     // Controls (the given names; arrays by their index).
     QMenu* menBAMenue = nullptr;
@@ -103,6 +95,10 @@ private:
     void leisteSetzen(const QString& zustand);
 
     // The record and the texts (Zk4AnbotsKopfFrmAblauf.cpp).
+    // The activation: the record is read and locked the first time and after
+    // this window's own saves; then tab 1 is selected and the title gets the focus.
+    bool kopfLesen() override;
+    void aktiviert() override;
     // The save step: the controls into the header, written by the logic.
     AnbotsKopfLogik::Gespeichert KopfSpeichern(AnbotsKopfLogik::Anlass anlass);
     // The window is the active child window of the main window (or, alone, the active window).

@@ -67,7 +67,7 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
     for (int i : {25, 26}) L[size_t(i)]->setVisible(intern);
     for (int i : {21, 22}) Im[size_t(i)]->setVisible(intern);
     zk::MainWindowService::current().QMggfWeg();
-    LueckenAnmelden(Zk4LueckenArt::Anbot, false);
+    lueckenAnmelden(false);
     FormGeladen_ = true;
     // The toolbar starts with the states of no particular focus.
     std::vector<zk::grid::ToolbarZeile> leer;
@@ -77,33 +77,25 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
     return true;
 }
 
-zk::richtext::RichTextControl* Zk4AnbotsKopfFrm::LueckenKopftext() {
-    TabWaehlen(AnbotsKopfRegeln::kTabKopftext);
-    return Txt1[0];
+bool Zk4AnbotsKopfFrm::kopfLesen() {
+    AnbotsKopfWerte werte;
+    return gelesen(logik_->aktivieren(werte), [&] {
+        zeigt_ = true;
+        for (bool& g : TxtGeaendert_) g = false;
+        textGeladen_ = {};
+        werte_ = werte;
+        maskeZeigen();
+        nurLesenZeigen();
+        zeigt_ = false;
+    });
 }
 
-void Zk4AnbotsKopfFrm::Form_Activate() {
-    if (!aktivierungBeginnen()) return;
-    AnbotsKopfWerte werte;
-    // Nothing to edit: the window goes without saving (the user was told why).
-    if (!gelesen(logik_->aktivieren(werte), [&] {
-            zeigt_ = true;
-            for (bool& g : TxtGeaendert_) g = false;
-            textGeladen_ = {};
-            werte_ = werte;
-            maskeZeigen();
-            nurLesenZeigen();
-            zeigt_ = false;
-        }))
-        return;
+void Zk4AnbotsKopfFrm::aktiviert() {
     pCurrSaNr = logik_->pCurrSaNr;
     TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
     BIBModul01::SetFocusSafe(Im[1]);
     BIBModul01::SetFocusSafe(Im[0]);
     BefehleFreigeben();
-    // The walk through the blanks goes on: in the step after the list opened
-    // this window it selects the head text and its first blank.
-    LueckenAnmelden(Zk4LueckenArt::Anbot, true);
 }
 
 bool Zk4AnbotsKopfFrm::istAktiv() const {

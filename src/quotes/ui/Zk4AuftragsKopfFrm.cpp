@@ -74,7 +74,8 @@ bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
 
 }  // namespace Zk4AuftragsKopfFrmDetail
 
-Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
+Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
+    : LueckenKopfRahmen(Zk4LueckenArt::Auftrag, AnbotsKopfRegeln::kTabKopftext, parent) {
     setObjectName(QStringLiteral("Zk4AuftragsKopfFrm"));
     setWindowTitle(QStringLiteral("Auftragskopfdaten"));
     logik_ = std::make_unique<AuftragsKopfLogik>();

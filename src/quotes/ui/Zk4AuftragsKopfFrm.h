@@ -29,11 +29,10 @@
 #include <QWidget>
 
 #include "documents/ui/KopfFensterKlassen.h"
-#include "documents/ui/KopfFensterRahmen.h"
-#include "documents/ui/Zk4LueckenSerachCls.h"
+#include "documents/ui/LueckenKopfRahmen.h"
 #include "quotes/core/AuftragsKopfLogik.h"
 
-class Zk4AuftragsKopfFrm : public KopfFensterRahmen, public Zk4LueckenKopf {
+class Zk4AuftragsKopfFrm : public LueckenKopfRahmen {
     Q_OBJECT
     Q_PROPERTY(bool StatusChanged READ StatusChanged)
 public:
@@ -43,9 +42,6 @@ public:
     // Opens the order and continuation files and builds what does not depend
     // on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    // The window's turn: the record is read and locked the first time and
-    // after the position editor, and the blank walk takes its next step.
-    void Form_Activate() override;
     bool nurLesen() const;
     // The contact button comes back after the pick list only while the header may be edited.
     bool listenKnopfFrei() const override { return !nurLesen(); }
@@ -54,16 +50,14 @@ public:
     AuftragsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);   // 1..3
+    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab) override;  // 1..3
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr);
     void CSCmd_Click(int index);
     // The VAT-number check (a click on "Uid.Nr.").
     void LL2_Click();
     void BefehleFreigeben();
-
-    zk::richtext::RichTextControl* LueckenKopftext() override;
 
     // Controls (the given names; arrays by their index).
     QMenu* menBearbeiten = nullptr;
@@ -92,6 +86,9 @@ private:
     void tabReihenfolge();
 
     // The course (Zk4AuftragsKopfFrmAblauf.cpp).
+    // The activation: the record is read and locked the first time and after the position editor.
+    bool kopfLesen() override;
+    void aktiviert() override;
     AuftragsKopfLogik::Gespeichert KopfSpeichern(AuftragsKopfLogik::Anlass anlass);
     void maskeZeigen();
     void maskeLesen();

@@ -49,33 +49,25 @@ bool Zk4AuftragsKopfFrm::Form_Load() {
     for (auto* t : Txt1) t->setEnabled(false);
     KopfFensterTeile::KundenuebersichtBeachten(*ToBa);
     zk::MainWindowService::current().QMggfWeg();
-    LueckenAnmelden(Zk4LueckenArt::Auftrag, false);
+    lueckenAnmelden(false);
     FormGeladen_ = true;
     SSTab->setCurrentIndex(0);
     SSTab_Click(AnbotsKopfRegeln::kTabKopfdaten);
     return true;
 }
 
-zk::richtext::RichTextControl* Zk4AuftragsKopfFrm::LueckenKopftext() {
-    TabWaehlen(AnbotsKopfRegeln::kTabKopftext);
-    return Txt1[0];
+bool Zk4AuftragsKopfFrm::kopfLesen() {
+    AuftragsKopfWerte werte;
+    return gelesen(logik_->aktivieren(werte), [&] {
+        werte_ = werte;
+        maskeZeigen();
+        nurLesenZeigen();
+    });
 }
 
-void Zk4AuftragsKopfFrm::Form_Activate() {
-    if (!aktivierungBeginnen()) return;
-    AuftragsKopfWerte werte;
-    // Nothing to edit: the window goes without saving (the user was told why).
-    if (!gelesen(logik_->aktivieren(werte), [&] {
-            werte_ = werte;
-            maskeZeigen();
-            nurLesenZeigen();
-        }))
-        return;
+void Zk4AuftragsKopfFrm::aktiviert() {
     pCurrSaNr = logik_->pCurrSaNr;
     BefehleFreigeben();
-    // The walk through the blanks goes on (on the header as loaded): in the
-    // step after the list opened this window it selects the head text and its first blank.
-    LueckenAnmelden(Zk4LueckenArt::Auftrag, true);
 }
 
 // ---- The values in and out --------------------------------------------------------

@@ -1,0 +1,25 @@
+// The activation of the header windows in the blank walk.
+#include "documents/ui/LueckenKopfRahmen.h"
+
+#include "richtext/ui/RichTextControl.h"
+
+LueckenKopfRahmen::LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, QWidget* parent)
+    : KopfFensterRahmen(parent), art_(art), kopftextReiter_(kopftextReiter) {}
+
+LueckenKopfRahmen::~LueckenKopfRahmen() = default;
+
+void LueckenKopfRahmen::Form_Activate() {
+    if (!aktivierungBeginnen()) return;
+    if (!kopfLesen()) return;
+    aktiviert();
+    // The walk through the blanks goes on (on the header as read): in the
+    // step after the list opened this window it selects the head text and
+    // its first blank.
+    lueckenAnmelden(true);
+}
+
+zk::richtext::RichTextControl* LueckenKopfRahmen::LueckenKopftext() {
+    TabWaehlen(kopftextReiter_);
+    const std::span<zk::richtext::RichTextControl* const> t = texte();
+    return t.empty() ? nullptr : t[0];
+}

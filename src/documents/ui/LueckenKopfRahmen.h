@@ -1,0 +1,44 @@
+// The frame of the header windows that take part in the blank walk (the
+// quote, order and purchase-order header windows): the course of their
+// activation and their part in the walk.
+//
+// An activation starts as the frame's (aktivierungBeginnen()), reads the
+// record (kopfLesen(), the window's own read with its values), lets the
+// window take its turn (aktiviert()) and ends with the walk's next step. The
+// walk's head text is the first of the window's texts, shown on its tab
+// `kopftextReiter` (TabWaehlen()).
+#pragma once
+
+#include "documents/ui/KopfFensterRahmen.h"
+#include "documents/ui/Zk4LueckenSerachCls.h"
+
+class LueckenKopfRahmen : public KopfFensterRahmen, public Zk4LueckenKopf {
+    Q_OBJECT
+public:
+    // A header window of the walk's kind `art`, its head text on tab `kopftextReiter`.
+    LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, QWidget* parent = nullptr);
+    ~LueckenKopfRahmen() override;
+
+    // The window's turn: the record is read (kopfLesen()); where there is
+    // something to edit the window takes its turn (aktiviert()) and the
+    // blank walk its next step.
+    void Form_Activate() final;
+    // Selects tab `tab` as a click would.
+    virtual void TabWaehlen(int tab) = 0;
+    // The blank walk: the head-text tab selected, its control.
+    zk::richtext::RichTextControl* LueckenKopftext() final;
+
+protected:
+    // The activation's read of the record into the controls: false when
+    // there is nothing to edit (the window goes without saving, the user
+    // was told why).
+    virtual bool kopfLesen() = 0;
+    // The rest of the window's turn once the record was read (or left as it was).
+    virtual void aktiviert() = 0;
+    // Takes part in the walk as the window of its kind; with `schritt` the walk takes its next step.
+    void lueckenAnmelden(bool schritt) { LueckenAnmelden(art_, schritt); }
+
+private:
+    const Zk4LueckenArt art_;
+    const int kopftextReiter_;
+};
