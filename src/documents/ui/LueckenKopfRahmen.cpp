@@ -3,8 +3,12 @@
 
 #include "richtext/ui/RichTextControl.h"
 
-LueckenKopfRahmen::LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, QWidget* parent)
-    : KopfFensterRahmen(parent), art_(art), kopftextReiter_(kopftextReiter) {}
+LueckenKopfRahmen::LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, const QString& name,
+                                     const QString& titel, QWidget* parent)
+    : KopfFensterRahmen(parent), art_(art), kopftextReiter_(kopftextReiter) {
+    setObjectName(name);
+    setWindowTitle(titel);
+}
 
 LueckenKopfRahmen::~LueckenKopfRahmen() = default;
 

@@ -15,8 +15,10 @@
 class LueckenKopfRahmen : public KopfFensterRahmen, public Zk4LueckenKopf {
     Q_OBJECT
 public:
-    // A header window of the walk's kind `art`, its head text on tab `kopftextReiter`.
-    LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, QWidget* parent = nullptr);
+    // A header window of the walk's kind `art`, its head text on tab
+    // `kopftextReiter`, with object name `name` and title `titel`.
+    LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, const QString& name, const QString& titel,
+                      QWidget* parent = nullptr);
     ~LueckenKopfRahmen() override;
 
     // The window's turn: the record is read (kopfLesen()); where there is

@@ -84,9 +84,8 @@ QLabel* Beschriftung(const QString& text, QWidget* parent) {
 }  // namespace Zk4BestKopfFrmDetail
 
 Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext, parent) {
-    setObjectName(QStringLiteral("Zk4BestKopfFrm"));
-    setWindowTitle(QStringLiteral("Bestellungskopfdaten"));
+    : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext,
+                        QStringLiteral("Zk4BestKopfFrm"), QStringLiteral("Bestellungskopfdaten"), parent) {
     logik_ = std::make_unique<Zk4BestKopfLogik>();
     aufbauen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};

@@ -29,6 +29,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
+#include "quotes/ui/AnbotAuftragFeldboxen.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
@@ -44,36 +45,14 @@
 
 namespace Zk4AnbotsKopfFrmDetail {
 
-// An input box of the header: its record field (empty for none), the most
-// characters it takes and its input code.
-using Feld = KopfFensterTeile::FeldZeile;
-// By box index 0..22; the dates carry their input pattern, the numbers their format.
-constexpr Feld kFelder[23] = {
-    {"Tit", 40, "a"},
-    {"Zei", 10, "a"},
-    {"AOrt", 15, "a"},
-    {"", 10, "d"},
-    {"KdNr", 10, "M"},
-    {"Adr1", 40, "a"},
-    {"Adr2", 40, "a"},
-    {"Adr3", 40, "a"},
-    {"Str", 40, "a"},
-    {"Plz", 7, "A"},
-    {"Ort1", 40, "a"},
-    {"Ort2", 40, "a"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"BauVorh", 10, "M"},
-    {"", 10, "d"},
-    {"Adr4", 40, "a"},
-    {"LandID", 2, "M"},
-    {"FWaeh", 3, "A"},
-    // The factor shows five decimals ("1,00000"): the box takes what it shows.
-    {"", 10, "#,0.00000;;\\ \\"},
-    {"ZusNr", 10, "a"},
-    {"", 10, "d"},
-};
+using L = AnbotsKopfLogik;
+// The input boxes by index 0..22: the quote's own are the approval and reminder boxes.
+constexpr auto kFelder =
+    AnbotAuftragFeldboxen::Zeilen<L, 23>(L::ImNam3, std::array<AnbotAuftragFeldboxen::Eigene, 3>{{
+                                                        {L::ImEriDat, {"", 10, "d"}},
+                                                        {L::ImFreigVon, {"ZusNr", 10, "a"}},
+                                                        {L::ImFreigAm, {"", 10, "d"}},
+                                                    }});
 
 // The labels: the captions of the fields, and the value labels 2, 18, 21, 22.
 constexpr const char* kLabels[27] = {"Nummer",    "Titel",
@@ -96,9 +75,8 @@ bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 }  // namespace Zk4AnbotsKopfFrmDetail
 
 Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Anbot, AnbotsKopfRegeln::kTabKopftext, parent) {
-    setObjectName(QStringLiteral("Zk4AnbotsKopfFrm"));
-    setWindowTitle(QStringLiteral("Anbotskopfdaten"));
+    : LueckenKopfRahmen(Zk4LueckenArt::Anbot, AnbotsKopfRegeln::kTabKopftext,
+                        QStringLiteral("Zk4AnbotsKopfFrm"), QStringLiteral("Anbotskopfdaten"), parent) {
     logik_ = std::make_unique<AnbotsKopfLogik>();
     aufbauen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};

@@ -26,6 +26,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
 #include "quotes/core/AuftragsKopfRegeln.h"
+#include "quotes/ui/AnbotAuftragFeldboxen.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -35,33 +36,10 @@
 
 namespace Zk4AuftragsKopfFrmDetail {
 
-// An input box of the header: its record field, the most characters it takes and its input code.
-using Feld = KopfFensterTeile::FeldZeile;
-// By box index 0..20.
-constexpr Feld kFelder[21] = {
-    {"Tit", 40, "a"},
-    {"BauVorh", 10, "M"},
-    {"Zei", 10, "a"},
-    {"AOrt", 15, "a"},
-    {"", 10, "d"},
-    {"KdNr", 10, "M"},
-    {"UIDNr", 14, "M"},
-    {"Adr1", 40, "a"},
-    {"Adr2", 40, "a"},
-    {"Adr3", 40, "a"},
-    {"Adr4", 40, "a"},
-    {"Str", 40, "a"},
-    {"Plz", 7, "A"},
-    {"Ort1", 40, "a"},
-    {"Ort2", 40, "a"},
-    {"LandID", 2, "M"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"FWaeh", 3, "A"},
-    // The factor shows five decimals ("1,00000"): the box takes what it shows.
-    {"", 10, "#,0.00000;;\\ \\"},
-};
+using L = AuftragsKopfLogik;
+// The input boxes by index 0..20: the order's own is the VAT number.
+constexpr auto kFelder = AnbotAuftragFeldboxen::Zeilen<L, 21>(
+    L::ImAdr4, std::array<AnbotAuftragFeldboxen::Eigene, 1>{{{L::ImUIDNr, {"UIDNr", 14, "M"}}}});
 
 // The captions of the labels; 1, 4, 15 and 22 show values.
 constexpr const char* kLabels[23] = {
@@ -75,9 +53,8 @@ bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
 }  // namespace Zk4AuftragsKopfFrmDetail
 
 Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Auftrag, AnbotsKopfRegeln::kTabKopftext, parent) {
-    setObjectName(QStringLiteral("Zk4AuftragsKopfFrm"));
-    setWindowTitle(QStringLiteral("Auftragskopfdaten"));
+    : LueckenKopfRahmen(Zk4LueckenArt::Auftrag, AnbotsKopfRegeln::kTabKopftext,
+                        QStringLiteral("Zk4AuftragsKopfFrm"), QStringLiteral("Auftragskopfdaten"), parent) {
     logik_ = std::make_unique<AuftragsKopfLogik>();
     aufbauen();
     PfeilListen_ = {Cmb1[0], Cmb1[2], Cmb1[3]};

@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 #include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
@@ -24,9 +27,25 @@
 #include "shell/hooks/ShellCommands.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace AnbotsKopfFensterTest {
+
+// The input boxes as the window built them, by index, each "field limit
+// code" (the record field it is bound to without its record's name, none
+// for a formatted value; the most characters it takes; its input code),
+// joined by "|".
+template <std::size_t N>
+QString Boxen(const std::array<zk::MaskedLineEdit*, N>& im) {
+    QStringList boxen;
+    for (const zk::MaskedLineEdit* box : im)
+        boxen << QStringLiteral("%1 %2 %3")
+                     .arg(box->property(zk::kFeldBindung).toString().section(QLatin1Char('.'), 1))
+                     .arg(box->maxLength())
+                     .arg(box->tag());
+    return boxen.join(QLatin1Char('|'));
+}
 
 // Stands in for an opener of the dialog registry: keeps what it was handed
 // and counts its calls.

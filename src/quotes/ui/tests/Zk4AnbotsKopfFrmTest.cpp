@@ -417,4 +417,17 @@ TEST_F(KopfFenster, AWrongDateIsRefusedByTheDateBoxAndAnEmptyOneStoresNoDay) {
     EXPECT_EQ(k.EriDat, zk::EDate2Num(QStringLiteral("01.04.2026")));
 }
 
+TEST_F(KopfFenster, EachBoxIsBoundToItsFieldWithItsLimitAndCode) {
+    Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    // By index: the boxes shared with the order's window, and the quote's own reminder
+    // date and approval (by, on).
+    const QString erwartet = QStringLiteral(
+        "Tit 40 a|Zei 10 a|AOrt 15 a| 10 d|KdNr 10 M|Adr1 40 a|Adr2 40 a|Adr3 40 a|"
+        "Str 40 a|Plz 7 A|Ort1 40 a|Ort2 40 a| 10 #,0.00;;\\ \\| 10 #,0.00;;\\ \\|"
+        " 10 #,0.00;;\\ \\|BauVorh 10 M| 10 d|Adr4 40 a|LandID 2 M|FWaeh 3 A|"
+        " 10 #,0.00000;;\\ \\|ZusNr 10 a| 10 d");
+    EXPECT_EQ(AnbotsKopfFensterTest::Boxen(frm->Im), erwartet);
+}
+
 }  // namespace Zk4AnbotsKopfFrmTestDetail

@@ -365,4 +365,16 @@ TEST_F(AuftragsKopfFenster, EscOnTheNotesGoesBackToTheFirstTabAndOnTheHeadTextCl
     EXPECT_EQ(T(auftrag(kSatz0020).Tit), QStringLiteral("Mit Esc")) << "closing with Esc saves";
 }
 
+TEST_F(AuftragsKopfFenster, EachBoxIsBoundToItsFieldWithItsLimitAndCode) {
+    Zk4AuftragsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    // By index: the boxes shared with the quote's window, and the order's own VAT number.
+    const QString erwartet = QStringLiteral(
+        "Tit 40 a|BauVorh 10 M|Zei 10 a|AOrt 15 a| 10 d|KdNr 10 M|UIDNr 14 M|Adr1 40 a|"
+        "Adr2 40 a|Adr3 40 a|Adr4 40 a|Str 40 a|Plz 7 A|Ort1 40 a|"
+        "Ort2 40 a|LandID 2 M| 10 #,0.00;;\\ \\| 10 #,0.00;;\\ \\| 10 #,0.00;;\\ \\|"
+        "FWaeh 3 A| 10 #,0.00000;;\\ \\");
+    EXPECT_EQ(AnbotsKopfFensterTest::Boxen(frm->Im), erwartet);
+}
+
 }  // namespace Zk4AuftragsKopfFrmTestDetail
