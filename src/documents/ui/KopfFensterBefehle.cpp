@@ -1,18 +1,23 @@
 #include "documents/ui/KopfFensterBefehle.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QObject>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
+#include "addresses/ui/AdressFenster.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/QuickPak.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "pricelist/core/WaehrungPruefen.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/MaskedLineEdit.h"
 
 namespace KopfFensterBefehle {
 
@@ -60,6 +65,38 @@ void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch
     if (erstellt) erstellt();
     editor->setProperty("StartMatch", startMatch);
     QMetaObject::invokeMethod(editor.get(), "Form_Open");
+}
+
+bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g) {
+    using G = zk::KopfLogikBasis::Gespeichert;
+    return g == G::Ja || g == G::NurLesen;
+}
+
+void PositionenNachSpeichern(QWidget& fenster, zk::KopfLogikBasis::Gespeichert g, std::span<bool> geaendert,
+                             qint16 art, qint32 satzNr, bool& neuLaden) {
+    if (!NachSpeichernWeiter(g)) return;
+    std::fill(geaendert.begin(), geaendert.end(), false);
+    PositionenOeffnen(fenster, art, satzNr, [&neuLaden] { neuLaden = true; });
+}
+
+void AdressenNachSpeichern(std::unique_ptr<QObject>& editor, zk::KopfLogikBasis::Gespeichert g,
+                           std::span<bool> geaendert, const QString& startMatch) {
+    if (!NachSpeichernWeiter(g)) return;
+    if (g == zk::KopfLogikBasis::Gespeichert::Ja) std::fill(geaendert.begin(), geaendert.end(), false);
+    AdressenOeffnen(editor, startMatch);
+}
+
+bool AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName,
+                   const std::function<void(qint32)>& uebernehmen) {
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
+    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return false;
+    if (bauvorhabenName) {
+        box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
+        bauvorhabenName->setText(zk::QPRTrim(wahl.pAdrName));
+    } else {
+        uebernehmen(wahl.pAdrSaNr);
+    }
+    return true;
 }
 
 }  // namespace KopfFensterBefehle

@@ -1,8 +1,9 @@
 // The commands every header window with positions runs alike: the toolbar's
 // states with the commands whose window is not there switched off, the
 // position editor opened on the document (F9), and the address editor opened
-// at the customer's match code. What a kind does before and after (its save
-// step, its tabs) stays with its window.
+// at the customer's match code, each after the window's save in between, and
+// the address search of a customer or building-project box. What a kind does
+// before and after (its save step, its tabs) stays with its window.
 #pragma once
 
 #include <QString>
@@ -12,10 +13,18 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
+
+#include "documents/core/KopfLogikBasis.h"
 
 class QAction;
+class QLabel;
 class QObject;
 class QWidget;
+
+namespace zk {
+class MaskedLineEdit;
+}
 
 namespace zk::grid {
 class ToolbarUI;
@@ -64,5 +73,31 @@ void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr,
 // before it opens.
 void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch,
                      const std::function<void()>& erstellt = {});
+
+// Whether the window goes on to the editor its save in between (F9,
+// "ID_ADR") came before: where the header was written or is only read; else
+// the document is gone, taken by another user or not written, and the
+// window stays (the user was told).
+bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g);
+
+// F9 after the window's save in between came to `g`: where it goes on, the
+// texts count as unchanged (`geaendert` cleared) and the position editor
+// opens for document `satzNr` of kind `art`; once it is made, `neuLaden`
+// is set, so the window's activation after the editor reads the header anew.
+void PositionenNachSpeichern(QWidget& fenster, zk::KopfLogikBasis::Gespeichert g, std::span<bool> geaendert,
+                             qint16 art, qint32 satzNr, bool& neuLaden);
+
+// "ID_ADR" after the window's save in between came to `g`: where it goes on,
+// the texts written count as unchanged (`geaendert` cleared where the header
+// was written) and the address editor opens at `startMatch` into `editor`.
+void AdressenNachSpeichern(std::unique_ptr<QObject>& editor, zk::KopfLogikBasis::Gespeichert g,
+                           std::span<bool> geaendert, const QString& startMatch);
+
+// The address search of F2 or F3 (`taste`) from the match code `box` holds.
+// Of a chosen address, a building project (`bauvorhabenName` given) puts
+// its match code into `box` and its name into that label; a customer goes
+// to `uebernehmen` by its record number. False when none was chosen.
+bool AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName,
+                   const std::function<void(qint32)>& uebernehmen);
 
 }  // namespace KopfFensterBefehle

@@ -16,7 +16,6 @@
 
 #include <vector>
 
-#include "addresses/ui/AdressFenster.h"
 #include "base/core/QuickPak.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/ui/KopfFensterBefehle.h"
@@ -86,15 +85,9 @@ void Zk4RechKopfFrm::adresseSuchen(int taste, RechnungsKopfRegeln::Suche ziel) {
     using L = RechnungsKopfLogik;
     using S = RechnungsKopfRegeln::Suche;
     const int im = ziel == S::Bauvorhaben ? L::ImBauVorh : ziel == S::Lieferung ? L::ImLKdNr : L::ImKdNr;
-    zk::MaskedLineEdit& box = *Im[size_t(im)];
-    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
-    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return;
-    if (ziel == S::Bauvorhaben) {
-        box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
-        LBauVorh->setText(zk::QPRTrim(wahl.pAdrName));
-    } else {
-        AdresseUebernehmen(wahl.pAdrSaNr, ziel == S::Lieferung);
-    }
+    (void)KopfFensterBefehle::AdresseSuchen(
+        taste, *Im[size_t(im)], ziel == S::Bauvorhaben ? LBauVorh : nullptr,
+        [this, ziel](qint32 satzNr) { AdresseUebernehmen(satzNr, ziel == S::Lieferung); });
 }
 
 void Zk4RechKopfFrm::AdresseUebernehmen(qint32 satzNr, bool lieferadresse) {
@@ -164,18 +157,15 @@ void Zk4RechKopfFrm::Zahlungen_Click() {
 
 void Zk4RechKopfFrm::positionen() {
     const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
-    if (g != RechnungsKopfLogik::Gespeichert::Ja && g != RechnungsKopfLogik::Gespeichert::NurLesen) return;
-    TxtGeaendert_ = {};
-    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Rechnung, pCurrSaNr,
-                                          [this] { logik_->KopfNeuLaden = true; });
+    KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Rechnung,
+                                                pCurrSaNr, logik_->KopfNeuLaden);
 }
 
 void Zk4RechKopfFrm::adressverwaltung() {
     if (!KopfFensterBefehle::AdressenDa()) return;
     const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
-    if (g != RechnungsKopfLogik::Gespeichert::Ja && g != RechnungsKopfLogik::Gespeichert::NurLesen) return;
-    if (g == RechnungsKopfLogik::Gespeichert::Ja) TxtGeaendert_ = {};
-    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[RechnungsKopfLogik::ImKdNr]->boxText());
+    KopfFensterBefehle::AdressenNachSpeichern(adressverwaltung_, g, TxtGeaendert_,
+                                              Im[RechnungsKopfLogik::ImKdNr]->boxText());
 }
 
 void Zk4RechKopfFrm::rechtschreibung(int k) {

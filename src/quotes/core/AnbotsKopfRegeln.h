@@ -21,6 +21,10 @@ namespace AnbotsKopfRegeln {
 inline constexpr int kTabKopfdaten = 1;
 inline constexpr int kTabKopftext = 2;
 inline constexpr int kTabNotizen = 3;
+// The text on tab `tab`: 0 the head text, 1 the notes; -1 for the header fields.
+inline constexpr int TextVonTab(int tab) {
+    return tab == kTabKopftext || tab == kTabNotizen ? tab - kTabKopftext : -1;
+}
 
 // The entries of the price-kind, rounding (KopfRegeln.h) and status lists;
 // the list position is the stored value.

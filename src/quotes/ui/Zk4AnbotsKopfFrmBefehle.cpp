@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "addresses/core/ADRV3Cls.h"
-#include "addresses/ui/AdressFenster.h"
 #include "addresses/ui/TextControlHelpers.h"
 #include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
@@ -91,9 +90,7 @@ void Zk4AnbotsKopfFrm::suchen(int taste, QWidget* fokus) {
 }
 
 void Zk4AnbotsKopfFrm::rechtschreibungWerkzeug() {
-    const int tab = aktuellerTab();
-    if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen)
-        rechtschreibung(tab - 2);
+    if (const int k = AnbotsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
 }
 
 void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
@@ -103,15 +100,11 @@ void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
 
 void Zk4AnbotsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
     zk::MaskedLineEdit& box = *Im[bauvorhaben ? AnbotsKopfLogik::ImBauVorh : AnbotsKopfLogik::ImKdNr];
-    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
-    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return;
-    if (bauvorhaben) {
-        box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
+    // A building project taken counts as the one the box left with.
+    if (KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[18] : nullptr,
+                                          [this](qint32 satzNr) { AdresseUebernehmen(satzNr); }) &&
+        bauvorhaben)
         BauVorhAlt_ = box.boxText();
-        L[18]->setText(zk::QPRTrim(wahl.pAdrName));
-    } else {
-        AdresseUebernehmen(wahl.pAdrSaNr);
-    }
 }
 
 void Zk4AnbotsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
@@ -122,10 +115,10 @@ void Zk4AnbotsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
 void Zk4AnbotsKopfFrm::datumSuchen(zk::MaskedLineEdit& box) { KopfFensterTeile::DatumSuchen(box); }
 
 void Zk4AnbotsKopfFrm::textbausteinEinfuegen() {
-    const int tab = aktuellerTab();
-    if (tab != AnbotsKopfRegeln::kTabKopftext && tab != AnbotsKopfRegeln::kTabNotizen) return;
+    const int k = AnbotsKopfRegeln::TextVonTab(aktuellerTab());
+    if (k < 0) return;
     // The modules marked for quotes: an "X" in the first of the seven usage places.
-    KopfFensterTeile::TextbausteinEinfuegen(*Txt1[size_t(tab - 2)], QStringLiteral("X      "));
+    KopfFensterTeile::TextbausteinEinfuegen(*Txt1[size_t(k)], QStringLiteral("X      "));
 }
 
 void Zk4AnbotsKopfFrm::laenderSuchen() {

@@ -15,7 +15,6 @@
 
 #include <vector>
 
-#include "addresses/ui/AdressFenster.h"
 #include "addresses/ui/TextControlHelpers.h"
 #include "base/core/QuickPak.h"
 #include "documents/core/DokumentArten.h"
@@ -69,9 +68,7 @@ void Zk4AuftragsKopfFrm::suchen(int taste, QWidget* fokus) {
 }
 
 void Zk4AuftragsKopfFrm::rechtschreibungWerkzeug() {
-    const int tab = aktuellerTab();
-    if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen)
-        rechtschreibung(tab - 2);
+    if (const int k = AnbotsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
 }
 
 void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
@@ -81,14 +78,8 @@ void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
 
 void Zk4AuftragsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
     zk::MaskedLineEdit& box = *Im[bauvorhaben ? AuftragsKopfLogik::ImBauVorh : AuftragsKopfLogik::ImKdNr];
-    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
-    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return;
-    if (bauvorhaben) {
-        box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
-        L[4]->setText(zk::QPRTrim(wahl.pAdrName));
-    } else {
-        AdresseUebernehmen(wahl.pAdrSaNr);
-    }
+    (void)KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[4] : nullptr,
+                                            [this](qint32 satzNr) { AdresseUebernehmen(satzNr); });
 }
 
 void Zk4AuftragsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
@@ -103,10 +94,10 @@ void Zk4AuftragsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
 }
 
 void Zk4AuftragsKopfFrm::textbausteinEinfuegen() {
-    const int tab = aktuellerTab();
-    if (tab != AnbotsKopfRegeln::kTabKopftext && tab != AnbotsKopfRegeln::kTabNotizen) return;
+    const int k = AnbotsKopfRegeln::TextVonTab(aktuellerTab());
+    if (k < 0) return;
     // The modules marked for orders: an "X" in the third of the seven usage places.
-    KopfFensterTeile::TextbausteinEinfuegen(*Txt1[size_t(tab - 2)], QStringLiteral("  X    "));
+    KopfFensterTeile::TextbausteinEinfuegen(*Txt1[size_t(k)], QStringLiteral("  X    "));
 }
 
 void Zk4AuftragsKopfFrm::CSCmd_Click(int index) {
@@ -126,21 +117,15 @@ void Zk4AuftragsKopfFrm::listeWaehlen(bool nehmen) {
 
 void Zk4AuftragsKopfFrm::positionen() {
     const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
-    // The order gone, taken by another user, or not written: the window stays (the user was told).
-    if (g != AuftragsKopfLogik::Gespeichert::Ja && g != AuftragsKopfLogik::Gespeichert::NurLesen) return;
-    TxtGeaendert_ = {};
-    // The activation after the editor reads the header it changed.
-    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Auftrag, pCurrSaNr,
-                                          [this] { logik_->KopfNeuLaden = true; });
+    KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Auftrag,
+                                                pCurrSaNr, logik_->KopfNeuLaden);
 }
 
 void Zk4AuftragsKopfFrm::adressverwaltung() {
     if (!KopfFensterBefehle::AdressenDa()) return;
     const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
-    if (g != AuftragsKopfLogik::Gespeichert::Ja && g != AuftragsKopfLogik::Gespeichert::NurLesen) return;
-    // Written: the texts count as unchanged from here.
-    if (g == AuftragsKopfLogik::Gespeichert::Ja) TxtGeaendert_ = {};
-    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[AuftragsKopfLogik::ImKdNr]->boxText());
+    KopfFensterBefehle::AdressenNachSpeichern(adressverwaltung_, g, TxtGeaendert_,
+                                              Im[AuftragsKopfLogik::ImKdNr]->boxText());
 }
 
 void Zk4AuftragsKopfFrm::LL2_Click() {
