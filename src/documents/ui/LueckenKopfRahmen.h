@@ -6,7 +6,8 @@
 // record (kopfLesen(), the window's own read with its values), lets the
 // window take its turn (aktiviert()) and ends with the walk's next step. The
 // walk's head text is the first of the window's texts, shown on its tab
-// `kopftextReiter` (TabWaehlen()).
+// `kopftextReiter` (TabWaehlen()). The pick list's button comes back only
+// while the header may be edited.
 #pragma once
 
 #include "documents/ui/KopfFensterRahmen.h"
@@ -29,6 +30,10 @@ public:
     virtual void TabWaehlen(int tab) = 0;
     // The blank walk: the head-text tab selected, its control.
     zk::richtext::RichTextControl* LueckenKopftext() final;
+    // True when the lock was refused and the window shows the header read-only.
+    virtual bool nurLesen() const = 0;
+    // The contact button comes back after the pick list only while the header may be edited.
+    bool listenKnopfFrei() const final { return !nurLesen(); }
 
 protected:
     // The activation's read of the record into the controls: false when

@@ -42,9 +42,7 @@ public:
     // Opens the purchase-order and continuation files and builds what does not
     // depend on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    bool nurLesen() const;
-    // The contact button comes back after the pick list only while the header may be edited.
-    bool listenKnopfFrei() const override { return !nurLesen(); }
+    bool nurLesen() const override;
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).

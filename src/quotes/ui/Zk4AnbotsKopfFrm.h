@@ -43,9 +43,7 @@ public:
     // on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
     // True when the lock was refused and the window shows the quote read-only.
-    bool nurLesen() const;
-    // The contact button comes back after the pick list only while the header may be edited.
-    bool listenKnopfFrei() const override { return !nurLesen(); }
+    bool nurLesen() const override;
     AnbotsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
