@@ -108,6 +108,21 @@ protected:
     // Reads the header (the first load the record pCurrSaNr, later the one
     // that holds its number now) and takes the lock: Ja, Fehlt or Fehler.
     Geladen KopfHolen();
+    // A kind's read of its values: the header fetched and locked
+    // (KopfHolen()); where that came to Ja, `werte` starts afresh and
+    // `lesen` takes the values from the header and its fields. What the
+    // fetch came to.
+    template <class Werte>
+    Geladen KopfLesenIn(
+        Werte& werte,
+        const std::function<void(const modZk4_01::DokumentKopf&, const KopfBausteine::Felder&)>& lesen) {
+        const Geladen g = KopfHolen();
+        if (g != Geladen::Ja) return g;
+        const modZk4_01::DokumentKopf& k = geladenerKopf();
+        werte = Werte{};
+        lesen(k, KopfBausteine::Felder{k});
+        return Geladen::Ja;
+    }
     // Cancel: only the user's own lock goes, from the record and the loaded
     // header: NurSperre, Fehlt (message shown) or Fehler.
     Gespeichert SperreEntfernen();

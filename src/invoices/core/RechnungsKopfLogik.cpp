@@ -112,60 +112,57 @@ RechnungsKopfLogik::Geladen RechnungsKopfLogik::aktivieren(RechnungsKopfWerte& w
 RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& werte) {
     namespace D = RechnungsKopfLogikDetail;
     namespace B = KopfBausteine;
-    const Geladen g = KopfHolen();
-    if (g != Geladen::Ja) return g;
+    return KopfLesenIn(werte, [&](const modZk4_01::DokumentKopf& k, const KopfBausteine::Felder& kf) {
+        werte.Nr = k.text(k.feld("Nr"));
+        for (const D::TextFeld& f : D::kTextFelder) werte.Im[size_t(f.im)] = kf.t(f.feld);
+        for (const D::ZahlFeld& f : D::kZahlFelder)
+            werte.Im[size_t(f.im)] = InputMaskRules::FormatZahl(k.f64(k.feld(f.feld)), *f.format);
+        werte.Im[ImDat] = B::Datum(k.i32(k.feld("Dat")));
+        werte.Im[ImUID] = D::Uid(k);
+        z_->uidBeimLaden = werte.Im[ImUID];
+        werte.BauVorhName = BauvorhabenName(werte.Im[ImBauVorh]);
+        werte.RLandName = LaenderName(werte.Im[ImRLndCode]);
+        werte.LLandName = LaenderName(werte.Im[ImLLndCode]);
+        werte.pa = kf.i16("pa");
+        const qint16 rund = kf.i16("Rund");
+        werte.Rund = rund >= 0 && rund < B::kRundungen ? rund : 0;
+        werte.RabJN = kf.i16("RabJN") != 0;
+        werte.RabShow = kf.i16("RabShow") != 0;
+        werte.VersFlag = kf.i16("VersFlag") != 0;
+        werte.ManMa = kf.i16("ManMa") != 0;
+        werte.ManStuf = QString::number(kf.i16("ManStuf"));
+        werte.ManDat = B::Datum(kf.i16("ManDat"));
+        werte.zahlung = RechnungsZahlung::Von(k);
+        z_->versandtBeimLaden = werte.VersFlag;
+        z_->neuVersandt = false;
 
-    const modZk4_01::DokumentKopf& k = geladenerKopf();
-    const KopfBausteine::Felder kf{k};
-    werte = RechnungsKopfWerte{};
-    werte.Nr = k.text(k.feld("Nr"));
-    for (const D::TextFeld& f : D::kTextFelder) werte.Im[size_t(f.im)] = kf.t(f.feld);
-    for (const D::ZahlFeld& f : D::kZahlFelder)
-        werte.Im[size_t(f.im)] = InputMaskRules::FormatZahl(k.f64(k.feld(f.feld)), *f.format);
-    werte.Im[ImDat] = B::Datum(k.i32(k.feld("Dat")));
-    werte.Im[ImUID] = D::Uid(k);
-    z_->uidBeimLaden = werte.Im[ImUID];
-    werte.BauVorhName = BauvorhabenName(werte.Im[ImBauVorh]);
-    werte.RLandName = LaenderName(werte.Im[ImRLndCode]);
-    werte.LLandName = LaenderName(werte.Im[ImLLndCode]);
-    werte.pa = kf.i16("pa");
-    const qint16 rund = kf.i16("Rund");
-    werte.Rund = rund >= 0 && rund < B::kRundungen ? rund : 0;
-    werte.RabJN = kf.i16("RabJN") != 0;
-    werte.RabShow = kf.i16("RabShow") != 0;
-    werte.VersFlag = kf.i16("VersFlag") != 0;
-    werte.ManMa = kf.i16("ManMa") != 0;
-    werte.ManStuf = QString::number(kf.i16("ManStuf"));
-    werte.ManDat = B::Datum(kf.i16("ManDat"));
-    werte.zahlung = RechnungsZahlung::Von(k);
-    z_->versandtBeimLaden = werte.VersFlag;
-    z_->neuVersandt = false;
+        // The law as the file holds it now: another copy may have switched it.
+        z_->gesetz = modZk4_01::RechnungslegungsgesetzEin(kopfKanal());
+        z_->versandtGesperrt = z_->gesetz && werte.VersFlag;
 
-    // The law as the file holds it now: another copy may have switched it.
-    z_->gesetz = modZk4_01::RechnungslegungsgesetzEin(kopfKanal());
-    z_->versandtGesperrt = z_->gesetz && werte.VersFlag;
+        for (size_t i = 0; i < RechnungsKopfWerte::kTexte; ++i) {
+            z_->bloecke[i] = B::Bloecke(k.i32(k.feld(D::kTextKetten[i].feld)));
+            if (!TextKetteLesen(D::kTextKetten[i], z_->bloecke[i], werte.Txt[i]))
+                z_->bloecke[i] = B::Bloecke();
+        }
 
-    for (size_t i = 0; i < RechnungsKopfWerte::kTexte; ++i) {
-        z_->bloecke[i] = B::Bloecke(k.i32(k.feld(D::kTextKetten[i].feld)));
-        if (!TextKetteLesen(D::kTextKetten[i], z_->bloecke[i], werte.Txt[i])) z_->bloecke[i] = B::Bloecke();
-    }
-
-    // The customer data.
-    modZk4_01::KundenDatenWerte kd;
-    qint32 start = k.i32(k.feld("PtrKd"));
-    z_->kundenBloecke = B::Bloecke();
-    if (start != 0 && !modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Lesen, start, z5f().kanal,
-                                                      z5f().letzter, z_->kundenBloecke, kd)) {
-        BIBModul01::Trace2(D::kModul, QStringLiteral("Kundendaten von {1} nicht gelesen"), nummer(),
-                           QString(), 2);
+        // The customer data.
+        modZk4_01::KundenDatenWerte kd;
+        qint32 start = k.i32(k.feld("PtrKd"));
         z_->kundenBloecke = B::Bloecke();
-    }
-    const int intern = kd[0].isValid() ? kd[0].toInt() : 0;
-    werte.Im[ImKdIntern] = intern == 0 ? QString() : QString::number(intern);
-    werte.KdKategorie = B::Rechts(kd[1].toString());
-    werte.KdSeit = kd[2].toString();
-    z_->kundenBeimLaden = {werte.Im[ImKdIntern], werte.KdKategorie, werte.KdSeit};
-    return Geladen::Ja;
+        if (start != 0 &&
+            !modZk4_01::RechnungKundenDaten(modZk4_01::KundenDatenModus::Lesen, start, z5f().kanal,
+                                            z5f().letzter, z_->kundenBloecke, kd)) {
+            BIBModul01::Trace2(D::kModul, QStringLiteral("Kundendaten von {1} nicht gelesen"), nummer(),
+                               QString(), 2);
+            z_->kundenBloecke = B::Bloecke();
+        }
+        const int intern = kd[0].isValid() ? kd[0].toInt() : 0;
+        werte.Im[ImKdIntern] = intern == 0 ? QString() : QString::number(intern);
+        werte.KdKategorie = B::Rechts(kd[1].toString());
+        werte.KdSeit = kd[2].toString();
+        z_->kundenBeimLaden = {werte.Im[ImKdIntern], werte.KdKategorie, werte.KdSeit};
+    });
 }
 
 RechnungsKopfLogik::Gespeichert RechnungsKopfLogik::KopfSchreiben(const RechnungsKopfWerte& werte,

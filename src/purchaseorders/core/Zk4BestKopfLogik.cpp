@@ -32,17 +32,15 @@ Zk4BestKopfLogik::Geladen Zk4BestKopfLogik::aktivieren(BestKopfWerte& werte) {
 }
 
 Zk4BestKopfLogik::Geladen Zk4BestKopfLogik::KopfLesen(BestKopfWerte& werte) {
-    const Geladen g = KopfHolen();
-    if (g != Geladen::Ja) return g;
-    werte = BestKopfWerte{};
-    BestKopfFelder::Zeigen(geladenerKopf(), werte);
-    werte.L32 = LaenderName(werte.Im[34]);
-    werte.L34 = LaenderName(werte.Im[35]);
-    werte.L36 = LaenderName(werte.Im[36]);
-    werte.L37 = zk::currentProject().gProjWaehrung;
-    // "Rabatt darstellen" only with "Rabatte berücksichtigen".
-    if (werte.Chk[0] == 0) werte.Chk[1] = 0;
-    return Geladen::Ja;
+    return KopfLesenIn(werte, [&](const modZk4_01::DokumentKopf& k, const KopfBausteine::Felder&) {
+        BestKopfFelder::Zeigen(k, werte);
+        werte.L32 = LaenderName(werte.Im[34]);
+        werte.L34 = LaenderName(werte.Im[35]);
+        werte.L36 = LaenderName(werte.Im[36]);
+        werte.L37 = zk::currentProject().gProjWaehrung;
+        // "Rabatt darstellen" only with "Rabatte berücksichtigen".
+        if (werte.Chk[0] == 0) werte.Chk[1] = 0;
+    });
 }
 
 Zk4BestKopfLogik::Gespeichert Zk4BestKopfLogik::KopfSchreiben(const BestKopfWerte& werte, Anlass anlass) {

@@ -61,26 +61,21 @@ AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
     namespace D = AnbotsKopfLogikDetail;
     // The first load takes the record it was opened for; every later one the
     // record that holds that quote's number now.
-    const Geladen g = KopfHolen();
-    if (g != Geladen::Ja) return g;
-    ladenFaellig_ = false;
-
-    const modZk4_01::DokumentKopf& k = geladenerKopf();
-    const KopfBausteine::Felder kf{k};
-    werte = AnbotsKopfWerte{};
-    werte.L2 = k.text(k.feld("Nr"));
-    KopfBoxen::Lesen(k, D::kBoxen, werte.Im);
-    werte.L18 = BauvorhabenName(werte.Im[ImBauVorh]);
-    werte.L21 = LaenderName(werte.Im[ImLandID]);
-    werte.L22 = zk::currentProject().gProjWaehrung;
-    werte.Cmb1[CmbStat] = kf.i16("Stat");
-    werte.Cmb1[CmbPa] = kf.i16("pa");
-    werte.Cmb1[CmbRund] = KopfBoxen::Rundung(kf.i16("Rund"));
-    werte.Chk = kf.i16("RabJN") != 0 ? 1 : 0;
-    werte.Chk1 = kf.i16("RabShow") != 0 ? 1 : 0;
-    // Showing a discount needs calculating it.
-    if (werte.Chk != 1) werte.Chk1 = 0;
-    return Geladen::Ja;
+    return KopfLesenIn(werte, [&](const modZk4_01::DokumentKopf& k, const KopfBausteine::Felder& kf) {
+        ladenFaellig_ = false;
+        werte.L2 = k.text(k.feld("Nr"));
+        KopfBoxen::Lesen(k, D::kBoxen, werte.Im);
+        werte.L18 = BauvorhabenName(werte.Im[ImBauVorh]);
+        werte.L21 = LaenderName(werte.Im[ImLandID]);
+        werte.L22 = zk::currentProject().gProjWaehrung;
+        werte.Cmb1[CmbStat] = kf.i16("Stat");
+        werte.Cmb1[CmbPa] = kf.i16("pa");
+        werte.Cmb1[CmbRund] = KopfBoxen::Rundung(kf.i16("Rund"));
+        werte.Chk = kf.i16("RabJN") != 0 ? 1 : 0;
+        werte.Chk1 = kf.i16("RabShow") != 0 ? 1 : 0;
+        // Showing a discount needs calculating it.
+        if (werte.Chk != 1) werte.Chk1 = 0;
+    });
 }
 
 AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWerte& werte, Anlass anlass) {

@@ -41,31 +41,26 @@ AuftragsKopfLogik::Geladen AuftragsKopfLogik::aktivieren(AuftragsKopfWerte& wert
 AuftragsKopfLogik::Geladen AuftragsKopfLogik::KopfLesen(AuftragsKopfWerte& werte) {
     namespace D = AuftragsKopfLogikDetail;
     namespace B = KopfBausteine;
-    const Geladen g = KopfHolen();
-    if (g != Geladen::Ja) return g;
+    return KopfLesenIn(werte, [&](const modZk4_01::DokumentKopf& k, const KopfBausteine::Felder& kf) {
+        werte.L1 = k.text(k.feld("Nr"));
+        KopfBoxen::Lesen(k, D::kBoxen, werte.Im);
+        werte.L4 = BauvorhabenName(werte.Im[ImBauVorh]);
+        werte.L15 = LaenderName(werte.Im[ImLandID]);
+        werte.L22 = zk::currentProject().gProjWaehrung;
+        werte.Cmb1[CmbStat] = kf.i16("Stat");
+        statusBeimLaden_ = werte.Cmb1[CmbStat];
+        werte.Cmb1[CmbPa] = kf.i16("pa");
+        werte.Cmb1[CmbRund] = KopfBoxen::Rundung(kf.i16("Rund"));
+        werte.Chk[0] = kf.i16("RabJN") != 0 ? 1 : 0;
+        werte.Chk[1] = kf.i16("RabShow") != 0 && werte.Chk[0] == 1 ? 1 : 0;
 
-    const modZk4_01::DokumentKopf& k = geladenerKopf();
-    const KopfBausteine::Felder kf{k};
-    werte = AuftragsKopfWerte{};
-    werte.L1 = k.text(k.feld("Nr"));
-    KopfBoxen::Lesen(k, D::kBoxen, werte.Im);
-    werte.L4 = BauvorhabenName(werte.Im[ImBauVorh]);
-    werte.L15 = LaenderName(werte.Im[ImLandID]);
-    werte.L22 = zk::currentProject().gProjWaehrung;
-    werte.Cmb1[CmbStat] = kf.i16("Stat");
-    statusBeimLaden_ = werte.Cmb1[CmbStat];
-    werte.Cmb1[CmbPa] = kf.i16("pa");
-    werte.Cmb1[CmbRund] = KopfBoxen::Rundung(kf.i16("Rund"));
-    werte.Chk[0] = kf.i16("RabJN") != 0 ? 1 : 0;
-    werte.Chk[1] = kf.i16("RabShow") != 0 && werte.Chk[0] == 1 ? 1 : 0;
-
-    // The texts, each through the block list the save reuses; a damaged
-    // chain (the storage layer said so) is not written over: new blocks at the save.
-    for (int i = 0; i < 2; ++i) {
-        bloecke_[i] = B::Bloecke(k.i32(k.feld(D::kTextKetten[i].feld)));
-        if (!TextKetteLesen(D::kTextKetten[i], bloecke_[i], werte.Txt[i])) bloecke_[i] = B::Bloecke();
-    }
-    return Geladen::Ja;
+        // The texts, each through the block list the save reuses; a damaged
+        // chain (the storage layer said so) is not written over: new blocks at the save.
+        for (int i = 0; i < 2; ++i) {
+            bloecke_[i] = B::Bloecke(k.i32(k.feld(D::kTextKetten[i].feld)));
+            if (!TextKetteLesen(D::kTextKetten[i], bloecke_[i], werte.Txt[i])) bloecke_[i] = B::Bloecke();
+        }
+    });
 }
 
 AuftragsKopfLogik::Gespeichert AuftragsKopfLogik::KopfSchreiben(const AuftragsKopfWerte& werte,
