@@ -1,6 +1,9 @@
 // The activation of the header windows in the blank walk.
 #include "documents/ui/LueckenKopfRahmen.h"
 
+#include <QKeyEvent>
+
+#include "documents/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextControl.h"
 
 LueckenKopfRahmen::LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, const QString& name,
@@ -20,6 +23,18 @@ void LueckenKopfRahmen::Form_Activate() {
     // step after the list opened this window it selects the head text and
     // its first blank.
     lueckenAnmelden(true);
+}
+
+bool LueckenKopfRahmen::textTaste(int k, QKeyEvent& taste) {
+    zk::richtext::RichTextControl& t = *texte()[size_t(k)];
+    if (KopfFensterTeile::TextTaste(t, taste)) return true;
+    if (KopfFensterTeile::Umschaltung(taste) != Qt::ControlModifier) return false;
+    if (taste.key() == Qt::Key_R) {
+        rechtschreibung(k);
+        return true;
+    }
+    if (taste.key() == Qt::Key_L) return lueckenSchritt(k, t);
+    return false;
 }
 
 zk::richtext::RichTextControl* LueckenKopfRahmen::LueckenKopftext() {

@@ -7,7 +7,8 @@
 // window take its turn (aktiviert()) and ends with the walk's next step. The
 // walk's head text is the first of the window's texts, shown on its tab
 // `kopftextReiter` (TabWaehlen()). The pick list's button comes back only
-// while the header may be edited.
+// while the header may be edited. In a text, Ctrl+R checks its spelling and
+// Ctrl+L is the user's step in the walk (lueckenSchritt()).
 #pragma once
 
 #include "documents/ui/KopfFensterRahmen.h"
@@ -42,6 +43,13 @@ protected:
     virtual bool kopfLesen() = 0;
     // The rest of the window's turn once the record was read (or left as it was).
     virtual void aktiviert() = 0;
+    // The keys of text `k` the shared text keys (KopfFensterTeile::TextTaste)
+    // left: Ctrl+R the spell check of the text, Ctrl+L the step in the walk.
+    bool textTaste(int k, QKeyEvent& taste) final;
+    // The spell check of text `k`.
+    virtual void rechtschreibung(int k) = 0;
+    // Ctrl+L in text `k` (control `text`): the user's step in the blank walk; true when taken.
+    virtual bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) = 0;
     // Takes part in the walk as the window of its kind; with `schritt` the walk takes its next step.
     void lueckenAnmelden(bool schritt) { LueckenAnmelden(art_, schritt); }
 

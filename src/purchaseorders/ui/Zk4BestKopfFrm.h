@@ -108,13 +108,13 @@ private:
     void suchen(int taste, QWidget* fokus) override;
     void adressverwaltung() override;
     void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k);
+    void rechtschreibung(int k) override;
     void laenderSuchen(int block);
     void listeWaehlen(bool nehmen) override;
     bool landTaste(int im, QKeyEvent& taste);
     // The country boxes' keys come before the window's.
     bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
-    bool textTaste(int k, QKeyEvent& taste) override;
+    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
     bool escReiter() override;
     int feldIndex(const QObject* o) const override;
     std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }

@@ -182,25 +182,15 @@ bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
     return false;
 }
 
-bool Zk4BestKopfFrm::textTaste(int k, QKeyEvent& taste) {
-    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-    if (KopfFensterTeile::TextTaste(t, taste)) return true;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(taste);
-    if (taste.key() == Qt::Key_R && mod == Qt::ControlModifier) {
-        rechtschreibung(k);
-        return true;
-    }
-    if (taste.key() == Qt::Key_L && mod == Qt::ControlModifier) {
-        // The user's step in the blank walk: the next blank, else the next text, after the last Ok.
-        if (Zk4LueckenSerachCls::SearchInTextControl(t) >= 0) return true;
-        const int weiter = BestKopfRegeln::NaechsterText(k);
-        if (weiter >= 0)
-            BIBModul01::SetFocusSafe(Txt1[size_t(weiter)]);
-        else
-            Cmd_Click(0);
-        return true;
-    }
-    return false;
+bool Zk4BestKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
+    // In every text: the next blank, else the next text, after the last Ok.
+    if (Zk4LueckenSerachCls::SearchInTextControl(text) >= 0) return true;
+    const int weiter = BestKopfRegeln::NaechsterText(k);
+    if (weiter >= 0)
+        BIBModul01::SetFocusSafe(Txt1[size_t(weiter)]);
+    else
+        Cmd_Click(0);
+    return true;
 }
 
 void Zk4BestKopfFrm::fokusErhalten(QObject* o) {

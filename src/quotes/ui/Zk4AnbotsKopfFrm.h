@@ -121,10 +121,10 @@ private:
     bool sucheFrei(int) const override { return true; }
     void adressverwaltung() override;
     void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k);
+    void rechtschreibung(int k) override;
     void listeWaehlen(bool nehmen) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    bool textTaste(int k, QKeyEvent& taste) override;
+    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
     bool escReiter() override;
     int feldIndex(const QObject* o) const override;
     std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }

@@ -220,22 +220,11 @@ void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
     }
 }
 
-bool Zk4AnbotsKopfFrm::textTaste(int k, QKeyEvent& taste) {
-    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-    const Qt::KeyboardModifiers mod = Zk4AnbotsKopfFrmBefehleDetail::Umschaltung(taste);
-    if (KopfFensterTeile::TextTaste(t, taste)) return true;
-    switch (taste.key()) {
-        case Qt::Key_R:
-            if (mod != Qt::ControlModifier) return false;
-            rechtschreibung(k);
-            return true;
-        case Qt::Key_L:
-            if (mod != Qt::ControlModifier || k != 0) return false;
-            // The user's step in the blank walk: the next blank, or Ok when none is left.
-            if (Zk4LueckenSerachCls::SearchInTextControl(t) < 0) Cmd_Click(0);
-            return true;
-        default: return false;
-    }
+bool Zk4AnbotsKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
+    // In the head text only: the next blank, or Ok when none is left.
+    if (k != 0) return false;
+    if (Zk4LueckenSerachCls::SearchInTextControl(text) < 0) Cmd_Click(0);
+    return true;
 }
 
 void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {

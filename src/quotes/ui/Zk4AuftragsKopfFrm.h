@@ -101,9 +101,9 @@ private:
     void suchen(int taste, QWidget* fokus) override;
     void adressverwaltung() override;
     void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k);
+    void rechtschreibung(int k) override;
     void listeWaehlen(bool nehmen) override;
-    bool textTaste(int k, QKeyEvent& taste) override;
+    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
     bool escReiter() override;
     int feldIndex(const QObject* o) const override;
     std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }

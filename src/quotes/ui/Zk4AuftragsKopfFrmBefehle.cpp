@@ -146,20 +146,10 @@ bool Zk4AuftragsKopfFrm::escReiter() {
     return true;
 }
 
-bool Zk4AuftragsKopfFrm::textTaste(int k, QKeyEvent& taste) {
-    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-    if (KopfFensterTeile::TextTaste(t, taste)) return true;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(taste);
-    if (taste.key() == Qt::Key_R && mod == Qt::ControlModifier) {
-        rechtschreibung(k);
-        return true;
-    }
-    if (taste.key() == Qt::Key_L && mod == Qt::ControlModifier) {
-        // The user's step in the blank walk, in the head text only: the next blank, or Ok when none is left.
-        if (k == 0 && Zk4LueckenSerachCls::SearchInTextControl(t) < 0) Cmd_Click(0);
-        return true;
-    }
-    return false;
+bool Zk4AuftragsKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
+    // In the head text only: the next blank, or Ok when none is left; the notes take the key too.
+    if (k == 0 && Zk4LueckenSerachCls::SearchInTextControl(text) < 0) Cmd_Click(0);
+    return true;
 }
 
 void Zk4AuftragsKopfFrm::fokusErhalten(QObject* o) {
