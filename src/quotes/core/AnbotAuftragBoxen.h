@@ -1,7 +1,8 @@
 // The input boxes the quote's and the order's header windows share, by
 // their fields: the same twenty fields at each kind's own box indexes (the
 // kind's Eingabe enum; the fourth name line is the quote's ImNam3 and the
-// order's ImAdr4), followed by the boxes of the kind's own.
+// order's ImAdr4), followed by the boxes of the kind's own; and the fields
+// of an address both kinds take over into the same boxes.
 #pragma once
 
 #include <array>
@@ -35,6 +36,20 @@ constexpr std::array<KopfBoxen::Box, kGemeinsam + N> Boxen(int adr4,
     for (std::size_t i = 0; i < kGemeinsam; ++i) alle[i] = gemeinsam[i];
     for (std::size_t i = 0; i < N; ++i) alle[kGemeinsam + i] = eigene[i];
     return alle;
+}
+
+// Address `a` (the header logic's Adresse) into the boxes of `werte` both
+// kinds take it into, at logic L's indexes: the match code, the first two
+// name lines, the street, the postcode, the town and the country.
+template <class L, class Adresse, class Werte>
+void AdresseIn(const Adresse& a, Werte& werte) {
+    werte.Im[L::ImKdNr] = a.nr;
+    werte.Im[L::ImAdr1] = a.nam1;
+    werte.Im[L::ImAdr2] = a.nam2;
+    werte.Im[L::ImStr] = a.str;
+    werte.Im[L::ImPlz] = a.plz;
+    werte.Im[L::ImOrt1] = a.ort;
+    werte.Im[L::ImLandID] = a.land;
 }
 
 }  // namespace AnbotAuftragBoxen

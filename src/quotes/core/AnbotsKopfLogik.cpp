@@ -184,15 +184,10 @@ AnbotsKopfLogik::Kontakt AnbotsKopfLogik::KontaktEintragen() {
 bool AnbotsKopfLogik::AdresseUebernehmen(qint32 satzNr, AnbotsKopfWerte& werte) {
     Adresse a;
     if (!AdresseLesen(satzNr, a)) return false;
-    werte.Im[ImKdNr] = a.nr;
-    werte.Im[ImAdr1] = a.nam1;
-    werte.Im[ImAdr2] = a.nam2;
+    AnbotAuftragBoxen::AdresseIn<AnbotsKopfLogik>(a, werte);
+    // The third name line goes into the quote's fourth box; its third stays empty.
     werte.Im[ImNam3] = a.nam3;
     werte.Im[ImAdr3].clear();
-    werte.Im[ImStr] = a.str;
-    werte.Im[ImPlz] = a.plz;
-    werte.Im[ImOrt1] = a.ort;
-    werte.Im[ImLandID] = a.land;
     werte.L21 = LaenderName(werte.Im[ImLandID]);
     return true;
 }

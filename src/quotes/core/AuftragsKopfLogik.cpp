@@ -96,15 +96,9 @@ AuftragsKopfLogik::Gespeichert AuftragsKopfLogik::KopfSchreiben(const AuftragsKo
 bool AuftragsKopfLogik::AdresseUebernehmen(qint32 satzNr, AuftragsKopfWerte& werte) {
     Adresse a;
     if (!AdresseLesen(satzNr, a)) return false;
-    werte.Im[ImKdNr] = a.nr;
+    AnbotAuftragBoxen::AdresseIn<AuftragsKopfLogik>(a, werte);
     werte.Im[ImUIDNr] = a.uid;
-    werte.Im[ImAdr1] = a.nam1;
-    werte.Im[ImAdr2] = a.nam2;
     werte.Im[ImAdr3] = a.nam3;
-    werte.Im[ImStr] = a.str;
-    werte.Im[ImPlz] = a.plz;
-    werte.Im[ImOrt1] = a.ort;
-    werte.Im[ImLandID] = a.land;
     werte.L15 = LaenderName(werte.Im[ImLandID]);
     return true;
 }
