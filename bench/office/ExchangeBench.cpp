@@ -195,58 +195,61 @@ static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
     namespace W = zk::workbook;
     D::Register& reg = D::TheRegister();
     if (!reg.built) return state.SkipWithError("the register could not be written");
-    // The cells and the sheet set-up the run writes, made once outside the measurement.
+    // The cells and the sheet set-up the run writes, made for each measurement
+    // outside it.
     zk::office::ExImContrLogik s;
     s.Aufsetzen(51, 1);
     s.AdrStamm = std::make_unique<ADRV3Cls>();
-    (void)s.AdrStamm->OpenADR(102);
-    s.AdrStamm->BRAVerzInit();
-    W::Workbook buch;
-    buch.fontName = QStringLiteral("Arial");
-    buch.fontSize = 10;
     W::Row kopf;
     std::vector<QString> formate;
     for (int k = 0; k < s.FeldNamen.size(); ++k) {
         kopf.push_back(s.FeldNamen.at(k));
         formate.push_back(modExpImp::SpaltenFormatVonTyp(s.FeldTypen.at(k)));
     }
-    for (qint32 r = ADRV3Cls::FirstSatz(); r <= s.AdrStamm->Ind(); ++r) {
-        if ((r - ADRV3Cls::FirstSatz()) % D::kJeBlatt == 0) {
-            W::Sheet blatt;
-            blatt.name = QStringLiteral("Tabelle%1").arg(buch.sheets.size() + 1);
-            blatt.rows = {kopf};
-            blatt.boldFirstRow = true;
-            blatt.columnFormats = formate;
-            buch.sheets.push_back(std::move(blatt));
+    const auto zellen = [&] {
+        (void)s.AdrStamm->OpenADR(102);
+        s.AdrStamm->BRAVerzInit();
+        W::Workbook buch;
+        buch.fontName = QStringLiteral("Arial");
+        buch.fontSize = 10;
+        for (qint32 r = ADRV3Cls::FirstSatz(); r <= s.AdrStamm->Ind(); ++r) {
+            if ((r - ADRV3Cls::FirstSatz()) % D::kJeBlatt == 0) {
+                W::Sheet blatt;
+                blatt.name = QStringLiteral("Tabelle%1").arg(buch.sheets.size() + 1);
+                blatt.rows = {kopf};
+                blatt.boldFirstRow = true;
+                blatt.columnFormats = formate;
+                buch.sheets.push_back(std::move(blatt));
+            }
+            qint32 nr = r;
+            (void)s.LoadCurrentRecord(nr);
+            W::Row zeile;
+            for (const QString& f : s.FeldNamen) {
+                QString leer;
+                QVariant wert;
+                (void)s.TransferRecord(1, f, s.Optionen, leer, wert);
+                zeile.push_back(modExpImp::ZellText(wert).trimmed().isEmpty() ? QVariant() : wert);
+            }
+            buch.sheets.back().rows.push_back(std::move(zeile));
         }
-        qint32 nr = r;
-        (void)s.LoadCurrentRecord(nr);
-        W::Row zeile;
-        for (const QString& f : s.FeldNamen) {
-            QString leer;
-            QVariant wert;
-            (void)s.TransferRecord(1, f, s.Optionen, leer, wert);
-            zeile.push_back(modExpImp::ZellText(wert).trimmed().isEmpty() ? QVariant() : wert);
-        }
-        buch.sheets.back().rows.push_back(std::move(zeile));
-    }
-    s.AdrStamm->CloseADR();
-    for (W::Sheet& blatt : buch.sheets) {
-        for (const W::Row& zeile : blatt.rows) {
-            if (blatt.columnWidths.size() < zeile.size()) blatt.columnWidths.resize(zeile.size(), 0.0);
-            for (size_t c = 0; c < zeile.size(); ++c)
-                blatt.columnWidths[c] = std::max(
-                    blatt.columnWidths[c],
-                    std::min(static_cast<double>(modExpImp::ZellText(zeile[c]).size()) + 2.0, 255.0));
-        }
-    }
+        s.AdrStamm->CloseADR();
+        return buch;
+    };
     // The floor reads what the export cannot do without: every address and its
     // contact persons, branches and note through the address store, as the
     // accounting export's floor does; a floor of the workbook write alone left
-    // out the 100,000 record reads and 300,000 chain reads of the run.
+    // out the 100,000 record reads and 300,000 chain reads of the run. The
+    // column widths come from the cells and the workbook is freed at the end,
+    // both inside the measurement: the export cannot leave out either, and a
+    // floor that made its widths beforehand and freed its workbook after the
+    // measurement held the run to less work than it must do.
     ADRV3Cls::KettenWahl alle;
     alle.ansp = alle.branchen = alle.anmerkung = true;
+    size_t blaetter = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        W::Workbook buch = zellen();
+        state.ResumeTiming();
         ADRV3Cls lesen;
         if (!lesen.OpenADR(102)) return state.SkipWithError("the register could not be opened");
         for (qint32 r = ADRV3Cls::FirstSatz(); r <= lesen.Ind(); ++r) {
@@ -259,10 +262,24 @@ static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
             benchmark::DoNotOptimize(anmerkung);
         }
         lesen.CloseADR();
+        for (W::Sheet& blatt : buch.sheets) {
+            for (const W::Row& zeile : blatt.rows) {
+                if (blatt.columnWidths.size() < zeile.size()) blatt.columnWidths.resize(zeile.size(), 0.0);
+                for (size_t c = 0; c < zeile.size(); ++c)
+                    blatt.columnWidths[c] = std::max(
+                        blatt.columnWidths[c],
+                        std::min(static_cast<double>(modExpImp::ZellText(zeile[c]).size()) + 2.0, 255.0));
+            }
+        }
         const W::WorkbookResult r = W::WriteWorkbook(reg.dir.filePath(QStringLiteral("direkt.xlsx")), buch);
         benchmark::DoNotOptimize(r.ok());
+        blaetter = buch.sheets.size();
+        {
+            // The workbook freed here, inside the measurement, as the run frees its own.
+            const W::Workbook weg = std::move(buch);
+        }
     }
-    state.counters["sheets"] = static_cast<double>(buch.sheets.size());
+    state.counters["sheets"] = static_cast<double>(blaetter);
 }
 BENCHMARK(BM_WorkbookLayerSameAddressCells)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
