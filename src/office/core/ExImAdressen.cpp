@@ -38,10 +38,18 @@ const TextFeld kTextFelder[] = {
     {16, &ADRV3Cls::Email, &ADRV3Cls::Email},
 };
 
+// The text field at each position (null where none is), made once from kTextFelder.
+constexpr int kPositionen = kAnmerkung + 1;
+struct TextFeldTafel {
+    const TextFeld* an[kPositionen] = {};
+    constexpr TextFeldTafel() {
+        for (const TextFeld& f : kTextFelder) an[f.position] = &f;
+    }
+};
+constexpr TextFeldTafel kTextFeldTafel;
+
 const TextFeld* TextFeldAn(int position) {
-    for (const TextFeld& f : kTextFelder)
-        if (f.position == position) return &f;
-    return nullptr;
+    return position >= 0 && position < kPositionen ? kTextFeldTafel.an[position] : nullptr;
 }
 
 }  // namespace ExImAdressenDetail
@@ -130,9 +138,25 @@ int ExImContrLogik::adrFeldPosition(const QString& feld) {
         adrFeldPos_.clear();
         for (qsizetype i = 0; i < adrFeldQuelle_.size(); ++i)
             if (!adrFeldPos_.contains(adrFeldQuelle_.at(i))) adrFeldPos_.insert(adrFeldQuelle_.at(i), int(i));
+        adrFeldErste_.clear();
+        for (const QString& name : std::as_const(adrFeldQuelle_))
+            adrFeldErste_.push_back(adrFeldPos_.value(name));
+        adrFeldNaechste_ = 0;
+    }
+    // An export asks for the captions in column order, each a copy of the one
+    // in the list: a caption that shares its text's data with the entry after
+    // the one asked for last is that entry's text (the copy in adrFeldQuelle_
+    // keeps that data alive and unchanged), and its position is found without
+    // a search.
+    if (adrFeldNaechste_ < adrFeldQuelle_.size()) {
+        const QString& naechste = adrFeldQuelle_.at(adrFeldNaechste_);
+        if (feld.constData() == naechste.constData() && feld.size() == naechste.size())
+            return adrFeldErste_[static_cast<size_t>(adrFeldNaechste_++)];
     }
     const auto it = adrFeldPos_.constFind(feld);
-    return it == adrFeldPos_.cend() ? -1 : it.value();
+    if (it == adrFeldPos_.cend()) return -1;
+    adrFeldNaechste_ = it.value() + 1;
+    return it.value();
 }
 
 QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {

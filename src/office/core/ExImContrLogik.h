@@ -308,6 +308,10 @@ private:
     int adrFeldPosition(const QString& feld);
     QStringList adrFeldQuelle_;
     QHash<QString, int> adrFeldPos_;
+    // The first position of the caption at each position of adrFeldQuelle_,
+    // and the position after the one found last.
+    std::vector<int> adrFeldErste_;
+    qsizetype adrFeldNaechste_ = 0;
     // The chosen match codes of AdrAuswahl as a set, and the text it was made of.
     QString auswahlQuelle_;
     QSet<QString> auswahlCodes_;

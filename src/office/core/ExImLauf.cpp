@@ -1,6 +1,7 @@
 // The exchange run: one import or export of a text file or a workbook, line
 // by line through the record routines, from preparation to finishing.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QFile>
@@ -73,6 +74,23 @@ QString WertText(const QVariant& wert) {
     return wert.typeId() == QMetaType::QString ? wert.toString() : modExpImp::ZellText(wert);
 }
 
+// The text a value holds, seen in place; null for a value of another type.
+const QString* TextIn(const QVariant& wert) {
+    return wert.typeId() == QMetaType::QString ? static_cast<const QString*>(wert.constData()) : nullptr;
+}
+
+// The length of WertText(wert), a text's without a copy of it.
+qsizetype WertLaenge(const QVariant& wert) {
+    if (const QString* text = TextIn(wert)) return text->size();
+    return WertText(wert).size();
+}
+
+// Whether WertText(wert) holds nothing but blanks, a text's seen in place.
+bool WertLeer(const QVariant& wert) {
+    if (const QString* text = TextIn(wert)) return QStringView(*text).trimmed().isEmpty();
+    return WertText(wert).trimmed().isEmpty();
+}
+
 workbook::Sheet NeuesBlatt(size_t nummer) {
     workbook::Sheet blatt;
     blatt.name = QStringLiteral("Tabelle%1").arg(nummer);
@@ -85,7 +103,7 @@ void BreitenAnpassen(workbook::Sheet& blatt) {
     for (const workbook::Row& zeile : blatt.rows) {
         if (blatt.columnWidths.size() < zeile.size()) blatt.columnWidths.resize(zeile.size(), 0.0);
         for (size_t c = 0; c < zeile.size(); ++c) {
-            const double laenge = static_cast<double>(WertText(zeile[c]).size());
+            const double laenge = static_cast<double>(WertLaenge(zeile[c]));
             blatt.columnWidths[c] = std::max(blatt.columnWidths[c], std::min(laenge + 2.0, 255.0));
         }
     }
@@ -510,8 +528,8 @@ void Lauf::exportieren(bool alsMappe) {
             QVariant wert;
             if (!s_.TransferRecord(1, koepfe.at(k), o_, leer, wert)) continue;
             if (alsMappe) {
-                if (!ExImLaufDetail::WertText(wert).trimmed().isEmpty())
-                    modExpImp::ExcelSetValue(*mappe, zeile, k + 1, wert, ExImLaufDetail::kModus);
+                if (!ExImLaufDetail::WertLeer(wert))
+                    modExpImp::ExcelSetValue(*mappe, zeile, k + 1, std::move(wert), ExImLaufDetail::kModus);
             } else {
                 werte << ExImLaufDetail::WertText(wert);
             }

@@ -45,6 +45,34 @@ void AnwendungSichern(std::shared_ptr<ExcelAnwendung>& xlAnw) {
     }
 }
 
+// The cell `wert` goes to, made where the row does not reach it yet; null
+// where nothing is written (another mode, a cell outside the limits or a text
+// longer than a cell holds: the error shown).
+QVariant* ZelleZumSchreiben(ExcelMappe& obj, qint32 row, qint32 col, const QVariant& wert, qint16 mode) {
+    if (mode != 1 && mode != 2) return nullptr;
+    if (!ZelleGueltig(row, col, mode)) {
+        FehlerZeigen(FehlerText(kFehlerBezug, ExcelRange(row, col)));
+        return nullptr;
+    }
+    // The text seen in place: a copy of it would cost a count up and down per cell.
+    if (wert.typeId() == QMetaType::QString &&
+        static_cast<const QString*>(wert.constData())->size() > zk::workbook::kMaxTextLength) {
+        FehlerZeigen(FehlerText(kFehlerBezug, ExcelRange(row, col)));
+        return nullptr;
+    }
+    auto& rows = obj.aktiv().rows;
+    if (rows.size() < static_cast<size_t>(row)) rows.resize(static_cast<size_t>(row));
+    auto& zeile = rows[static_cast<size_t>(row - 1)];
+    if (zeile.size() < static_cast<size_t>(col)) {
+        // A new row takes room for the sheet's formatted columns at once
+        // instead of growing cell by cell.
+        if (zeile.capacity() < static_cast<size_t>(col))
+            zeile.reserve(std::max(static_cast<size_t>(col), obj.spaltenFormate.size()));
+        zeile.resize(static_cast<size_t>(col));
+    }
+    return &zeile[static_cast<size_t>(col - 1)];
+}
+
 }  // namespace ExcelMappeDetail
 
 zk::workbook::Sheet& ExcelMappe::aktiv() {
@@ -181,21 +209,12 @@ QString ExcelGetValue(const ExcelMappe& obj, qint32 row, qint32 col, qint16 mode
 }
 
 void ExcelSetValue(ExcelMappe& obj, qint32 row, qint32 col, const QVariant& wert, qint16 mode) {
-    using namespace ExcelMappeDetail;
-    if (mode != 1 && mode != 2) return;
-    if (!ZelleGueltig(row, col, mode)) {
-        FehlerZeigen(FehlerText(kFehlerBezug, ExcelRange(row, col)));
-        return;
-    }
-    if (wert.typeId() == QMetaType::QString && wert.toString().size() > zk::workbook::kMaxTextLength) {
-        FehlerZeigen(FehlerText(kFehlerBezug, ExcelRange(row, col)));
-        return;
-    }
-    auto& rows = obj.aktiv().rows;
-    if (rows.size() < static_cast<size_t>(row)) rows.resize(static_cast<size_t>(row));
-    auto& zeile = rows[static_cast<size_t>(row - 1)];
-    if (zeile.size() < static_cast<size_t>(col)) zeile.resize(static_cast<size_t>(col));
-    zeile[static_cast<size_t>(col - 1)] = wert;
+    if (QVariant* zelle = ExcelMappeDetail::ZelleZumSchreiben(obj, row, col, wert, mode)) *zelle = wert;
+}
+
+void ExcelSetValue(ExcelMappe& obj, qint32 row, qint32 col, QVariant&& wert, qint16 mode) {
+    if (QVariant* zelle = ExcelMappeDetail::ZelleZumSchreiben(obj, row, col, wert, mode))
+        *zelle = std::move(wert);
 }
 
 void SpaltenFormatSetzen(ExcelMappe& obj, qint32 spalte, const QString& format) {

@@ -88,6 +88,8 @@ QString ExcelGetValue(const ExcelMappe& obj, qint32 row, qint32 col, qint16 mode
 // nothing). A cell outside the limits or a text longer than a cell holds
 // shows the error and writes nothing.
 void ExcelSetValue(ExcelMappe& obj, qint32 row, qint32 col, const QVariant& wert, qint16 mode);
+// The same, moving `wert` into the cell (left as it was where nothing is written).
+void ExcelSetValue(ExcelMappe& obj, qint32 row, qint32 col, QVariant&& wert, qint16 mode);
 
 // The number format of the whole column `spalte` (from 1) of the active sheet.
 void SpaltenFormatSetzen(ExcelMappe& obj, qint32 spalte, const QString& format);

@@ -1,5 +1,7 @@
 // Address fields moved between a line and the register, both ways, under the
 // take-over rule.
+#include <algorithm>
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,36 @@ TEST_F(ExImAdressenTest, ExportGivesEveryPosition) {
     EXPECT_EQ(s.ExportAddressRecord(feld(12)).toString(),
               s.AdrStamm->GetLänderCodeName(1, QStringLiteral("AT"), anderer).trimmed());
     EXPECT_FALSE(s.ExportAddressRecord(QStringLiteral("kein Feld")).isValid());
+}
+
+// A caption is found at its first position in the list whether it is asked
+// for by a copy of the list's entry (as the export's columns ask, in column
+// order or not) or by a text of its own, also when two entries of the list
+// read alike and after the list has changed.
+TEST_F(ExImAdressenTest, ExportFindsTheFirstPositionOfACaption) {
+    qint32 n = vollstaendig();
+    const auto eigener = [](const QString& t) { return QString(t.constData(), t.size()); };
+    const auto alle = [this](bool rueckwaerts) {
+        QList<int> folge;
+        for (int p = 0; p < s.FeldNamen.size(); ++p) folge << p;
+        if (rueckwaerts) std::reverse(folge.begin(), folge.end());
+        return folge;
+    };
+    for (const bool doppelt : {false, true}) {
+        // Position 9 named as position 4: both give the field at position 4.
+        if (doppelt) s.FeldNamen[9] = eigener(feld(4));
+        ASSERT_TRUE(s.LoadCurrentRecord(n));
+        QStringList erwartet;
+        for (int p = 0; p < s.FeldNamen.size(); ++p) {
+            const int erste = int(s.FeldNamen.indexOf(feld(p)));
+            erwartet << s.ExportAddressRecord(eigener(feld(erste))).toString();
+        }
+        EXPECT_EQ(erwartet.at(9), doppelt ? QStringLiteral("Maier Bau") : QStringLiteral("4020"));
+        for (const QList<int>& folge : {alle(false), alle(true), QList<int>{9, 4, 10, 9, 5, 0, 1, 2}}) {
+            for (int p : folge)
+                EXPECT_EQ(s.ExportAddressRecord(feld(p)).toString(), erwartet.at(p)) << p << " " << doppelt;
+        }
+    }
 }
 
 // The chain columns of an export give the same values whichever columns the
