@@ -174,8 +174,16 @@ QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
         if (!adrKetten_.anspGelesen) adrKettenLesen(n);
         const int i = n - D::kErsterAnsp + 1;
         if (i > adrKetten_.ansp) return QString();
-        return QString(adr.apAnr(i) + QLatin1Char(' ') + adr.apNam1(i) + QLatin1Char(' ') + adr.apNam2(i))
-            .trimmed();
+        // Salutation, first and last name joined in one text made to size.
+        const QString anr = adr.apAnr(i), nam1 = adr.apNam1(i), nam2 = adr.apNam2(i);
+        QString name;
+        name.reserve(anr.size() + nam1.size() + nam2.size() + 2);
+        name += anr;
+        name += QLatin1Char(' ');
+        name += nam1;
+        name += QLatin1Char(' ');
+        name += nam2;
+        return std::move(name).trimmed();
     }
     if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {
         if (!adrKetten_.branchenGelesen) adrKettenLesen(n);
