@@ -8,6 +8,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -26,11 +29,26 @@
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/MainWindowService.h"
 #include "shell/hooks/ShellCommands.h"
+#include "testsupport/ScriptedInteraction.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace KopfFensterTest {
+
+// The spell check the next Ctrl+R starts: its window stops at `wort`,
+// offers `ersatz` and replaces it; then the check says it is done.
+inline void RechtschreibungErwarten(zk::test::ScriptedInteraction& ui, const char* wort, const char* ersatz) {
+    ui.expectWindow(QStringLiteral("SpellCheckFrm"), [wort, ersatz](QObject& w) {
+        auto& check = static_cast<zk::richtext::SpellCheckFrm&>(w);
+        check.show();
+        EXPECT_EQ(check.Wort->text(), QString::fromLatin1(wort));
+        EXPECT_EQ(check.Ersatz->text(), QString::fromLatin1(ersatz));
+        check.Ersetzen->click();
+        return check.result();
+    });
+    ui.expectMessage(QStringLiteral("abgeschlossen"));
+}
 
 template <class Projekt, class Frm>
 class Fenster : public Projekt {
@@ -88,18 +106,8 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // The spell check the next Ctrl+R starts: its window stops at `wort`,
-    // offers `ersatz` and replaces it; then the check says it is done.
     void rechtschreibungErwarten(const char* wort, const char* ersatz) {
-        this->ui().expectWindow(QStringLiteral("SpellCheckFrm"), [wort, ersatz](QObject& w) {
-            auto& check = static_cast<zk::richtext::SpellCheckFrm&>(w);
-            check.show();
-            EXPECT_EQ(check.Wort->text(), QString::fromLatin1(wort));
-            EXPECT_EQ(check.Ersatz->text(), QString::fromLatin1(ersatz));
-            check.Ersetzen->click();
-            return check.result();
-        });
-        this->ui().expectMessage(QStringLiteral("abgeschlossen"));
+        RechtschreibungErwarten(this->ui(), wort, ersatz);
     }
     void ok() {
         frm_->Cmd[0]->click();

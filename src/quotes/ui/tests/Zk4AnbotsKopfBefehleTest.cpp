@@ -23,6 +23,7 @@
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "documents/ui/tests/KopfFensterFixture.h"
 #include "documents/ui/tests/LueckenListeAttrappe.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -32,7 +33,6 @@
 #include "quotes/ui/tests/KopfTextbausteinTest.h"
 #include "richtext/core/tests/SpellTestSupport.h"
 #include "richtext/ui/RichTextControl.h"
-#include "richtext/ui/SpellCheckFrm.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
 #include "texts/ui/frmTBSuche.h"
 #include "ui/dialogs/DatumSucheFrm.h"
@@ -383,15 +383,7 @@ TEST_F(KopfBefehle, TheSpellCheckCorrectsTheShownTextWhichIsThenWritten) {
     Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);
     const auto ersetzen = [this](const char* wort, const char* ersatz) {
-        ui().expectWindow(QStringLiteral("SpellCheckFrm"), [wort, ersatz](QObject& w) {
-            auto& check = static_cast<zk::richtext::SpellCheckFrm&>(w);
-            check.show();
-            EXPECT_EQ(check.Wort->text(), QString::fromLatin1(wort));
-            EXPECT_EQ(check.Ersatz->text(), QString::fromLatin1(ersatz));
-            check.Ersetzen->click();
-            return check.result();
-        });
-        ui().expectMessage(QStringLiteral("abgeschlossen"));
+        KopfFensterTest::RechtschreibungErwarten(ui(), wort, ersatz);
     };
     // Ctrl+R in the head text.
     frm->TabStrip1->setCurrentIndex(1);
