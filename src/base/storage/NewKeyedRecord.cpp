@@ -42,9 +42,12 @@ struct Place {
 // field of another kind, does not compile.
 template <class Record, FieldKind K>
 consteval Place<K> FieldOf(std::string_view name) {
-    const GLTyp::FieldInfo* f = GLTyp::FindField(Record::kFields, name);
-    if (f == nullptr || f->kind != K) throw "no field of that name and kind";
-    return {f->offset, f->width};
+    // No comparison of the field's address with null here: the undefined
+    // behaviour sanitizer makes such a comparison no constant expression. A
+    // name the table lacks fails in `Field` itself.
+    const GLTyp::FieldInfo& f = GLTyp::Field<Record>(name);
+    if (f.kind != K) throw "no field of that name and kind";
+    return {f.offset, f.width};
 }
 template <class Record>
 consteval Place<FieldKind::Text> TextOf(std::string_view name) {
