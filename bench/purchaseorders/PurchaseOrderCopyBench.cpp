@@ -18,9 +18,9 @@
 #include "base/storage/RecordFileStore.h"
 #include "bench/support/BenchChains.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListenBefehle.h"
 #include "documents/core/Positionen.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
-#include "quotes/core/AnbotsBefehle.h"
 
 namespace PurchaseOrderCopyBenchDetail {
 
@@ -87,7 +87,7 @@ Projekt& DasProjekt() {
 
 // The list's two files, open while a benchmark runs.
 struct Dateien {
-    zk::quotes::AnbotsDateien d;
+    zk::ListenDateien d;
     bool ok = false;
     Dateien() {
         d.art = modZk4_01::DokumentArt::Bestellung;
@@ -123,18 +123,18 @@ static void BM_BestellungKopieren(benchmark::State& state) {
     if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
     D::Dateien dateien;
     if (!dateien.ok) return state.SkipWithError("the files did not open");
-    zk::quotes::BefehlsUmgebung umgebung;
+    zk::BefehlsUmgebung umgebung;
     umgebung.nummerAbfrage = [](const QString&, const QString&, const QString&) {
         return QStringLiteral("K%1").arg(++D::Zaehler(), 6, 10, QLatin1Char('0'));
     };
     umgebung.kopie = Zk4BestListeLogik::KopieRegeln();
     umgebung.nummerInSchluesselForm = true;
-    zk::quotes::AnbotsBefehle befehle(dateien.d, umgebung);
+    zk::DokumentListenBefehle befehle(dateien.d, umgebung);
     bool ok = true;
-    zk::quotes::ListenZeile letzte;
+    zk::ListenZeile letzte;
     for (auto _ : state) {
         // The copies sort after the source, which keeps its record.
-        const zk::quotes::KopieErgebnis e = befehle.AnbotKopieren({D::DasProjekt().satz, D::kNr});
+        const zk::KopieErgebnis e = befehle.Kopieren({D::DasProjekt().satz, D::kNr});
         ok = ok && e.kopiert;
         letzte = {e.neu.satzNr, e.neu.nummer};
     }
