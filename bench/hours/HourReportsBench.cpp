@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -163,9 +165,12 @@ struct Monat {
         }
         ok = BIBModul01::DB_PutIndex(n, pbt.kanal) && ok;
     }
-    void zuruecksetzen() const {
+    // A fresh copy of the report file, on disk before the round starts: its
+    // write-back would otherwise fall into whichever round the kernel picks.
+    bool zuruecksetzen() const {
         QFile::remove(pbf);
-        QFile::copy(muster, pbf);
+        QFile kopie(pbf);
+        return QFile::copy(muster, pbf) && kopie.open(QIODevice::ReadOnly) && ::fsync(kopie.handle()) == 0;
     }
 };
 
@@ -188,16 +193,24 @@ qint16 Lesen(qint16 kanal, qint32& hoechster, const QString& pfad, const QString
 }
 
 // Times `lauf` over the month, each round on a fresh copy of the report
-// file; the hours of the totals it gives stand as the counter "hours".
+// file; the hours of the totals it gives stand as the counter "hours". One
+// untimed round first, so that the heap and the files' pages are as warm for
+// the product as for its floor, whichever of them runs first.
 template <class Lauf>
 void MonatMessen(benchmark::State& state, Lauf&& lauf) {
     const Monat& m = TheMonat();
     if (!m.ok) return state.SkipWithError("the month could not be written");
+    if (!m.zuruecksetzen()) return state.SkipWithError("the report file could not be copied");
+    benchmark::DoNotOptimize(lauf(m));
     double summe = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        m.zuruecksetzen();
+        const bool frisch = m.zuruecksetzen();
         state.ResumeTiming();
+        if (!frisch) {
+            state.SkipWithError("the report file could not be copied");
+            break;
+        }
         const std::vector<double> summen = lauf(m);
         summe = 0;
         for (double s : summen) summe += s;

@@ -2,6 +2,7 @@
 // list, reading and writing the hour lines of a report and the BAS lines of
 // an hour line, and their indexed fields.
 #include <algorithm>
+#include <cmath>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
@@ -153,6 +154,15 @@ void PersonAusListe(const std::vector<GLTyp::PersonalstammSatz>& personen, QStri
     quali.clear();
     lo = 0.0;
     mlo = 0.0;
+}
+
+// Whether `wert` reads back unchanged from its text form of 15 digits: a
+// multiple of 1/1024 below 10^5 has at most 5 digits before the point and 10
+// after it, so that text holds it exactly (the hours as typed, in halves and
+// quarters, are such values; any other goes through the text).
+bool TextFormGleich(double wert) {
+    const double skaliert = wert * 1024.0;
+    return std::fabs(wert) < 1e5 && skaliert == std::trunc(skaliert);
 }
 
 }  // namespace SEStundenDetail
@@ -343,7 +353,10 @@ void SECls::BASNr(qint16 i, const QString& wert) {
 QString SECls::BASBez(qint16 i) const { return basZeile(i) ? QPRTrim(basZeile(i)->BASBez) : QString(); }
 double SECls::BASStd(qint16 i) const {
     // As the hours read back from their text form.
-    return basZeile(i) ? QPRTrim(QString::number(basZeile(i)->BASStd, 'g', 15)).toDouble() : 0.0;
+    const BASZeile* z = basZeile(i);
+    if (!z) return 0.0;
+    if (SEStundenDetail::TextFormGleich(z->BASStd)) return z->BASStd;
+    return QPRTrim(QString::number(z->BASStd, 'g', 15)).toDouble();
 }
 void SECls::BASStd(qint16 i, double wert) {
     if (BASZeile* z = basZeile(i)) z->BASStd = wert;

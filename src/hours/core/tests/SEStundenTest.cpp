@@ -167,6 +167,29 @@ TEST_F(SEStunden, BASLinesWithTheirNames) {
     EXPECT_EQ(disk[1], BASZeile("3   ", 7.0));
 }
 
+TEST_F(SEStunden, BASHoursReadBackAsFromTheirTextForm) {
+    // The hours as their text of 15 digits reads back: values that text holds
+    // exactly stand, all others are rounded to it.
+    const struct {
+        double wert;
+        bool gerundet;
+    } faelle[] = {{2.5, false},
+                  {-0.75, false},
+                  {0.0, false},
+                  {12345.0009765625, false},
+                  {0.1 + 0.2, true},
+                  {1.0 / 3.0, true},
+                  {123456.0009765625, true},
+                  {1234567890123456.0, true},
+                  {1e20, false}};
+    for (const auto& f : faelle) {
+        se.BASStd(1, f.wert);
+        const double text = QString::number(f.wert, 'g', 15).toDouble();
+        EXPECT_EQ(se.BASStd(1), text) << f.wert;
+        EXPECT_EQ(text != f.wert, f.gerundet) << f.wert;
+    }
+}
+
 TEST_F(SEStunden, GetBASBezReadsTheNumberOfTheText) {
     basListe({{12, "Aushub"}, {0, "Allgemein"}});
     ASSERT_TRUE(se.OpenStunden());
