@@ -131,17 +131,26 @@ const KettenArt kBASKette{QStringLiteral("b"), SECls::kMaxBASZeilen, 28701,
 // records per line, one piece of this many per line costs about as much.
 constexpr qint32 kPersonenJeZeile = 20;
 
+// The numbers of the sorted `personen` as stored, for the searches of one read.
+std::vector<QByteArray> PersonenSchluessel(const std::vector<GLTyp::PersonalstammSatz>& personen) {
+    std::vector<QByteArray> schluessel;
+    schluessel.reserve(personen.size());
+    for (const GLTyp::PersonalstammSatz& p : personen) schluessel.push_back(ToAnsi(p.Nr));
+    return schluessel;
+}
+
 // The person of number `nr` (cut or padded to 8 in place) in the sorted
-// `personen`, as SuchePersonalSatz gives it.
-void PersonAusListe(const std::vector<GLTyp::PersonalstammSatz>& personen, QString& nr, QString& betr,
-                    QString& name, QString& quali, double& lo, double& mlo) {
+// `personen` with their numbers `schluessel`, as SuchePersonalSatz gives it.
+void PersonAusListe(const std::vector<GLTyp::PersonalstammSatz>& personen,
+                    const std::vector<QByteArray>& schluessel, QString& nr, QString& betr, QString& name,
+                    QString& quali, double& lo, double& mlo) {
     nr = Feld(nr, SECls::kPersonalstammKeyLen);
     const QByteArray key = storage::KeyBytes(storage::InsertionKeyText(nr), SECls::kPersonalstammKeyLen);
-    const auto it = std::lower_bound(personen.begin(), personen.end(), key,
-                                     [](const GLTyp::PersonalstammSatz& p, const QByteArray& k) {
-                                         return storage::CompareKeys(ToAnsi(p.Nr), k) < 0;
-                                     });
-    if (it != personen.end() && ToAnsi(it->Nr) == key) {
+    const auto pos = std::lower_bound(
+        schluessel.begin(), schluessel.end(), key,
+        [](const QByteArray& p, const QByteArray& k) { return storage::CompareKeys(p, k) < 0; });
+    if (pos != schluessel.end() && *pos == key) {
+        const auto it = personen.begin() + (pos - schluessel.begin());
         betr = it->Betr;
         name = it->Name;
         quali = it->Qual;
@@ -241,6 +250,8 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
         // The persons as the file holds them now: in one piece when that reads
         // less than a search per line would, else searched line by line.
         const auto personen = personenLesen(qint32(n) * D::kPersonenJeZeile);
+        const std::vector<QByteArray> schluessel =
+            personen ? D::PersonenSchluessel(*personen) : std::vector<QByteArray>();
         for (qint16 i = 1; i <= n; ++i) {
             const GLTyp::StundenZeileSatz b = GLTyp::StundenZeileSatz::fromBytes(ToAnsi(zeilen.at(i)));
             StundenZeile& z = zeilen_[i];
@@ -248,7 +259,7 @@ StundenErgebnis SECls::StundenDatenGetPut(qint16 Aktion, QString& Relink, qint32
             double lo = 0.0;
             double mlo = 0.0;
             if (personen)
-                D::PersonAusListe(*personen, nr, z.Betrieb, z.PersName, z.Quali, lo, mlo);
+                D::PersonAusListe(*personen, schluessel, nr, z.Betrieb, z.PersName, z.Quali, lo, mlo);
             else
                 personSuchen(nr, z.Betrieb, z.PersName, z.Quali, lo, mlo);
             z.PersNr = D::Feld(nr, 18);

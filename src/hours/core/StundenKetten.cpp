@@ -1,7 +1,6 @@
 #include "hours/core/StundenKetten.h"
 
 #include "base/storage/Chains.h"
-#include "base/storage/RecordFileStore.h"
 
 namespace zk::hours {
 
@@ -19,14 +18,14 @@ qint16 GeleseneZeilen(const QList<qint32>& bloecke, qint16 anzahl) {
 bool StundenKetteLesen(const QString& art, const QString& schluessel, qint16 kanal, qint32& hoechster,
                        qint32 kopf, qint16 breite, int kapazitaet, QStringList& zeilen,
                        QList<qint32>& bloecke, qint16& anzahl) {
-    QString pfad;
-    BIBModul01::DB_KanalInfo(kanal, &pfad);
     zeilen = QStringList();
     zeilen.resize(kapazitaet + 1);
     bloecke = QList<qint32>(kapazitaet + 2, 0);
     bloecke[1] = kopf;
     anzahl = 0;
-    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pfad.trimmed(), breite, art,
+    // A read goes to the open file by its channel; the chain layer takes a
+    // path only to open one, so none is looked up here.
+    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art,
                                               schluessel, kanal, hoechster, zeilen, bloecke, anzahl);
     if (!ok) anzahl = StundenKettenDetail::GeleseneZeilen(bloecke, anzahl);
     return ok;
