@@ -38,6 +38,21 @@ bool Lesen(const QString& art, const QString& besitzer, qint16 kanal, qint32& ho
     return ok;
 }
 
+// The fields the totals take from the lines as read (of the full width).
+constexpr GLTyp::FieldInfo kPtrBAS = GLTyp::Field<GLTyp::StundenZeileSatz>("PtrBAS");
+constexpr GLTyp::FieldInfo kBASNr = GLTyp::Field<GLTyp::BASZeileSatz>("BASNr");
+constexpr GLTyp::FieldInfo kBASStd = GLTyp::Field<GLTyp::BASZeileSatz>("BASStd");
+
+QByteArray Feldbytes(const QByteArray& zeile, const GLTyp::FieldInfo& f) {
+    return QByteArray::fromRawData(zeile.constData() + f.offset, f.width);
+}
+
+// The hours of one BAS number as stored, while the totals are summed.
+struct Summe {
+    QByteArray nr;
+    double stunden = 0.0;
+};
+
 }  // namespace SEStundenSummenDetail
 
 std::vector<BASSumme> SECls::BASStundenSummen(const QString& Relink, qint32 Ptr, bool SucheBASBez) {
@@ -47,27 +62,31 @@ std::vector<BASSumme> SECls::BASStundenSummen(const QString& Relink, qint32 Ptr,
     const QString besitzer = Relink.leftJustified(6, QLatin1Char(' '), true);
     std::vector<QByteArray> stunden;
     D::Lesen(QStringLiteral("S"), besitzer, pbfKanal_, pbfHoechster_, Ptr, kMaxStundenZeilen, stunden);
+    // Summed and sorted by the number as stored; its text is made once per number.
+    std::vector<D::Summe> roh;
     QHash<QByteArray, size_t> stelle;
     std::vector<QByteArray> basZeilen;
     for (const QByteArray& z : stunden) {
-        const qint32 basPtr = GLTyp::StundenZeileSatz::fromBytes(z).PtrBAS;
+        const qint32 basPtr = CVL(D::Feldbytes(z, D::kPtrBAS));
         if (basPtr < 1) continue;
         D::Lesen(QStringLiteral("b"), besitzer, pbfKanal_, pbfHoechster_, basPtr, kMaxBASZeilen, basZeilen);
         for (const QByteArray& b : basZeilen) {
-            const QByteArray nr = b.left(GLTyp::Field<GLTyp::BASZeileSatz>("BASNr").width);
+            const QByteArray nr = b.left(D::kBASNr.width);
             auto it = stelle.find(nr);
             if (it == stelle.end()) {
-                it = stelle.insert(nr, summen.size());
-                summen.push_back({FromAnsi(nr), QString(), 0.0});
+                it = stelle.insert(nr, roh.size());
+                roh.push_back({nr, 0.0});
             }
-            summen[it.value()].stunden += GLTyp::BASZeileSatz::fromBytes(b).BASStd;
+            roh[it.value()].stunden += CVD(D::Feldbytes(b, D::kBASStd));
         }
     }
-    if (summen.empty()) return summen;
+    if (roh.empty()) return summen;
     // Sorted by the number text as stored, bytes compared, no trimming.
-    std::stable_sort(summen.begin(), summen.end(), [](const BASSumme& a, const BASSumme& b) {
-        return storage::CompareKeys(ToAnsi(a.nr), ToAnsi(b.nr)) < 0;
+    std::stable_sort(roh.begin(), roh.end(), [](const D::Summe& a, const D::Summe& b) {
+        return storage::CompareKeys(a.nr, b.nr) < 0;
     });
+    summen.reserve(roh.size());
+    for (const D::Summe& r : roh) summen.push_back({FromAnsi(r.nr), QString(), r.stunden});
     if (SucheBASBez)
         for (BASSumme& s : summen) s.bez = GetBASBez(s.nr);
     return summen;
