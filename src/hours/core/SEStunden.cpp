@@ -112,7 +112,7 @@ template <class Zeile>
 QStringList BelegteZeilen(const std::vector<Zeile>& zeilen, qint16 hoechstens, QString Zeile::*nummer,
                           QByteArray (*bytes)(const Zeile&)) {
     qint16 n = hoechstens;
-    while (n > 0 && QPTrim(zeilen[n].*nummer).isEmpty()) --n;
+    while (n > 0 && QPBlank(zeilen[n].*nummer)) --n;
     QStringList liste;
     liste.reserve(n + 1);
     liste << QString();
