@@ -5,7 +5,8 @@
 //   lines and the report written back in place; then the totals per BAS
 //   number over the month (BASStundenSummenVonBis);
 // - the same chain reads and writes, and the same totals, through
-//   DB_Folgedaten directly.
+//   DB_Folgedaten directly, the reports of the totals found in the report
+//   records as SECls finds them.
 // The personnel file, the BAS list, the report records and the report file
 // are made here, in a temporary folder; each run starts from the same file.
 #include <benchmark/benchmark.h>
@@ -69,6 +70,7 @@ struct Monat {
     QTemporaryDir dir;
     QString pbf, muster;
     std::vector<std::pair<QString, qint32>> berichte;  // number and hour-line chain start
+    qint32 ersterSatz = 0;                             // the report record of the first of them
     bool ok = true;                                    // every record written
 
     Monat() {
@@ -156,6 +158,7 @@ struct Monat {
         Offen pbt(zk::currentProject().gProjekt + QStringLiteral(".PBT"), 100);
         ok = pbt.offen && ok;
         qint32 n = pbt.letzter;
+        ersterSatz = n + 1;
         for (const auto& [nr, ptr] : berichte) {
             GLTyp::PBTSatz s;
             GLTyp::PBTSatzLeeren(s);
@@ -284,8 +287,18 @@ static void BM_ChainsDirectHourMonth(benchmark::State& state) {
                                       zeilen, bloecke, anzahl);
         }
         // The totals over the month: every report, every line's BAS lines.
+        // Totals over a range of numbers find the reports in the report
+        // records, as the file holds them then: those are read here too.
         std::vector<double> summen(D::kBasNummern, 0.0);
-        for (const auto& [nummer, kopf] : m.berichte) {
+        D::Offen pbt(zk::currentProject().gProjekt + QStringLiteral(".PBT"), 102);
+        const QByteArray von = zk::ToAnsi(D::BerichtNr(0));
+        QByteArray satz(GLTyp::PBTSatz::kSize, '\0');
+        for (qint32 r = m.ersterSatz; pbt.offen && r <= pbt.letzter; ++r) {
+            if (!zk::storage::GetRecord(pbt.kanal, r, satz).ok()) break;
+            const GLTyp::PBTSatz bericht = GLTyp::PBTSatz::fromBytes(satz);
+            const QString nummer = bericht.Nr;
+            const qint32 kopf = bericht.Feld460;
+            if (kopf < 1 || zk::ToAnsi(nummer) < von) continue;
             const qint16 n =
                 D::Lesen(kanal, hoechster, pfad, QStringLiteral("S"), nummer, kopf, 301, zeilen, bloecke);
             for (qint16 d = 1; d <= n; ++d) {
