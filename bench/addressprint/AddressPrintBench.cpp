@@ -1,9 +1,8 @@
 // Address printing in one run:
 // - the control file: loading and saving 10,000 rows of 28 columns through
 //   the editor's logic and through the codec alone, and the check pass of
-//   a load alone, against reading and writing the same bytes (and, for
-//   comparison, against the same bytes saved the way a control file is:
-//   temporary file, sync, rename);
+//   a load alone, against reading the same bytes and saving them the way a
+//   control file is saved (temporary file, sync, rename);
 // - the refresh of 10,000 rows from a register of 2,000 addresses, against
 //   10,000 exact match-code lookups and reads of the same register;
 // - the serial run of 1,000 letters from a one-page template with 20 merge
@@ -124,25 +123,15 @@ static void BM_ControlFileCheckedInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ControlFileCheckedInMemory)->Unit(benchmark::kMillisecond);
 
+// The least a load and save needs: the file's bytes read, and the same bytes
+// saved the way a control file must be saved, through a temporary file that
+// is synced and then replaces the old one. A save of the control file must
+// never leave it half written (a kill or a full disk while the bytes are
+// written would otherwise lose the file the rows came from), so the floor
+// pays the same sync and rename as the product.
 static void BM_ControlFileBytesReadAndWritten(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
     const QString ziel = D::DerOrdner().dir.filePath(QStringLiteral("Bytes.SBSt"));
-    for (auto _ : state) {
-        QFile in(D::DerOrdner().steuer);
-        in.open(QIODevice::ReadOnly);
-        const QByteArray bytes = in.readAll();
-        QFile out(ziel);
-        out.open(QIODevice::WriteOnly);
-        benchmark::DoNotOptimize(out.write(bytes));
-    }
-}
-BENCHMARK(BM_ControlFileBytesReadAndWritten)->Unit(benchmark::kMillisecond);
-
-// The same bytes read and written the way a control file is saved: through
-// a temporary file that is synced and then replaces the old one.
-static void BM_ControlFileBytesReadAndSafelyWritten(benchmark::State& state) {
-    if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
-    const QString ziel = D::DerOrdner().dir.filePath(QStringLiteral("Sicher.SBSt"));
     for (auto _ : state) {
         QFile in(D::DerOrdner().steuer);
         in.open(QIODevice::ReadOnly);
@@ -151,7 +140,7 @@ static void BM_ControlFileBytesReadAndSafelyWritten(benchmark::State& state) {
         benchmark::DoNotOptimize(warum);
     }
 }
-BENCHMARK(BM_ControlFileBytesReadAndSafelyWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControlFileBytesReadAndWritten)->Unit(benchmark::kMillisecond);
 
 static void BM_Refresh(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
