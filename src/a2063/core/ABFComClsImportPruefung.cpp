@@ -32,11 +32,30 @@ QString AngebotsTitel(const AbfComPhase& phase) {
     return z ? z->Titel : QString();
 }
 
-bool EnthaeltLeereLuecke(const QString& text, const QString& tag) {
-    return text.contains(QStringLiteral("<%1/>").arg(tag)) ||
-           text.contains(QStringLiteral("<%1></%1>").arg(tag)) ||
-           text.contains(QStringLiteral("<%1 />").arg(tag));
-}
+// An empty gap `tag` in a text: "<al/>", "<al></al>" or "<al />". Each of
+// them begins at a '<': only those places are looked at, so the text is
+// walked once (a long text holds few of them).
+class LeereLuecke {
+public:
+    explicit LeereLuecke(const QString& tag)
+        : kurz_(QStringLiteral("<%1/>").arg(tag)),
+          paar_(QStringLiteral("<%1></%1>").arg(tag)),
+          blank_(QStringLiteral("<%1 />").arg(tag)) {}
+
+    bool in(const QString& text) const {
+        for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0;
+             i = text.indexOf(QLatin1Char('<'), i + 1)) {
+            const QStringView rest = QStringView(text).mid(i);
+            if (rest.startsWith(kurz_) || rest.startsWith(paar_) || rest.startsWith(blank_)) return true;
+        }
+        return false;
+    }
+
+private:
+    const QString kurz_;
+    const QString paar_;
+    const QString blank_;
+};
 
 }  // namespace ABFComClsImportPruefungDetail
 
@@ -143,19 +162,20 @@ bool LVImportLauf::pruefen() {
     if (zusatzLV_) registerZweiterDurchgang();
     if (!direkt_) {
         schritt(QStringLiteral("Überprüfen der Lückentexte"));
+        const LeereLuecke ausschreiber(QStringLiteral("al"));
+        const LeereLuecke bieter(QStringLiteral("bl"));
         for (const auto& pos : phase.PositionsListe) {
             if (!pos) continue;
             e_.AbfComPosition_ = pos;
             const QString lang = pos->TextDaten ? pos->TextDaten->Langtext : QString();
             const QString nr = pos->PosNr.trimmed();
-            if (EnthaeltLeereLuecke(lang, QStringLiteral("al")))
+            if (ausschreiber.in(lang))
                 ergebnis->add(
                     ergebnis->Meldungen, 1,
                     AppHelper::FillPlaceholders(
                         QStringLiteral("Die Aussschreiberlücke bei Position '{1}' muss gefüllt sein."), {nr}),
                     QStringLiteral("Langtext"), pos->PosNr);
-            if ((phase.PhasenArt < 2 || phase.PhasenArt > 4) &&
-                EnthaeltLeereLuecke(lang, QStringLiteral("bl")))
+            if ((phase.PhasenArt < 2 || phase.PhasenArt > 4) && bieter.in(lang))
                 ergebnis->add(
                     ergebnis->Meldungen, 1,
                     AppHelper::FillPlaceholders(

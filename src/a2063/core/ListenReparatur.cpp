@@ -12,7 +12,11 @@ QString RepairTextabsatzInListe(QString text, const QString& tag, const QString&
     BIBModul01::Trace(modul, QStringLiteral("RepairTextabsatzInListe$"), 4);
     const QString auf = QStringLiteral("<") + tag + QStringLiteral(">");
     const QString zu = QStringLiteral("</") + tag + QStringLiteral(">");
-    const qsizetype anzahl = text.count(auf);
+    // The items counted where a '<' stands (the tag begins with one, so two
+    // never overlap): as the count of the tag, without a search per place.
+    qsizetype anzahl = 0;
+    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0; i = text.indexOf(QLatin1Char('<'), i + 1))
+        if (QStringView(text).mid(i).startsWith(auf)) ++anzahl;
     qsizetype s = 0;
     for (qsizetype n = 0; n < anzahl; ++n) {
         const qsizetype a = text.indexOf(auf, s);

@@ -102,6 +102,29 @@ TEST_F(Rahmen, GapMarkersWarnByPhaseKindAndWarningsDoNotStopTheImport) {
     EXPECT_EQ(meldungen(1).size(), 1);
 }
 
+// Each form of an empty gap warns, at any place of the text; a filled gap,
+// another tag beginning alike or a blank too many does not.
+TEST_F(Rahmen, EveryFormOfAnEmptyGapWarnsAndNothingElse) {
+    const QString al = Q("Die Aussschreiberlücke bei Position '01' muss gefüllt sein.");
+    const QString bl = Q("Die Bieterlücke bei Position '01' muss gefüllt sein.");
+    const struct {
+        const char* lang;
+        QStringList erwartet;
+    } faelle[] = {
+        {"<al/>", {al}},
+        {"<p>a</p><p>b <al></al></p>", {al}},
+        {"<p><al /> c</p>", {al}},
+        {"<p>x</p><bl/>", {bl}},
+        {"<p><bl></bl><al/></p>", {al, bl}},
+        {"<p><al>voll</al> <bl>x</bl> <alt/> <al  /> <al>< /al> &lt;al/&gt; al/></p>", {}},
+    };
+    for (const auto& f : faelle) {
+        LVAnlegen({});
+        ASSERT_TRUE(engine->LVImport(Traeger(Klein(5, Q(f.lang))), false, &wandler)) << f.lang;
+        EXPECT_EQ(meldungen(1), f.erwartet) << f.lang;
+    }
+}
+
 TEST_F(Rahmen, AnAdditionalOrderLVIsRefusedByTheNormalImport) {
     ui().expectMessage(zk::Txt(46860));
     EXPECT_FALSE(engine->LVImport(Traeger(Klein(10)), false, &wandler));
