@@ -14,9 +14,11 @@
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ProjektLV.h"
+#include "a2063/core/RtfXhtmlDirekt.h"
 #include "a2063/core/XhtmlConverter.h"
 #include "a2063/core/XhtmlRtfDirekt.h"
 #include "a2063/library/XmlExchangeLibrary.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -187,9 +189,17 @@ BENCHMARK(BM_NurExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_NurImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor: the same records, chains and sheets written and read back
-// through the storage layer.
+// through the storage layer, with the text conversions the carrier format
+// cannot do without. The carrier holds a long text as XHTML, the project as
+// RTF (the edit control's) and as plain text (what lists and search read):
+// the import stores both chains, made by the direct walk (the cheapest way
+// to the stored bytes), and the export reads the RTF chain and turns it back
+// into XHTML. The input texts are made before the loop: making them is no
+// part of the job.
 void BM_SpeicherSchreibenUndLesen(benchmark::State& state) {
     QTemporaryDir dir;
+    QStringList langtexte;
+    for (int i = 0; i < kPositionen; ++i) langtexte.append(LangText(i));
     for (auto _ : state) {
         state.PauseTiming();
         bool ok = LeeresProjekt(dir, QStringLiteral("Boden"));
@@ -214,6 +224,8 @@ void BM_SpeicherSchreibenUndLesen(benchmark::State& state) {
         pavLetzter = 10;
         pafLetzter = 1;
         const QByteArray zeile(128, ' ');
+        QList<qint32> rtfKoepfe;
+        rtfKoepfe.reserve(kPositionen);
         for (int i = 0; ok && i < kPositionen; ++i) {
             GLTyp::LVPosSatz s;
             if (i % kJeGruppe == 0) {
@@ -227,10 +239,16 @@ void BM_SpeicherSchreibenUndLesen(benchmark::State& state) {
             s.Menge = 10 + i % 7;
             s.Anteil1 = 12.5;
             s.Anteil2 = 3.25;
-            QString lang = LangText(i);
+            std::optional<XhtmlRtfErgebnis> texte = AustauschXhtmlZuRtf(langtexte.at(i));
+            if (!texte) return state.SkipWithError("a long text was not converted");
+            QString rtf = zk::FromAnsi(texte->rtf);
+            QList<qint32> rtfBloecke((rtf.size() + kBreite - 1) / kBreite + 2, 0);
+            ok = ok && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
+                                                rtfBloecke, rtf, 32);
+            rtfKoepfe.append(rtfBloecke[1]);
             QList<qint32> bloecke(16, 0);
             ok = ok && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral("L"), s.PosNr, kette, hoechster,
-                                                bloecke, lang, 32);
+                                                bloecke, texte->ascii, 32);
             s.Feld225 = bloecke[1];
             s.Feld277 = ++pavLetzter;
             ok = ok && zk::storage::PutRecord(pavKanal, pavLetzter, zeile).ok();
@@ -243,15 +261,18 @@ void BM_SpeicherSchreibenUndLesen(benchmark::State& state) {
         QByteArray puffer(kLVSatzLaenge, '\0');
         QByteArray reihe(128, '\0');
         qint32 pafZeile = 1;
+        qsizetype position = 0;
         for (qint32 n = kLVErsterPositionsSatz; ok && n < r; ++n) {
             ok = zk::storage::GetRecord(kanal, n, puffer).ok();
             const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
             if (s.Feld225 < 1) continue;
             QList<qint32> bloecke(3002, 0);
-            bloecke[1] = s.Feld225;
-            QString text;
-            ok = ok && BIBModul01::DB_TextLines(1, kBreite, QStringLiteral("L"), s.PosNr, kette, hoechster,
-                                                bloecke, text, 32);
+            bloecke[1] = rtfKoepfe.value(position++);
+            QString rtf;
+            ok = ok && BIBModul01::DB_TextLines(1, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
+                                                bloecke, rtf, 32);
+            const std::optional<QString> text = RtfZuAustauschXhtml(zk::ToAnsi(rtf));
+            if (!text) return state.SkipWithError("a long text was not read back");
             ok = ok && zk::storage::GetRecord(pavKanal, s.Feld277, reihe).ok();
             for (int z = 0; ok && z < 3; ++z) ok = zk::storage::GetRecord(pafKanal, ++pafZeile, reihe).ok();
             benchmark::DoNotOptimize(text);
