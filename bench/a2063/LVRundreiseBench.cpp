@@ -196,92 +196,106 @@ BENCHMARK(BM_NurImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // to the stored bytes), and the export reads the RTF chain and turns it back
 // into XHTML. The input texts are made before the loop: making them is no
 // part of the job.
+//
+// BodenLauf: one run of the floor into the empty project "Boden"; the
+// failure, or nullptr.
+const char* BodenLauf(const QTemporaryDir& dir, const QStringList& langtexte) {
+    QString plv = dir.filePath(QStringLiteral("Boden.PLV"));
+    QString plt = dir.filePath(QStringLiteral("Boden.PLT"));
+    QString pav = dir.filePath(QStringLiteral("Boden.PAV"));
+    QString paf = dir.filePath(QStringLiteral("Boden.PAF"));
+    qint16 kanal = 0, kette = 0, anzahl = 0, pavKanal = 0, pafKanal = 0;
+    qint32 letzter = 0, hoechster = 0, pavLetzter = 0, pafLetzter = 0;
+    bool ok = true;
+    bool offen = false, ketteOffen = false, pavOffen = false, pafOffen = false;
+    QStringList zeilen;
+    QList<qint32> leer(2, 0);
+    ok = BIBModul01::DB_Open(plv, 100, kanal, letzter, offen) &&
+         BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
+                                   hoechster, zeilen, leer, anzahl, &ketteOffen) &&
+         BIBModul01::DB_Open(pav, 999, pavKanal, pavLetzter, pavOffen) &&
+         BIBModul01::DB_Open(pav, 100, pavKanal, pavLetzter, pavOffen) &&
+         BIBModul01::DB_Open(paf, 999, pafKanal, pafLetzter, pafOffen) &&
+         BIBModul01::DB_Open(paf, 100, pafKanal, pafLetzter, pafOffen);
+    qint32 r = kLVErsterPositionsSatz;
+    pavLetzter = 10;
+    pafLetzter = 1;
+    const QByteArray zeile(128, ' ');
+    QList<qint32> rtfKoepfe;
+    rtfKoepfe.reserve(kPositionen);
+    for (int i = 0; ok && i < kPositionen; ++i) {
+        GLTyp::LVPosSatz s;
+        if (i % kJeGruppe == 0) {
+            s.Kenn = QStringLiteral("OG");
+            s.PosNr = Nummer(i).left(2);
+            ok = zk::storage::PutRecord(kanal, r++, s.toBytes()).ok();
+            s = GLTyp::LVPosSatz();
+        }
+        s.PosNr = Nummer(i).leftJustified(14);
+        s.Kurztext = QStringLiteral("Position %1").arg(i);
+        s.Menge = 10 + i % 7;
+        s.Anteil1 = 12.5;
+        s.Anteil2 = 3.25;
+        std::optional<XhtmlRtfErgebnis> texte = AustauschXhtmlZuRtf(langtexte.at(i));
+        if (!texte) return "a long text was not converted";
+        QString rtf = zk::FromAnsi(texte->rtf);
+        QList<qint32> rtfBloecke((rtf.size() + kBreite - 1) / kBreite + 2, 0);
+        ok = ok && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
+                                            rtfBloecke, rtf, 32);
+        rtfKoepfe.append(rtfBloecke[1]);
+        QList<qint32> bloecke(16, 0);
+        ok = ok && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral("L"), s.PosNr, kette, hoechster,
+                                            bloecke, texte->ascii, 32);
+        s.Feld225 = bloecke[1];
+        s.Feld277 = ++pavLetzter;
+        ok = ok && zk::storage::PutRecord(pavKanal, pavLetzter, zeile).ok();
+        for (int z = 0; ok && z < 3; ++z) ok = zk::storage::PutRecord(pafKanal, ++pafLetzter, zeile).ok();
+        ok = ok && zk::storage::PutRecord(kanal, r++, s.toBytes()).ok();
+    }
+    ok = ok && zk::storage::WriteLastRecord(kanal, r - 1).ok() &&
+         zk::storage::WriteLastRecord(pavKanal, pavLetzter).ok() &&
+         zk::storage::WriteLastRecord(pafKanal, pafLetzter).ok();
+    QByteArray puffer(kLVSatzLaenge, '\0');
+    QByteArray reihe(128, '\0');
+    qint32 pafZeile = 1;
+    qsizetype position = 0;
+    for (qint32 n = kLVErsterPositionsSatz; ok && n < r; ++n) {
+        ok = zk::storage::GetRecord(kanal, n, puffer).ok();
+        const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
+        if (s.Feld225 < 1) continue;
+        QList<qint32> bloecke(3002, 0);
+        bloecke[1] = rtfKoepfe.value(position++);
+        QString rtf;
+        ok = ok && BIBModul01::DB_TextLines(1, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
+                                            bloecke, rtf, 32);
+        const std::optional<QString> text = RtfZuAustauschXhtml(zk::ToAnsi(rtf));
+        if (!text) return "a long text was not read back";
+        ok = ok && zk::storage::GetRecord(pavKanal, s.Feld277, reihe).ok();
+        for (int z = 0; ok && z < 3; ++z) ok = zk::storage::GetRecord(pafKanal, ++pafZeile, reihe).ok();
+        benchmark::DoNotOptimize(text);
+    }
+    BIBModul01::DB_Close(pafKanal, pafOffen);
+    BIBModul01::DB_Close(pavKanal, pavOffen);
+    BIBModul01::DB_Close(kette, ketteOffen);
+    BIBModul01::DB_Close(kanal, offen);
+    return ok ? nullptr : "the storage floor failed";
+}
+
 void BM_SpeicherSchreibenUndLesen(benchmark::State& state) {
     QTemporaryDir dir;
     QStringList langtexte;
     for (int i = 0; i < kPositionen; ++i) langtexte.append(LangText(i));
+    // One run before the timed ones, as the round trip imports carrier A
+    // before its loop: every timed run then finds the code, the heap and the
+    // files' paths warm, as the round trip's do.
+    if (!LeeresProjekt(dir, QStringLiteral("Boden"))) return state.SkipWithError("the storage floor failed");
+    if (const char* fehler = BodenLauf(dir, langtexte)) return state.SkipWithError(fehler);
     for (auto _ : state) {
         state.PauseTiming();
-        bool ok = LeeresProjekt(dir, QStringLiteral("Boden"));
+        const bool leer = LeeresProjekt(dir, QStringLiteral("Boden"));
         state.ResumeTiming();
-        QString plv = dir.filePath(QStringLiteral("Boden.PLV"));
-        QString plt = dir.filePath(QStringLiteral("Boden.PLT"));
-        QString pav = dir.filePath(QStringLiteral("Boden.PAV"));
-        QString paf = dir.filePath(QStringLiteral("Boden.PAF"));
-        qint16 kanal = 0, kette = 0, anzahl = 0, pavKanal = 0, pafKanal = 0;
-        qint32 letzter = 0, hoechster = 0, pavLetzter = 0, pafLetzter = 0;
-        bool offen = false, ketteOffen = false, pavOffen = false, pafOffen = false;
-        QStringList zeilen;
-        QList<qint32> leer(2, 0);
-        ok = ok && BIBModul01::DB_Open(plv, 100, kanal, letzter, offen) &&
-             BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {},
-                                       kette, hoechster, zeilen, leer, anzahl, &ketteOffen) &&
-             BIBModul01::DB_Open(pav, 999, pavKanal, pavLetzter, pavOffen) &&
-             BIBModul01::DB_Open(pav, 100, pavKanal, pavLetzter, pavOffen) &&
-             BIBModul01::DB_Open(paf, 999, pafKanal, pafLetzter, pafOffen) &&
-             BIBModul01::DB_Open(paf, 100, pafKanal, pafLetzter, pafOffen);
-        qint32 r = kLVErsterPositionsSatz;
-        pavLetzter = 10;
-        pafLetzter = 1;
-        const QByteArray zeile(128, ' ');
-        QList<qint32> rtfKoepfe;
-        rtfKoepfe.reserve(kPositionen);
-        for (int i = 0; ok && i < kPositionen; ++i) {
-            GLTyp::LVPosSatz s;
-            if (i % kJeGruppe == 0) {
-                s.Kenn = QStringLiteral("OG");
-                s.PosNr = Nummer(i).left(2);
-                ok = zk::storage::PutRecord(kanal, r++, s.toBytes()).ok();
-                s = GLTyp::LVPosSatz();
-            }
-            s.PosNr = Nummer(i).leftJustified(14);
-            s.Kurztext = QStringLiteral("Position %1").arg(i);
-            s.Menge = 10 + i % 7;
-            s.Anteil1 = 12.5;
-            s.Anteil2 = 3.25;
-            std::optional<XhtmlRtfErgebnis> texte = AustauschXhtmlZuRtf(langtexte.at(i));
-            if (!texte) return state.SkipWithError("a long text was not converted");
-            QString rtf = zk::FromAnsi(texte->rtf);
-            QList<qint32> rtfBloecke((rtf.size() + kBreite - 1) / kBreite + 2, 0);
-            ok = ok && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
-                                                rtfBloecke, rtf, 32);
-            rtfKoepfe.append(rtfBloecke[1]);
-            QList<qint32> bloecke(16, 0);
-            ok = ok && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral("L"), s.PosNr, kette, hoechster,
-                                                bloecke, texte->ascii, 32);
-            s.Feld225 = bloecke[1];
-            s.Feld277 = ++pavLetzter;
-            ok = ok && zk::storage::PutRecord(pavKanal, pavLetzter, zeile).ok();
-            for (int z = 0; ok && z < 3; ++z) ok = zk::storage::PutRecord(pafKanal, ++pafLetzter, zeile).ok();
-            ok = ok && zk::storage::PutRecord(kanal, r++, s.toBytes()).ok();
-        }
-        ok = ok && zk::storage::WriteLastRecord(kanal, r - 1).ok() &&
-             zk::storage::WriteLastRecord(pavKanal, pavLetzter).ok() &&
-             zk::storage::WriteLastRecord(pafKanal, pafLetzter).ok();
-        QByteArray puffer(kLVSatzLaenge, '\0');
-        QByteArray reihe(128, '\0');
-        qint32 pafZeile = 1;
-        qsizetype position = 0;
-        for (qint32 n = kLVErsterPositionsSatz; ok && n < r; ++n) {
-            ok = zk::storage::GetRecord(kanal, n, puffer).ok();
-            const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
-            if (s.Feld225 < 1) continue;
-            QList<qint32> bloecke(3002, 0);
-            bloecke[1] = rtfKoepfe.value(position++);
-            QString rtf;
-            ok = ok && BIBModul01::DB_TextLines(1, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
-                                                bloecke, rtf, 32);
-            const std::optional<QString> text = RtfZuAustauschXhtml(zk::ToAnsi(rtf));
-            if (!text) return state.SkipWithError("a long text was not read back");
-            ok = ok && zk::storage::GetRecord(pavKanal, s.Feld277, reihe).ok();
-            for (int z = 0; ok && z < 3; ++z) ok = zk::storage::GetRecord(pafKanal, ++pafZeile, reihe).ok();
-            benchmark::DoNotOptimize(text);
-        }
-        BIBModul01::DB_Close(pafKanal, pafOffen);
-        BIBModul01::DB_Close(pavKanal, pavOffen);
-        BIBModul01::DB_Close(kette, ketteOffen);
-        BIBModul01::DB_Close(kanal, offen);
-        if (!ok) return state.SkipWithError("the storage floor failed");
+        if (!leer) return state.SkipWithError("the storage floor failed");
+        if (const char* fehler = BodenLauf(dir, langtexte)) return state.SkipWithError(fehler);
     }
 }
 BENCHMARK(BM_SpeicherSchreibenUndLesen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
