@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QStringBuilder>
 #include <QVariant>
 
 #include "addresseditor/core/ADRBearbeitenFelder.h"
@@ -203,10 +204,7 @@ void ADRBearbeitenLogik::gridsFuellen() {
         // Salutation and names read once, for the name column and their own.
         const QString anrede = a.apAnr(i), name1 = a.apNam1(i), name2 = a.apNam2(i);
         // Joined in one buffer, which the simplification then reuses.
-        QString name;
-        name.reserve(anrede.size() + name1.size() + name2.size() + 2);
-        name.append(anrede).append(u' ').append(name1).append(u' ').append(name2);
-        name = std::move(name).simplified();
+        QString name = QString(anrede % QLatin1Char(' ') % name1 % QLatin1Char(' ') % name2).simplified();
         std::array<QString, 25> spalten{std::move(name), anrede,      name1,       name2,       a.apFkt(i),
                                         a.apAbt(i),      a.apGDat(i), a.apTel1(i), a.apTel2(i), a.ApEmail(i),
                                         a.apFax(i),      a.apSex(i),  a.apHob(i),  a.apKenn(i)};

@@ -1,6 +1,7 @@
 // Address fields moved between a line of an exchange file and the address
 // register, one field per call, found by caption.
 #include <QList>
+#include <QStringBuilder>
 #include <utility>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -175,15 +176,8 @@ QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
         const int i = n - D::kErsterAnsp + 1;
         if (i > adrKetten_.ansp) return QString();
         // Salutation, first and last name joined in one text made to size.
-        const QString anr = adr.apAnr(i), nam1 = adr.apNam1(i), nam2 = adr.apNam2(i);
-        QString name;
-        name.reserve(anr.size() + nam1.size() + nam2.size() + 2);
-        name += anr;
-        name += QLatin1Char(' ');
-        name += nam1;
-        name += QLatin1Char(' ');
-        name += nam2;
-        return std::move(name).trimmed();
+        return QString(adr.apAnr(i) % QLatin1Char(' ') % adr.apNam1(i) % QLatin1Char(' ') % adr.apNam2(i))
+            .trimmed();
     }
     if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {
         if (!adrKetten_.branchenGelesen) adrKettenLesen(n);
