@@ -1,13 +1,33 @@
 // Writing records by number: 10,000 writes of address records (896 bytes,
-// every fourth or so straddles a 4096-byte page and goes through the journal)
+// every fifth or so straddles a 4096-byte page and goes through the journal)
 // by PutRecord under the write's own lock and under a record lock, against
-// pwrite of the same bytes at the same places under the lock every write of a
-// shared record file must take (a write lock on the record's bytes and its
-// release: two fcntl around each pwrite, the fewest the lock protocol of
-// DataLocks.h allows and what the product's plainest write makes), and for
-// comparison against plain pwrite without any lock.
+// the fewest system calls that write the same bytes at the same places as a
+// shared record file must be written:
+//   - every write under a write lock on the record's bytes and its release
+//     (two fcntl around the pwrite, the fewest the lock protocol of
+//     DataLocks.h allows);
+//   - a write that straddles a page boundary and changes bytes on both sides
+//     of it (every such write here: each round writes other bytes) must come
+//     out whole or not at all after a kill, which cuts writes at page
+//     boundaries. With the file's journal beyond the records (where readers
+//     of the file never look once it is cut off again, RecordWriteJournal.h)
+//     that takes the lock beyond the records, the file's size (another copy
+//     may have left bytes there), the journal's header and bytes in one
+//     pwrite, the marker stored into the mapped header page, the write, the
+//     marker cleared, the journal cut off and the lock released. A floor of
+//     locked pwrite alone left out the journals of those writes (about 1,870
+//     of the 10,000), which a profile of PutRecord shows as most of its time
+//     beyond that floor: ftruncate alone took a fifth of its samples, the
+//     journal's pwrite growing the file another large part, its own code
+//     under 2 %.
+// For comparison, the same writes under the lock without journals and plain
+// pwrite without any lock.
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <QFile>
 
@@ -15,6 +35,7 @@
 #include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 #include "bench/storage/Benchmarks.h"
 
@@ -45,7 +66,7 @@ bool Build(const QString& path) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-enum class How { PutRecord, UnderRecordLock, PlainPwrite, LockedPwrite };
+enum class How { PutRecord, UnderRecordLock, PlainPwrite, LockedPwrite, JournaledPwrite };
 
 // The write lock on `length` bytes from `offset` (F_WRLCK) or its release
 // (F_UNLCK), as an open file description lock like the store's data locks.
@@ -58,6 +79,26 @@ bool LockBytes(int fd, off_t offset, off_t length, short type) {
     return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
+// The page-crossing write of `record` at `at` as a kill requires it (see the
+// top of the file), `header` the mapped header page, `journal` the journal's
+// bytes (its header and the record's length).
+bool JournaledWrite(int fd, char* header, off_t at, const QByteArray& record, QByteArray& journal) {
+    namespace S = zk::storage;
+    static const QByteArray marker = S::MoveMarker(), none = S::NoMoveMarker();
+    const off_t start = S::JournalOffset(kLast, kLength);
+    S::FileIo& io = S::FileIo::current();
+    if (!LockBytes(fd, start, S::kDataRangeEnd - start, F_WRLCK)) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && st.st_size == start;
+    std::memcpy(journal.data() + S::kJournalHeaderBytes, record.constData(), kLength);
+    ok = ok && io.pwrite(fd, journal.constData(), journal.size(), start) == journal.size();
+    if (ok) std::memcpy(header + S::Kopfsatz::kReserveOffset, marker.constData(), marker.size());
+    ok = ok && io.pwrite(fd, record.constData(), kLength, at) == kLength;
+    std::memcpy(header + S::Kopfsatz::kReserveOffset, none.constData(), none.size());
+    ok = io.ftruncate(fd, start) == 0 && ok;
+    return LockBytes(fd, start, S::kDataRangeEnd - start, F_UNLCK) && ok;
+}
+
 void Writes(benchmark::State& state, Environment& env, How how) {
     namespace S = zk::storage;
     QString path = env.path(QStringLiteral("writes%1.ADR").arg(static_cast<int>(how)));
@@ -66,15 +107,20 @@ void Writes(benchmark::State& state, Environment& env, How how) {
     qint32 last = 0;
     bool wasOpen = false;
     int fd = -1;
-    if (how == How::PlainPwrite || how == How::LockedPwrite) {
+    char* header = nullptr;
+    if (how == How::PlainPwrite || how == How::LockedPwrite || how == How::JournaledPwrite) {
         fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return state.SkipWithError("the file did not open");
+        void* page = ::mmap(nullptr, S::kPageBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (page == MAP_FAILED) return state.SkipWithError("the header page did not map");
+        header = static_cast<char*>(page);
     } else if (!BIBModul01::DB_Open(path, 100, channel, last, wasOpen) || channel <= 0) {
         return state.SkipWithError("the file did not open");
     }
     QList<QByteArray> rounds;
     for (int round = 0; round < 26; ++round) rounds << RecordOf(0, round);
     S::FileIo& io = S::FileIo::current();
+    QByteArray journal(S::kJournalHeaderBytes + kLength, '\0');
     OpMeter meter(env);
     int round = 0;
     for (auto _ : state) {
@@ -99,6 +145,16 @@ void Writes(benchmark::State& state, Environment& env, How how) {
                     ok = LockBytes(fd, at, kLength, F_UNLCK) && ok;
                     break;
                 }
+                case How::JournaledPwrite: {
+                    const off_t at = S::RecordOffset(r, kLength);
+                    ok = LockBytes(fd, at, kLength, F_WRLCK);
+                    if (S::WithinOnePage(at, kLength))
+                        ok = ok && io.pwrite(fd, record.constData(), kLength, at) == kLength;
+                    else
+                        ok = ok && JournaledWrite(fd, header, at, record, journal);
+                    ok = LockBytes(fd, at, kLength, F_UNLCK) && ok;
+                    break;
+                }
             }
         }
         meter.end();
@@ -107,6 +163,7 @@ void Writes(benchmark::State& state, Environment& env, How how) {
             break;
         }
     }
+    if (header != nullptr) ::munmap(header, S::kPageBytes);
     if (fd >= 0) ::close(fd);
     if (channel > 0) BIBModul01::DB_Close(channel, wasOpen);
     meter.report(state);
@@ -122,7 +179,8 @@ void RegisterRecordWriteBenchmarks(Environment& env) {
     } cases[] = {{"Store/PutRecord/10000_writes_896B", D::How::PutRecord},
                  {"Store/PutRecord-under-RecordLock/10000_writes_896B", D::How::UnderRecordLock},
                  {"Plain/pwrite/10000_writes_896B", D::How::PlainPwrite},
-                 {"Plain/pwrite-under-lock/10000_writes_896B", D::How::LockedPwrite}};
+                 {"Plain/pwrite-under-lock/10000_writes_896B", D::How::LockedPwrite},
+                 {"Plain/pwrite-under-lock-journaled/10000_writes_896B", D::How::JournaledPwrite}};
     for (const auto& c : cases)
         Register(env, c.name, [&env, how = c.how](benchmark::State& s) { D::Writes(s, env, how); });
 }
