@@ -1,8 +1,9 @@
 // The office exchange against the layers below it:
 // - the workbook export of 100,000 addresses (all 31 fields, 7 sheets)
 //   through the exchange run, against reading the same addresses and chains
-//   through the address store and writing the same cells with the same sheet
-//   set-up through the workbook layer directly;
+//   through the address store, making each cell from its field and writing
+//   the same cells (3.1 million, all alike) with the same sheet set-up
+//   through the workbook layer directly;
 // - the text import of 100,000 articles into an empty price list (keys
 //   ascending, a long text on every tenth line) through the exchange run,
 //   against reading the same file and making the same keyed inserts, record
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringBuilder>
 #include <QTemporaryDir>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -195,24 +197,37 @@ static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
     namespace W = zk::workbook;
     D::Register& reg = D::TheRegister();
     if (!reg.built) return state.SkipWithError("the register could not be written");
-    // The cells and the sheet set-up the run writes, made for each measurement
-    // outside it.
+    // The sheet set-up the run writes: captions and column formats.
     zk::office::ExImContrLogik s;
     s.Aufsetzen(51, 1);
-    s.AdrStamm = std::make_unique<ADRV3Cls>();
     W::Row kopf;
     std::vector<QString> formate;
     for (int k = 0; k < s.FeldNamen.size(); ++k) {
         kopf.push_back(s.FeldNamen.at(k));
         formate.push_back(modExpImp::SpaltenFormatVonTyp(s.FeldTypen.at(k)));
     }
-    const auto zellen = [&] {
-        (void)s.AdrStamm->OpenADR(102);
-        s.AdrStamm->BRAVerzInit();
+    if (kopf.size() != 31) return state.SkipWithError("the address fields are not the 31 the floor writes");
+    // The floor does what the export cannot do without: it reads every address
+    // and its contact persons, branches and note through the address store, as
+    // the accounting export's floor does, makes each cell from its field (the
+    // field's text trimmed, an empty one left out) in the order of the
+    // columns, sizes the columns from the cells, writes the workbook and frees
+    // it. A floor that made its cells before the measurement, through the
+    // export's own field dispatch, held the run to less work than it must do
+    // and its own times to whatever the heap was left in: it moved 40 %
+    // between runs.
+    ADRV3Cls::KettenWahl alle;
+    alle.ansp = alle.branchen = alle.anmerkung = true;
+    size_t blaetter = 0;
+    for (auto _ : state) {
+        ADRV3Cls lesen;
+        if (!lesen.OpenADR(102)) return state.SkipWithError("the register could not be opened");
+        lesen.BRAVerzInit();
         W::Workbook buch;
         buch.fontName = QStringLiteral("Arial");
         buch.fontSize = 10;
-        for (qint32 r = ADRV3Cls::FirstSatz(); r <= s.AdrStamm->Ind(); ++r) {
+        QList<zk::adr::AdrBranche> branchen(ADRV3Cls::kBranchenSlots + 1);
+        for (qint32 r = ADRV3Cls::FirstSatz(); r <= lesen.Ind(); ++r) {
             if ((r - ADRV3Cls::FirstSatz()) % D::kJeBlatt == 0) {
                 W::Sheet blatt;
                 blatt.name = QStringLiteral("Tabelle%1").arg(buch.sheets.size() + 1);
@@ -222,44 +237,31 @@ static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
                 buch.sheets.push_back(std::move(blatt));
             }
             qint32 nr = r;
-            (void)s.LoadCurrentRecord(nr);
-            W::Row zeile;
-            for (const QString& f : s.FeldNamen) {
-                QString leer;
-                QVariant wert;
-                (void)s.TransferRecord(1, f, s.Optionen, leer, wert);
-                zeile.push_back(modExpImp::ZellText(wert).trimmed().isEmpty() ? QVariant() : wert);
-            }
-            buch.sheets.back().rows.push_back(std::move(zeile));
-        }
-        s.AdrStamm->CloseADR();
-        return buch;
-    };
-    // The floor reads what the export cannot do without: every address and its
-    // contact persons, branches and note through the address store, as the
-    // accounting export's floor does; a floor of the workbook write alone left
-    // out the 100,000 record reads and 300,000 chain reads of the run. The
-    // column widths come from the cells and the workbook is freed at the end,
-    // both inside the measurement: the export cannot leave out either, and a
-    // floor that made its widths beforehand and freed its workbook after the
-    // measurement held the run to less work than it must do.
-    ADRV3Cls::KettenWahl alle;
-    alle.ansp = alle.branchen = alle.anmerkung = true;
-    size_t blaetter = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        W::Workbook buch = zellen();
-        state.ResumeTiming();
-        ADRV3Cls lesen;
-        if (!lesen.OpenADR(102)) return state.SkipWithError("the register could not be opened");
-        for (qint32 r = ADRV3Cls::FirstSatz(); r <= lesen.Ind(); ++r) {
-            qint32 nr = r;
             lesen.GetADR(nr);
-            QList<zk::adr::AdrBranche> branchen(ADRV3Cls::kBranchenSlots + 1);
             qint16 ansp = 0, anzahl = 0;
             QString anmerkung;
             lesen.GetKetten(alle, ansp, branchen, anzahl, anmerkung);
-            benchmark::DoNotOptimize(anmerkung);
+            W::Row zeile;
+            zeile.reserve(kopf.size());
+            const auto zelle = [&zeile](const QString& text) {
+                QString t = text.trimmed();
+                zeile.push_back(t.isEmpty() ? QVariant() : QVariant(std::move(t)));
+            };
+            QString anderer;
+            zelle(lesen.Nr());
+            for (const QString& t :
+                 {lesen.KdNr(), lesen.UIDNr(), lesen.Anr(), lesen.Nam1(), lesen.Nam2(), lesen.Nam3(),
+                  lesen.Str(), lesen.pf(), lesen.PLZ(), lesen.Ort(), lesen.LndKen()})
+                zelle(t);
+            zelle(lesen.GetLänderCodeName(1, lesen.LndKen(), anderer));
+            for (const QString& t : {lesen.Tel1(), lesen.Tel2(), lesen.Fax(), lesen.Email()}) zelle(t);
+            for (int i = 1; i <= 3; ++i)  // three contact person columns
+                zelle(i > ansp ? QString()
+                               : QString(lesen.apAnr(i) % QLatin1Char(' ') % lesen.apNam1(i) %
+                                         QLatin1Char(' ') % lesen.apNam2(i)));
+            for (int b = 1; b <= 10; ++b) zelle(branchen.at(b).nr);  // ten branch columns
+            zelle(anmerkung);
+            buch.sheets.back().rows.push_back(std::move(zeile));
         }
         lesen.CloseADR();
         for (W::Sheet& blatt : buch.sheets) {
