@@ -1,11 +1,12 @@
 // The keyed-file routines of the store on quote header files, and the plain
-// pread/pwrite move of the bytes an insertion moves (the yardstick of the
-// insertions).
+// pread/pwrite move of the bytes an insertion moves, with the journal a kill
+// requires (the yardstick of the insertions).
 //
 // An insertion is timed alone: the DB_Delete that takes the record out again
 // (so that every iteration sees the same file) runs with the timer paused,
 // and the other way round for the deletions.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,11 +15,14 @@
 #include <QStringList>
 
 #include "base/storage/ChannelIo.h"
+#include "base/storage/DataLocks.h"
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/MoveJournal.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/RecordMoves.h"
+#include "base/storage/ShiftJournal.h"
 #include "bench/storage/Benchmarks.h"
 
 namespace StorageBench {
@@ -149,10 +153,18 @@ void Delete(benchmark::State& state, Environment& env, QuoteFiles& files, qint32
 }
 
 // What an insertion at `where` must do at the least, with plain calls on a
-// copy of the file: move the records from the insertion point to the last
-// one up by one record, in the store's chunks from the end, then write the
-// new record (at the end only that write). The copy grows by one record in
-// the first iteration; every iteration moves the same bytes.
+// copy of the file: under the lock on the whole file (the structure lock, two
+// fcntl) and with the file's size read, move the records from the insertion
+// point to the last one up by one record, in the store's chunks from the end,
+// then write the new record (at the end only that write). A chunk's write
+// overwrites bytes its source still needs, and a kill cuts it at a page
+// boundary, so before it the journal beyond the records gets what the finish
+// needs (the short journal of ShiftJournal.h, its length from there, and the
+// journal's header: two pwrite); at the end the journal is cut off again. A
+// floor of the plain move alone left those out, which a profile of the
+// insertion showed beside the move itself (the journal's writes growing the
+// file, the ftruncate cutting it). The copy grows by one record in the first
+// iteration; every iteration moves the same bytes.
 void PlainMove(benchmark::State& state, Environment& env, QuoteFiles& files, qint32 records, Where where) {
     namespace S = zk::storage;
     const QString source = files.file(records);
@@ -168,19 +180,39 @@ void PlainMove(benchmark::State& state, Environment& env, QuoteFiles& files, qin
     const qint32 perChunk = S::RecordsPerChunk(QuoteFile::kRecordLength);
     const QByteArray record = QuoteRecord(point.key);
     QByteArray chunk(static_cast<qsizetype>(perChunk * length), '\0');
+    const QByteArray journal(
+        static_cast<qsizetype>(S::ShiftJournalBytes({0, perChunk * length, qint32(length)})), '\0');
+    const QByteArray journalHeader(S::kJournalHeaderBytes, '\0');
     S::FileIo& io = S::FileIo::current();
     OpMeter meter(env);
     for (auto _ : state) {
         meter.begin();
-        bool ok = true;
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        whole.l_len = S::kDataRangeEnd;
+        bool ok = ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
+        struct stat st {};
+        ok = ok && ::fstat(fd, &st) == 0;
+        const off_t end = st.st_size;
         for (qint32 hi = last; ok && hi >= point.recNo;) {
             const qint32 lo = std::max(point.recNo, hi - perChunk + 1);
             const auto bytes = static_cast<size_t>((hi - lo + 1) * length);
+            const off_t to = S::RecordOffset(lo + 1, length);
+            const auto journalBytes =
+                static_cast<size_t>(S::ShiftJournalBytes({to, qint64(bytes), qint32(length)}));
             ok = io.pread(fd, chunk.data(), bytes, S::RecordOffset(lo, length)) == ssize_t(bytes) &&
-                 io.pwrite(fd, chunk.constData(), bytes, S::RecordOffset(lo + 1, length)) == ssize_t(bytes);
+                 io.pwrite(fd, journal.constData(), journalBytes, end + S::kJournalHeaderBytes) ==
+                     ssize_t(journalBytes) &&
+                 io.pwrite(fd, journalHeader.constData(), S::kJournalHeaderBytes, end) ==
+                     S::kJournalHeaderBytes &&
+                 io.pwrite(fd, chunk.constData(), bytes, to) == ssize_t(bytes);
             hi = lo - 1;
         }
         ok = ok && io.pwrite(fd, record.constData(), length, S::RecordOffset(point.recNo, length)) == length;
+        ok = ok && (point.recNo > last || io.ftruncate(fd, end) == 0);  // nothing journaled at the end
+        whole.l_type = F_UNLCK;
+        ok = ::fcntl(fd, F_OFD_SETLK, &whole) == 0 && ok;
         meter.end();
         if (!ok) {
             state.SkipWithError("a plain read or write failed");
