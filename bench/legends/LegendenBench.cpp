@@ -3,7 +3,8 @@
 // "BTB" through the frame, the dispatch
 // and the table interpreter onto a print engine document, against the floor: hand-written functions making
 // the same engine calls. 10,000 page ends each (ZK_BENCH_SEITEN sets another count). The goal is within 1.2
-// times for each.
+// times for each. A measurement takes some 100 ms, short enough for a busy machine to shift one by a
+// quarter: each is repeated five times and counts by its median.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -293,14 +294,14 @@ void BtbFloor(benchmark::State& s) { Run(s, QStringLiteral("BTB"), &HandBtb); }
 
 }  // namespace LegendenBenchDetail
 
-BENCHMARK(LegendenBenchDetail::KaK2Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LegendenBenchDetail::KaK2Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LegendenBenchDetail::B2114Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LegendenBenchDetail::B2114Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LegendenBenchDetail::SuBl01Tables)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LegendenBenchDetail::SuBl01Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LegendenBenchDetail::BtbFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(LegendenBenchDetail::BtbFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LegendenBenchDetail::KaK2Tables)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::KaK2Floor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::B2114Tables)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::B2114Floor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::SuBl01Tables)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::SuBl01Floor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::BtbFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::BtbFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // Fonts need a QGuiApplication; the offscreen platform needs no display.
 int main(int argc, char** argv) {
