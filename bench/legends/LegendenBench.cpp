@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/PathSplit.h"
@@ -313,7 +314,15 @@ int main(int argc, char** argv) {
     // one document; the figures compare the painters, not that chance.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all variants in a shuffled order, not each variant's
+    // five in a row: a product and its floor then share whatever the machine
+    // does meanwhile (on a shared one, its speed moved by half between the
+    // minutes of one run). A flag given on the command line still counts.
+    std::vector<char*> args(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleaved);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     benchmark::RunSpecifiedBenchmarks();
