@@ -20,6 +20,7 @@
 #include "base/storage/FileIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/MoveJournal.h"
+#include "base/storage/OfdLock.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/RecordMoves.h"
 #include "base/storage/ShiftJournal.h"
@@ -187,11 +188,7 @@ void PlainMove(benchmark::State& state, Environment& env, QuoteFiles& files, qin
     OpMeter meter(env);
     for (auto _ : state) {
         meter.begin();
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        whole.l_len = S::kDataRangeEnd;
-        bool ok = ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
+        bool ok = S::TryOfdLock(fd, 0, S::kDataRangeEnd, F_WRLCK) == 0;
         struct stat st {};
         ok = ok && ::fstat(fd, &st) == 0;
         const off_t end = st.st_size;
@@ -211,8 +208,7 @@ void PlainMove(benchmark::State& state, Environment& env, QuoteFiles& files, qin
         }
         ok = ok && io.pwrite(fd, record.constData(), length, S::RecordOffset(point.recNo, length)) == length;
         ok = ok && (point.recNo > last || io.ftruncate(fd, end) == 0);  // nothing journaled at the end
-        whole.l_type = F_UNLCK;
-        ok = ::fcntl(fd, F_OFD_SETLK, &whole) == 0 && ok;
+        ok = S::TryOfdLock(fd, 0, S::kDataRangeEnd, F_UNLCK) == 0 && ok;
         meter.end();
         if (!ok) {
             state.SkipWithError("a plain read or write failed");

@@ -36,6 +36,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/FileIo.h"
 #include "base/storage/MoveJournal.h"
+#include "base/storage/OfdLock.h"
 #include "base/storage/RecordFileStore.h"
 #include "bench/storage/Benchmarks.h"
 
@@ -71,12 +72,7 @@ enum class How { PutRecord, UnderRecordLock, PlainPwrite, LockedPwrite, Journale
 // The write lock on `length` bytes from `offset` (F_WRLCK) or its release
 // (F_UNLCK), as an open file description lock like the store's data locks.
 bool LockBytes(int fd, off_t offset, off_t length, short type) {
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = offset;
-    fl.l_len = length;
-    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+    return zk::storage::TryOfdLock(fd, offset, length, type) == 0;
 }
 
 // The page-crossing write of `record` at `at` as a kill requires it (see the
