@@ -38,8 +38,12 @@ std::optional<Erste> Finden(qint16 kanal) {
     if (kanal < 1 || !BIBModul01::DB_GetIndex(letzter, kanal) || letzter != kErsterDokumentSatz)
         return std::nullopt;
     QByteArray satz;
-    if (!zk::storage::GetRecord(kanal, letzter, satz).ok() || satz.size() < GLTyp::RechnungKopf::kSize)
-        return std::nullopt;
+    if (!zk::storage::GetRecord(kanal, letzter, satz).ok()) return std::nullopt;
+    return ImLetztenSatz(letzter, satz);
+}
+
+std::optional<Erste> ImLetztenSatz(qint32 letzter, const QByteArray& satz) {
+    if (letzter != kErsterDokumentSatz || satz.size() < GLTyp::RechnungKopf::kSize) return std::nullopt;
     const GLTyp::RechnungKopf kopf = GLTyp::RechnungKopf::fromBytes(satz);
     const QString nummer = zk::QPRTrim(kopf.Nr);
     if (nummer.isEmpty() || !Leer(kopf)) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include <QByteArray>
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
@@ -31,6 +32,10 @@ struct Erste {
 // The file on `kanal` (its last record number read afresh) holds exactly one
 // invoice and that one is empty: its number and record.
 std::optional<Erste> Finden(qint16 kanal);
+
+// The same for a caller that has read the last record number `letzter` and
+// that record, `satz`, itself.
+std::optional<Erste> ImLetztenSatz(qint32 letzter, const QByteArray& satz);
 
 // How filling the empty first invoice ended.
 enum class Fuellung {

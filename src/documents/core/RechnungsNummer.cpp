@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
@@ -34,17 +35,47 @@ QString Gespeichert(const QString& nummer) {
     return zk::QPRTrim(art ? zk::storage::SearchKeyText(*art, k) : k);
 }
 
+// The number field of a stored header, decoded alone: a proposal needs no
+// other field of the header it follows.
+constexpr const GLTyp::FieldInfo& kNrFeld = *GLTyp::FindField(GLTyp::RechnungKopf::kFields, "Nr");
+
+QString NummerImSatz(const QByteArray& satz) {
+    return zk::FromAnsi(QByteArray::fromRawData(satz.constData() + kNrFeld.offset, kNrFeld.width));
+}
+
 // The number due after the last record `state` saw.
 QString Faellig(const zk::storage::InsertionState& state, const QString& ersteNummer) {
     if (state.last < state.first || state.lastRecord.size() < GLTyp::RechnungKopf::kSize)
         return ersteNummer.trimmed();
-    return RechnungsNummerNach(GLTyp::RechnungKopf::fromBytes(state.lastRecord).Nr);
+    return RechnungsNummerNach(NummerImSatz(state.lastRecord));
 }
 
 // `nummer` is the empty first invoice's, whose place the new one takes.
 bool LeereErste(qint16 kanal, const QString& nummer) {
     const std::optional<LeereErsteRechnung::Erste> erste = LeereErsteRechnung::Finden(kanal);
     return erste && Gespeichert(nummer) == Gespeichert(erste->nummer);
+}
+
+// The file's last record number, read afresh, with that record when the
+// file holds a document.
+struct LetzterSatz {
+    qint32 nr = 0;
+    QByteArray satz;
+};
+
+std::optional<LetzterSatz> LetztenLesen(qint16 kanal) {
+    LetzterSatz l;
+    if (kanal <= 0 || !BIBModul01::DB_GetIndex(l.nr, kanal)) return std::nullopt;
+    if (l.nr < kErsterDokumentSatz) return l;
+    if (!zk::storage::GetRecord(kanal, l.nr, l.satz).ok() || l.satz.size() < GLTyp::RechnungKopf::kSize)
+        return std::nullopt;
+    return l;
+}
+
+// The number due after `letzter`: `ersteNummer` in a file without documents.
+QString Nach(const LetzterSatz& letzter, const QString& ersteNummer) {
+    return letzter.nr < kErsterDokumentSatz ? ersteNummer.trimmed()
+                                            : RechnungsNummerNach(NummerImSatz(letzter.satz));
 }
 
 void VorhandenMelden(zk::Interaction& fragen, const QString& nummer) {
@@ -93,19 +124,21 @@ bool RechnungsNummerFrei(qint16 kanal, const QString& nummer, zk::Interaction& f
 }
 
 QString RechnungsNummerVorschlag(qint16 kanal, const QString& ersteNummer) {
-    qint32 letzter = 0;
-    if (kanal <= 0 || !BIBModul01::DB_GetIndex(letzter, kanal)) return {};
-    if (letzter < kErsterDokumentSatz) return ersteNummer.trimmed();
-    QByteArray satz;
-    if (!zk::storage::GetRecord(kanal, letzter, satz).ok() || satz.size() < GLTyp::RechnungKopf::kSize)
-        return {};
-    return RechnungsNummerNach(GLTyp::RechnungKopf::fromBytes(satz).Nr);
+    namespace D = RechnungsNummerDetail;
+    const std::optional<D::LetzterSatz> letzter = D::LetztenLesen(kanal);
+    return letzter ? D::Nach(*letzter, ersteNummer) : QString();
 }
 
 QString NeueRechnungsNummer(qint16 kanal, const QString& ersteNummer) {
-    if (const std::optional<LeereErsteRechnung::Erste> erste = LeereErsteRechnung::Finden(kanal))
+    namespace D = RechnungsNummerDetail;
+    // One read of the last record serves both: the empty first invoice is
+    // that record when it is the file's only one.
+    const std::optional<D::LetzterSatz> letzter = D::LetztenLesen(kanal);
+    if (!letzter) return {};
+    if (const std::optional<LeereErsteRechnung::Erste> erste =
+            LeereErsteRechnung::ImLetztenSatz(letzter->nr, letzter->satz))
         return erste->nummer;
-    return RechnungsNummerVorschlag(kanal, ersteNummer);
+    return D::Nach(*letzter, ersteNummer);
 }
 
 QString RechnungsNummerAbfragen(zk::Interaction& fragen, const QString& caption, const QString& vorschlag) {
@@ -125,17 +158,22 @@ RechnungsEinfuegung RechnungEinfuegen(qint16 kanal, const QString& nummer, const
 
     // The empty first invoice under this number: the header takes its place,
     // checked under the record's lock; filled or held meanwhile, the number
-    // is taken as any other.
-    qint32 satzNr = 0;
-    switch (LeereErsteRechnung::Fuellen(kanal, eingabe, GLTyp::RechnungKopf::fromBytes(kopf), satzNr)) {
-        case LeereErsteRechnung::Fuellung::Gefuellt:
-            e.stand = RechnungsNummerStand::Eingefuegt;
-            e.satzNr = satzNr;
-            e.letzter = satzNr;
-            return e;
-        case LeereErsteRechnung::Fuellung::Fehler: e.stand = RechnungsNummerStand::Fehler; return e;
-        case LeereErsteRechnung::Fuellung::Keine:
-        case LeereErsteRechnung::Fuellung::NichtMehrLeer: break;
+    // is taken as any other. A file of more documents has none: the record
+    // count read for that also bounds the search for a taken number below.
+    qint32 letzter = 0;
+    const bool gezaehlt = BIBModul01::DB_GetIndex(letzter, kanal);
+    if (!gezaehlt || letzter == kErsterDokumentSatz) {
+        qint32 satzNr = 0;
+        switch (LeereErsteRechnung::Fuellen(kanal, eingabe, GLTyp::RechnungKopf::fromBytes(kopf), satzNr)) {
+            case LeereErsteRechnung::Fuellung::Gefuellt:
+                e.stand = RechnungsNummerStand::Eingefuegt;
+                e.satzNr = satzNr;
+                e.letzter = satzNr;
+                return e;
+            case LeereErsteRechnung::Fuellung::Fehler: e.stand = RechnungsNummerStand::Fehler; return e;
+            case LeereErsteRechnung::Fuellung::Keine:
+            case LeereErsteRechnung::Fuellung::NichtMehrLeer: break;
+        }
     }
 
     const bool gesetz = RechnungslegungsgesetzEin(kanal);
@@ -143,9 +181,9 @@ RechnungsEinfuegung RechnungEinfuegen(qint16 kanal, const QString& nummer, const
         // A taken number is refused before anything is written; one another
         // copy takes in the meantime is refused by the insertion itself.
         QString schluessel = eingabe;
-        qint32 letzter = 0, satzNr = 0;
+        qint32 satzNr = 0;
         bool gefunden = false;
-        if (!BIBModul01::DB_GetIndex(letzter, kanal) ||
+        if ((!gezaehlt && !BIBModul01::DB_GetIndex(letzter, kanal)) ||
             !BIBModul01::DB_Seek(schluessel, letzter, D::kSchluesselArt, kanal, satzNr, gefunden)) {
             e.stand = RechnungsNummerStand::Fehler;
             return e;

@@ -93,6 +93,8 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
                      vorherZeilen = std::exchange(gelesenZeilen_, QByteArray());
     const QList<qint32> vorherBloecke = std::exchange(gelesenBloecke_, QList<qint32>());
     const bool vorherGueltig = std::exchange(gelesenGueltig_, false) && gelesenSatz_ == satzNr;
+    // Memory holds what the last read of this record decoded, unchanged since.
+    const bool wieVorher = std::exchange(wieGelesen_, false) && vorherGueltig && !konvertierung_;
     gelesenSatz_ = satzNr;
     if (gelesenKopf_.size() >= D::kLock.offset + D::kLock.width)
         gelesenKopf_.replace(D::kLock.offset, D::kLock.width, QByteArray(D::kLock.width, ' '));
@@ -101,13 +103,6 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
               vorherZeilen == gelesenZeilen_ && vorherBloecke == gelesenBloecke_))
             ++lesestand_;
     };
-    // Only the lines the last read filled, or all once any was changed in
-    // memory, can differ from a blank one.
-    static const GLTyp::LizZeileSatz leer = D::LeereZeile();
-    for (int i = 1; i <= ruecksetzenBis_; ++i) zeilen_[i] = leer;
-    ruecksetzenBis_ = 0;
-    bloecke_ = QList<qint32>(kMaxFolgeZ + 2, 0);
-    kettenFehler_ = !kopfOk;
 
     // The address: an exact match only; none gives empty address data.
     adrSatz_ = 0;
@@ -122,11 +117,38 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
         }
     }
 
+    // Lines stored as the last read found them are what memory holds: read
+    // again under a lock, a customer nobody changed is not decoded twice.
+    BIBModul01::RoheKette roh;
+    const bool rohGelesen = kopfOk && kopf_.zLiz > 1 && ketteRoh(kopf_, roh);
+    if (wieVorher && kopfOk && vorherKopf == gelesenKopf_ &&
+        (kopf_.zLiz <= 0 || (rohGelesen && roh.zeilen == vorherZeilen && roh.bloecke == vorherBloecke))) {
+        gelesenZeilen_ = std::move(roh.zeilen);
+        gelesenBloecke_ = std::move(roh.bloecke);
+        gelesenGueltig_ = true;
+        kettenFehler_ = false;
+        geladen_ = true;
+        curSaNr_ = satzNr;
+        wieGelesen_ = true;
+        vergleichen();
+        return true;
+    }
+
+    // Only the lines the last read filled, or all once any was changed in
+    // memory, can differ from a blank one.
+    static const GLTyp::LizZeileSatz leer = D::LeereZeile();
+    for (int i = 1; i <= ruecksetzenBis_; ++i) zeilen_[i] = leer;
+    ruecksetzenBis_ = 0;
+    bloecke_ = QList<qint32>(kMaxFolgeZ + 2, 0);
+    kettenFehler_ = !kopfOk;
+
     if (kopfOk && kopf_.zLiz > 0) {
         bloecke_[1] = kopf_.zLiz;
-        if (kopf_.zLiz > 1 && zeilenRoh()) {
+        if (rohGelesen) {
+            zeilenAus(roh);
             geladen_ = true;
             curSaNr_ = satzNr;
+            wieGelesen_ = true;
             vergleichen();
             return true;
         }
@@ -153,6 +175,7 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
     }
     // A header without lines compares by the header alone.
     gelesenGueltig_ = kopfOk && kopf_.zLiz <= 0;
+    wieGelesen_ = gelesenGueltig_;
     geladen_ = true;
     curSaNr_ = satzNr;
     vergleichen();
@@ -179,10 +202,8 @@ bool Liz2004Cls::ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette&
 }
 
 // The lines straight from the stored bytes (decoding them and encoding them
-// again gives the same bytes); false as ketteRoh.
-bool Liz2004Cls::zeilenRoh() {
-    BIBModul01::RoheKette k;
-    if (!ketteRoh(kopf_, k)) return false;
+// again gives the same bytes).
+void Liz2004Cls::zeilenAus(const BIBModul01::RoheKette& k) {
     for (int i = 1; i <= k.anzahl; ++i) {
         zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(
             QByteArray::fromRawData(k.zeilen.constData() + qsizetype(i - 1) * k.breite, k.breite));
@@ -192,7 +213,6 @@ bool Liz2004Cls::zeilenRoh() {
     gelesenZeilen_ = k.zeilen;
     gelesenBloecke_ = k.bloecke;
     gelesenGueltig_ = true;
-    return true;
 }
 
 bool Liz2004Cls::PutLizenz(qint32& satzNr) { return putLizenz(satzNr, false); }
@@ -202,6 +222,7 @@ bool Liz2004Cls::PutLizenzFreigeben(qint32& satzNr) { return putLizenz(satzNr, t
 bool Liz2004Cls::putLizenz(qint32& satzNr, bool freigeben) {
     namespace D = Liz2004ClsDetail;
     if (!geladen_) return false;
+    wieGelesen_ = false;  // what is written is read back afresh
     if (kettenFehler_) {
         BIBModul01::Trace1(QStringLiteral("Liz2004Cls"),
                            QStringLiteral("{1} not written: its lines were not read whole"), kopf_.Match, 1);
@@ -277,12 +298,16 @@ bool Liz2004Cls::PutAfterInsert(qint32 satzNr) {
 }
 
 void Liz2004Cls::LizenzInit() {
+    wieGelesen_ = false;
     kopf_.WSProz = 12;
     kopf_.WDProz = 20;
     kopf_.Reserve = QByteArray(kopf_.Reserve.size(), '\0');
 }
 
-void Liz2004Cls::Match(const QString& wert) { kopf_.Match = BIBModul01::PadRight(wert, 10); }
+void Liz2004Cls::Match(const QString& wert) {
+    kopf_.Match = BIBModul01::PadRight(wert, 10);
+    wieGelesen_ = false;
+}
 
 GLTyp::LizZeileSatz Liz2004Cls::zeile(int index) const {
     const GLTyp::LizZeileSatz* z = zeilePtr(index);
@@ -303,6 +328,7 @@ GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) {
     if (i < 1 || i > kMaxFolgeZ) return nullptr;
     // A change to line i can make only it differ from a blank line.
     ruecksetzenBis_ = std::max(ruecksetzenBis_, i);
+    wieGelesen_ = false;
     return &zeilen_[i];
 }
 

@@ -123,11 +123,20 @@ public:
     QString Match() const { return kopf_.Match; }
     void Match(const QString& wert);
     double WSProz() const { return kopf_.WSProz; }
-    void WSProz(double wert) { kopf_.WSProz = wert; }
+    void WSProz(double wert) {
+        kopf_.WSProz = wert;
+        wieGelesen_ = false;
+    }
     double WDProz() const { return kopf_.WDProz; }
-    void WDProz(double wert) { kopf_.WDProz = wert; }
+    void WDProz(double wert) {
+        kopf_.WDProz = wert;
+        wieGelesen_ = false;
+    }
     qint32 zAnm() const { return kopf_.zAnm; }
-    void zAnm(qint32 wert) { kopf_.zAnm = wert; }
+    void zAnm(qint32 wert) {
+        kopf_.zAnm = wert;
+        wieGelesen_ = false;
+    }
     qint32 zLiz() const { return kopf_.zLiz; }
     const GLTyp::LizKopfSatz& kopf() const { return kopf_; }
 
@@ -320,7 +329,7 @@ private:
     bool adresseGeladen() const;
     bool putLizenz(qint32& satzNr, bool freigeben);
     bool ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette& kette);
-    bool zeilenRoh();
+    void zeilenAus(const BIBModul01::RoheKette& kette);
 
     QString basis_;
     qint16 livKanal_ = 0, lifKanal_ = 0, zmpKanal_ = 0;
@@ -341,6 +350,9 @@ private:
     QList<qint32> gelesenBloecke_;
     qint32 gelesenSatz_ = 0;
     bool gelesenGueltig_ = false;
+    // Memory holds the header (but for its lock field) and the lines exactly
+    // as the last read decoded them: set by a read, cleared by every change.
+    bool wieGelesen_ = false;
     quint64 lesestand_ = 0;
     bool geladen_ = false;
     bool kettenFehler_ = false;  // the last read found the chain damaged

@@ -55,12 +55,13 @@ bool Liz2004Cls::NachSperreLesen() {
     }
     const QString match = kopf_.Match;
     qint32 satzNr = curSaNr_;
-    // A customer another user's insertion moves meanwhile is searched again.
+    // A customer another user's insertion moves meanwhile is searched again,
+    // up to the record count as it stands then.
     for (int versuch = 0; versuch < D::kVersuche; ++versuch) {
-        qint32 letzter = 0;
-        if (BIBModul01::DB_GetIndex(letzter, livKanal_)) livInd_ = letzter;
         const bool gelesen = GetLizenz(satzNr);
         if (kopf_.Match == match) return gelesen;
+        qint32 letzter = 0;
+        if (BIBModul01::DB_GetIndex(letzter, livKanal_)) livInd_ = letzter;
         satzNr = LizSatzNrvonMatch(match);
         if (satzNr < kErsterSatz) break;
     }

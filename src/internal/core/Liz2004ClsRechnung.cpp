@@ -233,14 +233,13 @@ double Liz2004Cls::sumAllerGleicherPos(int ind, qint32 wvb2, bool /*weintr: the 
     // Only plain lines join the sum: no own amount, package, escalation or
     // module kind (a dormant, deleted, demo or school line is not billed).
     double summe = 0;
-    ruecksetzenBis_ = kMaxFolgeZ;  // lines are changed in memory
     for (int i = ind; i <= kMaxFolgeZ; ++i) {
-        GLTyp::LizZeileSatz& z = zeilen_[i];
+        const GLTyp::LizZeileSatz& z = zeilen_.at(i);
         if (z.ModulNr != m || z.WVerBis != a || zk::QPBlank(z.WartTyp)) continue;
         if (z.WBetrag > 0.001 || !zk::QPBlank(z.PakZuo) || !zk::QPBlank(z.Gleitung) || !zk::QPBlank(z.LizTyp))
             continue;
         summe += z.Mg;
-        z.WVerBis = wvb2;
+        zeilePtr(i)->WVerBis = wvb2;  // the line is changed in memory
     }
     return summe;
 }
@@ -374,16 +373,15 @@ qint32 Liz2004Cls::pruefDurchlauf(const PruefKunde& pruefen) {
 // when no quantity is left.
 bool Liz2004Cls::SetVerrechnet(const QString& artNr, double& menge, qint32 datum) {
     const QString modul = zk::QPTrim(artNr);
-    ruecksetzenBis_ = kMaxFolgeZ;  // lines are changed in memory
     for (int i = 1; i <= kMaxFolgeZ; ++i) {
-        GLTyp::LizZeileSatz& z = zeilen_[i];
+        const GLTyp::LizZeileSatz& z = zeilen_.at(i);
         if (zk::QPBlank(z.ModulNr)) continue;
         const QString nr = zk::QPTrim(z.ModulNr);
         const bool paket = z.ModulNr.left(3) == QLatin1String("PA-") || zk::QPBlank(z.PakZuo);
         if (zk::QPBlank(z.WartTyp) || nr != modul || !paket) continue;
         if (menge >= z.Mg && z.WVerBis < datum) {
             menge -= z.Mg;
-            z.WVerBis = datum;
+            zeilePtr(i)->WVerBis = datum;  // the line is changed in memory
         }
         if (menge == 0) break;
     }

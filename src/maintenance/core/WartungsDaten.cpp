@@ -25,6 +25,11 @@ WartungsDaten WartungsDaten::AusDatei(const QString& pfad) {
     WartungsDaten d;
     d.pfad_ = pfad;
     if (auto ini = zk::IniFile::fromFile(pfad)) d.ini_ = std::move(*ini);
+    d.bank_ = {d.wert("Bank", QStringLiteral("Name")), d.wert("Bank", QStringLiteral("IBAN")),
+               d.wert("Bank", QStringLiteral("BIC"))};
+    d.partnerBranchen_ = d.liste("Vertriebspartner", "Branchen");
+    d.partnerStandard_ = d.wert("Vertriebspartner", QStringLiteral("Standard"));
+    d.genossenschaften_ = d.liste("Zentralrabatt", "Matchcodes");
     return d;
 }
 
@@ -37,11 +42,6 @@ QStringList WartungsDaten::liste(const char* abschnitt, const char* schluessel) 
     for (const QString& t : wert(abschnitt, QString::fromLatin1(schluessel)).split(u';'))
         if (!t.trimmed().isEmpty()) l << t.trimmed();
     return l;
-}
-
-Bankdaten WartungsDaten::bank() const {
-    return {wert("Bank", QStringLiteral("Name")), wert("Bank", QStringLiteral("IBAN")),
-            wert("Bank", QStringLiteral("BIC"))};
 }
 
 QString WartungsDaten::fehlenderBankSchluessel() const {
@@ -61,14 +61,6 @@ std::optional<QString> WartungsDaten::partnercode(const QString& kostenstelle) c
     const QString c = wert("Partnercode", kostenstelle.trimmed());
     return c.isEmpty() ? std::nullopt : std::optional<QString>(c);
 }
-
-QStringList WartungsDaten::partnerBranchen() const { return liste("Vertriebspartner", "Branchen"); }
-
-QString WartungsDaten::partnerStandard() const {
-    return wert("Vertriebspartner", QStringLiteral("Standard"));
-}
-
-QStringList WartungsDaten::genossenschaften() const { return liste("Zentralrabatt", "Matchcodes"); }
 
 std::optional<WartungsDaten::Rabatt> WartungsDaten::versionsrabatt(const QString& bezeichnung) const {
     namespace D = WartungsDatenDetail;

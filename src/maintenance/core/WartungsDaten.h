@@ -34,14 +34,14 @@ public:
     QString pfad() const { return pfad_; }
 
     // The bank data, or the key that is missing (empty when complete).
-    Bankdaten bank() const;
+    Bankdaten bank() const { return bank_; }
     QString fehlenderBankSchluessel() const;
 
     QString buchungscode(const QString& kostenstelle) const;
     std::optional<QString> partnercode(const QString& kostenstelle) const;
-    QStringList partnerBranchen() const;
-    QString partnerStandard() const;
-    QStringList genossenschaften() const;
+    QStringList partnerBranchen() const { return partnerBranchen_; }
+    QString partnerStandard() const { return partnerStandard_; }
+    QStringList genossenschaften() const { return genossenschaften_; }
     // General and variant discount of a version designation; nullopt when unlisted.
     struct Rabatt {
         double allgemein = 0;
@@ -56,6 +56,11 @@ private:
 
     QString pfad_;
     zk::IniFile ini_;
+    // What every invoice asks for, read from the file once.
+    Bankdaten bank_;
+    QStringList partnerBranchen_;
+    QString partnerStandard_;
+    QStringList genossenschaften_;
 };
 
 }  // namespace Wartung

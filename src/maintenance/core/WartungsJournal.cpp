@@ -44,10 +44,13 @@ void ZahlAnhaengen(QByteArray& b, qint32 zahl) {
 // `bytes` in lower-case hex, as QByteArray::toHex writes them.
 void HexAnhaengen(QByteArray& b, const QByteArray& bytes) {
     static constexpr char kZiffern[] = "0123456789abcdef";
+    const qsizetype bisher = b.size();
+    b.resize(bisher + 2 * bytes.size());
+    char* aus = b.data() + bisher;
     for (const char c : bytes) {
         const auto u = static_cast<uchar>(c);
-        b += kZiffern[u >> 4];
-        b += kZiffern[u & 0xF];
+        *aus++ = kZiffern[u >> 4];
+        *aus++ = kZiffern[u & 0xF];
     }
 }
 

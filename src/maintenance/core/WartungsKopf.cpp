@@ -295,7 +295,9 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
             {}};
     BIBModul01::LogEvent(902, QStringLiteral("RechnungGenerieren"),
                          ein.nummer + QStringLiteral(" | ") + QString::number(ein.satzNr));
-    qint32 satz = 0;
+    // Where the customer was read under its lock: the write finds it there
+    // without searching its key.
+    qint32 satz = liz.CurSaNr();
     if (!(sperre.selbstGesetzt() ? liz.PutLizenzFreigeben(satz) : liz.PutLizenz(satz))) {
         BIBModul01::TraceWrite(
             QStringLiteral("WartungsKopf"),

@@ -98,6 +98,49 @@ TEST_F(Liz2004, FindsReadsAndWritesACustomerWithinTheBounds) {
     EXPECT_TRUE(channels().openChannels().isEmpty());
 }
 
+// A read again of the same customer shows what is stored, whatever memory
+// held meanwhile, and what another user wrote since.
+TEST_F(Liz2004, AReadAgainShowsTheStoredCustomerWhateverMemoryHeld) {
+    Liz2004Cls liz, andere;
+    ASSERT_TRUE(liz.OpenLizenz());
+    ASSERT_TRUE(andere.OpenLizenz());
+    const auto zeilen = [](const Liz2004Cls& l) {
+        QByteArray b;
+        for (int i = 1; i <= 10; ++i) b += l.zeile(i).toBytes();
+        return b;
+    };
+    qint32 n = 3;  // MAIER, eight lines
+    ASSERT_TRUE(liz.GetLizenz(n));
+    const QByteArray gespeichert = zeilen(liz);
+    const double satz = liz.WSProz();
+    const quint64 stand = liz.Lesestand();
+
+    liz.WVerBis(1, 4711);
+    liz.Mg(9, 3);  // behind the last line
+    (void)liz.sumAllerGleicherPos(1, 5000, true);
+    ASSERT_TRUE(liz.GetLizenz(n));
+    EXPECT_EQ(zeilen(liz), gespeichert) << "memory's changes of the lines are gone";
+    EXPECT_EQ(liz.BelegteZeilen(), 8);
+    EXPECT_EQ(liz.Lesestand(), stand) << "the stored bytes are the same";
+    liz.WSProz(33);
+    ASSERT_TRUE(liz.GetLizenz(n));
+    EXPECT_EQ(liz.WSProz(), satz) << "and of the header";
+    ASSERT_TRUE(liz.GetLizenz(n));
+    EXPECT_EQ(zeilen(liz), gespeichert);
+    EXPECT_EQ(liz.Lesestand(), stand);
+
+    qint32 m = 3;
+    ASSERT_TRUE(andere.GetLizenz(m));
+    andere.WVerBis(2, 999);
+    ASSERT_TRUE(andere.PutLizenz(m));
+    ASSERT_TRUE(liz.GetLizenz(n));
+    EXPECT_EQ(liz.WVerBis(2), 999) << "another user's save is read";
+    EXPECT_EQ(liz.WVerBis(1), andere.WVerBis(1));
+    EXPECT_NE(liz.Lesestand(), stand);
+    liz.CloseLizenz();
+    andere.CloseLizenz();
+}
+
 TEST_F(Liz2004, ANewHeaderHoldsItsKeyTheTwoRatesAndNulCharacters) {
     Liz2004Cls liz;
     ASSERT_TRUE(liz.OpenLizenz());
