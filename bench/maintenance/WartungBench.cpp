@@ -9,7 +9,8 @@
 // - the quote run for the same customers against writing the same quote
 //   headers and chains directly (goal: within 1.5 times).
 // The customers, the installation data and the project are made afresh for
-// each repetition, in a temporary folder, from fixed patterns.
+// each repetition, in a temporary folder, from fixed patterns. Each figure
+// counts by the median of five repetitions.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
@@ -230,7 +233,7 @@ static void BM_InvoiceRunAllCustomers(benchmark::State& state) {
         return int(e.nummern.size());
     });
 }
-BENCHMARK(BM_InvoiceRunAllCustomers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_InvoiceRunAllCustomers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 static void BM_InvoiceWritesDirect(benchmark::State& state) {
     namespace D = WartungBenchDetail;
@@ -331,7 +334,7 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
         return ok ? nr : -1;
     });
 }
-BENCHMARK(BM_InvoiceWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_InvoiceWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 static void BM_QuoteRun(benchmark::State& state) {
     namespace D = WartungBenchDetail;
@@ -345,7 +348,7 @@ static void BM_QuoteRun(benchmark::State& state) {
         return int(e.nummern.size());
     });
 }
-BENCHMARK(BM_QuoteRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_QuoteRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 static void BM_QuoteWritesDirect(benchmark::State& state) {
     namespace D = WartungBenchDetail;
@@ -390,6 +393,19 @@ static void BM_QuoteWritesDirect(benchmark::State& state) {
         return ok ? nr : -1;
     });
 }
-BENCHMARK(BM_QuoteWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_QuoteWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-BENCHMARK_MAIN();
+// The repetitions of all four in a shuffled order, not each one's five in a
+// row: a run and its floor then share whatever the machine does meanwhile
+// (on a shared one, the same repetition took from 300 to 700 ms within a
+// minute). A flag given on the command line still counts.
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleaved);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
