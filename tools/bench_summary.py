@@ -4,7 +4,9 @@
 bench/figures.tsv names every figure: the benchmark binary, the product
 benchmark(s), the floor benchmark(s) and the goal (the largest ratio
 product / floor that meets it). Several benchmarks joined by " + " are
-added up. This script reads the JSON output of one or more runs of the set
+added up. A name with a counter, "BM_Pair[floor ms]", stands for that
+counter of the benchmark in milliseconds: a benchmark that times a product
+and its floor in alternation reports both so. This script reads the JSON output of one or more runs of the set
 (RUNS/run-N/<binary>.json), works out each figure's ratio per run and prints
 min / median / max, judged on the median. It also lists the benchmarks that
 no figure uses, the figures without a floor or a goal, and flags a floor
@@ -35,6 +37,11 @@ _SUFFIX = re.compile(r"/(iterations|repeats|min_time|min_warmup_time|real_time|m
 _AGGREGATE = re.compile(r"_(mean|median|stddev|cv)$")
 _TIMING = re.compile(r"/(real_time|manual_time)$")
 _UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+# The keys of a benchmark's JSON entry that are no user counter.
+_STANDARD_KEYS = {"name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
+                  "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit",
+                  "aggregate_name", "aggregate_unit", "error_occurred", "error_message", "label"}
+_COUNTER = re.compile(r"^(.*)\[([^\]]+)\]$")
 
 
 class Figure:
@@ -84,11 +91,15 @@ def read_run(folder):
                 continue
             ms = float(b.get("real_time", 0.0)) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
             name = base_name(b.get("run_name") or b["name"])
+            values = {name: ms}
+            values.update({f"{name}[{k}]": float(v) for k, v in b.items()
+                           if k not in _STANDARD_KEYS and isinstance(v, (int, float)) and not isinstance(v, bool)})
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
-                    medians[name] = ms
+                    medians.update(values)
             else:
-                samples.setdefault(name, []).append(ms)
+                for n, v in values.items():
+                    samples.setdefault(n, []).append(v)
         binary = {n: statistics.median(v) for n, v in samples.items()}
         binary.update(medians)
         times[path.stem] = binary
@@ -118,7 +129,11 @@ def summary(figures, runs):
     rows, notes = [], []
     used = set()
     for f in figures:
-        used.update((f.binary, n) for n in f.product + f.floor)
+        for n in f.product + f.floor:
+            used.add((f.binary, n))
+            counter = _COUNTER.match(n)
+            if counter:
+                used.add((f.binary, counter.group(1)))
         products = [total(r, f.binary, f.product) for r in runs]
         floors = [total(r, f.binary, f.floor) for r in runs]
         ratios = [p / fl for p, fl in zip(products, floors) if p is not None and fl is not None and fl > 0]
@@ -147,7 +162,10 @@ def summary(figures, runs):
             "-" if f.goal is None else f"<= {f.goal:g}",
             verdict,
         ])
-    unused = sorted({(b, n) for r in runs for b, names in r.items() for n in names} - used)
+    # A benchmark in a figure by one counter is in it with all it reports.
+    whole = {(b, _COUNTER.match(n).group(1) if _COUNTER.match(n) else n) for b, n in used}
+    unused = sorted({(b, n) for r in runs for b, names in r.items() for n in names
+                     if (b, _COUNTER.match(n).group(1) if _COUNTER.match(n) else n) not in whole})
     return rows, notes, unused
 
 
@@ -181,6 +199,9 @@ def readme_block(figures):
 
 
 def registered_anywhere(name, sources_text):
+    counter = _COUNTER.match(name)
+    if counter:
+        name = counter.group(1)
     parts = name.split("/")
     key = parts[1] if parts[0] in ("Store", "Plain", "SQLite") and len(parts) > 1 else parts[0]
     key = key.split("::")[-1]

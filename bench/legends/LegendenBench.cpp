@@ -1,10 +1,11 @@
 // Page ends of "Leg_KA_K2_2020" (47 captions, 22 rules, three fonts), of
-// "Leg_B2114_Exp" (20 rules, 25 captions, three fonts), of "Leg_SuBl01" and of the construction-diary frame
-// "BTB" through the frame, the dispatch
-// and the table interpreter onto a print engine document, against the floor: hand-written functions making
-// the same engine calls. 10,000 page ends each (ZK_BENCH_SEITEN sets another count). The goal is within 1.2
-// times for each. A measurement takes some 100 ms, short enough for a busy machine to shift one by a
-// quarter: each is repeated five times and counts by its median.
+// "Leg_B2114_Exp" (20 rules, 25 captions, three fonts), of "Leg_SuBl01" and
+// of the construction-diary frame "BTB" through the frame, the dispatch and
+// the table interpreter onto a print engine document, against the floor:
+// hand-written functions making the same engine calls. 10,000 page ends
+// each (ZK_BENCH_SEITEN sets another count), the product's and the floor's
+// documents in turns. The goal is within 1.2 times for each. Each
+// measurement is repeated five times and counts by its median.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -13,6 +14,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -36,9 +38,8 @@ int Seiten() {
     return n > 0 ? n : 10000;
 }
 
-// Runs `pages` page ends with `paint` as the end-page handler.
-template <typename Paint>
-void Run(benchmark::State& state, const QString& legend, Paint paint) {
+// The process values a legend reads.
+void Vorbereiten(const QString& legend) {
     zk::printSettings().gLegende = legend;
     zk::currentProject().gLVBez1 = QStringLiteral("Wohnanlage Linz");
     // The B 2114 head shows value 1; the sum sheet reads the values as switches and is left without.
@@ -47,26 +48,56 @@ void Run(benchmark::State& state, const QString& legend, Paint paint) {
         zk::printSettings().gLegendeWerte[1] = QStringLiteral("Lohn");
     if (legend == QLatin1String("Leg_B2114_Exp"))
         zk::printSettings().gLegendeWerte[1] = QStringLiteral("V-17");
-    // Documents of 1,000 pages each, so that the heap of one huge document
-    // does not weigh on whichever variant runs later.
+}
+
+// One document of `pages` pages with `paint` as the end-page handler; its
+// seconds.
+template <typename Paint>
+double Dokument(Paint paint, int pages) {
+    const auto start = std::chrono::steady_clock::now();
+    PrintEngine pp;
+    pp.SetLegendHeight(380);
+    pp.FooterHeight(300);
+    pp.AddEndPageHandler([&](int kind) { paint(pp, kind); });
+    pp.StartDoc(3, 1, QStringLiteral("Liste"), QStringLiteral("H"));
+    for (int i = 1; i < pages; ++i) pp.PageBreak(0);
+    pp.EndDoc();
+    benchmark::DoNotOptimize(pp.Document().pages.size());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The page ends of the product and of its floor in documents of 1,000
+// pages each, one of each in turn (the order changing with each pair),
+// each timed alone: the two share whatever the machine does in those
+// milliseconds. On a shared machine the speed of one pinned core moved by
+// half from one tenth of a second to the next, far more than a painter's
+// own cost; a product and its floor measured in turns see the same.
+// Reported as the counters "product ms" and "floor ms" per iteration.
+template <typename Product, typename Floor>
+void Paired(benchmark::State& state, const QString& legend, Product product, Floor floor) {
+    Vorbereiten(legend);
     constexpr int kPerDocument = 1000;
-    const auto document = [&](int pages) {
-        PrintEngine pp;
-        pp.SetLegendHeight(380);
-        pp.FooterHeight(300);
-        pp.AddEndPageHandler([&](int kind) { paint(pp, kind); });
-        pp.StartDoc(3, 1, QStringLiteral("Liste"), QStringLiteral("H"));
-        for (int i = 1; i < pages; ++i) pp.PageBreak(0);
-        pp.EndDoc();
-        benchmark::DoNotOptimize(pp.Document().pages.size());
-    };
-    // One document before the measurement: the print fonts' caches of the
-    // legend's fonts and texts and the heap are then warm for each variant,
-    // not only for whichever of a product and its floor runs second.
-    document(kPerDocument);
+    // One document of each before the measurement: the print fonts' caches
+    // of the legend's fonts and texts and the heap are then warm for both.
+    Dokument(product, kPerDocument);
+    Dokument(floor, kPerDocument);
+    double produkt = 0, boden = 0;
+    bool produktZuerst = true;
     for (auto _ : state) {
-        for (int left = Seiten(); left > 0; left -= kPerDocument) document(std::min(left, kPerDocument));
+        for (int left = Seiten(); left > 0; left -= kPerDocument) {
+            const int pages = std::min(left, kPerDocument);
+            if (produktZuerst) {
+                produkt += Dokument(product, pages);
+                boden += Dokument(floor, pages);
+            } else {
+                boden += Dokument(floor, pages);
+                produkt += Dokument(product, pages);
+            }
+            produktZuerst = !produktZuerst;
+        }
     }
+    state.counters["product ms"] = benchmark::Counter(produkt * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["floor ms"] = benchmark::Counter(boden * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["page ends"] = Seiten();
 }
 
@@ -284,25 +315,17 @@ void HandBtb(PrintEngine& pp, int kind) {
     FrameEnd(pp);
 }
 
-void KaK2Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_KA_K2_2020"), &ThroughTables); }
-void KaK2Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_KA_K2_2020"), &HandKaK2); }
-void B2114Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &ThroughTables); }
-void B2114Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_B2114_Exp"), &HandB2114); }
-void SuBl01Tables(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &ThroughTables); }
-void SuBl01Floor(benchmark::State& s) { Run(s, QStringLiteral("Leg_SuBl01"), &HandSuBl01); }
-void BtbFrame(benchmark::State& s) { Run(s, QStringLiteral("BTB"), &ThroughTables); }
-void BtbFloor(benchmark::State& s) { Run(s, QStringLiteral("BTB"), &HandBtb); }
+void KaK2(benchmark::State& s) { Paired(s, QStringLiteral("Leg_KA_K2_2020"), &ThroughTables, &HandKaK2); }
+void B2114(benchmark::State& s) { Paired(s, QStringLiteral("Leg_B2114_Exp"), &ThroughTables, &HandB2114); }
+void SuBl01(benchmark::State& s) { Paired(s, QStringLiteral("Leg_SuBl01"), &ThroughTables, &HandSuBl01); }
+void Btb(benchmark::State& s) { Paired(s, QStringLiteral("BTB"), &ThroughTables, &HandBtb); }
 
 }  // namespace LegendenBenchDetail
 
-BENCHMARK(LegendenBenchDetail::KaK2Tables)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(LegendenBenchDetail::KaK2Floor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(LegendenBenchDetail::B2114Tables)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(LegendenBenchDetail::B2114Floor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(LegendenBenchDetail::SuBl01Tables)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(LegendenBenchDetail::SuBl01Floor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(LegendenBenchDetail::BtbFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(LegendenBenchDetail::BtbFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::KaK2)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::B2114)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::SuBl01)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(LegendenBenchDetail::Btb)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // Fonts need a QGuiApplication; the offscreen platform needs no display.
 int main(int argc, char** argv) {
@@ -314,15 +337,7 @@ int main(int argc, char** argv) {
     // one document; the figures compare the painters, not that chance.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    // The repetitions of all variants in a shuffled order, not each variant's
-    // five in a row: a product and its floor then share whatever the machine
-    // does meanwhile (on a shared one, its speed moved by half between the
-    // minutes of one run). A flag given on the command line still counts.
-    std::vector<char*> args(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleaved);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    benchmark::Initialize(&argc, argv);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     benchmark::RunSpecifiedBenchmarks();

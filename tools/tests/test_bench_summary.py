@@ -73,6 +73,16 @@ class Summary(unittest.TestCase):
         self.assertEqual(rc, 0, err)
         self.assertEqual(row(out, 'list opened')[1:4], ['20.0', '10.0', '2.00 / 2.00 / 2.00'])
 
+    def test_a_counter_of_a_benchmark_stands_for_a_time(self):
+        table = ('figure\tbinary\tproduct\tfloor\tgoal\n'
+                 'paired\tlist_bench\tBM_Pair[product ms]\tBM_Pair[floor ms]\t1.2\n')
+        run = [entry('BM_Pair/repeats:3', 50.0, **{'product ms': p, 'floor ms': 10.0, 'pages': 7})
+               for p in (11.0, 30.0, 12.0)]
+        rc, out, err = run_summary([run], table)
+        self.assertEqual(rc, 0, err)
+        self.assertEqual(row(out, 'paired')[1:], ['12.0', '10.0', '1.20 / 1.20 / 1.20', '<= 1.2', 'met'])
+        self.assertNotIn('BM_Pair', out.split('judged figures')[1], 'its other counters are in the figure too')
+
     def test_a_floor_that_moves_more_than_a_quarter_is_flagged(self):
         runs = [[entry('BM_Open', 20.0), entry('BM_Read', f)] for f in (10.0, 10.5, 13.0)]
         rc, out, err = run_summary(runs)
