@@ -53,7 +53,7 @@ void Vorbereiten(const QString& legend) {
 // One document of `pages` pages with `paint` as the end-page handler; its
 // seconds.
 template <typename Paint>
-double Dokument(Paint paint, int pages) {
+double Dokument(Paint& paint, int pages) {
     const auto start = std::chrono::steady_clock::now();
     PrintEngine pp;
     pp.SetLegendHeight(380);
@@ -101,11 +101,17 @@ void Paired(benchmark::State& state, const QString& legend, Product product, Flo
     state.counters["page ends"] = Seiten();
 }
 
-void ThroughTables(PrintEngine& pp, int kind) {
-    zk::legends::EngineLegendCanvas canvas(pp);
-    zk::legends::LegendContext ctx = zk::legends::LegendContext::FromProcess();
-    zk::legends::LegendPageEnd(canvas, ctx, kind);
-}
+// The product's page end as a print run's legend painter makes it: one
+// context kept for the run, taken from the process values again at each
+// page end.
+struct ThroughTables {
+    zk::legends::LegendContext ctx;
+    void operator()(PrintEngine& pp, int kind) {
+        zk::legends::EngineLegendCanvas canvas(pp);
+        ctx.RefreshFromProcess();
+        zk::legends::LegendPageEnd(canvas, ctx, kind);
+    }
+};
 
 void FrameStart(PrintEngine& pp) {
     pp.SetFont(zk::printSettings().glPPFont, 8, false, false, true);
@@ -315,10 +321,10 @@ void HandBtb(PrintEngine& pp, int kind) {
     FrameEnd(pp);
 }
 
-void KaK2(benchmark::State& s) { Paired(s, QStringLiteral("Leg_KA_K2_2020"), &ThroughTables, &HandKaK2); }
-void B2114(benchmark::State& s) { Paired(s, QStringLiteral("Leg_B2114_Exp"), &ThroughTables, &HandB2114); }
-void SuBl01(benchmark::State& s) { Paired(s, QStringLiteral("Leg_SuBl01"), &ThroughTables, &HandSuBl01); }
-void Btb(benchmark::State& s) { Paired(s, QStringLiteral("BTB"), &ThroughTables, &HandBtb); }
+void KaK2(benchmark::State& s) { Paired(s, QStringLiteral("Leg_KA_K2_2020"), ThroughTables{}, &HandKaK2); }
+void B2114(benchmark::State& s) { Paired(s, QStringLiteral("Leg_B2114_Exp"), ThroughTables{}, &HandB2114); }
+void SuBl01(benchmark::State& s) { Paired(s, QStringLiteral("Leg_SuBl01"), ThroughTables{}, &HandSuBl01); }
+void Btb(benchmark::State& s) { Paired(s, QStringLiteral("BTB"), ThroughTables{}, &HandBtb); }
 
 }  // namespace LegendenBenchDetail
 

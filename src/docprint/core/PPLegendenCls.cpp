@@ -26,7 +26,8 @@ void PPLegendenCls::PP_EndPage(int seitenArt) {
     if (legende.isEmpty() || !pp_) return;
     zk::print::PrintEngine& pp = *pp_;
     zk::legends::EngineLegendCanvas canvas(pp);
-    zk::legends::LegendContext ctx = zk::legends::LegendContext::FromProcess();
+    zk::legends::LegendContext& ctx = kontext_;
+    ctx.RefreshFromProcess();
     zk::legends::LegendFrameSteps steps;
     steps.ownPainter = [&](zk::legends::LegendCanvas&) {
         if (const auto* maler = zk::docprint::LegendenMaler::current().find(legende)) {
@@ -50,6 +51,6 @@ void PPLegendenCls::PP_EndPage(int seitenArt) {
 void PPLegendenCls::PP_NewPage(int seitenArt) {
     if (zk::printSettings().gLegende.isEmpty() || !pp_) return;
     zk::legends::EngineLegendCanvas canvas(*pp_);
-    zk::legends::LegendContext ctx = zk::legends::LegendContext::FromProcess();
-    zk::legends::LegendNewPage(canvas, ctx, seitenArt);
+    kontext_.RefreshFromProcess();
+    zk::legends::LegendNewPage(canvas, kontext_, seitenArt);
 }

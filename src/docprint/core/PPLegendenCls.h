@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "base/core/ProcessWide.h"
+#include "legends/core/LegendContext.h"
 
 namespace zk::print {
 class PrintEngine;
@@ -82,4 +83,8 @@ private:
     void PP_NewPage(int seitenArt);
 
     zk::print::PrintEngine* pp_ = nullptr;
+    // What the legends read, taken from the process values again at every
+    // page end and new page; kept between them, so that what did not change
+    // is not copied anew for each page.
+    zk::legends::LegendContext kontext_;
 };

@@ -36,41 +36,62 @@ void LegendContext::Trace(const QString& line) const {
 
 LegendContext LegendContext::FromProcess() {
     LegendContext c;
-    PrintSettings& ps = printSettings();
-    c.name = ps.gLegende;
-    c.par = &ps.gLegendeWerte;
-    c.printFont = ps.glPPFont;
-    c.freitext = ps.gLegendeFreitext;
-    c.btLogoKopf = ps.gBTLogoKopf;
-    c.btLogoFussLinks = ps.gBTLogoFussLinks;
-    c.btLogoFussRechts = ps.gBTLogoFussRechts;
-    c.drPrj = ps.glDrPrj != 0;
-    c.exePf = folderSettings().glExePf;
-    c.progName = programIdentity().gProgName;
-    c.versionMajor = programIdentity().gVersionMajor;
-    c.versionMinor = programIdentity().gVersionMinor;
-    c.titelZusatz = programIdentity().gTitelZusatz;
-    c.pvDruckArt = ps.gPVDruckArt;
-    c.pvSpaltenAnzahl = ps.gPVSpaltenAnzahl;
-    c.pvSpaltenText = &ps.gPVSpaltenText;
-    c.pvSpaltenStartX = ps.gPVSpaltenStartX;
-    c.pvSpaltenBreite = ps.gPVSpaltenBreite;
-    c.exeName = programIdentity().gExeName;
-    c.firma = programIdentity().gFirma;
-    CurrentProject& cp = currentProject();
-    c.lvBez1 = cp.gLVBez1;
-    c.projekt = cp.gProjekt;
-    c.logoLinks = cp.gLVLogoLinks();
-    c.logoRechts = cp.gLVLogoRechts();
-    c.priceComponents = cp.gLVPreisAnteile;
-    for (int i = 1; i <= 4; ++i) c.priceComponentNames[static_cast<size_t>(i - 1)] = cp.gLVPreisanteilBez(i);
-    c.matMitProzent = cp.gLVMatMitProzent;
-    c.kennzeichen = cp.gLVKennzeichen;
-    c.modus = cp.gLVModus;
-    c.decimalSeparator = numberSettings().gDezimalTrenner;
-    c.text = [](int n) { return zk::Txt(n); };
-    c.trace = [](const QString& line) { BIBModul01::Trace(QStringLiteral("PPLegendenCls"), line, 2); };
+    c.RefreshFromProcess();
     return c;
+}
+
+namespace {
+
+// `field` set to `value`; a field that holds the same characters already
+// (an unchanged process value) is left, which spares the copy.
+void Take(QString& field, const QString& value) {
+    if (field.constData() != value.constData() || field.size() != value.size()) field = value;
+}
+
+}  // namespace
+
+void LegendContext::RefreshFromProcess() {
+    PrintSettings& ps = printSettings();
+    Take(name, ps.gLegende);
+    par = &ps.gLegendeWerte;
+    legendText.clear();
+    Take(printFont, ps.glPPFont);
+    Take(freitext, ps.gLegendeFreitext);
+    Take(btLogoKopf, ps.gBTLogoKopf);
+    Take(btLogoFussLinks, ps.gBTLogoFussLinks);
+    Take(btLogoFussRechts, ps.gBTLogoFussRechts);
+    drPrj = ps.glDrPrj != 0;
+    Take(exePf, folderSettings().glExePf);
+    const ProgramIdentity& id = programIdentity();
+    Take(progName, id.gProgName);
+    versionMajor = id.gVersionMajor;
+    versionMinor = id.gVersionMinor;
+    Take(titelZusatz, id.gTitelZusatz);
+    druckStempel.reset();
+    amblStandFuss = false;
+    amblNrSeite1 = 0;
+    pvDruckArt = ps.gPVDruckArt;
+    pvSpaltenAnzahl = ps.gPVSpaltenAnzahl;
+    pvSpaltenText = &ps.gPVSpaltenText;
+    pvSpaltenStartX = ps.gPVSpaltenStartX;
+    pvSpaltenBreite = ps.gPVSpaltenBreite;
+    Take(exeName, id.gExeName);
+    Take(firma, id.gFirma);
+    CurrentProject& cp = currentProject();
+    Take(lvBez1, cp.gLVBez1);
+    Take(projekt, cp.gProjekt);
+    Take(logoLinks, cp.gLVLogoLinks());
+    Take(logoRechts, cp.gLVLogoRechts());
+    priceComponents = cp.gLVPreisAnteile;
+    for (int i = 1; i <= 4; ++i)
+        Take(priceComponentNames[static_cast<size_t>(i - 1)], cp.gLVPreisanteilBez(i));
+    matMitProzent = cp.gLVMatMitProzent;
+    Take(kennzeichen, cp.gLVKennzeichen);
+    modus = cp.gLVModus;
+    Take(decimalSeparator, numberSettings().gDezimalTrenner);
+    today = QDate();
+    text = &zk::Txt;
+    trace = [](const QString& line) { BIBModul01::Trace(QStringLiteral("PPLegendenCls"), line, 2); };
 }
 
 QString WithoutAccelerators(QString text) {

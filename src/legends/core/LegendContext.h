@@ -4,8 +4,9 @@
 // quantities, today's date, the texts and where traces go.
 //
 // FromProcess() takes them from the process-wide values (the parameters by
-// reference: a painter that writes one back writes gLegendeWerte); tests
-// build one of their own.
+// reference: a painter that writes one back writes gLegendeWerte); a print
+// run keeps one context and takes them again at each page end
+// (RefreshFromProcess); tests build one of their own.
 #pragma once
 
 #include <QDate>
@@ -54,7 +55,8 @@ struct LegendContext {
     const std::array<QString, 100>* pvSpaltenText = nullptr;  // captions 1 to 99; nullptr: none
     qint64 pvSpaltenStartX = 0;
     qint64 pvSpaltenBreite = 0;
-    std::function<QString(int)> text;           // the catalogue text n
+    // The catalogue text n: a plain function, called for every caption.
+    QString (*text)(int) = nullptr;
     std::function<void(const QString&)> trace;  // a trace line of an error
 
     // Parameter i (1 to 10); Empty outside.
@@ -73,6 +75,11 @@ struct LegendContext {
     // The context of the running program: zk::Txt, the process-wide values,
     // traces to the trace log.
     static LegendContext FromProcess();
+    // This context made what FromProcess() makes now: a text that still is
+    // the process's value is kept as it is, not copied again; what a page
+    // sets (the legend text, the print stamp, the measurement-sheet
+    // settings, the date) starts afresh.
+    void RefreshFromProcess();
 };
 
 // A text without its menu accelerator marks.

@@ -258,9 +258,12 @@ void RunRows(const std::vector<Row>& rows, LegendEnv& env) {
         if (r.cond && r.cond(env) != Truth::True) continue;
         switch (r.op) {
             case Row::Print: {
+                // The caption itself unless it is cut: no copy of it on the way.
                 const QString text = CaptionText(r.caption, env);
-                pp.PrintText(r.x.At(env), r.fitWidth ? pp.FitText(text, *r.fitWidth) : text, r.align,
-                             r.advance);
+                if (r.fitWidth)
+                    pp.PrintText(r.x.At(env), pp.FitText(text, *r.fitWidth), r.align, r.advance);
+                else
+                    pp.PrintText(r.x.At(env), text, r.align, r.advance);
                 break;
             }
             case Row::NewLine: pp.NewLine(r.amount); break;

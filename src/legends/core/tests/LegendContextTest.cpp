@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/PrintSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "legends/core/LegendContext.h"
 
 namespace LegendContextTest {
@@ -40,6 +43,48 @@ TEST(LegendContext, CaptionTextsLeaveOutTheAcceleratorMarks) {
     ctx.text = [](int n) { return n == 50 ? QStringLiteral("&Bearbeiten") : QStringLiteral("Datum"); };
     EXPECT_EQ(ctx.Tx(50), QStringLiteral("Bearbeiten"));
     EXPECT_EQ(ctx.Tx(1245), QStringLiteral("Datum"));
+}
+
+// A context kept across page ends and taken again from the process values
+// holds what a fresh one would: the values changed since, a value a painter
+// changed, and what a page set (legend text, print stamp, sheet settings,
+// date) starting afresh.
+TEST(LegendContext, AContextTakenAgainHoldsWhatAFreshOneWould) {
+    struct Zurueck {
+        QString legende = zk::printSettings().gLegende, firma = zk::programIdentity().gFirma,
+                bez = zk::currentProject().gLVBez1;
+        ~Zurueck() {
+            zk::printSettings().gLegende = legende;
+            zk::programIdentity().gFirma = firma;
+            zk::currentProject().gLVBez1 = bez;
+        }
+    } zurueck;
+    zk::printSettings().gLegende = QStringLiteral("BTB");
+    zk::programIdentity().gFirma = QStringLiteral("Bau GmbH");
+    zk::currentProject().gLVBez1 = QStringLiteral("Wohnanlage");
+    zk::legends::LegendContext ctx = zk::legends::LegendContext::FromProcess();
+    ctx.legendText = QStringLiteral("Datum");
+    ctx.druckStempel = QStringLiteral("Kopie");
+    ctx.amblStandFuss = true;
+    ctx.amblNrSeite1 = 4;
+    ctx.today = QDate(2026, 1, 2);
+    ctx.printFont = QStringLiteral("Courier");
+    zk::currentProject().gLVBez1 = QStringLiteral("Schule");
+    zk::printSettings().gLegende = QStringLiteral("Leg_SuBl01");
+
+    ctx.RefreshFromProcess();
+    const zk::legends::LegendContext fresh = zk::legends::LegendContext::FromProcess();
+    EXPECT_EQ(ctx.name, QStringLiteral("Leg_SuBl01"));
+    EXPECT_EQ(ctx.lvBez1, QStringLiteral("Schule"));
+    EXPECT_EQ(ctx.firma, QStringLiteral("Bau GmbH"));
+    EXPECT_EQ(ctx.printFont, fresh.printFont);
+    EXPECT_EQ(ctx.par, fresh.par);
+    EXPECT_TRUE(ctx.legendText.isEmpty());
+    EXPECT_FALSE(ctx.druckStempel.has_value());
+    EXPECT_FALSE(ctx.amblStandFuss);
+    EXPECT_EQ(ctx.amblNrSeite1, 0);
+    EXPECT_FALSE(ctx.today.isValid());
+    EXPECT_EQ(ctx.Tx(1245), fresh.Tx(1245));
 }
 
 }  // namespace LegendContextTest
