@@ -6,6 +6,8 @@
 // The workbook and the lists are made here in a temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -135,7 +137,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir einstellungen;
     qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the window and of its floor in a shuffled order,
+    // not each one's three in a row: the two then share whatever the machine
+    // does meanwhile (on a shared one, a repetition took from 6.2 to 7.6 s
+    // within minutes). A flag given on the command line still counts.
+    std::vector<char*> args(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleaved);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     benchmark::RunSpecifiedBenchmarks();

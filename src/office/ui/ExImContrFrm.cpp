@@ -62,10 +62,15 @@ void ExImContrFrm::Form_Load() {
             zk::Interaction::current().runWindow(*w);
         }
     };
-    // The labels show the record the run moves.
+    // The labels show the record the run moves, and the window's events run
+    // (a click on "Abbrechen" among them), at most every kAnzeigeTakt ms: a
+    // run of thousands of lines a second would spend more time drawing
+    // labels nobody can read than saving its records.
     logik_.NachrichtenLaufen = [this] {
-        if (Label1[0]->text() != logik_.Label1[0]) Label1[0]->setText(logik_.Label1[0]);
-        if (Label1[1]->text() != logik_.Label1[1]) Label1[1]->setText(logik_.Label1[1]);
+        constexpr qint64 kAnzeigeTakt = 40;
+        if (anzeige_.isValid() && anzeige_.elapsed() < kAnzeigeTakt) return;
+        anzeige_.start();
+        labelsZeigen();
         QApplication::processEvents();
     };
     layout()->activate();
@@ -119,10 +124,17 @@ void ExImContrFrm::Form_Activate() {
     }
 }
 
+void ExImContrFrm::labelsZeigen() {
+    if (Label1[0]->text() != logik_.Label1[0]) Label1[0]->setText(logik_.Label1[0]);
+    if (Label1[1]->text() != logik_.Label1[1]) Label1[1]->setText(logik_.Label1[1]);
+}
+
 void ExImContrFrm::laufen(zk::office::UebernahmeOptionen& optionen) {
     logik_.ProjektPfad = zk::currentProject().gProjekt;
     laeuft_ = true;
+    anzeige_.invalidate();
     logik_.RunExchange(optionen);
+    labelsZeigen();  // the last record's, whenever it came
     laeuft_ = false;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "office/core/ExImContrLogik.h"
 
@@ -39,12 +40,16 @@ protected:
     void reject() override;
 
 private:
+    // The labels as the run set them.
+    void labelsZeigen();
     void laufen(zk::office::UebernahmeOptionen& optionen);
     void entladen();
 
     zk::office::ExImContrLogik logik_;
     bool geladen_ = false;
     bool laeuft_ = false;
+    // Since the labels were last shown and the window's events let run.
+    QElapsedTimer anzeige_;
     bool schliessen_ = false;  // the window closes without a question
     bool entladen_ = false;
 };
