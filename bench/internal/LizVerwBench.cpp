@@ -14,9 +14,12 @@
 // would leave out a header write and a whole read per customer that no
 // editor may spare.
 // The records are made here, from fixed patterns, in a temporary folder.
+// Each figure counts by the median of five repetitions.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
@@ -101,7 +104,7 @@ static void BM_EditorShowTakeBackSave250Lines(benchmark::State& state) {
     }
     l.Form_Unload();
 }
-BENCHMARK(BM_EditorShowTakeBackSave250Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorShowTakeBackSave250Lines)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 static void BM_RecordClassGetPut250Lines(benchmark::State& state) {
     namespace D = LizVerwBenchDetail;
@@ -116,7 +119,7 @@ static void BM_RecordClassGetPut250Lines(benchmark::State& state) {
     }
     liz.CloseLizenz();
 }
-BENCHMARK(BM_RecordClassGetPut250Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordClassGetPut250Lines)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 static void BM_InternalWalk2000Customers(benchmark::State& state) {
     namespace D = LizVerwBenchDetail;
@@ -130,7 +133,7 @@ static void BM_InternalWalk2000Customers(benchmark::State& state) {
         l.Form_Unload();
     }
 }
-BENCHMARK(BM_InternalWalk2000Customers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_InternalWalk2000Customers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 static void BM_RecordClassReadWrite2000Customers(benchmark::State& state) {
     namespace D = LizVerwBenchDetail;
@@ -145,6 +148,20 @@ static void BM_RecordClassReadWrite2000Customers(benchmark::State& state) {
         liz.CloseLizenz();
     }
 }
-BENCHMARK(BM_RecordClassReadWrite2000Customers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RecordClassReadWrite2000Customers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-BENCHMARK_MAIN();
+// The repetitions of the editor and of its floors in a shuffled order, not
+// each one's five in a row: a product and its floor then share whatever the
+// machine does meanwhile (on a shared one, the floor of the walk took from
+// 344 to 476 ms from one minute to the next). A flag given on the command
+// line still counts.
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleaved);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

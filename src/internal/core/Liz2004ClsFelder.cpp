@@ -3,22 +3,36 @@
 // value and a let does nothing.
 #include "internal/core/Liz2004Cls.h"
 
+#include <algorithm>
+
 #include "base/core/TextUtil.h"
 
 namespace Liz2004ClsFelderDetail {
 
 constexpr int Breite(const char* name) { return GLTyp::FindField(GLTyp::LizZeileSatz::kFields, name)->width; }
 
+// `feld` set to `wert` blank-filled or cut to `breite`; a field that holds
+// that text already is left as it is (a round trip through the grid gives
+// back most fields unchanged, and no copy is made for them).
+void Setzen(QString& feld, const QString& wert, int breite) {
+    const qsizetype n = std::min<qsizetype>(wert.size(), breite);
+    if (feld.size() == breite && QStringView(feld).left(n) == QStringView(wert).left(n) &&
+        std::all_of(feld.cbegin() + n, feld.cend(), [](QChar c) { return c == u' '; }))
+        return;
+    feld = BIBModul01::PadRight(wert, breite);
+}
+
 }  // namespace Liz2004ClsFelderDetail
 
-#define ZK_LIZ_TEXT_DEF(name)                                                            \
-    QString Liz2004Cls::name(int i) const {                                              \
-        const GLTyp::LizZeileSatz* z = zeilePtr(i);                                      \
-        return z ? z->name : QString();                                                  \
-    }                                                                                    \
-    void Liz2004Cls::name(int i, const QString& wert) {                                  \
-        if (GLTyp::LizZeileSatz* z = zeilePtr(i))                                        \
-            z->name = BIBModul01::PadRight(wert, Liz2004ClsFelderDetail::Breite(#name)); \
+#define ZK_LIZ_TEXT_DEF(name)                                                                             \
+    QString Liz2004Cls::name(int i) const {                                                               \
+        const GLTyp::LizZeileSatz* z = zeilePtr(i);                                                       \
+        return z ? z->name : QString();                                                                   \
+    }                                                                                                     \
+    void Liz2004Cls::name(int i, const QString& wert) {                                                   \
+        /* the width found once, when compiling */                                                        \
+        static constexpr int kBreite = Liz2004ClsFelderDetail::Breite(#name);                             \
+        if (GLTyp::LizZeileSatz* z = zeilePtr(i)) Liz2004ClsFelderDetail::Setzen(z->name, wert, kBreite); \
     }
 #define ZK_LIZ_NUM_DEF(name, type)                                \
     type Liz2004Cls::name(int i) const {                          \

@@ -505,6 +505,39 @@ TEST_F(LizVerw, TheLockShowsAnotherDesksSaveEvenWhereOnlyALineChanged) {
 
 // Sorted otherwise before the first edit: the lock shows the lines in the
 // order by module number again, as it shows a customer read anew.
+// Taking back shows the customer as stored: a grid nobody edited and a
+// customer nobody saved stay as they are, an edited row and the header
+// fields come back, and another user's save is shown.
+TEST_F(LizVerw, TakingBackShowsTheStoredCustomerAndRebuildsOnlyWhatChanged) {
+    auto l = offen("CCC");
+    const QString zeile2 = l->SS.text(3, 2);
+    const quint64 inhalt = l->SS.contentRevision();
+    l->Im[1] = QStringLiteral("99,00");
+    l->LizenzToMaske();
+    EXPECT_EQ(l->SS.contentRevision(), inhalt) << "nothing to rebuild";
+    EXPECT_FALSE(l->Im[1].startsWith(QStringLiteral("99"))) << "the header field as stored";
+
+    l->SS.setText(3, 2, QStringLiteral("geändert"));
+    l->LizenzToMaske();
+    EXPECT_EQ(l->SS.text(3, 2), zeile2) << "the edited row as stored";
+
+    Liz2004Cls andere;
+    ASSERT_TRUE(andere.OpenLizenz());
+    qint32 n = andere.LizSatzNrvonMatch(QStringLiteral("CCC"));
+    ASSERT_TRUE(andere.GetLizenz(n));
+    GLTyp::LizZeileSatz z = andere.zeile(1);
+    z.KTx = QStringLiteral("von nebenan");
+    andere.setZeile(1, z);
+    ASSERT_TRUE(andere.PutLizenz(n));
+    andere.CloseLizenz();
+    l->LizenzToMaske();
+    bool gezeigt = false;
+    for (int r = 1; r <= 20; ++r)
+        gezeigt = gezeigt || l->SS.text(3, r).trimmed() == QStringLiteral("von nebenan");
+    EXPECT_TRUE(gezeigt) << "another user's save is shown";
+    l->Form_Unload();
+}
+
 TEST_F(LizVerw, TheLockShowsTheLinesInModuleOrderAfterAnotherSort) {
     auto l = offen("CCC");
     l->KopfKlick(1);
