@@ -25,7 +25,9 @@ for ((run = 1; run <= runs; run++)); do
   for bin in "${bins[@]}"; do
     name=$(basename "$bin")
     echo "== $name (run $run of $runs)"
-    if ! "$bin" --benchmark_counters_tabular=true \
+    # The repetitions of a binary's benchmarks in a shuffled order: a product
+    # and its floor then share whatever the machine does meanwhile.
+    if ! "$bin" --benchmark_counters_tabular=true --benchmark_enable_random_interleaving=true \
         --benchmark_out="$out/run-$run/$name.json" --benchmark_out_format=json; then
       echo "!! $name failed in run $run" >&2
       failed=1

@@ -162,10 +162,11 @@ def summary(figures, runs):
             "-" if f.goal is None else f"<= {f.goal:g}",
             verdict,
         ])
-    # A benchmark in a figure by one counter is in it with all it reports.
+    # A benchmark counts as one, whatever counters it reports, and is in a
+    # figure by its time or by one of them.
     whole = {(b, _COUNTER.match(n).group(1) if _COUNTER.match(n) else n) for b, n in used}
     unused = sorted({(b, n) for r in runs for b, names in r.items() for n in names
-                     if (b, _COUNTER.match(n).group(1) if _COUNTER.match(n) else n) not in whole})
+                     if not _COUNTER.match(n) and (b, n) not in whole})
     return rows, notes, unused
 
 

@@ -151,7 +151,7 @@ static void BM_Refresh(benchmark::State& state) {
     for (auto _ : state) l.Aktualisieren(adr);
     adr.CloseADR();
 }
-BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 static void BM_ExactLookupsAndReads(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
@@ -166,7 +166,7 @@ static void BM_ExactLookupsAndReads(benchmark::State& state) {
         }
     adr.CloseADR();
 }
-BENCHMARK(BM_ExactLookupsAndReads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactLookupsAndReads)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 static void BM_SerialRunFromTheControlFile(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");

@@ -172,7 +172,7 @@ static void BM_PortraitListToPdf(benchmark::State& state) {
         benchmark::DoNotOptimize(zk::adressdruck::AdressListeDrucken(pp, *reg.adr, reg.alle, {}, {}, true));
     }
 }
-BENCHMARK(BM_PortraitListToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PortraitListToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 static void BM_PortraitListTextsDirectly(benchmark::State& state) {
     D::Register& reg = D::DasRegister();
@@ -204,7 +204,7 @@ static void BM_PortraitListTextsDirectly(benchmark::State& state) {
         benchmark::DoNotOptimize(pp.EndDoc());
     }
 }
-BENCHMARK(BM_PortraitListTextsDirectly)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PortraitListTextsDirectly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -205,8 +205,8 @@ void DirekteEinfuegungen(benchmark::State& state) {
 
 }  // namespace MailBookBench
 
-BENCHMARK(MailBookBench::AnsichtAlle)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(MailBookBench::SequentiellInsGitter)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MailBookBench::AnsichtAlle)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
+BENCHMARK(MailBookBench::SequentiellInsGitter)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
 BENCHMARK(MailBookBench::Anlegen)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(MailBookBench::DirekteEinfuegungen)->Unit(benchmark::kMillisecond)->Iterations(6);
 

@@ -82,6 +82,9 @@ class Summary(unittest.TestCase):
         self.assertEqual(rc, 0, err)
         self.assertEqual(row(out, 'paired')[1:], ['12.0', '10.0', '1.20 / 1.20 / 1.20', '<= 1.2', 'met'])
         self.assertNotIn('BM_Pair', out.split('judged figures')[1], 'its other counters are in the figure too')
+        rc, out, err = run_summary([[entry('BM_Open', 2.0, pages=7), entry('BM_Read', 1.0), entry('BM_Other', 1.0, pages=3)]])
+        self.assertIn('- list_bench: BM_Other\n', out)
+        self.assertNotIn('[pages]', out, 'a counter is no benchmark of its own')
 
     def test_a_floor_that_moves_more_than_a_quarter_is_flagged(self):
         runs = [[entry('BM_Open', 20.0), entry('BM_Read', f)] for f in (10.0, 10.5, 13.0)]
