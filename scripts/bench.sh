@@ -25,9 +25,7 @@ for ((run = 1; run <= runs; run++)); do
   for bin in "${bins[@]}"; do
     name=$(basename "$bin")
     echo "== $name (run $run of $runs)"
-    # The repetitions of a binary's benchmarks in a shuffled order: a product
-    # and its floor then share whatever the machine does meanwhile.
-    if ! "$bin" --benchmark_counters_tabular=true --benchmark_enable_random_interleaving=true \
+    if ! "$bin" --benchmark_counters_tabular=true \
         --benchmark_out="$out/run-$run/$name.json" --benchmark_out_format=json; then
       echo "!! $name failed in run $run" >&2
       failed=1
