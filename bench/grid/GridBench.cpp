@@ -3,7 +3,8 @@
 // an amount column), each against its floor: building the same strings in a
 // plain vector of rows, and std::stable_sort of those rows by the same two
 // columns with plain QString comparison (the grid also reads the amounts as
-// numbers and compares texts by their Windows-1252 codes).
+// numbers and compares texts by their Windows-1252 codes). The fills are
+// repeated five times and count by their median.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -115,8 +116,8 @@ void StableSortTwoKeys(benchmark::State& state) {
 
 }  // namespace GridBenchDetail
 
-BENCHMARK(GridBenchDetail::GridFill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(GridBenchDetail::VectorFill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(GridBenchDetail::GridFill)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
+BENCHMARK(GridBenchDetail::VectorFill)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
 BENCHMARK(GridBenchDetail::GridSortTwoKeys)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(GridBenchDetail::StableSortTwoKeys)->Unit(benchmark::kMillisecond)->Iterations(8);
 
@@ -124,7 +125,15 @@ BENCHMARK(GridBenchDetail::StableSortTwoKeys)->Unit(benchmark::kMillisecond)->It
 // needs no display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the fills and the sorts in a shuffled order, not
+    // each one's in a row: a product and its floor then share whatever the
+    // machine does meanwhile (the fill's floor moved by 98 % between runs).
+    // A flag given on the command line still counts.
+    std::vector<char*> args(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleaved);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     zk::numberSettings().gDezimalTrenner = QStringLiteral(",");
