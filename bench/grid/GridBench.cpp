@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/core/NumberSettings.h"
+#include "bench/support/BenchInterleaved.h"
 #include "grid/core/GridModel.h"
 
 namespace GridBenchDetail {
@@ -125,15 +126,7 @@ BENCHMARK(GridBenchDetail::StableSortTwoKeys)->Unit(benchmark::kMillisecond)->It
 // needs no display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The repetitions of the fills and the sorts in a shuffled order, not
-    // each one's in a row: a product and its floor then share whatever the
-    // machine does meanwhile (the fill's floor moved by 98 % between runs).
-    // A flag given on the command line still counts.
-    std::vector<char*> args(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleaved);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    BenchSupport::InitializeInterleaved(argc, argv);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     zk::numberSettings().gDezimalTrenner = QStringLiteral(",");

@@ -31,6 +31,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "bench/support/BenchCustomerModules.h"
+#include "bench/support/BenchInterleaved.h"
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/LizVerwLogik.h"
 
@@ -156,11 +157,7 @@ BENCHMARK(BM_RecordClassReadWrite2000Customers)->Unit(benchmark::kMillisecond)->
 // 344 to 476 ms from one minute to the next). A flag given on the command
 // line still counts.
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleaved);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    BenchSupport::InitializeInterleaved(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

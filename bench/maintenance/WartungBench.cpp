@@ -33,6 +33,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "bench/support/BenchCustomerModules.h"
+#include "bench/support/BenchInterleaved.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/Positionen.h"
 #include "internal/core/Liz2004Cls.h"
@@ -400,11 +401,7 @@ BENCHMARK(BM_QuoteWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->R
 // (on a shared one, the same repetition took from 300 to 700 ms within a
 // minute). A flag given on the command line still counts.
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleaved);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    BenchSupport::InitializeInterleaved(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

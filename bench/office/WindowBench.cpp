@@ -16,6 +16,7 @@
 #include "base/core/ModalParameters.h"
 #include "base/platform/Interaction.h"
 #include "base/workbook/Workbook.h"
+#include "bench/support/BenchInterleaved.h"
 #include "bench/support/BenchPriceLists.h"
 #include "office/core/ExImFeldTabelle.h"
 #include "office/ui/ExImContr2Frm.h"
@@ -137,15 +138,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir einstellungen;
     qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
-    // The repetitions of the window and of its floor in a shuffled order,
-    // not each one's three in a row: the two then share whatever the machine
-    // does meanwhile (on a shared one, a repetition took from 6.2 to 7.6 s
-    // within minutes). A flag given on the command line still counts.
-    std::vector<char*> args(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleaved);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    BenchSupport::InitializeInterleaved(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     benchmark::RunSpecifiedBenchmarks();
