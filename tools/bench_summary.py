@@ -71,6 +71,12 @@ def read_table(path):
     return figures
 
 
+def benchmark_of(name):
+    """The benchmark a figure's name stands for: "BM_Pair[floor ms]" is BM_Pair's."""
+    counter = _COUNTER.match(name)
+    return counter.group(1) if counter else name
+
+
 def base_name(name):
     name = _AGGREGATE.sub("", _SUFFIX.sub("", name))
     return _TIMING.sub("", name)
@@ -129,11 +135,7 @@ def summary(figures, runs):
     rows, notes = [], []
     used = set()
     for f in figures:
-        for n in f.product + f.floor:
-            used.add((f.binary, n))
-            counter = _COUNTER.match(n)
-            if counter:
-                used.add((f.binary, counter.group(1)))
+        used.update((f.binary, n) for n in f.product + f.floor)
         products = [total(r, f.binary, f.product) for r in runs]
         floors = [total(r, f.binary, f.floor) for r in runs]
         ratios = [p / fl for p, fl in zip(products, floors) if p is not None and fl is not None and fl > 0]
@@ -164,9 +166,9 @@ def summary(figures, runs):
         ])
     # A benchmark counts as one, whatever counters it reports, and is in a
     # figure by its time or by one of them.
-    whole = {(b, _COUNTER.match(n).group(1) if _COUNTER.match(n) else n) for b, n in used}
+    whole = {(b, benchmark_of(n)) for b, n in used}
     unused = sorted({(b, n) for r in runs for b, names in r.items() for n in names
-                     if not _COUNTER.match(n) and (b, n) not in whole})
+                     if benchmark_of(n) == n and (b, n) not in whole})
     return rows, notes, unused
 
 
@@ -200,10 +202,7 @@ def readme_block(figures):
 
 
 def registered_anywhere(name, sources_text):
-    counter = _COUNTER.match(name)
-    if counter:
-        name = counter.group(1)
-    parts = name.split("/")
+    parts = benchmark_of(name).split("/")
     key = parts[1] if parts[0] in ("Store", "Plain", "SQLite") and len(parts) > 1 else parts[0]
     key = key.split("::")[-1]
     return key in sources_text

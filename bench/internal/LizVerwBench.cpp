@@ -19,8 +19,6 @@
 
 #include <QTemporaryDir>
 
-#include <vector>
-
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
@@ -151,14 +149,5 @@ static void BM_RecordClassReadWrite2000Customers(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordClassReadWrite2000Customers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-// The repetitions of the editor and of its floors in a shuffled order, not
-// each one's five in a row: a product and its floor then share whatever the
-// machine does meanwhile (on a shared one, the floor of the walk took from
-// 344 to 476 ms from one minute to the next). A flag given on the command
-// line still counts.
-int main(int argc, char** argv) {
-    BenchSupport::InitializeInterleaved(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The repetitions shuffled: the benchmarks here do not build on each other.
+int main(int argc, char** argv) { return BenchSupport::RunInterleaved(argc, argv); }

@@ -19,8 +19,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <vector>
-
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
@@ -396,13 +394,5 @@ static void BM_QuoteWritesDirect(benchmark::State& state) {
 }
 BENCHMARK(BM_QuoteWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-// The repetitions of all four in a shuffled order, not each one's five in a
-// row: a run and its floor then share whatever the machine does meanwhile
-// (on a shared one, the same repetition took from 300 to 700 ms within a
-// minute). A flag given on the command line still counts.
-int main(int argc, char** argv) {
-    BenchSupport::InitializeInterleaved(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The repetitions shuffled: the benchmarks here do not build on each other.
+int main(int argc, char** argv) { return BenchSupport::RunInterleaved(argc, argv); }

@@ -6,8 +6,6 @@
 // The workbook and the lists are made here in a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>

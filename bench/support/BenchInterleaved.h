@@ -20,4 +20,12 @@ inline void InitializeInterleaved(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
 }
 
+// The whole run of a binary that needs nothing else, as its `main`.
+inline int RunInterleaved(int argc, char** argv) {
+    InitializeInterleaved(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace BenchSupport

@@ -54,14 +54,7 @@ bool LizVerwLogik::SperreNehmen() {
         return false;
     }
     AktSaNr = liz_->CurSaNr();
-    if (zeigtGelesenes()) {
-        // Nobody saved it since it was shown: the grid stays (a fill would
-        // bring back the same rows in the order by module number).
-        zeigeKopf();
-        SortSpalte = 1, SortFolge = 1;
-    } else {
-        maskeFuellen();
-    }
+    maskeNachLesen();  // nobody saved it since it was shown: the grid stays
     SS.setActiveCell(std::max(1, spalte), std::max(1, zeile));
     ZeilenInfoAnzeigen();
     neuGelesen_ = true;

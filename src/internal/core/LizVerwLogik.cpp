@@ -363,15 +363,16 @@ void LizVerwLogik::zeigeKopf() {
 void LizVerwLogik::LizenzToMaske() {
     if (!liz_) return;
     (void)liz_->GetLizenz(AktSaNr);  // a damaged chain is shown by the storage layer
-    if (zeigtGelesenes()) {
-        // Stored as it was shown and no row edited since: the grid shows the
-        // customer already (a fill would bring back the same rows in the
-        // order by module number); the header fields are shown afresh.
-        zeigeKopf();
-        SortSpalte = 1, SortFolge = 1;
+    maskeNachLesen();
+}
+
+void LizVerwLogik::maskeNachLesen() {
+    if (!zeigtGelesenes()) {
+        maskeFuellen();
         return;
     }
-    maskeFuellen();
+    zeigeKopf();
+    SortSpalte = 1, SortFolge = 1;
 }
 
 void LizVerwLogik::maskeFuellen() {

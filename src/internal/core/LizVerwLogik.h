@@ -209,6 +209,10 @@ private:
     // class's last read, or after one that found the same stored bytes, and
     // not changed since.
     bool zeigtGelesenes() const;
+    // Shows the customer the record class holds after a read: the grid stays
+    // where it shows it already (a fill would bring back the same rows in the
+    // order by module number), the header fields are shown afresh.
+    void maskeNachLesen();
     // Frees the lock this editor holds on the shown customer.
     void freigeben();
     // Reads the header AktSaNr (bounded) and shows it with row 1 active.
