@@ -124,7 +124,7 @@ void GridModel::setMaxCols(int cols) {
     for (auto& r : rows_) {
         decode(r);  // an entry decodes for the columns it was made for
         if (!r.cells) continue;
-        auto cells = std::make_unique<QString[]>(newStride);
+        auto cells = GridRowCells(newStride);
         std::move(r.cells.get(), r.cells.get() + kept, cells.get());
         r.cells = std::move(cells);
     }
@@ -206,8 +206,9 @@ const QString& GridModel::cellAt(int row, int col) const {
 
 QString* GridModel::cellsOf(int row) {
     Row& r = rows_[static_cast<size_t>(row) - 1];
+    if (r.cells && r.entry < 0) return r.cells.get();  // the usual case: written before
     decode(r);
-    if (!r.cells) r.cells = std::make_unique<QString[]>(stride());
+    if (!r.cells) r.cells = GridRowCells(stride());
     return r.cells.get();
 }
 
@@ -215,7 +216,7 @@ void GridModel::decode(const Row& r) const {
     if (r.entry < 0) return;
     const int entry = r.entry;
     r.entry = -1;
-    if (!r.cells) r.cells = std::make_unique<QString[]>(stride());
+    if (!r.cells) r.cells = GridRowCells(stride());
     if (decoder_) decoder_(entry, r.cells.get());
 }
 
@@ -238,12 +239,13 @@ int GridModel::undecodedEntry(int row) const {
 
 void GridModel::setText(int col, int row, QString text) {
     if (col < 0 || col > maxCols_) return;
-    if (const int h = headerIndex(row); h >= 0) {
-        headers_[static_cast<size_t>(h)][static_cast<size_t>(col)] = std::move(text);
-        if (redraw_ && col > 0) emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+    if (row < 1 || row > maxRows()) {  // a header row or none
+        if (const int h = headerIndex(row); h >= 0) {
+            headers_[static_cast<size_t>(h)][static_cast<size_t>(col)] = std::move(text);
+            if (redraw_ && col > 0) emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+        }
         return;
     }
-    if (row < 1 || row > maxRows()) return;
     ++contentRevision_;
     cellsOf(row)[col] = std::move(text);
     if (!redraw_) return;

@@ -24,6 +24,7 @@
 #include <span>
 #include <vector>
 
+#include "grid/core/GridRowCells.h"
 #include "grid/core/GridTypes.h"
 
 namespace zk::grid {
@@ -288,7 +289,7 @@ private:
         // written: the rows of a long list are filled as they come into view.
         // Made on reading too while the row stands for an entry not
         // decoded yet (`entry` >= 0), hence mutable.
-        mutable std::unique_ptr<QString[]> cells;
+        mutable GridRowCells cells;
         std::unique_ptr<std::map<int, CellStyle>> styles;  // by column
         std::unique_ptr<CellStyle> rowStyle;
         double height = 0.0;     // 0: default
