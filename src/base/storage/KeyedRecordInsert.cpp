@@ -29,14 +29,32 @@ const QString kButtons = QStringLiteral("1101");
 
 void Refuse(const QString& message) { StepWithRetry::ReportInternal(0, message, kButtons); }
 
+enum class ExistingKey { Shown, Quiet };
+
+CheckedKeyedInsertion Insert(qint16 channel, qint16 kind, QString& key, const QByteArray& record,
+                             const InsertionCheck& check, ExistingKey existing);
+
 }  // namespace KeyedRecordInsertDetail
 
 KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key, const QByteArray& record) {
-    return InsertKeyedRecordChecked(channel, kind, key, record, {}).insertion;
+    namespace D = KeyedRecordInsertDetail;
+    return D::Insert(channel, kind, key, record, {}, D::ExistingKey::Shown).insertion;
+}
+
+KeyedInsertion InsertKeyedRecordQuietly(qint16 channel, qint16 kind, QString& key, const QByteArray& record) {
+    namespace D = KeyedRecordInsertDetail;
+    return D::Insert(channel, kind, key, record, {}, D::ExistingKey::Quiet).insertion;
 }
 
 CheckedKeyedInsertion InsertKeyedRecordChecked(qint16 channel, qint16 kind, QString& key,
                                                const QByteArray& record, const InsertionCheck& check) {
+    namespace D = KeyedRecordInsertDetail;
+    return D::Insert(channel, kind, key, record, check, D::ExistingKey::Shown);
+}
+
+CheckedKeyedInsertion KeyedRecordInsertDetail::Insert(qint16 channel, qint16 kind, QString& key,
+                                                      const QByteArray& record, const InsertionCheck& check,
+                                                      ExistingKey existing) {
     namespace D = KeyedRecordInsertDetail;
     BIBModul01::Trace(D::kModul, QStringLiteral("InsertKeyedRecord"), 4);
     CheckedKeyedInsertion checked;
@@ -99,9 +117,10 @@ CheckedKeyedInsertion InsertKeyedRecordChecked(qint16 channel, qint16 kind, QStr
         lock.unlock();
         result.outcome = KeyedInsert::KeyExists;
         result.recNo = outcome.recNo;
-        zk::MsgBox(
-            zk::AppHelper::FillPlaceholders(zk::Txt(18990), {zk::QPRTrim(kind == 90 ? key.mid(1, 10) : key)}),
-            zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        if (existing == D::ExistingKey::Shown)
+            zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(18990),
+                                                       {zk::QPRTrim(kind == 90 ? key.mid(1, 10) : key)}),
+                       zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
         return checked;
     }
     const LockedFile file{channel, length, path, size};

@@ -49,6 +49,13 @@ struct KeyedInsertion {
 [[nodiscard]] KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key,
                                                const QByteArray& record);
 
+// InsertKeyedRecord for a caller that draws another key when the one it
+// tried stands already (a running number passed over): KeyExists then shows
+// nothing, the caller decides what follows. One search, under the lock of
+// the insertion, in place of a seek before it.
+[[nodiscard]] KeyedInsertion InsertKeyedRecordQuietly(qint16 channel, qint16 kind, QString& key,
+                                                      const QByteArray& record);
+
 // What the check of a checked insertion sees under the insertion's lock.
 struct InsertionState {
     qint32 first = 0;       // the file's first data record

@@ -192,9 +192,17 @@ POCls::Neuanlage POCls::NewPO(QString& datum, const QString& typ, QString& numme
         D::Hinweis(zk::AppHelper::FillPlaceholders(zk::Txt(86100), {datum}));
         return Neuanlage::DatumUngueltig;
     }
-    // A number drawn whose key stands already (another desk created it
-    // after the numbering of an emptied book started again) is passed over.
+    // The whole entry goes in with the insertion, so no other desk's
+    // insertion can move it between the insert and the write. A number drawn
+    // whose key stands already (another desk created it after the numbering
+    // of an emptied book started again) is passed over.
+    GLTyp::PBUSatz neuerSatz;
+    GLTyp::PBUSatzLeeren(neuerSatz);
+    neuerSatz.typ = D::Fit(typ, D::Breite("typ"));
+    neuerSatz.Zei = D::Fit(zeichen, D::Breite("Zei"));
+    const QByteArray bytes = neuerSatz.toBytes();
     QString neu, schluessel;
+    zk::storage::KeyedInsertion ein;
     for (int versuch = 0;; ++versuch) {
         bool erschoepft = false;
         neu = NummerZiehen(erschoepft);
@@ -208,30 +216,18 @@ POCls::Neuanlage POCls::NewPO(QString& datum, const QString& typ, QString& numme
             return Neuanlage::Fehlgeschlagen;
         }
         schluessel = tag + neu;
-        qint32 satzNr = 0;
-        bool gefunden = false;
-        if (!BIBModul01::DB_Seek(schluessel, pbuLetzter_, D::kSchluesselArt, pbuKanal_, satzNr, gefunden))
+        ein = zk::storage::InsertKeyedRecordQuietly(pbuKanal_, D::kSchluesselArt, schluessel, bytes);
+        if (ein.outcome == zk::storage::KeyedInsert::Inserted) break;
+        if (ein.outcome == zk::storage::KeyedInsert::Failed) {
+            // The number drawn stays unused: the next entry takes the one after it.
+            D::Hinweis(zk::AppHelper::FillPlaceholders(zk::Txt(86110), {neu}));
             return Neuanlage::Fehlgeschlagen;
-        if (!gefunden || satzNr < D::kErsterSatz) break;
+        }
         if (versuch >= D::kZiehungen) {
             D::Hinweis(zk::Txt(16030) + QStringLiteral(" ´") + schluessel + QStringLiteral("´ ") +
                        zk::Txt(16025) + QStringLiteral(" !"));
             return Neuanlage::SchluesselDa;
         }
-    }
-    // The whole entry goes in with the insertion, so no other desk's
-    // insertion can move it between the insert and the write.
-    GLTyp::PBUSatz neuerSatz;
-    GLTyp::PBUSatzLeeren(neuerSatz);
-    neuerSatz.typ = D::Fit(typ, D::Breite("typ"));
-    neuerSatz.Zei = D::Fit(zeichen, D::Breite("Zei"));
-    const zk::storage::KeyedInsertion ein =
-        zk::storage::InsertKeyedRecord(pbuKanal_, D::kSchluesselArt, schluessel, neuerSatz.toBytes());
-    if (ein.outcome != zk::storage::KeyedInsert::Inserted) {
-        // The number drawn stays unused: the next entry takes the one after it.
-        D::Hinweis(zk::AppHelper::FillPlaceholders(zk::Txt(86110), {neu}));
-        return ein.outcome == zk::storage::KeyedInsert::KeyExists ? Neuanlage::SchluesselDa
-                                                                  : Neuanlage::Fehlgeschlagen;
     }
     pbuLetzter_ = ein.last;
     // The buffer holds the entry as the insertion wrote it.

@@ -96,6 +96,28 @@ TEST_F(PostbuchDatei, NumbersContinueAcrossDatesAndHalvesAndRestartInAnEmptiedBo
     po.ClosePO();
 }
 
+// Another desk's entries stand under the numbers drawn after the running
+// number was set back: they are passed over without a message and kept as
+// they are, the new entry takes the first free number.
+TEST_F(PostbuchDatei, NumbersWhoseKeysStandArePassedOverSilently) {
+    POCls po;
+    po.DateiNamen(buch());
+    ASSERT_TRUE(po.OpenPO(100));
+    for (int i = 0; i < 3; ++i) anlegen(po, QStringLiteral("05.03.2024"));
+    po.ClosePO();
+    QByteArray datei = zk::test::ReadFile(buch());
+    datei.replace(kSatz, 8, "00000001");
+    zk::test::WriteFile(buch(), datei);
+    ASSERT_TRUE(po.OpenPO(100));
+    EXPECT_EQ(anlegen(po, QStringLiteral("05.03.2024")), QStringLiteral("00000004"));
+    EXPECT_EQ(satz(2).left(8), QByteArray("00000004"));
+    EXPECT_EQ(po.GetIndexPO(), 14);
+    for (qint32 n = 11; n <= 13; ++n) EXPECT_EQ(satz(n), datei.mid((n - 1) * kSatz, kSatz)) << n;
+    // Another date has its own keys: number 5 is free there.
+    EXPECT_EQ(anlegen(po, QStringLiteral("04.03.2024")), QStringLiteral("00000005"));
+    po.ClosePO();
+}
+
 TEST_F(PostbuchDatei, GetPOClampsToTheDataRecords) {
     POCls po;
     po.DateiNamen(buch());
