@@ -426,15 +426,17 @@ void LizVerwLogik::Rundreise() {
     liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
     liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
     using Texte = std::array<QString, LizVerwSpalten::kSpalten + 1>;
-    std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
     std::vector<bool> slotLeer(kZeilen + 1, true);
+    std::vector<int> belegt;  // the slots holding a line, in order
+    belegt.reserve(kZeilen);
     D::LeerPruefer leer;
-    for (int n = 1; n <= kZeilen; ++n) {
-        const GLTyp::LizZeileSatz& z = liz_->zeileGehalten(n);
-        if (leer(z)) continue;
-        slotLeer[size_t(n)] = false;
+    for (int n = 1; n <= kZeilen; ++n)
+        if (!leer(liz_->zeileGehalten(n))) slotLeer[size_t(n)] = false, belegt.push_back(n);
+    std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
+    reihen.reserve(belegt.size());
+    for (const int n : belegt) {
         Texte t;
-        zeileZuTexten(z, t.data());
+        zeileZuTexten(liz_->zeileGehalten(n), t.data());
         if (std::any_of(t.begin() + 1, t.end(), [](const QString& x) { return !x.isEmpty(); }))
             reihen.emplace_back(n, std::move(t));
     }
