@@ -427,14 +427,14 @@ void LizVerwLogik::Rundreise() {
     liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
     using Texte = std::array<QString, LizVerwSpalten::kSpalten + 1>;
     std::vector<bool> slotLeer(kZeilen + 1, true);
-    std::vector<int> belegt;  // the slots holding a line, in order
-    belegt.reserve(kZeilen);
+    size_t belegt = 0;  // slots holding a line
     D::LeerPruefer leer;
     for (int n = 1; n <= kZeilen; ++n)
-        if (!leer(liz_->zeileGehalten(n))) slotLeer[size_t(n)] = false, belegt.push_back(n);
+        if (!leer(liz_->zeileGehalten(n))) slotLeer[size_t(n)] = false, ++belegt;
     std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
-    reihen.reserve(belegt.size());
-    for (const int n : belegt) {
+    reihen.reserve(belegt);
+    for (int n = 1; n <= kZeilen; ++n) {
+        if (slotLeer[size_t(n)]) continue;
         Texte t;
         zeileZuTexten(liz_->zeileGehalten(n), t.data());
         if (std::any_of(t.begin() + 1, t.end(), [](const QString& x) { return !x.isEmpty(); }))

@@ -38,6 +38,7 @@ constexpr Bild kBilder[] = {
     {25, "edit-delete", QStyle::SP_TrashIcon},                             // delete the record
     {30, "document-new", QStyle::SP_FileIcon},                             // create
     {31, "folder-open", QStyle::SP_DirOpenIcon},                           // change project
+    {32, "document-save", QStyle::SP_DialogSaveButton},                    // save in between
     {34, "help-contents", QStyle::SP_DialogHelpButton},                    // help
     {36, "format-text-direction-ltr", QStyle::SP_FileDialogDetailedView},  // control characters
     {43, "x-office-address-book", QStyle::SP_DirHomeIcon},                 // address management
