@@ -1,5 +1,5 @@
 // The frame every document list window shares (quotes, orders, invoices,
-// purchase orders, delivery notes): the grid of one document a row, the
+// purchase orders, delivery notes, appointments): the grid of one document a row, the
 // toolbar, the table menu, the sort by a header click, the marked-rows sum,
 // the refresh on activation, the project re-sync and the closing.
 //

@@ -146,8 +146,3 @@ public:
 QString PdfText(const QString& datei);
 
 }  // namespace zk::test
-
-// Text lists read in the failure messages.
-inline void PrintTo(const QStringList& liste, std::ostream* os) {
-    *os << '[' << liste.join(QStringLiteral(" | ")).toStdString() << ']';
-}

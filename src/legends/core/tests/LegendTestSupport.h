@@ -16,9 +16,6 @@
 #include "legends/core/LegendFrame.h"
 #include "legends/core/RecordingLegendCanvas.h"
 
-// Texts shown as texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace zk::legends::test {
 
 // "x text align advance" as the recorded caption: W resolved, "_" a blank.

@@ -46,11 +46,20 @@ TEST_F(Blatt, ArticleSheetOfInvoicesReadBack) {
     EXPECT_EQ(b.name, QStringLiteral("Rechnungsstatistik"));
     EXPECT_EQ(b.cell(0, 4).toString(), QStringLiteral("Rech.Nr."));
     EXPECT_EQ(b.cell(0, 7).toString(), QStringLiteral("Liefermatch"));
+    // Every column of the row, in the order of the heads.
     EXPECT_EQ(b.cell(1, 0).toString(), QStringLiteral("0042"));  // leading zeros kept
     EXPECT_EQ(b.cell(1, 0).typeId(), QMetaType::QString);
+    EXPECT_EQ(b.cell(1, 1).toString(), QStringLiteral("Fliese"));
+    EXPECT_EQ(b.cell(1, 2).toString(), QStringLiteral("m2"));
     EXPECT_DOUBLE_EQ(b.cell(1, 3).toDouble(), 1234.5);
+    EXPECT_EQ(b.cell(1, 4).toString(), QStringLiteral("R7"));
     EXPECT_FALSE(b.cell(1, 5).isValid());  // day 0: empty
+    EXPECT_EQ(b.cell(0, 6).toString(), QStringLiteral("Rechnungsmatch"));
+    EXPECT_EQ(b.cell(1, 6).toString(), QStringLiteral("HUBER"));  // the customer
     EXPECT_EQ(b.cell(1, 7).toString(), QStringLiteral("MAIER"));
+    EXPECT_EQ(b.cell(0, 8).toString(), QStringLiteral("Menge"));
+    EXPECT_DOUBLE_EQ(b.cell(1, 8).toDouble(), 2);
+    EXPECT_EQ(b.cell(0, 9).toString(), QStringLiteral("Betrag"));
     EXPECT_DOUBLE_EQ(b.cell(1, 9).toDouble(), 2469);
 }
 
