@@ -7,6 +7,7 @@
 // error dialog). The waits in time are printed, not judged: they follow the
 // machine's load.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,7 @@
 #include "base/storage/LockQueue.h"
 #include "base/storage/tests/KeyedTestSupport.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/WaitingLines.h"
 
 namespace LockFairnessTest {
 
@@ -96,18 +98,19 @@ private:
 };
 
 // Holds every header write (one or two of each insertion, all made under its
-// structure lock) a little longer than a desk trusts an empty line
-// (kLineLookMs), and says meanwhile that the lock is held. A desk that asks
-// for the lock again after its insertion so always looks at the line first:
-// without it, a desk that found the line empty may take the lock again
-// during that time, and how often it does depends on how fast its
-// operations are.
+// structure lock) until a lookup desk waits in the file's line (or none runs
+// any more), and says meanwhile that the lock is held; then lets this desk's
+// next request look at the line at once (WaitingLines.h). A desk that asks
+// for the lock again after its insertion so always finds the desks that
+// joined the line meanwhile: without it, a desk that found the line empty
+// may take the lock again for a while, and how often it does depends on how
+// fast its operations are.
 class HeldHeaderWrites : public zk::storage::FileIo {
 public:
     explicit HeldHeaderWrites(Shared& shared) : shared_(shared) {}
     ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
         const ssize_t n = FileIo::pwrite(fd, buffer, count, offset);
-        if (offset == 0) hold();
+        if (offset == 0) hold(fd);
         return n;
     }
     // A structural change writes its header through the header page where
@@ -118,15 +121,16 @@ public:
     }
     int writeMapped(int fd, char* to, const void* from, size_t count) override {
         const int err = FileIo::writeMapped(fd, to, from, count);
-        if (headerPage_ != nullptr && to == headerPage_) hold();
+        if (headerPage_ != nullptr && to == headerPage_) hold(fd);
         return err;
     }
 
 private:
-    void hold() {
+    void hold(int fd) {
         shared_.underLock.store(1);
-        ::usleep(useconds_t(zk::storage::kLineLookMs) * 1000 + 500);
+        while (shared_.lookupsRunning.load() > 0 && !zk::storage::QueueOccupied(fd)) ::sched_yield();
         shared_.underLock.store(0);
+        zk::test::LookAtWaitingLinesAgain();
     }
 
     Shared& shared_;

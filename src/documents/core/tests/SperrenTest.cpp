@@ -3,8 +3,6 @@
 
 #include <thread>
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include "base/core/AnsiCodec.h"
@@ -242,9 +240,13 @@ public:
 
 TEST_F(Sperren, OfTwoProcessesTakingOneLockAtOnceExactlyOneGetsIt) {
     anlegen(kArten[0]);
-    const QString los = path(QStringLiteral("los"));
     for (int runde = 0; runde < 5; ++runde) {
         sperreSchreiben(7, "");
+        // Each child says on `bereit` that it has read the record, then waits
+        // on `los` until both have: they then ask for the lock together.
+        int bereit[2] = {-1, -1}, los[2] = {-1, -1};
+        ASSERT_EQ(::pipe(bereit), 0);
+        ASSERT_EQ(::pipe(los), 0);
         // Each child waits with patience (retry) for the record's lock.
         const auto kind = [&](const char* benutzer) {
             return [&, benutzer] {
@@ -259,10 +261,14 @@ TEST_F(Sperren, OfTwoProcessesTakingOneLockAtOnceExactlyOneGetsIt) {
                 qint16 k = 0;
                 qint32 l = 0;
                 bool o = false;
-                if (!BIBModul01::DB_Open(d, 100, k, l, o)) return 99;
+                const bool offen = BIBModul01::DB_Open(d, 100, k, l, o);
                 QByteArray b;
-                (void)zk::storage::GetRecord(k, 7, b);  // read before the start, as a window does
-                while (!zk::Exist(los)) ::usleep(200);
+                if (offen) (void)zk::storage::GetRecord(k, 7, b);  // read before the start, as a window does
+                char c = 'b';
+                if (::write(bereit[1], &c, 1) != 1)
+                    return 98;  // said even on failure: the parent never hangs
+                if (!offen) return 99;
+                if (::read(los[0], &c, 1) != 1) return 98;
                 GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(b);
                 GLTyp::RechnungKopf r;
                 GLTyp::BestellungKopf be;
@@ -276,17 +282,19 @@ TEST_F(Sperren, OfTwoProcessesTakingOneLockAtOnceExactlyOneGetsIt) {
         int ergebnisse[2] = {-1, -1};
         std::thread u1([&] { ergebnisse[0] = StoreTest::InChild(kind("U1")); });
         std::thread u2([&] { ergebnisse[1] = StoreTest::InChild(kind("U2")); });
-        ::usleep(20000);
-        zk::test::WriteFile(los, "1");
+        char c = 0;
+        for (int k = 0; k < 2; ++k)
+            ASSERT_EQ(::read(bereit[0], &c, 1), 1) << "a child could not say it was ready";
+        ASSERT_EQ(::write(los[1], "ll", 2), 2);
         u1.join();
         u2.join();
+        for (const int fd : {bereit[0], bereit[1], los[0], los[1]}) ::close(fd);
         int erhalten = 0;
         for (const int code : ergebnisse) {
             ASSERT_GE(code, 0);
             ASSERT_LE(code, 1);
             erhalten += code == 0;
         }
-        QFile::remove(los);
         EXPECT_EQ(erhalten, 1) << "round " << runde;
         const QByteArray s = sperre(7);
         EXPECT_TRUE(s == "U1    " || s == "U2    ") << s.toStdString();

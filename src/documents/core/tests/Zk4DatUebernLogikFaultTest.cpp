@@ -23,6 +23,7 @@
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "testsupport/FaultyFileIo.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/WaitingLines.h"
 
 namespace Zk4DatUebernLogikFaultTestDetail {
 
@@ -104,9 +105,8 @@ private:
             }
             ::usleep(200);
         }
-        // Past the interval in which a desk that found the line empty does
-        // not look again, so this process's next lock request sees it.
-        ::usleep(2000 * zk::storage::kLineLookMs);
+        // This process's next lock request looks at the line and finds it.
+        zk::test::LookAtWaitingLinesAgain();
     }
 
     QString datei_;
