@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@
 #include <new>
 #include <random>
 #include <vector>
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,8 @@ struct Shared {
     std::atomic<int> underLock{0};  // the busy inserter is inside a write under its lock
     std::atomic<int> inserterEnded{0};
     std::atomic<int> lookupsRunning{0};
+    dev_t fileDevice = 0;  // the file the desks share, set before they fork
+    ino_t fileInode = 0;
 };
 static_assert(std::atomic<qint64>::is_always_lock_free);
 
@@ -127,6 +132,9 @@ public:
 
 private:
     void hold(int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_dev != shared_.fileDevice || st.st_ino != shared_.fileInode)
+            return;  // the move journal's header, say: nobody waits for that file
         shared_.underLock.store(1);
         while (shared_.lookupsRunning.load() > 0 && !zk::storage::QueueOccupied(fd)) ::sched_yield();
         shared_.underLock.store(0);
@@ -323,6 +331,15 @@ bool InsertAll(Shared& shared, const QString& file, const std::vector<int>& valu
     return ok;
 }
 
+// Notes in `shared` which file the desks share.
+bool SameFileAs(Shared& shared, const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return false;
+    shared.fileDevice = st.st_dev;
+    shared.fileInode = st.st_ino;
+    return true;
+}
+
 class LockFairness : public zk::test::Fixture {};
 
 // One desk inserts keys at random places as fast as it can; two desks look an
@@ -337,6 +354,7 @@ TEST_F(LockFairness, BusyInserterAgainstOccasionalLookups) {
     SharedMemory memory;
     ASSERT_NE(memory.get(), nullptr);
     Shared& shared = *memory.get();
+    ASSERT_TRUE(SameFileAs(shared, file));
     shared.lookupsRunning.store(kLookupDesks);
 
     std::vector<int> odd;  // between the known keys, so every insertion moves records
@@ -404,6 +422,7 @@ TEST_F(LockFairness, EightInsertersAtOnce) {
     SharedMemory memory;
     ASSERT_NE(memory.get(), nullptr);
     Shared& shared = *memory.get();
+    ASSERT_TRUE(SameFileAs(shared, file));
 
     std::vector<Desk> desks;
     for (int d = 0; d < kDesks; ++d) {
