@@ -134,13 +134,13 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     // What a run that ended early left is settled first, so that its
     // customers count as billed; until then nothing is billed.
     int nachgetragen = 0;
-    const bool erledigt = WartungsMarkenNachtragen(liz, nachgetragen);
+    const modZk4_01::JournalNachtrag erledigt = WartungsMarkenNachtragen(liz, nachgetragen);
     if (nachgetragen > 0) {
         qint32 s = editorSatz;
         if (s >= Liz2004Cls::ErsterSatz()) (void)liz.GetLizenz(s);
     }
     if (!erledigt) {
-        zk::MsgBox(zk::Txt(84510), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation,
+        zk::MsgBox(erledigt.Meldung(zk::Txt(84510)), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation,
                    QStringLiteral("Achtung"));
         e.stand = LaufStand::Fehler;
         return e;
