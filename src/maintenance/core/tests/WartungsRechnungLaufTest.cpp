@@ -474,6 +474,65 @@ protected:
         b.texte = z.mid(2);
         return b;
     }
+    struct Zaehlung {
+        int doppelt = 0;    // customers with two invoices
+        int ungenannt = 0;  // due customers billed by neither desk and named by neither
+        int erfolg = 0;     // runs that left a customer and ended with the plain success message
+    };
+    // Both desks, ANNA and MAX, start at one moment over all customers, `n` times from the same files.
+    Zaehlung gleichzeitig(int n) {
+        const zk::test::FolderSnapshot vorher(folder());
+        liz->CloseLizenz();
+        Zaehlung z;
+        const QString a = path(QStringLiteral("platz-a.txt")), b = path(QStringLiteral("platz-b.txt"));
+        for (int i = 0; i < n; ++i) {
+            vorher.restore();
+            int los[2];
+            if (::pipe(los) != 0) {
+                ADD_FAILURE() << "no pipe";
+                break;
+            }
+            const auto platz = [&](const QString& wer, const QString& bericht) {
+                return [this, &los, wer, bericht](int, int started) {
+                    ::close(los[1]);
+                    andererPlatz(wer, los[0], started, bericht);
+                };
+            };
+            int sa = -1, sb = -1;
+            bool bereit = false;
+            {
+                zk::test::ForkedDesk pa(platz(QStringLiteral("ANNA"), a));
+                zk::test::ForkedDesk pb(platz(QStringLiteral("MAX"), b));
+                bereit = pa.started() && pb.started();
+                ::close(los[1]);  // both go
+                sa = pa.stop();
+                sb = pb.stop();
+                ::close(los[0]);
+            }
+            if (!bereit) {
+                ADD_FAILURE() << "a desk did not start";
+                break;
+            }
+            EXPECT_TRUE(WIFEXITED(sa) && WEXITSTATUS(sa) == 0 && WIFEXITED(sb) && WEXITSTATUS(sb) == 0);
+            const ZweiPlaetze::Bericht ra = lesen(a), rb = lesen(b);
+            z.doppelt += doppelt();
+            const QStringList imProjekt = nummernImProjekt();
+            const QString gesagt = ra.texte.join(u'\n') + u'\n' + rb.texte.join(u'\n');
+            for (const char* k : {"AUER", "BERG", "DORN"}) {
+                const QString kunde = QString::fromLatin1(k);
+                bool billed = false;
+                for (const QString& r : imProjekt) billed = billed || r.endsWith(u'/' + kunde);
+                z.ungenannt += !billed && !gesagt.contains(kunde + u':');
+            }
+            for (const ZweiPlaetze::Bericht* r : {&ra, &rb})
+                z.erfolg += !r->texte.isEmpty() && r->texte.back().contains(u':') &&
+                            r->icons.value(r->icons.size() - 1) == zk::MsgStyle::vbInformation;
+        }
+        vorher.restore();
+        EXPECT_TRUE(liz->OpenLizenz());
+        return z;
+    }
+
     // Customers with more than one invoice in the project.
     int doppelt() {
         std::map<QString, int> je;
@@ -526,54 +585,17 @@ TEST_F(LaufZweiPlaetze, ACustomerHeldOrWhoseNumberWasTakenIsNamedForTheNextRun) 
     EXPECT_EQ(doppelt(), 0);
 }
 
-// Both desks start at one moment, `n` times from the same files: nobody is
-// billed twice, every due customer is billed or named by a desk, and a desk
-// that names one ends with a warning.
-struct Zaehlung {
-    int doppelt = 0, ungenannt = 0, erfolg = 0;
-};
+TEST_F(LaufZweiPlaetze, TwoDesksStartingTogetherBillEachCustomerOnce) {
+    const Zaehlung z = gleichzeitig(1);
+    EXPECT_EQ(z.doppelt, 0);
+    EXPECT_EQ(z.ungenannt, 0);
+    EXPECT_EQ(z.erfolg, 0);
+}
 
+// The same many times, for a count by hand (not in the suite's runs).
 TEST_F(LaufZweiPlaetze, DISABLED_TwoDesksStartingTogetherManyTimes) {
     const int n = 100;
-    const zk::test::FolderSnapshot vorher(folder());
-    liz.reset();
-    Zaehlung z;
-    const QString a = path(QStringLiteral("platz-a.txt")), b = path(QStringLiteral("platz-b.txt"));
-    for (int i = 0; i < n; ++i) {
-        vorher.restore();
-        int los[2];
-        ASSERT_EQ(::pipe(los), 0);
-        const auto platz = [&](const QString& wer, const QString& bericht) {
-            return [this, &los, wer, bericht](int, int started) {
-                ::close(los[1]);
-                andererPlatz(wer, los[0], started, bericht);
-            };
-        };
-        {
-            zk::test::ForkedDesk pa(platz(QStringLiteral("ANNA"), a));
-            zk::test::ForkedDesk pb(platz(QStringLiteral("MAX"), b));
-            ASSERT_TRUE(pa.started() && pb.started());
-            ::close(los[1]);
-            (void)pa.stop();
-            (void)pb.stop();
-            ::close(los[0]);
-        }
-        const ZweiPlaetze::Bericht ra = lesen(a), rb = lesen(b);
-        z.doppelt += doppelt();
-        const QStringList imProjekt = nummernImProjekt();
-        for (const char* k : {"AUER", "BERG", "DORN"}) {
-            const QString kunde = QString::fromLatin1(k);
-            bool billed = false;
-            for (const QString& r : imProjekt) billed = billed || r.endsWith(u'/' + kunde);
-            const bool genannt =
-                ra.texte.join(u'\n').contains(kunde + u':') || rb.texte.join(u'\n').contains(kunde + u':');
-            z.ungenannt += !billed && !genannt;
-        }
-        for (const ZweiPlaetze::Bericht* r : {&ra, &rb})
-            z.erfolg += !r->texte.isEmpty() && r->texte.back().contains(u':') &&
-                        r->icons.value(r->icons.size() - 1) == zk::MsgStyle::vbInformation;
-    }
-    vorher.restore();
+    const Zaehlung z = gleichzeitig(n);
     std::cout << "[ desks    ] maintenance: " << n << " trials, customers billed twice " << z.doppelt
               << ", customers left unnamed " << z.ungenannt << ", runs leaving a customer as a plain success "
               << z.erfolg << std::endl;
