@@ -335,6 +335,7 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     const bool markierbar = verrechnung && intern() && rechnung;
     const QString stamm = D::JournalStamm(zielDatei());
     // The billing marks a take-over that ended early left unwritten come first.
+    nachtragOffen_ = false;
     if (markierbar) {
         const modZk4_01::JournalNachtrag n =
             modZk4_01::JournaleNachtragen(stamm, [&](const modZk4_01::JournalEintrag& e) {
@@ -349,6 +350,7 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
         if (!n) {
             zk::Interaction::current().messageBox(
                 {n.Meldung(zk::Txt(26694)), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            nachtragOffen_ = true;
             return Ergebnis::Fehler;
         }
     }
@@ -474,6 +476,7 @@ QString Zk4DatUebernLogik::AlleUebernehmen(const QString& start, const Verrechnu
     for (int zeile = 1; zeile <= zeilen; ++zeile) {
         grid_.setActiveCell(1, zeile);
         BelegUebernehmen(zeile, nr, verrechnen, true, verrechnung);
+        if (nachtragOffen_) break;  // said once; no row may come over
         nr = zk::Sequence(nr);
     }
     return nr;

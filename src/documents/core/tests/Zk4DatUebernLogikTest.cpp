@@ -393,6 +393,11 @@ TEST_F(Zk4DatUebern, TheBillingMarkUsesTheSecondDateAndEndsAtATextRow) {
         ui().verifyAllUsed();
         EXPECT_EQ(zk::test::ReadFile(journal), f.bytes);
     }
+    // Taking over all rows says so once and takes none.
+    ui().expectMessage(QStringLiteral("Sollen die übernommenen Rechnungen"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("Die Vormerkdatei ´") + journal + QStringLiteral("´"));
+    EXPECT_EQ(l->AlleUebernehmen(QStringLiteral("0006"), liz), QStringLiteral("0006"));
+    ui().verifyAllUsed();
     zk::test::WriteFile(journal, heil);
     // The next take-over writes them first.
     EXPECT_EQ(l->BelegUebernehmen(2, QStringLiteral("0006"), false, true, liz),
