@@ -58,7 +58,7 @@ QStringList NotesVon(const QByteArray& marken) {
     return marken.isEmpty() ? QStringList() : zk::FromAnsi(marken).split(u'\n');
 }
 
-bool LiefToRechNachtragen(const QString& stamm, RechnungsDateien& d) {
+modZk4_01::JournalNachtrag LiefToRechNachtragen(const QString& stamm, RechnungsDateien& d) {
     return modZk4_01::JournaleNachtragen(stamm, [&d](const modZk4_01::JournalEintrag& e) {
         switch (modZk4_01::JournalRechnungSuchen(d.rechKanal, e)) {
             case modZk4_01::JournalRechnung::Fehlt: return true;

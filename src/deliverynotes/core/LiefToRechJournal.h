@@ -10,10 +10,7 @@
 #include <QStringList>
 
 #include "deliverynotes/core/LiefToRechDateien.h"
-
-namespace modZk4_01 {
-struct JournalEintrag;
-}
+#include "documents/core/VerrechnungsJournal.h"
 
 namespace zk::deliverynotes {
 
@@ -30,8 +27,8 @@ QStringList NotesVon(const QByteArray& marken);
 
 // The journals beside the project's delivery-note file `stamm` (its path)
 // that runs ended before they were done: the notes of each invoice that
-// stands in the invoice file are marked with its number. False when one could
-// not be settled (it stays for the next run).
-bool LiefToRechNachtragen(const QString& stamm, RechnungsDateien& d);
+// stands in the invoice file are marked with its number. Not erledigt when
+// one could not be settled or read whole (it stays for the next run).
+modZk4_01::JournalNachtrag LiefToRechNachtragen(const QString& stamm, RechnungsDateien& d);
 
 }  // namespace zk::deliverynotes

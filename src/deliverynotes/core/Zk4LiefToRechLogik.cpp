@@ -2,12 +2,14 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "deliverynotes/core/LiefToRechJournal.h"
+#include "deliverynotes/core/LiefToRechSperre.h"
 #include "documents/core/LeereErsteRechnung.h"
 #include "documents/core/VerrechnungsJournal.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
@@ -54,16 +56,21 @@ zk::deliverynotes::LaufErgebnis Zk4LiefToRechLogik::Ausfuehren(zk::grid::GridMod
     // count as invoiced; until then no invoice is made.
     const QString p = zk::currentProject().gProjekt;
     const QString stamm = p + QStringLiteral(".Z5L");
-    const auto abbruch = [&fragen](long text) {
-        fragen.messageBox({zk::Txt(text), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+    const auto abbruch = [&fragen](const QString& text) {
+        fragen.messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
         L::LaufErgebnis e;
         e.fehler = true;
         return e;
     };
-    if (!L::LiefToRechNachtragen(stamm, d)) return abbruch(99006);
+    // One run per project at a time: a second desk collects no note the first one bills.
+    const L::LiefToRechSperre sperre(stamm, zk::programIdentity().glUsr);
+    if (sperre.stand() == L::LiefToRechSperre::Stand::Belegt) return abbruch(sperre.Meldung());
+    if (sperre.stand() == L::LiefToRechSperre::Stand::Fehler) return abbruch(zk::Txt(99007));
+    if (const modZk4_01::JournalNachtrag n = L::LiefToRechNachtragen(stamm, d); !n)
+        return abbruch(n.Meldung(zk::Txt(99006)));
     const std::unique_ptr<modZk4_01::VerrechnungsJournal> journal =
         modZk4_01::VerrechnungsJournal::Anlegen(stamm);
-    if (!journal) return abbruch(99007);
+    if (!journal) return abbruch(zk::Txt(99007));
     preise_->OpenPreisGrundlagen();
     L::RechnungsLauf lauf{d,        o,      nummer,        *adressen_,
                           *preise_, fragen, journal.get(), p + QStringLiteral(".Z5R")};

@@ -2,8 +2,9 @@
 // the project's invoice, continuation and delivery-note files, the address
 // store for reading and the price bases (list 1 the current price list),
 // proposes the invoice number after the last one, and runs the chosen
-// variant over the list's marked notes. Everything it opened is closed
-// when it goes, also when not all of it could be opened.
+// variant over the list's marked notes, one run per project at a time
+// (LiefToRechSperre.h). Everything it opened is closed when it goes, also
+// when not all of it could be opened.
 #pragma once
 
 #include <QString>

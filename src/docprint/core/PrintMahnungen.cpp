@@ -339,19 +339,21 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::MahnStandSchreiben(const QList<GLT
     return std::nullopt;
 }
 
-bool Zk4DruckenCls::MahnStandNachtragen() {
+modZk4_01::JournalNachtrag Zk4DruckenCls::MahnStandNachtragen() {
     namespace D = PrintMahnungenDetail;
+    using modZk4_01::Nachtrag;
     return modZk4_01::JournaleNachtragen(D::JournalStamm(), [](const modZk4_01::JournalEintrag& e) {
         QString pfad = e.rechnungsDatei;
         qint16 kanal = 0;
         qint32 letzter = 0;
         bool warOffen = false;
-        if (!QFileInfo::exists(pfad)) return true;
-        if (!BIBModul01::DB_Open(pfad, 101, kanal, letzter, warOffen)) return false;
+        // A project renamed or moved: its invoices keep the levels they had.
+        if (!QFileInfo::exists(pfad)) return Nachtrag::ZielFehlt;
+        if (!BIBModul01::DB_Open(pfad, 101, kanal, letzter, warOffen)) return Nachtrag::Offen;
         bool ok = true;
         for (const D::Stufe& s : D::StufenAus(e.marken)) ok = D::StufeNachtragen(kanal, s) && ok;
         BIBModul01::DB_Close(kanal, warOffen);
-        return ok;
+        return ok ? Nachtrag::Erledigt : Nachtrag::Offen;
     });
 }
 

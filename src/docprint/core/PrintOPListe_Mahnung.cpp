@@ -159,7 +159,9 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
 
     // Levels a dunning run that ended early left unwritten come first, so
     // that no letter goes out twice at one level.
-    if (funktion == 2 && !MahnStandNachtragen()) return zk::DruckFehler{90502, zk::Txt(90502)};
+    if (funktion == 2)
+        if (const modZk4_01::JournalNachtrag n = MahnStandNachtragen(); !n)
+            return zk::DruckFehler{90502, n.Meldung(zk::Txt(90502))};
     // The scan of the marked rows.
     const qint32 heute = Heute();
     QList<GLTyp::RechnungKopf> liste2;

@@ -41,6 +41,7 @@
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/DruckAuswahl.h"
 #include "documents/core/MahnDialog.h"
+#include "documents/core/VerrechnungsJournal.h"
 #include "einvoice/core/ERechnungZeilen.h"
 
 class PPLegendenCls;
@@ -252,9 +253,10 @@ private:
     std::optional<zk::DruckFehler> MahnStandSchreiben(const QList<GLTyp::RechnungKopf>& liste,
                                                       const std::vector<int>& bloecke, bool erhoehen,
                                                       qint32 heute);
-    // The levels a dunning run that ended early left unwritten; false when
-    // one could not be written (its journal stays).
-    bool MahnStandNachtragen();
+    // The levels a dunning run that ended early left unwritten; not
+    // erledigt when one could not be written or its journal read whole, or
+    // it names an invoice file that is not there (its journal stays).
+    modZk4_01::JournalNachtrag MahnStandNachtragen();
     void KoerperDrucken(const modZk4_01::DruckAuswahl& dokumente, const DruckArt& art, bool lumerinVisible);
     void LaufEnde(const DruckArt& art, bool lumerinVisible,
                   const std::optional<modZk4_01::DokumentKopf>& letzter);

@@ -77,10 +77,11 @@ AnbotUebernahmeErgebnis AnbotUebernehmen(const AnbotUebernahmeArt& art, qint16 z
 
     // What a run that ended early left is settled first.
     const QString stamm = zk::currentProject().gProjekt + QString::fromLatin1(art.ziel.endung);
-    if (!modZk4_01::QuellStatusNachtragen(stamm, art.ziel, zielKanal, zk::currentProject().gProjekt,
-                                          art.status)) {
+    if (const modZk4_01::JournalNachtrag n = modZk4_01::QuellStatusNachtragen(
+            stamm, art.ziel, zielKanal, zk::currentProject().gProjekt, art.status);
+        !n) {
         D::Fragen(fragen).messageBox(
-            {zk::Txt(art.nachtragFehler), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            {n.Meldung(zk::Txt(art.nachtragFehler)), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
         ergebnis.stand = Stand::Fehler;
         return ergebnis;
     }

@@ -12,8 +12,8 @@ QByteArray QuellMarke(qint16 art, const QString& nr) {
     return QByteArray::number(art) + ' ' + zk::ToAnsi(nr);
 }
 
-bool QuellStatusNachtragen(const QString& stamm, const DokumentArtInfo& ziel, qint16 kanal,
-                           const QString& projekt, qint16 status) {
+JournalNachtrag QuellStatusNachtragen(const QString& stamm, const DokumentArtInfo& ziel, qint16 kanal,
+                                      const QString& projekt, qint16 status) {
     return JournaleNachtragen(stamm, [&](const JournalEintrag& e) {
         switch (JournalDokumentSuchen(ziel, kanal, e)) {
             case JournalRechnung::Fehlt: return true;

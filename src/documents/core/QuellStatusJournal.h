@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "documents/core/VerrechnungsJournal.h"
+
 namespace modZk4_01 {
 
 struct DokumentArtInfo;
@@ -20,8 +22,8 @@ QByteArray QuellMarke(qint16 art, const QString& nr);
 // each document of kind `ziel` that stands in its header file open on
 // `kanal`, its source in project `projekt` gets status `status` (a source
 // gone, or held by another user, stays as it is, as in the run itself).
-// False when one could not be settled (it stays for the next run).
-bool QuellStatusNachtragen(const QString& stamm, const DokumentArtInfo& ziel, qint16 kanal,
-                           const QString& projekt, qint16 status);
+// Not erledigt when one could not be settled (it stays for the next run).
+JournalNachtrag QuellStatusNachtragen(const QString& stamm, const DokumentArtInfo& ziel, qint16 kanal,
+                                      const QString& projekt, qint16 status);
 
 }  // namespace modZk4_01

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
@@ -69,26 +70,47 @@ QByteArray Zeile(const JournalEintrag& e) {
            ' ' + QByteArray::number(e.positionen) + ' ' + e.marken.toHex() + '\n';
 }
 
-// The entries of a journal's bytes; a line cut short or not of the form is
-// passed over (its invoice never went in).
-QList<JournalEintrag> Eintraege(const QByteArray& bytes) {
+// Lower-case hex as QByteArray::toHex writes it (empty for no bytes).
+bool IstHex(const QByteArray& f) {
+    if (f.size() % 2 != 0) return false;
+    for (const char c : f)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+// A decimal as QByteArray::number writes it.
+std::optional<qint32> Dezimal(const QByteArray& f) {
+    const qsizetype von = f.startsWith('-') ? 1 : 0;
+    if (f.size() <= von || f.size() > von + 10) return std::nullopt;
+    for (qsizetype i = von; i < f.size(); ++i)
+        if (f[i] < '0' || f[i] > '9') return std::nullopt;
+    bool ok = false;
+    const qint32 n = f.toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
+}
+
+// The entries of a named journal's bytes; nullopt unless they are its first
+// line and one or more whole entries of the form, each ended by LF.
+std::optional<QList<JournalEintrag>> Eintraege(const QByteArray& bytes) {
     QList<JournalEintrag> r;
-    if (!bytes.startsWith(kKopfzeile)) return r;
+    if (!bytes.startsWith(kKopfzeile) || !bytes.endsWith('\n')) return std::nullopt;
     qsizetype von = kKopfzeile.size();
-    for (;;) {
+    while (von < bytes.size()) {
         const qsizetype ende = bytes.indexOf('\n', von);
-        if (ende < 0) break;
         const QList<QByteArray> f = bytes.mid(von, ende - von).split(' ');
         von = ende + 1;
-        bool ok = false;
-        if (f.size() != 5 || f[0] != "E") continue;
+        if (f.size() != 5 || f[0] != "E" || !IstHex(f[1]) || !IstHex(f[2]) || !IstHex(f[4]))
+            return std::nullopt;
+        const std::optional<qint32> positionen = Dezimal(f[3]);
+        if (!positionen) return std::nullopt;
         JournalEintrag e;
         e.rechnungsDatei = QString::fromUtf8(QByteArray::fromHex(f[1]));
         e.nummer = QString::fromUtf8(QByteArray::fromHex(f[2]));
-        e.positionen = f[3].toInt(&ok);
+        e.positionen = *positionen;
         e.marken = QByteArray::fromHex(f[4]);
-        if (ok) r << e;
+        r << e;
     }
+    if (r.isEmpty()) return std::nullopt;
     return r;
 }
 
@@ -110,16 +132,21 @@ struct Gefunden {
 
 }  // namespace VerrechnungsJournalDetail
 
-VerrechnungsJournal::VerrechnungsJournal(int fd, QString pfad, qint64 ende)
-    : fd_(fd), pfad_(std::move(pfad)), ende_(ende) {}
+VerrechnungsJournal::VerrechnungsJournal(int fd, QString pfad, QString name, qint64 ende)
+    : fd_(fd), pfad_(std::move(pfad)), name_(std::move(name)), ende_(ende) {}
 
 VerrechnungsJournal::~VerrechnungsJournal() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    // Without an entry nothing of the run is to be settled.
+    if (!name_.isEmpty()) ::unlink(VerrechnungsJournalDetail::Name(pfad_).constData());
+    ::close(fd_);
 }
 
 std::unique_ptr<VerrechnungsJournal> VerrechnungsJournal::Anlegen(const QString& stamm) {
     namespace D = VerrechnungsJournalDetail;
     // A settling run may remove a file not yet locked: then once more under another name.
+    // The file keeps its temporary name until its first entry: a settling
+    // run removes it unread when its run ended before (no invoice went in).
     for (int versuch = 0; versuch < 3; ++versuch) {
         const QString schwanz = QString::number(QRandomGenerator::global()->generate64(), 16);
         const QString vorlaeufig = stamm + D::kEndung + D::kVorlaeufig + schwanz;
@@ -130,12 +157,12 @@ std::unique_ptr<VerrechnungsJournal> VerrechnungsJournal::Anlegen(const QString&
             D::Melden(QString::fromLocal8Bit(std::strerror(errno)), vorlaeufig);
             return nullptr;
         }
-        const bool ok = zk::storage::TryOfdLock(fd, 0, 1, F_WRLCK) == 0 &&
-                        D::Schreiben(fd, D::kKopfzeile, 0) &&
-                        ::rename(D::Name(vorlaeufig).constData(), D::Name(pfad).constData()) == 0;
+        // Locked, and still there: a settling run removed no file of ours before.
+        const bool ok = zk::storage::TryOfdLock(fd, 0, 1, F_WRLCK) == 0 && QFileInfo::exists(vorlaeufig) &&
+                        D::Schreiben(fd, D::kKopfzeile, 0);
         if (ok)
             return std::unique_ptr<VerrechnungsJournal>(
-                new VerrechnungsJournal(fd, pfad, D::kKopfzeile.size()));
+                new VerrechnungsJournal(fd, vorlaeufig, pfad, D::kKopfzeile.size()));
         D::Melden(QString::fromLocal8Bit(std::strerror(errno)), vorlaeufig);
         ::unlink(D::Name(vorlaeufig).constData());
         ::close(fd);
@@ -153,6 +180,18 @@ bool VerrechnungsJournal::Vormerken(const JournalEintrag& e) {
         return false;
     }
     ende_ += zeile.size();
+    if (!name_.isEmpty()) {
+        // With its first entry the journal takes its name: from now on a
+        // settling run reads it.
+        if (::rename(D::Name(pfad_).constData(), D::Name(name_).constData()) != 0) {
+            D::Melden(QString::fromLocal8Bit(std::strerror(errno)), pfad_);
+            ende_ -= zeile.size();
+            (void)zk::storage::FileIo::current().ftruncate(fd_, off_t(ende_));
+            return false;
+        }
+        pfad_ = name_;
+        name_.clear();
+    }
     return true;
 }
 
@@ -167,17 +206,33 @@ bool VerrechnungsJournal::Abschliessen() {
     return true;
 }
 
-bool JournaleNachtragen(const QString& stamm, const std::function<bool(const JournalEintrag&)>& nachtragen) {
+QString JournalNachtrag::Meldung(const QString& sonst) const {
+    QStringList teile;
+    if (!unlesbar.isEmpty())
+        teile << zk::Txt(26695).replace(QStringLiteral("{1}"), unlesbar.join(QStringLiteral("´, ´")));
+    for (qsizetype i = 0; i < ohneZiel.size(); ++i)
+        teile << zk::Txt(26696)
+                     .replace(QStringLiteral("{1}"), ohneZiel[i])
+                     .replace(QStringLiteral("{2}"), fehlendeZiele.value(i));
+    return teile.isEmpty() ? sonst : teile.join(QStringLiteral("\n\n"));
+}
+
+JournalNachtrag JournaleNachtragen(const QString& stamm,
+                                   const std::function<Nachtrag(const JournalEintrag&)>& nachtragen) {
     namespace D = VerrechnungsJournalDetail;
+    JournalNachtrag n;
     const QFileInfo info(stamm + D::kEndung);
     const QStringList namen = info.dir().entryList({info.fileName() + QLatin1Char('*')}, QDir::Files);
-    bool alle = true;
+    const auto unlesbar = [&n](const QString& pfad, const QString& warum) {
+        D::Melden(warum, pfad);
+        n.erledigt = false;
+        n.unlesbar << QDir::toNativeSeparators(pfad);
+    };
     for (const QString& name : namen) {
         const D::Gefunden j(info.dir().filePath(name));
         if (j.fd < 0 && j.fehler != ENOENT) {
             // Not ours to open: it cannot be settled, and nothing may be billed over it.
-            D::Melden(QString::fromLocal8Bit(std::strerror(j.fehler)), j.pfad);
-            alle = false;
+            unlesbar(j.pfad, QString::fromLocal8Bit(std::strerror(j.fehler)));
             continue;
         }
         if (!j.verlassen()) continue;  // its run goes on, or it is gone already
@@ -187,17 +242,36 @@ bool JournaleNachtragen(const QString& stamm, const std::function<bool(const Jou
         }
         const std::optional<QByteArray> bytes = D::Lesen(j.fd);
         if (!bytes) {
-            D::Melden(QString::fromLocal8Bit(std::strerror(errno)), j.pfad);
-            alle = false;
+            unlesbar(j.pfad, QString::fromLocal8Bit(std::strerror(errno)));
             continue;
         }
-        bool erledigt = true;
-        for (const JournalEintrag& e : D::Eintraege(*bytes)) erledigt = nachtragen(e) && erledigt;
+        const std::optional<QList<JournalEintrag>> eintraege = D::Eintraege(*bytes);
+        if (!eintraege) {
+            unlesbar(j.pfad, QStringLiteral("nicht ganz lesbar, bleibt"));
+            continue;
+        }
+        bool erledigt = true, zielGemeldet = false;
+        for (const JournalEintrag& e : *eintraege) {
+            const Nachtrag t = nachtragen(e);
+            erledigt = erledigt && t == Nachtrag::Erledigt;
+            if (t == Nachtrag::ZielFehlt && !zielGemeldet) {
+                zielGemeldet = true;
+                n.ohneZiel << QDir::toNativeSeparators(j.pfad);
+                n.fehlendeZiele << QDir::toNativeSeparators(e.rechnungsDatei);
+            }
+        }
         if (erledigt && ::unlink(D::Name(j.pfad).constData()) == 0) continue;
         BIBModul01::Trace1(QStringLiteral("VerrechnungsJournal"), QStringLiteral("{1}: bleibt"), j.pfad, 2);
-        alle = false;
+        n.erledigt = false;
     }
-    return alle;
+    return n;
+}
+
+JournalNachtrag JournaleNachtragen(const QString& stamm,
+                                   const std::function<bool(const JournalEintrag&)>& nachtragen) {
+    return JournaleNachtragen(stamm, [&nachtragen](const JournalEintrag& e) {
+        return nachtragen(e) ? Nachtrag::Erledigt : Nachtrag::Offen;
+    });
 }
 
 JournalRechnung JournalDokumentSuchen(const DokumentArtInfo& art, qint16 kanal, const JournalEintrag& e) {

@@ -10,20 +10,28 @@
 // run is written. A run first settles the journals its kind left beside the
 // sources: for an entry whose invoice stands (the number with that positions
 // chain, which no other invoice shares) it writes the marks still missing;
-// an entry whose invoice never went in leaves nothing to do. An entry cut
-// short by the kill belongs to an invoice that never went in.
+// an entry whose invoice never went in leaves nothing to do.
 //
 // Each run has a journal file of its own beside the sources (`stamm` +
-// ".VJ" + a unique tail), made under a temporary name, locked and then
-// renamed, and holds an open-file-description lock on its first byte while
-// it lives: a journal whose lock can be taken belongs to a run that ended.
-// The file: the line "ZKVJ 1", then one line per entry, "E" and four fields
-// separated by blanks (the invoice file, the number and the marks in hex,
-// the chain's block in decimal), each line ended by LF.
+// ".VJ" + a unique tail), made and locked under a temporary name and renamed
+// with its first entry, and holds an open-file-description lock on its first
+// byte while it lives: a journal whose lock can be taken belongs to a run
+// that ended. The file: the line "ZKVJ 1", then one line per entry, "E" and
+// four fields separated by blanks (the invoice file, the number and the
+// marks in hex, the chain's block in decimal), each line ended by LF.
+//
+// An entry is one small write, which a kill does not cut: a named journal
+// holds its first line and at least one whole entry. Any other bytes under
+// a journal's name come from damage (a disk error, a copy cut short, a file
+// from elsewhere) and may hide an invoice that went in: such a journal is
+// kept, nothing it may cover is billed, and the run says so once, naming
+// the file. So is a journal whose entry names an invoice file that is not
+// there (a project renamed or moved).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -50,21 +58,46 @@ public:
     [[nodiscard]] bool Vormerken(const JournalEintrag& e);
     // Every mark of the run is written: the journal is removed.
     bool Abschliessen();
+    // Where the file stands now (under its temporary name until the first entry).
     QString Pfad() const { return pfad_; }
 
 private:
-    VerrechnungsJournal(int fd, QString pfad, qint64 ende);
+    VerrechnungsJournal(int fd, QString pfad, QString name, qint64 ende);
     int fd_ = -1;
     QString pfad_;
+    QString name_;  // the name it takes with its first entry; empty once it has it
     qint64 ende_ = 0;
 };
 
+// What settling one entry left.
+enum class Nachtrag {
+    Erledigt,  // nothing of the entry is left to do
+    Offen,     // something could not be written: the journal stays for the next run
+    ZielFehlt  // the entry's invoice file is not there: the journal stays, named
+};
+
+// What the settling of the journals beside a run's sources left.
+struct JournalNachtrag {
+    bool erledigt = true;       // no journal stays: the run may bill
+    QStringList unlesbar;       // journals that cannot be read whole: kept, nothing settled
+    QStringList ohneZiel;       // journals naming an invoice file that is not there: kept
+    QStringList fehlendeZiele;  // those invoice files, in the order of `ohneZiel`
+    explicit operator bool() const { return erledigt; }
+    // The one message of a run that bills nothing now: the journals kept
+    // for damage or a missing invoice file, each named with what to do;
+    // `sonst` when neither kept one.
+    QString Meldung(const QString& sonst) const;
+};
+
 // Settles the journals beside `stamm` that no running run holds: passes
-// each of their entries to `nachtragen`, which writes what is missing and
-// returns true when nothing of the entry is left to do. A journal whose
-// entries all came back true is removed, the others stay for the next run.
-// False when a journal stays or could not be read.
-bool JournaleNachtragen(const QString& stamm, const std::function<bool(const JournalEintrag&)>& nachtragen);
+// each entry of a journal read whole to `nachtragen`, which writes what is
+// missing. A journal whose entries all came back Erledigt is removed, the
+// others stay for the next run, as does every journal not read whole.
+JournalNachtrag JournaleNachtragen(const QString& stamm,
+                                   const std::function<Nachtrag(const JournalEintrag&)>& nachtragen);
+// The same for a kind whose entries cannot miss their target: true is Erledigt, false Offen.
+JournalNachtrag JournaleNachtragen(const QString& stamm,
+                                   const std::function<bool(const JournalEintrag&)>& nachtragen);
 
 enum class JournalRechnung {
     Steht,  // the header with the entry's number and positions chain is in the file

@@ -335,18 +335,24 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     const bool markierbar = verrechnung && intern() && rechnung;
     const QString stamm = D::JournalStamm(zielDatei());
     // The billing marks a take-over that ended early left unwritten come first.
-    if (markierbar && !modZk4_01::JournaleNachtragen(stamm, [&](const modZk4_01::JournalEintrag& e) {
-            switch (modZk4_01::JournalRechnungSuchen(d.zielKopf, e)) {
-                case modZk4_01::JournalRechnung::Fehlt: return true;
-                case modZk4_01::JournalRechnung::Fehler: return false;
-                case modZk4_01::JournalRechnung::Steht: break;
-            }
-            D::Marken m = D::MarkenAus(e.marken);
-            return verrechnung(m.kdNr, m.positionen, qint16(m.positionen.size() - 1), m.bis);
-        })) {
-        zk::Interaction::current().messageBox(
-            {zk::Txt(26694), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
-        return Ergebnis::Fehler;
+    nachtragOffen_ = false;
+    if (markierbar) {
+        const modZk4_01::JournalNachtrag n =
+            modZk4_01::JournaleNachtragen(stamm, [&](const modZk4_01::JournalEintrag& e) {
+                switch (modZk4_01::JournalRechnungSuchen(d.zielKopf, e)) {
+                    case modZk4_01::JournalRechnung::Fehlt: return true;
+                    case modZk4_01::JournalRechnung::Fehler: return false;
+                    case modZk4_01::JournalRechnung::Steht: break;
+                }
+                D::Marken m = D::MarkenAus(e.marken);
+                return verrechnung(m.kdNr, m.positionen, qint16(m.positionen.size() - 1), m.bis);
+            });
+        if (!n) {
+            zk::Interaction::current().messageBox(
+                {n.Meldung(zk::Txt(26694)), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            nachtragOffen_ = true;
+            return Ergebnis::Fehler;
+        }
     }
 
     QString neu = D::Nummer(*a, nr);
@@ -470,6 +476,7 @@ QString Zk4DatUebernLogik::AlleUebernehmen(const QString& start, const Verrechnu
     for (int zeile = 1; zeile <= zeilen; ++zeile) {
         grid_.setActiveCell(1, zeile);
         BelegUebernehmen(zeile, nr, verrechnen, true, verrechnung);
+        if (nachtragOffen_) break;  // said once; no row may come over
         nr = zk::Sequence(nr);
     }
     return nr;

@@ -82,8 +82,10 @@ public:
                               const Verrechnung& verrechnung = {});
     // Takes over every row from `start` on, each under the number after the
     // previous one's (a refused row uses its number up). For invoices, when a
-    // `verrechnung` is given, asks whether to mark them as billed. Returns the
-    // number after the last one used.
+    // `verrechnung` is given, asks whether to mark them as billed. Stops
+    // (having said so once) when an earlier take-over's journal cannot be
+    // settled, since no row may come over then. Returns the number after the
+    // last one used.
     QString AlleUebernehmen(const QString& start, const Verrechnung& verrechnung = {});
 
     zk::grid::GridModel& grid() { return grid_; }
@@ -92,5 +94,6 @@ public:
 private:
     qint32 aktion_;
     QString quellBasis_;
+    bool nachtragOffen_ = false;  // the last take-over found a journal it could not settle
     zk::grid::GridModel grid_;
 };

@@ -181,11 +181,12 @@ RechnungAusDokumentErgebnis RechnungAusDokument(RechnungenBefehle& befehle, cons
         return ergebnis;
     zk::ListenDateien& d = befehle.dateien();
     // What a run that ended early left is settled first.
-    if (!modZk4_01::QuellStatusNachtragen(d.projekt + QStringLiteral(".Z5R"),
-                                          *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
-                                          d.kopfKanal, d.projekt, D::kStatusAbgerechnet)) {
+    if (const modZk4_01::JournalNachtrag n = modZk4_01::QuellStatusNachtragen(
+            d.projekt + QStringLiteral(".Z5R"), *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
+            d.kopfKanal, d.projekt, D::kStatusAbgerechnet);
+        !n) {
         D::Fragen(fragen).messageBox(
-            {zk::Txt(D::kNachtragText), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            {n.Meldung(zk::Txt(D::kNachtragText)), QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
         ergebnis.stand = Stand::Fehler;
         return ergebnis;
     }

@@ -96,15 +96,17 @@ WartungsMarken MarkenAusBytes(const QByteArray& bytes) {
 
 QString WartungsJournalStamm() { return zk::folderSettings().glAdrPf + QStringLiteral("STAMM___.LIV"); }
 
-bool WartungsMarkenNachtragen(Liz2004Cls& liz, int& nachgetragen) {
+modZk4_01::JournalNachtrag WartungsMarkenNachtragen(Liz2004Cls& liz, int& nachgetragen) {
+    using modZk4_01::Nachtrag;
     nachgetragen = 0;
     return modZk4_01::JournaleNachtragen(WartungsJournalStamm(), [&](const modZk4_01::JournalEintrag& e) {
-        if (!QFileInfo::exists(e.rechnungsDatei)) return true;  // the project is gone, and its invoice
+        // A project renamed or moved: its invoice may stand there, and its customer be billed.
+        if (!QFileInfo::exists(e.rechnungsDatei)) return Nachtrag::ZielFehlt;
         zk::OffenerKanal z5r;
-        if (!z5r.oeffnen(e.rechnungsDatei, 102)) return false;
+        if (!z5r.oeffnen(e.rechnungsDatei, 102)) return Nachtrag::Offen;
         switch (modZk4_01::JournalRechnungSuchen(z5r.nr, e)) {
-            case modZk4_01::JournalRechnung::Fehlt: return true;
-            case modZk4_01::JournalRechnung::Fehler: return false;
+            case modZk4_01::JournalRechnung::Fehlt: return Nachtrag::Erledigt;
+            case modZk4_01::JournalRechnung::Fehler: return Nachtrag::Offen;
             case modZk4_01::JournalRechnung::Steht: break;
         }
         const WartungsMarken m = MarkenAusBytes(e.marken);
@@ -112,11 +114,11 @@ bool WartungsMarkenNachtragen(Liz2004Cls& liz, int& nachgetragen) {
         if (satz <= 0) {
             BIBModul01::Trace1(QStringLiteral("WartungsJournal"), QStringLiteral("{1}: Kunde fehlt"), m.match,
                                2);
-            return true;
+            return Nachtrag::Erledigt;
         }
-        if (!liz.GetLizenz(satz) || !WartungsJournalDetail::Schreiben(liz, m)) return false;
+        if (!liz.GetLizenz(satz) || !WartungsJournalDetail::Schreiben(liz, m)) return Nachtrag::Offen;
         ++nachgetragen;
-        return true;
+        return Nachtrag::Erledigt;
     });
 }
 

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include "documents/core/VerrechnungsJournal.h"
+
 class Liz2004Cls;
 
 namespace Wartung {
@@ -37,7 +39,9 @@ QString WartungsJournalStamm();
 // lines of its customer that still show the date before get the date after,
 // written under the customer's lock through `liz` (open; it holds the last
 // customer settled afterwards). `nachgetragen` counts the customers
-// written. False when one could not be settled (it stays for the next run).
-bool WartungsMarkenNachtragen(Liz2004Cls& liz, int& nachgetragen);
+// written. Not erledigt when one could not be settled, could not be read
+// whole, or names an invoice file that is not there (it stays for the next
+// run; the last two are named in its message).
+modZk4_01::JournalNachtrag WartungsMarkenNachtragen(Liz2004Cls& liz, int& nachgetragen);
 
 }  // namespace Wartung

@@ -30,6 +30,16 @@
 
 namespace WartungsKopfDetail {
 
+// The messages of an insertion in a run over all customers: not shown, the
+// run's list names the customer instead.
+class Gesammelt : public zk::NoUserInteraction {
+public:
+    int messageBox(const zk::MessageRequest& r) override {
+        BIBModul01::Trace1(QStringLiteral("WartungsKopf"), QStringLiteral("{1}"), r.text, 2);
+        return zk::NoUserInteraction::messageBox(r);
+    }
+};
+
 // The address store positioned on `match`; false when it is not there.
 bool Suchen(ADRV3Cls& adr, const QString& match) {
     QString m = match;
@@ -286,13 +296,17 @@ KopfErgebnis GenerateInvoiceHeader(Liz2004Cls& liz, WartungsGleitung& gleitung, 
             !auftrag.journal->Vormerken({auftrag.rechnungsDatei, nummer, kopf.PtrPos, MarkenBytes(m)}))
             return {KopfStand::Fehler, {}, {}};
     }
-    const modZk4_01::RechnungsEinfuegung ein = modZk4_01::RechnungEinfuegen(
-        z5rKanal, nummer, kopf.toBytes(), zk::Interaction::current(), auftrag.ersteNummer);
+    // Over all customers the number was the file's next one a moment ago: a
+    // refusal means another desk took it, which the run's list says for the customer.
+    D::Gesammelt gesammelt;
+    zk::Interaction& fragen =
+        auftrag.fehlerliste ? static_cast<zk::Interaction&>(gesammelt) : zk::Interaction::current();
+    const modZk4_01::RechnungsEinfuegung ein =
+        modZk4_01::RechnungEinfuegen(z5rKanal, nummer, kopf.toBytes(), fragen, auftrag.ersteNummer);
+    if (ein.stand == modZk4_01::RechnungsNummerStand::Fehler) return {KopfStand::Fehler, {}, {}};
     if (!ein.eingefuegt())
-        return {
-            ein.stand == modZk4_01::RechnungsNummerStand::Fehler ? KopfStand::Fehler : KopfStand::Abgelehnt,
-            {},
-            {}};
+        return auftrag.fehlerliste ? KopfErgebnis{KopfStand::Abgelehnt, nummer, match}
+                                   : KopfErgebnis{KopfStand::Abgelehnt, {}, {}};
     BIBModul01::LogEvent(902, QStringLiteral("RechnungGenerieren"),
                          ein.nummer + QStringLiteral(" | ") + QString::number(ein.satzNr));
     // Where the customer was read under its lock: the write finds it there

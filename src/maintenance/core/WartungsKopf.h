@@ -43,7 +43,9 @@ struct KopfAuftrag {
     QString vonText, bisText;                       // the period as typed
     PositionenAuftrag positionen;                   // period, options, marking, text module
     // Messages of the checks go here when given (a run over all
-    // customers lists them); otherwise they are shown.
+    // customers lists them); otherwise they are shown. With a list, a
+    // number the invoice file refuses is not said either: the result names
+    // the customer and the number (Abgelehnt).
     QStringList* fehlerliste = nullptr;
     // What a run over many customers prepares once: the header defaults of
     // the project settings (RechnungsVorlage) and the address store open
@@ -72,15 +74,15 @@ enum class KopfStand {
     KeineNummer,   // no number given
     AdresseFehlt,  // the customer's address or invoice address is not in the store
     Gesperrt,      // another user holds the customer
-    Abgelehnt,     // the invoice file refused the number (said so)
+    Abgelehnt,     // the invoice file refused the number (said so, or named in `meldung` and `nummer`)
     Fehler,        // a text, a chain or the file failed (the storage layer said so)
     MarkenFehler,  // the invoice stands, but its billing marks could not be written
 };
 
 struct KopfErgebnis {
     KopfStand stand = KopfStand::Fehler;
-    QString nummer;     // the number the invoice got
-    QString meldung;    // AdresseFehlt, Gesperrt: what to tell the user
+    QString nummer;     // the number the invoice got; Abgelehnt over a list: the number refused
+    QString meldung;    // AdresseFehlt: what to tell the user; Gesperrt, Abgelehnt over a list: the customer
     qint32 satzNr = 0;  // Geschrieben: where the header stands
     // The invoice stands in the file (with or without its billing marks).
     bool geschrieben() const { return stand == KopfStand::Geschrieben || stand == KopfStand::MarkenFehler; }

@@ -134,13 +134,13 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
     // What a run that ended early left is settled first, so that its
     // customers count as billed; until then nothing is billed.
     int nachgetragen = 0;
-    const bool erledigt = WartungsMarkenNachtragen(liz, nachgetragen);
+    const modZk4_01::JournalNachtrag erledigt = WartungsMarkenNachtragen(liz, nachgetragen);
     if (nachgetragen > 0) {
         qint32 s = editorSatz;
         if (s >= Liz2004Cls::ErsterSatz()) (void)liz.GetLizenz(s);
     }
     if (!erledigt) {
-        zk::MsgBox(zk::Txt(84510), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation,
+        zk::MsgBox(erledigt.Meldung(zk::Txt(84510)), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbExclamation,
                    QStringLiteral("Achtung"));
         e.stand = LaufStand::Fehler;
         return e;
@@ -194,7 +194,12 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
                              .replace(QStringLiteral("{1}"), r.nummer)
                              .replace(QStringLiteral("{2}"), r.meldung);
         else if (r.stand == KopfStand::Gesperrt)
-            e.hinweise << zk::Txt(84503).replace(QStringLiteral("{1}"), r.meldung);
+            (a.alle ? e.zurueckgestellt : e.hinweise)
+                << zk::Txt(84503).replace(QStringLiteral("{1}"), r.meldung);
+        else if (r.stand == KopfStand::Abgelehnt && a.alle)
+            e.zurueckgestellt << zk::Txt(84512)
+                                     .replace(QStringLiteral("{1}"), r.meldung)
+                                     .replace(QStringLiteral("{2}"), r.nummer);
         else if (!r.meldung.isEmpty())
             e.hinweise << r.meldung;
         return r;
@@ -240,8 +245,13 @@ LaufErgebnis WartungsRechnungenErzeugen(Liz2004Cls& liz, WartungsGleitung& gleit
         QString schluss = e.nummern.isEmpty() ? zk::Txt(84504)
                                               : zk::Txt(84505).replace(QStringLiteral("{1}"),
                                                                        QString::number(e.nummern.size()));
+        if (!e.zurueckgestellt.isEmpty())
+            schluss += QStringLiteral("\n\n") + zk::Txt(84513) + u'\n' + e.zurueckgestellt.join(u'\n');
         if (!e.hinweise.isEmpty()) schluss += QStringLiteral("\n\n") + e.hinweise.join(u'\n');
-        zk::MsgBox(schluss, zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbInformation, QStringLiteral("Achtung"));
+        zk::MsgBox(schluss,
+                   zk::MsgStyle::vbOKOnly | (e.zurueckgestellt.isEmpty() ? zk::MsgStyle::vbInformation
+                                                                         : zk::MsgStyle::vbExclamation),
+                   QStringLiteral("Achtung"));
     }
     return e;
 }

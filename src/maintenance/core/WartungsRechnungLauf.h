@@ -6,8 +6,10 @@
 // finds none refuses naming the file and the key. Over all customers the
 // data checks come first, then the question before writing into the
 // project; every invoice takes the number after the file's highest at its
-// insertion ("00001" in a file without invoices). Customers another user
-// holds, or whose address is missing, get no invoice and are named at the end.
+// insertion ("00001" in a file without invoices). Customers whose address
+// is missing get no invoice and are named at the end; so are customers
+// another desk holds or whose number another desk took meanwhile, which
+// stay for the next run: the run then ends with a warning, not as a success.
 // Before it writes, the run settles the billing marks a run killed after its
 // invoice left (WartungsJournal.h); a mark it cannot write stops it with a
 // message, and the next run writes it.
@@ -46,8 +48,11 @@ enum class LaufStand {
 struct LaufErgebnis {
     LaufStand stand = LaufStand::Abgelehnt;
     QStringList nummern;   // the invoices written, in order
-    QStringList hinweise;  // customers skipped (held by another user, address missing)
-    QString datenLog;      // Datenfehler: "match|module text" lines ended by CR LF
+    QStringList hinweise;  // customers skipped (address missing, faulty lines; one customer: held)
+    // Over all customers: those left for the next run because another desk
+    // held them or took their number, each with the reason.
+    QStringList zurueckgestellt;
+    QString datenLog;  // Datenfehler: "match|module text" lines ended by CR LF
 };
 
 // The run on the record class that the editor opened (its customer loaded

@@ -20,6 +20,7 @@
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "printengine/core/PrintEngine.h"
+#include "testsupport/DamagedFiles.h"
 #include "testsupport/FaultyFileIo.h"
 
 namespace LiefToRechTestDetail {
@@ -481,6 +482,56 @@ TEST_F(LiefToRechTest, ANoteThatCannotBeMarkedIsToldAndMarkedByTheNextRun) {
     EXPECT_EQ(rechnungen().size(), 1);
     EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files).isEmpty())
         << "the journals are gone";
+}
+
+// The state a run leaves that wrote invoice 0001 of notes 0002 and 0003
+// but could not mark them: the journal stays; then it is damaged. The next
+// run bills nothing, keeps the journal as it is and names it once.
+TEST_F(LiefToRechTest, ADamagedJournalIsKeptAndNothingIsBilledOverIt) {
+    kunden();
+    note(QStringLiteral("0002"), QStringLiteral("HUBER"), 15000, {zeile({}, QStringLiteral("A1"), 1)});
+    note(QStringLiteral("0003"), QStringLiteral("HUBER"), 15000, {zeile({}, QStringLiteral("A1"), 2)});
+    markieren({"0002", "0003"});
+    int alle = 0;  // the writes of the whole run, the marks the last of them
+    {
+        for (const char* e : {".Z5L", ".Z5F", ".Z5A", ".Z5R"})
+            ASSERT_TRUE(
+                QFile::copy(projekt + QLatin1String(e), path(QStringLiteral("Kopie")) + QLatin1String(e)));
+        zk::currentProject().gProjekt = path(QStringLiteral("Kopie"));
+        zk::test::FaultyFileIoScope zaehler;
+        ASSERT_EQ(laufen({}, QStringLiteral("0001")).rechnungen, QStringList{"0001"});
+        alle = zaehler->count(zk::test::FaultyFileIo::Op::Write);
+        zk::currentProject().gProjekt = projekt;
+    }
+    {
+        zk::test::FaultyFileIoScope fehler;
+        fehler->failFrom(zk::test::FaultyFileIo::Op::Write, alle - 1, EIO);
+        ui().expectMessage(QStringLiteral("Die Rechnung ´0001´ wurde geschrieben"));
+        ASSERT_EQ(laufen({}, QStringLiteral("0001")).rechnungen, QStringList{"0001"});
+        ui().verifyAllUsed();
+    }
+    const QStringList j = QDir(folder()).entryList({QStringLiteral("*.Z5L.VJ*")}, QDir::Files);
+    ASSERT_EQ(j.size(), 1);
+    const QString journal = path(j.front());
+    const QByteArray heil = zk::test::ReadFile(journal);
+    for (const zk::test::Damaged::Fall& f : zk::test::Damaged::Journale(heil)) {
+        SCOPED_TRACE(f.was);
+        zk::test::WriteFile(journal, f.bytes);
+        ui().expectMessage(QStringLiteral("Die Vormerkdatei ´") + journal +
+                           QStringLiteral("´ eines früheren Laufs ist beschädigt"));
+        const L::LaufErgebnis e = laufen({}, QStringLiteral("0002"));
+        ui().verifyAllUsed();
+        EXPECT_TRUE(e.fehler);
+        EXPECT_TRUE(e.rechnungen.isEmpty());
+        EXPECT_EQ(rechnungen().size(), 1) << "notes 0002 and 0003 billed once";
+        EXPECT_EQ(zk::test::ReadFile(journal), f.bytes);
+    }
+    // The sound journal marks them, and nothing is left to bill.
+    zk::test::WriteFile(journal, heil);
+    EXPECT_TRUE(laufen({}, QStringLiteral("0002")).rechnungen.isEmpty());
+    EXPECT_EQ(reNr(QStringLiteral("0002")), QStringLiteral("0001"));
+    EXPECT_EQ(reNr(QStringLiteral("0003")), QStringLiteral("0001"));
+    EXPECT_EQ(rechnungen().size(), 1);
 }
 
 TEST_F(LiefToRechTest, GroupSumsMakeOnePositionPerArticle) {

@@ -26,6 +26,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/MahnDialog.h"
 #include "printengine/core/PrintOutput.h"
+#include "testsupport/DamagedFiles.h"
 #include "testsupport/FaultyFileIo.h"
 #include "testsupport/KilledRun.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
@@ -394,6 +395,59 @@ TEST_F(MahnLauf, ALevelThatCannotBeWrittenIsToldAndWrittenByTheNextRun) {
     EXPECT_EQ(kopf("R1").ManStuf, 3) << "the missing level first, then this run's";
     EXPECT_EQ(kopf("R2").ManStuf, 3);
     EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files).isEmpty());
+}
+
+// The state of a run whose letters went out with one level unwritten;
+// then its journal is damaged, or the project's invoice file renamed. The
+// next dunning run raises no level, keeps the journal and names it.
+TEST_F(MahnLauf, ADamagedJournalOrOneWithoutItsInvoiceFileIsKeptAndNoLevelRaised) {
+    anlegen({{"R1", "KUNDE1", 100, 0, -30, -1, 1}, {"R2", "KUNDE2", 40, 0, -30, -1, 1}});
+    MahnDialogAttrappe::knopf = 1;
+    MahnDialogAttrappe::automatik = true;
+    const zk::test::FolderSnapshot vorher(folder());
+    int alle = 0;
+    {
+        zk::test::FaultyFileIoScope zaehler;
+        dialogErwartet();
+        ASSERT_FALSE(druck.PrintOPListe_Mahnung(2, liste));
+        alle = zaehler->count(zk::test::FaultyFileIo::Op::Write);
+    }
+    vorher.restore();
+    {
+        zk::test::FaultyFileIoScope fehler;
+        fehler->failFrom(zk::test::FaultyFileIo::Op::Write, alle, EIO);
+        dialogErwartet();
+        ASSERT_TRUE(druck.PrintOPListe_Mahnung(2, liste));
+    }
+    const QStringList j = QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files);
+    ASSERT_EQ(j.size(), 1);
+    const QString journal = path(j.front());
+    const QByteArray heil = zk::test::ReadFile(journal);
+    const auto stufen = [this] { return kopf("R1").ManStuf + kopf("R2").ManStuf; };
+    ASSERT_EQ(stufen(), 3);
+    for (const zk::test::Damaged::Fall& f : zk::test::Damaged::Journale(heil)) {
+        SCOPED_TRACE(f.was);
+        zk::test::WriteFile(journal, f.bytes);
+        dialogErwartet();
+        const std::optional<zk::DruckFehler> e = druck.PrintOPListe_Mahnung(2, liste);
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(e->beschreibung.startsWith(QStringLiteral("Die Vormerkdatei ´") + journal +
+                                               QStringLiteral("´ eines früheren Laufs ist beschädigt")))
+            << e->beschreibung.toStdString();
+        EXPECT_EQ(stufen(), 3) << "no level raised";
+        EXPECT_EQ(zk::test::ReadFile(journal), f.bytes);
+    }
+    zk::test::WriteFile(journal, heil);
+    const QString z5r = zk::currentProject().gProjekt + QStringLiteral(".Z5R");
+    ASSERT_TRUE(QFile::rename(z5r, z5r + QStringLiteral(".weg")));
+    dialogErwartet();
+    const std::optional<zk::DruckFehler> e = druck.PrintOPListe_Mahnung(2, liste);
+    ASSERT_TRUE(QFile::rename(z5r + QStringLiteral(".weg"), z5r));
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->beschreibung.contains(QStringLiteral("nennt die Rechnungsdatei ´") + z5r + u'´'))
+        << e->beschreibung.toStdString();
+    EXPECT_EQ(zk::test::ReadFile(journal), heil) << "kept";
+    EXPECT_EQ(stufen(), 3);
 }
 
 // The blocks: one letter per customer (a page each), the level and subject

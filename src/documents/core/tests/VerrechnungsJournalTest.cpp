@@ -1,7 +1,8 @@
 // The journal of a billing run: a journal whose run lives is left alone, one
 // whose run ended is settled and removed (or kept while an entry is not
-// settled), an entry cut short by a kill is passed over, and a journal made
-// by a run that ended before it was named is removed.
+// settled), a journal made by a run that ended before its first entry is
+// removed, and a damaged journal, or one whose invoice file is not there,
+// is kept, not settled and named.
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/VerrechnungsJournal.h"
+#include "testsupport/DamagedFiles.h"
 #include "testsupport/Fixture.h"
 
 namespace VerrechnungsJournalTestDetail {
@@ -26,11 +28,12 @@ protected:
     // The entries the settling saw; each answers `erledigt`.
     QList<JournalEintrag> nachtragen(bool erledigt, bool* alle = nullptr) {
         QList<JournalEintrag> gesehen;
-        const bool a = modZk4_01::JournaleNachtragen(stamm(), [&](const JournalEintrag& e) {
-            gesehen << e;
-            return erledigt;
-        });
-        if (alle) *alle = a;
+        const modZk4_01::JournalNachtrag a =
+            modZk4_01::JournaleNachtragen(stamm(), [&](const JournalEintrag& e) {
+                gesehen << e;
+                return erledigt;
+            });
+        if (alle) *alle = a.erledigt;
         return gesehen;
     }
 };
@@ -66,30 +69,94 @@ TEST_F(VerrechnungsJournalTest, ALiveRunsJournalIsLeftAloneAndAnEndedOneSettled)
     EXPECT_TRUE(journale().isEmpty());
 }
 
-TEST_F(VerrechnungsJournalTest, AnEntryCutShortIsPassedOverAndAFinishedJournalIsGone) {
-    QString pfad;
+TEST_F(VerrechnungsJournalTest, AJournalWithoutEntriesOrFinishedIsGone) {
+    {
+        const auto j = modZk4_01::VerrechnungsJournal::Anlegen(stamm());
+        ASSERT_TRUE(j);
+        EXPECT_TRUE(j->Abschliessen());
+        EXPECT_TRUE(journale().isEmpty());
+    }
     {
         const auto j = modZk4_01::VerrechnungsJournal::Anlegen(stamm());
         ASSERT_TRUE(j);
         ASSERT_TRUE(j->Vormerken({QStringLiteral("/p/BAU.Z5R"), QStringLiteral("0001"), 5, "x"}));
-        pfad = j->Pfad();
+        EXPECT_TRUE(j->Abschliessen());
+        EXPECT_TRUE(journale().isEmpty());
     }
-    // A kill inside the next write: the line has no end.
-    QByteArray bytes = zk::test::ReadFile(pfad);
-    zk::test::WriteFile(pfad, bytes + "E 2f 30 3");
-    const QList<JournalEintrag> e = nachtragen(true);
-    ASSERT_EQ(e.size(), 1);
-    EXPECT_EQ(e[0].nummer, QStringLiteral("0001"));
+    {
+        const auto j = modZk4_01::VerrechnungsJournal::Anlegen(stamm());
+        ASSERT_TRUE(j);
+        EXPECT_EQ(journale().size(), 1);
+    }
+    EXPECT_TRUE(journale().isEmpty()) << "a run that ends before its first entry leaves nothing";
+    // Made by a run killed before its first entry: removed unread.
+    zk::test::WriteFile(stamm() + QStringLiteral(".VJ~1f"), "ZKVJ 1\nE 2f 30 3 78\n");
+    bool alle = false;
+    EXPECT_TRUE(nachtragen(true, &alle).isEmpty());
+    EXPECT_TRUE(alle);
     EXPECT_TRUE(journale().isEmpty());
+}
 
-    const auto j = modZk4_01::VerrechnungsJournal::Anlegen(stamm());
-    ASSERT_TRUE(j);
-    EXPECT_TRUE(j->Abschliessen());
+// Bytes under a journal's name that are not its first line and whole
+// entries come only from damage, and may hide an invoice that went in: the
+// journal stays as it is, none of it is settled, and the message names it.
+TEST_F(VerrechnungsJournalTest, ADamagedJournalIsKeptUnsettledAndNamed) {
+    QByteArray heil;
+    QString pfad;
+    {
+        const auto j = modZk4_01::VerrechnungsJournal::Anlegen(stamm());
+        ASSERT_TRUE(j);
+        ASSERT_TRUE(j->Vormerken({path(QStringLiteral("BAU.Z5R")), QStringLiteral("0001"), 5, "0002\n0003"}));
+        pfad = j->Pfad();
+        heil = zk::test::ReadFile(pfad);
+    }
+    for (const zk::test::Damaged::Fall& f : zk::test::Damaged::Journale(heil)) {
+        SCOPED_TRACE(f.was);
+        zk::test::WriteFile(pfad, f.bytes);
+        int gesehen = 0;
+        const modZk4_01::JournalNachtrag n =
+            modZk4_01::JournaleNachtragen(stamm(), [&](const JournalEintrag&) {
+                ++gesehen;
+                return true;
+            });
+        EXPECT_EQ(gesehen, 0) << "nothing of it is settled";
+        EXPECT_FALSE(n.erledigt);
+        EXPECT_EQ(n.unlesbar, QStringList{pfad});
+        EXPECT_EQ(zk::test::ReadFile(pfad), f.bytes) << "kept as it is";
+        const QString m = n.Meldung(QStringLiteral("sonst"));
+        EXPECT_TRUE(m.contains(QStringLiteral("´") + pfad + QStringLiteral("´"))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("löschen"))) << "what to do: " << m.toStdString();
+    }
+    // The sound journal is settled and goes.
+    zk::test::WriteFile(pfad, heil);
+    bool alle = false;
+    EXPECT_EQ(nachtragen(true, &alle).size(), 1);
+    EXPECT_TRUE(alle);
     EXPECT_TRUE(journale().isEmpty());
-    // Made by a run that ended before it was named: removed unread.
-    zk::test::WriteFile(stamm() + QStringLiteral(".VJ~1f"), "ZKVJ 1\n");
-    EXPECT_TRUE(nachtragen(true).isEmpty());
-    EXPECT_TRUE(journale().isEmpty());
+}
+
+TEST_F(VerrechnungsJournalTest, AJournalWhoseInvoiceFileIsNotThereIsKeptAndNamed) {
+    const QString weg = path(QStringLiteral("ALT.Z5R"));
+    {
+        const auto j = modZk4_01::VerrechnungsJournal::Anlegen(stamm());
+        ASSERT_TRUE(j);
+        ASSERT_TRUE(j->Vormerken({weg, QStringLiteral("0001"), 5, "x"}));
+        ASSERT_TRUE(j->Vormerken({path(QStringLiteral("BAU.Z5R")), QStringLiteral("0002"), 6, "y"}));
+    }
+    const auto nachtragen = [&] {
+        return modZk4_01::JournaleNachtragen(stamm(), [&](const JournalEintrag& e) {
+            return e.rechnungsDatei == weg ? modZk4_01::Nachtrag::ZielFehlt : modZk4_01::Nachtrag::Erledigt;
+        });
+    };
+    for (int mal = 0; mal < 2; ++mal) {
+        const modZk4_01::JournalNachtrag n = nachtragen();
+        EXPECT_FALSE(n.erledigt);
+        ASSERT_EQ(journale().size(), 1) << "never dropped";
+        EXPECT_EQ(n.ohneZiel, QStringList{path(journale().at(0))});
+        EXPECT_EQ(n.fehlendeZiele, QStringList{weg});
+        const QString m = n.Meldung(QStringLiteral("sonst"));
+        EXPECT_TRUE(m.contains(journale().at(0)) && m.contains(weg)) << m.toStdString();
+    }
 }
 
 // An entry whose invoice was to take the place of the list's empty first

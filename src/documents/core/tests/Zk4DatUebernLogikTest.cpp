@@ -20,6 +20,7 @@
 #include "internal/core/Liz2004Cls.h"
 #include "internal/core/LizVerrechnung.h"
 #include "internal/core/tests/LizenzTestSupport.h"
+#include "testsupport/DamagedFiles.h"
 #include "testsupport/Fixture.h"
 
 namespace Zk4DatUebernLogikTestDetail {
@@ -376,6 +377,28 @@ TEST_F(Zk4DatUebern, TheBillingMarkUsesTheSecondDateAndEndsAtATextRow) {
         "Die Rechnung ´0005´ wurde übernommen, ihre Module konnten in der Lizenzverwaltung aber nicht"));
     EXPECT_EQ(l->BelegUebernehmen(1, QStringLiteral("0005"), true, true, scheitert),
               Zk4DatUebernLogik::Ergebnis::NichtVerrechnet);
+    // A damaged journal may hide that: nothing comes over, the journal stays
+    // as it is and is named.
+    const QStringList j = QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files);
+    ASSERT_EQ(j.size(), 1);
+    const QString journal = path(j.front());
+    const QByteArray heil = zk::test::ReadFile(journal);
+    for (const zk::test::Damaged::Fall& f : zk::test::Damaged::Journale(heil)) {
+        SCOPED_TRACE(f.was);
+        zk::test::WriteFile(journal, f.bytes);
+        ui().expectMessage(QStringLiteral("Die Vormerkdatei ´") + journal +
+                           QStringLiteral("´ eines früheren Laufs ist beschädigt"));
+        EXPECT_EQ(l->BelegUebernehmen(2, QStringLiteral("0006"), false, true, liz),
+                  Zk4DatUebernLogik::Ergebnis::Fehler);
+        ui().verifyAllUsed();
+        EXPECT_EQ(zk::test::ReadFile(journal), f.bytes);
+    }
+    // Taking over all rows says so once and takes none.
+    ui().expectMessage(QStringLiteral("Sollen die übernommenen Rechnungen"), zk::MsgAnswer::vbYes);
+    ui().expectMessage(QStringLiteral("Die Vormerkdatei ´") + journal + QStringLiteral("´"));
+    EXPECT_EQ(l->AlleUebernehmen(QStringLiteral("0006"), liz), QStringLiteral("0006"));
+    ui().verifyAllUsed();
+    zk::test::WriteFile(journal, heil);
     // The next take-over writes them first.
     EXPECT_EQ(l->BelegUebernehmen(2, QStringLiteral("0006"), false, true, liz),
               Zk4DatUebernLogik::Ergebnis::Uebernommen);

@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
 #include "invoices/core/RechnungAusDokument.h"
 #include "invoices/core/tests/RechnungenTestSupport.h"
+#include "testsupport/DamagedFiles.h"
 #include "testsupport/KilledRun.h"
 
 namespace RechnungAusDokumentKillTestDetail {
@@ -84,6 +87,47 @@ TEST_F(RechnungAusDokumentKill, TheQuoteIsMarkedExactlyWhenItsInvoiceStands) {
         << luecke << ", messages " << meldungen << ")";
     std::cout << "[ kill     ] " << out.str() << std::endl;
     EXPECT_EQ(faulty, 0) << out.str();
+}
+
+// Killed before its last change the run leaves invoice 0001 from quote
+// 0005 standing and the quote's mark to its journal; then the journal is
+// damaged. The next invoice is refused with one message naming the
+// journal, and nothing is written; with the sound journal back the quote
+// gets its mark and the next invoice goes in.
+TEST_F(RechnungAusDokumentKill, ADamagedJournalIsKeptAndNothingIsMadeOverIt) {
+    for (const char* nr : {"0005", "0006"})
+        anbot(QString::fromLatin1(nr), {Pos{{}, QStringLiteral("A1"), 4}, Pos{{}, QStringLiteral("A2"), 2}});
+    const auto kind = [this] {
+        return rechnungAus(QStringLiteral("0005"), zk::Interaction::current()) == Stand::Angelegt ? 0 : 1;
+    };
+    const zk::test::FolderSnapshot vorher(folder());
+    const zk::test::KilledRun ganz = zk::test::RunKilledAt(0, kind);
+    ASSERT_TRUE(ganz.ended && ganz.code == 0);
+    vorher.restore();
+    ASSERT_TRUE(zk::test::RunKilledAt(ganz.changes, kind).killed);
+    ASSERT_EQ(rechnungsNummern(), QStringList{"0001"});
+    ASSERT_EQ(anbotKopf(QStringLiteral("0005")).Stat, 0);
+    const QStringList j = QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files);
+    ASSERT_EQ(j.size(), 1);
+    const QString journal = path(j.front());
+    const QByteArray heil = zk::test::ReadFile(journal);
+    for (const zk::test::Damaged::Fall& f : zk::test::Damaged::Journale(heil)) {
+        SCOPED_TRACE(f.was);
+        zk::test::WriteFile(journal, f.bytes);
+        zk::test::RecordingInteraction nutzer;
+        EXPECT_EQ(rechnungAus(QStringLiteral("0006"), nutzer), Stand::Fehler);
+        ASSERT_EQ(nutzer.texts.size(), 1) << nutzer.texts.join(u'|').toStdString();
+        EXPECT_TRUE(nutzer.texts[0].startsWith(QStringLiteral("Die Vormerkdatei ´") + journal + u'´'))
+            << nutzer.texts[0].toStdString();
+        EXPECT_EQ(rechnungsNummern(), QStringList{"0001"});
+        EXPECT_EQ(zk::test::ReadFile(journal), f.bytes);
+    }
+    zk::test::WriteFile(journal, heil);
+    zk::test::RecordingInteraction nutzer;
+    EXPECT_EQ(rechnungAus(QStringLiteral("0006"), nutzer), Stand::Angelegt);
+    EXPECT_EQ(anbotKopf(QStringLiteral("0005")).Stat, 1);
+    EXPECT_EQ(rechnungsNummern(), (QStringList{"0001", "0002"}));
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files).isEmpty());
 }
 
 }  // namespace RechnungAusDokumentKillTestDetail
