@@ -12,11 +12,17 @@
 // line in the header's rate, where the printout puts it; a cent the
 // spreading rounded is a rounding line of its own; each group's VAT is
 // its base times its rate, rounded to cents, as the VAT block computes it.
-// The deduction of print option 26 is the prepaid amount; the
-// payment terms are the printed tiers, due on the last tier's day (without
-// tiers an invoice is due on the overdue day `PDat`, a credit note, whose
-// printout then shows no terms, carries none). Amounts are rounded to cents, also for
-// projects with three decimals.
+// The deductions after the VAT (print option 26, a gross amount, and a
+// negative amount line, options 14/15) are the prepaid amount, each named in
+// a note with its amount and, for option 26, the VAT it holds (option 27),
+// which the standard has no place for. A negative percent line after the
+// VAT (options 29/30) is a retention: money held back that falls due later,
+// no reduction, so the amount due keeps it and the payment terms state it
+// with the amount to pay now (`EinbehaltText`), as the printout does. The
+// payment terms are the printed tiers, due on the last tier's day; without
+// tiers an invoice or a credit note with an amount to pay is payable without
+// deduction by its overdue day `PDat`, as its printout states. Amounts are
+// rounded to cents, also for projects with three decimals.
 //
 // Of the header's dates and references the e-invoice takes the construction
 // project (`BauVorh`, project reference) and the invoice referred to
@@ -30,9 +36,9 @@
 // in the second currency (option 5 = 1) is written in that currency; an
 // invoice with no grand-total row or with more than one is refused, as is
 // one without a date, without lines or with more than two VAT groups, and
-// one with a percent line or an amount line after the VAT: the standard's
-// amount due has no place for them, so its amount due would not be the
-// printed one.
+// one whose percent or amount line after the VAT is a surcharge: the
+// standard's amount due has no place for it, and the message names where
+// the firm puts it instead.
 #pragma once
 
 #include <QList>
@@ -76,5 +82,15 @@ Kategorie UstKategorie(double prozent, bool kaeuferHatUid);
 
 // An amount rounded to cents (never "-0").
 double Cent(double betrag);
+
+// An amount as the payment terms write it, in cents with the German marks ("1.234,50").
+QString BetragText(double betrag);
+
+// The retention of a percent line after the VAT as the payment terms state
+// it, on the printout and in the XML alike: its name as the recap prints it,
+// its percent and amount (magnitudes), the currency, and the amount to pay
+// now under the name the VAT block gives it.
+QString EinbehaltText(const QString& name, double prozent, double betrag, const QString& waehrung,
+                      const QString& forderungName, double forderung);
 
 }  // namespace zk::einvoice

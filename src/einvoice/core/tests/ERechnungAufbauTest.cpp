@@ -276,18 +276,18 @@ TEST(ERechnungAufbau, InvoicesThatGetNoEInvoiceSayWhy) {
         {"no lines", [](ERechnungEingabe& e) { e.positionen.clear(); }, 96519},
         {"second currency without its code", [](ERechnungEingabe& e) { e.druckOpt[5] = 1; }, 96520},
         {"buyer without a name", [](ERechnungEingabe& e) { e.kopf.RAdr1 = QStringLiteral("   "); }, 96517},
-        {"a retention after the VAT",
+        {"a percent surcharge after the VAT",
          [](ERechnungEingabe& e) {
-             e.druckOpt[29] = QStringLiteral("Haftrücklass");
-             e.druckOpt[30] = -5.0;
+             e.druckOpt[29] = QStringLiteral("Zuschlag");
+             e.druckOpt[30] = 5.0;
          },
          96529},
-        {"an amount after the VAT",
+        {"an amount charged after the VAT",
          [](ERechnungEingabe& e) {
              e.druckOpt[14] = QStringLiteral("Bauwesenversicherung");
-             e.druckOpt[15] = -12.5;
+             e.druckOpt[15] = 12.5;
          },
-         96529},
+         96536},
     };
     for (const auto& f : faelle) {
         ERechnungEingabe e = Grund();
