@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
@@ -200,6 +201,19 @@ Kategorie UstKategorie(double prozent, bool kaeuferHatUid) {
     return k;
 }
 
+std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text) {
+    // Two dates with any three characters between them, as the export takes them.
+    static const QRegularExpression periode(
+        QStringLiteral("^([0-9]{2}\\.[0-9]{2}\\.[0-9]{4}).{3}([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})"));
+    const QRegularExpressionMatch m = periode.match(text.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    const QString form = QStringLiteral("dd.MM.yyyy");
+    const QDate von = QDate::fromString(m.captured(1), form);
+    const QDate bis = QDate::fromString(m.captured(2), form);
+    if (!von.isValid() || !bis.isValid() || bis < von) return std::nullopt;
+    return std::pair{von, bis};
+}
+
 QString BetragText(double betrag) { return QLocale(QLocale::German).toString(Cent(betrag), 'f', 2); }
 
 QString EinbehaltText(const QString& name, double prozent, double betrag, const QString& waehrung,
@@ -253,6 +267,13 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     r.datum = D::Tag(kopf.Dat);
     r.projekt = zk::QPTrim(kopf.BauVorh);
     r.vorgaenger = zk::QPTrim(kopf.NrVerweis);
+    const QString zeitraum = e.leistungszeitraum.simplified();
+    if (const auto periode = Leistungszeitraum(zeitraum)) {
+        r.leistungVon = periode->first;
+        r.leistungBis = periode->second;
+    } else if (!zeitraum.isEmpty()) {
+        r.notizen << zk::Txt(96548) + QStringLiteral(": ") + zeitraum;
+    }
 
     // The groups of the VAT block, one per rate (two groups of one rate are one category).
     for (const ERechnungUstGruppe& g : e.ust) {

@@ -26,9 +26,11 @@
 //
 // Of the header's dates and references the e-invoice takes the construction
 // project (`BauVorh`, project reference) and the invoice referred to
-// (`NrVerweis`, preceding invoice); the record holds no delivery date, no
-// structured service period (only the head text "Leistungszeitraum") and no
-// reference of the buyer's.
+// (`NrVerweis`, preceding invoice). The period of supply is the head text
+// "Leistungszeitraum": a text that begins with a period in the form the
+// accounting export reads ("01.03.2025 - 31.03.2025", `Leistungszeitraum`)
+// is the invoicing period, any other text a note. The record holds no
+// delivery date, no order reference and no reference of the buyer's.
 //
 // Decisions: a group of 0 % is reverse charge ("AE") when the buyer has a VAT
 // number, else exempt ("E"), each with its reason; the title "GUTSCHRIFT"
@@ -45,6 +47,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
@@ -62,6 +65,7 @@ struct ERechnungEingabe {
     std::vector<ERechnungUstGruppe> ust;
     QString waehrung;  // the project currency
     std::vector<ERechnungPosition> positionen;
+    QString leistungszeitraum;  // the plain text of the head text "Leistungszeitraum"
 };
 
 // The e-invoice, or the message saying why there is none.
@@ -79,6 +83,12 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& eingabe);
 // when the buyer has a VAT number, else exempt ("E"), each with its reason.
 // The invoice printout states the reverse charge by the same rule.
 Kategorie UstKategorie(double prozent, bool kaeuferHatUid);
+
+// The period at the start of the head text "Leistungszeitraum", in the form
+// the accounting export reads it: the first date in characters 1 to 10 and
+// the second in 14 to 23 ("dd.mm.yyyy - dd.mm.yyyy"); none when either is no
+// date or the period ends before it begins.
+std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text);
 
 // An amount rounded to cents (never "-0").
 double Cent(double betrag);

@@ -65,6 +65,11 @@ protected:
         TestBeleg b{nr, std::move(positionen), std::move(optionen)};
         b.pa = pa;
         b.mwst = mwst;
+        if (!leistungszeitraum.isEmpty()) {
+            b.kopftext = leistungszeitraum;
+            b.kopftextFeld = "PtrTxL";
+            b.kopftextKette = "l";
+        }
         b.kopf = [titel, uid, kopf](modZk4_01::DokumentKopf& k) {
             if (kopf) kopf(k);
             k.setText(k.feld(std::string_view("UIDNr")), uid);
@@ -115,6 +120,7 @@ protected:
         return {};
     }
 
+    QString leistungszeitraum;  // the head text "Leistungszeitraum" of the next invoice printed
     zk::grid::GridModel liste;
     zk::print::PrintOutputSlot::Scope<zk::test::AusgabeAufzeichnung> ausgabe;
     zk::docprint::Zk4DruckenCls druck;
@@ -492,6 +498,45 @@ TEST_F(ERechnungDruck, TheHeadersReferencesAreWritten) {
     };
     EXPECT_EQ(lesen(QStringLiteral("V1")), (std::pair<std::string, std::string>{"BV-17", "2025-0099"}));
     EXPECT_EQ(lesen(QStringLiteral("V2")), (std::pair<std::string, std::string>{"", ""}));
+}
+
+// The period of supply: the head text "Leistungszeitraum" in the form the
+// accounting export reads is the invoicing period (BG-14); any other text is
+// a note; an invoice without it has neither.
+TEST_F(ERechnungDruck, TheServicePeriodOfTheHeadTextIsTheInvoicingPeriodOrANote) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* von;
+        const char* bis;
+        const char* notiz;
+    } faelle[] = {
+        {"a period as the export reads it", "{\\rtf1 01.03.2025 - 31.03.2025\\par}", "20250301", "20250331",
+         ""},
+        {"a period in words", "{\\rtf1 M\\'e4rz 2025\\par}", "", "", "Leistungszeitraum: März 2025"},
+        {"a period that ends before it begins", "31.03.2025 - 01.03.2025", "", "",
+         "Leistungszeitraum: 31.03.2025 - 01.03.2025"},
+        {"no head text", "", "", "", ""},
+    };
+    int nr = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString beleg = QStringLiteral("L%1").arg(++nr);
+        leistungszeitraum = QString::fromUtf8(f.text);
+        ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+        const QStringList zeilen = drucken(beleg, Positionen(), {});
+        EXPECT_EQ(Zeile(zeilen, QStringLiteral("Leistungszeitraum")).isEmpty(), !*f.text)
+            << zeilen.join(QStringLiteral(" | ")).toStdString();
+        const CiiPruefung::Gelesen g(xmlAusPdf(beleg));
+        const pugi::xml_node periode = g.abrechnung.child("ram:BillingSpecifiedPeriod");
+        EXPECT_STREQ(periode.child("ram:StartDateTime").child_value("udt:DateTimeString"), f.von);
+        EXPECT_STREQ(periode.child("ram:EndDateTime").child_value("udt:DateTimeString"), f.bis);
+        EXPECT_STREQ(g.doc.child("rsm:CrossIndustryInvoice")
+                         .child("rsm:ExchangedDocument")
+                         .child("ram:IncludedNote")
+                         .child_value("ram:Content"),
+                     f.notiz);
+    }
 }
 
 }  // namespace ERechnungDruckTestDetail
