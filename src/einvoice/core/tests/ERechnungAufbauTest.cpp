@@ -227,6 +227,8 @@ TEST(ERechnungAufbau, PaymentTermsOfTheTiersWithDays) {
         qint32 pDat;
         const char* text;
         QDate faellig;
+        const char* titel = "Rechnung";
+        double bezahlt = 0;  // option 26
     } const faelle[] = {
         {"discount then net",
          {{14, 3}, {30, 0}, {60, 0}},
@@ -239,10 +241,19 @@ TEST(ERechnungAufbau, PaymentTermsOfTheTiersWithDays) {
          "10 Tage 2,00 % Skonto",
          QDate(2023, 11, 1)},
         {"no tiers: the overdue day", {}, 16017, "Zahlbar ohne Abzug", QDate(2023, 11, 8)},
+        {"a credit note without tiers: the same",
+         {},
+         16017,
+         "Zahlbar ohne Abzug",
+         QDate(2023, 11, 8),
+         "GUTSCHRIFT"},
+        {"nothing left to pay: no terms", {}, 16017, "", QDate(), "Rechnung", 276.0},
     };
     for (const Termin& t : faelle) {
         ERechnungEingabe e = Grund();
         e.kopf.PDat = t.pDat;
+        e.kopf.Tit = QString::fromUtf8(t.titel);
+        e.druckOpt[26] = t.bezahlt;
         for (std::size_t i = 0; i < t.stufen.size(); ++i) {
             e.druckOpt[18 + 2 * int(i)] = t.stufen[i].first;
             e.druckOpt[19 + 2 * int(i)] = t.stufen[i].second;
