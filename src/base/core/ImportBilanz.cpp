@@ -56,7 +56,7 @@ QString ImportBilanz::Text() const {
         zeilen << (b.zeile > 0 ? QStringLiteral("Zeile %1: %2").arg(b.zeile).arg(b.text) : b.text);
     }
     if (alle > gezeigt) zeilen << QStringLiteral("... und %1 weitere.").arg(alle - gezeigt);
-    return zeilen.join(QStringLiteral("\r\n"));
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 }  // namespace zk

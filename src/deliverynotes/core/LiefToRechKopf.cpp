@@ -113,7 +113,13 @@ QByteArray DruckOptionenZeile2(qint16 t1, double p1, qint16 t2, double p2, qint1
     z.Opt21 = p2;
     z.Opt22 = t3;
     z.Opt23 = p3;
-    return z.toBytes();
+    // A new second line is code 0 throughout, the deduction's text included
+    // (the blank form fills that text with blanks): the print dialog reads
+    // no deduction kind from it.
+    QByteArray zeile = z.toBytes();
+    constexpr const GLTyp::FieldInfo& abzug = GLTyp::Field<GLTyp::DruckOptZeile2>("Opt25");
+    zeile.replace(abzug.offset, abzug.width, QByteArray(abzug.width, '\0'));
+    return zeile;
 }
 
 bool RechnungsadresseSetzen(GLTyp::RechnungKopf& kopf, const QString& kunde, ADRV3Cls& adr,

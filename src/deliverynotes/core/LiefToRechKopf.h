@@ -29,7 +29,8 @@ namespace zk::deliverynotes {
 QString RechnungsNummerPruefen(const QString& nummer, RechnungsDateien& dateien, zk::Interaction& fragen);
 
 // The print-options chain's two lines of a new invoice for the payment
-// terms of an address: line 1 the defaults, line 2 the three terms.
+// terms of an address: line 1 the defaults, line 2 the three terms, code 0
+// everywhere else.
 QByteArray DruckOptionenZeile1();
 QByteArray DruckOptionenZeile2(qint16 t1, double p1, qint16 t2, double p2, qint16 t3, double p3);
 

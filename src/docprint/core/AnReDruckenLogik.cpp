@@ -9,6 +9,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/files/Folders.h"
@@ -172,8 +173,10 @@ double AnReDruckenLogik::UstAnteil(double brutto, double mwst) {
     return BIBModul01::RundenNachText(mwst * (brutto / (mwst / 100 + 1)) / 100, QString());
 }
 
-bool AnReDruckenLogik::NachUstZuschlag(const QList<QVariant>& optionen) {
-    return optionen.value(15).toDouble() != 0 || optionen.value(30).toDouble() != 0;
+QString AnReDruckenLogik::NachUstZuschlag(const QList<QVariant>& optionen) {
+    if (optionen.value(30).toDouble() > 0) return zk::Txt(96529);
+    if (optionen.value(15).toDouble() > 0) return zk::Txt(96536);
+    return {};
 }
 
 }  // namespace zk::docprint

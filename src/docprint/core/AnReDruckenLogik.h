@@ -76,8 +76,11 @@ public:
 
     // The VAT contained in the gross amount `brutto` at `mwst` percent, rounded.
     static double UstAnteil(double brutto, double mwst);
-    // An e-invoice cannot carry a surcharge or discount after VAT (options 15 and 30).
-    static bool NachUstZuschlag(const QList<QVariant>& optionen);
+    // Why an e-invoice cannot be made of these options, naming what to
+    // change: a surcharge after the VAT (option 30 or 15 above 0) has no
+    // place in it; empty when it can. A retention or a deduction after the
+    // VAT (below 0) it carries.
+    static QString NachUstZuschlag(const QList<QVariant>& optionen);
 
 private:
     bool FormPfadLesenSchreiben(qint16 modus, qint32& start, QString& ordner);

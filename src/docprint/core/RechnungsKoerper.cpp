@@ -73,8 +73,23 @@ void Steuerschuld(Zk4DruckenCls& druck, const DruckDokument& dokument) {
     pp.PrintText(druck.Spalten[1], QStringLiteral("UID-Nr. des Leistungsempfängers: ") + uid, 1, true);
 }
 
-// Returns the amount to pay as printed.
-double Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& dokument) {
+// The payment terms' amounts of the VAT block just printed: the amount to
+// pay, the same in the second currency, and a retention (a negative percent
+// line after the VAT), stated in the words of the e-invoice.
+zk::docprint::ZahlungsAngaben Zahlung(const DokumentStand& d, const QList<QVariant>& opt) {
+    const zk::docprint::ZusammenstellungsZeilen& z = d.zusammenstellung;
+    zk::docprint::ZahlungsAngaben a;
+    a.betrag = z[12].betrag;
+    a.betragFW = z[12].betragFW;
+    if (opt.value(30).toDouble() < 0 && std::fabs(z[9].betrag) > kFastNull)
+        a.einbehalt = zk::einvoice::EinbehaltText(
+            z[9].text, std::fabs(z[9].prozent), std::fabs(z[9].betrag),
+            d.waehrung.WaehrungsModus == 1 ? d.waehrung.Waehrung2 : d.waehrung1, z[12].text, z[12].betrag);
+    return a;
+}
+
+// Returns the amount to pay as printed, for the payment terms.
+zk::docprint::ZahlungsAngaben Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& dokument) {
     zk::print::PrintEngine& pp = *druck.PP();
     DokumentStand& d = druck.Dok;
     if (std::fabs(d.summen.gruppe) > 0.00001 && d.gruppeOffen)
@@ -92,7 +107,7 @@ double Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& dokument) {
     zk::docprint::PrintZusammenstellung(pp, d, druck.DruckOpt, 'R', d.summen.posRabatt,
                                         ADRV3ClsIntern::IntLizVWLesen(), druck.Spalten[1], druck.Spalten[4]);
     Steuerschuld(druck, dokument);
-    const double zahlbetrag = d.zusammenstellung[12].betrag;
+    const zk::docprint::ZahlungsAngaben zahlung = Zahlung(d, druck.DruckOpt);
     const double total = d.zusammenstellung[12].betragHW;
     zk::docprint::KopfAendern(
         dokument, [total](modZk4_01::DokumentKopf& k) { k.setF64(modZk4_01::KopfRolle::Betrag, total); });
@@ -112,17 +127,19 @@ double Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& dokument) {
     d.gesamtsummeGefunden = true;
     pp.NewLine();
     pp.SetFont(std::nullopt, 10.0, false);
-    return zahlbetrag;
+    return zahlung;
 }
 
 // The payment terms, and the overdue day written back while none is set.
 // An invoice without a date has no overdue day.
-void Zahlungsbedingungen(Zk4DruckenCls& druck, DruckDokument& dokument, double betrag) {
+void Zahlungsbedingungen(Zk4DruckenCls& druck, DruckDokument& dokument,
+                         zk::docprint::ZahlungsAngaben zahlung) {
     const modZk4_01::DokumentKopf& kopf = dokument.kopf;
     const qint32 datum = kopf.i32(modZk4_01::KopfRolle::Datum);
-    const qint32 verzug = zk::docprint::PrintZahlungsvereinbarungen(
-        *druck.PP(), druck.DruckOpt, druck.Dok.waehrung, druck.Spalten[1], druck.Spalten[4], betrag, datum);
     const GLTyp::FieldInfo* pdat = kopf.feld(std::string_view("PDat"));
+    zahlung.verzugGesetzt = pdat ? kopf.i32(pdat) : 0;
+    const qint32 verzug = zk::docprint::PrintZahlungsvereinbarungen(
+        *druck.PP(), druck.DruckOpt, druck.Dok.waehrung, druck.Spalten[1], druck.Spalten[4], zahlung, datum);
     if (verzug <= 0 || !pdat || kopf.i32(pdat) >= 1) return;
     zk::docprint::KopfAendern(dokument,
                               [pdat, verzug](modZk4_01::DokumentKopf& k) { k.setI32(pdat, verzug); });
@@ -166,15 +183,15 @@ void RechnungsKoerper::Drucken(Zk4DruckenCls& druck, DruckDokument& dokument) {
         const qint16 g = p.UstGr >= 0 && p.UstGr < qint16(druck.Dok.ust.size()) ? p.UstGr : 0;
         druck.ERechnungsZeilen.Aufnehmen(p, betrag, druck.Dok.ust[std::size_t(g)].prozent);
     };
-    double zahlbetrag = 0;
+    zk::docprint::ZahlungsAngaben zahlung;
     for (int n = 1; n <= anzahl; ++n) {
         if (zk::QPTrim(positionen.at(n).ZTyp) == QStringLiteral("SG"))
-            zahlbetrag = D::Gesamtsumme(druck, dokument);
+            zahlung = D::Gesamtsumme(druck, dokument);
         else
             ZeileDrucken(druck, dokument, positionen, anzahl, n, kRechnungsZeilen, eZeile);
     }
     if (!d.gesamtsummeGefunden) KeineGesamtsumme(dokument, QStringLiteral("Die Rechnung "));
-    D::Zahlungsbedingungen(druck, dokument, zahlbetrag);
+    D::Zahlungsbedingungen(druck, dokument, zahlung);
 }
 
 }  // namespace zk::docprint

@@ -19,6 +19,7 @@ constexpr double kSpalteSkonto = 600;
 constexpr double kZweitAbstand = 350;
 constexpr qint32 kVerzugNachFrist = 3;
 constexpr qint32 kVerzugOhneFrist = 17;
+constexpr double kFastNull = 0.0001;
 
 struct Stufe {
     int tageOption, prozentOption;
@@ -34,25 +35,41 @@ QString Fuellen(int nummer, const QVariant& wert) {
 namespace zk::docprint {
 
 qint32 PrintZahlungsvereinbarungen(zk::print::PrintEngine& pp, const QList<QVariant>& druckOpt,
-                                   const DokumentWaehrung& waehrung, double x, double rechts, double betrag,
-                                   qint32 datum) {
+                                   const DokumentWaehrung& waehrung, double x, double rechts,
+                                   const ZahlungsAngaben& angaben, qint32 datum) {
     namespace D = ZahlungsvereinbarungenDetail;
     const QString nk = QString::number(zk::currentProject().gProjNk);
+    const bool zweit = waehrung.WaehrungsModus == 2 || waehrung.EndsummenZweit;
     bool kopf = false;
+    const auto kopfDrucken = [&] {
+        if (kopf) return;
+        pp.NewLine();
+        pp.SetFont(std::nullopt, 10.0, true);
+        pp.PrintText(x, QStringLiteral("Zahlungsvereinbarungen"), 1, true);
+        pp.SetFont(std::nullopt, 10.0, false);
+        kopf = true;
+    };
+    // The amount of a line, in the second currency (the recap's amount less
+    // the same discount, never converted again) and as printed.
+    const auto betragDrucken = [&](double netto, double nettoFW) {
+        if (zweit) {
+            DokumentWaehrung beide = waehrung;
+            beide.WaehrungsModus = 2;
+            PrintKlammerBetrag(pp, beide, druckOpt, nettoFW, rechts - D::kZweitAbstand);
+        }
+        pp.PrintText(rechts, FormatBetrag(druckOpt, netto, 24, kBetragFormat), 2, true);
+    };
+    const double betrag = angaben.betrag;
     qint32 letzteFrist = -1;
     for (const D::Stufe& s : D::kStufen) {
         const int tage = druckOpt.value(s.tageOption).toInt();
         if (tage <= 0) continue;  // a tier without days
-        if (!kopf) {
-            pp.NewLine();
-            pp.SetFont(std::nullopt, 10.0, true);
-            pp.PrintText(x, QStringLiteral("Zahlungsvereinbarungen"), 1, true);
-            pp.SetFont(std::nullopt, 10.0, false);
-            kopf = true;
-        }
+        kopfDrucken();
         const double prozent = druckOpt.value(s.prozentOption).toDouble();
         const bool ohneAbzug = prozent <= 0.0;
         const double netto = BIBModul01::RundenNachText(betrag - betrag * prozent / 100.0, nk);
+        const double nettoFW =
+            BIBModul01::RundenNachText(angaben.betragFW - angaben.betragFW * prozent / 100.0, "2");
         pp.PrintText(x, D::Fuellen(98500, tage), 1, false);
         if (datum > 0)
             pp.PrintText(x + D::kSpalteDatum, D::Fuellen(98501, BIBModul01::NumToDate(datum + tage)), 1);
@@ -61,18 +78,27 @@ qint32 PrintZahlungsvereinbarungen(zk::print::PrintEngine& pp, const QList<QVari
                          ? QStringLiteral("ohne Abzug")
                          : InputMaskRules::FormatZahl(prozent, kBetragFormat) + QStringLiteral(" % Skonto"),
                      1);
-        if (waehrung.WaehrungsModus == 2 || waehrung.EndsummenZweit) {
-            DokumentWaehrung beide = waehrung;
-            beide.WaehrungsModus = 2;
-            PrintKlammerBetrag(pp, beide, druckOpt, BIBModul01::RundenNachText(netto * waehrung.Kurs, "2"),
-                               rechts - D::kZweitAbstand);
-        }
-        pp.PrintText(rechts, FormatBetrag(druckOpt, netto, 24, kBetragFormat), 2, true);
+        betragDrucken(netto, nettoFW);
         letzteFrist = datum + tage;
         if (ohneAbzug) break;
     }
-    if (datum <= 0) return 0;
-    return letzteFrist < 0 ? datum + D::kVerzugOhneFrist : letzteFrist + D::kVerzugNachFrist;
+    const qint32 verzug =
+        datum <= 0 ? 0 : (letzteFrist < 0 ? datum + D::kVerzugOhneFrist : letzteFrist + D::kVerzugNachFrist);
+    // Without tiers an amount to pay is payable without deduction by the
+    // overdue day, the one set already or the one this print sets.
+    if (letzteFrist < 0 && betrag > D::kFastNull) {
+        kopfDrucken();
+        pp.PrintText(x, zk::Txt(96547), 1, false);
+        const qint32 faellig = angaben.verzugGesetzt >= 1 ? angaben.verzugGesetzt : verzug;
+        if (faellig > 0)
+            pp.PrintText(x + D::kSpalteSkonto, D::Fuellen(98501, BIBModul01::NumToDate(faellig)), 1);
+        betragDrucken(betrag, angaben.betragFW);
+    }
+    if (!angaben.einbehalt.isEmpty()) {
+        kopfDrucken();
+        pp.PrintText(x, angaben.einbehalt, 1, true);
+    }
+    return verzug;
 }
 
 }  // namespace zk::docprint

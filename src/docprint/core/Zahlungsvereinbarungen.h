@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 
 #include "docprint/core/DruckBloecke.h"
@@ -14,18 +15,32 @@ class PrintEngine;
 
 namespace zk::docprint {
 
+// What the payment terms are stated for: the amount to pay as the VAT block
+// printed it, the same in the second currency as the recap printed it, the
+// overdue day the header holds already (below 1: none yet), and the text of
+// a retention (empty: none).
+struct ZahlungsAngaben {
+    double betrag = 0;
+    double betragFW = 0;
+    qint32 verzugGesetzt = 0;
+    QString einbehalt;
+};
+
 // Prints the block "Zahlungsvereinbarungen" at x with the tiers of options
-// 18/19, 20/21 and 22/23 (days, discount percent) for `betrag`: per tier its
-// days, its due date (for an invoice date above 0), "% Skonto" with the
-// percent or "ohne Abzug", and the amount after the discount (also in the
-// second currency with both currencies or `EndsummenZweit`), ending at
-// `rechts`. A tier without days is left out; the list ends after the first
-// "ohne Abzug" line.
+// 18/19, 20/21 and 22/23 (days, discount percent) for the amount to pay: per
+// tier its days, its due date (for an invoice date above 0), "% Skonto" with
+// the percent or "ohne Abzug", and the amount after the discount (also in
+// the second currency with both currencies or `EndsummenZweit`: the recap's
+// second-currency amount less the same discount), ending at `rechts`. A tier
+// without days is left out; the list ends after the first "ohne Abzug" line.
+// Without any tier with days an amount to pay above 0 is "Zahlbar ohne
+// Abzug" by the overdue day (the one set already, else the one returned), as
+// the e-invoice states it. A retention's text follows the tiers.
 // Returns the overdue day: the last tier's due date plus 3; without any
-// tier with days nothing is printed and it is the invoice date plus 17; for
-// an invoice date of 0 or less 0: no overdue day.
+// tier with days the invoice date plus 17; for an invoice date of 0 or less
+// 0: no overdue day.
 qint32 PrintZahlungsvereinbarungen(zk::print::PrintEngine& pp, const QList<QVariant>& druckOpt,
-                                   const DokumentWaehrung& waehrung, double x, double rechts, double betrag,
-                                   qint32 datum);
+                                   const DokumentWaehrung& waehrung, double x, double rechts,
+                                   const ZahlungsAngaben& angaben, qint32 datum);
 
 }  // namespace zk::docprint

@@ -170,6 +170,22 @@ void Zeile(zk::print::PrintEngine& pp, const DokumentStand& stand, const QList<Q
 
 bool NichtNull(const zk::docprint::ZusammenstellungsZeile& z) { return std::fabs(z.betrag) > kFastNull; }
 
+// Under the deduction the VAT its partial payments held (option 27), as the
+// invoice after partial invoices must state it: in the printed currency,
+// added to nothing.
+void DavonUst(zk::print::PrintEngine& pp, const DokumentStand& stand, const QList<QVariant>& opt,
+              double links) {
+    const bool zweite = stand.waehrung.WaehrungsModus == 1;
+    const double ust = Rund(opt.value(27).toDouble() * (zweite ? stand.waehrung.Kurs : 1.0),
+                            QString::number(zk::currentProject().gProjNk));
+    if (std::fabs(ust) <= kFastNull) return;
+    pp.SetFont(std::nullopt, 10.0, false);
+    pp.PrintText(links,
+                 QStringLiteral("davon USt ") + zk::docprint::FormatBetrag(opt, ust, 24, kFormat).trimmed() +
+                     QLatin1Char(' ') + (zweite ? stand.waehrung.Waehrung2 : stand.waehrung1),
+                 1, true);
+}
+
 }  // namespace ZusammenstellungDetail
 
 namespace zk::docprint {
@@ -194,7 +210,7 @@ void ZusammenstellungVorbereiten(ZusammenstellungsZeilen& zeilen, const QList<QV
         else if (r.quelle == D::Quelle::Prozent)
             z.text = wort;
         else if (r.quelle == D::Quelle::Fest)
-            z.text = wort + QStringLiteral(" pauschal");
+            z.text = wert < 0 ? QStringLiteral("Pauschalnachlass") : QStringLiteral("Pauschalzuschlag");
     }
 }
 
@@ -297,6 +313,7 @@ void PrintUstBlock(zk::print::PrintEngine& pp, const DokumentStand& stand, const
         }
         if (n != 7 && n != 8 && !D::NichtNull(zeile)) continue;
         D::Zeile(pp, stand, opt, zeile, links, rechts);
+        if (n == 10) D::DavonUst(pp, stand, opt, links);
     }
     pp.DrawHLine(4, 0, links, rechts, 4);
 }

@@ -473,11 +473,10 @@ void Zk4AnReDruckenFrm::Cmd_Click(int index) {
     zk::grid::GridModel* liste = listeFinden();
     const qint16 art = qint16(pAktion);
     if (index != 2) OptionenSpeichern();
-    if (index == 3 && zk::docprint::AnReDruckenLogik::NachUstZuschlag(logik_->optionen())) {
-        zk::Interaction::current().messageBox(
-            {QStringLiteral(
-                 "Zuschläge/Nachlässe nach der Umsatzsteuer sind für eine E-Rechnung nicht möglich!"),
-             QStringLiteral("Achtung"), zk::MsgStyle::vbOKOnly});
+    const QString nachUst =
+        index == 3 ? zk::docprint::AnReDruckenLogik::NachUstZuschlag(logik_->optionen()) : QString();
+    if (!nachUst.isEmpty()) {
+        zk::Interaction::current().messageBox({nachUst, QStringLiteral("Achtung"), zk::MsgStyle::vbOKOnly});
         show();
         return;
     }

@@ -124,6 +124,11 @@ void Abrechnung(pugi::xml_node transaktion, const zk::einvoice::ERechnung& r) {
     }
     for (const zk::einvoice::SteuerGruppe& s : r.steuern)
         Steuer(Kind(n, "ram:ApplicableTradeTax"), s.kategorie, &s.ust, &s.basis);
+    if (r.leistungVon.isValid()) {  // the invoicing period (BG-14)
+        pugi::xml_node periode = Kind(n, "ram:BillingSpecifiedPeriod");
+        Datum(periode, "ram:StartDateTime", r.leistungVon);
+        Datum(periode, "ram:EndDateTime", r.leistungBis);
+    }
     for (const zk::einvoice::Zuschlag& z : r.zuschlaege) {
         pugi::xml_node a = Kind(n, "ram:SpecifiedTradeAllowanceCharge");
         Text(Kind(a, "ram:ChargeIndicator"), "udt:Indicator",

@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
@@ -118,10 +121,11 @@ void Zuschlaege(zk::einvoice::ERechnung& r, const zk::einvoice::SteuerGruppe& s,
 }
 
 // The payment terms of options 18 to 23 and the due date of their last tier.
-// Without tiers an invoice is payable without deduction by its overdue day;
-// a credit note, whose printout then states no terms, states none either.
-void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, bool gutschrift,
-                         QString& text, QDate& faellig) {
+// Without tiers an invoice or a credit note with an amount to pay is payable
+// without deduction by its overdue day, as its printout states; a retention
+// follows as a term of its own.
+void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, double zuZahlen,
+                         const QString& einbehalt, QString& text, QDate& faellig) {
     QStringList stufen;
     qint32 letzte = -1;
     for (const Stufe& s : kStufen) {
@@ -132,21 +136,48 @@ void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, 
         letzte = datum + tage;
         if (prozent <= 0) break;
     }
-    if (stufen.isEmpty() && gutschrift) return;
-    text = stufen.isEmpty() ? zk::Txt(96547) : stufen.join(QStringLiteral(", "));
+    const bool ohneStufen = stufen.isEmpty() && zuZahlen >= kCentRest;
+    QStringList teile;
+    if (!stufen.isEmpty()) teile << stufen.join(QStringLiteral(", "));
+    if (ohneStufen) teile << zk::Txt(96547);
+    if (!einbehalt.isEmpty()) teile << einbehalt;
+    text = teile.join(QStringLiteral("; "));
     if (letzte > 0)
         faellig = Tag(letzte);
-    else if (pDat > 0)
+    else if (ohneStufen && pDat > 0)
         faellig = Tag(pDat);
 }
 
-// The lines after the VAT that change the amount due: the percent line
-// (options 29, 30, a retention) and the amount line (options 14, 15). The
-// standard's amount due is the gross total less what was paid: it has no
-// place for them.
-bool NachDerUst(const QList<QVariant>& opt) {
-    return std::fabs(opt.value(30).toDouble()) > kProzentGleich ||
-           std::fabs(opt.value(15).toDouble()) > kProzentGleich;
+// An amount of the options in the printed currency, as the recap rounds it.
+double Optionsbetrag(const QList<QVariant>& opt, int option, double kurs) {
+    return Cent(BIBModul01::RundenNachText(opt.value(option).toDouble() * kurs,
+                                           QString::number(zk::currentProject().gProjNk)));
+}
+
+// The deductions after the VAT, named as the printout names them, each with
+// its amount (and the VAT it holds where option 27 gives it) as a note of
+// the document; their sum is the prepaid amount.
+double Abzuege(zk::einvoice::ERechnung& r, const QList<QVariant>& opt, double kurs) {
+    double summe = 0;
+    const double abzug = Optionsbetrag(opt, 26, kurs);
+    if (std::fabs(abzug) >= kCentRest) {
+        const QString art = zk::QPTrim(opt.value(25).toString());
+        QString notiz =
+            Fuellen(96543, {art.isEmpty() ? QStringLiteral("abzüglich") : QStringLiteral("abzüglich ") + art,
+                            zk::einvoice::BetragText(abzug), r.waehrung});
+        const double ust = Optionsbetrag(opt, 27, kurs);
+        if (std::fabs(ust) >= kCentRest) notiz += Fuellen(96544, {zk::einvoice::BetragText(ust), r.waehrung});
+        r.notizen << notiz;
+        summe += abzug;
+    }
+    const double weiterer = -Optionsbetrag(opt, 15, kurs);
+    if (weiterer >= kCentRest) {
+        const QString name = zk::QPTrim(opt.value(14).toString());
+        r.notizen << Fuellen(
+            96543, {name.isEmpty() ? zk::Txt(96533) : name, zk::einvoice::BetragText(weiterer), r.waehrung});
+        summe += weiterer;
+    }
+    return Cent(summe);
 }
 
 }  // namespace ERechnungAufbauDetail
@@ -170,6 +201,29 @@ Kategorie UstKategorie(double prozent, bool kaeuferHatUid) {
     return k;
 }
 
+std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text) {
+    // Two dates with any three characters between them, as the export takes them.
+    static const QRegularExpression periode(
+        QStringLiteral("^([0-9]{2}\\.[0-9]{2}\\.[0-9]{4}).{3}([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})"));
+    const QRegularExpressionMatch m = periode.match(text.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    const QString form = QStringLiteral("dd.MM.yyyy");
+    const QDate von = QDate::fromString(m.captured(1), form);
+    const QDate bis = QDate::fromString(m.captured(2), form);
+    if (!von.isValid() || !bis.isValid() || bis < von) return std::nullopt;
+    return std::pair{von, bis};
+}
+
+QString BetragText(double betrag) { return QLocale(QLocale::German).toString(Cent(betrag), 'f', 2); }
+
+QString EinbehaltText(const QString& name, double prozent, double betrag, const QString& waehrung,
+                      const QString& forderungName, double forderung) {
+    const QString w = QLatin1Char(' ') + waehrung;
+    return zk::AppHelper::FillPlaceholders(
+        zk::Txt(96542), {name, ERechnungAufbauDetail::Zahl(prozent), BetragText(betrag) + w, forderungName,
+                         BetragText(forderung) + w});
+}
+
 double Cent(double betrag) {
     const double r = BIBModul01::RundenKaufm(betrag, 2);
     return r == 0 ? 0.0 : r;
@@ -191,7 +245,10 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     if (!D::IstCode(e.verkaeufer.land, 2)) return fehler(zk::Txt(96515));
     if (int(e.ust.size()) > kMaxUstGruppen) return fehler(zk::Txt(96518));
     if (e.positionen.empty()) return fehler(zk::Txt(96519));
-    if (D::NachDerUst(e.druckOpt)) return fehler(zk::Txt(96529));
+    // After the VAT the standard knows only what was paid before and terms:
+    // a percent or amount line that raises the amount to pay has no place.
+    if (e.druckOpt.value(30).toDouble() > D::kProzentGleich) return fehler(zk::Txt(96529));
+    if (e.druckOpt.value(15).toDouble() > D::kProzentGleich) return fehler(zk::Txt(96536));
 
     ERechnung r;
     const bool zweit = e.druckOpt.value(5).toInt() == D::kWaehrungZweit;
@@ -210,6 +267,13 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     r.datum = D::Tag(kopf.Dat);
     r.projekt = zk::QPTrim(kopf.BauVorh);
     r.vorgaenger = zk::QPTrim(kopf.NrVerweis);
+    const QString zeitraum = e.leistungszeitraum.simplified();
+    if (const auto periode = Leistungszeitraum(zeitraum)) {
+        r.leistungVon = periode->first;
+        r.leistungBis = periode->second;
+    } else if (!zeitraum.isEmpty()) {
+        r.notizen << zk::Txt(96548) + QStringLiteral(": ") + zeitraum;
+    }
 
     // The groups of the VAT block, one per rate (two groups of one rate are one category).
     for (const ERechnungUstGruppe& g : e.ust) {
@@ -272,14 +336,29 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     su.basis = Cent(su.basis);
     su.ust = Cent(su.ust);
     su.brutto = Cent(su.basis + su.ust);
-    // The deduction as printed: option 26 (a gross amount; option 27 only
-    // holds the VAT it contains), in the printed currency.
-    su.vorauszahlung = Cent(BIBModul01::RundenNachText(e.druckOpt.value(26).toDouble() * kurs,
-                                                       QString::number(zk::currentProject().gProjNk)));
+    // The deductions as printed (option 26, a gross amount, and a negative
+    // amount line after the VAT), in the printed currency, are the prepaid amount.
+    su.vorauszahlung = D::Abzuege(r, e.druckOpt, kurs);
     su.zahlbetrag = Cent(su.brutto - su.vorauszahlung);
 
-    D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, r.typCode == QLatin1String("381"), r.zahlungsText,
-                           r.faellig);
+    // A retention (a negative percent line after the VAT) is money held back,
+    // not a reduction: the amount due keeps it, the payment terms state it
+    // with what is to pay now, as the printout states them.
+    const double rueckProzent = e.druckOpt.value(30).toDouble();
+    double einbehalt = 0;
+    QString einbehaltText;
+    if (rueckProzent < -D::kProzentGleich) {
+        einbehalt = std::fabs(Cent(BIBModul01::RundenNachText(
+            su.brutto * rueckProzent / 100.0, QString::number(zk::currentProject().gProjNk))));
+        const QString name = zk::QPTrim(e.druckOpt.value(29).toString());
+        einbehaltText = EinbehaltText(name.isEmpty() ? zk::Txt(96531) : name, std::fabs(rueckProzent),
+                                      einbehalt, r.waehrung,
+                                      r.typCode == QLatin1String("381") ? QStringLiteral("Gutschriftsbetrag")
+                                                                        : QStringLiteral("Forderungsbetrag"),
+                                      Cent(su.zahlbetrag - einbehalt));
+    }
+    D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, Cent(su.zahlbetrag - einbehalt), einbehaltText,
+                           r.zahlungsText, r.faellig);
     ergebnis.rechnung = std::move(r);
     return ergebnis;
 }

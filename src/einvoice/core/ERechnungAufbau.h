@@ -12,17 +12,25 @@
 // line in the header's rate, where the printout puts it; a cent the
 // spreading rounded is a rounding line of its own; each group's VAT is
 // its base times its rate, rounded to cents, as the VAT block computes it.
-// The deduction of print option 26 is the prepaid amount; the
-// payment terms are the printed tiers, due on the last tier's day (without
-// tiers an invoice is due on the overdue day `PDat`, a credit note, whose
-// printout then shows no terms, carries none). Amounts are rounded to cents, also for
-// projects with three decimals.
+// The deductions after the VAT (print option 26, a gross amount, and a
+// negative amount line, options 14/15) are the prepaid amount, each named in
+// a note with its amount and, for option 26, the VAT it holds (option 27),
+// which the standard has no place for. A negative percent line after the
+// VAT (options 29/30) is a retention: money held back that falls due later,
+// no reduction, so the amount due keeps it and the payment terms state it
+// with the amount to pay now (`EinbehaltText`), as the printout does. The
+// payment terms are the printed tiers, due on the last tier's day; without
+// tiers an invoice or a credit note with an amount to pay is payable without
+// deduction by its overdue day `PDat`, as its printout states. Amounts are
+// rounded to cents, also for projects with three decimals.
 //
 // Of the header's dates and references the e-invoice takes the construction
 // project (`BauVorh`, project reference) and the invoice referred to
-// (`NrVerweis`, preceding invoice); the record holds no delivery date, no
-// structured service period (only the head text "Leistungszeitraum") and no
-// reference of the buyer's.
+// (`NrVerweis`, preceding invoice). The period of supply is the head text
+// "Leistungszeitraum": a text that begins with a period in the form the
+// accounting export reads ("01.03.2025 - 31.03.2025", `Leistungszeitraum`)
+// is the invoicing period, any other text a note. The record holds no
+// delivery date, no order reference and no reference of the buyer's.
 //
 // Decisions: a group of 0 % is reverse charge ("AE") when the buyer has a VAT
 // number, else exempt ("E"), each with its reason; the title "GUTSCHRIFT"
@@ -30,15 +38,16 @@
 // in the second currency (option 5 = 1) is written in that currency; an
 // invoice with no grand-total row or with more than one is refused, as is
 // one without a date, without lines or with more than two VAT groups, and
-// one with a percent line or an amount line after the VAT: the standard's
-// amount due has no place for them, so its amount due would not be the
-// printed one.
+// one whose percent or amount line after the VAT is a surcharge: the
+// standard's amount due has no place for it, and the message names where
+// the firm puts it instead.
 #pragma once
 
 #include <QList>
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
@@ -56,6 +65,7 @@ struct ERechnungEingabe {
     std::vector<ERechnungUstGruppe> ust;
     QString waehrung;  // the project currency
     std::vector<ERechnungPosition> positionen;
+    QString leistungszeitraum;  // the plain text of the head text "Leistungszeitraum"
 };
 
 // The e-invoice, or the message saying why there is none.
@@ -74,7 +84,23 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& eingabe);
 // The invoice printout states the reverse charge by the same rule.
 Kategorie UstKategorie(double prozent, bool kaeuferHatUid);
 
+// The period at the start of the head text "Leistungszeitraum", in the form
+// the accounting export reads it: the first date in characters 1 to 10 and
+// the second in 14 to 23 ("dd.mm.yyyy - dd.mm.yyyy"); none when either is no
+// date or the period ends before it begins.
+std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text);
+
 // An amount rounded to cents (never "-0").
 double Cent(double betrag);
+
+// An amount as the payment terms write it, in cents with the German marks ("1.234,50").
+QString BetragText(double betrag);
+
+// The retention of a percent line after the VAT as the payment terms state
+// it, on the printout and in the XML alike: its name as the recap prints it,
+// its percent and amount (magnitudes), the currency, and the amount to pay
+// now under the name the VAT block gives it.
+QString EinbehaltText(const QString& name, double prozent, double betrag, const QString& waehrung,
+                      const QString& forderungName, double forderung);
 
 }  // namespace zk::einvoice

@@ -94,6 +94,8 @@ struct ERechnung {
     QDate faellig;         // due date, null without one
     QString projekt;       // the construction project's reference, empty without one
     QString vorgaenger;    // the number of the invoice referred to, empty without one
+    QDate leistungVon;     // the invoicing period, null without one
+    QDate leistungBis;
 };
 
 }  // namespace zk::einvoice

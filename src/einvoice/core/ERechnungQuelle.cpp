@@ -1,22 +1,27 @@
 #include "einvoice/core/ERechnungQuelle.h"
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/core/TextUtil.h"
 #include "base/platform/Registry.h"
+#include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/Positionen.h"
+#include "richtext/core/RtfPlainText.h"
 
 namespace ERechnungQuelleDetail {
 
 constexpr qint16 kKopfLesen = 100;
 constexpr qint16 kFolgeLesen = 200;
 constexpr int kMaxPositionen = 999;
+constexpr int kMaxKopfTextZeilen = 1000;
 
 // A record file of the project, open for one reading.
 class Kanal {
@@ -52,6 +57,21 @@ int Gesamtsummen(const GLTyp::RechnungKopf& kopf, qint16 folge) {
     for (int i = 1; i <= anzahl && i < positionen.size(); ++i)
         if (zk::QPTrim(positionen[i].ZTyp).remove(QLatin1Char(' ')) == QLatin1String("SG")) ++n;
     return n;
+}
+
+// The plain text of the head text "Leistungszeitraum" (chain "l"), empty
+// without one or when it cannot be read.
+QString Leistungszeitraum(const GLTyp::RechnungKopf& kopf, const Kanal& folge) {
+    if (kopf.PtrTxL <= 1) return {};
+    QList<qint32> bloecke(kMaxKopfTextZeilen + 1, 0);
+    bloecke[1] = kopf.PtrTxL;
+    qint16 kanal = folge.nr;
+    qint32 hoechster = folge.letzter;
+    QString text;
+    if (!BIBModul01::DB_TextLines(1, 139, QStringLiteral("l"), BIBModul01::PadRight(kopf.Nr, 10), kanal,
+                                  hoechster, bloecke, text, 32))
+        return {};
+    return zk::rtf::ToPlainText(zk::ToAnsi(text));
 }
 
 }  // namespace ERechnungQuelleDetail
@@ -116,6 +136,7 @@ QuellErgebnis RechnungLesen(const QString& projekt, qint32 satzNr) {
             ergebnis.fehler = D::Fuellen(96524, zk::QPTrim(e.kopf.Nr));
             return ergebnis;
         }
+        e.leistungszeitraum = D::Leistungszeitraum(e.kopf, folge);
         e.gesamtsummen = D::Gesamtsummen(e.kopf, folge.nr);
         if (e.gesamtsummen < 0) {
             ergebnis.fehler = D::Fuellen(96524, zk::QPTrim(e.kopf.Nr));

@@ -15,7 +15,8 @@ TEST(ImportBilanz, CountsAndTheFirstFindingsByLine) {
     b.verworfen(40, QStringLiteral("Datum"), QStringLiteral("31.02.2027"),
                 QStringLiteral("das Feld bleibt leer"));
     EXPECT_TRUE(b.mitBefunden());
-    const QStringList zeilen = b.Text().split(QStringLiteral("\r\n"));
+    EXPECT_FALSE(b.Text().contains(QLatin1Char('\r'))) << "a message breaks its lines with \"\\n\"";
+    const QStringList zeilen = b.Text().split(QLatin1Char('\n'));
     EXPECT_EQ(zeilen.at(0), QStringLiteral("1 Datensatz neu übernommen, 1 geändert, 25 übersprungen."));
     EXPECT_EQ(zeilen.at(1), QStringLiteral("1 vorhandener Datensatz blieb nach den Optionen unverändert."));
     EXPECT_EQ(zeilen.at(2), QStringLiteral("1 Wert gekürzt."));

@@ -215,6 +215,7 @@ TEST_F(LiefToRechTest, TheAddressesComeFromTheRegisterWithTheInvoiceRecipientOnR
     const QByteArray zwei = L::DruckOptionenZeile2(14, 3, 30, 0, 60, 1.5);
     EXPECT_EQ(zwei.left(10), zk::MKI(14) + zk::MKD(3));
     EXPECT_EQ(zwei.mid(20, 10), zk::MKI(60) + zk::MKD(1.5));
+    EXPECT_EQ(zwei.mid(30), QByteArray(149 - 30, '\0')) << "beyond the terms the line is code 0";
     EXPECT_EQ(zk::ToAnsi(lesenRoh(k.PtrDrOpt)), eins + zwei);
     adr.CloseADR();
 }

@@ -8,6 +8,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Registry.h"
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/AnReDruckenLogik.h"
@@ -99,13 +100,19 @@ TEST(AnReDruckRechnen, VatPartOfTheGrossDeductionAndTheAfterVatRefusal) {
     EXPECT_DOUBLE_EQ(AnReDruckenLogik::UstAnteil(119, 19), 19.00);
     EXPECT_DOUBLE_EQ(AnReDruckenLogik::UstAnteil(119, 20), 19.83);
     EXPECT_DOUBLE_EQ(AnReDruckenLogik::UstAnteil(0, 20), 0);
-    QList<QVariant> o(31, 0.0);
-    EXPECT_FALSE(AnReDruckenLogik::NachUstZuschlag(o));
-    o[15] = 10.0;
-    EXPECT_TRUE(AnReDruckenLogik::NachUstZuschlag(o));
-    o[15] = 0.0;
-    o[30] = 2.0;
-    EXPECT_TRUE(AnReDruckenLogik::NachUstZuschlag(o));
+    // A surcharge after the VAT is refused, naming where it goes instead; a
+    // retention or a deduction after the VAT (below 0) goes into the e-invoice.
+    const struct {
+        int option;
+        double wert;
+        int text;  // 0: no refusal
+    } faelle[] = {{15, 0, 0}, {15, 10.0, 96536}, {30, 2.0, 96529}, {30, -3.0, 0}, {15, -24000.0, 0}};
+    for (const auto& f : faelle) {
+        QList<QVariant> o(31, 0.0);
+        o[f.option] = f.wert;
+        EXPECT_EQ(AnReDruckenLogik::NachUstZuschlag(o), f.text ? zk::Txt(f.text) : QString())
+            << f.option << " " << f.wert;
+    }
 }
 
 // Saving writes the options chain and the print-form chain; of the header

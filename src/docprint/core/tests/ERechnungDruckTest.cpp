@@ -65,6 +65,11 @@ protected:
         TestBeleg b{nr, std::move(positionen), std::move(optionen)};
         b.pa = pa;
         b.mwst = mwst;
+        if (!leistungszeitraum.isEmpty()) {
+            b.kopftext = leistungszeitraum;
+            b.kopftextFeld = "PtrTxL";
+            b.kopftextKette = "l";
+        }
         b.kopf = [titel, uid, kopf](modZk4_01::DokumentKopf& k) {
             if (kopf) kopf(k);
             k.setText(k.feld(std::string_view("UIDNr")), uid);
@@ -106,6 +111,7 @@ protected:
             return datei;
         const QByteArray angehaengt = zk::test::ReadFile(zurueck);
         EXPECT_EQ(angehaengt, datei);
+        CiiPruefung::SummenregelnPruefen(angehaengt);  // BR-CO-10 to -17 and BR-CO-25, every case
         return angehaengt;
     }
     static QString Zeile(const QStringList& zeilen, const QString& anfang) {
@@ -114,6 +120,7 @@ protected:
         return {};
     }
 
+    QString leistungszeitraum;  // the head text "Leistungszeitraum" of the next invoice printed
     zk::grid::GridModel liste;
     zk::print::PrintOutputSlot::Scope<zk::test::AusgabeAufzeichnung> ausgabe;
     zk::docprint::Zk4DruckenCls druck;
@@ -181,39 +188,101 @@ INSTANTIATE_TEST_SUITE_P(Optionen, ERechnungZeilenDruck, ::testing::ValuesIn(Fae
                          });
 
 // Each option that changes the amount due: the e-invoice's amount due
-// (BT-115) is the printed "Forderungsbetrag", or the writer refuses and says
-// why, leaving no file.
+// (BT-115) is the printed "Forderungsbetrag" with a retention added back
+// (money held back is still due), or the writer refuses, says what to
+// change, and leaves no file.
 TEST_F(ERechnungDruck, TheAmountDueIsThePrintedOneOrThereIsNoEInvoice) {
     const struct {
         const char* name;
         std::map<int, QVariant> optionen;
-        bool erstellt;
+        const char* meldung;  // nullptr: written
+        long long einbehalt;  // cents held back
     } faelle[] = {
-        {"nothing after the VAT", {}, true},
+        {"nothing after the VAT", {}, nullptr, 0},
         {"a deduction of payments made (gross, with the VAT it holds)",
          {{25, QStringLiteral("Akontozahlung")}, {26, 240.0}, {27, 40.0}},
-         true},
-        {"a retention after the VAT", {{29, QStringLiteral("Haftrücklass")}, {30, -5.0}}, false},
-        {"an amount after the VAT", {{14, QStringLiteral("Bauwesenversicherung")}, {15, -12.5}}, false},
-        {"a surcharge before the VAT and a deduction", {{7, 3.0}, {26, 100.0}}, true},
+         nullptr,
+         0},
+        {"a retention after the VAT", {{29, QStringLiteral("Haftrücklass")}, {30, -5.0}}, nullptr, 16693},
+        {"a deduction as the amount after the VAT",
+         {{14, QStringLiteral("Teilrechnung 2")}, {15, -12.5}},
+         nullptr,
+         0},
+        {"a surcharge before the VAT and a deduction", {{7, 3.0}, {26, 100.0}}, nullptr, 0},
+        {"a percent surcharge after the VAT",
+         {{29, QStringLiteral("Zuschlag")}, {30, 2.0}},
+         "unter „in Prozent“",
+         0},
+        {"an amount charged after the VAT",
+         {{14, QStringLiteral("Bauwesenversicherung")}, {15, 12.5}},
+         "unter „Pauschal“",
+         0},
     };
     int nr = 0;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const QString beleg = QStringLiteral("R%1").arg(++nr);
-        ui().expectMessage(f.erstellt ? QStringLiteral("Die E-Rechnung wurde erstellt")
-                                      : QStringLiteral("nach der Umsatzsteuer"));
+        ui().expectMessage(f.meldung ? QString::fromUtf8(f.meldung)
+                                     : QStringLiteral("Die E-Rechnung wurde erstellt"));
         const QStringList zeilen = drucken(beleg, Positionen(), f.optionen);
         const QString forderung =
             Zeile(zeilen, QStringLiteral("Forderungsbetrag")).section(QLatin1Char(' '), -1);
         ASSERT_FALSE(forderung.isEmpty()) << zeilen.join(QStringLiteral(" | ")).toStdString();
         const bool da = QFile::exists(exportOrdner + QLatin1Char('/') + beleg + QStringLiteral(".xml"));
-        EXPECT_EQ(da, f.erstellt);
+        EXPECT_EQ(da, !f.meldung);
         if (!da) continue;
         const QByteArray xml = xmlAusPdf(beleg);
-        CiiPruefung::SummenregelnPruefen(xml);
-        EXPECT_EQ(CiiPruefung::Gelesen(xml).summe("ram:DuePayableAmount"), Cents(forderung));
+        EXPECT_EQ(CiiPruefung::Gelesen(xml).summe("ram:DuePayableAmount"), Cents(forderung) + f.einbehalt);
     }
+}
+
+// The final invoice of a building contract after three partial invoices: two
+// deduction lines (one of them naming two invoices) are the prepaid amount
+// (BT-113), each named in a note as the printout lists it, the VAT the
+// partial payments held printed under the deduction and in its note; the
+// retention stays in the amount due (BT-115 = BT-112 - BT-113) and is stated
+// in the payment terms in the words the printout uses.
+TEST_F(ERechnungDruck, AFinalInvoiceCarriesItsPartialInvoicesAndItsRetention) {
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    const QStringList zeilen =
+        drucken(QStringLiteral("SR1"), {Pos("", "B1", "Rohbau", 1, 100000), Pos("SG", "", "")},
+                {{25, QStringLiteral("TR 2025-01 und TR 2025-02")},
+                 {26, 48000.0},
+                 {27, 8000.0},
+                 {14, QStringLiteral("TR 2025-03")},
+                 {15, -24000.0},
+                 {29, QStringLiteral("Haftrücklass")},
+                 {30, -3.0},
+                 {18, 30}});
+    const QString alles = zeilen.join(QStringLiteral(" | "));
+    for (const char* gedruckt :
+         {"BRUTTOSUMME 120.000,00", "Haftrücklass -3,00 % -3.600,00", "TR 2025-03 -24.000,00",
+          "abzüglich TR 2025-01 und TR 2025-02 -48.000,00", "davon USt 8.000,00 EUR",
+          "Forderungsbetrag 44.400,00", "30 Tage bis 29.01.2026 ohne Abzug 44.400,00"})
+        EXPECT_TRUE(zeilen.contains(QString::fromUtf8(gedruckt))) << gedruckt << "\n" << alles.toStdString();
+    const QString einbehalt =
+        QStringLiteral("Haftrücklass 3,00 %: 3.600,00 EUR einbehalten, Forderungsbetrag 44.400,00 EUR");
+    EXPECT_TRUE(zeilen.contains(einbehalt)) << alles.toStdString();
+
+    const QByteArray xml = xmlAusPdf(QStringLiteral("SR1"));
+    const CiiPruefung::Gelesen g(xml);
+    EXPECT_EQ(g.summe("ram:GrandTotalAmount"), 12000000);
+    EXPECT_EQ(g.summe("ram:TotalPrepaidAmount"), 7200000);
+    EXPECT_EQ(g.summe("ram:DuePayableAmount"), 4800000);
+    const pugi::xml_node bedingungen = g.abrechnung.child("ram:SpecifiedTradePaymentTerms");
+    EXPECT_EQ(QString::fromUtf8(bedingungen.child_value("ram:Description")),
+              QStringLiteral("30 Tage ohne Abzug; ") + einbehalt);
+    EXPECT_STREQ(bedingungen.child("ram:DueDateDateTime").child_value("udt:DateTimeString"), "20260129");
+    QStringList notizen;
+    for (pugi::xml_node n :
+         g.doc.child("rsm:CrossIndustryInvoice").child("rsm:ExchangedDocument").children("ram:IncludedNote"))
+        notizen << QString::fromUtf8(n.child_value("ram:Content"));
+    EXPECT_EQ(
+        notizen,
+        (QStringList{
+            QStringLiteral("abzüglich TR 2025-01 und TR 2025-02: 48.000,00 EUR, davon USt 8.000,00 EUR"),
+            QStringLiteral("TR 2025-03: 24.000,00 EUR"),
+        }));
 }
 
 // The hybrid PDF is titled after the invoice, in its information and its
@@ -232,42 +301,76 @@ TEST_F(ERechnungDruck, ThePdfIsTitledWithTheInvoicesTitleAndNumber) {
         << meta->toStdString();
 }
 
-// A credit note's e-invoice states payment terms and a due date only as its
-// printout does: none without tiers, the printed tiers and the last tier's
-// day with them.
-TEST_F(ERechnungDruck, ACreditNoteCarriesOnlyThePaymentTermsItsPrintoutShows) {
+// The payment terms and due date of the XML are the ones the printout
+// states, for invoices and credit notes alike: the printed tiers and the
+// last tier's day, without tiers "Zahlbar ohne Abzug" by the overdue day
+// (so an amount due always has its terms, BR-CO-25).
+TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
     const struct {
         const char* name;
+        const char* titel;
         std::map<int, QVariant> optionen;
         const char* text;
         const char* faellig;
+        const char* gedruckt;
     } faelle[] = {
-        {"no tiers", {}, "", ""},
-        {"two tiers",
+        {"a credit note without tiers",
+         "GUTSCHRIFT",
+         {},
+         "Zahlbar ohne Abzug",
+         "20260116",
+         "Zahlbar ohne Abzug bis 16.01.2026"},
+        {"an invoice without tiers",
+         "Rechnung",
+         {},
+         "Zahlbar ohne Abzug",
+         "20260116",
+         "Zahlbar ohne Abzug bis 16.01.2026"},
+        {"a credit note with two tiers",
+         "GUTSCHRIFT",
          {{18, 14}, {19, 3.0}, {20, 30}, {21, 0.0}},
          "14 Tage 3,00 % Skonto, 30 Tage ohne Abzug",
-         "20260129"},
+         "20260129",
+         "30 Tage bis 29.01.2026 ohne Abzug"},
     };
     int nr = 0;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const QString beleg = QStringLiteral("G%1").arg(++nr);
         ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
-        const QStringList zeilen = drucken(beleg, Positionen(), f.optionen, 0, QStringLiteral("GUTSCHRIFT"));
-        const bool gedruckt = zeilen.contains(QStringLiteral("Zahlungsvereinbarungen"));
-        EXPECT_EQ(gedruckt, *f.text != 0) << zeilen.join(QStringLiteral(" | ")).toStdString();
+        const QStringList zeilen = drucken(beleg, Positionen(), f.optionen, 0, QString::fromUtf8(f.titel));
+        const QString alles = zeilen.join(QStringLiteral(" | "));
+        EXPECT_TRUE(zeilen.contains(QStringLiteral("Zahlungsvereinbarungen"))) << alles.toStdString();
+        EXPECT_TRUE(alles.contains(QString::fromUtf8(f.gedruckt))) << alles.toStdString();
         const QByteArray xml = xmlAusPdf(beleg);
         const CiiPruefung::Gelesen g(xml);
         EXPECT_STREQ(g.doc.child("rsm:CrossIndustryInvoice")
                          .child("rsm:ExchangedDocument")
                          .child_value("ram:TypeCode"),
-                     "381");
+                     std::string(f.titel) == "GUTSCHRIFT" ? "381" : "380");
         const pugi::xml_node bedingungen = g.abrechnung.child("ram:SpecifiedTradePaymentTerms");
         EXPECT_STREQ(bedingungen.child_value("ram:Description"), f.text);
         EXPECT_STREQ(bedingungen.child("ram:DueDateDateTime").child_value("udt:DateTimeString"), f.faellig);
-        if (*f.faellig)  // the last tier's day is the one the printout shows
-            EXPECT_TRUE(zeilen.join(QLatin1Char('|')).contains(QStringLiteral("29.01.2026")));
     }
+}
+
+// Printed in both currencies, the amount to pay and the payment tier for the
+// same amount show the same second-currency amount: converted once.
+TEST_F(ERechnungDruck, BothCurrenciesShowOneSecondAmountForTheAmountToPay) {
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    const QStringList zeilen =
+        drucken(QStringLiteral("W2"), Positionen(), {{5, 2}, {18, 30}}, 0, QStringLiteral("Rechnung"), 20,
+                QString(), [](modZk4_01::DokumentKopf& k) {
+                    k.setText(modZk4_01::KopfRolle::FremdWaehrung, QStringLiteral("CHF"));
+                    k.setF64(k.feld(std::string_view("FWaehF")), 0.9413);
+                });
+    static const QRegularExpression klammer(QStringLiteral("\\(CHF ([0-9.,]+)\\)"));
+    const auto zweit = [&](const QString& anfang) {
+        return klammer.match(Zeile(zeilen, anfang)).captured(1);
+    };
+    EXPECT_FALSE(zweit(QStringLiteral("Forderungsbetrag")).isEmpty())
+        << zeilen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(zweit(QStringLiteral("30 Tage")), zweit(QStringLiteral("Forderungsbetrag")));
 }
 
 // Where the e-invoice states reverse charge (a group of 0 % and a buyer with a
@@ -366,6 +469,9 @@ TEST_F(ERechnungDruck, EachRecapLineIsAChargeOrAllowanceOfItsOwnPerCategory) {
                            "+Zuschlag 10.00 10 5 % of 200.00",
                            "-Treuerabatt 3.00 10 1.5 % of 200.00",
                        }));
+    // The printout names the fixed line as the XML does.
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Pauschalnachlass -30,00")))
+        << zeilen.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The header's references: the construction project as the project
@@ -392,6 +498,45 @@ TEST_F(ERechnungDruck, TheHeadersReferencesAreWritten) {
     };
     EXPECT_EQ(lesen(QStringLiteral("V1")), (std::pair<std::string, std::string>{"BV-17", "2025-0099"}));
     EXPECT_EQ(lesen(QStringLiteral("V2")), (std::pair<std::string, std::string>{"", ""}));
+}
+
+// The period of supply: the head text "Leistungszeitraum" in the form the
+// accounting export reads is the invoicing period (BG-14); any other text is
+// a note; an invoice without it has neither.
+TEST_F(ERechnungDruck, TheServicePeriodOfTheHeadTextIsTheInvoicingPeriodOrANote) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* von;
+        const char* bis;
+        const char* notiz;
+    } faelle[] = {
+        {"a period as the export reads it", "{\\rtf1 01.03.2025 - 31.03.2025\\par}", "20250301", "20250331",
+         ""},
+        {"a period in words", "{\\rtf1 M\\'e4rz 2025\\par}", "", "", "Leistungszeitraum: März 2025"},
+        {"a period that ends before it begins", "31.03.2025 - 01.03.2025", "", "",
+         "Leistungszeitraum: 31.03.2025 - 01.03.2025"},
+        {"no head text", "", "", "", ""},
+    };
+    int nr = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString beleg = QStringLiteral("L%1").arg(++nr);
+        leistungszeitraum = QString::fromUtf8(f.text);
+        ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+        const QStringList zeilen = drucken(beleg, Positionen(), {});
+        EXPECT_EQ(Zeile(zeilen, QStringLiteral("Leistungszeitraum")).isEmpty(), !*f.text)
+            << zeilen.join(QStringLiteral(" | ")).toStdString();
+        const CiiPruefung::Gelesen g(xmlAusPdf(beleg));
+        const pugi::xml_node periode = g.abrechnung.child("ram:BillingSpecifiedPeriod");
+        EXPECT_STREQ(periode.child("ram:StartDateTime").child_value("udt:DateTimeString"), f.von);
+        EXPECT_STREQ(periode.child("ram:EndDateTime").child_value("udt:DateTimeString"), f.bis);
+        EXPECT_STREQ(g.doc.child("rsm:CrossIndustryInvoice")
+                         .child("rsm:ExchangedDocument")
+                         .child("ram:IncludedNote")
+                         .child_value("ram:Content"),
+                     f.notiz);
+    }
 }
 
 }  // namespace ERechnungDruckTestDetail

@@ -35,7 +35,11 @@ TEST_F(Zahlungsvereinbarungen, TiersPrintWithDueDatesAndTheOverdueDayFollowsTheL
          {"Zahlungsvereinbarungen", "8 Tage bis 09.03.2024 3,00 % Skonto 97,00",
           "14 Tage bis 15.03.2024 2,00 % Skonto 98,00", "30 Tage bis 31.03.2024 ohne Abzug 100,00"},
          tag + 33},
-        {"no days", {0, 2, 0, 0, 0, 0}, tag, {}, tag + 17},
+        {"no days: payable without deduction by the overdue day",
+         {0, 2, 0, 0, 0, 0},
+         tag,
+         {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 18.03.2024 100,00"},
+         tag + 17},
         {"a tier without days is left out",
          {0, 3, 10, 0, 0, 0},
          tag,
@@ -46,7 +50,11 @@ TEST_F(Zahlungsvereinbarungen, TiersPrintWithDueDatesAndTheOverdueDayFollowsTheL
          0,
          {"Zahlungsvereinbarungen", "14 Tage 2,00 % Skonto 98,00", "30 Tage ohne Abzug 100,00"},
          0},
-        {"no date, no days", {0, 0, 0, 0, 0, 0}, -5, {}, 0},
+        {"no date, no days",
+         {0, 0, 0, 0, 0, 0},
+         -5,
+         {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug 100,00"},
+         0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -55,27 +63,70 @@ TEST_F(Zahlungsvereinbarungen, TiersPrintWithDueDatesAndTheOverdueDayFollowsTheL
         for (int i = 0; i < 6; ++i) opt[18 + i] = f.stufen[std::size_t(i)];
         zk::print::PrintEngine pp;
         ASSERT_TRUE(pp.StartDoc(3, 1, "R", "H"));
-        EXPECT_EQ(PrintZahlungsvereinbarungen(pp, opt, {}, 0, 1700, 100, f.datum), f.verzug);
+        EXPECT_EQ(PrintZahlungsvereinbarungen(pp, opt, {}, 0, 1700, {100, 0, 0, {}}, f.datum), f.verzug);
         pp.EndDoc();
         EXPECT_EQ(pp.Document().pages.at(0).textLines(), f.zeilen);
     }
 }
 
-TEST_F(Zahlungsvereinbarungen, WithBothCurrenciesTheSecondAmountStandsInBrackets) {
-    QList<QVariant> opt(31);
-    opt[3] = 1;
-    opt[18] = 10;
-    opt[19] = 0;
-    DokumentWaehrung w;
-    w.WaehrungsModus = 2;
-    w.Waehrung2 = QStringLiteral("CHF");
-    w.Kurs = 0.5;
-    zk::print::PrintEngine pp;
-    ASSERT_TRUE(pp.StartDoc(3, 1, "R", "H"));
-    PrintZahlungsvereinbarungen(pp, opt, w, 0, 1700, 100, 0);
-    pp.EndDoc();
-    EXPECT_EQ(pp.Document().pages.at(0).textLines().value(1),
-              QStringLiteral("10 Tage ohne Abzug (CHF 50,00) 100,00"));
+// The second currency's amount is the recap's amount to pay in it, less the
+// tier's discount: never the printed amount converted a second time.
+TEST_F(Zahlungsvereinbarungen, WithBothCurrenciesTheRecapsSecondAmountStandsInBrackets) {
+    const struct {
+        const char* name;
+        std::array<double, 4> stufen;
+        QStringList zeilen;
+    } faelle[] = {
+        {"tiers",
+         {10, 2, 30, 0},
+         {"10 Tage 2,00 % Skonto (CHF 46,17) 98,00", "30 Tage ohne Abzug (CHF 47,11) 100,00"}},
+        {"no tiers", {0, 0, 0, 0}, {"Zahlbar ohne Abzug (CHF 47,11) 100,00"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QList<QVariant> opt(31);
+        opt[3] = 1;
+        for (int i = 0; i < 4; ++i) opt[18 + i] = f.stufen[std::size_t(i)];
+        DokumentWaehrung w;
+        w.WaehrungsModus = 2;
+        w.Waehrung2 = QStringLiteral("CHF");
+        w.Kurs = 0.5;
+        zk::print::PrintEngine pp;
+        ASSERT_TRUE(pp.StartDoc(3, 1, "R", "H"));
+        PrintZahlungsvereinbarungen(pp, opt, w, 0, 1700, {100, 47.11, 0, {}}, 0);
+        pp.EndDoc();
+        EXPECT_EQ(pp.Document().pages.at(0).textLines().mid(1), f.zeilen);
+    }
+}
+
+// Without tiers the due day is the overdue day the header holds already;
+// an amount of 0 states no terms; a retention's text follows the terms.
+TEST_F(Zahlungsvereinbarungen, WithoutTiersTheDueDayIsTheOneSetAndARetentionFollows) {
+    const qint32 tag = BIBModul01::DateToNum(QStringLiteral("01.03.2024"));
+    const struct {
+        const char* name;
+        ZahlungsAngaben angaben;
+        QStringList zeilen;
+    } faelle[] = {
+        {"an overdue day set",
+         {100, 0, tag + 40, {}},
+         {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 10.04.2024 100,00"}},
+        {"nothing to pay", {0, 0, 0, {}}, {}},
+        {"a retention",
+         {95, 0, 0, QStringLiteral("Haftrücklass 5,00 %: 5,00 EUR einbehalten, Forderungsbetrag 95,00 EUR")},
+         {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 18.03.2024 95,00",
+          "Haftrücklass 5,00 %: 5,00 EUR einbehalten, Forderungsbetrag 95,00 EUR"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QList<QVariant> opt(31);
+        opt[3] = 1;
+        zk::print::PrintEngine pp;
+        ASSERT_TRUE(pp.StartDoc(3, 1, "R", "H"));
+        EXPECT_EQ(PrintZahlungsvereinbarungen(pp, opt, {}, 0, 1700, f.angaben, tag), tag + 17);
+        pp.EndDoc();
+        EXPECT_EQ(pp.Document().pages.at(0).textLines(), f.zeilen);
+    }
 }
 
 }  // namespace ZahlungsvereinbarungenTestDetail

@@ -59,9 +59,9 @@ TEST_F(Zusammenstellung, EveryLineOfAQuoteFromItsOptions) {
         EXPECT_DOUBLE_EQ(stand.zusammenstellung[std::size_t(n)].betrag, erwartet[n]);
     }
     EXPECT_EQ(stand.zusammenstellung[2].text, QStringLiteral("Nachlass"));
-    EXPECT_EQ(stand.zusammenstellung[3].text, QStringLiteral("Zuschlag pauschal"));
+    EXPECT_EQ(stand.zusammenstellung[3].text, QStringLiteral("Pauschalzuschlag"));
     EXPECT_EQ(drucken('A'),
-              (QStringList{"LEISTUNGSSUMME 1.000,00", "Nachlass -5,00 % -50,00", "Zuschlag pauschal 20,00",
+              (QStringList{"LEISTUNGSSUMME 1.000,00", "Nachlass -5,00 % -50,00", "Pauschalzuschlag 20,00",
                            "Regie 2,00 % 20,00", "Transport 30,00", "NETTOSUMME 1.020,00",
                            "zzgl. USt 20,00 % 204,00", "Gebühr 10,00", "ANGEBOTSPREIS 1.234,00"}));
 }
@@ -96,6 +96,8 @@ TEST_F(Zusammenstellung, AnInvoiceSpreadsItsSurchargesOntoTheVatGroups) {
     opt[8] = 50.0;
     opt[25] = QStringLiteral("geleistete Zahlungen");
     opt[26] = 100.0;
+    opt[27] = 16.67;  // printed under the deduction, added to nothing
+    stand.waehrung1 = QStringLiteral("EUR");
     opt[29] = QStringLiteral("Skonto");
     opt[30] = -2.0;
     opt[15] = 5.0;
@@ -114,11 +116,12 @@ TEST_F(Zusammenstellung, AnInvoiceSpreadsItsSurchargesOntoTheVatGroups) {
     EXPECT_DOUBLE_EQ(z[12].betrag, 1214.28);
     EXPECT_EQ(z[13].text, QStringLiteral("RECHNUNGSSUMME"));
     EXPECT_EQ(drucken('R'),
-              (QStringList{"LEISTUNGSSUMME 1.000,00", "Zuschlag 10,00 % 100,00", "Zuschlag pauschal 50,00",
+              (QStringList{"LEISTUNGSSUMME 1.000,00", "Zuschlag 10,00 % 100,00", "Pauschalzuschlag 50,00",
                            "RECHNUNGSSUMME 1.150,00", "0 Standard 20,00 % 710,00 142,00 852,00",
                            "1 Ermäßigt 10,00 % 440,00 44,00 484,00", "zzgl. USt 186,00",
-                           "BRUTTOSUMME 1.336,00", "Skonto -2,00 % -26,72", "Zuschlag pauschal 5,00",
-                           "abzüglich geleistete Zahlungen -100,00", "Forderungsbetrag 1.214,28"}));
+                           "BRUTTOSUMME 1.336,00", "Skonto -2,00 % -26,72", "Pauschalzuschlag 5,00",
+                           "abzüglich geleistete Zahlungen -100,00", "davon USt 16,67 EUR",
+                           "Forderungsbetrag 1.214,28"}));
 }
 
 // A residue of positions that cancel out makes no group: the invoice has

@@ -216,13 +216,14 @@ TEST_F(DruckDialog, CurrencyTabFollowsTheConversionRate) {
     EXPECT_EQ(optionen(A::Anbot, "0002")[5].toInt(), 2);
 }
 
-// A surcharge after VAT cannot go into an e-invoice: refused, saved, the dialog stays.
+// A surcharge after VAT cannot go into an e-invoice: refused with where to
+// enter it instead, saved, the dialog stays.
 TEST_F(DruckDialog, EInvoiceWithASurchargeAfterVatIsRefused) {
     anlegen(A::Rechnung);
     auto w = oeffnen(A::Rechnung);
     w->show();
     w->Im[8]->setText(QStringLiteral("10,00"));
-    ui().expectMessage(QStringLiteral("nicht möglich"));
+    ui().expectMessage(QStringLiteral("unter „Pauschal“ vor der Umsatzsteuer"));
     w->Cmd_Click(3);
     EXPECT_TRUE(w->isVisible());
     EXPECT_DOUBLE_EQ(optionen(A::Rechnung, "0001")[15].toDouble(), 10.0);

@@ -1,6 +1,7 @@
 // Reading an e-invoice XML back the way a receiver would, and the rules of
 // EN 16931 between its amounts (BR-CO-10 to -17 and the per-category
-// taxable-amount rules such as BR-S-08), checked in cents.
+// taxable-amount rules such as BR-S-08), checked in cents, with the rule
+// that an amount due states its due date or terms (BR-CO-25).
 #pragma once
 
 #include <QByteArray>
@@ -136,6 +137,11 @@ inline void SummenregelnPruefen(const QByteArray& xml) {
         g.summe("ram:DuePayableAmount"),
         g.summe("ram:GrandTotalAmount") - g.summe("ram:TotalPrepaidAmount") + g.summe("ram:RoundingAmount"))
         << "BR-CO-16";
+    const pugi::xml_node bedingungen = g.abrechnung.child("ram:SpecifiedTradePaymentTerms");
+    if (g.summe("ram:DuePayableAmount") > 0)
+        EXPECT_TRUE(*bedingungen.child("ram:DueDateDateTime").child_value("udt:DateTimeString") ||
+                    *bedingungen.child_value("ram:Description"))
+            << "BR-CO-25: an amount due needs a due date (BT-9) or payment terms (BT-20)";
 }
 
 }  // namespace CiiPruefung

@@ -46,7 +46,8 @@ QString Schema(QString& warum) {
 using ERechnungEingabeTest::Zeile;
 
 // An invoice with a surcharge, a 0 % group of reverse charge, a credit line,
-// payment terms, a deduction, line discounts, a base quantity and texts to escape.
+// payment terms, two deductions with the VAT they hold, a retention, an
+// invoicing period, line discounts, a base quantity and texts to escape.
 zk::einvoice::ERechnungEingabe Eingabe() {
     zk::einvoice::ERechnungEingabe e = ERechnungEingabeTest::Grund();
     e.kopf.Nr = QStringLiteral("2023/001");
@@ -60,6 +61,12 @@ zk::einvoice::ERechnungEingabe Eingabe() {
     e.druckOpt[19] = 3.0;
     e.druckOpt[20] = 30;
     e.druckOpt[26] = 50.0;
+    e.druckOpt[27] = 8.33;
+    e.druckOpt[14] = QStringLiteral("Teilrechnung 2");
+    e.druckOpt[15] = -20.0;
+    e.druckOpt[29] = QStringLiteral("Haftrücklass");
+    e.druckOpt[30] = -3.0;
+    e.leistungszeitraum = QStringLiteral("01.03.2025 - 31.03.2025");
     e.positionen = {Zeile("Ziegel", 100, 1.25, 20), Zeile("Estrich", 12.5, 30, 0, "m²"),
                     Zeile("Rückgabe", 1, -5, 20, "psch")};
     // A discount in the price (gross and net price), one as a line allowance,
@@ -95,6 +102,9 @@ TEST(CiiSchema, TheXmlIsValidAgainstTheEn16931ProfileSchema) {
              e.kopf.Tit = QStringLiteral("GUTSCHRIFT");
              e.verkaeufer.iban.clear();
              e.druckOpt[7] = 0.0;
+             for (int i : {14, 18, 20, 26, 27, 29}) e.druckOpt[i] = QVariant();
+             for (int i : {15, 30}) e.druckOpt[i] = 0.0;
+             e.leistungszeitraum = QStringLiteral("März 2025");
              e.positionen.resize(1);
              e.ust = {{20, 125, 25, 150}};
          }},

@@ -227,6 +227,8 @@ TEST(ERechnungAufbau, PaymentTermsOfTheTiersWithDays) {
         qint32 pDat;
         const char* text;
         QDate faellig;
+        const char* titel = "Rechnung";
+        double bezahlt = 0;  // option 26
     } const faelle[] = {
         {"discount then net",
          {{14, 3}, {30, 0}, {60, 0}},
@@ -239,10 +241,19 @@ TEST(ERechnungAufbau, PaymentTermsOfTheTiersWithDays) {
          "10 Tage 2,00 % Skonto",
          QDate(2023, 11, 1)},
         {"no tiers: the overdue day", {}, 16017, "Zahlbar ohne Abzug", QDate(2023, 11, 8)},
+        {"a credit note without tiers: the same",
+         {},
+         16017,
+         "Zahlbar ohne Abzug",
+         QDate(2023, 11, 8),
+         "GUTSCHRIFT"},
+        {"nothing left to pay: no terms", {}, 16017, "", QDate(), "Rechnung", 276.0},
     };
     for (const Termin& t : faelle) {
         ERechnungEingabe e = Grund();
         e.kopf.PDat = t.pDat;
+        e.kopf.Tit = QString::fromUtf8(t.titel);
+        e.druckOpt[26] = t.bezahlt;
         for (std::size_t i = 0; i < t.stufen.size(); ++i) {
             e.druckOpt[18 + 2 * int(i)] = t.stufen[i].first;
             e.druckOpt[19 + 2 * int(i)] = t.stufen[i].second;
@@ -276,18 +287,18 @@ TEST(ERechnungAufbau, InvoicesThatGetNoEInvoiceSayWhy) {
         {"no lines", [](ERechnungEingabe& e) { e.positionen.clear(); }, 96519},
         {"second currency without its code", [](ERechnungEingabe& e) { e.druckOpt[5] = 1; }, 96520},
         {"buyer without a name", [](ERechnungEingabe& e) { e.kopf.RAdr1 = QStringLiteral("   "); }, 96517},
-        {"a retention after the VAT",
+        {"a percent surcharge after the VAT",
          [](ERechnungEingabe& e) {
-             e.druckOpt[29] = QStringLiteral("Haftrücklass");
-             e.druckOpt[30] = -5.0;
+             e.druckOpt[29] = QStringLiteral("Zuschlag");
+             e.druckOpt[30] = 5.0;
          },
          96529},
-        {"an amount after the VAT",
+        {"an amount charged after the VAT",
          [](ERechnungEingabe& e) {
              e.druckOpt[14] = QStringLiteral("Bauwesenversicherung");
-             e.druckOpt[15] = -12.5;
+             e.druckOpt[15] = 12.5;
          },
-         96529},
+         96536},
     };
     for (const auto& f : faelle) {
         ERechnungEingabe e = Grund();

@@ -142,7 +142,7 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
         QString bilanz;  // the summary's counts
     };
     const QString belassen =
-        QStringLiteral("\r\n1 vorhandener Datensatz blieb nach den Optionen unverändert.");
+        QStringLiteral("\n1 vorhandener Datensatz blieb nach den Optionen unverändert.");
     const Fall faelle[] = {
         {false, false, QStringLiteral("Geändert"), QString(),
          QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen.")},
