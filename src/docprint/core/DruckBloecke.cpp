@@ -20,11 +20,12 @@ void HalbeZeileVor(zk::print::PrintEngine& pp, qint16 flag) {
 
 void ApplyPosRabatt(qint16 pa, double rab, double& lo, double& so, double& ep) {
     if (std::fabs(rab) <= 0.0001) return;
-    if (pa > 0) {
-        lo = BIBModul01::RundenNachText(lo - lo * rab / 100.0, {});
-        so = BIBModul01::RundenNachText(so - so * rab / 100.0, {});
-    }
     ep = modZk4_01::NettoEinheitspreis(ep, rab);
+    if (pa > 0) {
+        const modZk4_01::PreisAnteile a = modZk4_01::AnteileZumPreis(lo, so, ep);
+        lo = a.lohn;
+        so = a.sonst;
+    }
 }
 
 void VerteileAufUstGruppen(UstGruppenTabelle& gruppen, double betrag) {

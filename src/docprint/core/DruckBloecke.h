@@ -47,8 +47,9 @@ void HalbeZeileVor(zk::print::PrintEngine& pp, qint16 flag);
 
 // Shows a position's discount of `rab` percent folded into its prices (print
 // option 16 off): the price becomes the position's price after the discount
-// (NettoEinheitspreis), and with `pa` above 0 the wage and other shares each
-// lose `rab` percent (rounded to the default decimals). Only what is shown
+// (NettoEinheitspreis), and with `pa` above 0 the wage and other shares
+// share that price as they shared the old one (AnteileZumPreis), so the
+// printed wage and other parts add up to the printed price. Only what is shown
 // changes: the amount stays the position's own, computed with its discount.
 // Nothing changes for a discount of 0.0001 % or less.
 void ApplyPosRabatt(qint16 pa, double rab, double& lo, double& so, double& ep);

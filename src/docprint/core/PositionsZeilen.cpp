@@ -252,8 +252,12 @@ void Rabatt(Kontext& k, const GLTyp::PosSatz& p, double x, double prozentX) {
     k.pp.PrintText(prozentX, QStringLiteral("%"), 1, false);
 }
 
-// Wage and other parts, each on a line of its own, then the price line.
+// Wage and other parts, each on a line of its own, then the price line. The
+// parts shown share the price shown as the position's parts share theirs, so
+// they add up to it even where a stored price holds a discount its parts do not.
 void LohnSonstiges(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b) {
+    const modZk4_01::PreisAnteile anteile = modZk4_01::AnteileZumPreis(p.Lo, p.So, p.EP);
+    const modZk4_01::PreisAnteile anteileFW = modZk4_01::AnteileZumPreis(b.loFW, b.soFW, b.epFW);
     const DokumentStand& d = k.d;
     const bool beide = d.waehrung.WaehrungsModus == 2;
     const QString& preisFormat = zk::currentProject().gFmtBetragLeer;
@@ -268,7 +272,7 @@ void LohnSonstiges(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b) {
     const struct {
         const char* text;
         double wert, fw;
-    } teile[] = {{"Lohn", p.Lo, b.loFW}, {"Sonstiges", p.So, b.soFW}};
+    } teile[] = {{"Lohn", anteile.lohn, anteileFW.lohn}, {"Sonstiges", anteile.sonst, anteileFW.sonst}};
     for (const auto& t : teile) {
         k.pp.PrintText(c2 - 400, QString::fromUtf8(t.text), 1, false);
         k.pp.PrintText(c2, Betrag(k.druck, t.wert, 24, preisFormat), 2, false);

@@ -12,6 +12,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/NumberFormats.h"
 #include "base/core/Rounding.h"
 #include "docprint/core/DokumentBetrag.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
@@ -43,6 +44,9 @@ std::vector<GLTyp::PosSatz> Positionen() {
 }
 
 QString Text(double betrag) { return InputMaskRules::FormatZahl(betrag, QStringLiteral("#,0.00")); }
+
+// A printed number ("1.234,567") as a value.
+double Zahl(QString text) { return text.remove(u'.').replace(u',', u'.').toDouble(); }
 
 struct Fall {
     qint16 art;
@@ -94,6 +98,7 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
     const Fall f = GetParam();
     zk::currentProject().gRabBerArt = f.modus;
     zk::currentProject().gProjNk = f.nk;
+    BIBModul01::G_InitZahlenFormate();  // the project's price format, as opening it sets
     TestBeleg b{QStringLiteral("D1"), Positionen(), {{16, f.rabatteZeigen ? -1 : 0}}};
     b.pa = f.pa;
     const QStringList zeilen = zk::test::BelegeDrucken(projekt, f.art, {b}, liste, druck);
@@ -111,12 +116,27 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
     const QStringList spalte = betragsSpalte();
     ASSERT_GE(spalte.size(), erwartet.size()) << zeilen.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(spalte.mid(0, int(erwartet.size())), erwartet);
+    if (f.pa > 0) {
+        // Every printed wage and other part add up to the printed price beside them.
+        int geteilt = 0;
+        for (int i = 0; i + 2 < zeilen.size(); ++i) {
+            if (!zeilen.at(i).startsWith(QStringLiteral("Lohn "))) continue;
+            ++geteilt;
+            const QString preis = zeilen.at(i + 2).section(QStringLiteral("Preis "), 1).section(u' ', 0, 0);
+            EXPECT_NEAR(Zahl(zeilen.at(i).section(u' ', 1, 1)) + Zahl(zeilen.at(i + 1).section(u' ', 1, 1)),
+                        Zahl(preis), 1e-9)
+                << zeilen.mid(i, 3).join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(geteilt, 3) << zeilen.join(QStringLiteral(" | ")).toStdString();
+    }
     if (f.pa > 0 && !f.rabatteZeigen) {
-        // The tiles: the shares each lose the row's discount, the price is the
-        // position's price after it.
-        EXPECT_TRUE(zeilen.contains(QStringLiteral("Lohn 29,25")))
+        // The tiles: the price after the row's discount, shared out over the
+        // parts as the price before it (32,50 + 28,90) shares it.
+        const bool drei = f.nk == 3;
+        EXPECT_TRUE(zeilen.contains(drei ? QStringLiteral("Lohn 27,787") : QStringLiteral("Lohn 27,79")))
             << zeilen.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(zeilen.contains(QStringLiteral("Sonstiges 26,01")));
+        EXPECT_TRUE(
+            zeilen.contains(drei ? QStringLiteral("Sonstiges 24,710") : QStringLiteral("Sonstiges 24,71")));
     }
 
     netto = BIBModul01::RundenKaufm(netto, 2);
