@@ -1,5 +1,7 @@
 #include "docprint/core/Zk4DruckenCls.h"
 
+#include "docprint/core/LeereAngaben.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -317,7 +319,8 @@ void Zk4DruckenCls::PP_NewPage(int) {
 void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool erste) {
     const BriefkopfLage lage = BriefkopfLageVon(DruckVorschau);
     const auto fuellen = [this](const QByteArray& quelle) {
-        return zk::rtf::FillPlaceholders(quelle, BriefkopfWerte());
+        const PlatzhalterWerte werte = BriefkopfWerte();
+        return zk::rtf::FillPlaceholders(LeereAngabenWeglassen(quelle, werte), werte);
     };
     druckTemp_.Laden(kopf, fuellen);
     if (erste) FirstHeaderHeight = druckTemp_.TextRTFH(lage.rechts - lage.links);
