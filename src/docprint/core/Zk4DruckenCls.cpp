@@ -1,7 +1,5 @@
 #include "docprint/core/Zk4DruckenCls.h"
 
-#include "docprint/core/LeereAngaben.h"
-
 #include <algorithm>
 
 #include <QDir>
@@ -13,6 +11,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/diag/ErrorReport.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -20,6 +19,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/AnbotsKoerper.h"
 #include "docprint/core/Briefkopf.h"
+#include "docprint/core/LeereAngaben.h"
 #include "docprint/core/LieferscheinKoerper.h"
 #include "docprint/core/PPLegendenCls.h"
 #include "docprint/core/RechnungsKoerper.h"
@@ -320,6 +320,7 @@ void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool ers
     const BriefkopfLage lage = BriefkopfLageVon(DruckVorschau);
     const auto fuellen = [this](const QByteArray& quelle) {
         const PlatzhalterWerte werte = BriefkopfWerte();
+        if (quelle.contains("<FNAME1>")) AbsenderHinweis(werte);
         return zk::rtf::FillPlaceholders(LeereAngabenWeglassen(quelle, werte), werte);
     };
     druckTemp_.Laden(kopf, fuellen);
@@ -330,6 +331,19 @@ void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool ers
     pp_->PrinterMargins(nullptr, nullptr, nullptr, &unten);
     druckTemp_.Zeichnen(*pp_, lage.links, lage.rechts, FussOben(DruckVorschau, pp_->FooterHeight(), unten),
                         FussUnten());
+}
+
+// The first letterhead of the session that names the sender while no own
+// address is chosen says where it is chosen.
+void Zk4DruckenCls::AbsenderHinweis(const PlatzhalterWerte& werte) {
+    if (zk::printSettings().gAbsenderHinweis) return;
+    for (const auto& [platzhalter, wert] : werte)
+        if (platzhalter == QStringLiteral("<FNAME1>") && wert.trimmed().isEmpty()) {
+            zk::printSettings().gAbsenderHinweis = true;
+            zk::MsgBox(zk::Txt(90508), zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly,
+                       QStringLiteral("Briefkopf"));
+            return;
+        }
 }
 
 void Zk4DruckenCls::SeitenGesamtEinsetzen() {

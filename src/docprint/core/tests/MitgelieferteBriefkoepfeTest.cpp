@@ -269,4 +269,28 @@ TEST_F(MitgelieferteBriefkoepfe, TheCustomerNumberPrintsAndEmptyLabelsAreLeftOut
     pruefen("dunning letter");
 }
 
+// Without an own address chosen the first letter of the session says where
+// it is chosen, and prints no stray "Tel." or dots; later letters print quietly.
+TEST_F(MitgelieferteBriefkoepfe, TheFirstLetterWithoutASenderSaysWhereItIsChosen) {
+    {
+        ADRV3Cls a;
+        ASSERT_TRUE(a.OpenADR(100));
+        a.EigenerMatch(QString());
+        a.CloseADR();
+    }
+    ui().expectMessage(QStringLiteral("\"7 - Online Dienste\", \"E-Rechnung\", \"Eigener Matchcode\""));
+    zk::test::TestBeleg b{QStringLiteral("0001")};
+    zk::test::BelegeDrucken(projekt, A::Rechnung, {b}, liste, druck);
+    ASSERT_GE(dokument().pages.size(), 1u);
+    const QStringList t = seite(0);
+    for (const QString& z : t) {
+        EXPECT_FALSE(LeereAngabe(z)) << z.toStdString();
+        EXPECT_FALSE(z.startsWith(QStringLiteral("Tel."))) << z.toStdString();
+    }
+    zk::grid::GridModel l;
+    zk::docprint::Zk4DruckenCls zweiter;
+    zk::test::BelegeDrucken(projekt, A::Anbot, {b}, l, zweiter);
+    EXPECT_EQ(ui().shownMessages().size(), 1u);
+}
+
 }  // namespace MitgelieferteBriefkoepfeTestDetail
