@@ -1,5 +1,6 @@
 #include "docprint/core/PositionsZeilen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/CurrentProject.h"
@@ -13,7 +14,7 @@
 namespace zk::docprint {
 
 const ZeilenRegeln kAnbotsZeilen{false, true, 1, true, true, false, true, true, false};
-const ZeilenRegeln kBestellZeilen{true, false, 2, false, false, true, false, false, false};
+const ZeilenRegeln kBestellZeilen{true, false, 2, false, false, true, false, false, false, true};
 const ZeilenRegeln kRechnungsZeilen{true, false, 2, false, false, false, false, false, true};
 
 }  // namespace zk::docprint
@@ -273,16 +274,25 @@ void LohnSonstiges(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b) {
         const char* text;
         double wert, fw;
     } teile[] = {{"Lohn", anteile.lohn, anteileFW.lohn}, {"Sonstiges", anteile.sonst, anteileFW.sonst}};
+    bool geteilt = false;
     for (const auto& t : teile) {
+        if (k.regeln.leereAnteileAuslassen && std::fabs(t.wert) < kGruppeNull) continue;
+        geteilt = true;
         k.pp.PrintText(c2 - 400, QString::fromUtf8(t.text), 1, false);
         k.pp.PrintText(c2, Betrag(k.druck, t.wert, 24, preisFormat), 2, false);
         PreisSpalte(k.druck, c2 + 200, t.fw);
         zk::docprint::HalbeZeileVor(k.pp, preise);
     }
-    k.pp.DrawHLine(2, 0, c2 - 400, beide ? c2 + 200 : c2, 4);
-    zk::docprint::HalbeZeileVor(k.pp, preise);
-    k.pp.PrintText(c1 + 350, InputMaskRules::FormatZahl(p.Mg, kFormat), 2, false);
-    k.pp.PrintText(c1 + 360, p.EH, 1, false);
+    if (geteilt) {
+        k.pp.DrawHLine(2, 0, c2 - 400, beide ? c2 + 200 : c2, 4);
+        zk::docprint::HalbeZeileVor(k.pp, preise);
+    }
+    // Quantity and unit move left where a long unit would run into "Preis".
+    const QString einheit = zk::QPRTrim(p.EH);
+    const double mengeX =
+        std::min(c1 + 350, c2 - 400 - 10 - k.pp.TextWidth(einheit) - k.pp.TextWidth(QStringLiteral(" ")));
+    k.pp.PrintText(mengeX, InputMaskRules::FormatZahl(p.Mg, kFormat), 2, false);
+    k.pp.PrintText(mengeX + 10, einheit, 1, false);
     k.pp.PrintText(c2 - 400, QStringLiteral("Preis"), 1, false);
     k.pp.PrintText(c2, Betrag(k.druck, p.EP, 24, preisFormat), 2, false);
     const double y = k.pp.GetY(4);
