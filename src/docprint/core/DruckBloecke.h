@@ -20,6 +20,12 @@ namespace zk::docprint {
 
 inline const QString kBetragFormat = QStringLiteral("#,0.00;;\\ \\");
 
+// The format of the amounts and quantities a document prints in the project
+// currency: the project's decimals (at least two), zero blank. Amounts are
+// computed to these decimals, so each printed line is its printed quantity
+// times its printed price and the printed lines add up to the printed sums.
+QString ProjektFormat();
+
 // One VAT group of the invoice being printed: group 0 is "Standard" with
 // the header's VAT rate.
 struct UstGruppe {

@@ -6,6 +6,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
+#include "docprint/core/DruckBloecke.h"
 #include "docprint/core/Zk4DruckenCls.h"
 #include "documents/core/PositionBetrag.h"
 #include "printengine/core/PrintEngine.h"
@@ -126,7 +127,7 @@ void Zwischensumme(Kontext& k) {
     k.pp.MoveDown(3);
     zk::docprint::HalbeZeileVor(k.pp, qint16(k.druck.DruckOpt.value(3).toInt()));
     k.pp.PrintText(k.s1, QStringLiteral("ZWISCHENSUMME"), 1, false);
-    k.pp.PrintText(k.s4, Betrag(k.druck, k.d.summen.zwischen), 2, false);
+    k.pp.PrintText(k.s4, Betrag(k.druck, k.d.summen.zwischen, 24, zk::docprint::ProjektFormat()), 2, false);
     // The end sums in the second currency on a document in the project
     // currency: the bracket shows the subtotal converted.
     zk::docprint::DokumentWaehrung w = k.d.waehrung;
@@ -217,7 +218,7 @@ Betraege Vorbereiten(Kontext& k, GLTyp::PosSatz& p) {
     if (k.regeln.wahlpositionen && p.Wp == QStringLiteral("W")) {
         b.text = QStringLiteral("(Wahlpos.)");
     } else {
-        b.text = Betrag(k.druck, b.betrag);
+        b.text = Betrag(k.druck, b.betrag, 24, zk::docprint::ProjektFormat());
         if (!wahlGruppe) {
             d.summen.gesamt += b.betrag;
             d.summen.gesamtHW += b.hw;
@@ -291,7 +292,7 @@ void LohnSonstiges(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b) {
     const QString einheit = zk::QPRTrim(p.EH);
     const double mengeX =
         std::min(c1 + 350, c2 - 400 - 10 - k.pp.TextWidth(einheit) - k.pp.TextWidth(QStringLiteral(" ")));
-    k.pp.PrintText(mengeX, InputMaskRules::FormatZahl(p.Mg, kFormat), 2, false);
+    k.pp.PrintText(mengeX, InputMaskRules::FormatZahl(p.Mg, zk::docprint::ProjektFormat()), 2, false);
     k.pp.PrintText(mengeX + 10, einheit, 1, false);
     k.pp.PrintText(c2 - 400, QStringLiteral("Preis"), 1, false);
     k.pp.PrintText(c2, Betrag(k.druck, p.EP, 24, preisFormat), 2, false);
@@ -328,7 +329,7 @@ void NurEinheitspreis(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b, do
         Berechnung(k, 2, Flag(k.druck, 24), p.PtrEp, 0);
     }
     if (k.regeln.platzVorMenge) k.pp.NeedSpace(std::round(hoehe / 2));
-    k.pp.PrintText(k.s2, InputMaskRules::FormatZahl(p.Mg, kFormat), 2, false);
+    k.pp.PrintText(k.s2, InputMaskRules::FormatZahl(p.Mg, zk::docprint::ProjektFormat()), 2, false);
     k.pp.PrintText(k.s2 + 10, p.EH, 1, false);
     k.pp.PrintText(k.s3, Betrag(k.druck, p.EP, 24, zk::currentProject().gFmtBetragLeer), 2, false);
     const bool rabatt = std::fabs(p.Rab) > kRabattNull;
@@ -423,7 +424,7 @@ void PrintWahlposPreis(Zk4DruckenCls& druck, bool& offen, double& summe, double&
         pp.MoveDown(3);
         HalbeZeileVor(pp, preise);
         pp.PrintText(x1, titel, 1, false);
-        const QString text = D::Betrag(druck, summe);
+        const QString text = D::Betrag(druck, summe, 24, ProjektFormat());
         if (wp == QStringLiteral("W"))
             pp.PrintText(x4 - 1, QStringLiteral("(") + text + QStringLiteral(")"), 2, false);
         else

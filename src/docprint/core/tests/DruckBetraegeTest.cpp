@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/CurrentProject.h"
@@ -43,7 +44,11 @@ std::vector<GLTyp::PosSatz> Positionen() {
             Pos("SG", "", "")};
 }
 
-QString Text(double betrag) { return InputMaskRules::FormatZahl(betrag, QStringLiteral("#,0.00")); }
+// An amount as printed: with the project's decimals.
+QString Text(double betrag) {
+    const int nk = zk::currentProject().gProjNk;
+    return InputMaskRules::FormatZahl(betrag, QStringLiteral("#,0.") + QString(std::max(nk, 2), u'0'));
+}
 
 // A printed number ("1.234,567") as a value.
 double Zahl(QString text) { return text.remove(u'.').replace(u',', u'.').toDouble(); }
@@ -78,6 +83,9 @@ protected:
                     std::fabs(item.box.right() - rechts) < 1.0)
                     texte << item.text.trimmed();
         return texte;
+    }
+    static QString Zeile(const QStringList& zeilen, const char* anfang) {
+        return Zeile(zeilen, QString::fromUtf8(anfang));
     }
     static QString Zeile(const QStringList& zeilen, const QString& anfang) {
         for (const QString& z : zeilen)
@@ -139,7 +147,7 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
             zeilen.contains(drei ? QStringLiteral("Sonstiges 24,710") : QStringLiteral("Sonstiges 24,71")));
     }
 
-    netto = BIBModul01::RundenKaufm(netto, 2);
+    netto = BIBModul01::RundenKaufm(netto, f.nk);
     const double ust = BIBModul01::RundenKaufm(netto * 0.2, 2);
     EXPECT_EQ(LetzteZahl(Zeile(zeilen, QStringLiteral("LEISTUNGSSUMME"))), Text(netto).toStdString());
     const QString brutto =
@@ -149,7 +157,8 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
     EXPECT_NEAR(modZk4_01::DokumentKopf(info, zk::test::KopfLesen(projekt, f.art, QStringLiteral("D1")))
                     .f64(modZk4_01::KopfRolle::Betrag),
                 netto + ust, 0.005);
-    EXPECT_EQ(liste.text(8, 1).toStdString(), Text(netto + ust).toStdString());
+    // The list shows the total in the currency's cents.
+    EXPECT_EQ(liste.text(8, 1), InputMaskRules::FormatZahl(netto + ust, QStringLiteral("#,0.00")));
     // The document lists' total of a document not printed yet is this one.
     const auto betrag = zk::docprint::DokumentBetrag(
         projekt, f.art, zk::test::KopfLesen(projekt, f.art, QStringLiteral("D1")));
@@ -213,6 +222,50 @@ TEST_F(DruckBetraege, TheTotalWithoutPrintingIsThePrintedOne) {
         EXPECT_GT(std::fabs(gedruckt.f64(modZk4_01::KopfRolle::Betrag)), 1);
         EXPECT_DOUBLE_EQ(*betrag, gedruckt.f64(modZk4_01::KopfRolle::Betrag));
     }
+}
+
+// A project of three decimals: every printed position line is its printed
+// quantity times its printed price, the printed lines add up to the printed
+// net sum, and net and VAT to the printed gross, as printed.
+TEST_F(DruckBetraege, AThreeDecimalProjectsPrintoutAddsUpAsPrinted) {
+    zk::currentProject().gProjNk = 3;
+    BIBModul01::G_InitZahlenFormate();
+    for (const qint16 art : {qint16(A::Anbot), qint16(A::Rechnung)})
+        for (const qint16 modus : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << art << " mode " << modus);
+            zk::currentProject().gRabBerArt = modus;
+            TestBeleg b{QStringLiteral("N%1%2").arg(art).arg(modus),
+                        {Pos("", "F1", "Fliesen", 12.375, 14.125), Pos("", "F2", "Sockel", 10.005, 3.333),
+                         Pos("", "F3", "Kleber", 7.5, 20.119), Pos("SG", "", "")},
+                        {}};
+            zk::grid::GridModel l;
+            zk::docprint::Zk4DruckenCls d;
+            const QStringList zeilen = zk::test::BelegeDrucken(projekt, art, {b}, l, d);
+            static const QRegularExpression position(
+                QStringLiteral(" ([0-9.]+,[0-9]+) Stk ([0-9.]+,[0-9]+) ([0-9.]+,[0-9]+)$"));
+            double summe = 0;
+            int positionen = 0;
+            for (const QString& z : zeilen) {
+                const QRegularExpressionMatch m = position.match(z);
+                if (!m.hasMatch()) continue;
+                ++positionen;
+                const double betrag = Zahl(m.captured(3));
+                EXPECT_NEAR(BIBModul01::RundenKaufm(Zahl(m.captured(1)) * Zahl(m.captured(2)), 3), betrag,
+                            1e-9)
+                    << z.toStdString();
+                summe += betrag;
+            }
+            EXPECT_EQ(positionen, 3) << zeilen.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(zeilen.contains(QStringLiteral("Fliesen 12,375 Stk 14,125 174,797")))
+                << zeilen.join(QStringLiteral(" | ")).toStdString();
+            const double netto = Zahl(QString::fromStdString(LetzteZahl(Zeile(zeilen, "LEISTUNGSSUMME"))));
+            EXPECT_NEAR(netto, summe, 1e-9);
+            const double ust = Zahl(QString::fromStdString(LetzteZahl(Zeile(zeilen, "zzgl. USt"))));
+            const QString brutto =
+                art == A::Anbot ? QStringLiteral("ANGEBOTSPREIS") : QStringLiteral("BRUTTOSUMME");
+            EXPECT_NEAR(Zahl(QString::fromStdString(LetzteZahl(Zeile(zeilen, brutto)))), netto + ust, 1e-9)
+                << zeilen.join(QStringLiteral(" | ")).toStdString();
+        }
 }
 
 std::vector<Fall> Faelle() {
