@@ -45,6 +45,7 @@ struct PrintSettings {
     qint32 gPVSpaltenStartX = 0;
     qint16 gPVSpaltenBreite = 0;
     qint16 gWartungsDruck = 0;  // -1 while the maintenance invoices' print command runs the invoice printout
+    bool gAbsenderHinweis = false;  // a letterhead without the firm's own address said where it is chosen
 
     static PrintSettings& current() { return ProcessWide<PrintSettings>::get(); }
 };

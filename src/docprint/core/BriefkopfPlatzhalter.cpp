@@ -80,6 +80,9 @@ constexpr Zeile kAuftrag[] = {
     {"<NR>", "Nr", F::Trim},
     {"<BAUVORHABEN>", "BauVorh", F::Bau},
     {"<BETREFF>", nullptr, F::Leer},
+    // The customer as in the quote the order confirms.
+    {"<KDNR>", "KdNr", F::Trim},
+    {"<KDNRA>", "KdNr", F::KdNrA},
 };
 
 constexpr Zeile kRechnung[] = {

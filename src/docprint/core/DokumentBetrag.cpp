@@ -29,6 +29,7 @@ char Buchstabe(qint16 art) {
         case A::Anbot: return 'A';
         case A::Auftrag: return 'G';
         case A::Rechnung: return 'R';
+        case A::Bestellung: return 'B';
         default: return 0;
     }
 }
@@ -61,7 +62,7 @@ std::optional<double> DokumentBetrag(qint16 art, const modZk4_01::DokumentKopf& 
     // The printout's sums in the project currency: the amounts before any
     // conversion, the recap of the project currency.
     const bool rechnung = art == D::A::Rechnung;
-    const bool wahl = !rechnung;  // quotes and orders know alternatives
+    const bool wahl = art == D::A::Anbot || art == D::A::Auftrag;  // quotes and orders know alternatives
     DokumentStand d;
     d.mwst = kopf.f64(modZk4_01::KopfRolle::Mwst);
     d.titel = zk::QPTrim(kopf.text(modZk4_01::KopfRolle::Titel));

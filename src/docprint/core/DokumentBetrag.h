@@ -1,4 +1,4 @@
-// The total a quote, order or invoice amounts to, computed from its positions
+// The total a quote, order, purchase order or invoice amounts to, computed from its positions
 // and print options as its printout computes the total it writes back into
 // the header (`Bet`, an invoice's `RBet`), without printing: the positions'
 // amounts as the position editor computes them (RechneZkBetrag), alternative
@@ -20,7 +20,8 @@
 
 namespace zk::docprint {
 
-// The total of the document of kind `art` (quote, order, invoice) with the
+// The total of the document of kind `art` (quote, order, purchase order,
+// invoice) with the
 // header `kopf`, its chains read through the continuation-file channel
 // `folgeKanal`; nothing for another kind, without positions, without a
 // grand-total row, or when its options or positions cannot be read.
@@ -31,7 +32,7 @@ std::optional<double> DokumentBetrag(qint16 art, const modZk4_01::DokumentKopf& 
 // prefix), its continuation file opened for reading for the one computation.
 std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const QByteArray& kopfSatz);
 
-// The amount column of a quote, order or invoice list (kind `art`): the
+// The amount column of a quote, order, purchase order or invoice list (kind `art`): the
 // header's total `betrag` as its printout wrote it; while it has none and the
 // document has positions (`ptrPos`), its total computed from them in the
 // current project, the header's bytes made by `kopf` only then. An amount of

@@ -1,7 +1,10 @@
 #include "docprint/core/DruckBloecke.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/NumberFormats.h"
 #include "base/core/Rounding.h"
 #include "documents/core/PositionBetrag.h"
 #include "printengine/core/PrintEngine.h"
@@ -14,17 +17,23 @@ QString FormatBetrag(const QList<QVariant>& druckOpt, double wert, int laenge, c
     return InputMaskRules::FormatZahl(wert, format);
 }
 
+QString ProjektFormat() {
+    const int nk = std::max<int>(zk::currentProject().gProjNk, 2);
+    return nk == 2 ? kBetragFormat : BIBModul01::ZahlenFormatLeer(BIBModul01::ZahlenFormat(nk));
+}
+
 void HalbeZeileVor(zk::print::PrintEngine& pp, qint16 flag) {
     if (flag == 0) pp.NewLine(0.5);
 }
 
 void ApplyPosRabatt(qint16 pa, double rab, double& lo, double& so, double& ep) {
     if (std::fabs(rab) <= 0.0001) return;
-    if (pa > 0) {
-        lo = BIBModul01::RundenNachText(lo - lo * rab / 100.0, {});
-        so = BIBModul01::RundenNachText(so - so * rab / 100.0, {});
-    }
     ep = modZk4_01::NettoEinheitspreis(ep, rab);
+    if (pa > 0) {
+        const modZk4_01::PreisAnteile a = modZk4_01::AnteileZumPreis(lo, so, ep);
+        lo = a.lohn;
+        so = a.sonst;
+    }
 }
 
 void VerteileAufUstGruppen(UstGruppenTabelle& gruppen, double betrag) {
@@ -62,9 +71,10 @@ void PrintUstZeilen(zk::print::PrintEngine& pp, const UstGruppenTabelle& gruppen
         pp.PrintText(rechts - kProzent,
                      InputMaskRules::FormatZahl(g.prozent, QStringLiteral("#,0.00")) + QStringLiteral(" %"),
                      2, false);
-        pp.PrintText(rechts - kBasis, FormatBetrag(druckOpt, g.basis, 16, kBetragFormat), 2, false);
-        pp.PrintText(rechts - kUst, FormatBetrag(druckOpt, g.ust, 16, kBetragFormat), 2, false);
-        pp.PrintText(rechts, FormatBetrag(druckOpt, g.brutto, 16, kBetragFormat), 2, true);
+        const QString format = ProjektFormat();
+        pp.PrintText(rechts - kBasis, FormatBetrag(druckOpt, g.basis, 16, format), 2, false);
+        pp.PrintText(rechts - kUst, FormatBetrag(druckOpt, g.ust, 16, format), 2, false);
+        pp.PrintText(rechts, FormatBetrag(druckOpt, g.brutto, 16, format), 2, true);
     }
     pp.DrawHLine(1, 0, 0, rechts);
     pp.SetFont(std::nullopt, groesse);

@@ -20,6 +20,12 @@ namespace zk::docprint {
 
 inline const QString kBetragFormat = QStringLiteral("#,0.00;;\\ \\");
 
+// The format of the amounts and quantities a document prints in the project
+// currency: the project's decimals (at least two), zero blank. Amounts are
+// computed to these decimals, so each printed line is its printed quantity
+// times its printed price and the printed lines add up to the printed sums.
+QString ProjektFormat();
+
 // One VAT group of the invoice being printed: group 0 is "Standard" with
 // the header's VAT rate.
 struct UstGruppe {
@@ -47,8 +53,9 @@ void HalbeZeileVor(zk::print::PrintEngine& pp, qint16 flag);
 
 // Shows a position's discount of `rab` percent folded into its prices (print
 // option 16 off): the price becomes the position's price after the discount
-// (NettoEinheitspreis), and with `pa` above 0 the wage and other shares each
-// lose `rab` percent (rounded to the default decimals). Only what is shown
+// (NettoEinheitspreis), and with `pa` above 0 the wage and other shares
+// share that price as they shared the old one (AnteileZumPreis), so the
+// printed wage and other parts add up to the printed price. Only what is shown
 // changes: the amount stays the position's own, computed with its discount.
 // Nothing changes for a discount of 0.0001 % or less.
 void ApplyPosRabatt(qint16 pa, double rab, double& lo, double& so, double& ep);

@@ -1,10 +1,12 @@
 #include "docprint/core/PositionsZeilen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
+#include "docprint/core/DruckBloecke.h"
 #include "docprint/core/Zk4DruckenCls.h"
 #include "documents/core/PositionBetrag.h"
 #include "printengine/core/PrintEngine.h"
@@ -13,7 +15,7 @@
 namespace zk::docprint {
 
 const ZeilenRegeln kAnbotsZeilen{false, true, 1, true, true, false, true, true, false};
-const ZeilenRegeln kBestellZeilen{true, false, 2, false, false, true, false, false, false};
+const ZeilenRegeln kBestellZeilen{true, false, 2, false, false, true, false, false, false, true};
 const ZeilenRegeln kRechnungsZeilen{true, false, 2, false, false, false, false, false, true};
 
 }  // namespace zk::docprint
@@ -125,7 +127,7 @@ void Zwischensumme(Kontext& k) {
     k.pp.MoveDown(3);
     zk::docprint::HalbeZeileVor(k.pp, qint16(k.druck.DruckOpt.value(3).toInt()));
     k.pp.PrintText(k.s1, QStringLiteral("ZWISCHENSUMME"), 1, false);
-    k.pp.PrintText(k.s4, Betrag(k.druck, k.d.summen.zwischen), 2, false);
+    k.pp.PrintText(k.s4, Betrag(k.druck, k.d.summen.zwischen, 24, zk::docprint::ProjektFormat()), 2, false);
     // The end sums in the second currency on a document in the project
     // currency: the bracket shows the subtotal converted.
     zk::docprint::DokumentWaehrung w = k.d.waehrung;
@@ -216,7 +218,7 @@ Betraege Vorbereiten(Kontext& k, GLTyp::PosSatz& p) {
     if (k.regeln.wahlpositionen && p.Wp == QStringLiteral("W")) {
         b.text = QStringLiteral("(Wahlpos.)");
     } else {
-        b.text = Betrag(k.druck, b.betrag);
+        b.text = Betrag(k.druck, b.betrag, 24, zk::docprint::ProjektFormat());
         if (!wahlGruppe) {
             d.summen.gesamt += b.betrag;
             d.summen.gesamtHW += b.hw;
@@ -252,8 +254,12 @@ void Rabatt(Kontext& k, const GLTyp::PosSatz& p, double x, double prozentX) {
     k.pp.PrintText(prozentX, QStringLiteral("%"), 1, false);
 }
 
-// Wage and other parts, each on a line of its own, then the price line.
+// Wage and other parts, each on a line of its own, then the price line. The
+// parts shown share the price shown as the position's parts share theirs, so
+// they add up to it even where a stored price holds a discount its parts do not.
 void LohnSonstiges(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b) {
+    const modZk4_01::PreisAnteile anteile = modZk4_01::AnteileZumPreis(p.Lo, p.So, p.EP);
+    const modZk4_01::PreisAnteile anteileFW = modZk4_01::AnteileZumPreis(b.loFW, b.soFW, b.epFW);
     const DokumentStand& d = k.d;
     const bool beide = d.waehrung.WaehrungsModus == 2;
     const QString& preisFormat = zk::currentProject().gFmtBetragLeer;
@@ -268,17 +274,26 @@ void LohnSonstiges(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b) {
     const struct {
         const char* text;
         double wert, fw;
-    } teile[] = {{"Lohn", p.Lo, b.loFW}, {"Sonstiges", p.So, b.soFW}};
+    } teile[] = {{"Lohn", anteile.lohn, anteileFW.lohn}, {"Sonstiges", anteile.sonst, anteileFW.sonst}};
+    bool geteilt = false;
     for (const auto& t : teile) {
+        if (k.regeln.leereAnteileAuslassen && std::fabs(t.wert) < kGruppeNull) continue;
+        geteilt = true;
         k.pp.PrintText(c2 - 400, QString::fromUtf8(t.text), 1, false);
         k.pp.PrintText(c2, Betrag(k.druck, t.wert, 24, preisFormat), 2, false);
         PreisSpalte(k.druck, c2 + 200, t.fw);
         zk::docprint::HalbeZeileVor(k.pp, preise);
     }
-    k.pp.DrawHLine(2, 0, c2 - 400, beide ? c2 + 200 : c2, 4);
-    zk::docprint::HalbeZeileVor(k.pp, preise);
-    k.pp.PrintText(c1 + 350, InputMaskRules::FormatZahl(p.Mg, kFormat), 2, false);
-    k.pp.PrintText(c1 + 360, p.EH, 1, false);
+    if (geteilt) {
+        k.pp.DrawHLine(2, 0, c2 - 400, beide ? c2 + 200 : c2, 4);
+        zk::docprint::HalbeZeileVor(k.pp, preise);
+    }
+    // Quantity and unit move left where a long unit would run into "Preis".
+    const QString einheit = zk::QPRTrim(p.EH);
+    const double mengeX =
+        std::min(c1 + 350, c2 - 400 - 10 - k.pp.TextWidth(einheit) - k.pp.TextWidth(QStringLiteral(" ")));
+    k.pp.PrintText(mengeX, InputMaskRules::FormatZahl(p.Mg, zk::docprint::ProjektFormat()), 2, false);
+    k.pp.PrintText(mengeX + 10, einheit, 1, false);
     k.pp.PrintText(c2 - 400, QStringLiteral("Preis"), 1, false);
     k.pp.PrintText(c2, Betrag(k.druck, p.EP, 24, preisFormat), 2, false);
     const double y = k.pp.GetY(4);
@@ -314,7 +329,7 @@ void NurEinheitspreis(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b, do
         Berechnung(k, 2, Flag(k.druck, 24), p.PtrEp, 0);
     }
     if (k.regeln.platzVorMenge) k.pp.NeedSpace(std::round(hoehe / 2));
-    k.pp.PrintText(k.s2, InputMaskRules::FormatZahl(p.Mg, kFormat), 2, false);
+    k.pp.PrintText(k.s2, InputMaskRules::FormatZahl(p.Mg, zk::docprint::ProjektFormat()), 2, false);
     k.pp.PrintText(k.s2 + 10, p.EH, 1, false);
     k.pp.PrintText(k.s3, Betrag(k.druck, p.EP, 24, zk::currentProject().gFmtBetragLeer), 2, false);
     const bool rabatt = std::fabs(p.Rab) > kRabattNull;
@@ -409,7 +424,7 @@ void PrintWahlposPreis(Zk4DruckenCls& druck, bool& offen, double& summe, double&
         pp.MoveDown(3);
         HalbeZeileVor(pp, preise);
         pp.PrintText(x1, titel, 1, false);
-        const QString text = D::Betrag(druck, summe);
+        const QString text = D::Betrag(druck, summe, 24, ProjektFormat());
         if (wp == QStringLiteral("W"))
             pp.PrintText(x4 - 1, QStringLiteral("(") + text + QStringLiteral(")"), 2, false);
         else

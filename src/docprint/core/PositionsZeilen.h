@@ -22,15 +22,16 @@ class Zk4DruckenCls;
 struct DruckDokument;
 
 struct ZeilenRegeln {
-    bool leererTextZeile;     // a text row with a blank short text prints an empty line
-    bool wahlpositionen;      // alternative groups and positions
-    int zwischensummeStil;    // line style of the subtotal's rule
-    bool titelNachUmbruch;    // a page break after a group-sum line clears the group's title
-    bool mengeNullAuslassen;  // option 28 is read
-    bool immerFett;           // a position's short text is always bold
-    bool platzVorMenge;       // room asked for before the quantity (unit-price layout)
-    bool mengeVergleichen;    // the quantity calculation is compared with the quantity
-    bool ustGruppen;          // VAT groups printed and summed
+    bool leererTextZeile;                // a text row with a blank short text prints an empty line
+    bool wahlpositionen;                 // alternative groups and positions
+    int zwischensummeStil;               // line style of the subtotal's rule
+    bool titelNachUmbruch;               // a page break after a group-sum line clears the group's title
+    bool mengeNullAuslassen;             // option 28 is read
+    bool immerFett;                      // a position's short text is always bold
+    bool platzVorMenge;                  // room asked for before the quantity (unit-price layout)
+    bool mengeVergleichen;               // the quantity calculation is compared with the quantity
+    bool ustGruppen;                     // VAT groups printed and summed
+    bool leereAnteileAuslassen = false;  // a wage or other part of 0 prints no line of its own
 };
 extern const ZeilenRegeln kAnbotsZeilen;     // quotes and orders
 extern const ZeilenRegeln kBestellZeilen;    // purchase orders

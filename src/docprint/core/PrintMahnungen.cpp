@@ -18,6 +18,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/Registry.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -231,7 +232,10 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::MahnungenDrucken(const QList<GLTyp
         brief.Nr = QString(brief.Nr.size(), QLatin1Char(' '));
         brief.Tit = QString::number(k.ManStuf) + QStringLiteral(". ") + wahl.titel;
         brief.Dat = heute;
-        brief.Zei = zk::programIdentity().glUsr;
+        // The firm's sign, as a new invoice takes it (not the user's name).
+        brief.Zei = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                                             QStringLiteral("ZkZei"), QString())
+                        .toString();
         AktuellerKopf(modZk4_01::DokumentKopf(D::Rechnungen(), brief.toBytes()));
         if (!gestartet_) {
             CheckKopfFussDateien();

@@ -11,6 +11,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/diag/ErrorReport.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
@@ -18,6 +19,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/AnbotsKoerper.h"
 #include "docprint/core/Briefkopf.h"
+#include "docprint/core/LeereAngaben.h"
 #include "docprint/core/LieferscheinKoerper.h"
 #include "docprint/core/PPLegendenCls.h"
 #include "docprint/core/RechnungsKoerper.h"
@@ -317,7 +319,9 @@ void Zk4DruckenCls::PP_NewPage(int) {
 void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool erste) {
     const BriefkopfLage lage = BriefkopfLageVon(DruckVorschau);
     const auto fuellen = [this](const QByteArray& quelle) {
-        return zk::rtf::FillPlaceholders(quelle, BriefkopfWerte());
+        const PlatzhalterWerte werte = BriefkopfWerte();
+        if (quelle.contains("<FNAME1>")) AbsenderHinweis(werte);
+        return zk::rtf::FillPlaceholders(LeereAngabenWeglassen(quelle, werte), werte);
     };
     druckTemp_.Laden(kopf, fuellen);
     if (erste) FirstHeaderHeight = druckTemp_.TextRTFH(lage.rechts - lage.links);
@@ -327,6 +331,19 @@ void Zk4DruckenCls::Briefkopf(const QString& kopf, const QString& fuss, bool ers
     pp_->PrinterMargins(nullptr, nullptr, nullptr, &unten);
     druckTemp_.Zeichnen(*pp_, lage.links, lage.rechts, FussOben(DruckVorschau, pp_->FooterHeight(), unten),
                         FussUnten());
+}
+
+// The first letterhead of the session that names the sender while no own
+// address is chosen says where it is chosen.
+void Zk4DruckenCls::AbsenderHinweis(const PlatzhalterWerte& werte) {
+    if (zk::printSettings().gAbsenderHinweis) return;
+    for (const auto& [platzhalter, wert] : werte)
+        if (platzhalter == QStringLiteral("<FNAME1>") && wert.trimmed().isEmpty()) {
+            zk::printSettings().gAbsenderHinweis = true;
+            zk::MsgBox(zk::Txt(90508), zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly,
+                       QStringLiteral("Briefkopf"));
+            return;
+        }
 }
 
 void Zk4DruckenCls::SeitenGesamtEinsetzen() {

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/records/DocumentRecords.h"
@@ -263,6 +264,7 @@ private:
     void ERechnungErstellen(const modZk4_01::DokumentKopf& kopf);
     void PP_NewPage(int seitenArt);
     void Briefkopf(const QString& kopf, const QString& fuss, bool erste);
+    void AbsenderHinweis(const std::vector<std::pair<QString, QString>>& werte);
     // The letterheads' "<SANZ>" of the document that began at page index
     // dokumentAnfang_: its page count, known once its last page is done.
     void SeitenGesamtEinsetzen();

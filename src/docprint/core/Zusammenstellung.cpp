@@ -7,6 +7,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
+#include "docprint/core/DruckBloecke.h"
 #include "printengine/core/PrintEngine.h"
 #include "ui/core/InputMaskRules.h"
 
@@ -164,7 +165,8 @@ void Zeile(zk::print::PrintEngine& pp, const DokumentStand& stand, const QList<Q
         beide.WaehrungsModus = 2;
         zk::docprint::PrintKlammerBetrag(pp, beide, opt, z.betragFW, pp.GetPageWidth() - 350);
     }
-    pp.PrintText(rechts, zk::docprint::FormatBetrag(opt, z.betrag, 24, kFormat), 2, true);
+    pp.PrintText(rechts, zk::docprint::FormatBetrag(opt, z.betrag, 24, zk::docprint::ProjektFormat()), 2,
+                 true);
     pp.SetFont(std::nullopt, 10.0, false);
 }
 
@@ -253,7 +255,7 @@ void PrintZusammenstellung(zk::print::PrintEngine& pp, const DokumentStand& stan
         pp.SetFont(std::nullopt, 10.0, false);
         for (const GruppenSumme& g : stand.gruppenliste) {
             pp.PrintText(links, zk::QPRTrim(g.titel), 1, false);
-            const QString summe = FormatBetrag(opt, g.summe, 24, D::kFormat);
+            const QString summe = FormatBetrag(opt, g.summe, 24, ProjektFormat());
             pp.PrintText(
                 g.wp == QStringLiteral("W") ? rechts - 1 : rechts,
                 g.wp == QStringLiteral("W") ? QStringLiteral("(") + summe + QStringLiteral(")") : summe, 2,

@@ -29,6 +29,16 @@ double NettoEinheitspreis(double ep, double rab) {
     return BIBModul01::RundenKaufm(ep - ep / 100.0 * rab, PositionBetragDetail::Nachkommastellen());
 }
 
+PreisAnteile AnteileZumPreis(double lohn, double sonst, double preis) {
+    const double vorher = lohn + sonst;
+    if (std::fabs(vorher) < 1e-9) return {lohn, sonst};
+    const qint16 nk = PositionBetragDetail::Nachkommastellen();
+    PreisAnteile a;
+    a.sonst = BIBModul01::RundenKaufm(sonst * preis / vorher, nk);
+    a.lohn = BIBModul01::RundenKaufm(preis - a.sonst, nk);
+    return a;
+}
+
 void RechneZkBetrag(const QString& wp, double menge, double ep, double rab, double ekPreis, double& betrag,
                     double& kosten, QVariant& rabattBetrag) {
     namespace D = PositionBetragDetail;

@@ -24,4 +24,15 @@ void RechneZkBetrag(const QString& wp, double menge, double ep, double rab, doub
 // mode the amount is this price times the quantity, rounded.
 double NettoEinheitspreis(double ep, double rab);
 
+// The wage and other parts of a unit price split as `lohn` and `sonst` split
+// theirs: a discount or surcharge taken into the price is shared out over
+// both parts as it falls on the price. The other part is rounded to the
+// project's decimals, the wage takes the rounding rest, so the two always
+// add up to `preis`. Without parts (both 0) the price stays unsplit (0, 0).
+struct PreisAnteile {
+    double lohn = 0.0;
+    double sonst = 0.0;
+};
+PreisAnteile AnteileZumPreis(double lohn, double sonst, double preis);
+
 }  // namespace modZk4_01

@@ -531,6 +531,11 @@ bool DokumentListeRahmen::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
+void DokumentListeRahmen::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (geladen_ && !entladen_ && logik_.listeAktualisieren()) Aktiviert();
+}
+
 void DokumentListeRahmen::closeEvent(QCloseEvent* e) {
     SchliessenAusfuehren();
     QWidget::closeEvent(e);

@@ -254,6 +254,10 @@ protected:
     virtual void Entladen() {}
 
     void closeEvent(QCloseEvent* e) override;
+    // Shown again after a window it opened (the header window, the position
+    // editor: they save as they close), the list shows what they saved,
+    // whether or not it is activated again.
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -42,6 +42,10 @@ ArtikelPreis PreisFinden(double lo, double so, qint16 gruppe, const QList<BIBMod
             double betrag = 0.0, kosten = 0.0;
             QVariant rabattBetrag;
             modZk4_01::RechneZkBetrag(QString(), 1.0, a.preis, a.rabatt, 0.0, betrag, kosten, rabattBetrag);
+            // The parts carry the discount as the price does.
+            const modZk4_01::PreisAnteile teile = modZk4_01::AnteileZumPreis(a.lohn, a.sonst, betrag);
+            a.lohn = teile.lohn;
+            a.sonst = teile.sonst;
             a.preis = betrag;
             a.rabatt = 0.0;
         }

@@ -4,9 +4,9 @@
 // A taken-over price is the article's wage and other costs, each raised by
 // the document's surcharge and rounded by the document's rounding, then
 // reduced by the article's discount group when the document applies
-// discounts without showing them. The row amount follows the project's amount
-// mode (RechneZkBetrag); the margin is the amount less quantity times
-// purchase price.
+// discounts without showing them: then the wage and other parts share the
+// reduced price as they shared the full one, so they still add up to it. The row amount follows the project's
+// amount mode (RechneZkBetrag); the margin is the amount less quantity times purchase price.
 #pragma once
 
 #include <QList>
@@ -35,8 +35,8 @@ double PreisteilRunden(double x, double faktor);
 
 // What the take-over writes into columns 7 to 10.
 struct ArtikelPreis {
-    double lohn = 0.0;    // wage part, surcharged and rounded
-    double sonst = 0.0;   // other part, surcharged and rounded
+    double lohn = 0.0;    // wage part, surcharged and rounded (its share of a price taken off)
+    double sonst = 0.0;   // other part, surcharged and rounded (the same)
     double preis = 0.0;   // their sum, less the discount when it is not shown
     double rabatt = 0.0;  // the discount percent shown
 };

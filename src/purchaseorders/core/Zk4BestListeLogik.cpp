@@ -2,6 +2,8 @@
 
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
+#include "docprint/core/DokumentBetrag.h"
+#include "documents/core/DokumentArten.h"
 
 namespace Zk4BestListeLogikDetail {
 
@@ -58,7 +60,8 @@ Zk4BestListeLogik::Zeile Zk4BestListeLogik::ZeileVon(const GLTyp::BestellungKopf
     z[3] = D::R(k.Adr1);
     z[4] = PlzText(k.LandID, k.Plz);
     z[5] = D::R(k.Ort1);
-    z[6] = BetragText(k.Bet);
+    z[6] = zk::docprint::DokumentBetragText(
+        modZk4_01::DokumentArt::Bestellung, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
     z[7] = SortierDatum(k.Dat);
     z[8] = D::R(k.Ort0);  // the delivery date as typed
     z[9] = D::R(k.LKdNr);

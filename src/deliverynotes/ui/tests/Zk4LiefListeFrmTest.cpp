@@ -165,8 +165,9 @@ TEST_F(Zk4LiefListeFrmTest, TheListRefreshesWhenTheHeaderWindowCloses) {
     qint32 weg = 7;
     ASSERT_TRUE(BIBModul01::DB_Delete(pfad, weg));
     delete fenster.data();
-    liste.show();
+    // Shown again, the list refreshes at once (an activation after it finds nothing to do).
     ui().expectMessage(QStringLiteral("Lieferschein ´0001´ nicht gefunden !"));
+    liste.show();
     liste.Aktiviert();
     ui().verifyAllUsed();
     EXPECT_EQ(reihen(liste, false), (QStringList{"0000", "0002", "0003"}));

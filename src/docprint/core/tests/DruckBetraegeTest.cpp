@@ -8,10 +8,12 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/NumberFormats.h"
 #include "base/core/Rounding.h"
 #include "docprint/core/DokumentBetrag.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
@@ -42,7 +44,14 @@ std::vector<GLTyp::PosSatz> Positionen() {
             Pos("SG", "", "")};
 }
 
-QString Text(double betrag) { return InputMaskRules::FormatZahl(betrag, QStringLiteral("#,0.00")); }
+// An amount as printed: with the project's decimals.
+QString Text(double betrag) {
+    const int nk = zk::currentProject().gProjNk;
+    return InputMaskRules::FormatZahl(betrag, QStringLiteral("#,0.") + QString(std::max(nk, 2), u'0'));
+}
+
+// A printed number ("1.234,567") as a value.
+double Zahl(QString text) { return text.remove(u'.').replace(u',', u'.').toDouble(); }
 
 struct Fall {
     qint16 art;
@@ -75,6 +84,9 @@ protected:
                     texte << item.text.trimmed();
         return texte;
     }
+    static QString Zeile(const QStringList& zeilen, const char* anfang) {
+        return Zeile(zeilen, QString::fromUtf8(anfang));
+    }
     static QString Zeile(const QStringList& zeilen, const QString& anfang) {
         for (const QString& z : zeilen)
             if (z.startsWith(anfang)) return z;
@@ -94,6 +106,7 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
     const Fall f = GetParam();
     zk::currentProject().gRabBerArt = f.modus;
     zk::currentProject().gProjNk = f.nk;
+    BIBModul01::G_InitZahlenFormate();  // the project's price format, as opening it sets
     TestBeleg b{QStringLiteral("D1"), Positionen(), {{16, f.rabatteZeigen ? -1 : 0}}};
     b.pa = f.pa;
     const QStringList zeilen = zk::test::BelegeDrucken(projekt, f.art, {b}, liste, druck);
@@ -111,15 +124,30 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
     const QStringList spalte = betragsSpalte();
     ASSERT_GE(spalte.size(), erwartet.size()) << zeilen.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(spalte.mid(0, int(erwartet.size())), erwartet);
+    if (f.pa > 0) {
+        // Every printed wage and other part add up to the printed price beside them.
+        int geteilt = 0;
+        for (int i = 0; i + 2 < zeilen.size(); ++i) {
+            if (!zeilen.at(i).startsWith(QStringLiteral("Lohn "))) continue;
+            ++geteilt;
+            const QString preis = zeilen.at(i + 2).section(QStringLiteral("Preis "), 1).section(u' ', 0, 0);
+            EXPECT_NEAR(Zahl(zeilen.at(i).section(u' ', 1, 1)) + Zahl(zeilen.at(i + 1).section(u' ', 1, 1)),
+                        Zahl(preis), 1e-9)
+                << zeilen.mid(i, 3).join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(geteilt, 3) << zeilen.join(QStringLiteral(" | ")).toStdString();
+    }
     if (f.pa > 0 && !f.rabatteZeigen) {
-        // The tiles: the shares each lose the row's discount, the price is the
-        // position's price after it.
-        EXPECT_TRUE(zeilen.contains(QStringLiteral("Lohn 29,25")))
+        // The tiles: the price after the row's discount, shared out over the
+        // parts as the price before it (32,50 + 28,90) shares it.
+        const bool drei = f.nk == 3;
+        EXPECT_TRUE(zeilen.contains(drei ? QStringLiteral("Lohn 27,787") : QStringLiteral("Lohn 27,79")))
             << zeilen.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(zeilen.contains(QStringLiteral("Sonstiges 26,01")));
+        EXPECT_TRUE(
+            zeilen.contains(drei ? QStringLiteral("Sonstiges 24,710") : QStringLiteral("Sonstiges 24,71")));
     }
 
-    netto = BIBModul01::RundenKaufm(netto, 2);
+    netto = BIBModul01::RundenKaufm(netto, f.nk);
     const double ust = BIBModul01::RundenKaufm(netto * 0.2, 2);
     EXPECT_EQ(LetzteZahl(Zeile(zeilen, QStringLiteral("LEISTUNGSSUMME"))), Text(netto).toStdString());
     const QString brutto =
@@ -129,7 +157,8 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
     EXPECT_NEAR(modZk4_01::DokumentKopf(info, zk::test::KopfLesen(projekt, f.art, QStringLiteral("D1")))
                     .f64(modZk4_01::KopfRolle::Betrag),
                 netto + ust, 0.005);
-    EXPECT_EQ(liste.text(8, 1).toStdString(), Text(netto + ust).toStdString());
+    // The list shows the total in the currency's cents.
+    EXPECT_EQ(liste.text(8, 1), InputMaskRules::FormatZahl(netto + ust, QStringLiteral("#,0.00")));
     // The document lists' total of a document not printed yet is this one.
     const auto betrag = zk::docprint::DokumentBetrag(
         projekt, f.art, zk::test::KopfLesen(projekt, f.art, QStringLiteral("D1")));
@@ -169,6 +198,10 @@ TEST_F(DruckBetraege, TheTotalWithoutPrintingIsThePrintedOne) {
           {26, 100.0},
           {29, QStringLiteral("Haftrücklass")},
           {30, -5.0}}},
+        {"a purchase order with an alternative position",
+         A::Bestellung,
+         {Pos("", "A", "Ziegel", 300, 0.85, "", 2), alternativ, Pos("SG", "", "")},
+         {{7, 3.0}}},
         {"an invoice printed in the second currency",
          A::Rechnung,
          {Pos("", "A", "Arbeit", 2, 99.99), Pos("SG", "", "")},
@@ -193,6 +226,50 @@ TEST_F(DruckBetraege, TheTotalWithoutPrintingIsThePrintedOne) {
         EXPECT_GT(std::fabs(gedruckt.f64(modZk4_01::KopfRolle::Betrag)), 1);
         EXPECT_DOUBLE_EQ(*betrag, gedruckt.f64(modZk4_01::KopfRolle::Betrag));
     }
+}
+
+// A project of three decimals: every printed position line is its printed
+// quantity times its printed price, the printed lines add up to the printed
+// net sum, and net and VAT to the printed gross, as printed.
+TEST_F(DruckBetraege, AThreeDecimalProjectsPrintoutAddsUpAsPrinted) {
+    zk::currentProject().gProjNk = 3;
+    BIBModul01::G_InitZahlenFormate();
+    for (const qint16 art : {qint16(A::Anbot), qint16(A::Rechnung)})
+        for (const qint16 modus : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << art << " mode " << modus);
+            zk::currentProject().gRabBerArt = modus;
+            TestBeleg b{QStringLiteral("N%1%2").arg(art).arg(modus),
+                        {Pos("", "F1", "Fliesen", 12.375, 14.125), Pos("", "F2", "Sockel", 10.005, 3.333),
+                         Pos("", "F3", "Kleber", 7.5, 20.119), Pos("SG", "", "")},
+                        {}};
+            zk::grid::GridModel l;
+            zk::docprint::Zk4DruckenCls d;
+            const QStringList zeilen = zk::test::BelegeDrucken(projekt, art, {b}, l, d);
+            static const QRegularExpression position(
+                QStringLiteral(" ([0-9.]+,[0-9]+) Stk ([0-9.]+,[0-9]+) ([0-9.]+,[0-9]+)$"));
+            double summe = 0;
+            int positionen = 0;
+            for (const QString& z : zeilen) {
+                const QRegularExpressionMatch m = position.match(z);
+                if (!m.hasMatch()) continue;
+                ++positionen;
+                const double betrag = Zahl(m.captured(3));
+                EXPECT_NEAR(BIBModul01::RundenKaufm(Zahl(m.captured(1)) * Zahl(m.captured(2)), 3), betrag,
+                            1e-9)
+                    << z.toStdString();
+                summe += betrag;
+            }
+            EXPECT_EQ(positionen, 3) << zeilen.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(zeilen.contains(QStringLiteral("Fliesen 12,375 Stk 14,125 174,797")))
+                << zeilen.join(QStringLiteral(" | ")).toStdString();
+            const double netto = Zahl(QString::fromStdString(LetzteZahl(Zeile(zeilen, "LEISTUNGSSUMME"))));
+            EXPECT_NEAR(netto, summe, 1e-9);
+            const double ust = Zahl(QString::fromStdString(LetzteZahl(Zeile(zeilen, "zzgl. USt"))));
+            const QString brutto =
+                art == A::Anbot ? QStringLiteral("ANGEBOTSPREIS") : QStringLiteral("BRUTTOSUMME");
+            EXPECT_NEAR(Zahl(QString::fromStdString(LetzteZahl(Zeile(zeilen, brutto)))), netto + ust, 1e-9)
+                << zeilen.join(QStringLiteral(" | ")).toStdString();
+        }
 }
 
 std::vector<Fall> Faelle() {

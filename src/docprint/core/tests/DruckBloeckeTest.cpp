@@ -27,8 +27,9 @@ TEST_F(DruckBloecke, AmountsPrintOrAreDotsWithPricesOff) {
     EXPECT_EQ(FormatBetrag(optionen(0), 1234.5, 12, kBetragFormat), QString(12, QLatin1Char('.')));
 }
 
-// The price shown is the position's price after its discount, never the sum
-// of the reduced shares (a price may hold a group discount the shares do not).
+// The price shown is the position's price after its discount; the wage and
+// other shares shown share it as they shared the price, the rounding rest on
+// the wage, so the printed parts always add up to the printed price.
 TEST_F(DruckBloecke, ADiscountIsShownFoldedIntoThePrice) {
     struct Fall {
         qint16 pa, nk;
@@ -37,19 +38,23 @@ TEST_F(DruckBloecke, ADiscountIsShownFoldedIntoThePrice) {
     };
     const Fall faelle[] = {
         {1, 2, 60, 40, 100, 10, 54, 36, 90},                   // shares each reduced, price on its own
-        {1, 2, 32.50, 28.90, 58.33, 10, 29.25, 26.01, 52.50},  // the price holds a group discount
+        {1, 2, 32.50, 28.90, 58.33, 10, 27.79, 24.71, 52.50},  // the price holds a group discount
+        {1, 2, 38.50, 22.80, 61.30, 5, 36.58, 21.66, 58.24},   // each share rounded alone: 36.58 + 21.66
+        {1, 2, 0.01, 0.01, 0.02, 50, 0.0, 0.01, 0.01},         // the rest on the wage
+        {1, 3, 10.005, 2.5, 12.505, 20, 8.004, 2.0, 10.004},   // to the project's decimals
         {0, 2, 60, 40, 100, 10, 60, 40, 90},                   // the price alone
         {0, 3, 0, 0, 58.33, 10, 0, 0, 52.497},                 // to the project's decimals
-        {1, 2, 10.005, 0, 10.005, 50, 5, 0, 5},                // each share rounded to the default decimals
+        {1, 2, 10.005, 0, 10.005, 50, 5, 0, 5},                // all on the wage
         {0, 2, 60, 40, 100, 0.00005, 60, 40, 100},             // too small: nothing changes
     };
     for (const Fall& f : faelle) {
         zk::currentProject().gProjNk = f.nk;
         double lo = f.lo, so = f.so, ep = f.ep;
         ApplyPosRabatt(f.pa, f.rab, lo, so, ep);
-        EXPECT_DOUBLE_EQ(lo, f.lo2);
-        EXPECT_DOUBLE_EQ(so, f.so2);
+        EXPECT_NEAR(lo, f.lo2, 1e-9) << f.lo << " " << f.rab;
+        EXPECT_NEAR(so, f.so2, 1e-9) << f.so << " " << f.rab;
         EXPECT_DOUBLE_EQ(ep, f.ep2);
+        if (f.pa > 0) EXPECT_NEAR(lo + so, ep, 1e-9);
     }
 }
 

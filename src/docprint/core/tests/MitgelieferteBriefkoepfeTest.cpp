@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QRegularExpression>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "addresses/core/tests/AdrTestSupport.h"
@@ -116,7 +117,7 @@ TEST_F(MitgelieferteBriefkoepfe, AFreshInstallationPrintsEachKindOnALetterhead) 
              {QStringLiteral("Fliesen Gruber GmbH"), QStringLiteral("Familie Moser"),
               QString::fromUtf8(a.betreff), QStringLiteral("Datum: ") + BIBModul01::NumToDate(kTag),
               QStringLiteral("Seite 1 von 1"),
-              QStringLiteral("UID: ATU11223344 · Bank: Sparkasse Linz · IBAN: AT611904300234573201 · BIC:")})
+              QStringLiteral("UID: ATU11223344 · Bank: Sparkasse Linz · IBAN: AT611904300234573201")})
             EXPECT_TRUE(t.contains(erwartet) || alle.contains(erwartet)) << erwartet.toStdString() << "\n"
                                                                          << alle.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Hauptplatz 1, 4020 Linz"))) << alle.toStdString();
@@ -190,6 +191,106 @@ TEST_F(MitgelieferteBriefkoepfe, ADunningLetterShowsRecipientSubjectAndDate) {
     EXPECT_TRUE(t.contains(QStringLiteral("Datum: ") +
                            BIBModul01::NumToDate(zk::Date2Num(zk::Clock::current().now().date()))));
     EXPECT_TRUE(t.contains(QStringLiteral("Fliesen Gruber GmbH")));
+}
+
+// A label whose value is empty: "Ihre UID:" alone, or a dot with nothing after it.
+bool LeereAngabe(const QString& zeile) {
+    static const QRegularExpression leer(QStringLiteral("(^[^:]+:$)|(·\\s*$)|(^\\s*·)|(·\\s*·)"));
+    return leer.match(zeile).hasMatch();
+}
+
+// A private customer of the address register (customer number 10001, no VAT
+// number) gets a quote, an invoice and a dunning letter: each prints the
+// customer number and leaves out the labels it has nothing for.
+TEST_F(MitgelieferteBriefkoepfe, TheCustomerNumberPrintsAndEmptyLabelsAreLeftOut) {
+    {
+        ADRV3Cls a;
+        ASSERT_TRUE(a.OpenADR(100));
+        QString m = QStringLiteral("KUNDE1");
+        qint32 s = a.NewADR(m);
+        ASSERT_GT(s, 0);
+        a.GetADR(s);
+        a.Nam1(QStringLiteral("Familie Moser"));
+        a.KdNr(QStringLiteral("10001"));
+        ASSERT_TRUE(a.PutADR());
+        a.CloseADR();
+    }
+    zk::programIdentity().glUsr = QStringLiteral("HUBER");
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                             QStringLiteral("ZkZei"), QStringLiteral("HU"));
+    const auto beleg = [](qint16 art) {
+        zk::test::TestBeleg b{QStringLiteral("0001")};
+        b.kopf = [art](modZk4_01::DokumentKopf& k) {
+            k.setText(k.feld(std::string_view(art == A::Rechnung ? "RAdr1" : "Adr1")),
+                      QStringLiteral("Familie Moser"));
+            k.setText(modZk4_01::KopfRolle::Zeichen, QStringLiteral("HU"));
+            k.setI32(modZk4_01::KopfRolle::Datum, kTag);
+            if (art == A::Rechnung) {
+                k.setI32(k.feld(std::string_view("PDat")), kTag + 14);
+                k.setF64(k.feld(std::string_view("RBet")), 540);
+                k.setI16(k.feld(std::string_view("ManMa")), -1);
+                k.setI16(k.feld(std::string_view("ManStuf")), 1);
+            }
+        };
+        return b;
+    };
+    const auto pruefen = [this](const char* was) {
+        SCOPED_TRACE(was);
+        ASSERT_GE(dokument().pages.size(), 1u);
+        const QStringList t = seite(0);
+        const QString alle = t.join(u'|');
+        EXPECT_TRUE(t.contains(QStringLiteral("Kundennummer: 10001"))) << alle.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Zeichen: HU"))) << alle.toStdString();
+        for (const QString& z : t)
+            EXPECT_FALSE(LeereAngabe(z)) << z.toStdString() << "\n" << alle.toStdString();
+        EXPECT_FALSE(alle.contains(QStringLiteral("Ihre UID"))) << alle.toStdString();
+        EXPECT_FALSE(alle.contains(QStringLiteral("Liefer-/Leistungsdatum"))) << alle.toStdString();
+        EXPECT_FALSE(alle.contains(QStringLiteral("Bauvorhaben"))) << alle.toStdString();
+    };
+    zk::test::BelegeDrucken(projekt, A::Anbot, {beleg(A::Anbot)}, liste, druck);
+    pruefen("quote");
+    {
+        zk::grid::GridModel l;
+        zk::docprint::Zk4DruckenCls d;
+        zk::test::BelegeDrucken(projekt, A::Rechnung, {beleg(A::Rechnung)}, l, d);
+        ASSERT_FALSE(d.PP()->Document().pages.empty());
+        ausgabe->dokument = d.PP()->Document();
+        pruefen("invoice");
+    }
+    zk::test::ListeFuellen(liste, {QStringLiteral("0001")});
+    liste.setMarked(1, true);
+    zk::DialogRegistryScope registry;
+    registry->add(QStringLiteral("Zk4MahnDruckFrm"),
+                  [] { return std::make_unique<zk::test::MahnDialogAntwort>(2); });
+    ui().expectWindow(QStringLiteral("Zk4MahnDruckFrm"), [](QObject&) { return 1; });
+    zk::docprint::Zk4DruckenCls mahnung;
+    ausgabe->dokument = {};
+    ASSERT_FALSE(mahnung.PrintOPListe_Mahnung(2, liste));
+    pruefen("dunning letter");
+}
+
+// Without an own address chosen the first letter of the session says where
+// it is chosen, and prints no stray "Tel." or dots; later letters print quietly.
+TEST_F(MitgelieferteBriefkoepfe, TheFirstLetterWithoutASenderSaysWhereItIsChosen) {
+    {
+        ADRV3Cls a;
+        ASSERT_TRUE(a.OpenADR(100));
+        a.EigenerMatch(QString());
+        a.CloseADR();
+    }
+    ui().expectMessage(QStringLiteral("\"7 - Online Dienste\", \"E-Rechnung\", \"Eigener Matchcode\""));
+    zk::test::TestBeleg b{QStringLiteral("0001")};
+    zk::test::BelegeDrucken(projekt, A::Rechnung, {b}, liste, druck);
+    ASSERT_GE(dokument().pages.size(), 1u);
+    const QStringList t = seite(0);
+    for (const QString& z : t) {
+        EXPECT_FALSE(LeereAngabe(z)) << z.toStdString();
+        EXPECT_FALSE(z.startsWith(QStringLiteral("Tel."))) << z.toStdString();
+    }
+    zk::grid::GridModel l;
+    zk::docprint::Zk4DruckenCls zweiter;
+    zk::test::BelegeDrucken(projekt, A::Anbot, {b}, l, zweiter);
+    EXPECT_EQ(ui().shownMessages().size(), 1u);
 }
 
 }  // namespace MitgelieferteBriefkoepfeTestDetail

@@ -204,8 +204,9 @@ TEST_F(ArtikelUebernahmeTest, DiscountTakenOffThePriceIsNotShown) {
     ASSERT_EQ(tippen(1, QStringLiteral("1000")), P::Uebernahme::Artikel);
     EXPECT_TRUE(t(S::Rabatt, 1).isEmpty());
     EXPECT_NEAR(grid_.value(S::Preis, 1), 15.3, 1e-9);
-    EXPECT_EQ(grid_.value(S::Lohn, 1), 11);
-    EXPECT_EQ(grid_.value(S::Sonstiges, 1), 6);
+    // The wage (11) and other part (6) carry the discount as the price does.
+    EXPECT_NEAR(grid_.value(S::Lohn, 1), 9.9, 1e-9);
+    EXPECT_NEAR(grid_.value(S::Sonstiges, 1), 5.4, 1e-9);
     EXPECT_NEAR(grid_.value(S::Betrag, 1), 15.3, 1e-9);
 }
 

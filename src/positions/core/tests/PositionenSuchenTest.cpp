@@ -477,9 +477,9 @@ TEST_F(PreiseAusListe, ArticleRowsArePricedFromTheChosenListWithItsDiscountGroup
     };
     const Fall faelle[] = {
         {0, 0, 0, 0, 20, 10, 30, 0},
-        {-1, -1, 0, 0, 20, 10, 30, 25},  // the chosen list's group 1, not the current list's 10 %
-        {-1, 0, 0, 0, 20, 10, 22.5, 0},  // the discount worked into the price
-        {0, 0, 10, 20, 22, 12, 34, 0},   // the header's surcharges
+        {-1, -1, 0, 0, 20, 10, 30, 25},   // the chosen list's group 1, not the current list's 10 %
+        {-1, 0, 0, 0, 15, 7.5, 22.5, 0},  // the discount worked into the price and its parts
+        {0, 0, 10, 20, 22, 12, 34, 0},    // the header's surcharges
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.rabJN << " " << f.rabShow << " " << f.zuLo);

@@ -73,16 +73,18 @@ TEST_F(Preisfindung, DiscountShownOrTakenOffThePrice) {
     struct Fall {
         const char* name;
         qint16 rabJN, rabShow, gruppe;
-        double preis, rabatt;
+        double preis, rabatt, lohn, sonst;
     };
+    // A discount taken off the price is shared out over the wage and the
+    // other part as the price is made of them.
     const Fall faelle[] = {
-        {"shown", -1, -1, 1, 150, 10},
-        {"taken off the price", -1, 0, 1, 135, 0},
-        {"negative group is a surcharge", -1, 0, 2, 157.5, 0},
-        {"group 0 gives none", -1, -1, 0, 150, 0},
-        {"negative group number gives none", -1, 0, -1, 150, 0},
-        {"group the list lacks gives none", -1, -1, 9, 150, 0},
-        {"discounts off", 0, -1, 1, 150, 0},
+        {"shown", -1, -1, 1, 150, 10, 100, 50},
+        {"taken off the price", -1, 0, 1, 135, 0, 90, 45},
+        {"negative group is a surcharge", -1, 0, 2, 157.5, 0, 105, 52.5},
+        {"group 0 gives none", -1, -1, 0, 150, 0, 100, 50},
+        {"negative group number gives none", -1, 0, -1, 150, 0, 100, 50},
+        {"group the list lacks gives none", -1, -1, 9, 150, 0, 100, 50},
+        {"discounts off", 0, -1, 1, 150, 0, 100, 50},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -91,8 +93,9 @@ TEST_F(Preisfindung, DiscountShownOrTakenOffThePrice) {
         k.rabJN = f.rabJN;
         k.rabShow = f.rabShow;
         const P::ArtikelPreis a = P::PreisFinden(100, 50, f.gruppe, gruppen, k);
-        EXPECT_EQ(a.lohn, 100);  // the parts stay unreduced
-        EXPECT_EQ(a.sonst, 50);
+        EXPECT_NEAR(a.lohn, f.lohn, 1e-9);
+        EXPECT_NEAR(a.sonst, f.sonst, 1e-9);
+        EXPECT_NEAR(a.lohn + a.sonst, a.preis, 1e-9);
         EXPECT_NEAR(a.preis, f.preis, 1e-9);
         EXPECT_NEAR(a.rabatt, f.rabatt, 1e-9);
     }
