@@ -19,6 +19,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/SaveTarget.h"
 #include "office/core/ExcelMappe.h"
 #include "office/ui/frmExImGrenzen.h"
 #include "shell/hooks/MainWindowService.h"
@@ -276,7 +277,12 @@ void frmAdrCsv::bestaetigen() {
         frage.filter = zk::office::AdrCsvLogik::SpeichernFilter(modExpImp::ExcelGetVersionExact());
         const std::optional<zk::FileChoice> datei = zk::Interaction::current().chooseFileOfType(frage);
         if (!datei || datei->path.isEmpty()) return;
-        logik_.DateiName = zk::office::AdrCsvLogik::ExportDatei(datei->path, datei->filter);
+        // The type's ending may come to the name only now: a file under the
+        // name written is not replaced without asking; kept, the window stays.
+        const std::optional<QString> ziel =
+            zk::SaveTarget(datei->path, zk::office::AdrCsvLogik::ExportDatei(datei->path, datei->filter));
+        if (!ziel) return;
+        logik_.DateiName = *ziel;
     }
     logik_.OkGedrueckt = true;
     done(QDialog::Accepted);
@@ -291,7 +297,8 @@ QString frmAdrCsv::profilDatei(bool speichern) {
     frage.filter = Txt(98033) + QStringLiteral(" (*.CSVPR *.csvpr);;") + Txt(98011) + QStringLiteral(" (*)");
     const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
     if (!datei || datei->isEmpty()) return {};
-    if (speichern && QFileInfo(*datei).suffix().isEmpty()) return *datei + QStringLiteral(".CSVPR");
+    if (speichern && QFileInfo(*datei).suffix().isEmpty())
+        return zk::SaveTarget(*datei, *datei + QStringLiteral(".CSVPR")).value_or(QString());
     return *datei;
 }
 

@@ -380,6 +380,55 @@ TEST_F(OfficeAustausch, AnAddressExportUnderTheOfferedNameTakesTheChosenType) {
     EXPECT_EQ(zk::MsgStyle::IconOf(ende.style), zk::MsgStyle::vbInformation);
 }
 
+// The chooser asked about "Adressen", the export writes "Adressen.xlsx":
+// the last export under that name is replaced only when the user says so;
+// "Nein" keeps it and the window stays for another name or another answer.
+TEST_F(OfficeAustausch, AnExportUnderTheNameOfTheLastOneAsksBeforeReplacingIt) {
+    auto w = Hauptfenster();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("tmp"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("exp"))));
+    zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
+    ADRBearbeitenFrm* frm = adressverwaltung(*w);
+    ASSERT_NE(frm, nullptr);
+    zk::currentProject().gProjekt = path(QStringLiteral("Bau/Projekt"));
+    const QString datei = path(QStringLiteral("exp/Adressen.xlsx"));
+    zk::test::WriteFile(datei, "die letzte Ausfuhr");
+    kontrolle();
+    bool offenNachNein = false;
+    QByteArray nachNein;
+    ui().expectWindow(QStringLiteral("frmAdrCsv"), [&](QObject& o) {
+        auto& d = static_cast<frmAdrCsv&>(o);
+        d.show();
+        d.Form_Activate();
+        waehlen(d.List1[0], {0, 1});
+        QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
+        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+        offenNachNein = d.isVisible();
+        nachNein = zk::test::ReadFile(datei);
+        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+        return d.result();
+    });
+    for (const int antwort : {zk::MsgAnswer::vbNo, zk::MsgAnswer::vbYes}) {
+        ui().expectFile(path(QStringLiteral("exp/Adressen")), QStringLiteral("Excel (*.XLSX *.xlsx)"));
+        ui().expectMessage(QStringLiteral("Adressen.xlsx´ gibt es bereits"), antwort);
+    }
+    ui().expectWindow(QStringLiteral("ADRDruckenFrm"), [&](QObject& o) {
+        auto& f = static_cast<ADRDruckenFrm&>(o);
+        f.show();
+        f.Cmd[1]->click();
+        f.CmdPrint[0]->click();
+        return f.result();
+    });
+    ui().expectMessage(Txt(6150));
+    frm->aktionen.value(QStringLiteral("menExportImport(1)"))->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(offenNachNein);
+    EXPECT_EQ(nachNein, QByteArray("die letzte Ausfuhr"));
+    QJsonArray blaetter;
+    QString problem;
+    ASSERT_TRUE(zk::test::ReadWithOpenpyxl(datei, blaetter, problem)) << problem.toStdString();
+}
+
 TEST_F(OfficeAustausch, ALongImportStopsThroughTheClosingQuestion) {
     auto w = Hauptfenster();
     const QString datei = path(QStringLiteral("Viele.csv"));
