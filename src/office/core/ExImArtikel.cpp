@@ -48,6 +48,12 @@ QString AufBreite(const QString& text, int breite) {
     return text.leftJustified(breite, QLatin1Char(' '), true);
 }
 
+QString OhneFuellung(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == u' ') --n;
+    return text.left(n);
+}
+
 double* Preis(GLTyp::PLSatz& s, int n) {
     switch (n) {
         case kLohn: return &s.Lo;
@@ -138,9 +144,11 @@ QVariant ExImContrLogik::ExportArticleRecord(const QString& feld) {
     if (const double* preis = D::Preis(s, n)) return *preis;
     if (const qint16* ganz = D::Ganzzahl(s, n)) return QVariant::fromValue(*ganz);
     switch (n) {
-        case D::kNummer: return D::AufBreite(s.ArtNr, 14);
-        case D::kText: return D::AufBreite(s.ArtBez, 40);
-        case D::kEinheit: return D::AufBreite(s.EH, 4);
+        // The texts as they read, without the blanks that fill their fields
+        // in the record: a cell or a column found by its text.
+        case D::kNummer: return D::OhneFuellung(s.ArtNr);
+        case D::kText: return D::OhneFuellung(s.ArtBez);
+        case D::kEinheit: return D::OhneFuellung(s.EH);
         case D::kRabatt: return BIBModul01::RabattProzentSuchen(RabattGruppen, s.RGr);
         case D::kVerkauf:
             return BIBModul01::VKPreisBerechnen(s.Lo, s.So,

@@ -91,12 +91,10 @@ TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
         UebernahmeOptionen o;
         s.RunExchange(o);
     }
-    // Texts go out at their field widths (14 and 40), as the record holds them;
-    // the removed line break shortens the first text by its two characters.
+    // Texts go out as they read, without the blanks that fill their fields
+    // in the record; the line break of the first text is removed.
     const QByteArray erwartet = QByteArray("Artikelnummer\tArtikeltext\tLohnpreis\t\r\n") +
-                                "A1            \t" + QByteArray("ZweiZeilen mit Tab").leftJustified(38) +
-                                "\t1,25\t\r\n" + "B2            \t" +
-                                QByteArray("M\xFCller").leftJustified(40) + "\t10\t\r\n";
+                                "A1\tZweiZeilen mit Tab\t1,25\t\r\n" + "B2\tM\xFCller\t10\t\r\n";
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("aus.txt"))).toStdString(), erwartet.toStdString());
 
     // Read back into an empty list, the file as the export wrote it.

@@ -174,8 +174,10 @@ TEST_F(OfficeAustausch, AnArticleExportWithOrderedFieldsALimitAndTheMail) {
     EXPECT_EQ(zelle(0, 1).value(QStringLiteral("v")).toString(), Txt(39970));
     EXPECT_EQ(zelle(0, 2).value(QStringLiteral("v")).toString(), Txt(39965));
     EXPECT_TRUE(zelle(0, 0).value(QStringLiteral("b")).toBool());
-    EXPECT_EQ(zelle(1, 0).value(QStringLiteral("v")).toString().trimmed(), QStringLiteral("B2"));
-    EXPECT_EQ(zelle(2, 0).value(QStringLiteral("v")).toString().trimmed(), QStringLiteral("C3"));
+    // Texts as they read, without their fields' padding: a lookup of "B2" finds it.
+    EXPECT_EQ(zelle(1, 0).value(QStringLiteral("v")).toString(), QStringLiteral("B2"));
+    EXPECT_EQ(zelle(2, 0).value(QStringLiteral("v")).toString(), QStringLiteral("C3"));
+    EXPECT_EQ(zelle(1, 2).value(QStringLiteral("v")).toString(), QStringLiteral("Zweites"));
     EXPECT_DOUBLE_EQ(zelle(1, 1).value(QStringLiteral("v")).toDouble(), 2.25);
     EXPECT_EQ(zelle(1, 0).value(QStringLiteral("n")).toString(), QStringLiteral("@"));
 
