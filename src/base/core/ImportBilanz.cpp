@@ -31,6 +31,16 @@ void ImportBilanz::verworfen(qint64 zeile, const QString& feld, const QString& w
                .arg(wert.trimmed().left(60), feld.trimmed(), folge));
 }
 
+void ImportBilanz::nichtGelesen(qint64 zeile, int danach) {
+    if (danach <= 0) return;
+    uebersprungen_ += danach;
+    befund(ImportBefund::Art::Uebersprungen, 0,
+           danach == 1 ? QStringLiteral("Zeile %1 ist leer; die Zeile danach wurde nicht gelesen.").arg(zeile)
+                       : QStringLiteral("Zeile %1 ist leer; die %2 Zeilen danach wurden nicht gelesen.")
+                             .arg(zeile)
+                             .arg(danach));
+}
+
 QString ImportBilanz::Text() const {
     QStringList zeilen;
     zeilen << (neu_ == 1 ? QStringLiteral("1 Datensatz") : QStringLiteral("%1 Datensätze").arg(neu_)) +

@@ -35,6 +35,9 @@ public:
     // The value `wert` of `feld` could not be taken; `folge` says what the
     // field holds instead.
     void verworfen(qint64 zeile, const QString& feld, const QString& wert, const QString& folge);
+    // The data of the source ended at the empty row `zeile`, and `danach`
+    // rows after it that hold values were not read: they count as skipped.
+    void nichtGelesen(qint64 zeile, int danach);
 
     int neuAnzahl() const { return neu_; }
     int geaendertAnzahl() const { return geaendert_; }

@@ -91,6 +91,18 @@ bool WertLeer(const QVariant& wert) {
     return WertText(wert).trimmed().isEmpty();
 }
 
+// The rows of the active sheet below row `zeile` (from 1) that hold a value.
+int ZeilenMitWerten(const modExpImp::ExcelMappe& mappe, qint32 zeile) {
+    const workbook::Sheet* blatt = mappe.aktiv();
+    if (!blatt) return 0;
+    int anzahl = 0;
+    for (size_t r = size_t(std::max(zeile, 0)); r < blatt->rows.size(); ++r)
+        if (std::any_of(blatt->rows[r].cbegin(), blatt->rows[r].cend(),
+                        [](const QVariant& w) { return !WertLeer(w); }))
+            ++anzahl;
+    return anzahl;
+}
+
 workbook::Sheet NeuesBlatt(size_t nummer) {
     workbook::Sheet blatt;
     blatt.name = QStringLiteral("Tabelle%1").arg(nummer);
@@ -416,11 +428,18 @@ void Lauf::mappenImport() {
                     s_.Abbruch = true;
                     break;
                 }
-                if (modExpImp::ExcelGetValue(*mappe, j, 1, ExImLaufDetail::kModus).isEmpty()) break;
+                if (modExpImp::ExcelGetValue(*mappe, j, 1, ExImLaufDetail::kModus).isEmpty()) {
+                    s_.Bilanz.nichtGelesen(j, ExImLaufDetail::ZeilenMitWerten(*mappe, j));
+                    break;
+                }
                 nachrichten();
                 continue;
             }
-            if (key.isEmpty()) break;
+            if (key.isEmpty()) {
+                // The data end here; rows further down are not read, and the summary says so.
+                s_.Bilanz.nichtGelesen(j, ExImLaufDetail::ZeilenMitWerten(*mappe, j));
+                break;
+            }
             std::vector<std::pair<QString, QString>> werte;
             werte.emplace_back(s_.FeldNamen.value(0), key);
             for (const Spalte& sp : liste)

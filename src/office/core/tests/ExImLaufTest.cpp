@@ -406,6 +406,36 @@ TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     EXPECT_DOUBLE_EQ(a[1].Lo, 1);
 }
 
+// The data of a workbook end at the first row without a key; rows after it
+// are not read, and the summary says so instead of "0 übersprungen".
+TEST_F(ExImLaufTest, AWorkbookWithAnEmptyRowNamesItAndTheRowsNotRead) {
+    zk::workbook::Workbook buch;
+    buch.sheets.resize(1);
+    auto& zeilen = buch.sheets[0].rows;
+    zeilen.push_back({QStringLiteral("Nr"), QStringLiteral("Text"), QStringLiteral("Lohn")});
+    for (int i = 2; i <= 45; ++i)
+        zeilen.push_back({QStringLiteral("N%1").arg(i), QStringLiteral("Text %1").arg(i), double(i)});
+    zeilen[41] = {};             // row 42
+    zeilen[43][0] = QVariant();  // row 44: a key missing too, its other cells hold values
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("ein.xlsx")), buch));
+    preisliste({});
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik e;
+    aufsetzen(e, 0, QStringLiteral("ein.xlsx"));
+    UebernahmeOptionen o = alleNeuenUndText();
+    e.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    const zk::MessageRequest& m = antworten->shownMessages().front();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("40 Datensätze neu übernommen, 0 geändert, 3 übersprungen.")))
+        << m.text.toStdString();
+    EXPECT_TRUE(
+        m.text.contains(QStringLiteral("Zeile 42 ist leer; die 3 Zeilen danach wurden nicht gelesen.")))
+        << m.text.toStdString();
+    EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
+    EXPECT_EQ(artikel().size(), 40);
+}
+
 TEST_F(ExImLaufTest, WorkbookExportSetsUpTheSheet) {
     preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Rohr"), 1.5),
                 PlTest::Artikel(QStringLiteral("B2"), QString(), 2)});
