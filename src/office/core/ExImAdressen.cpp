@@ -66,6 +66,13 @@ void ExImContrLogik::AdrBranchenLesen() {
     for (int j = 1; j <= ADRV3Cls::kBranchenSlots; ++j) AdrBranchen[j] = zeilen.at(j).nr;
 }
 
+bool ExImContrLogik::MehrzeiligesFeld(const QString& feld) const {
+    const int n = static_cast<int>(FeldNamen.indexOf(feld));
+    if (ExImArt == kArtAdressen) return n == ExImAdressenDetail::kAnmerkung;
+    if (ExImArt == 500) return ArtikelMehrzeilig(n);
+    return false;
+}
+
 void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOptionen& optionen,
                                          QString& wert) {
     namespace D = ExImAdressenDetail;

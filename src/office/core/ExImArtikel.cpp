@@ -76,6 +76,10 @@ qint16* Ganzzahl(GLTyp::PLSatz& s, int n) {
 
 }  // namespace ExImArtikelDetail
 
+bool ExImContrLogik::ArtikelMehrzeilig(int n) {
+    return n == ExImArtikelDetail::kLangtext || n == ExImArtikelDetail::kNotiz;
+}
+
 QString ExImContrLogik::NumericOrZero(QString& wert) {
     if (!ExImArtikelDetail::Zahl(wert)) wert = QStringLiteral("0");
     return wert;

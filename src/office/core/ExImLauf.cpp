@@ -301,18 +301,21 @@ bool Lauf::dateiPruefen() {
         return false;
     }
     QString zeile, fehler, kopf;
+    bool ersteZeile = true;
     for (;;) {
-        const TextLeser::Ergebnis e = pruefer.naechste(zeile, fehler);
-        if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() == 1) kopf = zeile;
+        // The records after the header, a quoted line break included.
+        const TextLeser::Ergebnis e = ersteZeile ? pruefer.naechste(zeile, fehler)
+                                                 : pruefer.naechsterSatz(zeile, fehler, TrennerVon(kopf));
+        if (e == TextLeser::Ergebnis::Zeile && ersteZeile) kopf = zeile;
         // A last line without its line end and with fewer fields than the
         // header: the file was cut inside it.
-        if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() > 1 && pruefer.ohneZeilenende() &&
-            !zeile.isEmpty() &&
+        if (e == TextLeser::Ergebnis::Zeile && !ersteZeile && pruefer.ohneZeilenende() && !zeile.isEmpty() &&
             TrennerZaehlen(zeile, TrennerVon(kopf)) < TrennerZaehlen(kopf, TrennerVon(kopf))) {
             fehler =
                 QStringLiteral("Die Zeile %1 bricht vor ihrem letzten Feld ab, die Datei ist abgeschnitten.")
                     .arg(pruefer.zeilenNr());
         }
+        ersteZeile = false;
         if (e == TextLeser::Ergebnis::Ende) return true;
         if (e == TextLeser::Ergebnis::Fehler || !fehler.isEmpty()) {
             meldung(QStringLiteral("Die Datei \"") + s_.DateiName +
@@ -360,9 +363,9 @@ void Lauf::textImport() {
     qint64 zeichen = 0;
     QString zeile;
     while (!s_.Abbruch) {
-        const TextLeser::Ergebnis e = leser.naechste(zeile, fehler);
+        const TextLeser::Ergebnis e = leser.naechsterSatz(zeile, fehler, trenner);
         if (e == TextLeser::Ergebnis::Ende) break;
-        zeile_ = leser.zeilenNr();
+        zeile_ = leser.satzAnfang();
         if (e == TextLeser::Ergebnis::Fehler) {
             meldung(fehler);
             s_.Abbruch = true;
@@ -384,9 +387,18 @@ void Lauf::textImport() {
         std::vector<std::pair<QString, QString>> werte;
         werte.reserve(liste.size() + 1);
         QString key = felder.value(keySpalte);
+        key.replace(u'\n', u' ');
         werte.emplace_back(s_.FeldNamen.value(0), key);
-        for (const Spalte& sp : liste)
-            if (sp.feld != s_.FeldNamen.value(0)) werte.emplace_back(sp.feld, felder.value(sp.spalte));
+        for (const Spalte& sp : liste) {
+            if (sp.feld == s_.FeldNamen.value(0)) continue;
+            QString wert = felder.value(sp.spalte);
+            // A quoted line break: kept where the field holds lines (a note,
+            // a long text), a blank in a field of one line.
+            if (wert.contains(u'\n'))
+                wert.replace(QStringLiteral("\n"),
+                             s_.MehrzeiligesFeld(sp.feld) ? QStringLiteral("\r\n") : QStringLiteral(" "));
+            werte.emplace_back(sp.feld, wert);
+        }
         if (s_.ExImArt == 200) {
             // Position amounts take no options: only existing records are updated.
             o_.set(U::kNeueImportieren, false);

@@ -362,6 +362,49 @@ TEST_F(ExImLaufTest, AddressFileWithAnEmptyLineIsTakenWhole) {
     }
 }
 
+// A note exported from a spreadsheet holds a line break inside its quotes:
+// the record goes on in the next line, the note keeps the break, a name
+// takes a blank for it, and the lines after it are counted as they stand.
+TEST_F(ExImLaufTest, AQuotedLineBreakStaysInsideItsRecord) {
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")),
+                        "Kurz;Name;Notiz\r\n"
+                        "K1;Erste;\"Lieferung nur vormittags\r\nbitte klingeln\"\r\n"
+                        "K2;\"Bau\nGmbH\";\"\"\"Zitat\"\";\r\nzwei\r\ndrei\"\r\n"
+                        "K3;Dritte;ohne\r\n"
+                        "K4;\"nie zu;offen\r\n"
+                        "K5;Fuenfte;x\r\n");
+    ExImContrLogik e;
+    e.Aufsetzen(51, 0);
+    e.Titel = QStringLiteral("Adressen");
+    e.DateiName = path(QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
+                       e.FeldNamen.at(4) + QStringLiteral(" <==> Name"),
+                       e.FeldNamen.at(30) + QStringLiteral(" <==> Notiz"), QString()};
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(QStringLiteral("5 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    o.setFeld(4, true);
+    o.setFeld(30, true);
+    e.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    ADRV3Cls store;
+    AdrTest::Opened offen(store);
+    ASSERT_TRUE(offen.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K1")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Erste"));
+    EXPECT_EQ(store.AnmTxt().trimmed(), QStringLiteral("Lieferung nur vormittags\r\nbitte klingeln"));
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K2")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Bau GmbH"));
+    EXPECT_EQ(store.AnmTxt().trimmed(), QStringLiteral("\"Zitat\";\r\nzwei\r\ndrei"));
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K3")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Dritte"));
+    // A quote that never closes is an ordinary character of its line.
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K4")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("\"nie zu"));
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K5")));
+}
+
 TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     QList<GLTyp::PLSatz> viele;
     for (int i = 0; i < 20000; ++i)
