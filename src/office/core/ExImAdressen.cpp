@@ -80,6 +80,7 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
     if (n < 0 || !AdrStamm) return;
     ADRV3Cls& adr = *AdrStamm;
     if (n == D::kSchluessel) {
+        ZeichensatzPruefen(feld, wert);
         // Folded as the keyed insert folds a key, so that the seek and the
         // insert agree.
         adr.Nr(storage::InsertionKeyText(wert));
@@ -88,6 +89,7 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
         return;
     }
     if (!FeldUebernehmen(optionen, n)) return;
+    ZeichensatzPruefen(feld, wert);
     if (const D::TextFeld* f = D::TextFeldAn(n)) {
         (adr.*(f->setzen))(wert);
         const QString gespeichert = (adr.*(f->lesen))().trimmed();

@@ -93,6 +93,7 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
     GLTyp::PLSatz& s = ArtikelSatz;
     // A text cut to its field's width, noted in the summary.
     const auto text = [&](int breite) {
+        ZeichensatzPruefen(feld, wert);
         if (wert.trimmed().size() > breite) Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), breite);
         return D::AufBreite(wert, breite);
     };
@@ -133,8 +134,10 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
             s.Datum = static_cast<qint16>(tag);
         }
     } else if (n == D::kLangtext) {
+        ZeichensatzPruefen(feld, wert);
         NeuerLangtext = wert;  // written by the save under the final key
     } else if (n == D::kNotiz) {
+        ZeichensatzPruefen(feld, wert);
         NeueNotiz = wert;
     }
     return true;

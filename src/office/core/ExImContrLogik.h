@@ -233,6 +233,9 @@ public:
     // finding under ImportZeile, the line or row in progress).
     zk::ImportBilanz Bilanz;
     qint64 ImportZeile = 0;
+    // Notes in Bilanz the characters of `wert` that the record's code page
+    // cannot hold (they are stored as "?"), under ImportZeile and `feld`.
+    void ZeichensatzPruefen(const QString& feld, const QString& wert);
 
     // Whether the current record of an export is written: an address when
     // its match code is among AdrAuswahl, a record of another kind when every

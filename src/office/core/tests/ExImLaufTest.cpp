@@ -405,6 +405,48 @@ TEST_F(ExImLaufTest, AQuotedLineBreakStaysInsideItsRecord) {
     ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K5")));
 }
 
+// Letters the address record's code page cannot hold are stored as "?":
+// the summary names the line, the field and the letters.
+TEST_F(ExImLaufTest, LettersOutsideTheCodePageAreNamedInTheSummary) {
+    zk::test::WriteFile(
+        path(QStringLiteral("ein.txt")),
+        QByteArray("\xEF\xBB\xBF") +
+            QStringLiteral("Kurz\tName\r\nK1\tDvořák\r\nK2\tMüller\r\nK3\tŠimić Ćirić\r\n").toUtf8());
+    ExImContrLogik e;
+    e.Aufsetzen(51, 0);
+    e.Titel = QStringLiteral("Adressen");
+    e.DateiName = path(QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
+                       e.FeldNamen.at(4) + QStringLiteral(" <==> Name"), QString()};
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(QStringLiteral("3 Datensätze neu übernommen"));
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    o.setFeld(4, true);
+    e.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    const zk::MessageRequest& m = antworten->shownMessages().front();
+    const QString feld = e.FeldNamen.at(4).trimmed();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("2 Werte mit ersetzten Zeichen."))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(
+        QStringLiteral(
+            "Zeile 2: Im Wert \"Dvořák\" des Feldes \"%1\" wurden die Zeichen \"ř\" durch \"?\" ersetzt")
+            .arg(feld)))
+        << m.text.toStdString();
+    EXPECT_TRUE(
+        m.text.contains(QStringLiteral("Zeile 4: Im Wert \"Šimić Ćirić\" des Feldes \"%1\" wurden die "
+                                       "Zeichen \"ćĆ\"")
+                            .arg(feld)))
+        << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("Zeile 3"))) << m.text.toStdString();
+    EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
+    ADRV3Cls store;
+    AdrTest::Opened offen(store);
+    ASSERT_TRUE(offen.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K1")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Dvo?ák"));
+}
+
 TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     QList<GLTyp::PLSatz> viele;
     for (int i = 0; i < 20000; ++i)
