@@ -183,10 +183,13 @@ void frmAdrCsv::Form_Activate() {
         }
         logik_.ListeFuellen(zk::office::AdrCsvLogik::kRechts, 1);
     }
-    logik_.LetzteZuordnungLaden(logik_.LetzteZuordnung);
+    logik_.LetzteZuordnungLaden(logik_.LetzteZuordnung, logik_.LetzteSpalten);
     logik_.SchalterSetzen();
     if (logik_.Richtung == 0 && logik_.Preisblatt) logik_.PreisblattZuordnen();
     zeigen();
+    // A remembered mapping that may not fit this file is said before any import.
+    if (!logik_.ZuordnungHinweis.isEmpty())
+        zk::MsgBox(logik_.ZuordnungHinweis, zk::MsgStyle::vbExclamation, windowTitle());
     List1[0]->setFocus();
 }
 

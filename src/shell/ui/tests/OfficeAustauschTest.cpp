@@ -282,7 +282,8 @@ TEST_F(OfficeAustausch, AnAddressImportUpdatesOnlyThePostcodesAndIsRememberedAnd
         auto& d = static_cast<frmAdrCsv&>(o);
         d.show();
         d.Form_Activate();
-        // The remembered column numbers now point at other columns: those pairs are not offered as they were.
+        // The remembered pairs follow the column names; the other order was said.
+        EXPECT_EQ(paare(d.List1[0]), gepaart);
         for (int i = 0; i < d.List1[0]->count(); ++i) d.List1[0]->item(i)->setSelected(true);
         QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
         EXPECT_TRUE(paare(d.List1[0]).isEmpty());
@@ -292,6 +293,7 @@ TEST_F(OfficeAustausch, AnAddressImportUpdatesOnlyThePostcodesAndIsRememberedAnd
         return d.result();
     });
     ui().expectFile(datei);
+    ui().expectMessage(QStringLiteral("Diese Datei: Postleitzahl, Name 1, ") + Txt(5115));
     ui().expectFile(profil);
     frm->aktionen.value(QStringLiteral("menExportImport(0)"))->trigger();
 }
