@@ -4,6 +4,8 @@
 // dialog with an Ok button, and every enabled button, toolbar item and menu
 // entry does something when clicked (one whose command is not built yet is
 // disabled).
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -305,7 +307,9 @@ TEST_F(InputRules, EveryDateBoxTakesADateWithAndWithoutDots) {
     });
     // The input box asking for a date, as the mail book's "Posteingangsdatum
     // eingeben" opens it, confirmed with Enter.
-    for (const char* getippt : {"15.12.2026", "15122026"}) {
+    for (const auto& [getippt, datum] :
+         {std::pair{"15.12.2026", "15.12.2026"}, std::pair{"15122026", "15.12.2026"},
+          std::pair{"1.2.2026", "01.02.2026"}}) {
         Tq4InputBoxFrm box;
         box.setImText(1, QStringLiteral("19.12.2026"));
         box.setImText(2, 10);
@@ -316,7 +320,7 @@ TEST_F(InputRules, EveryDateBoxTakesADateWithAndWithoutDots) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(getippt));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(box.p_Ok(), -1) << getippt;
-        EXPECT_EQ(box.Eingabe(), QStringLiteral("15.12.2026")) << "Tq4InputBoxFrm typed " << getippt;
+        EXPECT_EQ(box.Eingabe(), QString::fromLatin1(datum)) << "Tq4InputBoxFrm typed " << getippt;
     }
     datumsfelder << QStringLiteral("Tq4InputBoxFrm/Im (tag D, no pattern)");
     std::cout << "date boxes: " << datumsfelder.join(QStringLiteral(", ")).toStdString() << std::endl;
