@@ -31,6 +31,25 @@ void ImportBilanz::verworfen(qint64 zeile, const QString& feld, const QString& w
                .arg(wert.trimmed().left(60), feld.trimmed(), folge));
 }
 
+void ImportBilanz::ersetzt(qint64 zeile, const QString& feld, const QString& wert, const QString& zeichen) {
+    ++ersetzt_;
+    befund(
+        ImportBefund::Art::Ersetzt, zeile,
+        QStringLiteral("Im Wert \"%1\" des Feldes \"%2\" wurden die Zeichen \"%3\" durch \"?\" ersetzt, der "
+                       "Datensatz kann sie nicht speichern.")
+            .arg(wert.trimmed().left(60), feld.trimmed(), zeichen));
+}
+
+void ImportBilanz::nichtGelesen(qint64 zeile, int danach) {
+    if (danach <= 0) return;
+    uebersprungen_ += danach;
+    befund(ImportBefund::Art::Uebersprungen, 0,
+           danach == 1 ? QStringLiteral("Zeile %1 ist leer; die Zeile danach wurde nicht gelesen.").arg(zeile)
+                       : QStringLiteral("Zeile %1 ist leer; die %2 Zeilen danach wurden nicht gelesen.")
+                             .arg(zeile)
+                             .arg(danach));
+}
+
 QString ImportBilanz::Text() const {
     QStringList zeilen;
     zeilen << (neu_ == 1 ? QStringLiteral("1 Datensatz") : QStringLiteral("%1 Datensätze").arg(neu_)) +
@@ -48,7 +67,10 @@ QString ImportBilanz::Text() const {
     if (verworfen_ > 0)
         zeilen << (verworfen_ == 1 ? QStringLiteral("1 Wert nicht übernommen.")
                                    : QStringLiteral("%1 Werte nicht übernommen.").arg(verworfen_));
-    const int alle = uebersprungen_ + gekuerzt_ + verworfen_;
+    if (ersetzt_ > 0)
+        zeilen << (ersetzt_ == 1 ? QStringLiteral("1 Wert mit ersetzten Zeichen.")
+                                 : QStringLiteral("%1 Werte mit ersetzten Zeichen.").arg(ersetzt_));
+    const int alle = uebersprungen_ + gekuerzt_ + verworfen_ + ersetzt_;
     const int gezeigt = int(std::min<qsizetype>(befunde_.size(), kTextBefunde));
     if (gezeigt > 0) zeilen << QString();
     for (int i = 0; i < gezeigt; ++i) {

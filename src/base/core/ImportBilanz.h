@@ -2,7 +2,8 @@
 // taken as new ones, how many changed and how many the options left as they
 // were, and everything that was not taken
 // as it stood in the file: lines skipped (their number and why), values
-// shortened to the width of their field, values dropped. The import runs
+// shortened to the width of their field, values dropped, letters the
+// record's code page cannot hold and that were stored as "?". The import runs
 // fill it line by line; the end message shows its text.
 #pragma once
 
@@ -12,7 +13,7 @@
 namespace zk {
 
 struct ImportBefund {
-    enum class Art { Uebersprungen, Gekuerzt, Verworfen };
+    enum class Art { Uebersprungen, Gekuerzt, Verworfen, Ersetzt };
     Art art = Art::Uebersprungen;
     qint64 zeile = 0;  // the line or record of the source, from 1; 0 for none
     QString text;      // why the line was skipped, or what became of the value
@@ -35,6 +36,12 @@ public:
     // The value `wert` of `feld` could not be taken; `folge` says what the
     // field holds instead.
     void verworfen(qint64 zeile, const QString& feld, const QString& wert, const QString& folge);
+    // The value `wert` of `feld` holds the characters `zeichen` that the
+    // record's code page cannot hold: they were stored as "?".
+    void ersetzt(qint64 zeile, const QString& feld, const QString& wert, const QString& zeichen);
+    // The data of the source ended at the empty row `zeile`, and `danach`
+    // rows after it that hold values were not read: they count as skipped.
+    void nichtGelesen(qint64 zeile, int danach);
 
     int neuAnzahl() const { return neu_; }
     int geaendertAnzahl() const { return geaendert_; }
@@ -42,9 +49,10 @@ public:
     int uebersprungenAnzahl() const { return uebersprungen_; }
     int gekuerztAnzahl() const { return gekuerzt_; }
     int verworfenAnzahl() const { return verworfen_; }
+    int ersetztAnzahl() const { return ersetzt_; }
     const QList<ImportBefund>& befunde() const { return befunde_; }
-    // True when something was skipped, shortened or dropped.
-    bool mitBefunden() const { return uebersprungen_ + gekuerzt_ + verworfen_ > 0; }
+    // True when something was skipped, shortened, dropped or replaced.
+    bool mitBefunden() const { return uebersprungen_ + gekuerzt_ + verworfen_ + ersetzt_ > 0; }
 
     // The summary: a line of counts, then the first findings ("Zeile 7: ...").
     QString Text() const;
@@ -52,7 +60,8 @@ public:
 private:
     void befund(ImportBefund::Art art, qint64 zeile, const QString& text);
 
-    int neu_ = 0, geaendert_ = 0, belassen_ = 0, uebersprungen_ = 0, gekuerzt_ = 0, verworfen_ = 0;
+    int neu_ = 0, geaendert_ = 0, belassen_ = 0, uebersprungen_ = 0, gekuerzt_ = 0, verworfen_ = 0,
+        ersetzt_ = 0;
     QList<ImportBefund> befunde_;
 };
 

@@ -10,6 +10,7 @@
 #include "base/core/WholeFileWriter.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/SaveTarget.h"
 #include "base/workbook/Workbook.h"
 #include "grid/core/GridModel.h"
 
@@ -76,6 +77,10 @@ QString ExportLog(const QString& logName) {
 bool ExportSpeichern(const zk::grid::GridModel& grid, int ersteZahl, const QString& pfad, bool xls,
                      const QString& logName, QString& datei) {
     namespace D = LizExportDateiDetail;
+    // The ending came to the name given only here: a file under the name
+    // written is replaced only when the user says so.
+    const QString ziel = xls ? zk::workbook::XlsxPath(pfad) : pfad;
+    if (!zk::SaveTarget(datei, ziel)) return false;
     datei = pfad;
     const bool ok = xls ? D::MappeSchreiben(grid, ersteZahl, pfad, datei) : D::TextSchreiben(grid, pfad);
     const QString log = ExportLog(logName);

@@ -20,7 +20,9 @@ namespace zk::intern {
 QString ZahlText(double v);
 
 // Columns from `ersteZahl` on hold numbers (an empty cell stays empty).
-// `datei` receives the name written. False when not written (traced and said).
+// `datei`, the name given without the ending, receives the name written.
+// A file under that name is replaced only when the user says so. False when
+// not written (traced and said, or the file kept).
 bool ExportSpeichern(const zk::grid::GridModel& grid, int ersteZahl, const QString& pfad, bool xls,
                      const QString& logName, QString& datei);
 

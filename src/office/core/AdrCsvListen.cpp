@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "office/core/AdrCsvLogik.h"
@@ -61,14 +62,21 @@ void AdrCsvLogik::ListeFuellen(int liste, int modus) {
                                   ? QLatin1Char(';')
                                   : QLatin1Char('\t');
         qint32 nummer = 0;
+        DateiSpalten.clear();
         for (;;) {
             const qsizetype at = KopfZeile.indexOf(trenner);
             if (at < 0) {
-                if (!KopfZeile.isEmpty()) l.push_back({KopfZeile, nummer++, false});
+                if (!KopfZeile.isEmpty()) {
+                    l.push_back({KopfZeile, nummer++, false});
+                    DateiSpalten << KopfZeile.trimmed();
+                }
                 break;
             }
             const QString name = KopfZeile.left(at);
-            if (!name.trimmed().isEmpty()) l.push_back({name, nummer++, false});
+            if (!name.trimmed().isEmpty()) {
+                l.push_back({name, nummer++, false});
+                DateiSpalten << name.trimmed();
+            }
             KopfZeile = KopfZeile.mid(at + 1);
         }
     }
@@ -142,7 +150,7 @@ void AdrCsvLogik::SchalterSetzen() {
     }
 }
 
-void AdrCsvLogik::LetzteZuordnungLaden(const QString& wert) {
+void AdrCsvLogik::LetzteZuordnungLaden(const QString& wert, const QStringList& spalten) {
     std::vector<int> zahlen;
     QString rest = wert;
     for (qsizetype at = rest.indexOf(QLatin1Char('\t')); at >= 0; at = rest.indexOf(QLatin1Char('\t'))) {
@@ -165,16 +173,34 @@ void AdrCsvLogik::LetzteZuordnungLaden(const QString& wert) {
         }
         return;
     }
-    // Each stored pair is formed again with the column of its number, while
-    // the field and the column are both there and free.
+    // Each stored pair is formed again, while the field and the column are
+    // both there and free: the column of the name the mapping was made for,
+    // or, for a mapping that knows only the number, the column of that number.
+    ZuordnungHinweis.clear();
+    const bool nachNamen = !spalten.isEmpty();
+    bool gebildet = false;
     for (size_t i = 0; i + 1 < zahlen.size(); i += 2) {
         const int p = zahlen[i];
         const int spalte = zahlen[i + 1];
         if (p < 0 || p >= static_cast<int>(links.size()) || Gepaart(p)) continue;
-        const auto it = std::find_if(rechts.begin(), rechts.end(),
-                                     [&](const ListenZeile& r) { return r.daten == spalte; });
-        if (it != rechts.end()) ZuordnungBearbeiten(p, static_cast<int>(it - rechts.begin()), 2);
+        const QString name = spalten.value(spalte).trimmed();
+        if (nachNamen && name.isEmpty()) continue;
+        const auto it = std::find_if(rechts.begin(), rechts.end(), [&](const ListenZeile& r) {
+            return nachNamen ? r.text.trimmed() == name : r.daten == spalte;
+        });
+        if (it == rechts.end()) continue;
+        ZuordnungBearbeiten(p, static_cast<int>(it - rechts.begin()), 2);
+        gebildet = true;
     }
+    if (zahlen.size() < 2) return;
+    QStringList gespeichert;
+    for (const QString& s : spalten)
+        if (!s.trimmed().isEmpty()) gespeichert << s.trimmed();
+    if (nachNamen && gespeichert != DateiSpalten)
+        ZuordnungHinweis = AppHelper::FillPlaceholders(
+            Txt(98060), {gespeichert.join(QStringLiteral(", ")), DateiSpalten.join(QStringLiteral(", "))});
+    else if (!nachNamen && gebildet)
+        ZuordnungHinweis = Txt(98061);
 }
 
 }  // namespace zk::office

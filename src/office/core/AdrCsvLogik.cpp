@@ -45,6 +45,14 @@ void AdrCsvLogik::Laden() {
     LetzteZuordnung = BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, programIdentity().gProgramKey,
                                                EinstellungName(ExImArt, Richtung), QString())
                           .toString();
+    LetzteSpalten.clear();
+    if (Richtung == 0) {
+        const QString spalten =
+            BIBModul01::Reg_GetValue(BIBModul01::HKEY_CURRENT_USER, programIdentity().gProgramKey,
+                                     SpaltenEinstellungName(ExImArt), QString())
+                .toString();
+        if (!spalten.isEmpty()) LetzteSpalten = spalten.split(QLatin1Char('\t'));
+    }
 }
 
 void AdrCsvLogik::Aufsetzen(qint16 richtung, const QStringList& feldNamen, const QStringList& feldTypen,
@@ -70,6 +78,10 @@ QString AdrCsvLogik::Titel() const { return FensterTitel(ExImArt, Richtung); }
 
 QString AdrCsvLogik::EinstellungName(int art, int richtung) {
     return QString::number(art) + (richtung == 0 ? QStringLiteral("ImField") : QStringLiteral("ExField"));
+}
+
+QString AdrCsvLogik::SpaltenEinstellungName(int art) {
+    return EinstellungName(art, 0) + QStringLiteral("Spalten");
 }
 
 QString AdrCsvLogik::KopfLesen() {
@@ -207,6 +219,11 @@ void AdrCsvLogik::Schliessen() {
     // An empty value deletes the setting.
     BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, programIdentity().gProgramKey,
                              EinstellungName(ExImArt, Richtung), ZuordnungWert());
+    // Beside an import's mapping the columns it was made for, so that the
+    // next file is paired by column name.
+    if (Richtung == 0)
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, programIdentity().gProgramKey,
+                                 SpaltenEinstellungName(ExImArt), DateiSpalten.join(QLatin1Char('\t')));
     p[1] = true;
     p[2] = Ergebnis();
     p[3] = DateiName;

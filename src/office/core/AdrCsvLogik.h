@@ -44,6 +44,15 @@ public:
     QString DateiName;
     QString KopfZeile;
     QString LetzteZuordnung;
+    // The columns of the file the remembered mapping was made for (import),
+    // read beside it; empty for a mapping of an earlier version.
+    QStringList LetzteSpalten;
+    // The columns of the file opened, by their number (the data of a right line).
+    QStringList DateiSpalten;
+    // What restoring the remembered mapping found to tell before an import:
+    // other columns than those it was made for, or a mapping that knows its
+    // columns only by place; empty when there is nothing to tell.
+    QString ZuordnungHinweis;
     std::vector<QVariant> VonWerte, BisWerte, ZusatzWerte;
     QString SortFeld;
     bool OkGedrueckt = false;
@@ -68,8 +77,10 @@ public:
 
     // The window caption: the direction and the kind.
     QString Titel() const;
-    // The setting that remembers the mapping: "51ImField", "500ExField".
+    // The setting that remembers the mapping: "51ImField", "500ExField"; the
+    // one beside an import's that remembers the file's columns: "51ImFieldSpalten".
     static QString EinstellungName(int art, int richtung);
+    static QString SpaltenEinstellungName(int art);
 
     // Mode 0 fills the list with the fields of the kind, mode 1 with the
     // columns of KopfZeile (split at Tabs, or at ";" when it holds no Tab).
@@ -84,8 +95,11 @@ public:
     void SchalterSetzen();
     // Restores a remembered mapping: on export the stored fields go to the
     // right list; on import each stored pair (left place, column number) is
-    // formed again when the field and the column are there and free.
-    void LetzteZuordnungLaden(const QString& wert);
+    // formed again when the field and the column are there and free. With
+    // the columns the mapping was made for (`spalten`), the column is found
+    // by its name, and a file of other columns is told in ZuordnungHinweis;
+    // without them (a mapping of an earlier version) by its number.
+    void LetzteZuordnungLaden(const QString& wert, const QStringList& spalten = {});
 
     // The pre-mapping of a price sheet (kind 200): the position number, the
     // four price columns standing before the unit price, the unit price and

@@ -66,6 +66,13 @@ void ExImContrLogik::AdrBranchenLesen() {
     for (int j = 1; j <= ADRV3Cls::kBranchenSlots; ++j) AdrBranchen[j] = zeilen.at(j).nr;
 }
 
+bool ExImContrLogik::MehrzeiligesFeld(const QString& feld) const {
+    const int n = static_cast<int>(FeldNamen.indexOf(feld));
+    if (ExImArt == kArtAdressen) return n == ExImAdressenDetail::kAnmerkung;
+    if (ExImArt == 500) return ArtikelMehrzeilig(n);
+    return false;
+}
+
 void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOptionen& optionen,
                                          QString& wert) {
     namespace D = ExImAdressenDetail;
@@ -73,6 +80,7 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
     if (n < 0 || !AdrStamm) return;
     ADRV3Cls& adr = *AdrStamm;
     if (n == D::kSchluessel) {
+        ZeichensatzPruefen(feld, wert);
         // Folded as the keyed insert folds a key, so that the seek and the
         // insert agree.
         adr.Nr(storage::InsertionKeyText(wert));
@@ -81,6 +89,7 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
         return;
     }
     if (!FeldUebernehmen(optionen, n)) return;
+    ZeichensatzPruefen(feld, wert);
     if (const D::TextFeld* f = D::TextFeldAn(n)) {
         (adr.*(f->setzen))(wert);
         const QString gespeichert = (adr.*(f->lesen))().trimmed();

@@ -48,6 +48,12 @@ QString AufBreite(const QString& text, int breite) {
     return text.leftJustified(breite, QLatin1Char(' '), true);
 }
 
+QString OhneFuellung(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == u' ') --n;
+    return text.left(n);
+}
+
 double* Preis(GLTyp::PLSatz& s, int n) {
     switch (n) {
         case kLohn: return &s.Lo;
@@ -70,6 +76,10 @@ qint16* Ganzzahl(GLTyp::PLSatz& s, int n) {
 
 }  // namespace ExImArtikelDetail
 
+bool ExImContrLogik::ArtikelMehrzeilig(int n) {
+    return n == ExImArtikelDetail::kLangtext || n == ExImArtikelDetail::kNotiz;
+}
+
 QString ExImContrLogik::NumericOrZero(QString& wert) {
     if (!ExImArtikelDetail::Zahl(wert)) wert = QStringLiteral("0");
     return wert;
@@ -83,6 +93,7 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
     GLTyp::PLSatz& s = ArtikelSatz;
     // A text cut to its field's width, noted in the summary.
     const auto text = [&](int breite) {
+        ZeichensatzPruefen(feld, wert);
         if (wert.trimmed().size() > breite) Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), breite);
         return D::AufBreite(wert, breite);
     };
@@ -123,8 +134,10 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
             s.Datum = static_cast<qint16>(tag);
         }
     } else if (n == D::kLangtext) {
+        ZeichensatzPruefen(feld, wert);
         NeuerLangtext = wert;  // written by the save under the final key
     } else if (n == D::kNotiz) {
+        ZeichensatzPruefen(feld, wert);
         NeueNotiz = wert;
     }
     return true;
@@ -138,9 +151,11 @@ QVariant ExImContrLogik::ExportArticleRecord(const QString& feld) {
     if (const double* preis = D::Preis(s, n)) return *preis;
     if (const qint16* ganz = D::Ganzzahl(s, n)) return QVariant::fromValue(*ganz);
     switch (n) {
-        case D::kNummer: return D::AufBreite(s.ArtNr, 14);
-        case D::kText: return D::AufBreite(s.ArtBez, 40);
-        case D::kEinheit: return D::AufBreite(s.EH, 4);
+        // The texts as they read, without the blanks that fill their fields
+        // in the record: a cell or a column found by its text.
+        case D::kNummer: return D::OhneFuellung(s.ArtNr);
+        case D::kText: return D::OhneFuellung(s.ArtBez);
+        case D::kEinheit: return D::OhneFuellung(s.EH);
         case D::kRabatt: return BIBModul01::RabattProzentSuchen(RabattGruppen, s.RGr);
         case D::kVerkauf:
             return BIBModul01::VKPreisBerechnen(s.Lo, s.So,

@@ -180,6 +180,10 @@ public:
     std::vector<QByteArray> Tabelle400;
     int Anzahl400 = 0;
 
+    // True when the field `feld` holds lines (the address note, an article's
+    // long text and note): a line break read into its value is kept there.
+    bool MehrzeiligesFeld(const QString& feld) const;
+
     // Kind 51: one column value of an imported line into the current address
     // of AdrStamm, under the take-over options; the value of one output
     // column of the current address (an invalid value for a caption not in
@@ -200,6 +204,8 @@ public:
     // The value of one output column of ArtikelSatz: a text, a double, a
     // 16-bit integer, or an invalid value for a caption not in the table.
     QVariant ExportArticleRecord(const QString& feld);
+    // Kind 500: whether the field at `n` of the table holds lines.
+    static bool ArtikelMehrzeilig(int n);
     // A number text: "0" for an empty text or a text that is no number in
     // the program's locale; otherwise the value unchanged. `wert` takes the result.
     static QString NumericOrZero(QString& wert);
@@ -227,6 +233,9 @@ public:
     // finding under ImportZeile, the line or row in progress).
     zk::ImportBilanz Bilanz;
     qint64 ImportZeile = 0;
+    // Notes in Bilanz the characters of `wert` that the record's code page
+    // cannot hold (they are stored as "?"), under ImportZeile and `feld`.
+    void ZeichensatzPruefen(const QString& feld, const QString& wert);
 
     // Whether the current record of an export is written: an address when
     // its match code is among AdrAuswahl, a record of another kind when every

@@ -91,6 +91,18 @@ bool WertLeer(const QVariant& wert) {
     return WertText(wert).trimmed().isEmpty();
 }
 
+// The rows of the active sheet below row `zeile` (from 1) that hold a value.
+int ZeilenMitWerten(const modExpImp::ExcelMappe& mappe, qint32 zeile) {
+    const workbook::Sheet* blatt = mappe.aktiv();
+    if (!blatt) return 0;
+    int anzahl = 0;
+    for (size_t r = size_t(std::max(zeile, 0)); r < blatt->rows.size(); ++r)
+        if (std::any_of(blatt->rows[r].cbegin(), blatt->rows[r].cend(),
+                        [](const QVariant& w) { return !WertLeer(w); }))
+            ++anzahl;
+    return anzahl;
+}
+
 workbook::Sheet NeuesBlatt(size_t nummer) {
     workbook::Sheet blatt;
     blatt.name = QStringLiteral("Tabelle%1").arg(nummer);
@@ -289,18 +301,21 @@ bool Lauf::dateiPruefen() {
         return false;
     }
     QString zeile, fehler, kopf;
+    bool ersteZeile = true;
     for (;;) {
-        const TextLeser::Ergebnis e = pruefer.naechste(zeile, fehler);
-        if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() == 1) kopf = zeile;
+        // The records after the header, a quoted line break included.
+        const TextLeser::Ergebnis e = ersteZeile ? pruefer.naechste(zeile, fehler)
+                                                 : pruefer.naechsterSatz(zeile, fehler, TrennerVon(kopf));
+        if (e == TextLeser::Ergebnis::Zeile && ersteZeile) kopf = zeile;
         // A last line without its line end and with fewer fields than the
         // header: the file was cut inside it.
-        if (e == TextLeser::Ergebnis::Zeile && pruefer.zeilenNr() > 1 && pruefer.ohneZeilenende() &&
-            !zeile.isEmpty() &&
+        if (e == TextLeser::Ergebnis::Zeile && !ersteZeile && pruefer.ohneZeilenende() && !zeile.isEmpty() &&
             TrennerZaehlen(zeile, TrennerVon(kopf)) < TrennerZaehlen(kopf, TrennerVon(kopf))) {
             fehler =
                 QStringLiteral("Die Zeile %1 bricht vor ihrem letzten Feld ab, die Datei ist abgeschnitten.")
                     .arg(pruefer.zeilenNr());
         }
+        ersteZeile = false;
         if (e == TextLeser::Ergebnis::Ende) return true;
         if (e == TextLeser::Ergebnis::Fehler || !fehler.isEmpty()) {
             meldung(QStringLiteral("Die Datei \"") + s_.DateiName +
@@ -348,9 +363,9 @@ void Lauf::textImport() {
     qint64 zeichen = 0;
     QString zeile;
     while (!s_.Abbruch) {
-        const TextLeser::Ergebnis e = leser.naechste(zeile, fehler);
+        const TextLeser::Ergebnis e = leser.naechsterSatz(zeile, fehler, trenner);
         if (e == TextLeser::Ergebnis::Ende) break;
-        zeile_ = leser.zeilenNr();
+        zeile_ = leser.satzAnfang();
         if (e == TextLeser::Ergebnis::Fehler) {
             meldung(fehler);
             s_.Abbruch = true;
@@ -372,9 +387,18 @@ void Lauf::textImport() {
         std::vector<std::pair<QString, QString>> werte;
         werte.reserve(liste.size() + 1);
         QString key = felder.value(keySpalte);
+        key.replace(u'\n', u' ');
         werte.emplace_back(s_.FeldNamen.value(0), key);
-        for (const Spalte& sp : liste)
-            if (sp.feld != s_.FeldNamen.value(0)) werte.emplace_back(sp.feld, felder.value(sp.spalte));
+        for (const Spalte& sp : liste) {
+            if (sp.feld == s_.FeldNamen.value(0)) continue;
+            QString wert = felder.value(sp.spalte);
+            // A quoted line break: kept where the field holds lines (a note,
+            // a long text), a blank in a field of one line.
+            if (wert.contains(u'\n'))
+                wert.replace(QStringLiteral("\n"),
+                             s_.MehrzeiligesFeld(sp.feld) ? QStringLiteral("\r\n") : QStringLiteral(" "));
+            werte.emplace_back(sp.feld, wert);
+        }
         if (s_.ExImArt == 200) {
             // Position amounts take no options: only existing records are updated.
             o_.set(U::kNeueImportieren, false);
@@ -416,11 +440,18 @@ void Lauf::mappenImport() {
                     s_.Abbruch = true;
                     break;
                 }
-                if (modExpImp::ExcelGetValue(*mappe, j, 1, ExImLaufDetail::kModus).isEmpty()) break;
+                if (modExpImp::ExcelGetValue(*mappe, j, 1, ExImLaufDetail::kModus).isEmpty()) {
+                    s_.Bilanz.nichtGelesen(j, ExImLaufDetail::ZeilenMitWerten(*mappe, j));
+                    break;
+                }
                 nachrichten();
                 continue;
             }
-            if (key.isEmpty()) break;
+            if (key.isEmpty()) {
+                // The data end here; rows further down are not read, and the summary says so.
+                s_.Bilanz.nichtGelesen(j, ExImLaufDetail::ZeilenMitWerten(*mappe, j));
+                break;
+            }
             std::vector<std::pair<QString, QString>> werte;
             werte.emplace_back(s_.FeldNamen.value(0), key);
             for (const Spalte& sp : liste)

@@ -42,6 +42,17 @@ QString Meldung(int nummer, const QString& schluessel) {
 
 }  // namespace ExImSpeichernDetail
 
+void ExImContrLogik::ZeichensatzPruefen(const QString& feld, const QString& wert) {
+    QString fremd;
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        if (CharToAnsi(wert.at(i)) >= 0) continue;
+        QString zeichen(wert.at(i));
+        if (wert.at(i).isHighSurrogate() && i + 1 < wert.size()) zeichen += wert.at(++i);
+        if (!fremd.contains(zeichen)) fremd += zeichen;
+    }
+    if (!fremd.isEmpty()) Bilanz.ersetzt(ImportZeile, feld, wert, fremd);
+}
+
 bool ExImContrLogik::TransferRecord(qint16 richtung, const QString& feld, const UebernahmeOptionen& optionen,
                                     QString& wert, QVariant& ergebnis) {
     ergebnis = QVariant();

@@ -74,6 +74,56 @@ TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
     return Ergebnis::Zeile;
 }
 
+TextLeser::Ergebnis TextLeser::naechsterSatz(QString& satz, QString& fehler, QChar trenner) {
+    const Ergebnis e = naechste(satz, fehler);
+    satzAnfang_ = zeilenNr_;
+    if (e != Ergebnis::Zeile || trenner != u';' || !AnfuehrungOffen(satz)) return e;
+    // A quoted field goes on in the next lines; read ahead and, when it does
+    // not close, back to the line after this one.
+    const qint64 stelle = datei_->pos();
+    const qint64 nr = zeilenNr_, gelesen = gelesen_;
+    const bool ohneEnde = ohneEnde_;
+    QString ganz = satz, zeile, f;
+    for (int n = 1; n < kMaxSatzZeilen && ganz.size() <= kMaxZeilenBytes; ++n) {
+        if (naechste(zeile, f) != Ergebnis::Zeile) break;
+        ganz += u'\n';
+        ganz += zeile;
+        if (!AnfuehrungOffen(ganz)) {
+            satz = ganz;
+            return Ergebnis::Zeile;
+        }
+    }
+    (void)datei_->seek(stelle);
+    zeilenNr_ = nr;
+    gelesen_ = gelesen;
+    ohneEnde_ = ohneEnde;
+    return Ergebnis::Zeile;
+}
+
+bool AnfuehrungOffen(const QString& zeile) {
+    const qsizetype n = zeile.size();
+    qsizetype i = 0;
+    while (true) {
+        if (i < n && zeile.at(i) == u'"') {
+            bool geschlossen = false;
+            for (++i; i < n; ++i) {
+                if (zeile.at(i) != u'"') continue;
+                if (i + 1 < n && zeile.at(i + 1) == u'"') {
+                    ++i;
+                    continue;
+                }
+                ++i;
+                geschlossen = true;
+                break;
+            }
+            if (!geschlossen) return true;
+        }
+        while (i < n && zeile.at(i) != u';') ++i;
+        if (i >= n) return false;
+        ++i;  // the separator
+    }
+}
+
 QChar TrennerVon(const QString& kopf) {
     if (!kopf.contains(QLatin1Char('\t')) && kopf.contains(QLatin1Char(';'))) return QLatin1Char(';');
     return QLatin1Char('\t');

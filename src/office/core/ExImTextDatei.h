@@ -6,7 +6,10 @@
 // UTF-8 beyond plain ASCII throughout; a line may also end in LF alone.
 // The header's separator is the Tab, or ";" when it has no Tab but a ";".
 // With ";" a field that starts with a double quote is quoted: "" inside is
-// one quote and a ";" inside stays in the field.
+// one quote and a ";" inside stays in the field, and so does a line break:
+// a record then goes on in the next lines (read as one, joined by "\n").
+// A quote that does not close within kMaxSatzZeilen lines is an ordinary
+// character.
 #pragma once
 
 #include <memory>
@@ -21,6 +24,7 @@ namespace zk::office {
 inline constexpr qint64 kMaxZeilenBytes = 1024 * 1024;  // one line of a file from outside
 inline constexpr int kMaxKopfSpalten = 1000;
 inline constexpr int kKopfNamenLaenge = 50;  // a column name as a pair line holds it
+inline constexpr int kMaxSatzZeilen = 200;   // the lines one record with quoted line breaks may span
 
 class TextLeser {
 public:
@@ -35,6 +39,10 @@ public:
     // The next line without its line end. Fehler for a line longer than
     // kMaxZeilenBytes or holding a NUL (`fehler` names the line).
     Ergebnis naechste(QString& zeile, QString& fehler);
+    // The next record of a file with separator `trenner`: the next line and,
+    // with ";", the lines a quoted field of it goes on in, joined by "\n".
+    Ergebnis naechsterSatz(QString& satz, QString& fehler, QChar trenner);
+    qint64 satzAnfang() const { return satzAnfang_; }  // the line the record read last began on
     qint64 zeilenNr() const { return zeilenNr_; }      // of the line read last, from 1
     bool ohneZeilenende() const { return ohneEnde_; }  // the line read last ended with the file
     qint64 gelesen() const { return gelesen_; }        // bytes read so far
@@ -45,12 +53,15 @@ private:
     std::unique_ptr<QIODevice> datei_;
     bool utf8_ = false;
     qint64 zeilenNr_ = 0;
+    qint64 satzAnfang_ = 0;
     qint64 gelesen_ = 0;
     bool ohneEnde_ = false;
 };
 
 // The separator of a file by its header.
 QChar TrennerVon(const QString& kopf);
+// Whether `zeile` of a ";" file ends inside a quoted field.
+bool AnfuehrungOffen(const QString& zeile);
 // The separators of `zeile` (with ";": those outside quotes).
 int TrennerZaehlen(const QString& zeile, QChar trenner);
 // The fields of `zeile`, one more than its separators.

@@ -19,6 +19,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/SaveTarget.h"
 #include "office/core/ExcelMappe.h"
 #include "office/ui/frmExImGrenzen.h"
 #include "shell/hooks/MainWindowService.h"
@@ -182,10 +183,13 @@ void frmAdrCsv::Form_Activate() {
         }
         logik_.ListeFuellen(zk::office::AdrCsvLogik::kRechts, 1);
     }
-    logik_.LetzteZuordnungLaden(logik_.LetzteZuordnung);
+    logik_.LetzteZuordnungLaden(logik_.LetzteZuordnung, logik_.LetzteSpalten);
     logik_.SchalterSetzen();
     if (logik_.Richtung == 0 && logik_.Preisblatt) logik_.PreisblattZuordnen();
     zeigen();
+    // A remembered mapping that may not fit this file is said before any import.
+    if (!logik_.ZuordnungHinweis.isEmpty())
+        zk::MsgBox(logik_.ZuordnungHinweis, zk::MsgStyle::vbExclamation, windowTitle());
     List1[0]->setFocus();
 }
 
@@ -276,7 +280,12 @@ void frmAdrCsv::bestaetigen() {
         frage.filter = zk::office::AdrCsvLogik::SpeichernFilter(modExpImp::ExcelGetVersionExact());
         const std::optional<zk::FileChoice> datei = zk::Interaction::current().chooseFileOfType(frage);
         if (!datei || datei->path.isEmpty()) return;
-        logik_.DateiName = zk::office::AdrCsvLogik::ExportDatei(datei->path, datei->filter);
+        // The type's ending may come to the name only now: a file under the
+        // name written is not replaced without asking; kept, the window stays.
+        const std::optional<QString> ziel =
+            zk::SaveTarget(datei->path, zk::office::AdrCsvLogik::ExportDatei(datei->path, datei->filter));
+        if (!ziel) return;
+        logik_.DateiName = *ziel;
     }
     logik_.OkGedrueckt = true;
     done(QDialog::Accepted);
@@ -291,7 +300,8 @@ QString frmAdrCsv::profilDatei(bool speichern) {
     frage.filter = Txt(98033) + QStringLiteral(" (*.CSVPR *.csvpr);;") + Txt(98011) + QStringLiteral(" (*)");
     const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
     if (!datei || datei->isEmpty()) return {};
-    if (speichern && QFileInfo(*datei).suffix().isEmpty()) return *datei + QStringLiteral(".CSVPR");
+    if (speichern && QFileInfo(*datei).suffix().isEmpty())
+        return zk::SaveTarget(*datei, *datei + QStringLiteral(".CSVPR")).value_or(QString());
     return *datei;
 }
 

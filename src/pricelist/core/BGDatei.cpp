@@ -85,13 +85,16 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
         in.fehler = QStringLiteral("Die Datei ist in UTF-8 geschrieben, nicht im OEM-Zeichensatz.");
         return in;
     }
+    // The DOS end-of-file mark that older programs write after the last
+    // line closes the file; it is no part of a line.
+    const qsizetype laenge = bytes.endsWith('\x1A') ? bytes.size() - 1 : bytes.size();
     // The lines, checked as a whole first.
     QList<QByteArray> zeilen;
     qsizetype start = 0;
-    while (start < bytes.size()) {
+    while (start < laenge) {
         qsizetype ende = bytes.indexOf('\n', start);
-        const bool letzte = ende < 0;
-        if (letzte) ende = bytes.size();
+        const bool letzte = ende < 0 || ende >= laenge;
+        if (letzte) ende = laenge;
         QByteArray z = bytes.mid(start, ende - start);
         if (!letzte && z.endsWith('\r')) z.chop(1);
         const int nr = int(zeilen.size()) + 1;
@@ -107,14 +110,19 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
                                 : QStringLiteral("Zeile %1: die Zeile enthält ein Steuerzeichen.").arg(nr);
                 return in;
             }
-        // The last line without its line end, shorter than a data line's
-        // columns: the file was cut inside it.
-        if (letzte && z.startsWith('1') && z.size() < D::kDatenZeile) {
-            in.fehler = QStringLiteral(
-                            "Zeile %1: die Zeile endet nach %2 von %3 Zeichen, die Datei ist abgeschnitten.")
-                            .arg(nr)
-                            .arg(z.size())
-                            .arg(D::kDatenZeile);
+        // A data line fills its columns exactly: the last line without its
+        // line end and shorter was cut with the file; any other line of
+        // another length would shift every field after the damage.
+        if (z.startsWith('1') && z.size() != D::kDatenZeile) {
+            const bool abgeschnitten = letzte && z.size() < D::kDatenZeile;
+            in.fehler =
+                (abgeschnitten
+                     ? QStringLiteral(
+                           "Zeile %1: die Zeile endet nach %2 von %3 Zeichen, die Datei ist abgeschnitten.")
+                     : QStringLiteral("Zeile %1: die Zeile hat %2 statt %3 Zeichen."))
+                    .arg(nr)
+                    .arg(z.size())
+                    .arg(D::kDatenZeile);
             return in;
         }
         zeilen.append(z);

@@ -5,7 +5,9 @@
 // The file comes from elsewhere and is checked as a whole before anything
 // is taken from it: at most 64 MB, the header, lines ended by CR LF or a lone
 // LF of at most 1,000 characters without NUL or other control characters,
-// not cut inside its last data line, and not written in UTF-8. A damaged
+// every data line exactly as long as its columns (a line cut or grown would
+// shift its fields), and not written in UTF-8. A DOS end-of-file mark (0x1A)
+// as the file's last byte ends it. A damaged
 // file gives its first bad line ("Zeile n: ...") or what is wrong. The bytes
 // are decoded once, from the OEM code page. A checked file
 // gives its articles in file order, with the skipping rules of the import

@@ -103,10 +103,12 @@ FibuSiteErgebnis FibuSiteZeilen(qint16 kanal, qint32 letzter, const FibuBereich&
         while (kdNr.endsWith(u' ')) kdNr.chop(1);
         const QString debitorFeld = QStringLiteral("0") + kd.debitor;
         // A debtor account that does not fit its column would book to another debtor.
-        if (kd.gefunden && (kd.debitor.isEmpty() || debitorFeld.size() > 10)) {
-            e.ohneDebitor << nr + QStringLiteral("   (") + kdNr + QStringLiteral(")");
-            continue;
-        }
+        const bool debitorFehlt = kd.gefunden && (kd.debitor.isEmpty() || debitorFeld.size() > 10);
+        if (debitorFehlt) e.ohneDebitor << nr + QStringLiteral("   (") + kdNr + QStringLiteral(")");
+        // A revenue line without an account books the revenue nowhere.
+        if (konto.isEmpty())
+            e.ohneKonto << nr + QStringLiteral("   (") + r.BauVorh.trimmed() + QStringLiteral(")");
+        if (debitorFehlt || konto.isEmpty()) continue;
         QString von, bis;
         if (zeitraum && QStringList{"05", "06", "07", "08", "14", "15"}.contains(p)) {
             const QString t = zeitraum(r);
@@ -166,11 +168,20 @@ FibuSiteErgebnis FibuSiteZeilen(qint16 kanal, qint32 letzter, const FibuBereich&
     return e;
 }
 
-QString FibuSiteVerweigert(const QStringList& ohneDebitor) {
-    return QStringLiteral(
-               "Bei den nachfolgenden Rechnungen fehlt die Debitorennummer.\nDer Datenexport wird nicht "
-               "durchgeführt.\n\n") +
-           ohneDebitor.join(QStringLiteral("\n")) + QStringLiteral("\n");
+QString FibuSiteVerweigert(const QStringList& ohneDebitor, const QStringList& ohneKonto) {
+    const QString nicht = QStringLiteral("\nDer Datenexport wird nicht durchgeführt.\n\n");
+    QString text;
+    if (!ohneDebitor.isEmpty())
+        text += QStringLiteral("Bei den nachfolgenden Rechnungen fehlt die Debitorennummer.") + nicht +
+                ohneDebitor.join(QStringLiteral("\n")) + QStringLiteral("\n");
+    if (!ohneKonto.isEmpty()) {
+        if (!text.isEmpty()) text += QStringLiteral("\n");
+        text += QStringLiteral(
+                    "Die nachfolgenden Rechnungen können keinem Erlöskonto zugeordnet werden: ihr "
+                    "Bauvorhaben beginnt mit keinem Produktcode von 01 bis 15.") +
+                nicht + ohneKonto.join(QStringLiteral("\n")) + QStringLiteral("\n");
+    }
+    return text;
 }
 
 }  // namespace zk::statistics

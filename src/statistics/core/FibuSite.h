@@ -3,7 +3,9 @@
 // first two characters of the building-project field) and by the customer:
 // group company or not, at home, in another EU country or in a third
 // country. An invoice whose found customer has no debtor account, or one
-// that does not fit the ten characters of its column, refuses the export.
+// that does not fit the ten characters of its column, refuses the export,
+// and so does an invoice whose building-project field carries no product
+// code "01" .. "15": its revenue line would have no account.
 //
 // The configuration is machine-wide under the program key: the accounts of
 // codes "01" .. "14" ("FibuSiteKonten01" .., five accounts joined by ";";
@@ -57,13 +59,15 @@ using SiteZeitraum = std::function<QString(const GLTyp::RechnungKopf& kopf)>;
 struct FibuSiteErgebnis {
     QList<QStringList> zeilen;
     QStringList ohneDebitor;  // "<Nr>   (<KdNr>)" per refused invoice
+    QStringList ohneKonto;    // "<Nr>   (<BauVorh>)" per invoice without a product code
 };
 
 FibuSiteErgebnis FibuSiteZeilen(qint16 kanal, qint32 letzter, const FibuBereich& bereich,
                                 const FibuSiteKonfig& k, const SiteKundenSuche& kunde,
                                 const SiteZeitraum& zeitraum);
 
-// The message of a refused export.
-QString FibuSiteVerweigert(const QStringList& ohneDebitor);
+// The message of a refused export: the invoices without a debtor account,
+// then those without a revenue account.
+QString FibuSiteVerweigert(const QStringList& ohneDebitor, const QStringList& ohneKonto = {});
 
 }  // namespace zk::statistics

@@ -76,7 +76,7 @@ QString FibuExportLauf::ausfuehren() {
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, 0, liste->SS().maxRows(),
                                               QStringLiteral("FIBU-Export ..."));
     QList<QStringList> zeilen;
-    QStringList ohneDebitor;
+    QStringList ohneDebitor, ohneKonto;
     if (art_ == Art::Intern) {
         zeilen = S::FibuInternZeilen(liste->KopfKanal(), liste->KopfLetzter(), bereich, *konten,
                                      [&adressen](const QString& match) {
@@ -108,12 +108,14 @@ QString FibuExportLauf::ausfuehren() {
             S::FibuSiteZeilen(liste->KopfKanal(), liste->KopfLetzter(), bereich, *site, kunde, zeitraum);
         zeilen = e.zeilen;
         ohneDebitor = e.ohneDebitor;
+        ohneKonto = e.ohneKonto;
     }
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     if (fenster) fenster->setEnabled(true);
     adressen.CloseADR();
-    if (!ohneDebitor.isEmpty()) {
-        zk::MsgBox(S::FibuSiteVerweigert(ohneDebitor), zk::MsgStyle::vbExclamation, QStringLiteral("Fehler"));
+    if (!ohneDebitor.isEmpty() || !ohneKonto.isEmpty()) {
+        zk::MsgBox(S::FibuSiteVerweigert(ohneDebitor, ohneKonto), zk::MsgStyle::vbExclamation,
+                   QStringLiteral("Fehler"));
         return {};
     }
     const QString pfad =

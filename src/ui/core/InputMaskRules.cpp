@@ -401,7 +401,8 @@ QString DatumMitPunkten(const QString& text) {
 // A date is also refused when its day does not exist in its month (31.02.),
 // since such a date could not be stored as a day number; the focus goes back
 // only to a date field the check refused.
-Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& getippt) {
+Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& getippt,
+                        const QString& vorher) {
     Verlassen r{text};
     if (IstZahlenfeld(tag)) {
         const QString kompakt = zk::Compact(text);
@@ -434,13 +435,31 @@ Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& 
             bool ok = false;
             (void)BIBModul01::DateToNum(r.text, &ok);
             if (!DatumImBereich(r.text) || !ok) {
-                r.text.clear();
+                r.text = vorher;
                 r.datumUngueltig = true;
                 r.fokusZurueck = true;
             }
         }
     }
     return r;
+}
+
+std::optional<MusterSprung> MusterLiteral(const QString& muster, const QString& text, int caret,
+                                          QChar literal, QChar leer) {
+    if (literal == u'%' || caret < 0 || caret > muster.size()) return std::nullopt;
+    qsizetype anfang = caret;
+    while (anfang > 0 && muster[anfang - 1] == u'%') --anfang;
+    qsizetype ende = caret;
+    while (ende < muster.size() && muster[ende] == u'%') ++ende;
+    if (ende >= muster.size() || muster[ende] != literal) return std::nullopt;
+    QString getippt;
+    for (qsizetype i = anfang; i < ende && i < text.size(); ++i)
+        if (text[i] != leer && text[i] != u' ') getippt += text[i];
+    if (getippt.isEmpty()) return MusterSprung{text, caret};
+    const bool ziffern = std::all_of(getippt.cbegin(), getippt.cend(), [](QChar c) { return c.isDigit(); });
+    const qsizetype breite = ende - anfang;
+    const QString lauf = ziffern ? getippt.rightJustified(breite, u'0') : text.mid(anfang, breite);
+    return MusterSprung{text.left(anfang) + lauf + text.mid(ende), int(ende + 1)};
 }
 
 }  // namespace InputMaskRules

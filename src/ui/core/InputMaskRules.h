@@ -8,6 +8,8 @@
 // the result to the box.
 #pragma once
 
+#include <optional>
+
 #include <QChar>
 #include <QString>
 
@@ -129,7 +131,25 @@ QString DatumMitPunkten(const QString& text);
 
 // Tidies the text of a field with this tag when it is left; `getippt` are the
 // box's typed characters (the text without the input pattern's literals and
-// fill characters; the text itself for a box without pattern).
-Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& getippt);
+// fill characters; the text itself for a box without pattern). A date the
+// check refuses gives back `vorher`, the text the box had when it was
+// entered: a typo never empties the box of the date that stood there.
+Verlassen FeldVerlassen(const QString& tag, const QString& text, const QString& getippt,
+                        const QString& vorher = {});
+
+// A pattern box after one of its pattern's literals was typed (the "." of
+// "%%.%%.%%%%" in "1.2.2026"): the text and the caret.
+struct MusterSprung {
+    QString text;
+    int caret = 0;
+};
+
+// The run of input places at `caret` in `text` (as the box shows it, `leer`
+// in its empty places) ends at the literal typed: what was typed of the run
+// moves to its end, digits behind leading zeros ("1_" becomes "01"), and the
+// caret goes past the literal; at the start of a run not yet typed the key
+// is passed over. Nothing when `literal` is not the one that ends the run.
+std::optional<MusterSprung> MusterLiteral(const QString& muster, const QString& text, int caret,
+                                          QChar literal, QChar leer);
 
 }  // namespace InputMaskRules

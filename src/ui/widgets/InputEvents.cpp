@@ -101,8 +101,8 @@ void L_EingabeGotFocus(zk::MaskedLineEdit& box) {
 
 void L_EingabeLostFocus(zk::MaskedLineEdit& box) {
     if (zk::inputSettings().gTextCheckActive == -1) return;
-    const InputMaskRules::Verlassen r =
-        InputMaskRules::FeldVerlassen(box.tag(), box.boxText(), box.typedCharacters());
+    const InputMaskRules::Verlassen r = InputMaskRules::FeldVerlassen(
+        box.tag(), box.boxText(), box.typedCharacters(), zk::inputSettings().gFocusText);
     if (r.text != box.boxText()) box.setBoxText(r.text);
     if (r.datumUngueltig) DatumUngueltigMelden();
     if (r.fokusZurueck && box.isVisible() && box.isEnabled())

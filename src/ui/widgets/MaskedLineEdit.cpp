@@ -269,6 +269,18 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 bool MaskedLineEdit::zeichenEingeben(char16_t zeichen) {
+    // A literal of the pattern ends the run typed so far ("1." gives "01.").
+    if (!pattern_.isEmpty() && !isReadOnly() && !hasSelectedText() &&
+        !InputMaskRules::ErlaubteZeichen(tag()).contains(QChar(zeichen))) {
+        const std::optional<InputMaskRules::MusterSprung> sprung =
+            InputMaskRules::MusterLiteral(pattern_, displayText(), cursorPosition(), QChar(zeichen),
+                                          useFillChar_ ? fillChar_ : QChar(u' '));
+        if (sprung) {
+            if (sprung->text != displayText()) setBoxText(sprung->text);
+            setCursorPosition(sprung->caret);
+            return true;
+        }
+    }
     qint16 k = qint16(zeichen);
     QVariant changed;
     BIBModul01::L_EingabeKeyPress(*this, k, &changed);

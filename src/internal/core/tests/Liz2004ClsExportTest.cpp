@@ -152,6 +152,7 @@ TEST_F(LizExport, TheCriteriaOfModulesAndMaintenance) {
                           Fall{"all of them", 0, 1, {"AAA"}}, Fall{"unmaintained lines", 2, 0, {"AAA"}},
                           Fall{"the blocking list", 3, 0, {}}, Fall{"the special case", 4, 1, {}}}) {
         bool xls = false;
+        QFile::remove(path(QStringLiteral("export.txt")));  // each case into a new file
         const QList<QStringList> rows =
             text(exportieren(QStringLiteral("WS04PF010|17A|"), f.wartung, f.modul, xls));
         QStringList matches;
@@ -202,10 +203,18 @@ TEST_F(LizExport, TheChangeListAndTheTextRules) {
     Liz2004Cls liz;
     ASSERT_TRUE(liz.OpenLizenz());
     zk::grid::GridModel ss;
+    // "liste" given, "liste.txt" there: kept on "Nein", replaced on "Ja".
+    const QByteArray alt = zk::test::ReadFile(path(QStringLiteral("liste.txt")));
     QString datei = path(QStringLiteral("liste"));
     bool xls = false;
+    ui().expectMessage(QStringLiteral("liste.txt´ gibt es bereits"), zk::MsgAnswer::vbNo);
+    liz.Export_LizenzAenderung(ss, datei, xls);
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("liste.txt"))), alt);
+    datei = path(QStringLiteral("liste"));
+    ui().expectMessage(QStringLiteral("liste.txt´ gibt es bereits"), zk::MsgAnswer::vbYes);
     liz.Export_LizenzAenderung(ss, datei, xls);
     liz.CloseLizenz();
+    ui().verifyAllUsed();
     const QByteArray b = zk::test::ReadFile(datei);
     EXPECT_EQ(b, QByteArray("'MATCH'\t'RE-MATCH'\t'INSTALL'\t'AENDERUNG'\r\n"
                             "'AAA'\t'O''Neil X'\t'") +

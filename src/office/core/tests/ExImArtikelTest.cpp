@@ -155,8 +155,9 @@ TEST_F(ExImArtikelTest, ExportOfPricesGroupsAndTexts) {
                                              s.Preisliste.zmfLetzter, bloecke, text, 32));
         s.ArtikelSatz.PtrTx = bloecke[1];
     }
-    EXPECT_EQ(s.ExportArticleRecord(feld(0)).toString(), QStringLiteral("AB-100        "));
-    EXPECT_EQ(s.ExportArticleRecord(feld(2)).toString(), QStringLiteral("STK "));
+    // Texts without the blanks that fill their fields in the record.
+    EXPECT_EQ(s.ExportArticleRecord(feld(0)).toString(), QStringLiteral("AB-100"));
+    EXPECT_EQ(s.ExportArticleRecord(feld(2)).toString(), QStringLiteral("STK"));
     EXPECT_DOUBLE_EQ(s.ExportArticleRecord(feld(3)).toDouble(), 10.0);
     EXPECT_DOUBLE_EQ(s.ExportArticleRecord(feld(6)).toDouble(), 10.0);
     EXPECT_DOUBLE_EQ(s.ExportArticleRecord(feld(5)).toDouble(), 13.5);

@@ -117,10 +117,15 @@ TEST_F(ExImFilterTest, BranchGroupByPatternOrRange) {
         bool gewaehlt;
     };
     const Fall faelle[] = {
-        {"EL10", "EL??", "", true}, {"EL1", "EL??", "", true} /* "?" takes the padding blank */,
-        {"el10", "EL??", "", true}, {"SAN", "A", "M", false},
-        {"E1", "ZZ??", "", false},  {"HZ", "A", "M", true},
-        {"", "", "", true},
+        {"EL10", "EL??", "", true},
+        {"EL1", "EL??", "", true} /* "?" takes the padding blank */,
+        {"el10", "EL??", "", true},
+        {"SAN", "A", "M", false},
+        {"E1", "ZZ??", "", false},
+        {"HZ", "A", "M", true},
+        // One empty member is no hit: an empty group passes only when all
+        // ten of its members are empty.
+        {"", "", "", false},
     };
     for (const Fall& f : faelle) {
         // The article text stands in as the one member of a branch group.

@@ -91,12 +91,10 @@ TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
         UebernahmeOptionen o;
         s.RunExchange(o);
     }
-    // Texts go out at their field widths (14 and 40), as the record holds them;
-    // the removed line break shortens the first text by its two characters.
+    // Texts go out as they read, without the blanks that fill their fields
+    // in the record; the line break of the first text is removed.
     const QByteArray erwartet = QByteArray("Artikelnummer\tArtikeltext\tLohnpreis\t\r\n") +
-                                "A1            \t" + QByteArray("ZweiZeilen mit Tab").leftJustified(38) +
-                                "\t1,25\t\r\n" + "B2            \t" +
-                                QByteArray("M\xFCller").leftJustified(40) + "\t10\t\r\n";
+                                "A1\tZweiZeilen mit Tab\t1,25\t\r\n" + "B2\tM\xFCller\t10\t\r\n";
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("aus.txt"))).toStdString(), erwartet.toStdString());
 
     // Read back into an empty list, the file as the export wrote it.
@@ -364,6 +362,91 @@ TEST_F(ExImLaufTest, AddressFileWithAnEmptyLineIsTakenWhole) {
     }
 }
 
+// A note exported from a spreadsheet holds a line break inside its quotes:
+// the record goes on in the next line, the note keeps the break, a name
+// takes a blank for it, and the lines after it are counted as they stand.
+TEST_F(ExImLaufTest, AQuotedLineBreakStaysInsideItsRecord) {
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")),
+                        "Kurz;Name;Notiz\r\n"
+                        "K1;Erste;\"Lieferung nur vormittags\r\nbitte klingeln\"\r\n"
+                        "K2;\"Bau\nGmbH\";\"\"\"Zitat\"\";\r\nzwei\r\ndrei\"\r\n"
+                        "K3;Dritte;ohne\r\n"
+                        "K4;\"nie zu;offen\r\n"
+                        "K5;Fuenfte;x\r\n");
+    ExImContrLogik e;
+    e.Aufsetzen(51, 0);
+    e.Titel = QStringLiteral("Adressen");
+    e.DateiName = path(QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
+                       e.FeldNamen.at(4) + QStringLiteral(" <==> Name"),
+                       e.FeldNamen.at(30) + QStringLiteral(" <==> Notiz"), QString()};
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(QStringLiteral("5 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    o.setFeld(4, true);
+    o.setFeld(30, true);
+    e.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    ADRV3Cls store;
+    AdrTest::Opened offen(store);
+    ASSERT_TRUE(offen.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K1")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Erste"));
+    EXPECT_EQ(store.AnmTxt().trimmed(), QStringLiteral("Lieferung nur vormittags\r\nbitte klingeln"));
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K2")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Bau GmbH"));
+    EXPECT_EQ(store.AnmTxt().trimmed(), QStringLiteral("\"Zitat\";\r\nzwei\r\ndrei"));
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K3")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Dritte"));
+    // A quote that never closes is an ordinary character of its line.
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K4")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("\"nie zu"));
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K5")));
+}
+
+// Letters the address record's code page cannot hold are stored as "?":
+// the summary names the line, the field and the letters.
+TEST_F(ExImLaufTest, LettersOutsideTheCodePageAreNamedInTheSummary) {
+    zk::test::WriteFile(
+        path(QStringLiteral("ein.txt")),
+        QByteArray("\xEF\xBB\xBF") +
+            QStringLiteral("Kurz\tName\r\nK1\tDvořák\r\nK2\tMüller\r\nK3\tŠimić Ćirić\r\n").toUtf8());
+    ExImContrLogik e;
+    e.Aufsetzen(51, 0);
+    e.Titel = QStringLiteral("Adressen");
+    e.DateiName = path(QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
+                       e.FeldNamen.at(4) + QStringLiteral(" <==> Name"), QString()};
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(QStringLiteral("3 Datensätze neu übernommen"));
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    o.setFeld(4, true);
+    e.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    const zk::MessageRequest& m = antworten->shownMessages().front();
+    const QString feld = e.FeldNamen.at(4).trimmed();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("2 Werte mit ersetzten Zeichen."))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(
+        QStringLiteral(
+            "Zeile 2: Im Wert \"Dvořák\" des Feldes \"%1\" wurden die Zeichen \"ř\" durch \"?\" ersetzt")
+            .arg(feld)))
+        << m.text.toStdString();
+    EXPECT_TRUE(
+        m.text.contains(QStringLiteral("Zeile 4: Im Wert \"Šimić Ćirić\" des Feldes \"%1\" wurden die "
+                                       "Zeichen \"ćĆ\"")
+                            .arg(feld)))
+        << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("Zeile 3"))) << m.text.toStdString();
+    EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
+    ADRV3Cls store;
+    AdrTest::Opened offen(store);
+    ASSERT_TRUE(offen.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K1")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Dvo?ák"));
+}
+
 TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     QList<GLTyp::PLSatz> viele;
     for (int i = 0; i < 20000; ++i)
@@ -406,6 +489,36 @@ TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     EXPECT_EQ(a[1].ArtNr.trimmed(), QStringLiteral("N000001"));
     EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Text 1"));
     EXPECT_DOUBLE_EQ(a[1].Lo, 1);
+}
+
+// The data of a workbook end at the first row without a key; rows after it
+// are not read, and the summary says so instead of "0 übersprungen".
+TEST_F(ExImLaufTest, AWorkbookWithAnEmptyRowNamesItAndTheRowsNotRead) {
+    zk::workbook::Workbook buch;
+    buch.sheets.resize(1);
+    auto& zeilen = buch.sheets[0].rows;
+    zeilen.push_back({QStringLiteral("Nr"), QStringLiteral("Text"), QStringLiteral("Lohn")});
+    for (int i = 2; i <= 45; ++i)
+        zeilen.push_back({QStringLiteral("N%1").arg(i), QStringLiteral("Text %1").arg(i), double(i)});
+    zeilen[41] = {};             // row 42
+    zeilen[43][0] = QVariant();  // row 44: a key missing too, its other cells hold values
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("ein.xlsx")), buch));
+    preisliste({});
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik e;
+    aufsetzen(e, 0, QStringLiteral("ein.xlsx"));
+    UebernahmeOptionen o = alleNeuenUndText();
+    e.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    const zk::MessageRequest& m = antworten->shownMessages().front();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("40 Datensätze neu übernommen, 0 geändert, 3 übersprungen.")))
+        << m.text.toStdString();
+    EXPECT_TRUE(
+        m.text.contains(QStringLiteral("Zeile 42 ist leer; die 3 Zeilen danach wurden nicht gelesen.")))
+        << m.text.toStdString();
+    EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
+    EXPECT_EQ(artikel().size(), 40);
 }
 
 TEST_F(ExImLaufTest, WorkbookExportSetsUpTheSheet) {

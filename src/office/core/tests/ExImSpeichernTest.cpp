@@ -227,7 +227,7 @@ TEST_F(ExImSpeichernTest, DispatchByDirectionAndKind) {
     ASSERT_TRUE(s.TransferRecord(-1, s.FeldNamen.at(0), o, wert, ergebnis));
     EXPECT_FALSE(ergebnis.isValid());
     ASSERT_TRUE(s.TransferRecord(1, s.FeldNamen.at(0), o, wert, ergebnis));
-    EXPECT_EQ(ergebnis.toString(), QStringLiteral("A1").leftJustified(14));
+    EXPECT_EQ(ergebnis.toString(), QStringLiteral("A1"));
     wert = QStringLiteral("40000");
     o.set(UebernahmeOptionen::kNeueImportieren, true);
     EXPECT_FALSE(s.TransferRecord(0, s.FeldNamen.at(8), o, wert, ergebnis));

@@ -16,7 +16,9 @@
 #include "addresses/ui/ADRSuchen3Frm.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ModalParameters.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Registry.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -165,6 +167,80 @@ TEST_F(ExImFensterTest, TheMappingStaysOpenWhenConfirmingIsRefusedOrTheTargetNot
     EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(p()[1], QVariant(false));
     EXPECT_TRUE(p()[2].isNull());
+}
+
+// The remembered mapping pairs a file of other columns by column name, and
+// the dialog says that the columns differ before anything can be imported;
+// a mapping of an earlier version, which knows only column places, is
+// still taken and said to be checked.
+TEST_F(ExImFensterTest, ARememberedMappingOnAFileOfOtherColumnsGoesByNameAndIsSaid) {
+    const auto dialog = [&](const QString& datei) {
+        p()[1] = 0;
+        p()[3] = QStringList{QStringLiteral("Nr"), QStringLiteral("Name")};
+        p()[4] = QStringList{QStringLiteral("M10"), QStringLiteral("a")};
+        p()[5] = 500;
+        auto d = std::make_unique<frmAdrCsv>();
+        d->Form_Load();
+        d->show();
+        ui().expectFile(path(datei));
+        return d;
+    };
+    const auto paare = [](const frmAdrCsv& d) {
+        QStringList out;
+        for (int i = 0; i < d.List1[0]->count(); ++i) {
+            const QString t = d.List1[0]->item(i)->text();
+            const qsizetype at = t.indexOf(QStringLiteral("<==>"));
+            if (at >= 0) out << t.left(at).trimmed() + QStringLiteral("<==>") + t.mid(at + 4).trimmed();
+        }
+        return out;
+    };
+    // Made on a file "Nr;Name" and confirmed.
+    zk::test::WriteFile(path(QStringLiteral("a.txt")), "Nr;Name\r\n1;A\r\n");
+    {
+        auto d = dialog(QStringLiteral("a.txt"));
+        d->Form_Activate();
+        for (int i = 0; i < 2; ++i) {
+            d->List1[0]->clearSelection();
+            d->List1[1]->clearSelection();
+            d->List1[0]->item(i)->setSelected(true);
+            d->List1[1]->item(0)->setSelected(true);
+            QTest::mouseClick(d->Cmd1[4], Qt::LeftButton);
+        }
+        ASSERT_EQ(paare(*d), (QStringList{QStringLiteral("Nr<==>Nr"), QStringLiteral("Name<==>Name")}));
+        QTest::mouseClick(d->Cmd1[0], Qt::LeftButton);
+        ASSERT_FALSE(d->isVisible());
+    }
+    // The same columns again: the pairs, nothing to say.
+    {
+        auto d = dialog(QStringLiteral("a.txt"));
+        d->Form_Activate();
+        EXPECT_EQ(paare(*d), (QStringList{QStringLiteral("Nr<==>Nr"), QStringLiteral("Name<==>Name")}));
+        ui().verifyAllUsed();
+        d->reject();
+    }
+    // Another file whose first column is the fax: paired by name, and said.
+    zk::test::WriteFile(path(QStringLiteral("b.txt")), "Fax;Name;Nr\r\n");
+    {
+        auto d = dialog(QStringLiteral("b.txt"));
+        ui().expectMessage(QStringLiteral("Gespeichert: Nr, Name\nDiese Datei: Fax, Name, Nr"));
+        d->Form_Activate();
+        ui().verifyAllUsed();
+        EXPECT_EQ(paare(*d), (QStringList{QStringLiteral("Nr<==>Nr"), QStringLiteral("Name<==>Name")}));
+        ASSERT_EQ(d->List1[1]->count(), 1);
+        EXPECT_EQ(d->List1[1]->item(0)->text().trimmed(), QStringLiteral("Fax"));
+        d->reject();
+    }
+    // A mapping written by an earlier version: by place, and said.
+    BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
+                             QStringLiteral("500ImFieldSpalten"), QString());
+    {
+        auto d = dialog(QStringLiteral("b.txt"));
+        ui().expectMessage(QStringLiteral("früheren Version"));
+        d->Form_Activate();
+        ui().verifyAllUsed();
+        EXPECT_EQ(paare(*d), (QStringList{QStringLiteral("Nr<==>Fax"), QStringLiteral("Name<==>Name")}));
+        d->reject();
+    }
 }
 
 TEST_F(ExImFensterTest, TheTakeOverOptionsNeedATickedFieldToUpdate) {

@@ -61,10 +61,13 @@ TEST(BGDatei, ColumnsPricesAndSkippedLines) {
         Zeile("0102", "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuv", "ST", {1, 0, 0}, {}, "31.02.2026"),
         "2 Kommentarzeile",
         Zeile("0100", "Wieder", "ST", {2, 0, 0}),  // after another article: taken again
-        "1ABC",                                    // a short line: blanks beyond its end, no price
+        Zeile("0103", "Ohne Preis", "ST", {0, 0, 0}),
     };
-    for (const char* ende : {"\r\n", "\n"}) {
-        const P::BGDateiInhalt in = P::BGDateiLesen(Datei(zeilen, ende), false);
+    // Lines ended by CR LF or LF; a DOS end-of-file mark after the last line
+    // ends the file.
+    for (const QByteArray& datei :
+         {Datei(zeilen, "\r\n"), Datei(zeilen, "\n"), Datei(zeilen, "\r\n") + '\x1A'}) {
+        const P::BGDateiInhalt in = P::BGDateiLesen(datei, false);
         ASSERT_TRUE(in.fehler.isEmpty()) << in.fehler.toStdString();
         ASSERT_FALSE(in.formatFalsch);
         EXPECT_EQ(in.zeilen, 9);
@@ -117,6 +120,14 @@ TEST(BGDatei, DamagedFilesNameTheirLine) {
          "Zeile 2: die Zeile enthält ein Steuerzeichen."},
         {kKopf + "\r1abc\r\n", "Zeile 1: die Zeile enthält ein Steuerzeichen."},
         {QByteArray(), "Die Datei ist leer."},
+        // A data line of another length in the middle would shift its unit,
+        // price and date: the file is refused at that line.
+        {Datei({sieben[0], sieben[1].left(70) + sieben[1].mid(71), sieben[2]}),
+         "Zeile 3: die Zeile hat 136 statt 137 Zeichen."},
+        {Datei({sieben[0], sieben[1] + ' ', sieben[2]}), "Zeile 3: die Zeile hat 138 statt 137 Zeichen."},
+        {Datei({"1ABC", sieben[0]}), "Zeile 2: die Zeile hat 4 statt 137 Zeichen."},
+        {Datei({sieben[0]}) + '\x1A' + '\x1A', "Zeile 3: die Zeile enthält ein Steuerzeichen."},
+        {Datei({sieben[0]}).chopped(12), "Zeile 2: die Zeile endet nach 127 von 137 Zeichen"},
     };
     for (const Fall& f : faelle) {
         const P::BGDateiInhalt in = P::BGDateiLesen(f.datei, false);
@@ -248,6 +259,18 @@ TEST_F(BGImport, OemLettersReachTheStoredArticle) {
               Zk4BGImpLogik::Langtext(QStringLiteral("frostbeständig, Öl")));
 }
 
+// Older programs close the file with the DOS end-of-file mark: a sound file,
+// taken whole.
+TEST_F(BGImport, AFileEndedByTheDosMarkIsTaken) {
+    const auto e = einlesen(Datei({Zeile("1", "Mauerm\x94rtel", "ST", {1250, 0, 0}),
+                                   Zeile("2", "XPS-D\x84mmplatte", "M2", {2250, 0, 0})}) +
+                            '\x1A');
+    ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_EQ(satz(2).ArtBez.trimmed(), QStringLiteral("Mauermörtel"));
+    EXPECT_EQ(satz(3).ArtBez.trimmed(), QStringLiteral("XPS-Dämmplatte"));
+    EXPECT_EQ(satz(3).EH.trimmed(), QStringLiteral("M2"));
+}
+
 TEST_F(BGImport, NoAnswerKeepsTheTextNetPriceClearsTheGroupAndAShortDescriptionKeepsTheLongText) {
     PlTest::StandardListe(prefix());
     qint32 alt = 0;
@@ -313,6 +336,10 @@ TEST_F(BGImport, DamagedFilesAreRefusedWholeNamingTheFile) {
         const char* grund;
     } const faelle[] = {
         {"cut inside the last price", heil.left(heil.size() - 2 - 10 - 28 - 28 - 4), "Zeile 3"},
+        {"a middle line one byte short",
+         Datei({Zeile("1", "Mauerm\x94rtel", "ST", {1250, 0, 0}).left(136),
+                Zeile("2", "XPS-D\x84mmplatte", "M2", {2250, 0, 0})}),
+         "Zeile 2: die Zeile hat 136 statt 137 Zeichen"},
         {"UTF-8", utf8, "UTF-8"},
         {"UTF-16", X::Utf16(zk::FromOem(heil)), "Zeile 1"},
         {"huge line", Datei({Zeile("1", "A", "ST", {1, 0, 0}) + QByteArray(5000, 'x')}), "Zeile 2"},

@@ -401,15 +401,22 @@ TEST_F(KopfFenster, DeleteKeepsTheClosingLineEndAndTheZoomStaysWithinItsRange) {
     abbrechen();
 }
 
-TEST_F(KopfFenster, AWrongDateIsRefusedByTheDateBoxAndAnEmptyOneStoresNoDay) {
+TEST_F(KopfFenster, AWrongDateIsRefusedByTheDateBoxWhichKeepsItsDateAndAnEmptyOneStoresNoDay) {
     fuellen();
     Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);
+    const QString vorher = frm->Im[L::ImDat]->boxText();
+    ASSERT_FALSE(vorher.trimmed().isEmpty());
     frm->Im[L::ImDat]->setFocus();
     frm->Im[L::ImDat]->setBoxText(QStringLiteral("31.02.2026"));
     ui().expectMessage(QString());  // the date check's own message
     verlassen(L::ImDat);
-    EXPECT_EQ(frm->Im[L::ImDat]->typedCharacters().trimmed(), QString()) << "the wrong date is not taken";
+    // The wrong date is not taken, and the box keeps the date it held.
+    EXPECT_EQ(frm->Im[L::ImDat]->boxText(), vorher);
+    frm->Im[L::ImDat]->setFocus();
+    frm->Im[L::ImDat]->setBoxText(QString());
+    verlassen(L::ImDat);
+    EXPECT_EQ(frm->Im[L::ImDat]->typedCharacters().trimmed(), QString());
     frm->Im[L::ImEriDat]->setBoxText(QStringLiteral("01.04.2026"));
     ok();
     const GLTyp::AnbotKopf k = satz(kSatz0020);

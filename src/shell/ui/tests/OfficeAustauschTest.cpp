@@ -174,8 +174,10 @@ TEST_F(OfficeAustausch, AnArticleExportWithOrderedFieldsALimitAndTheMail) {
     EXPECT_EQ(zelle(0, 1).value(QStringLiteral("v")).toString(), Txt(39970));
     EXPECT_EQ(zelle(0, 2).value(QStringLiteral("v")).toString(), Txt(39965));
     EXPECT_TRUE(zelle(0, 0).value(QStringLiteral("b")).toBool());
-    EXPECT_EQ(zelle(1, 0).value(QStringLiteral("v")).toString().trimmed(), QStringLiteral("B2"));
-    EXPECT_EQ(zelle(2, 0).value(QStringLiteral("v")).toString().trimmed(), QStringLiteral("C3"));
+    // Texts as they read, without their fields' padding: a lookup of "B2" finds it.
+    EXPECT_EQ(zelle(1, 0).value(QStringLiteral("v")).toString(), QStringLiteral("B2"));
+    EXPECT_EQ(zelle(2, 0).value(QStringLiteral("v")).toString(), QStringLiteral("C3"));
+    EXPECT_EQ(zelle(1, 2).value(QStringLiteral("v")).toString(), QStringLiteral("Zweites"));
     EXPECT_DOUBLE_EQ(zelle(1, 1).value(QStringLiteral("v")).toDouble(), 2.25);
     EXPECT_EQ(zelle(1, 0).value(QStringLiteral("n")).toString(), QStringLiteral("@"));
 
@@ -280,7 +282,8 @@ TEST_F(OfficeAustausch, AnAddressImportUpdatesOnlyThePostcodesAndIsRememberedAnd
         auto& d = static_cast<frmAdrCsv&>(o);
         d.show();
         d.Form_Activate();
-        // The remembered column numbers now point at other columns: those pairs are not offered as they were.
+        // The remembered pairs follow the column names; the other order was said.
+        EXPECT_EQ(paare(d.List1[0]), gepaart);
         for (int i = 0; i < d.List1[0]->count(); ++i) d.List1[0]->item(i)->setSelected(true);
         QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
         EXPECT_TRUE(paare(d.List1[0]).isEmpty());
@@ -290,6 +293,7 @@ TEST_F(OfficeAustausch, AnAddressImportUpdatesOnlyThePostcodesAndIsRememberedAnd
         return d.result();
     });
     ui().expectFile(datei);
+    ui().expectMessage(QStringLiteral("Diese Datei: Postleitzahl, Name 1, ") + Txt(5115));
     ui().expectFile(profil);
     frm->aktionen.value(QStringLiteral("menExportImport(0)"))->trigger();
 }
@@ -378,6 +382,55 @@ TEST_F(OfficeAustausch, AnAddressExportUnderTheOfferedNameTakesTheChosenType) {
     const zk::MessageRequest& ende = ui().shownMessages().back();
     EXPECT_TRUE(ende.text.contains(QLatin1Char(' ') + datei + QLatin1Char(' '))) << ende.text.toStdString();
     EXPECT_EQ(zk::MsgStyle::IconOf(ende.style), zk::MsgStyle::vbInformation);
+}
+
+// The chooser asked about "Adressen", the export writes "Adressen.xlsx":
+// the last export under that name is replaced only when the user says so;
+// "Nein" keeps it and the window stays for another name or another answer.
+TEST_F(OfficeAustausch, AnExportUnderTheNameOfTheLastOneAsksBeforeReplacingIt) {
+    auto w = Hauptfenster();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("tmp"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("exp"))));
+    zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
+    ADRBearbeitenFrm* frm = adressverwaltung(*w);
+    ASSERT_NE(frm, nullptr);
+    zk::currentProject().gProjekt = path(QStringLiteral("Bau/Projekt"));
+    const QString datei = path(QStringLiteral("exp/Adressen.xlsx"));
+    zk::test::WriteFile(datei, "die letzte Ausfuhr");
+    kontrolle();
+    bool offenNachNein = false;
+    QByteArray nachNein;
+    ui().expectWindow(QStringLiteral("frmAdrCsv"), [&](QObject& o) {
+        auto& d = static_cast<frmAdrCsv&>(o);
+        d.show();
+        d.Form_Activate();
+        waehlen(d.List1[0], {0, 1});
+        QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
+        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+        offenNachNein = d.isVisible();
+        nachNein = zk::test::ReadFile(datei);
+        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+        return d.result();
+    });
+    for (const int antwort : {zk::MsgAnswer::vbNo, zk::MsgAnswer::vbYes}) {
+        ui().expectFile(path(QStringLiteral("exp/Adressen")), QStringLiteral("Excel (*.XLSX *.xlsx)"));
+        ui().expectMessage(QStringLiteral("Adressen.xlsx´ gibt es bereits"), antwort);
+    }
+    ui().expectWindow(QStringLiteral("ADRDruckenFrm"), [&](QObject& o) {
+        auto& f = static_cast<ADRDruckenFrm&>(o);
+        f.show();
+        f.Cmd[1]->click();
+        f.CmdPrint[0]->click();
+        return f.result();
+    });
+    ui().expectMessage(Txt(6150));
+    frm->aktionen.value(QStringLiteral("menExportImport(1)"))->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(offenNachNein);
+    EXPECT_EQ(nachNein, QByteArray("die letzte Ausfuhr"));
+    QJsonArray blaetter;
+    QString problem;
+    ASSERT_TRUE(zk::test::ReadWithOpenpyxl(datei, blaetter, problem)) << problem.toStdString();
 }
 
 TEST_F(OfficeAustausch, ALongImportStopsThroughTheClosingQuestion) {

@@ -27,6 +27,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/workbook/Workbook.h"
+#include "base/workbook/tests/OpenpyxlRead.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "grid/core/GridModel.h"
@@ -88,8 +89,9 @@ protected:
         ASSERT_TRUE(a.PutADR());
         a.CloseADR();
     }
-    // Invoice `nr` of HUBER over `rBet` gross at 20 % VAT: one position and the total.
-    void rechnung(const QString& nr, double rBet) {
+    // Invoice `nr` of HUBER over `rBet` gross at 20 % VAT, `zBet` of it paid:
+    // one position and the total.
+    void rechnung(const QString& nr, double rBet, double zBet = 0) {
         QString datei = prefix + QStringLiteral(".Z5R"), folge = prefix + QStringLiteral(".Z5F");
         qint16 kanal = 0, fk = 0;
         qint32 letzter = 0, hoechster = 0, satz = 0;
@@ -105,6 +107,7 @@ protected:
         r.KdNr = QStringLiteral("HUBER");
         r.RAdr1 = QStringLiteral("Huber Bau GmbH");
         r.RBet = rBet;
+        r.ZBet = zBet;
         r.Mwst = 20;
         r.Dat = 0;
         QList<GLTyp::PosSatz> pos(3);
@@ -123,6 +126,15 @@ protected:
         ASSERT_TRUE(zk::storage::PutRecord(kanal, satz, r.toBytes()).ok());
         BIBModul01::DB_Close(fk, fOffen);
         BIBModul01::DB_Close(kanal, offen);
+    }
+    // The project's quote file, which the list window opens beside its own.
+    void anboteAnlegen() {
+        QString anbote = prefix + QStringLiteral(".Z5A");
+        qint16 k = 0;
+        qint32 l = 0;
+        bool o = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(anbote, 100, k, l, o));
+        BIBModul01::DB_Close(k, o);
     }
     // A machine-wide value under the program key.
     static void maschine(const QString& name, const QString& wert) {
@@ -252,14 +264,7 @@ TEST_F(StatistikListenTest, OrderListSumsWindowHasTheOrderCaptions) {
 // file, the workbook, the XML file and one invoice by e-mail, each from its
 // menu entry or button.
 TEST_F(StatistikListenTest, InvoiceListExportsAndMailInTheInternalMode) {
-    {
-        QString anbote = prefix + QStringLiteral(".Z5A");
-        qint16 k = 0;
-        qint32 l = 0;
-        bool o = false;
-        ASSERT_TRUE(BIBModul01::DB_Open(anbote, 100, k, l, o));
-        BIBModul01::DB_Close(k, o);
-    }
+    anboteAnlegen();
     rechnung(QStringLiteral("0001"), 240);
     rechnung(QStringLiteral("0002"), 120);
     StatistikTest::DateiOeffnerAufzeichnung oeffner;
@@ -391,6 +396,65 @@ TEST_F(StatistikListenTest, InvoiceListExportsAndMailInTheInternalMode) {
     knopf->action->trigger();
     ui().verifyAllUsed();
     EXPECT_TRUE(programs_->started.empty());
+}
+
+// "Export nach E&xcel" gives the amounts paid and open as the list shows them.
+TEST_F(StatistikListenTest, TheInvoiceListWorkbookShowsThePaidAndOpenAmountsOfTheList) {
+    anboteAnlegen();
+    rechnung(QStringLiteral("0001"), 740.40);
+    rechnung(QStringLiteral("0002"), 1000, 259.60);
+    for (int i = 3; i <= 60; ++i)
+        rechnung(QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), 1000, 259.60);
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    ordner();
+    w.show();
+    QAction* rechnungen = nullptr;
+    for (int i = 0; i < 12 && !rechnungen; ++i)
+        if (QAction* a = w.entry(QStringLiteral("menBA"), i); a && a->text() == QStringLiteral("&Rechnungen"))
+            rechnungen = a;
+    ASSERT_NE(rechnungen, nullptr);
+    rechnungen->trigger();
+    auto* liste = this->liste<Zk4RechListeFrm>(w);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->SS().maxRows(), 60);
+    EXPECT_EQ(liste->SS().text(Zk4RechListeLogik::kSpalteOffen, 1), QStringLiteral("740,40"));
+    EXPECT_EQ(liste->SS().text(Zk4RechListeLogik::kSpalteBezahlt, 2), QStringLiteral("259,60"));
+    EXPECT_EQ(liste->SS().text(Zk4RechListeLogik::kSpalteOffen, 2), QStringLiteral("740,40"));
+    QAction* excel = eintrag(*liste->menDatAust, QStringLiteral("Export nach E&xcel"));
+    ASSERT_TRUE(excel && excel->isEnabled());
+    ui().expectWindow(QStringLiteral("Zk4RechListeFrm.ExportExcel"), [](QObject& o) {
+        return static_cast<RechnungslisteExport&>(o).ausfuehren().isEmpty() ? 0 : 1;
+    });
+    ui().expectMessage(QStringLiteral("Zk4Rechnungsliste.xlsx"));
+    excel->trigger();
+    ui().verifyAllUsed();
+    zk::workbook::Workbook b;
+    ASSERT_TRUE(zk::workbook::ReadWorkbook(path(QStringLiteral("exp/Zk4Rechnungsliste.xlsx")), b).ok());
+    const zk::workbook::Sheet& s = b.sheets.at(0);
+    ASSERT_EQ(s.rows.size(), 1u + 60u);
+    EXPECT_DOUBLE_EQ(s.cell(60, 9).toDouble(), 740.40);
+    EXPECT_EQ(s.cell(60, 0).toString(), QStringLiteral("0060"));
+    EXPECT_EQ(s.cell(0, 8).toString(), QStringLiteral("Zahlungsbetrag"));
+    EXPECT_EQ(s.cell(0, 9).toString(), QStringLiteral("Offener Betrag"));
+    EXPECT_DOUBLE_EQ(s.cell(1, 7).toDouble(), 740.40);
+    EXPECT_FALSE(s.cell(1, 8).isValid()) << "nothing paid: empty, as in the list";
+    EXPECT_DOUBLE_EQ(s.cell(1, 9).toDouble(), 740.40);
+    EXPECT_DOUBLE_EQ(s.cell(2, 8).toDouble(), 259.60);
+    EXPECT_DOUBLE_EQ(s.cell(2, 9).toDouble(), 740.40);
+    // Read by another reader as well.
+    QJsonArray blaetter;
+    QString problem;
+    ASSERT_TRUE(
+        zk::test::ReadWithOpenpyxl(path(QStringLiteral("exp/Zk4Rechnungsliste.xlsx")), blaetter, problem))
+        << problem.toStdString();
+    const QJsonArray zeilen = blaetter.at(0).toObject().value(QStringLiteral("rows")).toArray();
+    const auto zelle = [&](int r, int c) {
+        return zeilen.at(r).toArray().at(c).toObject().value(QStringLiteral("v"));
+    };
+    EXPECT_DOUBLE_EQ(zelle(1, 9).toDouble(), 740.40);
+    EXPECT_DOUBLE_EQ(zelle(2, 8).toDouble(), 259.60);
+    EXPECT_DOUBLE_EQ(zelle(2, 9).toDouble(), 740.40);
 }
 
 }  // namespace StatistikListenTestDetail

@@ -99,7 +99,6 @@ TEST_F(FibuSiteTest, AccountsByCountryGroupAndCode) {
         {"AT", "03", "TOCHTER", 17000, "3100", "-100,00", "-20,00"},
         {"DE", "14", "HUBER", 17000, "999900", "-120,00", "0,00"},
         {"de", "15", "HUBER", 17000, "15400", "-100,00", "-20,00"},
-        {"AT", " 3", "HUBER", 17000, "", "-100,00", "-20,00"},
     };
     int i = 0;
     for (const Fall& f : faelle) {
@@ -158,6 +157,25 @@ TEST_F(FibuSiteTest, MissingConfigurationIsNamed) {
     EXPECT_EQ(k->konten[13][4], QStringLiteral("413000"));
     EXPECT_EQ(k->konten[15][2], QStringLiteral("3"));
     EXPECT_EQ(k->konzern, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+// A building project without a product code gives no revenue account: the
+// invoice is named, and no line of it is written.
+TEST_F(FibuSiteTest, AnInvoiceWithoutProductCodeIsNamedAndNotWritten) {
+    rechnung("1", "AT", 20, " 3");
+    rechnung("2", "AT", 20, "");
+    rechnung("3", "AT", 20, "16");
+    rechnung("4", "AT", 20, "03");
+    const FibuSiteErgebnis e = laufen();
+    EXPECT_TRUE(e.ohneDebitor.isEmpty());
+    EXPECT_EQ(e.ohneKonto,
+              (QStringList{QStringLiteral("1   (3)"), QStringLiteral("2   ()"), QStringLiteral("3   (16)")}));
+    ASSERT_EQ(e.zeilen.size(), 2);
+    EXPECT_EQ(e.zeilen.at(1).at(2).trimmed(), QStringLiteral("3000"));
+    const QString text = FibuSiteVerweigert({}, e.ohneKonto);
+    EXPECT_TRUE(text.contains(QStringLiteral("keinem Erlöskonto"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("3   (16)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("nicht durchgeführt"))) << text.toStdString();
 }
 
 }  // namespace

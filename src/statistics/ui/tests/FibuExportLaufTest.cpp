@@ -166,4 +166,27 @@ TEST_F(FibuLauf, ProductCodeExportRefusesACustomerWithoutDebtorAccount) {
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU_SITE.txt")));
 }
 
+// An invoice whose building project carries no product code would give a
+// revenue line without an account: the export names it and writes nothing.
+TEST_F(FibuLauf, ProductCodeExportRefusesAnInvoiceItCannotAssign) {
+    const auto setzen = [](const QString& n, const QString& v) {
+        BIBModul01::Reg_SetValue(BIBModul01::HKEY_LOCAL_MACHINE, zk::programIdentity().gProgramKey, n, v);
+    };
+    for (int c = 1; c <= 14; ++c)
+        setzen(QStringLiteral("FibuSiteKonten%1").arg(c, 2, 10, QLatin1Char('0')),
+               QStringLiteral("1;2;3;4;5"));
+    setzen(QStringLiteral("FibuSiteKontoDE"), QStringLiteral("9"));
+    setzen(QStringLiteral("FibuSiteKonzern"), QStringLiteral("TOCHTER"));
+    setzen(QStringLiteral("FibuSiteKurzname"), QStringLiteral("VLW"));
+    tippen(true);
+    ui().expectMessage(QStringLiteral("keinem Erlöskonto"));
+    FibuExportLauf lauf(FibuExportLauf::Art::Site);
+    lauf.setPListe(&liste);
+    EXPECT_TRUE(lauf.ausfuehren().isEmpty());
+    ASSERT_FALSE(ui().shownMessages().empty());
+    EXPECT_TRUE(ui().shownMessages().back().text.contains(QStringLiteral("0007   ()")))
+        << ui().shownMessages().back().text.toStdString();
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU_SITE.txt")));
+}
+
 }  // namespace

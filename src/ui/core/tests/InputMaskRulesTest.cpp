@@ -244,18 +244,14 @@ TEST_F(InputMask, DateIsTakenWithAndWithoutDots) {
         const char* typed;
         const char* result;
         bool invalid;
-    } cases[] = {{"15.12.2026", "15.12.2026", false},
-                 {"15122026", "15.12.2026", false},
-                 {"151226", "15.12.2026", false},
-                 {"1.2.2026", "01.02.2026", false},
-                 {"15.12.26", "15.12.2026", false},
-                 {"1.2.75", "01.02.1975", false},
-                 {"15.12.2026  ", "15.12.2026", false},
-                 {"31022026", "", true},
-                 {"1512", "", true},
-                 {"15.12", "", true}};
+    } cases[] = {{"15.12.2026", "15.12.2026", false},   {"15122026", "15.12.2026", false},
+                 {"151226", "15.12.2026", false},       {"1.2.2026", "01.02.2026", false},
+                 {"15.12.26", "15.12.2026", false},     {"1.2.75", "01.02.1975", false},
+                 {"15.12.2026  ", "15.12.2026", false}, {"31022026", "01.03.2026", true},
+                 {"1512", "01.03.2026", true},          {"15.12", "01.03.2026", true}};
     for (const auto& c : cases) {
-        const auto r = InputMaskRules::FeldVerlassen(U("D"), U(c.typed), U(c.typed));
+        // A refused date gives back the date the box held when it was entered.
+        const auto r = InputMaskRules::FeldVerlassen(U("D"), U(c.typed), U(c.typed), U("01.03.2026"));
         EXPECT_EQ(r.text, U(c.result)) << c.typed;
         EXPECT_EQ(r.datumUngueltig, c.invalid) << c.typed;
     }
@@ -288,6 +284,34 @@ TEST_F(InputMask, DateFieldIsCompletedAndCheckedOnLeaving) {
         EXPECT_EQ(r.datumUngueltig, c.invalid) << c.text;
         EXPECT_EQ(r.fokusZurueck, c.invalid) << c.text;
     }
+}
+
+// A literal of the pattern typed into its box closes the run of places at
+// the caret: "1." of a date gives "01." and the caret after the dot.
+TEST_F(InputMask, APatternsLiteralEndsTheRunTypedSoFar) {
+    const QString datum = U("%%.%%.%%%%");
+    const struct {
+        const char* text;
+        int caret;
+        char16_t literal;
+        const char* result;  // nullptr: the key is no literal ending the run
+        int caretDanach;
+    } cases[] = {
+        {"1 .  .    ", 1, u'.', "01.  .    ", 3}, {"01.2 .    ", 4, u'.', "01.02.    ", 6},
+        {"15.  .    ", 3, u'.', "15.  .    ", 3},  // a run not yet typed: passed over
+        {"15.12.2   ", 7, u'.', nullptr, 0},       // the year's run ends no literal
+        {"1 .  .    ", 1, u':', nullptr, 0},       // not this pattern's literal
+    };
+    for (const auto& c : cases) {
+        const auto r = InputMaskRules::MusterLiteral(datum, U(c.text), c.caret, QChar(c.literal), u' ');
+        ASSERT_EQ(r.has_value(), c.result != nullptr) << c.text;
+        if (!r) continue;
+        EXPECT_EQ(r->text, U(c.result)) << c.text;
+        EXPECT_EQ(r->caret, c.caretDanach) << c.text;
+    }
+    const auto zeit = InputMaskRules::MusterLiteral(U("%%:%%"), U("9_:__"), 1, u':', u'_');
+    ASSERT_TRUE(zeit);
+    EXPECT_EQ(zeit->text, U("09:__"));
 }
 
 }  // namespace InputMaskRulesTest

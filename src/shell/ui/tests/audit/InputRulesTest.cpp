@@ -4,6 +4,8 @@
 // dialog with an Ok button, and every enabled button, toolbar item and menu
 // entry does something when clicked (one whose command is not built yet is
 // disabled).
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -246,7 +248,9 @@ TEST_F(InputRules, EnterInAFieldWithAUseOfItsOwnKeepsThatUse) {
 }
 
 // Every date box of every window takes a date typed with its dots and one
-// typed without them, and shows it as "dd.mm.yyyy" once it is left.
+// typed without them, with a one-digit day and month or a two-digit year,
+// and shows it as "dd.mm.yyyy" once it is left; a date that is none leaves
+// the box with the date it had.
 TEST_F(InputRules, EveryDateBoxTakesADateWithAndWithoutDots) {
     // The windows' own answers to a changed field go unanswered.
     zk::InteractionSlot::Scope<zk::NoUserInteraction> stumm;
@@ -277,14 +281,24 @@ TEST_F(InputRules, EveryDateBoxTakesADateWithAndWithoutDots) {
                 datumsfelder << wo + QStringLiteral(" (off in this sample)");
                 continue;
             }
-            for (const char* getippt : {"15.12.2026", "15122026"}) {
+            const struct {
+                const char* getippt;
+                const char* datum;
+            } formen[] = {{"15.12.2026", "15.12.2026"},
+                          {"15122026", "15.12.2026"},
+                          {"1.2.2026", "01.02.2026"},
+                          {"15.12.26", "15.12.2026"},
+                          {"151226", "15.12.2026"},
+                          // A date that is none is refused and the box keeps the one it had.
+                          {"31022026", "15.12.2026"}};
+            for (const auto& f : formen) {
                 box->setFocus(Qt::TabFocusReason);
                 box->setBoxText(QString());
                 box->setCursorPosition(0);
-                QTest::keyClicks(box, QString::fromLatin1(getippt));
+                QTest::keyClicks(box, QString::fromLatin1(f.getippt));
                 box->clearFocus();
-                EXPECT_EQ(box->boxText(), QStringLiteral("15.12.2026"))
-                    << wo.toStdString() << " typed " << getippt;
+                EXPECT_EQ(box->boxText(), QString::fromLatin1(f.datum))
+                    << wo.toStdString() << " typed " << f.getippt;
             }
             datumsfelder << wo +
                                 (box->inputPattern().isEmpty() ? QStringLiteral(" (no pattern)") : QString());
@@ -293,7 +307,9 @@ TEST_F(InputRules, EveryDateBoxTakesADateWithAndWithoutDots) {
     });
     // The input box asking for a date, as the mail book's "Posteingangsdatum
     // eingeben" opens it, confirmed with Enter.
-    for (const char* getippt : {"15.12.2026", "15122026"}) {
+    for (const auto& [getippt, datum] :
+         {std::pair{"15.12.2026", "15.12.2026"}, std::pair{"15122026", "15.12.2026"},
+          std::pair{"1.2.2026", "01.02.2026"}}) {
         Tq4InputBoxFrm box;
         box.setImText(1, QStringLiteral("19.12.2026"));
         box.setImText(2, 10);
@@ -304,12 +320,12 @@ TEST_F(InputRules, EveryDateBoxTakesADateWithAndWithoutDots) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(getippt));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(box.p_Ok(), -1) << getippt;
-        EXPECT_EQ(box.Eingabe(), QStringLiteral("15.12.2026")) << "Tq4InputBoxFrm typed " << getippt;
+        EXPECT_EQ(box.Eingabe(), QString::fromLatin1(datum)) << "Tq4InputBoxFrm typed " << getippt;
     }
     datumsfelder << QStringLiteral("Tq4InputBoxFrm/Im (tag D, no pattern)");
     std::cout << "date boxes: " << datumsfelder.join(QStringLiteral(", ")).toStdString() << std::endl;
     for (const char* feld : {"POSelektionenFrm/Im0", "Zk4TerminKopfFrm/Im_0", "Zk4AnbotsKopfFrm/Im_3",
-                             "ADRBearbeitenFrm/Im2(7) (no pattern)"})
+                             "Zk4RechKopfFrm/Im_3", "ADRBearbeitenFrm/Im2(7) (no pattern)"})
         EXPECT_TRUE(datumsfelder.contains(QString::fromLatin1(feld))) << feld;
 }
 

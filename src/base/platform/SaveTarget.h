@@ -1,0 +1,21 @@
+// The name a save writes when its ending is added after the file chooser:
+// the chooser asked about replacing the name that was typed ("Adressen"),
+// not about the one written ("Adressen.xlsx"). Before a file of the written
+// name is replaced, the user is asked here, through the interaction layer.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "base/platform/Interaction.h"
+
+namespace zk {
+
+// `chosen` as the chooser returned it, `written` the name the save will
+// write. The name to write; nothing when a file of that name is there, was
+// not the one the chooser asked about, and the user keeps it.
+std::optional<QString> SaveTarget(const QString& chosen, const QString& written,
+                                  Interaction& ui = Interaction::current());
+
+}  // namespace zk
