@@ -1,5 +1,7 @@
 #include "appointments/core/Zk4TerminKopfLogik.h"
 
+#include <optional>
+
 #include "addresses/core/ADRV3Cls.h"
 #include "appointments/core/TerminBefehle.h"
 #include "base/core/AnsiCodec.h"
@@ -188,68 +190,81 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const Termin
     WerteInTermin(werte, neu);
 
     // Has another user written the appointment since this window read it?
-    // Looked at under the record's lock; the question comes after it.
+    // Looked at under the record's lock; the question comes after it. The
+    // write checks under the lock again that the record is still the one
+    // looked at: a save by another user in between (while the question
+    // stood or the note was written) is looked at and asked about anew.
     qint32 satzNr = pCurrSaNr;
-    bool anders = false;
-    QByteArray gespeichert;
-    const zk::storage::CheckedChange blick =
-        zk::storage::ChangeCheckedRecord(kanal, satzNr, schluessel, [&](QByteArray& satz) {
-            gespeichert = satz;
-            anders = satz != d_->gelesen.left(satz.size());
-            return false;
-        });
-    if (blick == zk::storage::CheckedChange::Gone) {
-        D::FehltMelden(d_->termin.Nr);
-        return Gespeichert::Fehlt;
-    }
-    if (blick == zk::storage::CheckedChange::Failed) return Gespeichert::Fehler;
-    if (anders) {
-        if (!D::UeberschreibenFragen(d_->termin.Nr)) {
-            pCurrSaNr = satzNr;
-            return Gespeichert::Behalten;
+    std::optional<QByteArray> bestaetigt;  // the other user's record the user chose to write over
+    for (;;) {
+        bool anders = false;
+        QByteArray gespeichert;
+        const zk::storage::CheckedChange blick =
+            zk::storage::ChangeCheckedRecord(kanal, satzNr, schluessel, [&](QByteArray& satz) {
+                gespeichert = satz;
+                anders = satz != d_->gelesen.left(satz.size());
+                return false;
+            });
+        if (blick == zk::storage::CheckedChange::Gone) {
+            D::FehltMelden(d_->termin.Nr);
+            return Gespeichert::Fehlt;
+        }
+        if (blick == zk::storage::CheckedChange::Failed) return Gespeichert::Fehler;
+        if (anders && gespeichert != bestaetigt) {
+            if (!D::UeberschreibenFragen(d_->termin.Nr)) {
+                pCurrSaNr = satzNr;
+                return Gespeichert::Behalten;
+            }
+            bestaetigt = gespeichert;
         }
         // The stored note may be the other user's: ours goes into blocks of its own.
-        d_->bloecke = QList<qint32>(D::kBlockListe, 0);
-    }
+        if (anders) d_->bloecke = QList<qint32>(D::kBlockListe, 0);
 
-    // The note first; a refusal keeps the old note and the editor's text.
-    bool notizOk = true;
-    QString text = werte.Notiz;
-    if (zk::QPTrim(text).isEmpty()) {
-        neu.PtrTxU = 0;
-    } else {
-        QList<qint32> bloecke =
-            d_->bloecke.size() == D::kBlockListe ? d_->bloecke : QList<qint32>(D::kBlockListe, 0);
-        qint32 hoechster = d_->dateien.z5f.letzter;
-        if (BIBModul01::DB_TextLines(2, zk::appointments::kNotizBreite,
-                                     QString::fromLatin1(zk::appointments::kNotizArt), neu.Nr,
-                                     d_->dateien.z5f.kanal, hoechster, bloecke, text, 32) &&
-            bloecke.value(1) > 0) {
-            neu.PtrTxU = bloecke[1];
-            d_->bloecke = bloecke;
-            d_->dateien.z5f.letzter = hoechster;
+        // The note first; a refusal keeps the old note and the editor's text.
+        bool notizOk = true;
+        QString text = werte.Notiz;
+        if (zk::QPTrim(text).isEmpty()) {
+            neu.PtrTxU = 0;
         } else {
-            notizOk = false;
-            neu.PtrTxU = GLTyp::TerminKopf::fromBytes(d_->gelesen).PtrTxU;
-            if (anders) neu.PtrTxU = GLTyp::TerminKopf::fromBytes(gespeichert).PtrTxU;
+            QList<qint32> bloecke =
+                d_->bloecke.size() == D::kBlockListe ? d_->bloecke : QList<qint32>(D::kBlockListe, 0);
+            qint32 hoechster = d_->dateien.z5f.letzter;
+            if (BIBModul01::DB_TextLines(2, zk::appointments::kNotizBreite,
+                                         QString::fromLatin1(zk::appointments::kNotizArt), neu.Nr,
+                                         d_->dateien.z5f.kanal, hoechster, bloecke, text, 32) &&
+                bloecke.value(1) > 0) {
+                neu.PtrTxU = bloecke[1];
+                d_->bloecke = bloecke;
+                d_->dateien.z5f.letzter = hoechster;
+            } else {
+                notizOk = false;
+                neu.PtrTxU = GLTyp::TerminKopf::fromBytes(anders ? gespeichert : d_->gelesen).PtrTxU;
+            }
         }
-    }
 
-    const QByteArray bytes = neu.toBytes();
-    const zk::storage::CheckedChange c =
-        zk::storage::ChangeCheckedRecord(kanal, satzNr, schluessel, [&](QByteArray& satz) {
-            satz = bytes.left(satz.size());
-            return true;
-        });
-    switch (c) {
-        case zk::storage::CheckedChange::Written:
-            pCurrSaNr = satzNr;
-            d_->termin = neu;
-            d_->gelesen = bytes;
-            return notizOk ? Gespeichert::Ja : Gespeichert::NotizFehler;
-        case zk::storage::CheckedChange::Gone: D::FehltMelden(d_->termin.Nr); return Gespeichert::Fehlt;
-        case zk::storage::CheckedChange::Declined:
-        case zk::storage::CheckedChange::Failed: break;
+        const QByteArray bytes = neu.toBytes();
+        bool wiederGeaendert = false;
+        const zk::storage::CheckedChange c =
+            zk::storage::ChangeCheckedRecord(kanal, satzNr, schluessel, [&](QByteArray& satz) {
+                if (satz != gespeichert) {
+                    wiederGeaendert = true;
+                    return false;
+                }
+                satz = bytes.left(satz.size());
+                return true;
+            });
+        if (c == zk::storage::CheckedChange::Declined && wiederGeaendert) continue;
+        switch (c) {
+            case zk::storage::CheckedChange::Written:
+                pCurrSaNr = satzNr;
+                d_->termin = neu;
+                d_->gelesen = bytes;
+                return notizOk ? Gespeichert::Ja : Gespeichert::NotizFehler;
+            case zk::storage::CheckedChange::Gone: D::FehltMelden(d_->termin.Nr); return Gespeichert::Fehlt;
+            case zk::storage::CheckedChange::Declined:
+            case zk::storage::CheckedChange::Failed: break;
+        }
+        break;
     }
     BIBModul01::Trace1(D::Modul(), QStringLiteral("Termin {1} nicht geschrieben"), d_->termin.Nr, 2);
     return Gespeichert::Fehler;

@@ -11,7 +11,9 @@
 // record's lock (zk::storage::ChangeCheckedRecord). Appointments carry no
 // lock field: when the stored record differs from the one this window
 // loaded, another user changed it meanwhile, and the user is asked whether
-// to write over it or keep the stored one. A note the chain layer refuses
+// to write over it or keep the stored one; the write checks under the lock
+// that the record is still the one looked at, and a save by another user
+// in between is asked about anew. A note the chain layer refuses
 // (more than 1000 lines) keeps the old note pointer and the editor's text.
 #pragma once
 
