@@ -86,12 +86,14 @@ Geladen Aktivieren(bool geladen, bool& neuLesen, Geladen unveraendert, const Les
 enum class Abgelegt { Ja, Fehlt, Gesperrt, Fehler };
 
 // Writes header `neu` of `nummer` back to file `kanal` at `satzNr`
-// (KopfNachNummer::Schreiben); on close (`schliessen`) the user's own lock
-// goes from the record and from `neu`, else it stays. A header no longer
-// there and a lock that stands are told to the user.
+// (KopfNachNummer::Schreiben; with `basis`, the header as loaded, only the
+// fields `neu` changed against it); on close (`schliessen`) the user's own
+// lock goes from the record and from `neu`, else it stays. A header no
+// longer there and a lock that stands are told to the user. On Ja `neu`
+// holds the header as written.
 Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
                      const KopfNamen& namen, const QString& nummer, modZk4_01::DokumentKopf& neu,
-                     bool schliessen);
+                     bool schliessen, const QByteArray* basis = nullptr);
 
 // Right-trimmed, as the boxes show texts.
 QString Rechts(const QString& s);

@@ -20,7 +20,8 @@ struct KopfLogikBasis::Zustand {
     KopfBausteine::Dateien dateien;
     ADRV3Cls adressen;
     std::optional<modZk4_01::DokumentKopf> kopf;
-    QString nummer;  // the document's number from the first load
+    QByteArray basis;  // the header as last loaded or written: a save writes what differs from it
+    QString nummer;    // the document's number from the first load
     bool geladen = false;
     bool nurLesen = false;
 };
@@ -80,6 +81,7 @@ KopfLogikBasis::Geladen KopfLogikBasis::KopfHolen() {
         case KopfBausteine::Holen::Fehlt: return Geladen::Fehlt;
         case KopfBausteine::Holen::Fehler: return Geladen::Fehler;
     }
+    z_->basis = z_->kopf->bytes();
     z_->geladen = true;
     return Geladen::Ja;
 }
@@ -116,12 +118,13 @@ KopfLogikBasis::Gespeichert KopfLogikBasis::NochDa(std::optional<modZk4_01::Doku
 
 KopfLogikBasis::Gespeichert KopfLogikBasis::Ablegen(modZk4_01::DokumentKopf neu, bool schliessen) {
     switch (KopfBausteine::KopfAblegen(*z_->art, kopfKanal(), pCurrSaNr, z_->namen, z_->nummer, neu,
-                                       schliessen)) {
+                                       schliessen, &z_->basis)) {
         case KopfBausteine::Abgelegt::Ja: break;
         case KopfBausteine::Abgelegt::Fehlt: return Gespeichert::Fehlt;
         case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
         case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
     }
+    z_->basis = neu.bytes();
     z_->kopf = std::move(neu);
     return Gespeichert::Ja;
 }

@@ -131,8 +131,11 @@ protected:
     // Ja (`aufDisk`, when given, holds it as it stands), Fehlt (message
     // shown) or Fehler.
     Gespeichert NochDa(std::optional<modZk4_01::DokumentKopf>* aufDisk = nullptr);
-    // Writes `neu` back (the user's own lock goes on close, `schliessen`);
-    // on Ja the loaded header is `neu`.
+    // Writes back the fields `neu` changed against the header as loaded (or
+    // last written) over the record as it stands, so what another path wrote
+    // into other fields meanwhile (a run's status or mark) stays; the user's
+    // own lock goes on close (`schliessen`). On Ja the loaded header is the
+    // record as written.
     Gespeichert Ablegen(modZk4_01::DokumentKopf neu, bool schliessen);
 
     // Reads text `kette` of the loaded header through `bloecke` (made from

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/core/KopfNachNummer.h"
 #include "quotes/core/tests/AnbotsKopfTestSupport.h"
 #include "quotes/core/tests/AndererPlatzTestSupport.h"
 #include "testsupport/ChangeBeforeLock.h"
@@ -268,6 +269,45 @@ TEST_F(AnbotsKopfZweiPlaetze, SavesInTurnWhileAnotherDeskInsertsInFrontLoseNothi
     });
     EXPECT_EQ(k.Tit.trimmed().toInt(), ja);
     EXPECT_EQ(k.Lock, QStringLiteral("      "));
+}
+
+// The same user's invoice run at another desk marks the quote billed (its
+// status alone, which the user's own lock does not keep out) while the
+// header window is open: the window's save of a changed title keeps the
+// mark, and so does the close after the window showed it.
+TEST_F(AnbotsKopfZweiPlaetze, ASaveKeepsTheStatusAnotherDesksRunSetMeanwhile) {
+    Fenster f(kSatz0020);
+    ASSERT_EQ(f.laden(), L::Geladen::Ja);
+    const qint16 vorher = satz(kSatz0020).Stat;
+    constexpr qint16 kAbgerechnet = 9;
+    ASSERT_NE(vorher, kAbgerechnet);
+    zk::test::ForkedDesk platz([&](int, int) {
+        bool ok = false;
+        {
+            const zk::test::OtherProgram andere;
+            const modZk4_01::DokumentArtInfo& art = *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
+            KopfDateiTest::KopfDatei().mit([&](qint16 kanal) {
+                qint32 nr = kSatz0020;
+                ok = KopfNachNummer::FeldSchreiben(art, kanal, nr, QStringLiteral("0020"),
+                                                   GLTyp::FindField(art.felder, "Stat"), kAbgerechnet,
+                                                   true) == KopfNachNummer::Ergebnis::Ok;
+            });
+        }
+        ::_exit(ok ? Gut : NichtGespeichert);
+    });
+    ASSERT_EQ(Ergebnis(platz), Gut);
+    ASSERT_EQ(satz(kSatz0020).Stat, kAbgerechnet);
+    f.werte.Im[L::ImTit] = QStringLiteral("Neuer Titel");
+    ASSERT_EQ(f.zwischendurch(), L::Gespeichert::Ja);
+    EXPECT_EQ(satz(kSatz0020).Stat, kAbgerechnet);
+    EXPECT_EQ(satz(kSatz0020).Tit.trimmed(), QStringLiteral("Neuer Titel"));
+    // The window stays: its next activation shows the mark, the close keeps it.
+    ASSERT_EQ(f.laden(), L::Geladen::Ja);
+    EXPECT_EQ(f.werte.Cmb1[L::CmbStat], kAbgerechnet);
+    f.werte.Im[L::ImTit] = QStringLiteral("Noch ein Titel");
+    ASSERT_EQ(f.ok(), L::Gespeichert::Ja);
+    EXPECT_EQ(satz(kSatz0020).Stat, kAbgerechnet);
+    EXPECT_EQ(satz(kSatz0020).Tit.trimmed(), QStringLiteral("Noch ein Titel"));
 }
 
 }  // namespace AnbotsKopfZweiPlaetzeTestDetail
