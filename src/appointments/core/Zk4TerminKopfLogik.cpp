@@ -7,6 +7,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -66,6 +67,7 @@ struct Zk4TerminKopfLogik::Daten {
     GLTyp::TerminKopf termin;  // as read or last written
     QByteArray gelesen;        // its bytes as the file held them then
     QList<qint32> bloecke;     // the note's blocks
+    QString vorgegeben;        // the opener's number, padded
     bool geladen = false;
     bool neuLesen = false;
 };
@@ -90,6 +92,12 @@ int Zk4TerminKopfLogik::Laenge(int im) {
     }
 }
 
+void Zk4TerminKopfLogik::NummerVorgeben(const QString& nummer) {
+    namespace D = Zk4TerminKopfLogikDetail;
+    if (!d_->geladen && !nummer.trimmed().isEmpty())
+        d_->vorgegeben = BIBModul01::PadRight(nummer, D::kNrLaenge);
+}
+
 bool Zk4TerminKopfLogik::oeffnen() { return d_->dateien.oeffnen(QStringLiteral(".Z5T")); }
 void Zk4TerminKopfLogik::schliessen() { d_->dateien.schliessen(); }
 bool Zk4TerminKopfLogik::offen() const { return d_->dateien.offen(); }
@@ -106,9 +114,12 @@ Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::TerminLesen(TerminKopfWerte& wer
     namespace D = Zk4TerminKopfLogikDetail;
     if (!offen()) return Geladen::Fehler;
     std::optional<modZk4_01::DokumentKopf> kopf;
-    const QString nummer = d_->geladen ? d_->termin.Nr : QString();
+    const QString nummer = d_->geladen ? d_->termin.Nr : d_->vorgegeben;
     const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
         D::Art(), d_->dateien.kopf.kanal, pCurrSaNr, nummer, D::Modul(), QStringLiteral("Termin"), kopf);
+    if (h == KopfBausteine::Holen::Fehlt && !d_->geladen)
+        zk::Interaction::current().messageBox(
+            {zk::Txt(87601), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
     if (h != KopfBausteine::Holen::Ok)
         return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
     d_->gelesen = kopf->bytes();

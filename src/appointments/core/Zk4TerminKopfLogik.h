@@ -81,7 +81,11 @@ public:
     Zk4TerminKopfLogik(const Zk4TerminKopfLogik&) = delete;
     Zk4TerminKopfLogik& operator=(const Zk4TerminKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;                 // follows the appointment when it moves
+    qint32 pCurrSaNr = 0;  // follows the appointment when it moves
+    // The number of the appointment the opener means: the first read takes
+    // the record that holds it now and tells the user when it is gone.
+    // Without one the first read takes record pCurrSaNr as it stands.
+    void NummerVorgeben(const QString& nummer);
     bool SpeichernBeimSchliessen = true;  // "&Abbrechen" sets it false
 
     // The project's `.Z5T` (mode 100) and `.Z5F` (mode 200), held for the

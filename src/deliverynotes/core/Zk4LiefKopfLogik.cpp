@@ -111,6 +111,11 @@ ADRV3Cls& Zk4LiefKopfLogik::adressen() { return z_->adressen; }
 
 void Zk4LiefKopfLogik::ZeilenGeoeffnet() { z_->neuLesen = true; }
 
+void Zk4LiefKopfLogik::NummerVorgeben(const QString& nummer) {
+    namespace D = Zk4LiefKopfLogikDetail;
+    if (!z_->geladen && !nummer.trimmed().isEmpty()) z_->nummer = BIBModul01::PadRight(nummer, D::kNrLaenge);
+}
+
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::aktivieren(LiefKopfWerte& werte) {
     return KopfBausteine::Aktivieren(z_->geladen, z_->neuLesen, Geladen::Unveraendert,
                                      [&] { return KopfLesen(werte); });
@@ -123,6 +128,9 @@ Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
     const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
         D::Art(), kopfKanal(), pCurrSaNr, z_->nummer, QStringLiteral("Zk4LiefKopfLogik"),
         QStringLiteral("Lieferschein"), kopf);
+    if (h == KopfBausteine::Holen::Fehlt && !z_->geladen)
+        zk::Interaction::current().messageBox(
+            {zk::Txt(99096), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
     if (h != KopfBausteine::Holen::Ok)
         return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
     const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(kopf->bytes());

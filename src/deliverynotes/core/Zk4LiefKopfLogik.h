@@ -93,7 +93,11 @@ public:
     Zk4LiefKopfLogik(const Zk4LiefKopfLogik&) = delete;
     Zk4LiefKopfLogik& operator=(const Zk4LiefKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;     // the note's record; follows the note when it moves
+    qint32 pCurrSaNr = 0;  // the note's record; follows the note when it moves
+    // The number of the note the opener means: the first read takes the
+    // record that holds it now and tells the user when it is gone. Without
+    // one the first read takes record pCurrSaNr as it stands.
+    void NummerVorgeben(const QString& nummer);
     bool SpeichernJN = true;  // closing saves; "&Abbrechen" sets it false
 
     // The project's `.Z5L` (mode 100) and `.Z5F` (mode 200), held for the

@@ -45,7 +45,7 @@ const QString kCRM = QStringLiteral("Zk4CRMFrm");
 bool Zk4LiefKopfFrm::Form_Load() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
     FormGeladen_ = false;
-    logik_->pCurrSaNr = pCurrSaNr;
+    DokumentGeben(*logik_);
     logik_->SpeichernJN = true;
     if (!geoeffnet(logik_->oeffnen(), false)) return false;
     SSPan1->setEnabled(false);

@@ -47,14 +47,15 @@ void Dateien::schliessen() {
 }
 
 Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
-                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen) {
+                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen,
+                bool beimOeffnen) {
     std::optional<modZk4_01::DokumentKopf> neu;
     const KopfNachNummer::Ergebnis e = KopfNachNummer::Lesen(art, kanal, satzNr, nummer, neu);
     if (e == KopfNachNummer::Ergebnis::Fehler) return Holen::Fehler;
     if (e != KopfNachNummer::Ergebnis::Ok) {
         BIBModul01::Trace2(namen.modul, namen.wort + QStringLiteral(" {1} an Satz {2} nicht gefunden"),
                            nummer, QString::number(satzNr), 2);
-        if (!nummer.isEmpty())
+        if (!nummer.isEmpty() && !beimOeffnen)
             FehltMelden(namen.art, nummer);
         else
             zk::Interaction::current().messageBox(

@@ -55,14 +55,16 @@ struct KopfNamen {
 enum class Holen { Ok, Fehlt, Fehler };
 
 // Reads the header of kind `art` from file `kanal` (KopfNachNummer::Lesen:
-// record `satzNr` on the first load, with `nummer` empty; otherwise the
-// record that holds `nummer` now) and takes its lock: a refused lock sets
+// with `nummer` empty record `satzNr` as it stands; otherwise the record
+// that holds `nummer` now) and takes its lock: a refused lock sets
 // `nurLesen`. A header no longer there is traced and told to the user
-// (Fehlt). On Ok `kopf` holds the header as the file held it when the lock
-// was taken (another desk's save between the read and the lock is in it),
-// and an empty `nummer` its number.
+// (Fehlt): at the window's opening (`beimOeffnen`, or without a number) with
+// the kind's text `ohneNummer`, later with the lost-changes message. On Ok `kopf` holds the header as the
+// file held it when the lock was taken (another desk's save between the read and the lock is in it), and an
+// empty `nummer` its number.
 Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
-                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen);
+                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen,
+                bool beimOeffnen = false);
 
 // Reads the header of kind `art` from file `kanal` without a lock
 // (KopfNachNummer::Lesen: record `satzNr` on the first load, with `nummer`

@@ -4,6 +4,7 @@
 #include "documents/core/KopfLogikBasis.h"
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfNachNummer.h"
@@ -73,10 +74,15 @@ KopfLogikBasis::Geladen KopfLogikBasis::Aktivieren(bool& neuLaden, const std::fu
     return g;
 }
 
+void KopfLogikBasis::NummerVorgeben(const QString& nummer) {
+    if (z_->geladen || nummer.trimmed().isEmpty()) return;
+    z_->nummer = BIBModul01::PadRight(nummer, z_->art->rolle(modZk4_01::KopfRolle::Nr)->width);
+}
+
 KopfLogikBasis::Geladen KopfLogikBasis::KopfHolen() {
     if (!offen()) return Geladen::Fehler;
     switch (KopfBausteine::KopfHolen(*z_->art, z_->dateien.kopf.kanal, pCurrSaNr, z_->namen, z_->nummer,
-                                     z_->kopf, z_->nurLesen)) {
+                                     z_->kopf, z_->nurLesen, !z_->geladen)) {
         case KopfBausteine::Holen::Ok: break;
         case KopfBausteine::Holen::Fehlt: return Geladen::Fehlt;
         case KopfBausteine::Holen::Fehler: return Geladen::Fehler;

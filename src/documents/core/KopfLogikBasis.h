@@ -64,6 +64,11 @@ public:
     KopfLogikBasis& operator=(const KopfLogikBasis&) = delete;
 
     qint32 pCurrSaNr = 0;  // the header's record; follows the document when it moves
+    // The number of the document the opener means (its list row's): the
+    // first load takes the record that holds it now, wherever other desks
+    // moved it, and tells the user when it is gone. Without one the first
+    // load takes record pCurrSaNr as it stands. Only before the first load.
+    void NummerVorgeben(const QString& nummer);
 
     // The project's header file of the kind and its continuation file (.Z5F);
     // false (nothing left open) when one could not be opened.

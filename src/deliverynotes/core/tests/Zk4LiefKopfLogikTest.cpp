@@ -393,4 +393,43 @@ TEST_F(Zk4LiefKopfLogikTest, AFieldChangedAgainWhileTheQuestionStandsIsAskedAgai
     EXPECT_EQ(kopf(satz).EAdr3.trimmed(), QStringLiteral("B2"));
 }
 
+// The list found note "0002" at its record; before the window's first read
+// another desk inserts a note in front of it or deletes it: the window
+// opened with the row's number shows "0002", or tells the user it is gone.
+TEST_F(Zk4LiefKopfLogikTest, AWindowOpenedWhileAnotherDeskMovesNotesShowsItsOwnNoteOrSaysItIsGone) {
+    for (const bool loeschen : {false, true}) {
+        SCOPED_TRACE(loeschen ? "deleted" : "inserted in front");
+        QFile::remove(projekt + QStringLiteral(".Z5L"));
+        lieferschein(QStringLiteral("0001"));
+        const qint32 satz = lieferschein(QStringLiteral("0002"), voll());
+        andererPlatz([&] {
+            if (loeschen) {
+                QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5L");
+                qint32 weg = satz;
+                return BIBModul01::DB_Delete(pfad, weg);
+            }
+            LieferscheinTest::Datei d(zk::currentProject().gProjekt + QStringLiteral(".Z5L"), 100);
+            QString key = QStringLiteral("00015");
+            qint32 neu = 0;
+            bool done = false;
+            return BIBModul01::DB_InsertKey(d.pfad, key, 104, d.kanal, d.letzter, neu, done) && done;
+        });
+        L logik;
+        logik.pCurrSaNr = satz;
+        logik.NummerVorgeben(QStringLiteral("0002"));
+        ASSERT_TRUE(logik.oeffnen());
+        LiefKopfWerte w;
+        if (loeschen) {
+            ui().expectMessage(QStringLiteral("Der Lieferschein ist nicht mehr vorhanden"));
+            EXPECT_EQ(logik.aktivieren(w), L::Geladen::Fehlt);
+            ui().verifyAllUsed();
+            continue;
+        }
+        ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+        EXPECT_EQ(w.L1.trimmed(), QStringLiteral("0002"));
+        EXPECT_EQ(w.Im[L::ImBaust], QStringLiteral("BV-1"));
+        EXPECT_EQ(logik.pCurrSaNr, satz + 1);
+    }
+}
+
 }  // namespace Zk4LiefKopfLogikTestDetail
