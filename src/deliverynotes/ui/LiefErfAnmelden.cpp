@@ -7,8 +7,9 @@
 
 void LiefErfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4LiefErfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>([](qint32 satzNr, const QString&, QWidget* zurueck) {
-            (void)Zk4LiefErfFenster::Oeffnen(satzNr, zurueck);
-        });
+        return std::make_unique<KopfFensterAufruf>(
+            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
+                (void)Zk4LiefErfFenster::Oeffnen(satzNr, zurueck, nummer);
+            });
     });
 }

@@ -447,7 +447,8 @@ void Zk4RechListeFrm::PositionenOeffnen() {
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     if (!ProgrammDienste().waehrungPruefen()) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung))
+    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung,
+                                true, nullptr, z.nummer))
         return;
     setListeAktualisieren(true);
 }

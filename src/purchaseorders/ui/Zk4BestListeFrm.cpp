@@ -208,8 +208,8 @@ void Zk4BestListeFrm::PositionenOeffnen() {
     // checked (the check shows its message).
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz || !modZk4_01::WaehrungPruefen()) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr,
-                                modZk4_01::DokumentArt::Bestellung))
+    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Bestellung,
+                                true, nullptr, z.nummer))
         return;
     setListeAktualisieren(true);
 }

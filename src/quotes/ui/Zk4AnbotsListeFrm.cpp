@@ -183,7 +183,7 @@ void Zk4AnbotsListeFrm::KopfBefehl() {
 void Zk4AnbotsListeFrm::PositionenBefehl() {
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().PositionenBefehlErlaubt(z)) return;
-    if (!FensterOeffnen(kPositionen, "pCurrSaNr", z.satzNr, 1)) return;
+    if (!FensterOeffnen(kPositionen, "pCurrSaNr", z.satzNr, 1, z.nummer)) return;
     setListeAktualisieren(true);
 }
 
