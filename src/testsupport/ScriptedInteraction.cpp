@@ -18,6 +18,13 @@ ScriptedInteraction& ScriptedInteraction::expectMessage(const QString& textPart,
     return *this;
 }
 
+ScriptedInteraction& ScriptedInteraction::expectMessage(const QString& textPart, int answer,
+                                                        std::function<void()> whileShown) {
+    expected_.push_back(
+        {Expectation::Message, textPart, answer, std::nullopt, {}, {}, std::move(whileShown)});
+    return *this;
+}
+
 ScriptedInteraction& ScriptedInteraction::expectInput(const QString& promptPart,
                                                       std::optional<QString> answer) {
     expected_.push_back({Expectation::Input, promptPart, 0, std::move(answer), {}});
@@ -65,6 +72,7 @@ int ScriptedInteraction::messageBox(const MessageRequest& request) {
     shown_.push_back(request);
     const auto e = next(Expectation::Message, request.text);
     if (!e) return AnswersOfStyle(request.style).last();
+    if (e->whileShown) e->whileShown();
     return e->answer;
 }
 

@@ -21,6 +21,9 @@ public:
 
     // A message box whose text contains `textPart`, answered with `answer`.
     ScriptedInteraction& expectMessage(const QString& textPart, int answer = MsgAnswer::vbOK);
+    // The same; `whileShown` runs while the box stands, before the answer
+    // (another desk acting while this user reads the question).
+    ScriptedInteraction& expectMessage(const QString& textPart, int answer, std::function<void()> whileShown);
     // An input box whose prompt contains `promptPart`; nothing means cancel.
     ScriptedInteraction& expectInput(const QString& promptPart, std::optional<QString> answer);
     // A file or folder chooser; nothing means cancel. `filterPart` picks the
@@ -54,7 +57,8 @@ private:
         int answer = 0;
         std::optional<QString> text;
         std::function<int(QObject&)> fill;
-        QString filter;  // a file chooser's picked type
+        QString filter;                    // a file chooser's picked type
+        std::function<void()> whileShown;  // a message box's
     };
     std::optional<Expectation> next(Expectation::Kind kind, const QString& what);
 

@@ -1,10 +1,13 @@
 #include "appointments/core/Zk4TerminKopfLogik.h"
 
+#include <optional>
+
 #include "addresses/core/ADRV3Cls.h"
 #include "appointments/core/TerminBefehle.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -64,6 +67,7 @@ struct Zk4TerminKopfLogik::Daten {
     GLTyp::TerminKopf termin;  // as read or last written
     QByteArray gelesen;        // its bytes as the file held them then
     QList<qint32> bloecke;     // the note's blocks
+    QString vorgegeben;        // the opener's number, padded
     bool geladen = false;
     bool neuLesen = false;
 };
@@ -88,6 +92,12 @@ int Zk4TerminKopfLogik::Laenge(int im) {
     }
 }
 
+void Zk4TerminKopfLogik::NummerVorgeben(const QString& nummer) {
+    namespace D = Zk4TerminKopfLogikDetail;
+    if (!d_->geladen && !nummer.trimmed().isEmpty())
+        d_->vorgegeben = BIBModul01::PadRight(nummer, D::kNrLaenge);
+}
+
 bool Zk4TerminKopfLogik::oeffnen() { return d_->dateien.oeffnen(QStringLiteral(".Z5T")); }
 void Zk4TerminKopfLogik::schliessen() { d_->dateien.schliessen(); }
 bool Zk4TerminKopfLogik::offen() const { return d_->dateien.offen(); }
@@ -104,9 +114,12 @@ Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::TerminLesen(TerminKopfWerte& wer
     namespace D = Zk4TerminKopfLogikDetail;
     if (!offen()) return Geladen::Fehler;
     std::optional<modZk4_01::DokumentKopf> kopf;
-    const QString nummer = d_->geladen ? d_->termin.Nr : QString();
+    const QString nummer = d_->geladen ? d_->termin.Nr : d_->vorgegeben;
     const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
         D::Art(), d_->dateien.kopf.kanal, pCurrSaNr, nummer, D::Modul(), QStringLiteral("Termin"), kopf);
+    if (h == KopfBausteine::Holen::Fehlt && !d_->geladen)
+        zk::Interaction::current().messageBox(
+            {zk::Txt(87601), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
     if (h != KopfBausteine::Holen::Ok)
         return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
     d_->gelesen = kopf->bytes();
@@ -188,68 +201,81 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const Termin
     WerteInTermin(werte, neu);
 
     // Has another user written the appointment since this window read it?
-    // Looked at under the record's lock; the question comes after it.
+    // Looked at under the record's lock; the question comes after it. The
+    // write checks under the lock again that the record is still the one
+    // looked at: a save by another user in between (while the question
+    // stood or the note was written) is looked at and asked about anew.
     qint32 satzNr = pCurrSaNr;
-    bool anders = false;
-    QByteArray gespeichert;
-    const zk::storage::CheckedChange blick =
-        zk::storage::ChangeCheckedRecord(kanal, satzNr, schluessel, [&](QByteArray& satz) {
-            gespeichert = satz;
-            anders = satz != d_->gelesen.left(satz.size());
-            return false;
-        });
-    if (blick == zk::storage::CheckedChange::Gone) {
-        D::FehltMelden(d_->termin.Nr);
-        return Gespeichert::Fehlt;
-    }
-    if (blick == zk::storage::CheckedChange::Failed) return Gespeichert::Fehler;
-    if (anders) {
-        if (!D::UeberschreibenFragen(d_->termin.Nr)) {
-            pCurrSaNr = satzNr;
-            return Gespeichert::Behalten;
+    std::optional<QByteArray> bestaetigt;  // the other user's record the user chose to write over
+    for (;;) {
+        bool anders = false;
+        QByteArray gespeichert;
+        const zk::storage::CheckedChange blick =
+            zk::storage::ChangeCheckedRecord(kanal, satzNr, schluessel, [&](QByteArray& satz) {
+                gespeichert = satz;
+                anders = satz != d_->gelesen.left(satz.size());
+                return false;
+            });
+        if (blick == zk::storage::CheckedChange::Gone) {
+            D::FehltMelden(d_->termin.Nr);
+            return Gespeichert::Fehlt;
+        }
+        if (blick == zk::storage::CheckedChange::Failed) return Gespeichert::Fehler;
+        if (anders && gespeichert != bestaetigt) {
+            if (!D::UeberschreibenFragen(d_->termin.Nr)) {
+                pCurrSaNr = satzNr;
+                return Gespeichert::Behalten;
+            }
+            bestaetigt = gespeichert;
         }
         // The stored note may be the other user's: ours goes into blocks of its own.
-        d_->bloecke = QList<qint32>(D::kBlockListe, 0);
-    }
+        if (anders) d_->bloecke = QList<qint32>(D::kBlockListe, 0);
 
-    // The note first; a refusal keeps the old note and the editor's text.
-    bool notizOk = true;
-    QString text = werte.Notiz;
-    if (zk::QPTrim(text).isEmpty()) {
-        neu.PtrTxU = 0;
-    } else {
-        QList<qint32> bloecke =
-            d_->bloecke.size() == D::kBlockListe ? d_->bloecke : QList<qint32>(D::kBlockListe, 0);
-        qint32 hoechster = d_->dateien.z5f.letzter;
-        if (BIBModul01::DB_TextLines(2, zk::appointments::kNotizBreite,
-                                     QString::fromLatin1(zk::appointments::kNotizArt), neu.Nr,
-                                     d_->dateien.z5f.kanal, hoechster, bloecke, text, 32) &&
-            bloecke.value(1) > 0) {
-            neu.PtrTxU = bloecke[1];
-            d_->bloecke = bloecke;
-            d_->dateien.z5f.letzter = hoechster;
+        // The note first; a refusal keeps the old note and the editor's text.
+        bool notizOk = true;
+        QString text = werte.Notiz;
+        if (zk::QPTrim(text).isEmpty()) {
+            neu.PtrTxU = 0;
         } else {
-            notizOk = false;
-            neu.PtrTxU = GLTyp::TerminKopf::fromBytes(d_->gelesen).PtrTxU;
-            if (anders) neu.PtrTxU = GLTyp::TerminKopf::fromBytes(gespeichert).PtrTxU;
+            QList<qint32> bloecke =
+                d_->bloecke.size() == D::kBlockListe ? d_->bloecke : QList<qint32>(D::kBlockListe, 0);
+            qint32 hoechster = d_->dateien.z5f.letzter;
+            if (BIBModul01::DB_TextLines(2, zk::appointments::kNotizBreite,
+                                         QString::fromLatin1(zk::appointments::kNotizArt), neu.Nr,
+                                         d_->dateien.z5f.kanal, hoechster, bloecke, text, 32) &&
+                bloecke.value(1) > 0) {
+                neu.PtrTxU = bloecke[1];
+                d_->bloecke = bloecke;
+                d_->dateien.z5f.letzter = hoechster;
+            } else {
+                notizOk = false;
+                neu.PtrTxU = GLTyp::TerminKopf::fromBytes(anders ? gespeichert : d_->gelesen).PtrTxU;
+            }
         }
-    }
 
-    const QByteArray bytes = neu.toBytes();
-    const zk::storage::CheckedChange c =
-        zk::storage::ChangeCheckedRecord(kanal, satzNr, schluessel, [&](QByteArray& satz) {
-            satz = bytes.left(satz.size());
-            return true;
-        });
-    switch (c) {
-        case zk::storage::CheckedChange::Written:
-            pCurrSaNr = satzNr;
-            d_->termin = neu;
-            d_->gelesen = bytes;
-            return notizOk ? Gespeichert::Ja : Gespeichert::NotizFehler;
-        case zk::storage::CheckedChange::Gone: D::FehltMelden(d_->termin.Nr); return Gespeichert::Fehlt;
-        case zk::storage::CheckedChange::Declined:
-        case zk::storage::CheckedChange::Failed: break;
+        const QByteArray bytes = neu.toBytes();
+        bool wiederGeaendert = false;
+        const zk::storage::CheckedChange c =
+            zk::storage::ChangeCheckedRecord(kanal, satzNr, schluessel, [&](QByteArray& satz) {
+                if (satz != gespeichert) {
+                    wiederGeaendert = true;
+                    return false;
+                }
+                satz = bytes.left(satz.size());
+                return true;
+            });
+        if (c == zk::storage::CheckedChange::Declined && wiederGeaendert) continue;
+        switch (c) {
+            case zk::storage::CheckedChange::Written:
+                pCurrSaNr = satzNr;
+                d_->termin = neu;
+                d_->gelesen = bytes;
+                return notizOk ? Gespeichert::Ja : Gespeichert::NotizFehler;
+            case zk::storage::CheckedChange::Gone: D::FehltMelden(d_->termin.Nr); return Gespeichert::Fehlt;
+            case zk::storage::CheckedChange::Declined:
+            case zk::storage::CheckedChange::Failed: break;
+        }
+        break;
     }
     BIBModul01::Trace1(D::Modul(), QStringLiteral("Termin {1} nicht geschrieben"), d_->termin.Nr, 2);
     return Gespeichert::Fehler;

@@ -11,7 +11,9 @@
 // record's lock (zk::storage::ChangeCheckedRecord). Appointments carry no
 // lock field: when the stored record differs from the one this window
 // loaded, another user changed it meanwhile, and the user is asked whether
-// to write over it or keep the stored one. A note the chain layer refuses
+// to write over it or keep the stored one; the write checks under the lock
+// that the record is still the one looked at, and a save by another user
+// in between is asked about anew. A note the chain layer refuses
 // (more than 1000 lines) keeps the old note pointer and the editor's text.
 #pragma once
 
@@ -79,7 +81,11 @@ public:
     Zk4TerminKopfLogik(const Zk4TerminKopfLogik&) = delete;
     Zk4TerminKopfLogik& operator=(const Zk4TerminKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;                 // follows the appointment when it moves
+    qint32 pCurrSaNr = 0;  // follows the appointment when it moves
+    // The number of the appointment the opener means: the first read takes
+    // the record that holds it now and tells the user when it is gone.
+    // Without one the first read takes record pCurrSaNr as it stands.
+    void NummerVorgeben(const QString& nummer);
     bool SpeichernBeimSchliessen = true;  // "&Abbrechen" sets it false
 
     // The project's `.Z5T` (mode 100) and `.Z5F` (mode 200), held for the

@@ -15,8 +15,9 @@ void TermineAnmelden(zk::ShellHooks& shell) {
     // The appointment window, one at a time: the list is hidden while it is
     // open and shown again when it closes.
     shell.dialogs().add(QStringLiteral("Zk4TerminKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>([](qint32 satzNr, QWidget* zurueck) {
-            (void)KopfFensterOeffnen::Oeffnen<Zk4TerminKopfFrm>(satzNr, zurueck);
-        });
+        return std::make_unique<KopfFensterAufruf>(
+            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
+                (void)KopfFensterOeffnen::Oeffnen<Zk4TerminKopfFrm>(satzNr, zurueck, nummer);
+            });
     });
 }

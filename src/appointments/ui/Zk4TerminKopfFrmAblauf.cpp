@@ -48,7 +48,7 @@ using K = Zk4TerminKopfLogik;
 
 bool Zk4TerminKopfFrm::Form_Load() {
     FormGeladen_ = false;
-    logik_->pCurrSaNr = pCurrSaNr;
+    DokumentGeben(*logik_);
     logik_->SpeichernBeimSchliessen = true;
     if (!geoeffnet(logik_->oeffnen(), false)) return false;
     SSPan1->setEnabled(false);

@@ -424,6 +424,8 @@ void Zk4CRMFrm::ZeileOeffnen(int modus) {
     if (!zurueck) zurueck = this;
     if (ziel.pAktion > 0) objekt->setProperty("pAktion", ziel.pAktion);
     objekt->setProperty("pCurrSaNr", int(satz));
+    // The number too: the window finds the document by it should it move before its first read.
+    objekt->setProperty("pNummer", g.text(1, zeile));
     objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
     zurueck->hide();
     if (objekt->metaObject()->indexOfMethod("Form_Open()") >= 0) {

@@ -4,6 +4,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -14,6 +15,7 @@
 #include "deliverynotes/core/LiefZeilen.h"
 #include "deliverynotes/core/LiefZeilenTypen.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/KopfNachNummer.h"
 #include "documents/core/Positionen.h"
 #include "texts/core/TextbausteinDateien.h"
 
@@ -92,6 +94,21 @@ bool Zk4LiefErfLogik::kanaeleOeffnen() {
 }
 
 bool Zk4LiefErfLogik::kopfLesen() {
+    if (!pNummer.trimmed().isEmpty()) {
+        std::optional<modZk4_01::DokumentKopf> kopf;
+        const modZk4_01::DokumentArtInfo& art = Zk4LiefErfLogikDetail::Art();
+        switch (KopfNachNummer::Lesen(
+            art, z5l_.nr, pCurrSaNr,
+            BIBModul01::PadRight(pNummer, art.rolle(modZk4_01::KopfRolle::Nr)->width), kopf)) {
+            case KopfNachNummer::Ergebnis::Ok: kopf_ = std::move(kopf); return true;
+            case KopfNachNummer::Ergebnis::Fehlt:
+                zk::Interaction::current().messageBox(
+                    {zk::Txt(28842).replace(QStringLiteral("{1}"), zk::QPRTrim(pNummer)),
+                     QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+                return false;
+            default: return false;
+        }
+    }
     namespace D = Zk4LiefErfLogikDetail;
     if (pCurrSaNr < modZk4_01::kErsterDokumentSatz || pCurrSaNr > z5l_.letzter) {
         BIBModul01::Trace2(QStringLiteral("Zk4LiefErfLogik"),

@@ -72,6 +72,11 @@ public:
 
     // Window parameters, set before opening.
     qint32 pCurrSaNr = 0;  // the header's record; follows the header when it moves
+    // The header's number as the opener found it at pCurrSaNr: the header is
+    // read where it stands now, should other desks have moved it meanwhile,
+    // and a header that is gone is told. Without one the record is taken as
+    // it stands.
+    QString pNummer;
     bool internModus = false;
     Fenster fenster;
 

@@ -6,6 +6,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -14,6 +15,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/KopfAbgleich.h"
 #include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
@@ -33,12 +35,42 @@ void FehltMelden(const QString& nummer) {
     KopfBausteine::FehltMelden(QStringLiteral("Der Lieferschein"), nummer);
 }
 
+// The record field each input box shows, by box.
+constexpr std::array<const char*, LiefKopfWerte::kEingaben> kFeldVon{
+    "Baust", "Dat",  "Vers",  "Bearb", "AKdNr", "AAdr1",   "AAdr2",  "AAdr3",
+    "AStr",  "APlz", "AOrt1", "AOrt2", "EKdNr", "EAdr1",   "EAdr2",  "EAdr3",
+    "EStr",  "EPlz", "EOrt1", "EOrt2", "ReNr",  "ELandID", "ALandID"};
+
+// `basis` with the fields of the boxes the user changed (`werte` against
+// `gezeigt`) as the window's values make them; every other byte as read.
+QByteArray Geaendert(const QByteArray& basis, const LiefKopfWerte& gezeigt, const LiefKopfWerte& werte) {
+    GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(basis);
+    L::WerteInKopf(werte, k);
+    const QByteArray alle = k.toBytes();
+    QByteArray mein = basis;
+    for (int im = 0; im < LiefKopfWerte::kEingaben; ++im) {
+        if (werte.Im[size_t(im)] == gezeigt.Im[size_t(im)]) continue;
+        const GLTyp::FieldInfo& f = *GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, kFeldVon[size_t(im)]);
+        if (f.offset + f.width <= mein.size()) mein.replace(f.offset, f.width, alle.mid(f.offset, f.width));
+    }
+    return mein;
+}
+
+bool UeberschreibenFragen(const QString& nummer) {
+    return zk::Interaction::current().messageBox(
+               {zk::Txt(99095).replace(QStringLiteral("{1}"), zk::QPRTrim(nummer)), QStringLiteral("Achtung"),
+                zk::MsgStyle::vbYesNo | zk::MsgStyle::vbExclamation | zk::MsgStyle::vbDefaultButton2}) ==
+           zk::MsgAnswer::vbYes;
+}
+
 }  // namespace Zk4LiefKopfLogikDetail
 
 struct Zk4LiefKopfLogik::Zustand {
     KopfBausteine::Dateien dateien;
     ADRV3Cls adressen;
-    QString nummer;  // the note's number once read
+    QString nummer;         // the note's number once read
+    QByteArray gelesen;     // the record as last read or written
+    LiefKopfWerte gezeigt;  // the boxes as the window filled them from it
     bool geladen = false;
     bool neuLesen = false;
 };
@@ -79,6 +111,11 @@ ADRV3Cls& Zk4LiefKopfLogik::adressen() { return z_->adressen; }
 
 void Zk4LiefKopfLogik::ZeilenGeoeffnet() { z_->neuLesen = true; }
 
+void Zk4LiefKopfLogik::NummerVorgeben(const QString& nummer) {
+    namespace D = Zk4LiefKopfLogikDetail;
+    if (!z_->geladen && !nummer.trimmed().isEmpty()) z_->nummer = BIBModul01::PadRight(nummer, D::kNrLaenge);
+}
+
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::aktivieren(LiefKopfWerte& werte) {
     return KopfBausteine::Aktivieren(z_->geladen, z_->neuLesen, Geladen::Unveraendert,
                                      [&] { return KopfLesen(werte); });
@@ -91,12 +128,17 @@ Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
     const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
         D::Art(), kopfKanal(), pCurrSaNr, z_->nummer, QStringLiteral("Zk4LiefKopfLogik"),
         QStringLiteral("Lieferschein"), kopf);
+    if (h == KopfBausteine::Holen::Fehlt && !z_->geladen)
+        zk::Interaction::current().messageBox(
+            {zk::Txt(99096), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
     if (h != KopfBausteine::Holen::Ok)
         return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
     const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(kopf->bytes());
     z_->nummer = k.Nr;
     z_->geladen = true;
+    z_->gelesen = kopf->bytes();
     KopfInWerte(k, werte);
+    z_->gezeigt = werte;
     return Geladen::Ja;
 }
 
@@ -161,19 +203,22 @@ Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfLogik::KopfSchreiben(const LiefKopfWert
     namespace D = Zk4LiefKopfLogikDetail;
     if (!SpeichernJN || !z_->geladen) return Gespeichert::Nicht;
     if (!offen()) return Gespeichert::Fehler;
-    // The record as it stands now, found by its number wherever other desks
-    // moved it (the whole file as it is now is searched); only the window's
-    // own fields replace what it holds.
+    // Only the boxes the user changed go into the record as it stands now,
+    // found by its number wherever other desks moved it; a field another
+    // desk changed too is the user's choice.
     const zk::storage::HeldKey schluessel{
         zk::ToAnsi(BIBModul01::PadRight(z_->nummer, D::kNrLaenge)).left(D::kNrLaenge), 0, D::kNrLaenge};
     qint32 satzNr = pCurrSaNr;
-    const zk::storage::CheckedChange c =
-        zk::storage::ChangeCheckedRecord(kopfKanal(), satzNr, schluessel, [&](QByteArray& satz) {
-            GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(satz);
-            WerteInKopf(werte, k);
-            satz = k.toBytes().left(satz.size());
-            return true;
-        });
+    QByteArray geschrieben;
+    const zk::storage::CheckedChange c = KopfAbgleich::Schreiben(
+        kopfKanal(), satzNr, schluessel, GLTyp::LieferscheinKopf::kFields, z_->gelesen,
+        D::Geaendert(z_->gelesen, z_->gezeigt, werte), [&] { return D::UeberschreibenFragen(z_->nummer); },
+        geschrieben);
+    if (c == zk::storage::CheckedChange::Written) {
+        // A later save compares with what this one left.
+        z_->gelesen = geschrieben;
+        z_->gezeigt = werte;
+    }
     switch (c) {
         case zk::storage::CheckedChange::Written:
         case zk::storage::CheckedChange::Declined: pCurrSaNr = satzNr; return Gespeichert::Ja;

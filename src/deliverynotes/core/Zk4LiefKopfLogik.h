@@ -6,14 +6,16 @@
 // The window holds the record number of its note (`pCurrSaNr`). The header
 // is read when the window is first shown and again when the line editor it
 // opened has closed; any other activation keeps what the user typed. The
-// save takes only the window's own fields (site, date, shipping method,
-// clerk, invoice number and the blocks E and A with their country codes)
-// into the record as it stands in the file at that moment, found by its
-// number under the record's lock (zk::storage::ChangeCheckedRecord): the
-// positions chain, the print chains, the flag bits and block R that another
-// window (the line editor) wrote meanwhile stay. A note moved by other
-// desks' insertions is found wherever it went; a note that is gone gets the
-// message and nothing is written. Delivery notes carry no edit lock.
+// save writes only the boxes the user changed since the read (site, date,
+// shipping method, clerk, invoice number, the blocks E and A with their
+// country codes) into the record as it stands in the file at that moment,
+// found by its number under the record's lock (KopfAbgleich): the run's
+// invoice number and flags, the positions and print chains and block R
+// that others wrote meanwhile stay. Where another desk changed a field the
+// user changed too, the user is asked whether to write over it. A note
+// moved by other desks' insertions is found wherever it went; a note that
+// is gone gets the message and nothing is written. Delivery notes carry no
+// edit lock.
 #pragma once
 
 #include <QList>
@@ -91,7 +93,11 @@ public:
     Zk4LiefKopfLogik(const Zk4LiefKopfLogik&) = delete;
     Zk4LiefKopfLogik& operator=(const Zk4LiefKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;     // the note's record; follows the note when it moves
+    qint32 pCurrSaNr = 0;  // the note's record; follows the note when it moves
+    // The number of the note the opener means: the first read takes the
+    // record that holds it now and tells the user when it is gone. Without
+    // one the first read takes record pCurrSaNr as it stands.
+    void NummerVorgeben(const QString& nummer);
     bool SpeichernJN = true;  // closing saves; "&Abbrechen" sets it false
 
     // The project's `.Z5L` (mode 100) and `.Z5F` (mode 200), held for the
@@ -109,8 +115,8 @@ public:
     // Reads the header at pCurrSaNr (the first time as it stands, then the
     // record that holds its number now) into `werte`.
     Geladen KopfLesen(LiefKopfWerte& werte);
-    // Takes the window's fields of `werte` into the record as the file holds
-    // it now and writes it; with SpeichernJN false nothing (Nicht).
+    // Takes the boxes of `werte` the user changed into the record as the
+    // file holds it now and writes it; with SpeichernJN false nothing (Nicht).
     Gespeichert KopfSchreiben(const LiefKopfWerte& werte);
     bool geladen() const;
     QString nummer() const;  // 10 characters as stored; empty before the first read

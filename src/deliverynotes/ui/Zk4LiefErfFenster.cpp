@@ -16,7 +16,7 @@ Zk4LiefErfFrm* Offenes() {
     return nullptr;
 }
 
-Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
+Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer) {
     if (Zk4LiefErfFrm* offen = Offenes()) {
         zk::NachVorn(*offen);
         return offen;
@@ -26,6 +26,7 @@ Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
     auto* frm = new Zk4LiefErfFrm;
     frm->setAttribute(Qt::WA_DeleteOnClose);
     frm->pCurrSaNr = satzNr;
+    frm->pNummer = nummer;
     frm->pBackForm = zurueck;
     QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
     QMdiSubWindow* rahmen = nullptr;

@@ -21,6 +21,7 @@ namespace Zk4LiefErfFenster {
 Zk4LiefErfFrm* Offenes();
 // Opens the editor on header record `satzNr` of the project's .Z5L;
 // `zurueck` is shown again when it closes (at once when it could not open).
-Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
+// `nummer`: the note's number as the opener found it there (the editor finds it by it).
+Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
 
 }  // namespace Zk4LiefErfFenster

@@ -119,6 +119,7 @@ bool Zk4LiefErfFrm::Form_Load() {
     SymbolleisteAufbauen();
     zk::MainWindowService::current().QMggfWeg();
     logik_->pCurrSaNr = pCurrSaNr;
+    logik_->pNummer = pNummer;
     logik_->internModus = zk::programModes().gInternModus;
     if (!logik_->oeffnen([this] { BIBModul01::L_FormLayoutLaden(*this); })) {
         geschlossen_ = true;

@@ -38,6 +38,7 @@ public:
 
     // Window parameters, set by the opener before Form_Load.
     qint32 pCurrSaNr = 0;
+    QString pNummer;  // the note's number as the opener found it (Zk4LiefErfLogik::pNummer)
     QPointer<QWidget> pBackForm;
 
     // Opens the note; false (a file or the header could not be read) leaves nothing open.

@@ -45,7 +45,7 @@ const QString kCRM = QStringLiteral("Zk4CRMFrm");
 bool Zk4LiefKopfFrm::Form_Load() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
     FormGeladen_ = false;
-    logik_->pCurrSaNr = pCurrSaNr;
+    DokumentGeben(*logik_);
     logik_->SpeichernJN = true;
     if (!geoeffnet(logik_->oeffnen(), false)) return false;
     SSPan1->setEnabled(false);
@@ -209,7 +209,8 @@ void Zk4LiefKopfFrm::zeilen() {
     TabStrip1->setCurrentIndex(0);
     // The activation after the line editor reads the header it changed.
     logik_->ZeilenGeoeffnet();
-    (void)ListenFenster::Oeffnen(*this, D::kZeilen, "pCurrSaNr", pCurrSaNr, 0);
+    (void)ListenFenster::Oeffnen(*this, D::kZeilen, "pCurrSaNr", pCurrSaNr, 0, true, nullptr,
+                                 logik_->nummer());
 }
 
 void Zk4LiefKopfFrm::adressverwaltung() {

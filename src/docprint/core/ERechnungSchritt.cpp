@@ -62,8 +62,10 @@ void Zk4DruckenCls::ERechnungErstellen(const modZk4_01::DokumentKopf& kopf) {
     }
     const QString waehrung =
         Dok.waehrung.WaehrungsModus == 1 ? Dok.waehrung.Waehrung2 : zk::currentProject().gProjWaehrung;
-    ext->ErstelleERechnung(zk::currentProject().gProjekt, datei, letzterSatz_, gruppen, waehrung,
-                           ERechnungsZeilen.Zeilen());
+    // The header is read again by its number: another desk may have moved
+    // the invoice since it was printed (deleting one in front of it).
+    ext->ErstelleERechnung(zk::currentProject().gProjekt, datei, letzterSatz_,
+                           kopf.text(modZk4_01::KopfRolle::Nr), gruppen, waehrung, ERechnungsZeilen.Zeilen());
     ERechnungsZeilen.Leeren();
 }
 

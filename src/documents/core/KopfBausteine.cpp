@@ -47,14 +47,15 @@ void Dateien::schliessen() {
 }
 
 Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
-                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen) {
+                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen,
+                bool beimOeffnen) {
     std::optional<modZk4_01::DokumentKopf> neu;
     const KopfNachNummer::Ergebnis e = KopfNachNummer::Lesen(art, kanal, satzNr, nummer, neu);
     if (e == KopfNachNummer::Ergebnis::Fehler) return Holen::Fehler;
     if (e != KopfNachNummer::Ergebnis::Ok) {
         BIBModul01::Trace2(namen.modul, namen.wort + QStringLiteral(" {1} an Satz {2} nicht gefunden"),
                            nummer, QString::number(satzNr), 2);
-        if (!nummer.isEmpty())
+        if (!nummer.isEmpty() && !beimOeffnen)
             FehltMelden(namen.art, nummer);
         else
             zk::Interaction::current().messageBox(
@@ -83,12 +84,17 @@ Holen KopfOhneSperreLesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, q
 
 Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
                      const KopfNamen& namen, const QString& nummer, modZk4_01::DokumentKopf& neu,
-                     bool schliessen) {
+                     bool schliessen, const QByteArray* basis) {
     using R = modZk4_01::KopfRolle;
+    QByteArray geschrieben;
     switch (KopfNachNummer::Schreiben(
         kanal, satzNr, neu,
-        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten)) {
-        case KopfNachNummer::Ergebnis::Ok: break;
+        schliessen ? KopfNachNummer::SperreNachher::Loeschen : KopfNachNummer::SperreNachher::Behalten, basis,
+        &geschrieben)) {
+        case KopfNachNummer::Ergebnis::Ok:
+            // The header as written: what others wrote into other fields meanwhile is in it.
+            if (basis) neu = modZk4_01::DokumentKopf(art, geschrieben);
+            break;
         case KopfNachNummer::Ergebnis::Fehlt: FehltMelden(namen.art, nummer); return Abgelegt::Fehlt;
         case KopfNachNummer::Ergebnis::Gesperrt: {
             // Read afresh to name who holds it now.

@@ -55,14 +55,16 @@ struct KopfNamen {
 enum class Holen { Ok, Fehlt, Fehler };
 
 // Reads the header of kind `art` from file `kanal` (KopfNachNummer::Lesen:
-// record `satzNr` on the first load, with `nummer` empty; otherwise the
-// record that holds `nummer` now) and takes its lock: a refused lock sets
+// with `nummer` empty record `satzNr` as it stands; otherwise the record
+// that holds `nummer` now) and takes its lock: a refused lock sets
 // `nurLesen`. A header no longer there is traced and told to the user
-// (Fehlt). On Ok `kopf` holds the header as the file held it when the lock
-// was taken (another desk's save between the read and the lock is in it),
-// and an empty `nummer` its number.
+// (Fehlt): at the window's opening (`beimOeffnen`, or without a number) with
+// the kind's text `ohneNummer`, later with the lost-changes message. On Ok `kopf` holds the header as the
+// file held it when the lock was taken (another desk's save between the read and the lock is in it), and an
+// empty `nummer` its number.
 Holen KopfHolen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const KopfNamen& namen,
-                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen);
+                QString& nummer, std::optional<modZk4_01::DokumentKopf>& kopf, bool& nurLesen,
+                bool beimOeffnen = false);
 
 // Reads the header of kind `art` from file `kanal` without a lock
 // (KopfNachNummer::Lesen: record `satzNr` on the first load, with `nummer`
@@ -86,12 +88,14 @@ Geladen Aktivieren(bool geladen, bool& neuLesen, Geladen unveraendert, const Les
 enum class Abgelegt { Ja, Fehlt, Gesperrt, Fehler };
 
 // Writes header `neu` of `nummer` back to file `kanal` at `satzNr`
-// (KopfNachNummer::Schreiben); on close (`schliessen`) the user's own lock
-// goes from the record and from `neu`, else it stays. A header no longer
-// there and a lock that stands are told to the user.
+// (KopfNachNummer::Schreiben; with `basis`, the header as loaded, only the
+// fields `neu` changed against it); on close (`schliessen`) the user's own
+// lock goes from the record and from `neu`, else it stays. A header no
+// longer there and a lock that stands are told to the user. On Ja `neu`
+// holds the header as written.
 Abgelegt KopfAblegen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
                      const KopfNamen& namen, const QString& nummer, modZk4_01::DokumentKopf& neu,
-                     bool schliessen);
+                     bool schliessen, const QByteArray* basis = nullptr);
 
 // Right-trimmed, as the boxes show texts.
 QString Rechts(const QString& s);

@@ -4,6 +4,7 @@
 #include "documents/core/KopfLogikBasis.h"
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfNachNummer.h"
@@ -20,7 +21,8 @@ struct KopfLogikBasis::Zustand {
     KopfBausteine::Dateien dateien;
     ADRV3Cls adressen;
     std::optional<modZk4_01::DokumentKopf> kopf;
-    QString nummer;  // the document's number from the first load
+    QByteArray basis;  // the header as last loaded or written: a save writes what differs from it
+    QString nummer;    // the document's number from the first load
     bool geladen = false;
     bool nurLesen = false;
 };
@@ -72,14 +74,20 @@ KopfLogikBasis::Geladen KopfLogikBasis::Aktivieren(bool& neuLaden, const std::fu
     return g;
 }
 
+void KopfLogikBasis::NummerVorgeben(const QString& nummer) {
+    if (z_->geladen || nummer.trimmed().isEmpty()) return;
+    z_->nummer = BIBModul01::PadRight(nummer, z_->art->rolle(modZk4_01::KopfRolle::Nr)->width);
+}
+
 KopfLogikBasis::Geladen KopfLogikBasis::KopfHolen() {
     if (!offen()) return Geladen::Fehler;
     switch (KopfBausteine::KopfHolen(*z_->art, z_->dateien.kopf.kanal, pCurrSaNr, z_->namen, z_->nummer,
-                                     z_->kopf, z_->nurLesen)) {
+                                     z_->kopf, z_->nurLesen, !z_->geladen)) {
         case KopfBausteine::Holen::Ok: break;
         case KopfBausteine::Holen::Fehlt: return Geladen::Fehlt;
         case KopfBausteine::Holen::Fehler: return Geladen::Fehler;
     }
+    z_->basis = z_->kopf->bytes();
     z_->geladen = true;
     return Geladen::Ja;
 }
@@ -116,12 +124,13 @@ KopfLogikBasis::Gespeichert KopfLogikBasis::NochDa(std::optional<modZk4_01::Doku
 
 KopfLogikBasis::Gespeichert KopfLogikBasis::Ablegen(modZk4_01::DokumentKopf neu, bool schliessen) {
     switch (KopfBausteine::KopfAblegen(*z_->art, kopfKanal(), pCurrSaNr, z_->namen, z_->nummer, neu,
-                                       schliessen)) {
+                                       schliessen, &z_->basis)) {
         case KopfBausteine::Abgelegt::Ja: break;
         case KopfBausteine::Abgelegt::Fehlt: return Gespeichert::Fehlt;
         case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
         case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
     }
+    z_->basis = neu.bytes();
     z_->kopf = std::move(neu);
     return Gespeichert::Ja;
 }

@@ -64,6 +64,11 @@ public:
     KopfLogikBasis& operator=(const KopfLogikBasis&) = delete;
 
     qint32 pCurrSaNr = 0;  // the header's record; follows the document when it moves
+    // The number of the document the opener means (its list row's): the
+    // first load takes the record that holds it now, wherever other desks
+    // moved it, and tells the user when it is gone. Without one the first
+    // load takes record pCurrSaNr as it stands. Only before the first load.
+    void NummerVorgeben(const QString& nummer);
 
     // The project's header file of the kind and its continuation file (.Z5F);
     // false (nothing left open) when one could not be opened.
@@ -131,8 +136,11 @@ protected:
     // Ja (`aufDisk`, when given, holds it as it stands), Fehlt (message
     // shown) or Fehler.
     Gespeichert NochDa(std::optional<modZk4_01::DokumentKopf>* aufDisk = nullptr);
-    // Writes `neu` back (the user's own lock goes on close, `schliessen`);
-    // on Ja the loaded header is `neu`.
+    // Writes back the fields `neu` changed against the header as loaded (or
+    // last written) over the record as it stands, so what another path wrote
+    // into other fields meanwhile (a run's status or mark) stays; the user's
+    // own lock goes on close (`schliessen`). On Ja the loaded header is the
+    // record as written.
     Gespeichert Ablegen(modZk4_01::DokumentKopf neu, bool schliessen);
 
     // Reads text `kette` of the loaded header through `bloecke` (made from

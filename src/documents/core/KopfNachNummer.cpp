@@ -10,6 +10,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
+#include "documents/core/KopfAbgleich.h"
 #include "documents/core/Sperren.h"
 
 namespace KopfNachNummer {
@@ -144,12 +145,20 @@ bool EigeneSperre(const modZk4_01::DokumentKopf& kopf) {
     return !ich.isEmpty() && zk::QPRTrim(kopf.text(D::R::Sperre)) == ich;
 }
 
-Ergebnis Schreiben(qint16 kanal, qint32& satzNr, const modZk4_01::DokumentKopf& kopf, SperreNachher sperre) {
+Ergebnis Schreiben(qint16 kanal, qint32& satzNr, const modZk4_01::DokumentKopf& kopf, SperreNachher sperre,
+                   const QByteArray* basis, QByteArray* geschrieben) {
     namespace D = KopfNachNummerDetail;
     const modZk4_01::DokumentArtInfo& art = kopf.art();
     return D::Aendern(art, kanal, satzNr, Nummer(kopf), [&](modZk4_01::DokumentKopf& k, bool& abgelehnt) {
+        // The header to write: whole, or the record as it stands with the window's changes.
+        const auto neu = [&] {
+            return basis ? modZk4_01::DokumentKopf(
+                               art, KopfAbgleich::Zusammen(art.felder, *basis, kopf.bytes(), k.bytes()))
+                         : kopf;
+        };
         if (!k.hat(D::R::Sperre)) {
-            k = kopf;
+            k = neu();
+            if (geschrieben) *geschrieben = k.bytes();
             return true;
         }
         QString aufDisk = D::SperreIn(art, k.bytes());
@@ -158,8 +167,9 @@ Ergebnis Schreiben(qint16 kanal, qint32& satzNr, const modZk4_01::DokumentKopf& 
             return false;
         }
         if (sperre == SperreNachher::Loeschen) modZk4_01::EigeneSperreLoeschen(aufDisk);
-        k = kopf;
+        k = neu();
         k.setText(D::R::Sperre, aufDisk);
+        if (geschrieben) *geschrieben = k.bytes();
         return true;
     });
 }

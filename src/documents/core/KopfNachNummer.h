@@ -65,11 +65,16 @@ enum class SperreNachher {
     Loeschen,  // the user's own lock removed; another user's stays
 };
 
-// Writes `kopf` whole at the record that holds its number now (`satzNr`
-// follows it). The lock field is not taken from `kopf`: it stays as the file
+// Writes `kopf` at the record that holds its number now (`satzNr` follows
+// it): whole, or with `basis` (the header as the window read it) only the
+// fields `kopf` changed against it, laid over the record as the file holds
+// it, so what others wrote meanwhile into other fields (a run's status, a
+// mark) stays. The lock field is not taken from `kopf`: it stays as the file
 // holds it, less the user's own lock with Loeschen. When the file holds
 // another user's lock or write protection, nothing is written (Gesperrt).
-Ergebnis Schreiben(qint16 kanal, qint32& satzNr, const modZk4_01::DokumentKopf& kopf, SperreNachher sperre);
+// On Ok `geschrieben`, when given, holds the record as written.
+Ergebnis Schreiben(qint16 kanal, qint32& satzNr, const modZk4_01::DokumentKopf& kopf, SperreNachher sperre,
+                   const QByteArray* basis = nullptr, QByteArray* geschrieben = nullptr);
 
 // Writes only the field `feld` (of the kind's record) with the bytes of
 // `wert` (cut or filled with 0 bytes to its width) into the header of number

@@ -350,10 +350,11 @@ void DokumentListeRahmen::SchutzPunkte(int index) {
     MenuePunkt(index + 1, QStringLiteral("Schreibschutz aus"));
 }
 
-bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, qint32 satzNr, bool sanduhr,
-                                             const char* geschlossen) {
+bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile,
+                                             bool sanduhr, const char* geschlossen) {
     QObject* fenster = nullptr;
-    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", satzNr, 0, sanduhr, &fenster)) return false;
+    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", zeile.satzNr, 0, sanduhr, &fenster, zeile.nummer))
+        return false;
     // The header window's unload brings the list up to date; should the
     // list be active again first, its refresh mark does the same once.
     setListeAktualisieren(true);

@@ -31,6 +31,7 @@
 #include "documents/core/DokumentListeLogik.h"
 #include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/DokumentListenFenster.h"
+#include "documents/core/ListenBefehlsTypen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "ui/widgets/WindowActivation.h"
@@ -229,7 +230,8 @@ protected:
     // the list refreshed when it is shown again; the window's OnFormUnload
     // (or its end) calls slot `geschlossen` (SLOT(...)) of the list. False
     // when nothing is registered under `klasse`.
-    bool KopfFensterOeffnen(const QString& klasse, qint32 satzNr, bool sanduhr, const char* geschlossen);
+    bool KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile, bool sanduhr,
+                            const char* geschlossen);
     // After the header window: the list refreshed now (the active row, or
     // every row when the count changed or the document is gone).
     void NachKopfFenster();

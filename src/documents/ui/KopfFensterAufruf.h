@@ -1,7 +1,8 @@
 // How a window is opened through the dialog registry by its class name: an
-// object with the properties pCurrSaNr (the record) and pBackForm (the
-// window shown again when it closes) and Form_Open(), which runs the
-// window's opener with them.
+// object with the properties pCurrSaNr (the record), pNummer (the number of
+// the document the opener found there, empty when it gives none) and
+// pBackForm (the window shown again when it closes) and Form_Open(), which
+// runs the window's opener with them.
 #pragma once
 
 #include <QObject>
@@ -13,14 +14,16 @@
 class KopfFensterAufruf : public QObject {
     Q_OBJECT
     Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
+    Q_PROPERTY(QString pNummer MEMBER pNummer)
     Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
 public:
-    using Oeffner = std::function<void(qint32 satzNr, QWidget* zurueck)>;
+    using Oeffner = std::function<void(qint32 satzNr, const QString& nummer, QWidget* zurueck)>;
     explicit KopfFensterAufruf(Oeffner oeffnen, QObject* parent = nullptr)
         : QObject(parent), oeffnen_(std::move(oeffnen)) {}
-    Q_INVOKABLE void Form_Open() { oeffnen_(pCurrSaNr, pBackForm.data()); }
+    Q_INVOKABLE void Form_Open() { oeffnen_(pCurrSaNr, pNummer, pBackForm.data()); }
 
     int pCurrSaNr = 0;
+    QString pNummer;
     QPointer<QWidget> pBackForm;
 
 private:

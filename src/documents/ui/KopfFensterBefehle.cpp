@@ -45,7 +45,8 @@ void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, c
     menBA[3]->setEnabled(PositionenDa());
 }
 
-void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const std::function<void()>& erstellt) {
+void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const QString& nummer,
+                       const std::function<void()>& erstellt) {
     if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
     std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(kPositionen);
     if (!editor) return;
@@ -54,6 +55,7 @@ void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const std::f
     if (erstellt) erstellt();
     editor->setProperty("pAktion", int(art));
     editor->setProperty("pCurrSaNr", int(satzNr));
+    editor->setProperty("pNummer", nummer);
     editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
     QMetaObject::invokeMethod(editor.get(), "Form_Open");
 }
@@ -73,10 +75,10 @@ bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g) {
 }
 
 void PositionenNachSpeichern(QWidget& fenster, zk::KopfLogikBasis::Gespeichert g, std::span<bool> geaendert,
-                             qint16 art, qint32 satzNr, bool& neuLaden) {
+                             qint16 art, qint32 satzNr, const QString& nummer, bool& neuLaden) {
     if (!NachSpeichernWeiter(g)) return;
     std::fill(geaendert.begin(), geaendert.end(), false);
-    PositionenOeffnen(fenster, art, satzNr, [&neuLaden] { neuLaden = true; });
+    PositionenOeffnen(fenster, art, satzNr, nummer, [&neuLaden] { neuLaden = true; });
 }
 
 void AdressenNachSpeichern(std::unique_ptr<QObject>& editor, zk::KopfLogikBasis::Gespeichert g,

@@ -64,8 +64,9 @@ void Anwenden(const Befehle& b, const std::array<QAction*, 4>& menBA,
 // DokumentArt, the editor's action) from header window `fenster`, which is
 // shown again when the editor closes. Without a price list there is no
 // currency to differ; with one a currency the user does not confirm stops
-// here. `erstellt` runs once the editor is made, before it opens.
-void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr,
+// here. `erstellt` runs once the editor is made, before it opens. `nummer`,
+// the document's number, lets the editor find it should it have moved.
+void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const QString& nummer,
                        const std::function<void()>& erstellt = {});
 
 // Opens the address editor at match code `startMatch` into `editor` (kept by
@@ -82,10 +83,10 @@ bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g);
 
 // F9 after the window's save in between came to `g`: where it goes on, the
 // texts count as unchanged (`geaendert` cleared) and the position editor
-// opens for document `satzNr` of kind `art`; once it is made, `neuLaden`
+// opens for document `nummer` at `satzNr` of kind `art`; once it is made, `neuLaden`
 // is set, so the window's activation after the editor reads the header anew.
 void PositionenNachSpeichern(QWidget& fenster, zk::KopfLogikBasis::Gespeichert g, std::span<bool> geaendert,
-                             qint16 art, qint32 satzNr, bool& neuLaden);
+                             qint16 art, qint32 satzNr, const QString& nummer, bool& neuLaden);
 
 // "ID_ADR" after the window's save in between came to `g`: where it goes on,
 // the texts written count as unchanged (`geaendert` cleared where the header

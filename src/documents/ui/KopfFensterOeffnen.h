@@ -21,10 +21,13 @@ Frm* Offenes() {
     return nullptr;
 }
 
-// Opens a header window of kind `Frm` on record `satzNr`; `zurueck` is shown
-// again when it closes. The window, or null when it could not be loaded.
+// Opens a header window of kind `Frm` on record `satzNr` holding document
+// `nummer` as the opener found it (the window's first load finds it by this
+// number wherever other desks moved it; without one it takes the record as
+// it stands); `zurueck` is shown again when it closes. The window, or null
+// when it could not be loaded.
 template <class Frm>
-Frm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
+Frm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString()) {
     if (Frm* offen = Offenes<Frm>()) {
         zk::NachVorn(*offen);
         return offen;
@@ -32,6 +35,7 @@ Frm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
     auto* frm = new Frm;
     frm->setAttribute(Qt::WA_DeleteOnClose);
     frm->pCurrSaNr = satzNr;
+    frm->pNummer = nummer;
     frm->pBackForm = zurueck;
     if (!frm->Form_Load()) {
         delete frm;

@@ -37,6 +37,7 @@ class QGridLayout;
 class KopfFensterBasis : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int pCurrSaNr READ currSaNr WRITE setCurrSaNr)
+    Q_PROPERTY(QString pNummer MEMBER pNummer)
     Q_PROPERTY(QWidget* pBackForm READ backForm WRITE setBackForm)
 public:
     explicit KopfFensterBasis(QWidget* parent = nullptr) : QWidget(parent) {}
@@ -46,7 +47,18 @@ public:
     QWidget* backForm() const { return pBackForm; }
     void setBackForm(QWidget* form) { pBackForm = form; }
     qint32 pCurrSaNr = 0;
+    // The document's number as the opener found it at pCurrSaNr: the first
+    // load finds it by this number, wherever other desks moved it meanwhile.
+    QString pNummer;
     QPointer<QWidget> pBackForm;
+
+protected:
+    // Hands the window's document (record and number) to its logic before the first load.
+    template <class Logik>
+    void DokumentGeben(Logik& logik) const {
+        logik.pCurrSaNr = pCurrSaNr;
+        logik.NummerVorgeben(pNummer);
+    }
 };
 
 class KopfFensterRahmen : public KopfFensterBasis {

@@ -41,8 +41,10 @@ zk::NummerAbfrage NummerEingabe();
 // `Form_Open()` shows its window itself). The window goes when it closes.
 // False when nothing is registered under `klasse`. `fenster` (when given)
 // gets the window that stays open, nullptr for an opener that is no window.
-// `sanduhr`: the busy pointer while it opens.
+// `sanduhr`: the busy pointer while it opens. `nummer` (property pNummer),
+// the number of the row's document, lets the window find it by number when
+// other desks moved it between the list's search and the window's first read.
 bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
-             bool sanduhr = true, QObject** fenster = nullptr);
+             bool sanduhr = true, QObject** fenster = nullptr, const QString& nummer = QString());
 
 }  // namespace ListenFenster

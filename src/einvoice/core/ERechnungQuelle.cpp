@@ -12,7 +12,9 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
 #include "documents/core/DruckOptionen.h"
+#include "documents/core/KopfNachNummer.h"
 #include "documents/core/Positionen.h"
 #include "richtext/core/RtfPlainText.h"
 
@@ -115,20 +117,32 @@ Partei Verkaeufer(QString& fehler) {
     return p;
 }
 
-QuellErgebnis RechnungLesen(const QString& projekt, qint32 satzNr) {
+QuellErgebnis RechnungLesen(const QString& projekt, qint32 satzNr, const QString& nummer) {
     namespace D = ERechnungQuelleDetail;
     QuellErgebnis ergebnis;
     ERechnungEingabe e;
     {
         D::Kanal kopfDatei(projekt + QStringLiteral(".Z5R"), D::kKopfLesen);
         D::Kanal folge(projekt + QStringLiteral(".Z5F"), D::kFolgeLesen);
-        QByteArray satz;
-        if (kopfDatei.nr <= 0 || folge.nr <= 0 || satzNr < modZk4_01::kErsterDokumentSatz ||
-            satzNr > kopfDatei.letzter || !zk::storage::GetRecord(kopfDatei.nr, satzNr, satz).ok()) {
-            ergebnis.fehler = D::Fuellen(96523, satzNr);
+        const modZk4_01::DokumentArtInfo& art = *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung);
+        std::optional<modZk4_01::DokumentKopf> kopf;
+        qint32 nr = satzNr;
+        const KopfNachNummer::Ergebnis gelesen =
+            kopfDatei.nr > 0 && folge.nr > 0
+                ? KopfNachNummer::Lesen(
+                      art, kopfDatei.nr, nr,
+                      nummer.isEmpty()
+                          ? QString()
+                          : BIBModul01::PadRight(nummer, art.rolle(modZk4_01::KopfRolle::Nr)->width),
+                      kopf)
+                : KopfNachNummer::Ergebnis::Fehler;
+        if (gelesen != KopfNachNummer::Ergebnis::Ok) {
+            ergebnis.fehler = gelesen == KopfNachNummer::Ergebnis::Fehlt && !nummer.isEmpty()
+                                  ? D::Fuellen(96536, zk::QPTrim(nummer))
+                                  : D::Fuellen(96523, satzNr);
             return ergebnis;
         }
-        e.kopf = GLTyp::RechnungKopf::fromBytes(satz);
+        e.kopf = GLTyp::RechnungKopf::fromBytes(kopf->bytes());
         e.druckOpt = QList<QVariant>(modZk4_01::kDruckOptAnzahl + 1);
         qint32 start = e.kopf.PtrDrOpt;
         qint32 hoechster = 0;

@@ -16,9 +16,11 @@ struct QuellErgebnis {
     QString fehler;                           // why not
 };
 
-// Reads the invoice at record `satzNr` of the project `projekt` (path
-// prefix) and the seller.
-QuellErgebnis RechnungLesen(const QString& projekt, qint32 satzNr);
+// Reads the invoice `nummer` of the project `projekt` (path prefix), found
+// at record `satzNr` or, when another desk moved it meanwhile, wherever it
+// stands now, and the seller. An invoice that is gone is named in `fehler`.
+// Without a number the record is taken as it stands.
+QuellErgebnis RechnungLesen(const QString& projekt, qint32 satzNr, const QString& nummer);
 
 // The seller: the address named as the firm's own in the address store
 // (name, street, postcode, town, country, IBAN, BIC) with the VAT number of

@@ -51,7 +51,7 @@ QString CreateFileNameFromNr(const QString& nr) {
 Tq4Ext::Tq4Ext(QString projekt) : projekt_(std::move(projekt)) {}
 
 ERechnungErgebnis Tq4Ext::ErstelleERechnung(const QString& projekt, const QString& pdfDatei, qint32 satzNr,
-                                            const std::vector<ERechnungUstGruppe>& ust,
+                                            const QString& nummer, const std::vector<ERechnungUstGruppe>& ust,
                                             const QString& waehrung,
                                             const std::vector<ERechnungPosition>& positionen) {
     namespace D = Tq4ExtDetail;
@@ -64,7 +64,7 @@ ERechnungErgebnis Tq4Ext::ErstelleERechnung(const QString& projekt, const QStrin
         return ergebnis;
     };
 
-    E::QuellErgebnis quelle = E::RechnungLesen(projekt.isEmpty() ? projekt_ : projekt, satzNr);
+    E::QuellErgebnis quelle = E::RechnungLesen(projekt.isEmpty() ? projekt_ : projekt, satzNr, nummer);
     if (!quelle.eingabe) return scheitern(quelle.fehler);
     E::ERechnungEingabe& eingabe = *quelle.eingabe;
     eingabe.ust = ust;

@@ -58,14 +58,16 @@ public:
 
     const QString& projekt() const { return projekt_; }
 
-    // Writes the e-invoice of the invoice at record `satzNr` of the project
-    // `projekt` (path prefix, as gProjekt): the XML and the hybrid PDF made
+    // Writes the e-invoice of the invoice `nummer` at record `satzNr` of the
+    // project `projekt` (path prefix, as gProjekt; found by its number should
+    // another desk have moved it since it was printed): the XML and the hybrid PDF made
     // from `pdfDatei` (the printed invoice; it is only read) into the export
     // folder, named after the invoice number. `ust` holds the VAT groups in
     // use, `waehrung` the project currency, `positionen` the invoice's lines.
     // Shows the outcome as a message and returns it.
     ERechnungErgebnis ErstelleERechnung(const QString& projekt, const QString& pdfDatei, qint32 satzNr,
-                                        const std::vector<ERechnungUstGruppe>& ust, const QString& waehrung,
+                                        const QString& nummer, const std::vector<ERechnungUstGruppe>& ust,
+                                        const QString& waehrung,
                                         const std::vector<ERechnungPosition>& positionen);
 
 private:

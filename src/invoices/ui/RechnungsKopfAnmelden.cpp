@@ -11,7 +11,9 @@
 void RechnungsKopfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4RechKopfFrm"), [] {
         return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, QWidget* zurueck) { (void)Zk4RechKopfFenster::Oeffnen(satzNr, zurueck); });
+            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
+                (void)Zk4RechKopfFenster::Oeffnen(satzNr, zurueck, nummer);
+            });
     });
     shell.dialogs().add(QStringLiteral("Zk4ZahlungenFrm"),
                         [] { return std::make_unique<Zk4ZahlungenFrm>(); });

@@ -17,6 +17,7 @@ namespace Zk4RechKopfFenster {
 Zk4RechKopfFrm* Offenes();
 // Opens the window on invoice record `satzNr`; `zurueck` is shown again when
 // it closes. The window, or null when it could not be opened.
-Zk4RechKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
+// `nummer`: the document's number as the opener found it there (KopfFensterOeffnen).
+Zk4RechKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
 
 }  // namespace Zk4RechKopfFenster

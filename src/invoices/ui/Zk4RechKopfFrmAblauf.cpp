@@ -32,7 +32,7 @@
 bool Zk4RechKopfFrm::Form_Load() {
     FormGeladen_ = false;
     SpeichernJN_ = true;
-    logik_->pCurrSaNr = pCurrSaNr;
+    DokumentGeben(*logik_);
     logik_->SpeichernJN = true;
     if (!geoeffnet(logik_->oeffnen())) return false;
     for (int k = 0; k < kTexte; k += 2)

@@ -158,7 +158,7 @@ void Zk4RechKopfFrm::Zahlungen_Click() {
 void Zk4RechKopfFrm::positionen() {
     const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
     KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Rechnung,
-                                                pCurrSaNr, logik_->KopfNeuLaden);
+                                                pCurrSaNr, logik_->nummer(), logik_->KopfNeuLaden);
 }
 
 void Zk4RechKopfFrm::adressverwaltung() {

@@ -427,7 +427,7 @@ void Zk4RechListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    (void)KopfFensterOeffnen(kKopfFenster, z.satzNr, false, SLOT(eZk4RechKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, false, SLOT(eZk4RechKopfFrm_OnFormUnload()));
 }
 
 void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
@@ -447,7 +447,8 @@ void Zk4RechListeFrm::PositionenOeffnen() {
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     if (!ProgrammDienste().waehrungPruefen()) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung))
+    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung,
+                                true, nullptr, z.nummer))
         return;
     setListeAktualisieren(true);
 }

@@ -67,6 +67,11 @@ public:
     // Window parameters, set before opening.
     qint16 pAktion = 0;    // 1 quote, 2 invoice, 3 purchase order, 6 order
     qint32 pCurrSaNr = 0;  // the header's record; follows the header when it moves
+    // The header's number as the opener found it at pCurrSaNr: the header is
+    // read where it stands now, should other desks have moved it meanwhile,
+    // and a header that is gone is told. Without one the record is taken as
+    // it stands.
+    QString pNummer;
     // The maker-internal administration of the address store (shows the column "Art").
     bool internVerwaltung = false;
 

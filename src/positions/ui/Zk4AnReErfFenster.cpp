@@ -16,7 +16,7 @@ Zk4AnReErfFrm* Offenes() {
     return nullptr;
 }
 
-Zk4AnReErfFrm* Oeffnen(qint16 aktion, qint32 satzNr, QWidget* zurueck) {
+Zk4AnReErfFrm* Oeffnen(qint16 aktion, qint32 satzNr, QWidget* zurueck, const QString& nummer) {
     if (Zk4AnReErfFrm* offen = Offenes()) {
         zk::NachVorn(*offen);
         return offen;
@@ -27,6 +27,7 @@ Zk4AnReErfFrm* Oeffnen(qint16 aktion, qint32 satzNr, QWidget* zurueck) {
     frm->setAttribute(Qt::WA_DeleteOnClose);
     frm->pAktion = aktion;
     frm->pCurrSaNr = satzNr;
+    frm->pNummer = nummer;
     frm->pBackForm = zurueck;
     QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
     QMdiSubWindow* rahmen = nullptr;
@@ -54,5 +55,5 @@ Zk4AnReErfFrm* Oeffnen(qint16 aktion, qint32 satzNr, QWidget* zurueck) {
 }  // namespace Zk4AnReErfFenster
 
 void Zk4AnReErfAufruf::Form_Open() {
-    Zk4AnReErfFenster::Oeffnen(qint16(pAktion), pCurrSaNr, pBackForm.data());
+    Zk4AnReErfFenster::Oeffnen(qint16(pAktion), pCurrSaNr, pBackForm.data(), pNummer);
 }

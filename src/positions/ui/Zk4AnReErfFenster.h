@@ -22,7 +22,8 @@ Zk4AnReErfFrm* Offenes();
 // Opens the editor on header record `satzNr` of kind `aktion` (1, 2, 3, 6);
 // `zurueck` is shown again when it closes (at once when it could not open).
 // The editor, or null.
-Zk4AnReErfFrm* Oeffnen(qint16 aktion, qint32 satzNr, QWidget* zurueck);
+// `nummer`: the document's number as the opener found it there (the editor finds it by it).
+Zk4AnReErfFrm* Oeffnen(qint16 aktion, qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
 
 }  // namespace Zk4AnReErfFenster
 
@@ -30,6 +31,7 @@ class Zk4AnReErfAufruf : public QObject {
     Q_OBJECT
     Q_PROPERTY(int pAktion MEMBER pAktion)
     Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
+    Q_PROPERTY(QString pNummer MEMBER pNummer)
     Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
 public:
     explicit Zk4AnReErfAufruf(QObject* parent = nullptr) : QObject(parent) {}
@@ -37,5 +39,6 @@ public:
 
     int pAktion = 0;
     int pCurrSaNr = 0;
+    QString pNummer;
     QPointer<QWidget> pBackForm;
 };

@@ -185,6 +185,7 @@ bool Zk4AnReErfFrm::Form_Load() {
     zk::MainWindowService::current().QMggfWeg();
     logik_->pAktion = pAktion;
     logik_->pCurrSaNr = pCurrSaNr;
+    logik_->pNummer = pNummer;
     logik_->internVerwaltung = ADRV3ClsIntern::IntLizVWLesen();
     if (!logik_->oeffnen([this] { BIBModul01::L_FormLayoutLaden(*this); })) {
         geschlossen_ = true;

@@ -46,6 +46,7 @@ public:
     // Window parameters, set by the opener before Form_Load.
     qint16 pAktion = 1;
     qint32 pCurrSaNr = 0;
+    QString pNummer;  // the document's number as the opener found it (Zk4AnReErfLogik::pNummer)
     QPointer<QWidget> pBackForm;
 
     // Opens the document; false (a file or the header could not be read) leaves nothing open.

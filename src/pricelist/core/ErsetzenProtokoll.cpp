@@ -14,9 +14,16 @@
 #include <QFileInfo>
 #include <QList>
 
+#include "base/core/Clock.h"
+#include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
+#include "base/platform/StorageErrorHandler.h"
+#include "base/storage/DataLocks.h"
 #include "base/storage/FileClaim.h"
+#include "base/storage/LockWait.h"
 #include "base/storage/OfdLock.h"
+#include "base/storage/StorageFailure.h"
 
 namespace zk::pricelist {
 
@@ -108,6 +115,50 @@ int OeffnenUndSperren(const QString& pfad, bool anlegen, bool& belegt) {
         if (err != 0 || !anlegen) return -1;
     }
     return -1;
+}
+
+// The record's lock for an open, waited for while another copy holds it, as
+// the storage layer waits for a data lock (the injected clock; the error
+// handler asked after kLockWaitMs, retry waits again): the descriptor, or
+// -1 when the record went meanwhile or cannot be opened, or the user gave
+// up (`aufgegeben`).
+int WartenUndSperren(const QString& pfad, bool& aufgegeben) {
+    aufgegeben = false;
+    const QByteArray name = QFile::encodeName(pfad);
+    for (;;) {
+        bool belegt = false;
+        const int fd = OeffnenUndSperren(pfad, false, belegt);
+        if (!belegt) return fd;
+        // Another copy works on the list: wait for it to let the record go.
+        const int warten = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        if (warten < 0) return -1;
+        Clock& clock = Clock::current();
+        const qint32 seit = clock.tickCount();
+        int err = EAGAIN;
+        for (;;) {
+            const int gewartet = int(quint32(clock.tickCount()) - quint32(seit));
+            const int ms = std::max(0, std::min(storage::kLockBlockMs, storage::kLockWaitMs - gewartet));
+            if (ms == 0) {
+                err = storage::TryOfdLock(warten, 0, 1, F_WRLCK);
+                break;
+            }
+            if (clock.awaitMs(ms, [&](int blockMs) {
+                    err = storage::WaitForOfdLock(warten, 0, 1, F_WRLCK, blockMs);
+                    return err != EAGAIN;
+                }))
+                break;
+        }
+        // Released at once: the loop's next open takes it for good, on the record as it stands then.
+        if (err == 0) (void)storage::TryOfdLock(warten, 0, 1, F_UNLCK);
+        ::close(warten);
+        if (err == 0) continue;
+        CurrentOperation::set(QStringLiteral("Preisliste öffnen | ") + pfad);
+        if (storage::ReportFailure(storage::IoStatus::failure(EAGAIN), pfad, QStringLiteral("1100")) !=
+            ErrAnswer::Retry) {
+            aufgegeben = true;
+            return -1;
+        }
+    }
 }
 
 bool Entfernen(const QString& pfad, QString& grund) {
@@ -244,33 +295,47 @@ bool ErsetzenProtokoll::leeren() {
     return true;
 }
 
-void ErsetzenNachholen(const QString& ziel) {
+bool ErsetzenNachholen(const QString& ziel, const Umbenenner& umbenennen) {
     namespace D = ErsetzenProtokollDetail;
     QString grund;
     const QString pfad = ProtokollPfad(ziel);
     if (!QFileInfo::exists(pfad)) {
-        if (!D::Beiseitegelegte(ziel, SystemUmbenennen, false, grund))
+        if (!D::Beiseitegelegte(ziel, umbenennen, false, grund))
             BIBModul01::Trace1(D::kModul, QStringLiteral("beiseitegelegte Datei nicht zurück: {1}"), grund,
                                1);
-        return;
+        return true;
     }
-    bool belegt = false;
-    const int fd = D::OeffnenUndSperren(pfad, false, belegt);
-    if (fd < 0) return;  // a copy is at work on the list, or the record went meanwhile
+    bool aufgegeben = false;
+    const int fd = D::WartenUndSperren(pfad, aufgegeben);
+    if (aufgegeben) {
+        BIBModul01::Trace1(D::kModul, QStringLiteral("Öffnen während des Ersetzens abgebrochen: {1}"), ziel,
+                           1);
+        return false;
+    }
+    if (fd < 0) return true;  // the record went meanwhile: the pair is whole
     const D::Inhalt in = D::Lesen(fd, ziel);
+    bool ganz = true;
     // An empty record: nothing was renamed; the next copy removes it.
     if (in.richtung != D::Richtung::Keine) {
         const storage::FileClaim zmp(ziel + kPaarEndungen[0]);
         const storage::FileClaim zmf(ziel + kPaarEndungen[1]);
         const bool offen =
             zmp.status().err == storage::StoreErr::InUse || zmf.status().err == storage::StoreErr::InUse;
-        if (!offen && D::Beenden(ziel, in, SystemUmbenennen, grund))
+        if (offen) grund = QStringLiteral("die Preisliste ist an einem anderen Platz geöffnet");
+        ganz = !offen && D::Beenden(ziel, in, umbenennen, grund);
+        if (ganz) {
             ::unlink(QFile::encodeName(pfad).constData());
-        else if (!offen)
+        } else {
             BIBModul01::Trace1(D::kModul, QStringLiteral("unterbrochenes Ersetzen nicht beendet: {1}"), grund,
                                1);
+            zk::MsgBox(zk::Txt(93710)
+                           .replace(QStringLiteral("{1}"), QFileInfo(ziel).fileName())
+                           .replace(QStringLiteral("{2}"), grund),
+                       zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
+        }
     }
     ::close(fd);
+    return ganz;
 }
 
 }  // namespace zk::pricelist

@@ -77,9 +77,16 @@ private:
 };
 
 // For the open of the list `ziel`: finishes a record that a killed copy left
-// and nobody holds (the list's files claimed for it), and brings back an old
-// file set aside (".alt") that stands alone, where no copy of the program
-// claims it; leaves what another copy is working on. Traced, never asks.
-void ErsetzenNachholen(const QString& ziel);
+// (the list's files claimed for it), and brings back an old file set aside
+// (".alt") that stands alone, where no copy of the program claims it. While
+// another copy holds the record (it replaces the pair, or finishes what a
+// killed one left) the open waits for it, as the storage layer waits for a
+// lock, and asks its error handler when that takes long: retry waits again.
+// True when the pair may be opened now; false (traced; a wait the user gave
+// up was answered by the storage layer's message, a record that could not
+// be finished is told with `meldung`) while a replacement still moves the
+// pair: the open must not make a missing half of it anew then.
+// `umbenennen` renames the files (tests put in one that pauses).
+[[nodiscard]] bool ErsetzenNachholen(const QString& ziel, const Umbenenner& umbenennen = SystemUmbenennen);
 
 }  // namespace zk::pricelist

@@ -94,8 +94,12 @@ namespace modZk4_01 {
 
 bool PreislisteOeffnen(QString& pfad, qint16 modus, qint16& kanal, qint32& last, bool& kanWasOpen) {
     namespace P = zk::pricelist;
-    // A replacement of the pair that a killed copy left is finished first.
-    P::ErsetzenNachholen(P::ListeVon(pfad));
+    // A replacement of the pair is waited for, or one a killed copy left
+    // finished, first: the open must not make a missing half anew.
+    if (!P::ErsetzenNachholen(P::ListeVon(pfad))) {
+        kanal = 0;
+        return false;
+    }
     BIBModul01::DB_Open(pfad, modus, kanal, last, kanWasOpen);
     if (kanal < 1) return false;
     // A file of another record length is no price list: its records would be read askew.

@@ -44,7 +44,7 @@ bool Zk4KatBearbLogik::oeffnen(const QString& prefix) {
     schliessen();
     // A replacement of the pair that a killed copy left is finished first
     // (the open for writing would otherwise make a missing .ZMP anew).
-    P::ErsetzenNachholen(prefix);
+    if (!P::ErsetzenNachholen(prefix)) return false;
     QString zmp = prefix + QStringLiteral(".ZMP"), zmf = prefix + QStringLiteral(".ZMF");
     if (!BIBModul01::DB_Open(zmp, 103, zmpKan_, zmpLetzter_, zmpWarOffen_) || zmpKan_ < 1 ||
         !BIBModul01::DB_Open(zmf, 201, zmfKan_, zmfLetzter_, zmfWarOffen_) || zmfKan_ < 1) {

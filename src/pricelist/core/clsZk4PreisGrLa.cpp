@@ -84,8 +84,12 @@ void clsZk4PreisGrLa::OpenPreisGrundlagen() {
     anbotLaden();
     for (Liste& l : listen_) {
         if (l.name.trimmed().isEmpty()) continue;
-        // A replacement of the pair that a killed copy left is finished first.
-        zk::pricelist::ErsetzenNachholen(l.name.trimmed());
+        // A replacement of the pair is waited for, or one a killed copy left
+        // finished, first: the open must not make a missing half anew.
+        if (!zk::pricelist::ErsetzenNachholen(l.name.trimmed())) {
+            l.last = 0;
+            continue;
+        }
         QString zmp = l.name.trimmed() + QStringLiteral(".ZMP");
         BIBModul01::DB_Open(zmp, 102, l.kanal, l.last, l.warOffen);
         if (l.kanal < 1) {

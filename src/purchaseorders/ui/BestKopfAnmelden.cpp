@@ -10,6 +10,8 @@
 void BestKopfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4BestKopfFrm"), [] {
         return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, QWidget* zurueck) { (void)Zk4BestKopfFenster::Oeffnen(satzNr, zurueck); });
+            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
+                (void)Zk4BestKopfFenster::Oeffnen(satzNr, zurueck, nummer);
+            });
     });
 }

@@ -22,6 +22,7 @@ namespace Zk4BestKopfFenster {
 Zk4BestKopfFrm* Offenes();
 // Opens the window on purchase-order record `satzNr`; `zurueck` is shown
 // again when it closes. The window, or null when it could not be opened.
-Zk4BestKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
+// `nummer`: the document's number as the opener found it there (KopfFensterOeffnen).
+Zk4BestKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
 
 }  // namespace Zk4BestKopfFenster

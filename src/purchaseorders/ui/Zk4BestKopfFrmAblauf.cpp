@@ -39,7 +39,7 @@
 bool Zk4BestKopfFrm::Form_Load() {
     FormGeladen_ = false;
     SpeichernBeimSchliessen_ = true;
-    logik_->pCurrSaNr = pCurrSaNr;
+    DokumentGeben(*logik_);
     logik_->SpeichernBeimSchliessen = true;
     if (!geoeffnet(logik_->oeffnen())) return false;
     // The three header texts: an A4 page, the long-text font at 10 points, no tab stops, the window's zoom.

@@ -142,7 +142,7 @@ void Zk4BestKopfFrm::positionen() {
     if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
     // The activation after the editor reads the header it changed.
     KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Bestellung, pCurrSaNr,
-                                          [this] { logik_->KopfNeuLaden = true; });
+                                          logik_->nummer(), [this] { logik_->KopfNeuLaden = true; });
 }
 
 void Zk4BestKopfFrm::adressverwaltung() {

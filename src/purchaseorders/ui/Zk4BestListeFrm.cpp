@@ -198,7 +198,7 @@ void Zk4BestListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    (void)KopfFensterOeffnen(kKopfFenster, z.satzNr, true, SLOT(eZk4BestKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, true, SLOT(eZk4BestKopfFrm_OnFormUnload()));
 }
 
 void Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload() { NachKopfFenster(); }
@@ -208,8 +208,8 @@ void Zk4BestListeFrm::PositionenOeffnen() {
     // checked (the check shows its message).
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz || !modZk4_01::WaehrungPruefen()) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr,
-                                modZk4_01::DokumentArt::Bestellung))
+    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Bestellung,
+                                true, nullptr, z.nummer))
         return;
     setListeAktualisieren(true);
 }

@@ -10,6 +10,8 @@
 void AuftragsKopfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4AuftragsKopfFrm"), [] {
         return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, QWidget* zurueck) { (void)Zk4AuftragsKopfFenster::Oeffnen(satzNr, zurueck); });
+            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
+                (void)Zk4AuftragsKopfFenster::Oeffnen(satzNr, zurueck, nummer);
+            });
     });
 }

@@ -21,6 +21,7 @@ namespace Zk4AnbotsKopfFenster {
 Zk4AnbotsKopfFrm* Offenes();
 // Opens the header window on quote record `satzNr`; `zurueck` is shown again
 // when it closes. The window, or null when it could not be opened.
-Zk4AnbotsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
+// `nummer`: the document's number as the opener found it there (KopfFensterOeffnen).
+Zk4AnbotsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
 
 }  // namespace Zk4AnbotsKopfFenster

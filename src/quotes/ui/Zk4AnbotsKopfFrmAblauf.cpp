@@ -51,7 +51,7 @@ const QString kKalender = QStringLiteral("Termin2CDOFrm");
 bool Zk4AnbotsKopfFrm::Form_Load() {
     FormGeladen_ = false;
     SpeichernJN_ = true;
-    logik_->pCurrSaNr = pCurrSaNr;
+    DokumentGeben(*logik_);
     logik_->SpeichernJN = true;
     if (!geoeffnet(logik_->oeffnen())) return false;
 

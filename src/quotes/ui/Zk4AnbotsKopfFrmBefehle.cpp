@@ -146,7 +146,7 @@ void Zk4AnbotsKopfFrm::positionen() {
     TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
     // The quote gone, taken by another user, or not written: the window stays (the user was told).
     if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
-    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Anbot, pCurrSaNr);
+    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Anbot, pCurrSaNr, logik_->nummer());
 }
 
 void Zk4AnbotsKopfFrm::adressverwaltung() {

@@ -168,22 +168,22 @@ void Zk4AnbotsListeFrm::Kopieren() { AktiveKopieren(); }
 
 void Zk4AnbotsListeFrm::Loeschen() { ZeilenLoeschen(); }
 
-bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
-                                       int aktion) {
-    return ListenFenster::Oeffnen(*this, klasse, satzFeld, satzNr, aktion);
+bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
+                                       const QString& nummer) {
+    return ListenFenster::Oeffnen(*this, klasse, satzFeld, satzNr, aktion, true, nullptr, nummer);
 }
 
 void Zk4AnbotsListeFrm::KopfBefehl() {
     zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().KopfBefehlErlaubt(z, UebernahmeMarke(), crm_)) return;
-    if (!FensterOeffnen(kKopfFenster, "pCurrSaNr", z.satzNr, 0)) return;
+    if (!FensterOeffnen(kKopfFenster, "pCurrSaNr", z.satzNr, 0, z.nummer)) return;
     setListeAktualisieren(true);
 }
 
 void Zk4AnbotsListeFrm::PositionenBefehl() {
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().PositionenBefehlErlaubt(z)) return;
-    if (!FensterOeffnen(kPositionen, "pCurrSaNr", z.satzNr, 1)) return;
+    if (!FensterOeffnen(kPositionen, "pCurrSaNr", z.satzNr, 1, z.nummer)) return;
     setListeAktualisieren(true);
 }
 

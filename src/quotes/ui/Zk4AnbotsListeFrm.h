@@ -66,7 +66,9 @@ private:
     void ExcelExport();
     // Opens the registered window `klasse` without waiting, this list as the
     // window to come back to; false when nothing is registered.
-    bool FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion);
+    // `nummer`: the row's document number, passed on as pNummer.
+    bool FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
+                        const QString& nummer = QString());
 
     zk::quotes::CrmStatusMerker crm_;
 };

@@ -7,8 +7,8 @@ namespace Zk4AuftragsKopfFenster {
 
 Zk4AuftragsKopfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4AuftragsKopfFrm>(); }
 
-Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck) {
-    return KopfFensterOeffnen::Oeffnen<Zk4AuftragsKopfFrm>(satzNr, zurueck);
+Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer) {
+    return KopfFensterOeffnen::Oeffnen<Zk4AuftragsKopfFrm>(satzNr, zurueck, nummer);
 }
 
 }  // namespace Zk4AuftragsKopfFenster

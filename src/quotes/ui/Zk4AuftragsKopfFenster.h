@@ -22,6 +22,7 @@ namespace Zk4AuftragsKopfFenster {
 Zk4AuftragsKopfFrm* Offenes();
 // Opens the window on order record `satzNr`; `zurueck` is shown again when
 // it closes. The window, or null when it could not be opened.
-Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck);
+// `nummer`: the document's number as the opener found it there (KopfFensterOeffnen).
+Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
 
 }  // namespace Zk4AuftragsKopfFenster

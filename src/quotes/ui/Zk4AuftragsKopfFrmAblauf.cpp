@@ -40,7 +40,7 @@
 bool Zk4AuftragsKopfFrm::Form_Load() {
     FormGeladen_ = false;
     SpeichernJN_ = true;
-    logik_->pCurrSaNr = pCurrSaNr;
+    DokumentGeben(*logik_);
     logik_->SpeichernJN = true;
     if (!geoeffnet(logik_->oeffnen())) return false;
     KopfFensterTeile::TexteVorbereiten(

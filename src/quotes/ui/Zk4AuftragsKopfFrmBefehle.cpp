@@ -118,7 +118,7 @@ void Zk4AuftragsKopfFrm::listeWaehlen(bool nehmen) {
 void Zk4AuftragsKopfFrm::positionen() {
     const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
     KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Auftrag,
-                                                pCurrSaNr, logik_->KopfNeuLaden);
+                                                pCurrSaNr, logik_->nummer(), logik_->KopfNeuLaden);
 }
 
 void Zk4AuftragsKopfFrm::adressverwaltung() {

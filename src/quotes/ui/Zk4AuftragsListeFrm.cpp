@@ -125,7 +125,8 @@ void Zk4AuftragsListeFrm::KopfdatenOeffnen() {
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     anzahlVorher_ = KopfLetzter();
-    (void)KopfFensterOeffnen(kKopfFenster, z.satzNr, false, SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, false,
+                             SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
 }
 
 void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
@@ -141,7 +142,8 @@ void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
 void Zk4AuftragsListeFrm::PositionenOeffnen() {
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().PositionenBefehlErlaubt(z)) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Auftrag))
+    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Auftrag,
+                                true, nullptr, z.nummer))
         return;
     // Shown again after the editor, the list fills the order's row again.
     setListeAktualisieren(true);

@@ -2,6 +2,8 @@
 // both ways, the note, the record moved, vanished or changed by another
 // user, the activation rule, the orderer taken over and the focus states.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "appointments/core/Zk4TerminKopfLogik.h"
@@ -10,6 +12,7 @@
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "documents/core/tests/KopfDateiTestSupport.h"
+#include "testsupport/OtherProgram.h"
 
 namespace Zk4TerminKopfLogikTestDetail {
 
@@ -225,6 +228,43 @@ TEST_F(Zk4TerminKopfLogikTest, AnotherUsersChangeIsToldAndTheUserChooses) {
         // The stored note is never written over by a refused or overwriting save.
         EXPECT_EQ(notizLesen(QStringLiteral("T0001"), t.PtrTxU), QStringList{QStringLiteral("Notiz A")});
     }
+}
+
+// Another desk saves the appointment again while this user reads the
+// question about its first save: the write finds the record changed since
+// the look and asks about what stands now instead of writing over it.
+TEST_F(Zk4TerminKopfLogikTest, ASaveByAnotherDeskWhileTheQuestionStandsIsAskedAboutAgain) {
+    GLTyp::TerminKopf t = voll();
+    t.PtrTxU = notiz(QStringLiteral("T0001"), {QString(), QStringLiteral("Notiz A")});
+    const qint32 nr = termin(QStringLiteral("T0001"), t);
+    TerminKopfWerte w;
+    auto l = laden(nr, w);
+    GLTyp::TerminKopf anders = satz(nr);
+    anders.TErl = QStringLiteral("Andere");
+    schreiben(nr, anders);
+    const auto andererPlatz = [&](const QString& erlediger) {
+        zk::test::ForkedDesk platz([&](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                GLTyp::TerminKopf zweite = anders;
+                zweite.TErl = erlediger;
+                TerminTest::Datei d(projekt + QStringLiteral(".Z5T"), 100);
+                ok = zk::storage::PutRecord(d.kanal, nr, zweite.toBytes()).ok();
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    };
+    w.Im[L::ImTErl] = QStringLiteral("Meine");
+    const QString frage = QStringLiteral("von einem anderen Benutzer geändert");
+    ui().expectMessage(frage, zk::MsgAnswer::vbYes, [&] { andererPlatz(QStringLiteral("Zweite")); });
+    ui().expectMessage(frage, zk::MsgAnswer::vbNo);
+    EXPECT_EQ(l->TerminSchreiben(w), L::Gespeichert::Behalten);
+    ui().verifyAllUsed();
+    EXPECT_EQ(satz(nr).TErl.trimmed(), QStringLiteral("Zweite"));
+    EXPECT_EQ(notizLesen(QStringLiteral("T0001"), t.PtrTxU), QStringList{QStringLiteral("Notiz A")});
 }
 
 TEST_F(Zk4TerminKopfLogikTest, ActivationReadsOnlyFirstAndAfterTheSaveForTheAddressEditor) {

@@ -2,6 +2,8 @@
 // for byte, the extent of the stored rows, the header's chain start written
 // into the record as the file holds it, a note that moved or was deleted.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -10,6 +12,7 @@
 #include "base/storage/KeyedFile.h"
 #include "deliverynotes/core/LiefZeilen.h"
 #include "deliverynotes/core/tests/LiefZeilenTestProjekt.h"
+#include "testsupport/OtherProgram.h"
 
 namespace LiefZeilenSpeichernTestDetail {
 
@@ -216,6 +219,53 @@ TEST_F(Speichern, ADeletedNoteIsReportedAndTheHeaderFileStaysAsItWas) {
     EXPECT_EQ(zk::test::ReadFile(kopfDatei()), vorher);
     EXPECT_EQ(t(S::ArtNr, 1), QStringLiteral("1000")) << "the grid keeps its content";
     ui().expectMessage(QStringLiteral("nicht mehr vorhanden"));  // the save at closing says it again
+}
+
+// The list found note "0002" at its record; before the editor's first read
+// another desk inserts a note in front of it or deletes it: the editor
+// opened with the row's number shows the lines of "0002", or tells the user
+// it is gone and opens nothing.
+TEST_F(Speichern, AnEditorOpenedWhileAnotherDeskMovesNotesShowsItsOwnNoteOrSaysItIsGone) {
+    for (const bool loeschen : {false, true}) {
+        SCOPED_TRACE(loeschen ? "deleted" : "inserted in front");
+        for (const QString& d : {kopfDatei(), kettenDatei()}) QFile::remove(d);
+        notiz(QStringLiteral("0001"), {Zeile(QString(), QStringLiteral("EINS"), QStringLiteral("Nachbar"))});
+        const qint32 satz = notiz(QStringLiteral("0002"),
+                                  {Zeile(QString(), QStringLiteral("ZWEI"), QStringLiteral("Eigene"))});
+        zk::test::ForkedDesk platz([&](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                QString pfad = kopfDatei();
+                qint16 kanal = 0;
+                qint32 letzter = 0, neu = 0;
+                bool offen = false, done = false;
+                QString key = QStringLiteral("00015");
+                qint32 weg = satz;
+                ok = BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen) &&
+                     (loeschen ? BIBModul01::DB_Delete(pfad, weg)
+                               : BIBModul01::DB_InsertKey(pfad, key, 104, kanal, letzter, neu, done) && done);
+                BIBModul01::DB_Close(kanal, offen);
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        logik_ = std::make_unique<Zk4LiefErfLogik>(grid, editor);
+        logik_->pCurrSaNr = satz;
+        logik_->pNummer = QStringLiteral("0002");
+        if (loeschen) {
+            ui().expectMessage(QStringLiteral("Der Beleg ´0002´ ist nicht mehr vorhanden"));
+            EXPECT_FALSE(logik_->oeffnen());
+            ui().verifyAllUsed();
+            continue;
+        }
+        ASSERT_TRUE(logik_->oeffnen());
+        EXPECT_EQ(logik_->nummer().trimmed(), QStringLiteral("0002"));
+        EXPECT_EQ(logik_->pCurrSaNr, satz + 1);
+        EXPECT_EQ(t(S::ArtBez, 1), QStringLiteral("Eigene"));
+        logik_.reset();
+    }
 }
 
 }  // namespace LiefZeilenSpeichernTestDetail

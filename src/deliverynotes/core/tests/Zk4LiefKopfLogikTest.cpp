@@ -2,6 +2,10 @@
 // window's fields, the note moved or deleted by other desks, fields another
 // window wrote meanwhile, the addresses taken into the blocks.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
@@ -10,6 +14,7 @@
 #include "deliverynotes/core/Zk4LiefKopfLogik.h"
 #include "deliverynotes/core/tests/LieferscheinTestSupport.h"
 #include "documents/core/tests/KopfDateiTestSupport.h"
+#include "testsupport/OtherProgram.h"
 
 namespace Zk4LiefKopfLogikTestDetail {
 
@@ -49,6 +54,42 @@ protected:
     void schreiben(qint32 satz, const GLTyp::LieferscheinKopf& k) {
         LieferscheinTest::Datei d(projekt + QStringLiteral(".Z5L"), 100);
         ASSERT_TRUE(zk::storage::PutRecord(d.kanal, satz, k.toBytes()).ok());
+    }
+    // Another desk (a forked program of its own) runs `arbeit` to its end.
+    static void andererPlatz(const std::function<bool()>& arbeit) {
+        zk::test::ForkedDesk platz([&](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                ok = arbeit();
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    // The invoice run of another desk marks note `nr` as taken into invoice
+    // `reNr`, under the note's lock, as the run does.
+    static bool VerrechnetMarkieren(const QString& nr, const QString& reNr) {
+        LieferscheinTest::Datei d(zk::currentProject().gProjekt + QStringLiteral(".Z5L"), 100);
+        qint32 satz = modZk4_01::kErsterDokumentSatz;
+        const zk::storage::HeldKey key{zk::ToAnsi(BIBModul01::PadRight(nr, 10)), 0, 10};
+        return zk::storage::ChangeCheckedRecord(d.kanal, satz, key, [&](QByteArray& b) {
+                   GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(b);
+                   k.ReNr = reNr;
+                   k.Bit = QByteArray("\x08\0\0\0", 4);
+                   b = k.toBytes().left(b.size());
+                   return true;
+               }) == zk::storage::CheckedChange::Written;
+    }
+    // The header window of another desk on note record `satz`: box `im` set to `text`, saved.
+    static bool FensterSpeichern(qint32 satz, int im, const QString& text) {
+        L andere;
+        andere.pCurrSaNr = satz;
+        LiefKopfWerte w;
+        if (!andere.oeffnen() || andere.aktivieren(w) != L::Geladen::Ja) return false;
+        w.Im[size_t(im)] = text;
+        return andere.KopfSchreiben(w) == L::Gespeichert::Ja;
     }
 };
 
@@ -255,6 +296,140 @@ TEST_F(Zk4LiefKopfLogikTest, CtrlYEmptiesOnlyThePickedBoxesAndTheInvoiceListFoll
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0].value(0).trimmed(), QStringLiteral("R-1"));
     EXPECT_EQ(t[1].value(1).trimmed(), QStringLiteral("Titel R-2"));
+}
+
+// Windows open on three notes while another desk's invoice run bills them:
+// each window's save of a changed address line keeps the run's invoice
+// number and flags, so the next run finds them billed.
+TEST_F(Zk4LiefKopfLogikTest, WindowsSavedAfterAnotherDesksRunKeepItsInvoiceMark) {
+    const QStringList nummern{QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")};
+    std::vector<std::unique_ptr<L>> fenster;
+    std::vector<LiefKopfWerte> werte(3);
+    for (int i = 0; i < 3; ++i) {
+        GLTyp::LieferscheinKopf k = voll();
+        k.ReNr.clear();
+        fenster.push_back(std::make_unique<L>());
+        fenster.back()->pCurrSaNr = lieferschein(nummern[i], k);
+    }
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(fenster[size_t(i)]->oeffnen());
+        ASSERT_EQ(fenster[size_t(i)]->aktivieren(werte[size_t(i)]), L::Geladen::Ja);
+    }
+    andererPlatz([&] {
+        for (const QString& nr : nummern)
+            if (!VerrechnetMarkieren(nr, QStringLiteral("R-0001"))) return false;
+        return true;
+    });
+    for (int i = 0; i < 3; ++i) {
+        werte[size_t(i)].Im[L::ImEAdr2] = QStringLiteral("Halle ") + QString::number(i + 1);
+        ASSERT_EQ(fenster[size_t(i)]->KopfSchreiben(werte[size_t(i)]), L::Gespeichert::Ja);
+        const GLTyp::LieferscheinKopf n = kopfVon(nummern[i]);
+        EXPECT_EQ(n.ReNr.trimmed(), QStringLiteral("R-0001")) << nummern[i].toStdString();
+        EXPECT_EQ(n.Bit, QByteArray("\x08\0\0\0", 4));
+        EXPECT_EQ(n.EAdr2.trimmed(), QStringLiteral("Halle ") + QString::number(i + 1));
+    }
+}
+
+// Two windows on one note: the other desk's saved field and this desk's
+// stand side by side; where both changed the same field, this user is
+// asked and the answer decides that field alone.
+TEST_F(Zk4LiefKopfLogikTest, TwoWindowsOnOneNoteKeepEachOthersFieldsAndAskOnTheSameOne) {
+    struct Fall {
+        const char* name;
+        int imAnderer;               // the box the other desk saves "B"
+        std::optional<int> antwort;  // the question and its answer, where one is due
+        const char *eAdr2, *eAdr3;
+    };
+    const Fall faelle[] = {
+        {"other fields", L::ImEAdr2, std::nullopt, "B", "A"},
+        {"same field, overwrite", L::ImEAdr3, zk::MsgAnswer::vbYes, "", "A"},
+        {"same field, keep theirs", L::ImEAdr3, zk::MsgAnswer::vbNo, "", "B"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(projekt + QStringLiteral(".Z5L"));
+        const qint32 satz = lieferschein(QStringLiteral("0001"), voll());
+        L logik;
+        logik.pCurrSaNr = satz;
+        ASSERT_TRUE(logik.oeffnen());
+        LiefKopfWerte w;
+        ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+        andererPlatz([&] { return FensterSpeichern(satz, f.imAnderer, QStringLiteral("B")); });
+        w.Im[L::ImEAdr3] = QStringLiteral("A");
+        w.Im[L::ImBearb] = QStringLiteral("Koller");
+        if (f.antwort)
+            ui().expectMessage(QStringLiteral("´0001´ wurde inzwischen von einem anderen Benutzer"),
+                               *f.antwort);
+        EXPECT_EQ(logik.KopfSchreiben(w), L::Gespeichert::Ja);
+        ui().verifyAllUsed();
+        logik.schliessen();
+        const GLTyp::LieferscheinKopf n = kopf(satz);
+        EXPECT_EQ(n.EAdr2.trimmed(), QString::fromLatin1(f.eAdr2));
+        EXPECT_EQ(n.EAdr3.trimmed(), QString::fromLatin1(f.eAdr3));
+        EXPECT_EQ(n.Bearb.trimmed(), QStringLiteral("Koller")) << "a field only this user changed is written";
+        EXPECT_EQ(n.ReNr.trimmed(), QStringLiteral("R-7"));
+    }
+}
+
+// The other desk saves the disputed field again while this user reads the
+// question: the save asks again about what stands now instead of writing
+// over a value the user never saw.
+TEST_F(Zk4LiefKopfLogikTest, AFieldChangedAgainWhileTheQuestionStandsIsAskedAgain) {
+    const qint32 satz = lieferschein(QStringLiteral("0001"), voll());
+    L logik;
+    logik.pCurrSaNr = satz;
+    ASSERT_TRUE(logik.oeffnen());
+    LiefKopfWerte w;
+    ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+    andererPlatz([&] { return FensterSpeichern(satz, L::ImEAdr3, QStringLiteral("B1")); });
+    w.Im[L::ImEAdr3] = QStringLiteral("A");
+    const QString frage = QStringLiteral("´0001´ wurde inzwischen von einem anderen Benutzer");
+    ui().expectMessage(frage, zk::MsgAnswer::vbYes, [&] {
+        andererPlatz([&] { return FensterSpeichern(satz, L::ImEAdr3, QStringLiteral("B2")); });
+    });
+    ui().expectMessage(frage, zk::MsgAnswer::vbNo);
+    EXPECT_EQ(logik.KopfSchreiben(w), L::Gespeichert::Ja);
+    ui().verifyAllUsed();
+    EXPECT_EQ(kopf(satz).EAdr3.trimmed(), QStringLiteral("B2"));
+}
+
+// The list found note "0002" at its record; before the window's first read
+// another desk inserts a note in front of it or deletes it: the window
+// opened with the row's number shows "0002", or tells the user it is gone.
+TEST_F(Zk4LiefKopfLogikTest, AWindowOpenedWhileAnotherDeskMovesNotesShowsItsOwnNoteOrSaysItIsGone) {
+    for (const bool loeschen : {false, true}) {
+        SCOPED_TRACE(loeschen ? "deleted" : "inserted in front");
+        QFile::remove(projekt + QStringLiteral(".Z5L"));
+        lieferschein(QStringLiteral("0001"));
+        const qint32 satz = lieferschein(QStringLiteral("0002"), voll());
+        andererPlatz([&] {
+            if (loeschen) {
+                QString pfad = zk::currentProject().gProjekt + QStringLiteral(".Z5L");
+                qint32 weg = satz;
+                return BIBModul01::DB_Delete(pfad, weg);
+            }
+            LieferscheinTest::Datei d(zk::currentProject().gProjekt + QStringLiteral(".Z5L"), 100);
+            QString key = QStringLiteral("00015");
+            qint32 neu = 0;
+            bool done = false;
+            return BIBModul01::DB_InsertKey(d.pfad, key, 104, d.kanal, d.letzter, neu, done) && done;
+        });
+        L logik;
+        logik.pCurrSaNr = satz;
+        logik.NummerVorgeben(QStringLiteral("0002"));
+        ASSERT_TRUE(logik.oeffnen());
+        LiefKopfWerte w;
+        if (loeschen) {
+            ui().expectMessage(QStringLiteral("Der Lieferschein ist nicht mehr vorhanden"));
+            EXPECT_EQ(logik.aktivieren(w), L::Geladen::Fehlt);
+            ui().verifyAllUsed();
+            continue;
+        }
+        ASSERT_EQ(logik.aktivieren(w), L::Geladen::Ja);
+        EXPECT_EQ(w.L1.trimmed(), QStringLiteral("0002"));
+        EXPECT_EQ(w.Im[L::ImBaust], QStringLiteral("BV-1"));
+        EXPECT_EQ(logik.pCurrSaNr, satz + 1);
+    }
 }
 
 }  // namespace Zk4LiefKopfLogikTestDetail

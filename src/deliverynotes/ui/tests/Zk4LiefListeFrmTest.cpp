@@ -136,6 +136,8 @@ TEST_F(Zk4LiefListeFrmTest, TheListRefreshesWhenTheHeaderWindowCloses) {
     liste.menBA_Click(4);
     ASSERT_TRUE(fenster);
     EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), 6);
+    EXPECT_EQ(fenster->property("pNummer").toString().trimmed(), QStringLiteral("0001"))
+        << "the window finds its note by number should it move before the first read";
     EXPECT_FALSE(liste.isVisible());
     EXPECT_TRUE(liste.logik().listeAktualisieren());
     // The same count: the active row alone shows what was saved.

@@ -53,7 +53,8 @@ TEST_F(KopfFensterBefehleTest, TheEditorOpensAfterAWrittenOrReadOnlyHeaderAndThe
         QWidget fenster;
         std::array<bool, 2> geaendert{true, true};
         bool neuLaden = false;
-        KopfFensterBefehle::PositionenNachSpeichern(fenster, f.gespeichert, geaendert, 2, 7, neuLaden);
+        KopfFensterBefehle::PositionenNachSpeichern(fenster, f.gespeichert, geaendert, 2, 7,
+                                                    QStringLiteral("0020"), neuLaden);
         EXPECT_EQ(geaendert[0], f.texteNachF9);
         EXPECT_EQ(geaendert[1], f.texteNachF9);
         EXPECT_EQ(neuLaden, f.weiter) << "the activation after the editor reads the header anew";

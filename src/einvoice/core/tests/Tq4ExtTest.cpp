@@ -5,10 +5,14 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/core/TextCatalogue.h"
+#include "documents/core/DokumentArten.h"
 #include "einvoice/core/Call02BasTq4Ext.h"
 #include "einvoice/core/tests/ERechnungTestSupport.h"
+#include "testsupport/OtherProgram.h"
 
 namespace Tq4ExtTestDetail {
 
@@ -25,11 +29,11 @@ public:
         return {{QStringLiteral("Z-1"), QStringLiteral("Ziegel"), 2, QStringLiteral("Stk"), 90, 20, 180},
                 {QStringLiteral("M-1"), QStringLiteral("Mörtel"), 1, QStringLiteral("kg"), 50, 20, 50}};
     }
-    ERechnungErgebnis erstellen(qint32 satz, const QString& druck) {
+    ERechnungErgebnis erstellen(qint32 satz, const QString& druck, const QString& nummer) {
         auto e = Call02Bas::InitTq4Ext();
         EXPECT_TRUE(e);
         if (!e) return {};
-        return e->ErstelleERechnung(projekt, druck, satz, {{20, 230, 46, 276}}, QStringLiteral("EUR"),
+        return e->ErstelleERechnung(projekt, druck, satz, nummer, {{20, 230, 46, 276}}, QStringLiteral("EUR"),
                                     zeilen());
     }
     QString exportPfad(const QString& name) const { return exportOrdner + QLatin1Char('/') + name; }
@@ -44,7 +48,7 @@ TEST_F(Tq4ExtTest, WritesTheXmlAndTheHybridPdfNamedAfterTheInvoiceAndSaysSo) {
     const QByteArray gedruckt = zk::test::ReadFile(druck);
     ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
 
-    const ERechnungErgebnis r = erstellen(satz, druck);
+    const ERechnungErgebnis r = erstellen(satz, druck, QStringLiteral("RE/23:1"));
 
     ASSERT_TRUE(r.ok) << r.meldung.toStdString();
     EXPECT_EQ(r.xmlDatei, exportPfad(QStringLiteral("RE_23_1.xml")));  // no trailing blanks
@@ -70,6 +74,42 @@ TEST_F(Tq4ExtTest, WritesTheXmlAndTheHybridPdfNamedAfterTheInvoiceAndSaysSo) {
         EXPECT_EQ(zk::test::ReadFile(zurueck), xml);
 }
 
+// Between the print and the e-invoice another desk deletes an invoice in
+// front of the printed one (possible with the invoicing law off): the
+// e-invoice takes the printed invoice's header wherever it stands now, and
+// names a printed invoice that is gone instead of taking its neighbour's.
+TEST_F(Tq4ExtTest, AnInvoiceMovedOrDeletedByAnotherDeskAfterThePrintIsFoundByNumberOrNamed) {
+    eigeneAdresse();
+    for (const char* nr : {"2023-001", "2023-002", "2023-003"})
+        rechnung(QString::fromLatin1(nr), positionen());
+    const qint32 satz002 = modZk4_01::kErsterDokumentSatz + 1;
+    const auto loeschen = [&](qint32 satz) {
+        zk::test::ForkedDesk platz([&](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                QString pfad = projekt + QStringLiteral(".Z5R");
+                qint32 weg = satz;
+                ok = BIBModul01::DB_Delete(pfad, weg);
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    };
+    loeschen(modZk4_01::kErsterDokumentSatz);  // 2023-001: 2023-002 moves in front, 2023-003 to its record
+    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
+    const ERechnungErgebnis r = erstellen(satz002, druckDatei(), QStringLiteral("2023-002"));
+    ASSERT_TRUE(r.ok) << r.meldung.toStdString();
+    EXPECT_EQ(r.xmlDatei, exportPfad(QStringLiteral("2023-002.xml")));
+    EXPECT_TRUE(zk::test::ReadFile(r.xmlDatei).contains("<ram:ID>2023-002</ram:ID>"));
+
+    loeschen(modZk4_01::kErsterDokumentSatz);  // now 2023-002 itself
+    ui().expectMessage(QStringLiteral("Die Rechnung ´2023-002´ ist nicht mehr vorhanden"));
+    EXPECT_FALSE(erstellen(modZk4_01::kErsterDokumentSatz, druckDatei(), QStringLiteral("2023-002")).ok);
+    EXPECT_FALSE(QFileInfo::exists(exportPfad(QStringLiteral("2023-003.xml"))));
+}
+
 TEST_F(Tq4ExtTest, StaleFilesAndPlantedLinksAreReplacedNotFollowed) {
     eigeneAdresse();
     const qint32 satz = rechnung(QStringLiteral("2023-001"), positionen());
@@ -79,7 +119,7 @@ TEST_F(Tq4ExtTest, StaleFilesAndPlantedLinksAreReplacedNotFollowed) {
     ASSERT_TRUE(QFile::link(fremd, exportPfad(QStringLiteral("2023-001.pdf"))));
     ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
 
-    ASSERT_TRUE(erstellen(satz, druckDatei()).ok);
+    ASSERT_TRUE(erstellen(satz, druckDatei(), QStringLiteral("2023-001")).ok);
 
     EXPECT_EQ(zk::test::ReadFile(fremd), "fremd");
     EXPECT_FALSE(QFileInfo(exportPfad(QStringLiteral("2023-001.pdf"))).isSymLink());
@@ -159,7 +199,9 @@ TEST_P(Tq4ExtFehler, SaysWhyAndLeavesNoFile) {
     const qint32 satz = rechnung(QStringLiteral("2023-001"), f.positionen ? f.positionen() : positionen());
     const QString druck = f.druck ? druckDatei() : datei(QStringLiteral("druck.pdf"));
     ui().expectMessage(f.meldung());
-    const ERechnungErgebnis r = erstellen(f.satz ? f.satz : satz, druck);
+    // A record given without a number is read as it stands.
+    const ERechnungErgebnis r =
+        erstellen(f.satz ? f.satz : satz, druck, f.satz ? QString() : QStringLiteral("2023-001"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.meldung.startsWith(QStringLiteral("Die E-Rechnung wurde nicht erstellt.")));
     QStringList dateien = exportDateien();

@@ -2,6 +2,8 @@
 // the price display and the saved layout, the positions and global
 // variables read, and the cases that open read-only.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "positions/core/PositionenEingabe.h"
 
@@ -12,6 +14,7 @@
 #include "base/core/TextUtil.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
+#include "testsupport/OtherProgram.h"
 
 namespace Zk4AnReErfLogikOeffnenTestDetail {
 
@@ -66,6 +69,57 @@ TEST_F(Oeffnen, ShowsTheColumnsOfEachKindAndLocksTheComputedOnes) {
         EXPECT_EQ(g.activeCol(), S::ArtNr);
         EXPECT_EQ(g.activeRow(), 1);
         EXPECT_EQ(g.text(S::ArtNr, 1).trimmed(), "100");
+        logik.schliessen();
+    }
+}
+
+// The list found quote "0002" at its record; before the editor's first read
+// another desk inserts a quote in front of it or deletes it: the editor
+// opened with the row's number shows the lines of "0002", or tells the user
+// it is gone and opens nothing.
+TEST_F(Oeffnen, AnEditorOpenedWhileAnotherDeskMovesQuotesShowsItsOwnOrSaysItIsGone) {
+    for (const bool loeschen : {false, true}) {
+        SCOPED_TRACE(loeschen ? "deleted" : "inserted in front");
+        QFile::remove(kopfDatei(1));
+        dokument(1, QStringLiteral("0001"), {Position({}, QStringLiteral("100"), 1, 5)});
+        const qint32 satz = dokument(1, QStringLiteral("0002"), {Position({}, QStringLiteral("200"), 1, 5)});
+        zk::test::ForkedDesk platz([&](int, int) {
+            bool ok = false;
+            {
+                const zk::test::OtherProgram andere;
+                QString pfad = kopfDatei(1);
+                qint16 kanal = 0;
+                qint32 letzter = 0, neu = 0;
+                bool offen = false, done = false;
+                QString key = QStringLiteral("00015");
+                qint32 weg = satz;
+                ok = BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen) &&
+                     (loeschen
+                          ? BIBModul01::DB_Delete(pfad, weg)
+                          : BIBModul01::DB_InsertKey(pfad, key, modZk4_01::DokumentArtVon(1)->schluesselArt,
+                                                     kanal, letzter, neu, done) &&
+                                done);
+                BIBModul01::DB_Close(kanal, offen);
+            }
+            ::_exit(ok ? 0 : 1);
+        });
+        const int status = platz.stop();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        zk::grid::GridModel g;
+        Zk4AnReErfLogik logik(g, editor);
+        logik.pAktion = 1;
+        logik.pCurrSaNr = satz;
+        logik.pNummer = QStringLiteral("0002");
+        if (loeschen) {
+            ui().expectMessage(QStringLiteral("Der Beleg ´0002´ ist nicht mehr vorhanden"));
+            EXPECT_FALSE(logik.oeffnen());
+            ui().verifyAllUsed();
+            continue;
+        }
+        ASSERT_TRUE(logik.oeffnen());
+        EXPECT_EQ(logik.nummer().trimmed(), QStringLiteral("0002"));
+        EXPECT_EQ(logik.pCurrSaNr, satz + 1);
+        EXPECT_EQ(g.text(S::ArtNr, 1).trimmed(), QStringLiteral("200"));
         logik.schliessen();
     }
 }

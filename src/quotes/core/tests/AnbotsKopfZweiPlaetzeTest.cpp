@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/core/KopfNachNummer.h"
 #include "quotes/core/tests/AnbotsKopfTestSupport.h"
 #include "quotes/core/tests/AndererPlatzTestSupport.h"
 #include "testsupport/ChangeBeforeLock.h"
@@ -268,6 +269,92 @@ TEST_F(AnbotsKopfZweiPlaetze, SavesInTurnWhileAnotherDeskInsertsInFrontLoseNothi
     });
     EXPECT_EQ(k.Tit.trimmed().toInt(), ja);
     EXPECT_EQ(k.Lock, QStringLiteral("      "));
+}
+
+// The list found quote "0020" at its record; before the window's first
+// read another desk inserts a quote in front of it or deletes it. The window
+// opened with the row's number shows and locks "0020" where it stands now,
+// or tells the user it is gone and writes nothing.
+TEST_F(AnbotsKopfZweiPlaetze, AWindowOpenedWhileAnotherDeskMovesQuotesShowsItsOwnQuoteOrSaysItIsGone) {
+    struct Fall {
+        const char* name;
+        bool loeschen;
+        L::Geladen geladen;
+        qint32 satzDanach;
+    };
+    const Fall faelle[] = {
+        {"inserted in front", false, L::Geladen::Ja, kSatz0020 + 1},
+        {"deleted", true, L::Geladen::Fehlt, kSatz0020},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(z5a);
+        KopfDateiTest::KopfDatei().einfuegen({"0010", "0020", "0030"});
+        zk::test::ForkedDesk platz([&](int stop, int started) {
+            AndererPlatzTest::DateiAendernUndWarten(
+                z5a,
+                [&](const QString& pfad, qint16 kanal) {
+                    qint32 weg = kSatz0020;
+                    return f.loeschen ? BIBModul01::DB_Delete(pfad, weg) : Einfuegen(pfad, kanal, {"0015"});
+                },
+                DateiFehler, stop, started);
+        });
+        ASSERT_TRUE(platz.started());
+        EXPECT_EQ(Ergebnis(platz), Gut);
+        const QByteArray vorher = zk::test::ReadFile(z5a);
+        Fenster fenster(kSatz0020);
+        fenster.logik.NummerVorgeben(QStringLiteral("0020"));
+        if (f.loeschen) ui().expectMessage(QStringLiteral("Das Anbot ist nicht mehr vorhanden"));
+        ASSERT_EQ(fenster.laden(), f.geladen);
+        ui().verifyAllUsed();
+        EXPECT_EQ(fenster.logik.pCurrSaNr, f.satzDanach);
+        if (f.loeschen) {
+            EXPECT_EQ(zk::test::ReadFile(z5a), vorher) << "nothing locked or written";
+            continue;
+        }
+        EXPECT_EQ(fenster.werte.L2.trimmed(), QStringLiteral("0020"));
+        EXPECT_EQ(satz(kSatz0020 + 1).Lock.trimmed(), QStringLiteral("TST")) << "the lock is on 0020";
+        EXPECT_EQ(satz(kSatz0020).Lock.trimmed(), QString()) << "the quote in front stays unlocked";
+    }
+}
+
+// The same user's invoice run at another desk marks the quote billed (its
+// status alone, which the user's own lock does not keep out) while the
+// header window is open: the window's save of a changed title keeps the
+// mark, and so does the close after the window showed it.
+TEST_F(AnbotsKopfZweiPlaetze, ASaveKeepsTheStatusAnotherDesksRunSetMeanwhile) {
+    Fenster f(kSatz0020);
+    ASSERT_EQ(f.laden(), L::Geladen::Ja);
+    const qint16 vorher = satz(kSatz0020).Stat;
+    constexpr qint16 kAbgerechnet = 9;
+    ASSERT_NE(vorher, kAbgerechnet);
+    zk::test::ForkedDesk platz([&](int, int) {
+        bool ok = false;
+        {
+            const zk::test::OtherProgram andere;
+            const modZk4_01::DokumentArtInfo& art = *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
+            KopfDateiTest::KopfDatei().mit([&](qint16 kanal) {
+                qint32 nr = kSatz0020;
+                ok = KopfNachNummer::FeldSchreiben(art, kanal, nr, QStringLiteral("0020"),
+                                                   GLTyp::FindField(art.felder, "Stat"), kAbgerechnet,
+                                                   true) == KopfNachNummer::Ergebnis::Ok;
+            });
+        }
+        ::_exit(ok ? Gut : NichtGespeichert);
+    });
+    ASSERT_EQ(Ergebnis(platz), Gut);
+    ASSERT_EQ(satz(kSatz0020).Stat, kAbgerechnet);
+    f.werte.Im[L::ImTit] = QStringLiteral("Neuer Titel");
+    ASSERT_EQ(f.zwischendurch(), L::Gespeichert::Ja);
+    EXPECT_EQ(satz(kSatz0020).Stat, kAbgerechnet);
+    EXPECT_EQ(satz(kSatz0020).Tit.trimmed(), QStringLiteral("Neuer Titel"));
+    // The window stays: its next activation shows the mark, the close keeps it.
+    ASSERT_EQ(f.laden(), L::Geladen::Ja);
+    EXPECT_EQ(f.werte.Cmb1[L::CmbStat], kAbgerechnet);
+    f.werte.Im[L::ImTit] = QStringLiteral("Noch ein Titel");
+    ASSERT_EQ(f.ok(), L::Gespeichert::Ja);
+    EXPECT_EQ(satz(kSatz0020).Stat, kAbgerechnet);
+    EXPECT_EQ(satz(kSatz0020).Tit.trimmed(), QStringLiteral("Noch ein Titel"));
 }
 
 }  // namespace AnbotsKopfZweiPlaetzeTestDetail
