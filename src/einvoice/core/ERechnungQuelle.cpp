@@ -138,7 +138,7 @@ QuellErgebnis RechnungLesen(const QString& projekt, qint32 satzNr, const QString
                 : KopfNachNummer::Ergebnis::Fehler;
         if (gelesen != KopfNachNummer::Ergebnis::Ok) {
             ergebnis.fehler = gelesen == KopfNachNummer::Ergebnis::Fehlt && !nummer.isEmpty()
-                                  ? D::Fuellen(96536, zk::QPTrim(nummer))
+                                  ? D::Fuellen(96549, zk::QPTrim(nummer))
                                   : D::Fuellen(96523, satzNr);
             return ergebnis;
         }
