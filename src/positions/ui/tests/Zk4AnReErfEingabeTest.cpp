@@ -1,6 +1,8 @@
 // Typing a document into the position editor as a user does: keys into the
 // input box over the grid, the article taken from the price list, the
-// amount following each key, a grand-total row, and what closing writes.
+// amount following each key, a grand-total row, a row type that empties an
+// article row's cells and the undo that brings them back, and what closing
+// writes.
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -106,6 +108,47 @@ TEST_F(Eingabe, AReadOnlyEditorMovesButTypesNothing) {
     EXPECT_EQ(zahl(*frm, S::Betrag, 1), 10);
     QTest::keyClick(&box, Qt::Key_Down);
     EXPECT_EQ(frm->model().row(), 2);
+    schliessen(*frm);
+}
+
+// "T" typed into an article row's type cell empties its quantity and prices
+// (a text row has none); Ctrl+Z in the box, and after the cell was left the
+// toolbar's undo, bring the row back whole, amount included.
+TEST_F(Eingabe, ATypeTypedOverAnArticleRowIsTakenBackWithItsValues) {
+    const qint32 satz =
+        dokument(1, QStringLiteral("A-22"), {PositionenTest::Position({}, QStringLiteral("2000"), 3, 40)});
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    ASSERT_EQ(zahl(*frm, S::Betrag, 1), 120);
+    const auto wieGeladen = [&] {
+        EXPECT_EQ(frm->model().text(S::Typ, 1).trimmed(), "");
+        EXPECT_EQ(frm->model().text(S::ArtNr, 1).trimmed(), "2000");
+        EXPECT_EQ(zahl(*frm, S::Menge, 1), 3);
+        EXPECT_EQ(zahl(*frm, S::Preis, 1), 40);
+        EXPECT_EQ(zahl(*frm, S::Betrag, 1), 120);
+    };
+
+    QTest::keyClick(&box, Qt::Key_Left, Qt::AltModifier);
+    ASSERT_EQ(frm->model().col(), S::Typ);
+    QTest::keyClicks(&box, QStringLiteral("T"));
+    EXPECT_EQ(frm->model().text(S::Menge, 1).trimmed(), "");
+    EXPECT_EQ(frm->model().text(S::Preis, 1).trimmed(), "");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    wieGeladen();
+
+    // typed again and the cell left: the toolbar's undo, then its redo
+    QTest::keyClicks(&box, QStringLiteral("T"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    ASSERT_EQ(frm->model().text(S::Typ, 1).trimmed(), "T");
+    ASSERT_EQ(frm->model().text(S::Menge, 1).trimmed(), "");
+    klick(*frm, "ID_UNDO");
+    wieGeladen();
+    klick(*frm, "ID_REDO");
+    EXPECT_EQ(frm->model().text(S::Typ, 1).trimmed(), "T");
+    EXPECT_EQ(frm->model().text(S::Menge, 1).trimmed(), "");
+    klick(*frm, "ID_UNDO");
+    wieGeladen();
     schliessen(*frm);
 }
 
