@@ -47,6 +47,7 @@
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace POBearbeitenFrmDetail {
@@ -339,6 +340,7 @@ POBearbeitenFrm* POBearbeitenFrm::Oeffnen(const QString& typ) {
         } else {
             frm->show();
         }
+        frm->layoutLaden();
     } else if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche()) {
         for (QMdiSubWindow* sub : flaeche->subWindowList())
             if (sub->widget() == frm) flaeche->setActiveSubWindow(sub);
@@ -729,9 +731,20 @@ void POBearbeitenFrm::ansprechpartner() {
     List->raise();
 }
 
+// The place, size and column widths as the window was last closed; the
+// columns kept hidden stay hidden whatever was saved.
+void POBearbeitenFrm::layoutLaden() {
+    BIBModul01::L_FormLayoutLaden(*this);
+    zk::grid::GridModel& g = SS->grid();
+    for (int c = 0; c <= PoFrmD::kSpalten; ++c)
+        if (PoFrmD::kKoepfe[size_t(c)].versteckt) g.setColHidden(c, true);
+    g.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
+}
+
 void POBearbeitenFrm::closeEvent(QCloseEvent* e) {
     ZeileSpeichern(aktiveZeile());
     buchSchliessen();
+    BIBModul01::L_FormLayoutSpeichern(*this);
     ToolbarAktiv = false;
     zk::MainWindowService::current().QMggfHer();
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, QString());

@@ -235,6 +235,38 @@ TEST_F(Postbuch, TheDateOfANewEntryIsTakenWithAndWithoutDots) {
     QApplication::processEvents();
 }
 
+// The window comes back where, as large and with the column widths it had
+// when it was closed; the columns the list keeps hidden stay hidden.
+TEST_F(Postbuch, TheWindowKeepsItsPlaceSizeAndColumns) {
+    auto w = Hauptfenster();
+    ui().expectFile(path(QStringLiteral("Post1")));
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    POBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(frm->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showNormal();
+    const QSize flaeche = w->mdiArea()->size();
+    sub->setGeometry(QRect(20, 30, flaeche.width() - 60, flaeche.height() - 50));
+    const QRect lage = sub->geometry();  // as far as the window's least size lets it
+    frm->SS->grid().setColWidth(5, 31);
+    frm->SS->grid().setColHidden(3, false);
+    sub->close();
+    QApplication::processEvents();
+    ASSERT_EQ(Offenes(*w), nullptr);
+
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    sub = qobject_cast<QMdiSubWindow*>(frm->parentWidget());
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), lage);
+    EXPECT_NEAR(frm->SS->grid().colWidth(5), 31, 0.5);
+    EXPECT_TRUE(frm->SS->grid().colHidden(3));
+    sub->close();
+    QApplication::processEvents();
+}
+
 // "Postbuchabfragen" and the match query run on Enter in the field the
 // user typed into, as on Ok; the view follows.
 TEST_F(Postbuch, EnterInAQueryFieldRunsTheQuery) {
