@@ -60,6 +60,8 @@ struct SpaltenKopf {
     double breite;
     bool versteckt;
 };
+// The view "Alle" (menAnsicht(1), "ID_ANS2").
+constexpr int kAnsichtAlle = 1;
 constexpr std::array<SpaltenKopf, kSpalten + 1> kKoepfe{{{"", 6, false},
                                                          {"Datum", 10, false},
                                                          {"Lfd.Nr.", 10, false},
@@ -535,13 +537,26 @@ void POBearbeitenFrm::anlegen() {
     }
     ListeFuellen();
     zk::grid::GridModel& g = SS->grid();
-    for (int r = 1; r <= g.maxRows(); ++r) {
-        if (g.text(PoFrmD::kDatum, r) == POBearbeitenLogik::AnzeigeDatum(datum) &&
-            g.text(PoFrmD::kID, r) == nummer) {
-            g.setActiveCell(1, r);
-            ZeileAnzeigen(r);
-            break;
+    const auto zeigen = [&] {
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            if (g.text(PoFrmD::kDatum, r) == POBearbeitenLogik::AnzeigeDatum(datum) &&
+                g.text(PoFrmD::kID, r) == nummer) {
+                g.setActiveCell(1, r);
+                ZeileAnzeigen(r);
+                return true;
+            }
         }
+        return false;
+    };
+    // An entry the view leaves out (a past date under "Heute") is shown
+    // under "Alle", and the status bar says so: it is never made unseen.
+    if (!zeigen() && Ansicht != PoFrmD::kAnsichtAlle) {
+        Ansicht = PoFrmD::kAnsichtAlle;
+        ListeFuellen();
+        zeigen();
+        zk::Progress::current().StatusBar_Handler(
+            zk::StatusAction::Comment, 0, 0,
+            zk::AppHelper::FillPlaceholders(zk::Txt(86135), {POBearbeitenLogik::AnzeigeDatum(datum)}));
     }
     QApplication::processEvents();
     BIBModul01::SetFocusSafe(Im[0]);

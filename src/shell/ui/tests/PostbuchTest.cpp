@@ -13,9 +13,11 @@
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresses/ui/ADRSuchen3Frm.h"
+#include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
 #include "base/storage/ChannelTable.h"
 #include "grid/ui/GridWidget.h"
 #include "mailbook/core/POBearbeitenLogik.h"
@@ -231,6 +233,35 @@ TEST_F(Postbuch, TheDateOfANewEntryIsTakenWithAndWithoutDots) {
         EXPECT_EQ(frm->SS->grid().text(1, frm->aktiveZeile()), QStringLiteral("15.12.2026"))
             << getippt;  // as the list shows dates
     }
+    frm->parentWidget()->close();
+    QApplication::processEvents();
+}
+
+// An entry made with a past date under the view "Heute" is not made
+// unseen: the list turns to "Alle", the entry is the active row and the
+// status bar says why the view changed.
+TEST_F(Postbuch, AnEntryWithAPastDateIsShownUnderAll) {
+    auto w = Hauptfenster();
+    ui().expectFile(path(QStringLiteral("Post1")));
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    POBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    ASSERT_TRUE(frm->menAnsicht[0]->isChecked()) << "the list opens on today";
+    ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [](QObject& o) {
+        auto& box = static_cast<Tq4InputBoxFrm&>(o);
+        box.show();
+        box.Im->selectAll();
+        QTest::keyClicks(box.Im, QStringLiteral("03.11.2026"));
+        QTest::keyClick(box.Im, Qt::Key_Return);
+        return 1;
+    });
+    frm->menBearbeiten[0]->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(frm->menAnsicht[1]->isChecked());
+    ASSERT_EQ(frm->SS->grid().maxRows(), 1);
+    EXPECT_EQ(frm->SS->grid().text(1, frm->aktiveZeile()), QStringLiteral("03.11.2026"));
+    EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("KOMMENT")),
+              zk::AppHelper::FillPlaceholders(zk::Txt(86135), {QStringLiteral("03.11.2026")}));
     frm->parentWidget()->close();
     QApplication::processEvents();
 }
