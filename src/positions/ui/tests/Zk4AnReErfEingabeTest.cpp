@@ -13,6 +13,7 @@
 #include "base/core/FieldPacking.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
 #include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
@@ -150,6 +151,32 @@ TEST_F(Eingabe, ATypeTypedOverAnArticleRowIsTakenBackWithItsValues) {
     klick(*frm, "ID_UNDO");
     wieGeladen();
     schliessen(*frm);
+}
+
+// A window narrower than the columns up to the amount (a small screen, the
+// quick menu beside it): the description and the wider columns give way, so
+// that price, discount and amount are seen without scrolling sideways, with
+// a unit price and with wage and other costs.
+TEST_F(Eingabe, PriceDiscountAndAmountFitTheWindow) {
+    for (qint16 pa : {0, 1}) {
+        SCOPED_TRACE(pa);
+        const qint32 satz = dokument(1, QStringLiteral("A-3%1").arg(pa),
+                                     {PositionenTest::Position({}, QStringLiteral("2000"), 3, 40)});
+        kopfFeldSetzen(1, satz, "pa", pa);
+        Zk4AnReErfFrm* frm = oeffnen(1, satz);
+        ASSERT_NE(frm, nullptr);
+        frm->resize(760, 560);
+        frm->show();
+        QApplication::processEvents();
+        const auto rechts = [frm](int c) {
+            return frm->SS->columnViewportPosition(c - 1) + frm->SS->columnWidth(c - 1);
+        };
+        EXPECT_LE(rechts(S::Betrag), frm->SS->viewport()->width());
+        EXPECT_GE(frm->SS->columnViewportPosition(S::Preis - 1), 0);
+        EXPECT_GE(frm->model().colWidth(S::ArtBez), 15) << "the description keeps a readable width";
+        EXPECT_EQ(zahl(*frm, S::Betrag, 1), 120);
+        schliessen(*frm);
+    }
 }
 
 }  // namespace Zk4AnReErfEingabeTestDetail
