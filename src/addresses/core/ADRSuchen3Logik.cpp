@@ -265,12 +265,13 @@ void ADRSuchen3Logik::textSuche() {
         liste2_.clear();
         for (const ADRTextSuche::Treffer& t : ADRTextSuche::NeueSuche(*store_, suchText, bereiche))
             liste2_.push_back({t.match, t.nam1, t.plz, t.ort, t.satzNr, true, true});
-        setSucheNeu(false);
         if (liste2_.isEmpty()) {
+            // Nothing to refine: the next search is a new one again.
             ergebnis_ = zk::Txt(37805);
             aktiv2_ = 0;
             return;
         }
+        setSucheNeu(false);
         ergebnis_.clear();
         trefferSichtbar_ = true;
         aktiv2_ = 1;
@@ -281,7 +282,8 @@ void ADRSuchen3Logik::textSuche() {
     const int erster = ADRTextSuche::Verfeinern(rows, suchText, bereiche);
     for (int i = 0; i < rows.size(); ++i) liste2_[i].sichtbar = rows.at(i).sichtbar;
     if (erster < 0) {
-        ergebnis_ = zk::Txt(37805);
+        // Said as a search within the hits before, which the next search leaves.
+        ergebnis_ = zk::Txt(37806);
         setSucheNeu(true);
         return;
     }

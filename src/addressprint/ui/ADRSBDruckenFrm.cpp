@@ -250,9 +250,14 @@ void ADRSBDruckenFrm::mailen(zk::textserver::TextServer& tx, const zk::adressdru
         zk::DialogRegistry::current().create(QString::fromLatin1(SerienbriefFenster::kMail));
     if (!w) return;
     w->setProperty("Orvadis", QVariant::fromValue(&tx));
-    for (const QStringList& z : d.zeilen)
-        QMetaObject::invokeMethod(w.get(), "AddDestination", Q_ARG(QString, z.value(26)),
-                                  Q_ARG(QString, z.value(0)));
+    // The recipient's name shown in the mail's To line is the address's
+    // first name line; the match code only where that is empty.
+    namespace S = zk::adressdruck::SteuerSpalte;
+    for (const QStringList& z : d.zeilen) {
+        const QString name = z.value(S::Nam1 - 1).trimmed();
+        QMetaObject::invokeMethod(w.get(), "AddDestination", Q_ARG(QString, z.value(S::Email - 1)),
+                                  Q_ARG(QString, name.isEmpty() ? z.value(S::Match - 1).trimmed() : name));
+    }
     zk::Interaction::current().runWindow(*w);
 }
 

@@ -17,8 +17,12 @@ namespace TerminBefehleDetail {
 constexpr int kNrLaenge = 10;
 
 const zk::KopfDateiArt& Art() {
-    static const zk::KopfDateiArt art{105, GLTyp::TerminKopf::kSize, QStringLiteral("Auftragsnummer"),
-                                      QStringLiteral("TerminBefehle"), true};
+    static const zk::KopfDateiArt art{105,
+                                      GLTyp::TerminKopf::kSize,
+                                      QStringLiteral("Auftragsnummer"),
+                                      QStringLiteral("TerminBefehle"),
+                                      true,
+                                      modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin)};
     return art;
 }
 

@@ -165,6 +165,7 @@ bool SmtpEngine::popLogOn() {
     curl_easy_setopt(h.curl, CURLOPT_PASSWORD, AuthPassword.toUtf8().constData());
     curl_easy_setopt(h.curl, CURLOPT_WRITEFUNCTION, discard);
     const CURLcode rc = curl_easy_perform(h.curl);
+    lastCode_ = int(rc);
     if (rc != CURLE_OK) {
         raise(
             QStringLiteral("POP3: %1").arg(QString::fromUtf8(h.error[0] ? h.error : curl_easy_strerror(rc))));
@@ -191,6 +192,7 @@ int SmtpEngine::perform(Handle& h, bool probe) {
     raise(text);
     if (text.startsWith(QLatin1String("MAIL failed"))) return SubmitCode::SenderRefused;
     if (text.startsWith(QLatin1String("RCPT failed"))) return SubmitCode::RecipientRefused;
+    if (rc == CURLE_LOGIN_DENIED) return SubmitCode::LogOnRefused;
     return isConnectFailure(rc) ? SubmitCode::ConnectFailed : SubmitCode::Other;
 }
 
@@ -234,7 +236,8 @@ int SmtpEngine::SubmitBytes(const QString& sender, const QString& recipient, con
         return SubmitCode::ConnectFailed;
     }
     if (AuthKind == 2 && !popDone_) {
-        if (!popLogOn()) return SubmitCode::Other;
+        if (!popLogOn())
+            return lastCode_ == int(CURLE_LOGIN_DENIED) ? SubmitCode::LogOnRefused : SubmitCode::Other;
         popDone_ = true;
     }
     if (!smtp_) smtp_ = std::make_unique<Handle>();

@@ -22,8 +22,17 @@ namespace zk::mail {
 
 // The results of SubmitMail.
 namespace SubmitCode {
-enum : int { Accepted = 1, Other = 0, ConnectFailed = -1, SenderRefused = -2, RecipientRefused = -3 };
-}
+// LogOnRefused: the server (or the POP3 server logged on to first) refused
+// the user name or password.
+enum : int {
+    Accepted = 1,
+    Other = 0,
+    ConnectFailed = -1,
+    SenderRefused = -2,
+    RecipientRefused = -3,
+    LogOnRefused = -4
+};
+}  // namespace SubmitCode
 
 // Why a server probe failed: a server that does not answer at all is told
 // apart from one that answered but offers no encryption (no STARTTLS on its

@@ -14,9 +14,12 @@ namespace zk::deliverynotes {
 namespace LieferscheinBefehleDetail {
 
 const zk::KopfDateiArt& Art() {
-    static const zk::KopfDateiArt art{104, GLTyp::LieferscheinKopf::kSize,
+    static const zk::KopfDateiArt art{104,
+                                      GLTyp::LieferscheinKopf::kSize,
                                       QStringLiteral("Lieferscheinnummer"),
-                                      QStringLiteral("LieferscheinBefehle"), false};
+                                      QStringLiteral("LieferscheinBefehle"),
+                                      false,
+                                      modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein)};
     return art;
 }
 

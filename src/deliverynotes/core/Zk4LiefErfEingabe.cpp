@@ -20,6 +20,7 @@ namespace Zk4LiefErfEingabeDetail {
 
 // Key codes and shift states of the input box.
 enum Taste : int {
+    Tab = 9,
     Enter = 13,
     Esc = 27,
     BildHoch = 33,
@@ -127,6 +128,17 @@ Zk4LiefErfLogik::Befehl Zk4LiefErfLogik::taste(int keyCode, int shift) {
                     gehe(c + 1, r);
                     if (grid_.col() == LiefSpalten::Typ) gehe(LiefSpalten::ArtNr, grid_.row());
                 };
+            break;
+        case D::Tab:
+            // Tab moves on as Enter does, taking an article number typed;
+            // Shift+Tab back as Alt+Left (the box keeps the focus either way).
+            if (shift == 0)
+                aktion = [this, c, r] {
+                    gehe(c + 1, r);
+                    if (grid_.col() == LiefSpalten::Typ) gehe(LiefSpalten::ArtNr, grid_.row());
+                };
+            else if (shift == D::Shift)
+                aktion = [this, c, r] { gehe(c - 1, r); };
             break;
         case D::Links:
             if (alt) aktion = [this, c, r] { gehe(c - 1, r); };

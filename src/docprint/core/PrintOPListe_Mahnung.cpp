@@ -10,6 +10,7 @@
 #include <QDate>
 
 #include "addresses/core/ADRV3ClsIntern.h"
+#include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
@@ -166,6 +167,7 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
     const qint32 heute = Heute();
     QList<GLTyp::RechnungKopf> liste2;
     std::vector<qint32> saetze;
+    int nichtFaellig = 0;  // open, their payment date not yet reached: the list leaves them out
     {
         D::ScanDateien dateien;
         if (dateien.kopfKanal <= 0)
@@ -184,7 +186,10 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
                         (void)MahnFelderSchreiben(dateien.kopfKanal, satzNr, kopf, {"PDat"});
                     }
                 }
-                if (!OP::Ueberfaellig(kopf, heute)) continue;
+                if (!OP::Ueberfaellig(kopf, heute)) {
+                    ++nichtFaellig;
+                    continue;
+                }
                 if (wahl.automatik != 0 && !(intern && kopf.ManDat > 0) && OP::Markieren(kopf))
                     (void)MahnFelderSchreiben(dateien.kopfKanal, satzNr, kopf, {"ManMa", "ManStuf"});
             } else if (kopf.ManMa != -1) {
@@ -196,7 +201,7 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
     if (liste2.size() > 1) modZk4_01::RechnungenSortieren(liste2);
 
     if (funktion == 1) {
-        OPListeDrucken(liste2, wahl, bereich, titel, lumerinVisible);
+        OPListeDrucken(liste2, wahl, bereich, titel, lumerinVisible, nichtFaellig);
         if (gestartet_) pp_->EndDoc();
     } else {
         if (std::optional<zk::DruckFehler> f = MahnungenDrucken(liste2, wahl, lumerinVisible)) {
@@ -210,7 +215,7 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
 
 void Zk4DruckenCls::OPListeDrucken(const QList<GLTyp::RechnungKopf>& liste,
                                    const modZk4_01::MahnAuswahl& wahl, const QString& bereich,
-                                   const QString& titel, bool lumerinVisible) {
+                                   const QString& titel, bool lumerinVisible, int nichtFaellig) {
     namespace D = PrintOPListe_MahnungDetail;
     const QString font = zk::printSettings().glPPFont;
     if (!gestartet_) {
@@ -229,6 +234,13 @@ void Zk4DruckenCls::OPListeDrucken(const QList<GLTyp::RechnungKopf>& liste,
     }
     pp.PrintText(0, QStringLiteral("Druckbereich: ") + bereich);
     pp.NewLine(1);
+    // The list holds the items due; the open ones not yet due are counted.
+    pp.PrintText(0, zk::Txt(90510));
+    pp.NewLine(1);
+    if (nichtFaellig > 0) {
+        pp.PrintText(0, zk::AppHelper::FillPlaceholders(zk::Txt(90511), {nichtFaellig}));
+        pp.NewLine(1);
+    }
 
     QString kunde;
     double summeKunde = 0, gesamt = 0;

@@ -237,8 +237,9 @@ private:
     // Maker-internal: the days of the invoice's payment-term position; 0 when none.
     int ZahlungszielAusPositionen(const GLTyp::RechnungKopf& kopf, qint16 folgeKanal, qint32& hoechster);
     void LaufNeu(qint16 kopfArt);
+    // `nichtFaellig`: the open items left out as not yet due, said on the list.
     void OPListeDrucken(const QList<GLTyp::RechnungKopf>& liste, const modZk4_01::MahnAuswahl& wahl,
-                        const QString& bereich, const QString& titel, bool lumerinVisible);
+                        const QString& bereich, const QString& titel, bool lumerinVisible, int nichtFaellig);
     // A failure when the letters went out but their levels could not all be written.
     std::optional<zk::DruckFehler> MahnungenDrucken(const QList<GLTyp::RechnungKopf>& liste,
                                                     const modZk4_01::MahnAuswahl& wahl, bool lumerinVisible);

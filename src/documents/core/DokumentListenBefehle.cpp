@@ -39,9 +39,14 @@ const modZk4_01::DokumentArtInfo& DokumentListenBefehle::art() const {
 }
 
 KopfDateiArt DokumentListenBefehle::DateiArt() const {
-    return {art().schluesselArt, art().satzLaenge,
-            QString::fromUtf8(ListenArtTexte::Von(dateien_.art).nummerWort), modul_,
-            umgebung_.nummerInSchluesselForm};
+    // The invoices fill their gate's first invoice through their own numbering.
+    const bool eigeneNummerung = art().art == modZk4_01::DokumentArt::Rechnung;
+    return {art().schluesselArt,
+            art().satzLaenge,
+            QString::fromUtf8(ListenArtTexte::Von(dateien_.art).nummerWort),
+            modul_,
+            umgebung_.nummerInSchluesselForm,
+            eigeneNummerung ? nullptr : &art()};
 }
 
 bool DokumentListenBefehle::KopfBytesLesen(ListenZeile& zeile, QByteArray& satz) const {

@@ -19,6 +19,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/RecordMoves.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/LeeresErstesDokument.h"
 
 namespace zk {
 
@@ -101,6 +102,10 @@ QString KopfDateiSchritte::NummerVorschlag(const std::function<QString(const QBy
     if (!BIBModul01::DB_GetIndex(letzter, kanal_)) return {};
     // No record yet: the reserved record 5 holds nothing to follow.
     if (letzter < modZk4_01::kErsterDokumentSatz) return QStringLiteral("0001");
+    // The gate's empty first document is the one to fill.
+    if (art_.leererErster)
+        if (const auto erste = modZk4_01::LeeresErstesDokument::Finden(*art_.leererErster, kanal_))
+            return erste->nummer;
     QByteArray satz;
     if (!zk::storage::GetRecord(kanal_, letzter, satz).ok()) return {};
     const QString naechste = zk::QPRTrim(zk::Sequence(nummerVon(satz)));
@@ -130,6 +135,10 @@ std::optional<QString> KopfDateiSchritte::NummerPruefen(QString nummer, AnlegenE
     bool gefunden = false;
     if (!BIBModul01::DB_Seek(schluessel, letzter_, art_.schluesselArt, kanal_, satzNr, gefunden))
         return std::nullopt;
+    if (gefunden && art_.leererErster) {
+        const auto erste = modZk4_01::LeeresErstesDokument::Finden(*art_.leererErster, kanal_);
+        if (erste && erste->nummer == zk::QPRTrim(zk::storage::InsertionKeyText(nummer))) return nummer;
+    }
     if (gefunden) {
         fragen().messageBox({art_.nummerWort + QStringLiteral(" ´") + zk::QPRTrim(nummer) +
                                  QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
@@ -141,6 +150,26 @@ std::optional<QString> KopfDateiSchritte::NummerPruefen(QString nummer, AnlegenE
 }
 
 void KopfDateiSchritte::Einfuegen(QString nummer, const QByteArray& satz, AnlegenErgebnis& ergebnis) {
+    if (art_.leererErster) {
+        namespace L = modZk4_01::LeeresErstesDokument;
+        qint32 satzNr = 0;
+        switch (L::Fuellen(*art_.leererErster, kanal_, nummer, satz, satzNr)) {
+            case L::Fuellung::Gefuellt:
+                ergebnis.nummer = zk::QPRTrim(zk::storage::InsertionKeyText(nummer.trimmed()));
+                ergebnis.satzNr = satzNr;
+                LetztenLesen();
+                return;
+            case L::Fuellung::NichtMehrLeer:
+                fragen().messageBox(
+                    {art_.nummerWort + QStringLiteral(" ´") + zk::QPRTrim(nummer) +
+                         QStringLiteral("´ bereits vorhanden.\nDer Anlegevorgang wird abgebrochen !"),
+                     QStringLiteral("Hinweis"), zk::MsgStyle::vbExclamation});
+                ergebnis.vorhanden = true;
+                return;
+            case L::Fuellung::Fehler: return;
+            case L::Fuellung::Keine: break;
+        }
+    }
     const zk::storage::KeyedInsertion e =
         zk::storage::InsertKeyedRecord(kanal_, art_.schluesselArt, nummer, satz);
     switch (e.outcome) {

@@ -22,6 +22,10 @@
 #include "base/storage/RecordCheck.h"
 #include "documents/core/ListenBefehlsTypen.h"
 
+namespace modZk4_01 {
+struct DokumentArtInfo;
+}
+
 namespace zk {
 
 // What one list's header file is.
@@ -31,6 +35,9 @@ struct KopfDateiArt {
     QString nummerWort;           // "Lieferscheinnummer": "Neue … eingeben", "… ´X´ bereits vorhanden."
     QString modul;                // the trace's module name
     bool schluesselForm = false;  // the number entered is folded into the key form ("t0002" is T0002)
+    // The kind whose gate's still empty first document a new one under its
+    // number takes (LeeresErstesDokument.h); none: such a number is refused.
+    const modZk4_01::DokumentArtInfo* leererErster = nullptr;
 };
 
 // Reads record `satzNr` of the open file `kanal` as a `Satz` (a record type

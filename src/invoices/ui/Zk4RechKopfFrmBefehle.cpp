@@ -18,6 +18,7 @@
 
 #include "base/core/QuickPak.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/ListenSuche.h"
 #include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "documents/ui/RechnungSuche.h"
@@ -186,11 +187,23 @@ bool Zk4RechKopfFrm::textTaste(int k, QKeyEvent& taste) {
 
 void Zk4RechKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa);
+    const int im = feldIndex(o);
+    if (im == RechnungsKopfLogik::ImKdNr || im == RechnungsKopfLogik::ImLKdNr)
+        NummerVorher_ = Im[size_t(im)]->boxText();
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }
 
 void Zk4RechKopfFrm::fokusVerloren(QObject* o) {
     const int im = feldIndex(o);
+    if ((im == RechnungsKopfLogik::ImKdNr || im == RechnungsKopfLogik::ImLKdNr) && !zeigt_) {
+        // A changed match code of an existing address takes that address
+        // over, as the quote header does; an unknown one stays as typed.
+        const QString match = Im[size_t(im)]->boxText();
+        if (!match.trimmed().isEmpty() && match != NummerVorher_)
+            if (const qint32 satzNr = modZk4_01::AdresseVorhanden(match); satzNr > 0)
+                AdresseUebernehmen(satzNr, im == RechnungsKopfLogik::ImLKdNr);
+        NummerVorher_ = Im[size_t(im)]->boxText();
+    }
     if (im == RechnungsKopfLogik::ImBauVorh && !zeigt_) {
         const QString text = Im[size_t(im)]->boxText();
         if (!text.trimmed().isEmpty()) LBauVorh->setText(RechnungsKopfLogik::BauvorhabenName(text));

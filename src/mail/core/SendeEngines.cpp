@@ -109,6 +109,9 @@ int SendEngines::SendViaSmtpEngine(const OutgoingMail& mail, const SmtpValues& v
         case SubmitCode::ConnectFailed: error = fill(27835, v.server); break;
         case SubmitCode::SenderRefused: error = fill(27840, v.senderAddress); break;
         case SubmitCode::RecipientRefused: error = fill(27845, mail.address); break;
+        case SubmitCode::LogOnRefused:
+            error = fill(27837, e.AuthKind == 2 ? v.auth.PopServer : v.server);
+            break;
         default: error = fill(27850, code); break;
     }
     return 0;

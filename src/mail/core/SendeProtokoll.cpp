@@ -33,13 +33,43 @@ void SendingLog::StartLog() {
     if (onButtonState) onButtonState(false);
 }
 
+// The pieces of `text` that fit `breite` each: broken at blanks, a word
+// longer than a line broken where it reaches the edge.
+QStringList SendingLog::Umbrechen(const zk::print::PrintEngine& doc, const QString& text, double breite) {
+    QStringList zeilen;
+    QString zeile;
+    const auto passt = [&](const QString& t) { return doc.TextWidth(t) <= breite; };
+    for (QString wort : text.split(u' ')) {
+        const QString probe = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (passt(probe)) {
+            zeile = probe;
+            continue;
+        }
+        if (!zeile.isEmpty()) zeilen << zeile;
+        zeile.clear();
+        while (!wort.isEmpty() && !passt(wort)) {
+            const QString teil = doc.FitText(wort, breite);
+            if (teil.isEmpty()) break;
+            zeilen << teil;
+            wort = wort.mid(teil.size());
+        }
+        zeile = wort;
+    }
+    zeilen << zeile;
+    return zeilen;
+}
+
 void SendingLog::WriteLogLine(const QString& text, bool lineEnd, bool bold, bool newPage) {
     if (!doc_) return;
     lines_.append((newPage ? QStringLiteral("^") : QString()) + (bold ? QStringLiteral("*") : QString()) +
                   text);
     if (newPage) doc_->PageBreak(0);
     doc_->SetFont(std::nullopt, std::nullopt, bold);
-    doc_->PrintText(0, text, 1, lineEnd, -1, 0, QString());
+    // A line wider than the page (a server's error) goes on in the lines
+    // below, so that all of it can be read on the screen and in the PDF.
+    const QStringList teile = Umbrechen(*doc_, text, doc_->GetPageWidth());
+    for (qsizetype i = 0; i < teile.size(); ++i)
+        doc_->PrintText(0, teile[i], 1, i + 1 < teile.size() || lineEnd, -1, 0, QString());
     doc_->SetFont(std::nullopt, std::nullopt, false);
 }
 

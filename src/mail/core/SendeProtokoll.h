@@ -44,6 +44,9 @@ public:
     // open, enabled by FinishLog).
     std::function<void(bool)> onButtonState;
 
+    // The pieces of `text` as the report prints them in lines `breite` wide.
+    static QStringList Umbrechen(const zk::print::PrintEngine& doc, const QString& text, double breite);
+
 private:
     std::unique_ptr<zk::print::PrintEngine> doc_;
     QStringList lines_;

@@ -47,6 +47,7 @@
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace POBearbeitenFrmDetail {
@@ -59,6 +60,8 @@ struct SpaltenKopf {
     double breite;
     bool versteckt;
 };
+// The view "Alle" (menAnsicht(1), "ID_ANS2").
+constexpr int kAnsichtAlle = 1;
 constexpr std::array<SpaltenKopf, kSpalten + 1> kKoepfe{{{"", 6, false},
                                                          {"Datum", 10, false},
                                                          {"Lfd.Nr.", 10, false},
@@ -339,6 +342,7 @@ POBearbeitenFrm* POBearbeitenFrm::Oeffnen(const QString& typ) {
         } else {
             frm->show();
         }
+        frm->layoutLaden();
     } else if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche()) {
         for (QMdiSubWindow* sub : flaeche->subWindowList())
             if (sub->widget() == frm) flaeche->setActiveSubWindow(sub);
@@ -533,13 +537,26 @@ void POBearbeitenFrm::anlegen() {
     }
     ListeFuellen();
     zk::grid::GridModel& g = SS->grid();
-    for (int r = 1; r <= g.maxRows(); ++r) {
-        if (g.text(PoFrmD::kDatum, r) == POBearbeitenLogik::AnzeigeDatum(datum) &&
-            g.text(PoFrmD::kID, r) == nummer) {
-            g.setActiveCell(1, r);
-            ZeileAnzeigen(r);
-            break;
+    const auto zeigen = [&] {
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            if (g.text(PoFrmD::kDatum, r) == POBearbeitenLogik::AnzeigeDatum(datum) &&
+                g.text(PoFrmD::kID, r) == nummer) {
+                g.setActiveCell(1, r);
+                ZeileAnzeigen(r);
+                return true;
+            }
         }
+        return false;
+    };
+    // An entry the view leaves out (a past date under "Heute") is shown
+    // under "Alle", and the status bar says so: it is never made unseen.
+    if (!zeigen() && Ansicht != PoFrmD::kAnsichtAlle) {
+        Ansicht = PoFrmD::kAnsichtAlle;
+        ListeFuellen();
+        zeigen();
+        zk::Progress::current().StatusBar_Handler(
+            zk::StatusAction::Comment, 0, 0,
+            zk::AppHelper::FillPlaceholders(zk::Txt(86135), {POBearbeitenLogik::AnzeigeDatum(datum)}));
     }
     QApplication::processEvents();
     BIBModul01::SetFocusSafe(Im[0]);
@@ -729,9 +746,20 @@ void POBearbeitenFrm::ansprechpartner() {
     List->raise();
 }
 
+// The place, size and column widths as the window was last closed; the
+// columns kept hidden stay hidden whatever was saved.
+void POBearbeitenFrm::layoutLaden() {
+    BIBModul01::L_FormLayoutLaden(*this);
+    zk::grid::GridModel& g = SS->grid();
+    for (int c = 0; c <= PoFrmD::kSpalten; ++c)
+        if (PoFrmD::kKoepfe[size_t(c)].versteckt) g.setColHidden(c, true);
+    g.setRowHeightTwips(0, zk::grid::kDefaultRowHeightTwips * 1.1);
+}
+
 void POBearbeitenFrm::closeEvent(QCloseEvent* e) {
     ZeileSpeichern(aktiveZeile());
     buchSchliessen();
+    BIBModul01::L_FormLayoutSpeichern(*this);
     ToolbarAktiv = false;
     zk::MainWindowService::current().QMggfHer();
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::ProjectText, 0, 0, QString());

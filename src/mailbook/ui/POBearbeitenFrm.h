@@ -117,6 +117,7 @@ protected:
 
 private:
     void aufbauen();
+    void layoutLaden();
     void kopfAnpassen();
     void buchSchliessen();
     void buchZeigen(bool offen);

@@ -1,6 +1,13 @@
 #include "office/ui/ExImAnmelden.h"
 
+#include <algorithm>
 #include <memory>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 
 #include "office/core/ExImFeldTabelle.h"
 #include "office/ui/ExImContrFrm.h"
@@ -10,10 +17,28 @@
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/DialogWindows.h"
 
+namespace ExImAnmeldenDetail {
+
+// Whether the price-list editor ("Preisliste bearbeiten") is open.
+bool PreislisteInBearbeitung() {
+    const QWidgetList fenster = QApplication::allWidgets();
+    return std::any_of(fenster.begin(), fenster.end(), [](const QWidget* w) {
+        return w->objectName() == QLatin1String("Zk4PreiseListeFrm") && w->isVisible();
+    });
+}
+
+}  // namespace ExImAnmeldenDetail
+
 void ExImAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(DialogWindows::kExchangeWindow, [] { return std::make_unique<ExImContrFrm>(); });
     // "Artikel &Import" and "Artikel &Export": the entry's value is the direction.
     shell.commands().add(QStringLiteral("Call02Bas.ExImContrAufrufen"), [](int richtung) {
+        // The price-list editor holds its list open for writing: an import
+        // into it waits until that window is closed, and says so.
+        if (richtung == 0 && ExImAnmeldenDetail::PreislisteInBearbeitung()) {
+            zk::MsgBox(zk::Txt(98050), zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbInformation);
+            return;
+        }
         Call02Bas::ExImContrAufrufen(zk::office::kArtArtikel, static_cast<qint16>(richtung), 0, 0, 0);
     });
 }

@@ -2,7 +2,9 @@
 
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/core/Rounding.h"
 #include "base/core/ValueUtil.h"
@@ -97,13 +99,46 @@ void PositionenEingabe::commit() {
     geaendert_ = false;
 }
 
+// The cells 2 onward: the type cell itself is written as the box leaves it.
+QStringList PositionenEingabe::zeilenZellen(int row) const {
+    QStringList zellen;
+    for (int c = Spalte::Typ + 1; c <= kSpalten; ++c) zellen << grid_.text(c, row);
+    return zellen;
+}
+
 void PositionenEingabe::typEingeben(int row, const QString& typ) {
+    const QStringList jetzt = zeilenZellen(row);
+    const auto gemerkt = std::find_if(typVorher_.rbegin(), typVorher_.rend(),
+                                      [&](const TypVorher& t) { return t.row == row && t.nachher == jetzt; });
+    if (gemerkt != typVorher_.rend() && typ.trimmed() == gemerkt->vorher.front().trimmed()) {
+        // Back to the type the row had: its cells as they were.
+        const QStringList vorher = gemerkt->vorher;
+        typVorher_.erase(std::next(gemerkt).base());
+        for (int c = Spalte::Typ + 1; c <= kSpalten; ++c)
+            if (grid_.text(c, row) != vorher[c - 1]) grid_.setText(c, row, vorher[c - 1]);
+        ZeilenTypSetzen(grid_, row, typ, false);
+        summen_.neuRechnen();
+        return;
+    }
+    // The type before: the cell as the bracket around this change found it
+    // (an undo writes the cell before its commit), else as it stands.
+    const bool geklammert = klammerOffen_ && gemerkt_.col == Spalte::Typ && gemerkt_.row == row;
+    QStringList vorher = jetzt;
+    vorher.prepend(geklammert ? gemerkt_.text : grid_.text(Spalte::Typ, row));
     if (typ.trimmed().isEmpty()) {
         for (int c = 1; c <= kSpalten; ++c)
             if (!grid_.text(c, row).isEmpty()) grid_.setText(c, row, QString());
         ZeilenFormatZuruecksetzen(grid_, row);
     }
     ZeilenTypSetzen(grid_, row, typ, geladen_);
+    const QStringList nachher = zeilenZellen(row);
+    if (gemerkt != typVorher_.rend()) {
+        gemerkt->nachher =
+            nachher;  // the same change typed on: the row before it stays the one to go back to
+    } else if (nachher != jetzt) {
+        if (typVorher_.size() >= 10) typVorher_.erase(typVorher_.begin());
+        typVorher_.push_back(TypVorher{row, vorher, nachher});
+    }
     // A sum row set, a row emptied or its type changed: the sums follow.
     summen_.neuRechnen();
 }

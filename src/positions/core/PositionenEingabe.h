@@ -10,9 +10,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
@@ -102,6 +104,7 @@ private:
     void zahlSetzen(int col, int row, double wert);
     void preisEingeben(int row, double neu);
     void typEingeben(int row, const QString& typ);
+    QStringList zeilenZellen(int row) const;
 
     grid::GridModel& grid_;
     grid::CellEditorPort& box_;
@@ -114,6 +117,15 @@ private:
     bool geaendert_ = false;
     bool klammerOffen_ = false;
     GemerkteZelle gemerkt_;
+    // A row as it was before a new type emptied its cells, and as the type
+    // left it: the type typed back (Ctrl+Z, undo) brings the cells back while
+    // the row is still as the type left it. The last ten, the newest last.
+    struct TypVorher {
+        int row = 0;
+        QStringList vorher;
+        QStringList nachher;
+    };
+    std::vector<TypVorher> typVorher_;
     int sichtbar_ = 20;
     // The row's values as read by the commit.
     QString wp_;

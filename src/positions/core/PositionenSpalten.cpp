@@ -1,5 +1,7 @@
 #include "positions/core/PositionenSpalten.h"
 
+#include <algorithm>
+
 #include "base/core/CurrentProject.h"
 #include "base/records/DocumentRecords.h"
 #include "grid/core/GridTypes.h"
@@ -130,6 +132,24 @@ bool NachArtEinstellen(zk::grid::GridModel& grid, const Sicht& sicht) {
     grid.setActiveCell(ArtNr, 1);
     grid.setCurrentCell(ArtNr, 1);
     return ekSpalten && !(grid.colHidden(EKPreis) && grid.colHidden(Deckung));
+}
+
+std::vector<std::pair<int, double>> Einpassen(const zk::grid::GridModel& grid, double raum) {
+    double breite = 0;
+    for (int c = 1; c <= Betrag; ++c)
+        if (!grid.colHidden(c)) breite += grid.colWidth(c);
+    double fehlt = breite - raum;
+    std::vector<std::pair<int, double>> neu;
+    const std::pair<int, double> schritte[] = {
+        {ArtBez, 15}, {ArtNr, 8}, {Menge, 9}, {Lohn, 9}, {Sonstiges, 9}};
+    for (const auto& [c, mindestens] : schritte) {
+        if (fehlt <= 0) break;
+        if (grid.colHidden(c) || grid.colWidth(c) <= mindestens) continue;
+        const double schmaler = std::min(fehlt, grid.colWidth(c) - mindestens);
+        neu.emplace_back(c, grid.colWidth(c) - schmaler);
+        fehlt -= schmaler;
+    }
+    return neu;
 }
 
 }  // namespace PositionenSpalten

@@ -8,6 +8,9 @@
 // the kind, the price display and the maker-internal mode decide over it.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QString>
 
 #include <array>
@@ -78,5 +81,12 @@ void Einrichten(zk::grid::GridModel& grid);
 // centring and borders, row 1 column 2 active.
 // Returns whether the purchase-price columns are on (neither hidden).
 bool NachArtEinstellen(zk::grid::GridModel& grid, const Sicht& sicht);
+
+// The columns a user checks on every row, up to the amount, within `raum`
+// character units: when they are wider, the shortage is taken from the
+// description (down to 15), then the article number (down to 8), then the
+// quantity, wage and other costs (down to 9 each), as far as it goes. The
+// columns to narrow with their new widths; none when they fit.
+std::vector<std::pair<int, double>> Einpassen(const zk::grid::GridModel& grid, double raum);
 
 }  // namespace PositionenSpalten

@@ -101,7 +101,8 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
         SummeZeigen();
     });
     box.installEventFilter(this);
-    SS->installEventFilter(this);  // the grid's keys while rows are marked
+    SS->installEventFilter(this);              // the grid's keys while rows are marked
+    SS->viewport()->installEventFilter(this);  // its width: the checked columns fit
     // A double click, and a column taking a new width, write the box's text
     // into its cell and lay the box over it again.
     connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) {
@@ -311,6 +312,15 @@ void Zk4AnReErfFrm::TypWaehlen(const QString& typ) {
 }
 
 bool Zk4AnReErfFrm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == SS->viewport() && e->type() == QEvent::Resize) {
+        // Narrower than the columns up to the amount: those are narrowed
+        // (the description first), so that price, discount and amount show
+        // without scrolling sideways.
+        const double raum = zk::grid::GridWidget::charUnits(SS->viewport()->width());
+        for (const auto& [c, breite] : PositionenSpalten::Einpassen(model_, raum))
+            model_.setColWidth(c, breite);
+        return QWidget::eventFilter(watched, e);
+    }
     if (watched == SS && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         return GitterTaste(KeyCodes::VonQt(k->key()), KeyCodes::Umschaltung(k->modifiers())) ||

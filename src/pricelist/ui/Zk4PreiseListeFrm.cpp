@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,6 +129,9 @@ Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
         TxtView[i]->setObjectName(QStringLiteral("TxtView%1").arg(i));
         TxtView[i]->setReadOnly(true);
         TxtView[i]->setMinimumHeight(zk::DialogTwips::Zoomed(1200));
+        // A view only: typing or a double click there opens the text's editor.
+        TxtView[i]->installEventFilter(this);
+        TxtView[i]->viewport()->installEventFilter(this);
         auto* spalte = new QVBoxLayout;
         spalte->addWidget(TqLbl[i]);
         spalte->addWidget(TxtView[i], 1);
@@ -471,6 +475,14 @@ void Zk4PreiseListeFrm::exportieren() {
                    zk::MsgStyle::vbExclamation);
 }
 
+// The long text (0) or the note (1) of the current row, from its view: the
+// editor of the long text as F9 opens it in the description, the note's as Shift+F9.
+void Zk4PreiseListeFrm::TextAnsichtBearbeiten(int ansicht) {
+    if (!geladen_ || model_.maxRows() < 1) return;
+    if (ansicht == 0) gehe(Zk4PreiseListeLogik::ArtBez, model_.activeRow());
+    menBA_Click(ansicht == 0 ? 4 : 5);
+}
+
 void Zk4PreiseListeFrm::langtext() {
     parken();
     QString text = befehle_.textLesen(QStringLiteral("T"));
@@ -694,6 +706,17 @@ void Zk4PreiseListeFrm::tasteGedrueckt(qint16& key, qint16& shift) {
 }
 
 bool Zk4PreiseListeFrm::eventFilter(QObject* watched, QEvent* e) {
+    for (int i = 0; i < 2; ++i) {
+        if (watched != TxtView[i] && watched != TxtView[i]->viewport()) continue;
+        const bool taste =
+            e->type() == QEvent::KeyPress && watched == TxtView[i] && [k = static_cast<QKeyEvent*>(e)] {
+                return (!k->text().trimmed().isEmpty() && !(k->modifiers() & Qt::ControlModifier)) ||
+                       k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            }();
+        if (!taste && e->type() != QEvent::MouseButtonDblClick) break;
+        TextAnsichtBearbeiten(i);
+        return true;
+    }
     // The grid passes the focus on to the editor while the editor works.
     if (watched == SS && e->type() == QEvent::FocusIn && geladen_ &&
         model_.operationMode() == zk::grid::OperationMode::Normal && edit_->editor().isVisible())

@@ -54,6 +54,9 @@ public:
     // 4 long text or calculation by column, 5 note, 9 price maintenance on
     // and off, 10 a maintenance run, 12 columns on and off, 14 export).
     void menBA_Click(int index);
+    // The editor of the text a view below the grid shows: 0 the long text,
+    // 1 the note (what typing or a double click in the view opens).
+    void TextAnsichtBearbeiten(int ansicht);
     // The Search menu: 0 by number, 1 by text; in a group or category column
     // the column's pick list instead.
     void menSU_Click(int index);

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/core/AppHelper.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "projects/core/TqZipCls.h"
 
@@ -53,9 +56,16 @@ bool ProjektSichern(const QString& ordner, const QString& name, const QStringLis
 
     TqZipCls zip;
     if (!zip.ZipFerroxPrj(QString(), dateien, archiv, false)) return false;
-    zk::MsgBox(QStringLiteral("Die Sicherung nach") + QLatin1Char('\n') + archiv + QStringLiteral("\n\n") +
-                   QStringLiteral("wurde erfolgreich durchgeführt !"),
-               zk::MsgStyle::vbInformation);
+    // The backup holds the project's own files; what the project uses from
+    // elsewhere is named with its place, to be backed up on its own.
+    const QString preisliste = zk::currentProject().gPreisliste.trimmed();
+    zk::MsgBox(
+        QStringLiteral("Die Sicherung nach") + QLatin1Char('\n') + archiv + QStringLiteral("\n\n") +
+            QStringLiteral("wurde erfolgreich durchgeführt !") + QStringLiteral("\n\n") +
+            zk::AppHelper::FillPlaceholders(
+                zk::Txt(27957), {preisliste.isEmpty() ? zk::Txt(27958) : preisliste + QStringLiteral(".ZMP"),
+                                 zk::folderSettings().glAdrPf, zk::folderSettings().gTextbausteinPf}),
+        zk::MsgStyle::vbInformation);
     return true;
 }
 

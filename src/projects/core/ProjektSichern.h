@@ -10,7 +10,9 @@ namespace modZk4_01 {
 // `endungen`) into <target><name>.Zk4PRJ. With `zielFragen` the target folder
 // is asked for ("Projekt sichern auf..."), else it is `ordner`. An existing
 // backup is replaced only after the user agreed, and only once the new one is
-// complete. True after the success message.
+// complete. True after the success message, which names what the backup
+// does not hold (the price list, the address folder, the text modules) and
+// where those files are.
 bool ProjektSichern(const QString& ordner, const QString& name, const QStringList& endungen, bool zielFragen);
 
 }  // namespace modZk4_01

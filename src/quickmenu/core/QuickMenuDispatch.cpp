@@ -14,6 +14,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/Progress.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/DHTMLMenu.h"
 #include "quickmenu/core/DateitypAnwendung.h"
@@ -111,7 +112,12 @@ void QuickMenuDispatch::QMAufrufe(QString& key) {
         Trace1(modul, QStringLiteral("Invoking Aborthandler: {1}"), h->name(), 4);
         if (h->QMAbort(key)) return;
     }
-    host_.andereFensterSchliessen();
+    // The item runs alone: the other windows close (each saves or asks as on
+    // any close), and the status bar says how many did.
+    if (const int geschlossen = host_.andereFensterSchliessen(); geschlossen > 0)
+        Progress::current().StatusBar_Handler(
+            StatusAction::Comment, 0, 0,
+            AppHelper::FillPlaceholders(Txt(95130), {QString::number(geschlossen)}));
 
     QString pfad;
     const QString zeit1 = QuickMenuDispatchDetail::Gefunden(ZeiterfassungSuchen(1, pfad), pfad);

@@ -24,6 +24,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfDefaults.h"
 #include "documents/core/KopfNachNummer.h"
+#include "documents/core/LeeresErstesDokument.h"
 #include "documents/core/PositionenKopie.h"
 #include "documents/core/QuellStatusJournal.h"
 #include "documents/core/Sperren.h"
@@ -172,6 +173,9 @@ QString AuftragsNummerVorschlag(const AuftragsDateien& dateien) {
     qint32 letzter = 0;
     if (!BIBModul01::DB_GetIndex(letzter, dateien.kopfKanal)) return {};
     if (letzter < modZk4_01::kErsterDokumentSatz) return QStringLiteral("0001");
+    // The list's gate's still empty first order is the one the quote fills.
+    if (const auto erste = modZk4_01::LeeresErstesDokument::Finden(D::Auftraege(), dateien.kopfKanal))
+        return erste->nummer;
     QByteArray satz;
     if (!zk::storage::GetRecord(dateien.kopfKanal, letzter, satz).ok()) return {};
     const QString naechste = zk::QPRTrim(zk::Sequence(GLTyp::AuftragKopf::fromBytes(satz).Nr));
@@ -195,6 +199,20 @@ AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer
     if (!BIBModul01::DB_Seek(schluessel, dateien.letzter, D::kAuftragSchluessel, dateien.kopfKanal, satzNr,
                              gefunden))
         return ergebnis;
+    const auto erste = modZk4_01::LeeresErstesDokument::Finden(D::Auftraege(), dateien.kopfKanal);
+    if (gefunden && erste && erste->nummer == nr) {
+        // The gate's empty first order takes the new one.
+        QByteArray kopf = modZk4_01::NeuerDokumentKopf(D::Auftraege(), nr).bytes();
+        if (fuellen && !fuellen(kopf)) return ergebnis;
+        namespace L = modZk4_01::LeeresErstesDokument;
+        qint32 satz = 0;
+        const L::Fuellung f = L::Fuellen(D::Auftraege(), dateien.kopfKanal, nr, kopf, satz);
+        if (f == L::Fuellung::Gefuellt) {
+            ergebnis.satzNr = satz;
+            return ergebnis;
+        }
+        if (f == L::Fuellung::Fehler) return ergebnis;
+    }
     if (gefunden) {
         D::Fragen(fragen).messageBox(
             {QStringLiteral("Auftragsnummer ´") + zk::QPRTrim(nr) +

@@ -94,11 +94,18 @@ void SuchTabNeu3Frm::showEvent(QShowEvent* e) {
 }
 
 bool SuchTabNeu3Frm::eventFilter(QObject* watched, QEvent* e) {
-    // Enter and Down move to the next field, Up to the one before.
+    // Enter and Down move to the next field, Up to the one before; Enter in
+    // the last field shown is Ok, so that the entry typed is made.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
-            if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const QObject* letztes = Im[2]->isVisible() ? Im[2] : Im[1];
+            if (enter && watched == letztes) {
+                EintragAnlegen();
+                return true;
+            }
+            if (k->key() == Qt::Key_Down || enter) {
                 focusNextChild();
                 return true;
             }

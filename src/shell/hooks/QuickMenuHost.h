@@ -25,8 +25,9 @@ public:
     // The class name of the active window ("MDIMain" for the main window),
     // empty when none is active.
     virtual QString aktivesFormular() const = 0;
-    // Closes every window other than the main window; a window that refuses stays.
-    virtual void andereFensterSchliessen() = 0;
+    // Closes every window other than the main window; a window that refuses
+    // stays. The number of windows closed.
+    virtual int andereFensterSchliessen() = 0;
 };
 
 // A window that may stop a quick-menu command before it runs.

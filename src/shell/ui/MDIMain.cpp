@@ -267,10 +267,13 @@ int MDIMain::geladeneFenster() const {
 
 QString MDIMain::aktivesFormular() const { return BIBModul01::AktivesFormular(); }
 
-void MDIMain::andereFensterSchliessen() {
-    for (QMdiSubWindow* kind : mdi_->subWindowList()) kind->close();
+int MDIMain::andereFensterSchliessen() {
+    int geschlossen = 0;
+    for (QMdiSubWindow* kind : mdi_->subWindowList())
+        if (kind->close()) ++geschlossen;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (MDIMainDetail::ZaehltAlsFenster(*w, this)) w->close();
+        if (MDIMainDetail::ZaehltAlsFenster(*w, this) && w->close()) ++geschlossen;
+    return geschlossen;
 }
 
 void MDIMain::panelGeklickt(const QString& key) {

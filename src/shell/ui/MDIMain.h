@@ -99,7 +99,7 @@ public:
     // windows of their own (dialogs, header windows, editors).
     int geladeneFenster() const override;
     QString aktivesFormular() const override;
-    void andereFensterSchliessen() override;
+    int andereFensterSchliessen() override;
 
     // The close box: asks "Velmar Ferrox beenden?"; true when the window went.
     bool schliessenDurchBenutzer();

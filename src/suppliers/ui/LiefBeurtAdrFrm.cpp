@@ -19,6 +19,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/FormLayout.h"
 
 LiefBeurtAdrFrm::LiefBeurtAdrFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LiefBeurtAdrFrm"));
@@ -113,7 +114,10 @@ LiefBeurtAdrFrm::LiefBeurtAdrFrm(QWidget* parent) : QDialog(parent) {
 
 LiefBeurtAdrFrm::~LiefBeurtAdrFrm() = default;
 
+// The place and size the window had when it was last closed come back
+// first; the grid's own column settings then replace any saved columns.
 void LiefBeurtAdrFrm::Laden() {
+    BIBModul01::L_FormLayoutLaden(*this);
     logik_.AdrClass = property("AdrClass").value<ADRV3Cls*>();
     logik_.AktMatch = property("AktMatch").toString();
     logik_.AdrFileLock = property("AdrFileLock").toBool();
@@ -161,6 +165,11 @@ void LiefBeurtAdrFrm::LiefBeurtDrucken() {
     if (logik_.LiefBeurtDrucken(*PP, L0a[0]->text(), L0a[1]->text(), vorschau ? -1 : 0) && vorschau)
         PP->Quit();
     PP.reset();
+}
+
+void LiefBeurtAdrFrm::done(int result) {
+    if (geladen_) BIBModul01::L_FormLayoutSpeichern(*this);
+    QDialog::done(result);
 }
 
 void LiefBeurtAdrFrm::showEvent(QShowEvent* e) {

@@ -60,6 +60,10 @@ public:
     QPushButton* Cmd0 = nullptr;
     std::unique_ptr<zk::print::PrintEngine> PP;
 
+public slots:
+    // Closing (OK, Esc, the close box) keeps the window's place and size.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

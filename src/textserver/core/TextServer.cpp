@@ -80,8 +80,12 @@ void TextServer::Unbind(TextServerSink* sink) { std::erase(sinks_, sink); }
 
 void TextServer::AttachWindow(std::unique_ptr<TextServerWindow> window) { window_ = std::move(window); }
 
+// What the editor shows when it comes up is what a later close compares
+// with: the merged fields of a loaded template are no change of the user's.
 void TextServer::Show(const QString& caption) {
-    if (window_) window_->Show(caption);
+    if (!window_) return;
+    if (window_->Handle() == 0) doc_.setModified(false);
+    window_->Show(caption);
 }
 
 void TextServer::AddField(const FeldV3& field) { pending_.append(field); }

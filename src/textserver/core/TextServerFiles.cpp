@@ -117,6 +117,7 @@ bool TextServer::SaveAs(const QString& path, int format) {
     if (TextServerFilesDetail::IsRtfFormat(format)) {
         fileName_ = path;
         fileFormat_ = format;
+        doc_.setModified(false);
     }
     raise([&](TextServerSink& sink) { sink.OnDocumentSaved(path); });
     return true;

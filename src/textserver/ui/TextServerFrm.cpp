@@ -151,7 +151,24 @@ void TextServerFrm::changeAddress() {
     Txt->viewport()->update();
 }
 
+// A document changed since it was shown or saved is not closed without
+// asking: "Ja" saves it (a save cancelled or failed keeps the window open),
+// "Nein" discards it, "Abbrechen" keeps editing.
+bool TextServerFrm::mayClose() {
+    if (!isVisible() || server_.State() == 0 || !server_.Document().isModified()) return true;
+    if (server_.Setup().hiddenMenus & kMenuSave) return true;  // the caller keeps the document
+    switch (zk::MsgBox(zk::Txt(61052), zk::MsgStyle::vbYesNoCancel | zk::MsgStyle::vbQuestion)) {
+        case zk::MsgAnswer::vbYes: return save();
+        case zk::MsgAnswer::vbNo: return true;
+        default: return false;
+    }
+}
+
 void TextServerFrm::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (server_.State() != 0) server_.CloseDocument();  // hides this window
 }

@@ -67,10 +67,12 @@ public:
     void changeAddress();
 
 protected:
-    // Closing the window closes the server's document.
+    // Closing the window closes the server's document, after asking
+    // whether to save a changed one.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool mayClose();
     void buildMenus();
     void syncCursorToServer();
     void syncCursorFromServer();

@@ -105,8 +105,10 @@ void TXVorlManagerFrm::build() {
     BIBModul01::L_FormAnpassen(*this);
     ListView->header()->setStretchLastSection(false);
     ListView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ListView->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    ListView->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // Kind and date as wide as the user leaves them (kept with the window's
+    // layout); the name takes the rest.
+    ListView->header()->setSectionResizeMode(1, QHeaderView::Interactive);
+    ListView->header()->setSectionResizeMode(2, QHeaderView::Interactive);
     ListView->setMinimumWidth(zk::DialogTwips::Zoomed(6000));
     // the designed size, at least as wide as the toolbar's buttons
     layout->activate();
@@ -258,4 +260,20 @@ void TXVorlManagerFrm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);  // Esc closes
+}
+
+// The first showing: kind and date as wide as their texts, then the place,
+// size and column widths the window had when it was last closed.
+void TXVorlManagerFrm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (layoutGeladen_) return;
+    layoutGeladen_ = true;
+    ListView->resizeColumnToContents(1);
+    ListView->resizeColumnToContents(2);
+    BIBModul01::L_FormLayoutLaden(*this);
+}
+
+void TXVorlManagerFrm::done(int result) {
+    if (layoutGeladen_) BIBModul01::L_FormLayoutSpeichern(*this);
+    QDialog::done(result);
 }

@@ -49,8 +49,13 @@ public:
     QMenu* menuBearbeiten = nullptr;
     QMenu* menuPopup = nullptr;
 
+public slots:
+    // Closing (Esc, the close box) keeps the window's layout.
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -63,6 +68,7 @@ private:
     void updateActions();
 
     int visible_ = 0;
+    bool layoutGeladen_ = false;
     TXVorlManagerLogik logik_;
     std::vector<std::unique_ptr<TXAllgCls>> handlers_;
     std::vector<QAction*> mitAuswahl_;  // owned by their menus and toolbar

@@ -111,10 +111,20 @@ TEST_F(SearchDialog, TextSearchRefinementAndSheet) {
     d.suchText = QStringLiteral("nirgends");
     d.textSuche();
     EXPECT_FALSE(d.trefferSichtbar());
-    EXPECT_EQ(d.ergebnisZeile(), zk::Txt(37805));
+    EXPECT_EQ(d.ergebnisZeile(), zk::Txt(37806)) << "said as a refinement of the hits before";
     EXPECT_TRUE(d.sucheNeu());
     d.enter(2);
     EXPECT_FALSE(d.pOk());  // every row hidden: nothing to pick
+    // A new search that finds nothing keeps "Neue Suche": the next one
+    // searches all addresses and finds what is there.
+    d.suchText = QStringLiteral("nirgends");
+    d.textSuche();
+    EXPECT_EQ(d.ergebnisZeile(), zk::Txt(37805));
+    EXPECT_TRUE(d.sucheNeu());
+    d.suchText = QStringLiteral("er");
+    d.textSuche();
+    EXPECT_TRUE(d.trefferSichtbar());
+    EXPECT_EQ(d.liste(2).size(), 3);
 
     ASSERT_TRUE(d.Form_Open(ADRSuchen3Logik::kTasteF2, QStringLiteral("HUBER")));
     d.seiteWechseln(ADRSuchen3Logik::kBlatt);

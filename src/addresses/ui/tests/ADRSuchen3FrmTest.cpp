@@ -151,8 +151,8 @@ TEST_F(Suche, TextSearchRefinesItsHitsAndPicksFromThem) {
         QTest::keyClicks(f.Im, QStringLiteral("nirgends"));
         QTest::mouseClick(f.CmdSuchen, Qt::LeftButton);
         EXPECT_FALSE(f.SS[1]->isVisible());
-        EXPECT_EQ(f.L1[2]->text(), zk::Txt(37805));
-        EXPECT_TRUE(f.ChkSucheNeu->isChecked());  // nothing passed: a new search next
+        EXPECT_EQ(f.L1[2]->text(), zk::Txt(37806));  // said as a search within the hits before
+        EXPECT_TRUE(f.ChkSucheNeu->isChecked());     // nothing passed: a new search next
         EXPECT_TRUE(f.ChkIn[5]->isEnabled());
 
         f.Im->clear();

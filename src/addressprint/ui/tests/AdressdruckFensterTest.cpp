@@ -210,8 +210,10 @@ TEST_F(Fenster, ManagerButtonsWizardAndMailWindow) {
     });
     brief.CmdPrint[2]->click();
     EXPECT_EQ(ziele.size(), 3);  // the one without an address too: destination n is letter n
-    EXPECT_EQ(ziele.value(0), QStringLiteral("h@x.at|"));
-    EXPECT_EQ(ziele.value(1), QStringLiteral("|"));
+    // the name of the To line is the first name line, not the match code
+    EXPECT_EQ(ziele.value(0), QStringLiteral("h@x.at|Huber"));
+    EXPECT_TRUE(ziele.value(1).startsWith(u'|'));
+    EXPECT_EQ(ziele.value(2), QStringLiteral("k@x.at|Kurz"));
 
     // A damaged control file: a message naming it, no run.
     zk::test::WriteFile(path(QStringLiteral("kaputt.SBSt")), "kein Format\n");

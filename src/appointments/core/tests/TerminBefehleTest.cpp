@@ -65,10 +65,39 @@ TEST_F(TerminBefehleTest, ProposalOnAnEmptyFileAndOneThatDoesNotFit) {
         TerminTest::Liste liste(projekt);
         EXPECT_EQ(TerminBefehle(liste.d, umgebung()).NummerVorschlag(), QStringLiteral("0001"));
     }
-    termin(QStringLiteral("9999999999"));
+    GLTyp::TerminKopf gefuellt;
+    gefuellt.KdNr = QStringLiteral("MAYER");
+    termin(QStringLiteral("9999999999"), gefuellt);
     TerminTest::Liste liste(projekt);
     EXPECT_EQ(TerminBefehle(liste.d, umgebung()).NummerVorschlag(), QString())
         << "11 characters propose nothing";
+}
+
+// The list's gate made the first appointment and nobody filled it: its
+// number is proposed and a new appointment under it takes its place.
+TEST_F(TerminBefehleTest, TheGatesEmptyFirstAppointmentIsProposedAndTaken) {
+    termin(QStringLiteral("T0001"));
+    TerminTest::Liste liste(projekt);
+    TerminBefehle b(liste.d, umgebung());
+    ASSERT_EQ(b.NummerVorschlag(), QStringLiteral("T0001"));
+    ui().expectInput(QStringLiteral("Neue Auftragsnummer eingeben"), QStringLiteral("T0001"));
+    const zk::appointments::AnlegenErgebnis e = b.TerminAnlegen([](QByteArray& kopf) {
+        GLTyp::TerminKopf t = GLTyp::TerminKopf::fromBytes(kopf);
+        t.KdNr = QStringLiteral("MAYER");
+        kopf = t.toBytes();
+        return true;
+    });
+    ui().verifyAllUsed();
+    ASSERT_TRUE(e.angelegt());
+    EXPECT_EQ(e.satzNr, 6);
+    EXPECT_EQ(nummern(), (QStringList{"T0001"}));
+    EXPECT_EQ(terminVon(QStringLiteral("T0001")).KdNr.trimmed(), QStringLiteral("MAYER"));
+    // filled now: the number is taken and the next one proposed
+    EXPECT_EQ(b.NummerVorschlag(), QStringLiteral("T0002"));
+    ui().expectInput(QStringLiteral("Neue Auftragsnummer eingeben"), QStringLiteral("T0001"));
+    ui().expectMessage(QStringLiteral("bereits vorhanden"));
+    EXPECT_FALSE(b.TerminAnlegen().angelegt());
+    ui().verifyAllUsed();
 }
 
 TEST_F(TerminBefehleTest, CopyGivesItsOwnNoteTodayAndTheSignAndKeepsTheRest) {

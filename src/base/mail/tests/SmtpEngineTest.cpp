@@ -89,7 +89,7 @@ TEST_F(SmtpEngineTest, AuthRightWrongAndNeverInTheErrors) {
     wrong.AuthKind = 1;
     wrong.AuthUser = QStringLiteral("huber");
     wrong.AuthPassword = QStringLiteral("falsch-99");
-    EXPECT_EQ(wrong.SubmitMail(Mail()), SubmitCode::Other) << errors.join(u'|').toStdString();
+    EXPECT_EQ(wrong.SubmitMail(Mail()), SubmitCode::LogOnRefused) << errors.join(u'|').toStdString();
     ASSERT_FALSE(errors.isEmpty());
     for (const QString& t : errors) {
         EXPECT_FALSE(t.contains(QStringLiteral("falsch-99")));
@@ -122,7 +122,7 @@ TEST_F(SmtpEngineTest, PopLogOnOverTlsBeforeTheFirstMailOnly) {
     wrong.AuthUser = QStringLiteral("p");
     wrong.AuthPassword = QStringLiteral("nein");
     wrong.Pop3Host = server.pop3Host();
-    EXPECT_EQ(wrong.SubmitMail(Mail()), SubmitCode::Other);
+    EXPECT_EQ(wrong.SubmitMail(Mail()), SubmitCode::LogOnRefused);
     EXPECT_TRUE(errors.last().startsWith(QStringLiteral("POP3")));
 
     EXPECT_EQ(Pop3Url(QStringLiteral("mail.at")), QStringLiteral("pop3s://mail.at:995/"));

@@ -223,4 +223,36 @@ TEST_F(Zk4LiefErfFrmTest, MenuItemsCarryTheirNamesAndKeys) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Tab after an article number takes the article and moves on as Enter does,
+// so the quantity typed next lands in the quantity, not over the
+// description; Shift+Tab goes back a cell.
+TEST_F(Zk4LiefErfFrmTest, TabTakesTheArticleAndMovesOn) {
+    const qint32 satz = notiz(QStringLiteral("0003"));
+    Zk4LiefErfFrm* frm = oeffnenWieDieListe(satz);
+    ASSERT_TRUE(frm);
+    frm->show();
+    aktivieren(*frm);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    zk::grid::GridModel& g = frm->model();
+    ASSERT_EQ(g.col(), S::ArtNr);
+
+    tippen(*frm, QStringLiteral("1000"));
+    QTest::keyClick(&box, Qt::Key_Tab);
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(g.col(), S::ArtBez);
+    EXPECT_EQ(g.text(S::ArtBez, 1).trimmed(), QStringLiteral("KUPFERROHR"));
+    QTest::keyClick(&box, Qt::Key_Tab);
+    ASSERT_EQ(g.col(), S::Menge);
+    tippen(*frm, QStringLiteral("4"));
+    QTest::keyClick(&box, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(LiefZeilen::Zahl(g, S::Menge, 1), 4);
+    EXPECT_EQ(g.text(S::ArtBez, 1).trimmed(), QStringLiteral("KUPFERROHR"));
+
+    QTest::keyClick(&box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(g.col(), S::Menge);
+    EXPECT_TRUE(box.hasFocus());
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace Zk4LiefErfFrmTestDetail

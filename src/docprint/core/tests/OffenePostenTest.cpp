@@ -12,6 +12,7 @@
 #include <map>
 
 #include "addresses/core/ADRV3ClsIntern.h"
+#include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
@@ -302,6 +303,20 @@ TEST_F(MahnLauf, OpenItemsListByCustomerWithAutomaticMark) {
     EXPECT_EQ(kopf("R2").ManStuf, 3);
     EXPECT_EQ(kopf("R5").ManMa, 0);  // not yet due
     EXPECT_EQ(kopf("R6").ManMa, 0);  // cancelled: never touched
+}
+
+// An open invoice not yet due leaves the list empty: the list says that it
+// shows the items due and how many open ones it left out.
+TEST_F(MahnLauf, TheListSaysItShowsTheDueItemsAndCountsTheOthers) {
+    anlegen({{"R1", "KUNDE1", 100, 0, +10}, {"R2", "KUNDE1", 40, 0, +3}, {"R3", "KUNDE2", 60, 60, -5}});
+    dialogErwartet();
+    ASSERT_FALSE(druck.PrintOPListe_Mahnung(1, liste));
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    const QStringList zeilen = ausgabe->seiten.join(QLatin1Char('|')).split(QLatin1Char('|'));
+    EXPECT_TRUE(zeilen.contains(zk::Txt(90510)));
+    EXPECT_TRUE(zeilen.contains(zk::AppHelper::FillPlaceholders(zk::Txt(90511), {2})))
+        << zeilen.join(u'\n').toStdString();
+    for (const char* s : {"R1", "R2"}) EXPECT_FALSE(zeilen.contains(QString::fromUtf8(s))) << s;
 }
 
 TEST_F(MahnLauf, EmptyListStillPrintsItsHeadAndTotals) {

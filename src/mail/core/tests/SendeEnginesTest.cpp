@@ -90,6 +90,28 @@ TEST_F(SendeEnginesTest, SmtpCodesGiveTheirTexts) {
     e.CloseEngine(0);
 }
 
+// A password the server refuses is named as a refused log-on, not as a
+// server that cannot be reached.
+TEST_F(SendeEnginesTest, ARefusedLogOnIsSaidAsSuch) {
+    zk::test::TestMailServer smtp(path(QStringLiteral("srv")),
+                                  {.user = QStringLiteral("huber"), .password = QStringLiteral("Geheim-42")});
+    ASSERT_TRUE(smtp.running());
+    SendEngines e(test::FactoryFor(smtp));
+    e.OpenEngine(0);
+    MailAuth falsch;
+    falsch.AuthenticationNeeded = true;
+    falsch.AuthenticationMode = 0;
+    falsch.SmtpUserName = QStringLiteral("huber");
+    falsch.SmtpPassword = QStringLiteral("falsch-99");
+    OutgoingMail m{
+        QStringLiteral("Anna"), QStringLiteral("anna@kunde.at"), QStringLiteral("B"), "T", 0, {}, {}};
+    QString error;
+    EXPECT_EQ(e.Send(0, m, {smtp.host(), {}, QStringLiteral("office@firma.at"), falsch}, error), 0);
+    EXPECT_EQ(error, zk::AppHelper::FillPlaceholders(zk::Txt(27837), {smtp.host()}));
+    EXPECT_TRUE(smtp.messages().isEmpty());
+    e.CloseEngine(0);
+}
+
 // The body kinds by the body format: RTF as HTML with its plain text, HTML
 // with its plain text, text from Windows-1252.
 TEST_F(SendeEnginesTest, BodyKinds) {

@@ -1,6 +1,8 @@
 // Typing a document into the position editor as a user does: keys into the
 // input box over the grid, the article taken from the price list, the
-// amount following each key, a grand-total row, and what closing writes.
+// amount following each key, a grand-total row, a row type that empties an
+// article row's cells and the undo that brings them back, and what closing
+// writes.
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "base/core/FieldPacking.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
 #include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
@@ -107,6 +110,73 @@ TEST_F(Eingabe, AReadOnlyEditorMovesButTypesNothing) {
     QTest::keyClick(&box, Qt::Key_Down);
     EXPECT_EQ(frm->model().row(), 2);
     schliessen(*frm);
+}
+
+// "T" typed into an article row's type cell empties its quantity and prices
+// (a text row has none); Ctrl+Z in the box, and after the cell was left the
+// toolbar's undo, bring the row back whole, amount included.
+TEST_F(Eingabe, ATypeTypedOverAnArticleRowIsTakenBackWithItsValues) {
+    const qint32 satz =
+        dokument(1, QStringLiteral("A-22"), {PositionenTest::Position({}, QStringLiteral("2000"), 3, 40)});
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    ASSERT_EQ(zahl(*frm, S::Betrag, 1), 120);
+    const auto wieGeladen = [&] {
+        EXPECT_EQ(frm->model().text(S::Typ, 1).trimmed(), "");
+        EXPECT_EQ(frm->model().text(S::ArtNr, 1).trimmed(), "2000");
+        EXPECT_EQ(zahl(*frm, S::Menge, 1), 3);
+        EXPECT_EQ(zahl(*frm, S::Preis, 1), 40);
+        EXPECT_EQ(zahl(*frm, S::Betrag, 1), 120);
+    };
+
+    QTest::keyClick(&box, Qt::Key_Left, Qt::AltModifier);
+    ASSERT_EQ(frm->model().col(), S::Typ);
+    QTest::keyClicks(&box, QStringLiteral("T"));
+    EXPECT_EQ(frm->model().text(S::Menge, 1).trimmed(), "");
+    EXPECT_EQ(frm->model().text(S::Preis, 1).trimmed(), "");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    wieGeladen();
+
+    // typed again and the cell left: the toolbar's undo, then its redo
+    QTest::keyClicks(&box, QStringLiteral("T"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    ASSERT_EQ(frm->model().text(S::Typ, 1).trimmed(), "T");
+    ASSERT_EQ(frm->model().text(S::Menge, 1).trimmed(), "");
+    klick(*frm, "ID_UNDO");
+    wieGeladen();
+    klick(*frm, "ID_REDO");
+    EXPECT_EQ(frm->model().text(S::Typ, 1).trimmed(), "T");
+    EXPECT_EQ(frm->model().text(S::Menge, 1).trimmed(), "");
+    klick(*frm, "ID_UNDO");
+    wieGeladen();
+    schliessen(*frm);
+}
+
+// A window narrower than the columns up to the amount (a small screen, the
+// quick menu beside it): the description and the wider columns give way, so
+// that price, discount and amount are seen without scrolling sideways, with
+// a unit price and with wage and other costs.
+TEST_F(Eingabe, PriceDiscountAndAmountFitTheWindow) {
+    for (qint16 pa : {0, 1}) {
+        SCOPED_TRACE(pa);
+        const qint32 satz = dokument(1, QStringLiteral("A-3%1").arg(pa),
+                                     {PositionenTest::Position({}, QStringLiteral("2000"), 3, 40)});
+        kopfFeldSetzen(1, satz, "pa", pa);
+        Zk4AnReErfFrm* frm = oeffnen(1, satz);
+        ASSERT_NE(frm, nullptr);
+        frm->resize(760, 560);
+        frm->show();
+        QApplication::processEvents();
+        const auto rechts = [frm](int c) {
+            return frm->SS->columnViewportPosition(c - 1) + frm->SS->columnWidth(c - 1);
+        };
+        EXPECT_LE(rechts(S::Betrag), frm->SS->viewport()->width());
+        EXPECT_GE(frm->SS->columnViewportPosition(S::Preis - 1), 0);
+        EXPECT_GE(frm->model().colWidth(S::ArtBez), 15) << "the description keeps a readable width";
+        EXPECT_EQ(zahl(*frm, S::Betrag, 1), 120);
+        schliessen(*frm);
+    }
 }
 
 }  // namespace Zk4AnReErfEingabeTestDetail

@@ -220,6 +220,35 @@ TEST_F(Fenster, UndoThrowsAwayTypingFirstThenTakesBackCommittedChangesAndRedoRep
     frm->close();
 }
 
+// The long-text and note views below the grid show the current row's
+// texts; a key typed there or a double click opens the text's editor
+// instead of going nowhere.
+TEST_F(Fenster, TypingIntoATextViewOpensItsEditor) {
+    auto frm = oeffnen(2);
+    frm->resize(1600, 900);
+    frm->show();
+    zk::DialogRegistry::current().add(QStringLiteral("Tq4RTFTextFrm"),
+                                      [] { return std::make_unique<QObject>(); });
+    zk::DialogRegistry::current().add(QStringLiteral("TextFrm"), [] { return std::make_unique<QObject>(); });
+    int zeile = 0;
+    ui().expectWindow(QStringLiteral("Tq4RTFTextFrm"), [&](QObject&) {
+        zeile = frm->logik().grid().activeRow();
+        return 0;
+    });
+    frm->TxtView[0]->setFocus();
+    QTest::keyClick(frm->TxtView[0], Qt::Key_W);
+    ui().verifyAllUsed();
+    EXPECT_EQ(zeile, frm->logik().grid().activeRow());
+    ui().expectWindow(QStringLiteral("Tq4RTFTextFrm"), [](QObject&) { return 0; });
+    QTest::mouseDClick(frm->TxtView[0]->viewport(), Qt::LeftButton);
+    ui().verifyAllUsed();
+    ui().expectWindow(QStringLiteral("TextFrm"), [](QObject&) { return 0; });
+    frm->TxtView[1]->setFocus();
+    QTest::keyClick(frm->TxtView[1], Qt::Key_Return);
+    ui().verifyAllUsed();
+    frm->close();
+}
+
 TEST_F(Fenster, TheIndicatorColumnsOpenWhatTheyShowOnADoubleClick) {
     auto frm = oeffnen(3);
     frm->resize(2400, 900);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/archive/Archive.h"
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "projects/core/ProjektDateien.h"
 #include "projects/core/ProjektEinlesen.h"
 #include "projects/core/ProjektSichern.h"
@@ -53,6 +55,21 @@ TEST_F(PackedProject, BackUpAndReadBack) {
 }
 
 // The packed project's extension comes off its file name, and nothing more.
+// The backup holds the project's files; its message names what it leaves
+// out, each with its place: the price list, the addresses, the text modules.
+TEST_F(PackedProject, TheBackupSaysWhatItDoesNotHoldAndWhere) {
+    ProjectTest::Project(prj("Bau"), 7);
+    zk::currentProject().gPreisliste = path("pl/Fliesen");
+    zk::folderSettings().glAdrPf = path("adr") + "/";
+    zk::folderSettings().gTextbausteinPf = path("adr") + "/Textbausteine";
+    backUp();
+    const QString text = ui().shownMessages().back().text;
+    EXPECT_TRUE(text.contains(path("pl/Fliesen") + ".ZMP")) << text.toStdString();
+    EXPECT_TRUE(text.contains(path("adr") + "/")) << text.toStdString();
+    EXPECT_TRUE(text.contains(path("adr") + "/Textbausteine")) << text.toStdString();
+    EXPECT_EQ(entryNames(path("sich/Bau.Zk4PRJ")).filter(".ZMP").size(), 0) << "the price list stays out";
+}
+
 TEST_F(PackedProject, ANameWithPointsIsReadBackWhole) {
     ProjectTest::Project(prj("Whg. 3 Graz"));
     ui().expectFile(path("sich"));

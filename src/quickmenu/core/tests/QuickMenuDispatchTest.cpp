@@ -1,9 +1,12 @@
 #include <QDir>
 
+#include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/ProgramModes.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Progress.h"
 #include "base/platform/Registry.h"
 #include "quickmenu/core/ProgramLocators.h"
 #include "quickmenu/core/QuickMenuDispatch.h"
@@ -29,12 +32,16 @@ public:
     }
     int geladeneFenster() const override { return fenster; }
     QString aktivesFormular() const override { return aktiv; }
-    void andereFensterSchliessen() override { log << QStringLiteral("Schliessen"); }
+    int andereFensterSchliessen() override {
+        log << QStringLiteral("Schliessen");
+        return offene;
+    }
 
     zk::MainMenuCommands commands{*this};
     QStringList log;
     bool nurPreisliste = false;
     int fenster = 1;
+    int offene = 0;  // the windows a close closes
     QString aktiv = QStringLiteral("MDIMain");
 };
 
@@ -120,6 +127,24 @@ TEST_F(QuickMenuDispatch, EachItemKeyRunsItsCommand) {
     EXPECT_EQ(host.log, (QStringList{"Schliessen", "Ende"}));
     Run(QStringLiteral("Zk4_BEA_10"));
     EXPECT_EQ(host.log, (QStringList{"Schliessen", "Ende"}));
+}
+
+// The windows an item closes are named in the status bar; with none open
+// the status bar is left alone.
+TEST_F(QuickMenuDispatch, ClosingTheOpenWindowsIsSaid) {
+    struct Kommentare : zk::Progress {
+        void StatusBar_Handler(int aktion, int, int, const QString& kommentar) override {
+            if (aktion == zk::StatusAction::Comment) texte << kommentar;
+        }
+        QStringList texte;
+    };
+    zk::ProcessWide<zk::Progress>::Scope<Kommentare> kommentare;
+    Run(QStringLiteral("Zk4_BEA_01"));
+    EXPECT_TRUE(kommentare->texte.isEmpty());
+    host.offene = 3;
+    EXPECT_EQ(Run(QStringLiteral("Zk4_BEA_01")), Cmd("menBA", 0));
+    ASSERT_EQ(kommentare->texte.size(), 1);
+    EXPECT_EQ(kommentare->texte[0], zk::AppHelper::FillPlaceholders(zk::Txt(95130), {QStringLiteral("3")}));
 }
 
 TEST_F(QuickMenuDispatch, EditingItemsNeedProjectAndPriceList) {

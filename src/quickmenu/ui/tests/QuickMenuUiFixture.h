@@ -21,11 +21,15 @@ public:
     void setNurPreisliste(bool) override {}
     int geladeneFenster() const override { return fenster; }
     QString aktivesFormular() const override { return QStringLiteral("MDIMain"); }
-    void andereFensterSchliessen() override { log << QStringLiteral("Schliessen"); }
+    int andereFensterSchliessen() override {
+        log << QStringLiteral("Schliessen");
+        return offene;
+    }
 
     MainMenuCommands commands{*this};
     QStringList log;
     int fenster = 1;
+    int offene = 0;  // the windows a close closes
 };
 
 }  // namespace zk::test

@@ -91,13 +91,17 @@ TEST_F(Fenster, EditingANewEntryAndDeletingOne) {
         neu.show();
         EXPECT_EQ(neu.Im[0]->boxText().trimmed(), QStringLiteral("03"));
         QTest::keyClicks(neu.Im[1], QStringLiteral("Dachdecker"));
-        QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
+        // Enter in the last box is Ok
+        QTest::keyClick(neu.Im[1], Qt::Key_Return);
+        EXPECT_FALSE(neu.isVisible());
         return neu.result();
     });
     QTest::keyClick(&zelle, Qt::Key_Insert, Qt::AltModifier);
     EXPECT_EQ(bez(pst(), QStringLiteral("W03")), QStringLiteral("Dachdecker"));
     ASSERT_EQ(frm.model().maxRows(), 3);
     EXPECT_EQ(frm.model().activeRow(), 3);  // the new entry is current
+    EXPECT_EQ(frm.model().text(2, 3).trimmed(), QStringLiteral("Dachdecker")) << "shown as stored";
+    EXPECT_EQ(zelle.text().trimmed(), QStringLiteral("Dachdecker"));
 
     // Alt+Delete on row 2, "No" first, then "Yes".
     frm.editor().gehe(2, 2);

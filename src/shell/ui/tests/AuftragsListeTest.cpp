@@ -211,4 +211,51 @@ TEST_F(AuftragsListeTest, TheHeaderWindowsUnloadAfterAnotherUsersInsertLoadsTheL
     EXPECT_EQ(liste->SS().text(1, 2), QStringLiteral("A-01"));
 }
 
+// A project with quotes and no order yet: the list's gate makes the first
+// order, 0001, and the first quote taken over goes into it, so the list
+// holds one order and no empty one before it.
+class AuftragsListeErsterAuftragTest : public AuftragsListeTest {
+protected:
+    void SetUp() override {
+        ProjektMitAnboten({{"0010", 2}, {"0020", 3}});
+        ProjektAnmelden();
+    }
+};
+
+TEST_F(AuftragsListeErsterAuftragTest, TheFirstQuoteTakenOverFillsTheGatesOrder) {
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    preisliste();
+    ui().expectMessage(QStringLiteral("Zu diesem Projekt gibt es noch keinen Auftrag,"), zk::MsgAnswer::vbOK);
+    nummerEingeben(QStringLiteral("0001"), QStringLiteral("0001"));
+    w.entry(QStringLiteral("menBA"), 1)->trigger();
+    ui().verifyAllUsed();
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    auto* liste = qobject_cast<Zk4AuftragsListeFrm*>(w.mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->SS().maxRows(), 1);
+
+    QString vorschlag;
+    ui().expectWindow(QStringLiteral("Zk4ReAnbotCopyFrm"), [&vorschlag](QObject& o) {
+        auto& f = static_cast<Zk4ReAnbotCopyFrm&>(o);
+        f.show();
+        vorschlag = f.Im->boxText();
+        f.SS->setFocus();
+        QTest::keyClicks(f.SS, QStringLiteral("002"));
+        QTest::mouseClick(f.Cmd[0], Qt::LeftButton);
+        return 1;
+    });
+    liste->SSFeld->setFocus();
+    QTest::keyClick(liste->SSFeld, Qt::Key_F4, Qt::ShiftModifier);
+    ui().verifyAllUsed();
+    EXPECT_EQ(vorschlag, QStringLiteral("0001"));
+    EXPECT_EQ(auftraege(), QStringList{"0001"});
+    EXPECT_EQ(anbot(QStringLiteral("0020")).Stat, 1);
+    EXPECT_FALSE(auftrag(QStringLiteral("0001")).PtrPos == 0) << "the quote's positions";
+    ASSERT_EQ(liste->SS().maxRows(), 1);
+    EXPECT_EQ(liste->SS().text(1, 1), QStringLiteral("0001"));
+    SchliessenSchliesstDateien(w, *liste);
+}
+
 }  // namespace AuftragsListeTestDetail

@@ -112,7 +112,8 @@ TEST_F(BestellungsKopfTest, TheHeaderOfANewPurchaseOrderThroughTheMainMenu) {
     // Alt+Insert with the proposal: the header window on "B-002", the list hidden.
     zk::grid::GridWidget* ss = liste->SSFeld;
     ss->setFocus();
-    nummerEingeben(QStringLiteral("B-002"), QStringLiteral("B-002"), QStringLiteral("Bestellung anlegen"));
+    // the still empty first purchase order is proposed; another number typed
+    nummerEingeben(QStringLiteral("B-002"), QStringLiteral("B-001"), QStringLiteral("Bestellung anlegen"));
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     Zk4BestKopfFrm* frm = Zk4BestKopfFenster::Offenes();

@@ -82,10 +82,11 @@ TEST_F(BestellungsListeTest, ThePurchaseOrderListThroughTheMainMenu) {
     EXPECT_TRUE(liste->SS().colHidden(14));
     zk::grid::GridWidget* ss = liste->SSFeld;
 
-    // Alt+Insert with the proposal: the header window on the new purchase
-    // order, the list hidden; shown again it shows what was saved there.
+    // Alt+Insert (the still empty first purchase order proposed, another
+    // number typed): the header window on the new purchase order, the list
+    // hidden; shown again it shows what was saved there.
     ss->setFocus();
-    nummerEingeben(QStringLiteral("B-002"), QStringLiteral("B-002"), QStringLiteral("Bestellung anlegen"));
+    nummerEingeben(QStringLiteral("B-002"), QStringLiteral("B-001"), QStringLiteral("Bestellung anlegen"));
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     EXPECT_EQ(bestellungen(), (QStringList{"B-001", "B-002"}));

@@ -101,10 +101,11 @@ TEST_F(LieferscheinListeTest, FromTheFirstNoteToTheLineEditorAndBack) {
     EXPECT_TRUE(liste->SS().colHidden(10));
     EXPECT_TRUE(liste->FilterAn());
 
-    // Alt+Insert: "0002" proposed and taken; the header window opens on it, the list hidden.
+    // Alt+Insert: the still empty first note proposed, "0002" typed; the
+    // header window opens on it, the list hidden.
     zk::grid::GridWidget* ss = liste->SSFeld;
     ss->setFocus();
-    nummerEingeben(QStringLiteral("0002"), QStringLiteral("0002"), QStringLiteral("Lieferschein anlegen"));
+    nummerEingeben(QStringLiteral("0002"), QStringLiteral("0001"), QStringLiteral("Lieferschein anlegen"));
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     EXPECT_FALSE(liste->isVisible());

@@ -608,7 +608,7 @@ TEST_F(MDIMainTest, OtherWindowsCountAndCloseUnlessTheyRefuse) {
     RefusingWindow stur;
     stur.show();
     EXPECT_EQ(w->geladeneFenster(), 4);
-    w->andereFensterSchliessen();
+    EXPECT_EQ(w->andereFensterSchliessen(), 2) << "the one that refused is not counted";
     EXPECT_EQ(w->geladeneFenster(), 2);
     EXPECT_TRUE(stur.isVisible());
     EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());

@@ -13,9 +13,11 @@
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "addresses/ui/ADRSuchen3Frm.h"
+#include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/TextCatalogue.h"
 #include "base/storage/ChannelTable.h"
 #include "grid/ui/GridWidget.h"
 #include "mailbook/core/POBearbeitenLogik.h"
@@ -232,6 +234,67 @@ TEST_F(Postbuch, TheDateOfANewEntryIsTakenWithAndWithoutDots) {
             << getippt;  // as the list shows dates
     }
     frm->parentWidget()->close();
+    QApplication::processEvents();
+}
+
+// An entry made with a past date under the view "Heute" is not made
+// unseen: the list turns to "Alle", the entry is the active row and the
+// status bar says why the view changed.
+TEST_F(Postbuch, AnEntryWithAPastDateIsShownUnderAll) {
+    auto w = Hauptfenster();
+    ui().expectFile(path(QStringLiteral("Post1")));
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    POBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    ASSERT_TRUE(frm->menAnsicht[0]->isChecked()) << "the list opens on today";
+    ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [](QObject& o) {
+        auto& box = static_cast<Tq4InputBoxFrm&>(o);
+        box.show();
+        box.Im->selectAll();
+        QTest::keyClicks(box.Im, QStringLiteral("03.11.2026"));
+        QTest::keyClick(box.Im, Qt::Key_Return);
+        return 1;
+    });
+    frm->menBearbeiten[0]->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(frm->menAnsicht[1]->isChecked());
+    ASSERT_EQ(frm->SS->grid().maxRows(), 1);
+    EXPECT_EQ(frm->SS->grid().text(1, frm->aktiveZeile()), QStringLiteral("03.11.2026"));
+    EXPECT_EQ(w->statusBarUI()->caption(QStringLiteral("KOMMENT")),
+              zk::AppHelper::FillPlaceholders(zk::Txt(86135), {QStringLiteral("03.11.2026")}));
+    frm->parentWidget()->close();
+    QApplication::processEvents();
+}
+
+// The window comes back where, as large and with the column widths it had
+// when it was closed; the columns the list keeps hidden stay hidden.
+TEST_F(Postbuch, TheWindowKeepsItsPlaceSizeAndColumns) {
+    auto w = Hauptfenster();
+    ui().expectFile(path(QStringLiteral("Post1")));
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    POBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(frm->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showNormal();
+    const QSize flaeche = w->mdiArea()->size();
+    sub->setGeometry(QRect(20, 30, flaeche.width() - 60, flaeche.height() - 50));
+    const QRect lage = sub->geometry();  // as far as the window's least size lets it
+    frm->SS->grid().setColWidth(5, 31);
+    frm->SS->grid().setColHidden(3, false);
+    sub->close();
+    QApplication::processEvents();
+    ASSERT_EQ(Offenes(*w), nullptr);
+
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    sub = qobject_cast<QMdiSubWindow*>(frm->parentWidget());
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), lage);
+    EXPECT_NEAR(frm->SS->grid().colWidth(5), 31, 0.5);
+    EXPECT_TRUE(frm->SS->grid().colHidden(3));
+    sub->close();
     QApplication::processEvents();
 }
 

@@ -129,7 +129,16 @@ TEST_F(RechnungsKopfTest, TheHeaderWindowOfANewInvoiceWritesCustomerTextAndPayme
     EXPECT_EQ(frm->LNr->text().trimmed(), QStringLiteral("0002"));
     EXPECT_FALSE(liste->isVisible());
 
-    frm->AdresseUebernehmen(huber, false);
+    // The customer's match code typed into "Nummer" and the box left: the
+    // address is taken over.
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm->window()));
+    zk::MaskedLineEdit* nummer = frm->Im[L::ImKdNr];
+    nummer->setFocus();
+    QTest::keyClicks(nummer, QStringLiteral("HUBER"));
+    QTest::keyClick(nummer, Qt::Key_Tab);
+    EXPECT_FALSE(nummer->hasFocus());
+    EXPECT_EQ(frm->Im[L::ImRAdr1]->boxText().trimmed(), QStringLiteral("Huber Bau"));
     frm->TabWaehlen(2);
     QTest::keyClicks(frm->Txt1[L::Fuer], QStringLiteral("Errichtung Halle"));
     frm->TabWaehlen(1);

@@ -191,10 +191,11 @@ TEST_F(TermineTest, AnAppointmentThroughTheMainMenuIntoTheContactsPrintedAndFile
     ASSERT_EQ(liste->SS().maxRows(), 1);
     EXPECT_EQ(liste->SS().text(1, 1).trimmed(), QStringLiteral("T0001"));
 
-    // Alt+Insert with the proposal: the appointment window on "T0002", the list hidden.
+    // Alt+Insert: the still empty first appointment proposed, "T0002" typed:
+    // the appointment window on it, the list hidden.
     zk::grid::GridWidget* ss = liste->SSFeld;
     ss->setFocus();
-    nummerEingeben(QStringLiteral("T0002"), QStringLiteral("T0002"), QStringLiteral("Auftrag anlegen"));
+    nummerEingeben(QStringLiteral("T0002"), QStringLiteral("T0001"), QStringLiteral("Auftrag anlegen"));
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     Zk4TerminKopfFrm* frm = kopfFenster(w);

@@ -131,6 +131,28 @@ TEST_F(Fenster, ALockedAddressKeepsItsAssessments) {
     frm.close();
 }
 
+// Closed and opened again, the assessment window comes back as large as it
+// was left; its columns are the grid's own whatever was saved.
+TEST_F(Fenster, TheAssessmentWindowKeepsItsSize) {
+    vier();
+    QSize groesse;
+    double breite = 0;
+    {
+        LiefBeurtAdrFrm frm;
+        oeffnen(frm);
+        breite = frm.logik().grid().colWidth(S::Baust);
+        groesse = frm.size() + QSize(90, 40);
+        frm.resize(groesse);
+        frm.logik().grid().setColWidth(S::Baust, breite + 12);
+        frm.close();
+    }
+    LiefBeurtAdrFrm frm;
+    oeffnen(frm);
+    EXPECT_EQ(frm.size(), groesse);
+    EXPECT_DOUBLE_EQ(frm.logik().grid().colWidth(S::Baust), breite);
+    frm.close();
+}
+
 TEST_F(Fenster, TheXmlImportOptionsAreHandedBack) {
     ADRXMLImportFrm frm;
     frm.show();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTest>
 
@@ -189,6 +190,29 @@ TEST_F(TXVorlManagerFrmTest, AsTheAddressEditorOpensIt) {
 
 // Every entry that acts on the selected template is enabled only while one
 // is selected; creating and closing stay enabled.
+// Closed and opened again, the manager comes back as large and with the
+// column widths it had.
+TEST_F(TXVorlManagerFrmTest, TheWindowKeepsItsSizeAndColumnWidths) {
+    QSize groesse;
+    int breite = 0;
+    {
+        TXVorlManagerFrm frm;
+        frm.setVisibleDocTypes(128);
+        frm.show();
+        groesse = frm.size() + QSize(80, 60);
+        frm.resize(groesse);
+        breite = frm.ListView->header()->sectionSize(1) + 37;
+        frm.ListView->header()->resizeSection(1, breite);
+        frm.close();
+    }
+    TXVorlManagerFrm frm;
+    frm.setVisibleDocTypes(128);
+    frm.show();
+    EXPECT_EQ(frm.size(), groesse);
+    EXPECT_EQ(frm.ListView->header()->sectionSize(1), breite);
+    frm.close();
+}
+
 TEST_F(TXVorlManagerFrmTest, TemplateEntriesNeedASelection) {
     for (const char* n : {"a.AdDrVo", "b.AdDrVo"}) {
         QFile f(datei(QString::fromLatin1(n)));

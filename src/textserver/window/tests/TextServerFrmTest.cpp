@@ -1,6 +1,7 @@
 // The text server's editor window as a user works it: saving a document that
-// has no file yet asks for one, a save that fails says so, and the status
-// bar's zoom steps change the view's zoom.
+// has no file yet asks for one, a save that fails says so, closing a changed
+// document asks whether to save it, and the status bar's zoom steps change
+// the view's zoom.
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -64,6 +65,57 @@ TEST_F(TextServerFrmTest, AFailedSaveIsTold) {
     EXPECT_FALSE(frm_->saveAs(ordnerFehlt));
     ui().verifyAllUsed();
     EXPECT_TRUE(server_->FileName().isEmpty());
+}
+
+// A letter typed into the editor and the window closed with its title bar's
+// close button: "Abbrechen" keeps it open, "Ja" asks for the file and saves
+// it, a document unchanged since closes without a word; "Nein" discards.
+TEST_F(TextServerFrmTest, ClosingAChangedDocumentAsksToSaveIt) {
+    server_->Document().setModified(false);  // as shown
+    frm_->Txt->setFocus();
+    QTest::keyClicks(frm_->Txt, QStringLiteral("Termin am Montag"));
+    ASSERT_TRUE(server_->Document().isModified());
+
+    ui().expectMessage(zk::Txt(61052), zk::MsgAnswer::vbCancel);
+    EXPECT_FALSE(frm_->close());
+    ui().verifyAllUsed();
+    EXPECT_TRUE(frm_->isVisible());
+    EXPECT_NE(server_->State(), 0);
+
+    // "Ja", but no file chosen: still open, nothing lost
+    ui().expectMessage(zk::Txt(61052), zk::MsgAnswer::vbYes).expectFile(std::nullopt);
+    EXPECT_FALSE(frm_->close());
+    ui().verifyAllUsed();
+    EXPECT_TRUE(frm_->isVisible());
+
+    const QString datei = path(QStringLiteral("Serienbrief.SbDrVo"));
+    ui().expectMessage(zk::Txt(61052), zk::MsgAnswer::vbYes).expectFile(datei);
+    EXPECT_TRUE(frm_->close());
+    ui().verifyAllUsed();
+    EXPECT_EQ(server_->State(), 0);
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Termin am Montag"));
+}
+
+TEST_F(TextServerFrmTest, ClosingWithNoDiscardsAndUnchangedClosesSilently) {
+    server_->Document().setModified(false);
+    frm_->Txt->setFocus();
+    QTest::keyClicks(frm_->Txt, QStringLiteral("x"));
+    ui().expectMessage(zk::Txt(61052), zk::MsgAnswer::vbNo);
+    EXPECT_TRUE(frm_->close());
+    ui().verifyAllUsed();
+    EXPECT_EQ(server_->State(), 0);
+
+    // a document saved and not changed since: no question
+    TXAllgCls tx;
+    std::shared_ptr<zk::textserver::TextServer> server;
+    tx.EditTxFile(2, {}, 128, false, {}, {}, server, 2, true, {}, 0, true, 3, {}, {}, true, false);
+    server->InsertText(QStringLiteral("Brief"));
+    ASSERT_TRUE(server->SaveAs(path(QStringLiteral("B.AdDrVo")), zk::textserver::kFormatRtf));
+    TextServerFrm frm(*server);
+    frm.show();
+    EXPECT_TRUE(frm.close());
 }
 
 TEST_F(TextServerFrmTest, ZoomStepsChangeTheView) {
