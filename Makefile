@@ -42,18 +42,15 @@ gallery: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/shell/ui/shell_ui_window_audit --gallery $(BUILD)/gallery
 
 # The whole tree under AddressSanitizer and UBSan (ZK_SANITIZE_ALL): every
-# library, window and test binary, then all tests and the gallery with the
-# sanitizers' default options and the suppressions of the system libraries'
-# own findings (tools/sanitize/). Its own folder; `make test` keeps to the
-# small sanitizer build below.
-SANITIZE_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp \
-               UBSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/ubsan.supp
+# library, window and test binary, then all tests and the gallery
+# (scripts/sanitize-gallery.sh) with the sanitizers' default options and the
+# suppressions of the system libraries' own findings (tools/sanitize/). Its
+# own folder; `make test` keeps to the small sanitizer build below.
 sanitize: deps
 	@test -f $(FULLSANBUILD)/build.ninja || cmake -S . -B $(FULLSANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE_ALL=ON
 	cmake --build $(FULLSANBUILD) -j $(JOBS)
 	cd $(FULLSANBUILD) && ctest --output-on-failure -j $(JOBS)
-	rm -rf $(FULLSANBUILD)/gallery
-	$(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen $(FULLSANBUILD)/src/shell/ui/shell_ui_window_audit --gallery $(FULLSANBUILD)/gallery
+	scripts/sanitize-gallery.sh $(FULLSANBUILD)
 
 # The small sanitizer build of `make test`: the storage, codec and reader
 # tests once more under AddressSanitizer and UBSan.
