@@ -4,6 +4,7 @@
 BUILD      ?= build
 BENCHBUILD ?= build-bench
 SANBUILD   ?= build-asan
+FULLSANBUILD ?= build-sanitize
 FUZZBUILD  ?= build-fuzz
 FUZZTIME   ?= 60
 BENCH_RUNS ?= 1
@@ -40,10 +41,19 @@ gallery: configure
 	rm -rf $(BUILD)/gallery
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/shell/ui/shell_ui_window_audit --gallery $(BUILD)/gallery
 
-# The storage, codec and reader tests once more under AddressSanitizer and UBSan.
-sanitize: sanitize-build
-	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
+# The whole tree under AddressSanitizer and UBSan (ZK_SANITIZE_ALL): every
+# library, window and test binary, then all tests and the gallery
+# (scripts/sanitize-gallery.sh) with the sanitizers' default options and the
+# suppressions of the system libraries' own findings (tools/sanitize/). Its
+# own folder; `make test` keeps to the small sanitizer build below.
+sanitize: deps
+	@test -f $(FULLSANBUILD)/build.ninja || cmake -S . -B $(FULLSANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE_ALL=ON
+	cmake --build $(FULLSANBUILD) -j $(JOBS)
+	cd $(FULLSANBUILD) && ctest --output-on-failure -j $(JOBS)
+	scripts/sanitize-gallery.sh $(FULLSANBUILD)
 
+# The small sanitizer build of `make test`: the storage, codec and reader
+# tests once more under AddressSanitizer and UBSan.
 sanitize-build: deps
 	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
 	cmake --build $(SANBUILD) -j $(JOBS)
@@ -91,4 +101,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BENCHBUILD) $(SANBUILD) $(FUZZBUILD)
+	rm -rf $(BUILD) $(BENCHBUILD) $(SANBUILD) $(FULLSANBUILD) $(FUZZBUILD)

@@ -52,7 +52,7 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 # bytes and hits the compiler cache; the build folders lie below the root.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
-if(ZK_SANITIZE)
+if(ZK_SANITIZE OR ZK_SANITIZE_ALL)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

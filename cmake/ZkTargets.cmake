@@ -22,9 +22,38 @@ set(ZK_TEST_ENV "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;CUPS_SE
 # memory faults, not their odds: two trials a case there, and the write-fault
 # tests take every write with a part of its cut points and faults in turn
 # (StressTrials.h); the everyday build runs the full count.
-if(ZK_SANITIZE)
+if(ZK_SANITIZE OR ZK_SANITIZE_ALL)
   list(APPEND ZK_TEST_ENV "ZK_KILL_TRIALS=2")
 endif()
+# The whole-tree sanitizer build runs with the sanitizers' default options and
+# the suppressions of what the system libraries find in themselves.
+set(ZK_SANITIZE_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitize)
+if(ZK_SANITIZE_ALL)
+  list(APPEND ZK_TEST_ENV
+    "LSAN_OPTIONS=suppressions=${ZK_SANITIZE_SUPPRESSIONS}/lsan.supp"
+    "UBSAN_OPTIONS=suppressions=${ZK_SANITIZE_SUPPRESSIONS}/ubsan.supp")
+endif()
+
+# Qt WebEngine's own code (its Chromium) deletes objects with another size
+# than they were made with. AddressSanitizer reports that as a
+# new-delete-type-mismatch, a kind of report that no suppression file takes,
+# so the tests whose processes run the browser engine leave that one check
+# off (zk_sanitize_env); every other process keeps it.
+set(ZK_SANITIZE_WEBENGINE_ENV "ASAN_OPTIONS=new_delete_type_mismatch=0")
+
+# In the whole-tree sanitizer build: adds the VAR=value entries `ARGN` to the
+# environment of the tests of the calling folder whose names match `pattern`.
+function(zk_sanitize_env pattern)
+  if(NOT ZK_SANITIZE_ALL)
+    return()
+  endif()
+  get_property(_tests DIRECTORY PROPERTY TESTS)
+  foreach(_t IN LISTS _tests)
+    if(_t MATCHES "${pattern}")
+      set_property(TEST ${_t} APPEND PROPERTY ENVIRONMENT ${ARGN})
+    endif()
+  endforeach()
+endfunction()
 
 # Test files per shard of a test binary (see zk_add_gtest_shards).
 set(ZK_TEST_FILES_PER_SHARD 4)

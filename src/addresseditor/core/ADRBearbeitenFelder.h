@@ -130,8 +130,8 @@ constexpr const Bindung* BindungVon(Maske maske, int index) {
 // True when every row names a field of a kind its form can show.
 constexpr bool BindungenPassen() {
     return std::all_of(std::begin(kBindungen), std::end(kBindungen), [](const Bindung& b) {
+        if (!GLTyp::HasField(GLTyp::ADRSatz::kFields, b.feld)) return false;
         const GLTyp::FieldInfo* f = GLTyp::FindField(GLTyp::ADRSatz::kFields, b.feld);
-        if (f == nullptr) return false;
         switch (b.form) {
             case Form::Zahl: return f->kind == GLTyp::FieldKind::I16 || f->kind == GLTyp::FieldKind::I32;
             case Form::Zahlung: return f->kind == GLTyp::FieldKind::I16 || f->kind == GLTyp::FieldKind::F64;

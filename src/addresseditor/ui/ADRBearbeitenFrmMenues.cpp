@@ -30,6 +30,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "richtext/ui/RichTextControl.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FensterMenue.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -245,7 +246,8 @@ void ADRBearbeitenFrm::ToolbarAufbauen() {
     }
     if (!zk::currentProject().gDokuSysAktiv)
         if (auto* ordner = ToBa1->itemByKey(QStringLiteral("ID_CustFolder"))) ToBa1->setVisible(*ordner, 0);
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) { Befehl(key); });
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this,
+                       [this](const QString& key) { Befehl(key); });
 }
 
 void ADRBearbeitenFrm::AnspToolbarAufbauen(QWidget* tab) {
@@ -261,7 +263,7 @@ void ADRBearbeitenFrm::AnspToolbarAufbauen(QWidget* tab) {
         a->setEnabled(false);  // until a person is shown that can move (anspPfeileAbgleichen)
         aktionen.insert(a->objectName(), a);
     }
-    connect(TaBaAnspPers, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+    zk::ConnectCommand(TaBaAnspPers, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
         const int richtung = key == u"ID_UP" ? -1 : key == u"ID_DOWN" ? 1 : 0;
         if (richtung != 0 && logik_.AnspVerschieben(logik_.SSAnsp.activeRow(), richtung))
             anspZeileGewechselt();

@@ -134,8 +134,8 @@ constexpr const XmlFeld* FeldZuTag(std::span<const XmlFeld> felder, std::string_
 template <class Satz>
 constexpr bool FelderPassen(std::span<const XmlFeld> felder) {
     return std::all_of(felder.begin(), felder.end(), [](const XmlFeld& x) {
+        if (!GLTyp::HasField(Satz::kFields, x.feld)) return false;
         const GLTyp::FieldInfo* f = GLTyp::FindField(Satz::kFields, x.feld);
-        if (f == nullptr) return false;
         switch (x.form) {
             case XmlForm::Zahl: return f->kind == GLTyp::FieldKind::I16 || f->kind == GLTyp::FieldKind::I32;
             case XmlForm::Dezimal: return f->kind == GLTyp::FieldKind::F64;

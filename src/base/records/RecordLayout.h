@@ -54,6 +54,15 @@ constexpr const FieldInfo* FindField(std::span<const FieldInfo> fields, std::str
     return nullptr;
 }
 
+// True when `fields` has a field named `name`. The test for a name in a
+// constant expression: there a comparison of `FindField`'s result with null is
+// none under the undefined-behaviour sanitizer.
+constexpr bool HasField(std::span<const FieldInfo> fields, std::string_view name) {
+    for (const FieldInfo& f : fields)
+        if (name == f.name) return true;
+    return false;
+}
+
 // The field of record type `T` named `name`. In a constant expression a name
 // the table lacks does not compile.
 template <class T>

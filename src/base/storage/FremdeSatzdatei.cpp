@@ -22,6 +22,11 @@ QString SatzdateiPruefen(const QString& pfad, qint32 satzLaenge) {
         return QStringLiteral("Die Datei endet mitten im Satz %1.").arg(groesse / satzLaenge + 1);
     const qint64 saetze = groesse / satzLaenge;
     const std::optional<BIBModul01::DB_Kopfsatz> k = BIBModul01::DB_Kopfsatz::fromBytes(kopf);
+    // The store opens a file with the record length its header names.
+    if (k && k->recordLength != satzLaenge)
+        return QStringLiteral("Der Kopfsatz nennt die Satzlänge %1, erwartet ist %2.")
+            .arg(k->recordLength)
+            .arg(satzLaenge);
     if (!k || k->firstRecord < 2 || k->firstRecord > saetze + 1)
         return QStringLiteral("Der Kopfsatz nennt %1 als ersten Datensatz, die Datei hält %2 Sätze.")
             .arg(k ? k->firstRecord : 0)

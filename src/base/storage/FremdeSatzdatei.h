@@ -10,7 +10,8 @@ namespace zk::storage {
 
 // Why the record file at `pfad` with records of `satzLaenge` bytes cannot be
 // read as a source: it ends inside a record, it is shorter than its header,
-// or its header's first or last record lies outside the file. Empty when it
+// its header names another record length, or its header's first or last
+// record lies outside the file. Empty when it
 // can be read, and when it does not exist (the opening reports that).
 QString SatzdateiPruefen(const QString& pfad, qint32 satzLaenge);
 

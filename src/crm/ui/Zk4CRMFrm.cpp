@@ -41,6 +41,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -101,7 +102,8 @@ void Zk4CRMFrm::aufbauen() {
     tabelle.push_back(
         zk::grid::ToolbarZeileVon(4, QStringLiteral("ID_HELP"), {}, 0, 34, QStringLiteral("F1 - Hilfe"), 0));
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) { werkzeug(key); });
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this,
+                       [this](const QString& key) { werkzeug(key); });
 
     // The address row.
     auto* oben = new QWidget(this);

@@ -46,6 +46,7 @@
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/dialogs/MsgBoxZeigen.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
 namespace Zk4LiefErfBefehleUiDetail {
@@ -242,7 +243,7 @@ void Zk4LiefErfFrm::SymbolleisteAufbauen() {
         }
         ToBa1->setEnabled(*adr, zk::DialogRegistry::current().has(D::kAdressen));
     }
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4LiefErfFrm::SymbolGeklickt);
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4LiefErfFrm::SymbolGeklickt);
     LangtextRechtsklickAnschliessen();
 }
 

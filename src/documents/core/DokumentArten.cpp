@@ -14,9 +14,8 @@ using R = KopfRolle;
 // The field `name` of header record `Kopf`; a name the record lacks does not compile.
 template <class Kopf>
 consteval const FieldInfo* F(std::string_view name) {
-    const FieldInfo* f = GLTyp::FindField(Kopf::kFields, name);
-    if (f == nullptr) throw "the header record has no field of that name";
-    return f;
+    if (!GLTyp::HasField(Kopf::kFields, name)) throw "the header record has no field of that name";
+    return GLTyp::FindField(Kopf::kFields, name);
 }
 
 struct RollenFeld {

@@ -29,6 +29,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FensterMenue.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -109,7 +110,7 @@ DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* paren
     layout->addWidget(ToBa1);
     layout->addWidget(SSFeld, 1);
 
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
         if (!GitterBewegen(key)) ToolbarKlick(key);
     });
     connect(SSFeld, &zk::grid::GridWidget::headerClicked, this, [this](int col) {

@@ -44,6 +44,7 @@
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/ChildWindowPlacement.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -331,11 +332,11 @@ void RahmenNachziehen(QWidget& fenster) {
 void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
                          const std::function<void(const QString&)>& werkzeug) {
     const QPointer<QWidget>* fokus = &letzterFokus;
-    QObject::connect(&leiste, &zk::grid::ToolbarUI::itemClicked, &fenster,
-                     [fokus, werkzeug](const QString& key) {
-                         if (*fokus) (*fokus)->setFocus(Qt::OtherFocusReason);
-                         werkzeug(key);
-                     });
+    zk::ConnectCommand(&leiste, &zk::grid::ToolbarUI::itemClicked, &fenster,
+                       [fokus, werkzeug](const QString& key) {
+                           if (*fokus) (*fokus)->setFocus(Qt::OtherFocusReason);
+                           werkzeug(key);
+                       });
 }
 
 void KundenuebersichtBeachten(zk::grid::ToolbarUI& leiste) {

@@ -4,8 +4,10 @@
 // Each file is written under a temporary name in its own folder (created
 // new, so nothing planted there is followed) and renamed over its name only
 // when every file has been written; a link or file standing under the name
-// is replaced, never written through. On a failure the temporary files go,
-// and files already renamed into place are removed again.
+// is replaced, never written through. The files standing under the names are
+// moved aside and kept until every new file stands: on a failure the
+// temporary files go and every name holds again what it held before (or
+// nothing, where nothing stood).
 #pragma once
 
 #include <QByteArray>

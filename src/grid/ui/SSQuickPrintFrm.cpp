@@ -16,6 +16,7 @@
 #include "grid/ui/GridPrint.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "printengine/core/PrintReplay.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace zk::grid {
 
@@ -103,13 +104,15 @@ SSQuickPrintFrm::SSQuickPrintFrm(QWidget* parent) : QDialog(parent) {
     landscape_ = menu->addAction(zk::Txt(22000));
     landscape_->setObjectName(QStringLiteral("PRINT_LANDSCAPE"));
     for (QAction* a : {portrait_, landscape_}) a->setCheckable(true);
-    connect(portrait_, &QAction::triggered, this, [this] { command(QStringLiteral("PRINT_PORTRAIT")); });
-    connect(landscape_, &QAction::triggered, this, [this] { command(QStringLiteral("PRINT_LANDSCAPE")); });
+    zk::ConnectCommand(portrait_, &QAction::triggered, this,
+                       [this] { command(QStringLiteral("PRINT_PORTRAIT")); });
+    zk::ConnectCommand(landscape_, &QAction::triggered, this,
+                       [this] { command(QStringLiteral("PRINT_LANDSCAPE")); });
     options->action->setMenu(menu);
     if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(options->action)))
         b->setPopupMode(QToolButton::InstantPopup);
     toolbar_->setCaption(*toolbar_->itemByKey(QStringLiteral("CLOSE")), zk::Txt(35));
-    connect(toolbar_, &zk::grid::ToolbarUI::itemClicked, this, &SSQuickPrintFrm::command);
+    zk::ConnectCommand(toolbar_, &zk::grid::ToolbarUI::itemClicked, this, &SSQuickPrintFrm::command);
 
     view_ = new zk::grid::PageView(this);
     status_ = new QStatusBar(this);

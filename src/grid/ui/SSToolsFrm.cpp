@@ -17,6 +17,7 @@
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridSortPanels.h"
 #include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/WindowHelp.h"
@@ -40,28 +41,28 @@ SSToolsFrm::SSToolsFrm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panels_);
 
-    connect(cmd_[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd_[0], &QPushButton::clicked, this, [this] {
         if (!logik_) return;
         int s[3], o[3];
         zk::grid::GridSortPanels::Auswahl(cmb_, s, o);
         logik_->sortieren(s, o);  // the window stays open
     });
-    connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
     // Sorting needs a key: without one the grid would stay as it is.
     for (int i = 0; i < 3; ++i)
         connect(cmb_[i], &QComboBox::currentIndexChanged, this, [this] { sortierbarZeigen(); });
     sortierbarZeigen();
-    connect(cmd2_[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd2_[0], &QPushButton::clicked, this, [this] {
         if (!logik_) return;
         listeUebernehmen();
         logik_->auswahlAnzeigen();
     });
-    connect(cmd2_[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd2_[1], &QPushButton::clicked, this, [this] {
         if (!logik_) return;
         logik_->alleAnzeigen();
         listeZeigen();
     });
-    connect(cmd2_[2], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmd2_[2], &QPushButton::clicked, this, &QDialog::reject);
 }
 
 SSToolsFrm::~SSToolsFrm() = default;

@@ -4,7 +4,9 @@
 // picture, tooltip, -, width) and hands it to L_ToolbarAufbauen, which adds
 // the items to the window's ToolbarUI. While the window runs, a state text
 // with one character per item ("1" on, "0" off, anything else unchanged)
-// enables or shows the items. Clicks come back as the item's key.
+// enables or shows the items. Clicks come back as the item's key; a window
+// wires itemClicked to its commands through zk::ConnectCommand
+// (ui/widgets/CommandConnect.h), so that what a command throws ends there.
 //
 // Item kinds: 100 button, 101 two-state switch, 102 (unused), 103 separator,
 // 108 fixed-width text field; the width of a text field is in twips.

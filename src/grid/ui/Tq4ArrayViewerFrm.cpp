@@ -13,6 +13,7 @@
 #include "base/platform/Interaction.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/WindowHelp.h"
@@ -59,9 +60,9 @@ Tq4ArrayViewerFrm::Tq4ArrayViewerFrm(QWidget* parent) : QDialog(parent) {
     label_->setMinimumSize(zk::DialogTwips::Zoomed(1515, 240));
     for (int i = 0; i < 3; ++i) cmd_[i]->setMinimumSize(zk::DialogTwips::Zoomed(breiten[i], 285));
 
-    connect(cmd_[0], &QPushButton::clicked, this, [this] { ende(true); });
-    connect(cmd_[1], &QPushButton::clicked, this, [this] { ende(false); });
-    connect(cmd_[2], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd_[0], &QPushButton::clicked, this, [this] { ende(true); });
+    zk::ConnectCommand(cmd_[1], &QPushButton::clicked, this, [this] { ende(false); });
+    zk::ConnectCommand(cmd_[2], &QPushButton::clicked, this, [this] {
         logik_.allesAnzeigen();
         zeigen();
         grid_->setFocus();

@@ -17,6 +17,7 @@
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridSortPanels.h"
 #include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/WindowHelp.h"
@@ -56,32 +57,32 @@ frmSortSS::frmSortSS(QWidget* parent) : QDialog(parent) {
     layout->addWidget(panels_);
     for (QComboBox* c : cmb_) c->installEventFilter(this);
 
-    connect(cmd_[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd_[0], &QPushButton::clicked, this, [this] {
         if (!logik_) return;
         int s[3], o[3];
         zk::grid::GridSortPanels::Auswahl(cmb_, s, o);
         logik_->sortieren(s, o);
         accept();
     });
-    connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmd2_[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmd2_[0], &QPushButton::clicked, this, [this] {
         if (!logik_) return;
         std::vector<bool> sel;
         for (int i = 0; i < list_->count(); ++i) sel.push_back(list_->item(i)->isSelected());
         logik_->auswahlAnzeigen(sel);
     });
-    connect(cmd2_[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd2_[1], &QPushButton::clicked, this, [this] {
         if (logik_) logik_->alleAnzeigen();
     });
-    connect(cmd2_[2], &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmd3_[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd2_[2], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmd3_[0], &QPushButton::clicked, this, [this] {
         if (!logik_) return;
         int option = -1;
         for (int i = 0; i < 3; ++i)
             if (opt_[i]->isChecked()) option = i;
         logik_->markierteZeilen(option);
     });
-    connect(cmd3_[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmd3_[1], &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmSortSS::~frmSortSS() = default;

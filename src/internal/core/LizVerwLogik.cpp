@@ -123,8 +123,9 @@ const QString& Blanks(int n) {
 
 // The width of a line's text field.
 constexpr int Breite(std::string_view name) {
-    const GLTyp::FieldInfo* f = GLTyp::FindField(GLTyp::LizZeileSatz::kFields, name);
-    return f ? f->width : 0;
+    return GLTyp::HasField(GLTyp::LizZeileSatz::kFields, name)
+               ? GLTyp::FindField(GLTyp::LizZeileSatz::kFields, name)->width
+               : 0;
 }
 
 // The field's text for an empty cell: its blanks.

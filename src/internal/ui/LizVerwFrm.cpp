@@ -31,6 +31,7 @@
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/Zoom.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -97,7 +98,7 @@ void LizVerwFrm::aufbauen() {
     Tb = new zk::grid::ToolbarUI(this);
     Tb->setObjectName(QStringLiteral("Tb"));
     ToolbarAufbauen();
-    connect(Tb, &zk::grid::ToolbarUI::itemClicked, this, &LizVerwFrm::Tb_Click);
+    zk::ConnectCommand(Tb, &zk::grid::ToolbarUI::itemClicked, this, &LizVerwFrm::Tb_Click);
 
     // The header: match, the two percentages, the address and the partner.
     FrmAdr = new QGroupBox(QStringLiteral("Adressdaten"), this);

@@ -45,6 +45,7 @@
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -192,7 +193,8 @@ void POBearbeitenFrm::aufbauen() {
     zeile(15, "SEP4", 3, 0, {});
     zeile(16, "ID_Help", 0, 34, zk::Txt(2270));
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) { werkzeug(key); });
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this,
+                       [this](const QString& key) { werkzeug(key); });
 
     // Grid.
     SS = new zk::grid::GridWidget(this);

@@ -28,6 +28,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "shell/hooks/ShellCommands.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace Zk4AnReErfBefehleDetail {
 
@@ -182,7 +183,7 @@ void Zk4AnReErfFrm::SymbolleisteAufbauen() {
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(Zk4AnReErfBefehleDetail::kDrucken));
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
     AdressenKnopfZeigen();
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
     LangtextRechtsklickAnschliessen();
 }
 

@@ -46,6 +46,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/InputEvents.h"
@@ -191,7 +192,7 @@ void Zk4PreiseListeFrm::SymbolleisteAufbauen() {
     if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, false);
     if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
         ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(QStringLiteral("Zk4PrLiDruckenFrm")));
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4PreiseListeFrm::symbolGeklickt);
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4PreiseListeFrm::symbolGeklickt);
 }
 
 void Zk4PreiseListeFrm::rueckgaengig(bool wiederholen) {

@@ -20,6 +20,7 @@
 #include "pricelist/ui/PreislisteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -74,8 +75,8 @@ frmZk4PrLiMultiSel::frmZk4PrLiMultiSel(QWidget* parent) : QDialog(parent) {
     zeile(1, QStringLiteral("ID_F2"), 3, QStringLiteral("nach Nummer suchen F2"));
     zeile(2, QStringLiteral("ID_F3"), 4, QStringLiteral("nach Text suchen F3"));
     BIBModul01::L_ToolbarAufbauen(1, *ToBa, tabelle, QString());
-    connect(ToBa, &zk::grid::ToolbarUI::itemClicked, this,
-            [this](const QString& key) { suchen(key == u"ID_F2" ? 1 : 2); });
+    zk::ConnectCommand(ToBa, &zk::grid::ToolbarUI::itemClicked, this,
+                       [this](const QString& key) { suchen(key == u"ID_F2" ? 1 : 2); });
 
     auto* liste = new zk::grid::ResizeReportingGrid(this);
     SS = liste;

@@ -37,7 +37,16 @@ public:
     // missing paths are passed over; a folder is packed with all its files.
     qint32 ZipFiles(QString strBasePath, const QStringList& strFilesToZip, const QString& strZipFileName,
                     bool bDeleteZippedFiles, bool bDeleteExistingArchiv, bool bShowErrorMsgs);
-    // Unpacks every entry into `strDestFolder`.
+    // Unpacks every entry into `strDestFolder`, under the limits a restore
+    // has: the archive is listed and checked whole before anything is
+    // written (names, file types, `Limits`: the entry count, the declared
+    // total and the compression ratio), and the declared sizes must be free
+    // on the target (ExtractArchive). Within these an honest archive is
+    // unpacked whole, however large: it takes whatever files the archive
+    // holds, of any name, so it is for a folder of their own that the user
+    // chose for this archive, or for archives the program wrote itself. A
+    // packed project from elsewhere goes through UnzipFerroxPrj, which takes
+    // only the files of one project. No command of the program calls it today.
     qint32 UnzipFile(const QString& strZipFile, const QString& strDestFolder, bool bSkipIfExisting,
                      bool bShowErrorMsgs);
     // Stops a running operation (from inside a progress callback).

@@ -27,6 +27,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -153,7 +154,7 @@ Zk4ProjVerwFrm::Zk4ProjVerwFrm(QWidget* parent) : QWidget(parent) {
     zeile(8, QStringLiteral("SEP3"), QString(), 3, 0, QString());
     zeile(9, QStringLiteral("ID_Help"), QString(), 0, 34, QStringLiteral("F1 - Hilfe"));
     BIBModul01::L_ToolbarAufbauen(1, *ToBa, tabelle, QString());
-    connect(ToBa, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+    zk::ConnectCommand(ToBa, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
         if (key == u"ID_SAVE")
             menProj_Click(Sichern);
         else if (key == u"ID_READ")

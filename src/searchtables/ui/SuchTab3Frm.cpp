@@ -25,6 +25,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace SuchTab3FrmDetail {
@@ -90,7 +91,7 @@ SuchTab3Frm::SuchTab3Frm(QWidget* parent) : QDialog(parent) {
     leiste[5] = zk::grid::ToolbarZeileVon(5, {}, {}, 103, 0, {}, 0);
     leiste[6] = zk::grid::ToolbarZeileVon(6, QStringLiteral("ID_Help"), {}, 100, 34, zk::Txt(2270), 0);
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, leiste, QString());
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
         if (key == u"ID_New") menBearbeiten_Click(0);
         if (key == u"ID_Del") menBearbeiten_Click(1);
         if (key == u"ID_Print") menBearbeiten_Click(3);

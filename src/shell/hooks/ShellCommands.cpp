@@ -1,6 +1,7 @@
 #include "shell/hooks/ShellCommands.h"
 
 #include "base/core/TextCatalogue.h"
+#include "base/diag/CommandGuard.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 
@@ -9,7 +10,8 @@ namespace zk {
 bool ShellCommands::run(const QString& name, int argument) const {
     const auto it = commands_.find(name);
     if (it == commands_.end() || !it->second) return false;
-    it->second(argument);
+    // An exception the command throws is reported with its name and ends here.
+    (void)RunCommand(name, [&] { it->second(argument); });
     return true;
 }
 

@@ -26,7 +26,10 @@ public:
 
     void add(const QString& name, Command command) { commands_[name] = std::move(command); }
     bool has(const QString& name) const { return commands_.count(name) != 0; }
-    // Runs the command; false when none is registered under `name`.
+    // Runs the command; false when none is registered under `name`. An
+    // exception the command throws is traced and shown as the program's error
+    // report with the command's name as its place (RunCommand) and goes no
+    // further.
     bool run(const QString& name, int argument = 0) const;
     // Runs the command a user asked for; one that is not registered tells
     // the user "Diese Funktion steht noch nicht zur Verfügung." and answers false.

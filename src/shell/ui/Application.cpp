@@ -3,24 +3,8 @@
 #include <QMetaEnum>
 
 #include <exception>
-#include <new>
-#include <stdexcept>
 
-#include "base/diag/ErrorReport.h"
-
-namespace ApplicationDetail {
-
-// The error numbers of the report: out of memory, index out of range, and
-// the internal error for everything else.
-constexpr long kOutOfMemory = 7;
-constexpr long kOutOfRange = 9;
-constexpr long kInternal = 51;
-
-void Melden(long number, const QString& description, const QObject* receiver, const QEvent* event) {
-    BIBModul01::GlobalErrorMessage(number, description, zk::EreignisOrt(receiver, event));
-}
-
-}  // namespace ApplicationDetail
+#include "base/diag/CommandGuard.h"
 
 namespace zk {
 
@@ -38,17 +22,12 @@ QString EreignisOrt(const QObject* receiver, const QEvent* event) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    using namespace ApplicationDetail;
+    // The last resort: a handler that hands its command over through
+    // RunCommand (CommandGuard.h) never lets an exception get this far.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::bad_alloc& e) {
-        Melden(kOutOfMemory, QString::fromLocal8Bit(e.what()), receiver, event);
-    } catch (const std::out_of_range& e) {
-        Melden(kOutOfRange, QString::fromLocal8Bit(e.what()), receiver, event);
-    } catch (const std::exception& e) {
-        Melden(kInternal, QString::fromLocal8Bit(e.what()), receiver, event);
     } catch (...) {
-        Melden(kInternal, QStringLiteral("Unbekannter Fehler"), receiver, event);
+        ReportException(std::current_exception(), EreignisOrt(receiver, event));
     }
     return false;
 }

@@ -1,9 +1,11 @@
 // The program's application object. It delivers every event as QApplication
-// does and is the one place where an exception that an event handler (or a
-// slot it runs) lets escape is caught, so that none reaches Qt's event loop:
-// the error goes to the common error report (GlobalErrorMessage) with the
-// receiver and the event as its place, the event counts as not handled, and
-// the program goes on.
+// does and is the last resort for an exception that an event handler (or a
+// slot it runs) lets escape, so that none reaches Qt's event loop: the error
+// goes to the common error report (GlobalErrorMessage) with the receiver and
+// the event as its place, the event counts as not handled, and the program
+// goes on. Such an exception has passed through Qt's frames, which skip their
+// cleanup; commands are therefore handed over through RunCommand
+// (base/diag/CommandGuard.h), which catches them before any Qt frame.
 #pragma once
 
 #include <QApplication>

@@ -18,6 +18,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -42,7 +43,7 @@ LiefBeurtAdrFrm::LiefBeurtAdrFrm(QWidget* parent) : QDialog(parent) {
     leiste[4] = zk::grid::ToolbarZeileVon(4, {}, {}, 103, 0, {}, 0);
     leiste[5] = zk::grid::ToolbarZeileVon(5, QStringLiteral("ID_Help"), {}, 100, 34, zk::Txt(2270), 0);
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, leiste, QString());
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
         if (key == u"ID_DEL") menBearbeiten_Click(0);
         if (key == u"ID_Print") menBearbeiten_Click(1);
         if (key == u"ID_Help") zk::MainWindowService::current().hilfe(objectName());

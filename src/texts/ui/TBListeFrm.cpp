@@ -32,6 +32,7 @@
 #include "ui/core/Zoom.h"
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace TBListeFrmDetail {
@@ -136,7 +137,8 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
     zeile(16, "SEP5", 3, 0, 0);
     zeile(17, "ID_Help", 0, 34, 2270);
     BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) { werkzeug(key); });
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this,
+                       [this](const QString& key) { werkzeug(key); });
 
     // Grid and preview beside one another.
     picSplit1 = new QSplitter(Qt::Horizontal, this);

@@ -25,6 +25,7 @@
 #include "texts/ui/TexteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/MessageBoxParams.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -66,7 +67,8 @@ TextFrm::TextFrm(QWidget* parent) : zk::PlainDialog(parent) {
         TXT1->setZoom(BIBModul01::ZoomSchrittWert(schritt, TXT1->zoom()));
         TXSB1->refresh();
     });
-    connect(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) { werkzeug(key); });
+    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this,
+                       [this](const QString& key) { werkzeug(key); });
 
     auto* unten = new QHBoxLayout;
     unten->addWidget(Label1);

@@ -29,6 +29,7 @@
 #include "texts/ui/TexteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/Call02BasDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -82,7 +83,8 @@ Tq4RTFTextFrm::Tq4RTFTextFrm(QWidget* parent) : zk::PlainDialog(parent) {
         TXStatBar1->refresh();
         TXRuler1->update();
     });
-    connect(ToBa, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) { werkzeug(key); });
+    zk::ConnectCommand(ToBa, &zk::grid::ToolbarUI::itemClicked, this,
+                       [this](const QString& key) { werkzeug(key); });
 
     auto* leisten = new QHBoxLayout;
     leisten->addWidget(TxtBut1, 1);

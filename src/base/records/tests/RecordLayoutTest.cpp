@@ -243,6 +243,19 @@ TEST(RecordLayout, FieldsStandAtTheirOffsets) {
     }
 }
 
+// The look-up the compile-time checks use: true for every field of a table,
+// false for a name it lacks, the same in a constant expression.
+TEST(RecordLayout, HasFieldKnowsEveryFieldOfATableAndNoOther) {
+    static_assert(GLTyp::HasField(GLTyp::LizZeileSatz::kFields, "VerNr"));
+    static_assert(!GLTyp::HasField(GLTyp::LizZeileSatz::kFields, "VerN"));
+    for (const TypeCase& t : AllRecordTypes::All()) {
+        SCOPED_TRACE(t.name);
+        for (const FieldInfo& f : t.fields) EXPECT_TRUE(GLTyp::HasField(t.fields, f.name)) << f.name;
+        EXPECT_FALSE(GLTyp::HasField(t.fields, "no such field"));
+        EXPECT_FALSE(GLTyp::HasField(t.fields, ""));
+    }
+}
+
 TEST(RecordLayout, AnyRecordReadAndWrittenBackKeepsItsExactBytes) {
     std::mt19937 rng(20240305);
     for (const TypeCase& t : AllRecordTypes::All()) {

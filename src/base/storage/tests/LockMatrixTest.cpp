@@ -218,13 +218,19 @@ TEST_F(LockMatrix, StartedProgramsDoNotKeepTheLocks) {
     ASSERT_EQ(::pipe2(sync, O_CLOEXEC), 0);
     const pid_t sleeper = ::fork();
     if (sleeper == 0) {
-        ::execl("/bin/sleep", "sleep", "2", static_cast<char*>(nullptr));
+        // The started program says it runs: its exec is complete, and with it
+        // the closing of every descriptor it was not to inherit. (The end of
+        // a close-on-exec pipe alone may come before the channel's descriptor
+        // is released.)
+        ::dup2(sync[1], STDOUT_FILENO);
+        ::execl("/bin/sh", "sh", "-c", "echo x; exec sleep 2", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ASSERT_GT(sleeper, 0);
     ::close(sync[1]);
     char byte = 0;
-    EXPECT_EQ(::read(sync[0], &byte, 1), 0);  // end of file: the exec has happened
+    EXPECT_EQ(::read(sync[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'x');
     ::close(sync[0]);
     Close(exclusive);
     const QString f = file();

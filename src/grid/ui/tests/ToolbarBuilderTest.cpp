@@ -3,8 +3,11 @@
 
 #include <QLabel>
 
+#include <stdexcept>
+
 #include "grid/ui/ToolbarBuilder.h"
 #include "testsupport/Fixture.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace zk::grid {
 namespace {
@@ -99,6 +102,30 @@ TEST_F(ToolbarBuilderTest, ClicksComeBackAsKeysAndPicturesComeFromTheSource) {
     QObject::connect(&bar, &ToolbarUI::itemClicked, [&](const QString& k) { keys << k; });
     bar.itemByKey(QStringLiteral("ID_F9"))->action->trigger();
     EXPECT_EQ(keys, QStringList{QStringLiteral("ID_F9")});
+}
+
+// A window's command wired through the guard: what it throws ends in the
+// slot with the program's error report naming the window and the toolbar,
+// and the toolbar's next click arrives.
+TEST_F(ToolbarBuilderTest, AClickWhoseCommandThrowsIsReportedAndTheNextClickArrives) {
+    QWidget fenster;
+    fenster.setObjectName(QStringLiteral("Zk4LiefErfFrm"));
+    auto* bar = new ToolbarUI(&fenster);
+    bar->setObjectName(QStringLiteral("ToBa1"));
+    auto t = Kopfleiste();
+    BIBModul01::L_ToolbarAufbauen(1, *bar, t, QString());
+    QStringList keys;
+    zk::ConnectCommand(bar, &ToolbarUI::itemClicked, &fenster, [&](const QString& k) {
+        keys << k;
+        if (k == QStringLiteral("ID_F2")) throw std::runtime_error("Adresse nicht lesbar");
+    });
+    ui().expectMessage(QStringLiteral("Adresse nicht lesbar"));
+    bar->itemByKey(QStringLiteral("ID_F2"))->action->trigger();
+    ASSERT_EQ(ui().shownMessages().size(), 1u);
+    EXPECT_TRUE(ui().shownMessages().back().text.endsWith(QStringLiteral(": Zk4LiefErfFrm.ToBa1")))
+        << ui().shownMessages().back().text.toStdString();
+    bar->itemByKey(QStringLiteral("ID_F9"))->action->trigger();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("ID_F2"), QStringLiteral("ID_F9")}));
 }
 
 TEST_F(ToolbarBuilderTest, IndicatorItemsShowAndDropAPicture) {

@@ -163,7 +163,7 @@ TEST_F(ExcelMappeTest, AWorkbookReadBeforeIsTakenWhileItsFileStandsSo) {
 
 TEST_F(ExcelMappeTest, DamagedOrMissingWorkbookIsRefusedWithAMessage) {
     const QString kaputt = path(QStringLiteral("kaputt.xlsx"));
-    zk::test::WriteFile(kaputt, QByteArray("PK\x03\x04 nothing of a package", 28));
+    zk::test::WriteFile(kaputt, QByteArrayLiteral("PK\x03\x04 nothing of a package"));
     const QString fremd = path(QStringLiteral("text.xlsx"));
     zk::test::WriteFile(fremd, "Matchcode;Name\r\n");
     for (const QString& datei : {kaputt, fremd, path(QStringLiteral("fehlt.xlsx"))}) {

@@ -277,12 +277,19 @@ TEST_F(Import, ADamagedSourceIsRefusedOnceAndBadEntriesAreSkipped) {
         b.replace(0, 4, zk::MKL(n));
         return b;
     };
+    const auto satzLaenge = [&](qint16 n) {
+        QByteArray b = heil;
+        b.replace(10, 2, zk::MKI(n));
+        return b;
+    };
     struct Fall {
         const char* name;
         QByteArray datei;
         const char* grund;
     } const faelle[] = {
         {"header counts 0x7FFFFFFF", kopfZaehlt(0x7FFFFFFF), "2147483647"},
+        {"record length 7", satzLaenge(7), "Satzlänge 7"},
+        {"record length 32767", satzLaenge(32767), "Satzlänge 32767"},
         {"header counts -5", kopfZaehlt(-5), "-5"},
         {"cut inside the last record", heil.left(heil.size() - 50), "mitten im Satz"},
         {"shorter than its header", heil.left(100), "Kopfsatz"},

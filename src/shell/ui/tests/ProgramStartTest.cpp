@@ -45,6 +45,16 @@ TEST(ProgramStart, TheMainWindowAppearsAndIsNotBlank) {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("ZK4_QUIT_AFTER_MS"), QStringLiteral("1500"));
     env.insert(QStringLiteral("ZK4_SCREENSHOT"), bild);
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers the started program is a whole desktop session:
+    // the quick menu's browser engine deletes objects with another size than
+    // they were made with (a report no suppression file takes,
+    // cmake/ZkTargets.cmake), and the X server's GL driver and the session's
+    // libraries leak in modules that are unloaded by the end, where a
+    // suppression cannot name them. The program's own code is checked for
+    // both in the processes of the window tests, the audit and the gallery.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("new_delete_type_mismatch=0:detect_leaks=0"));
+#endif
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     QProcess p;

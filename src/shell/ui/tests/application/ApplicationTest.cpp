@@ -2,6 +2,7 @@
 // escape is reported through the common error report and the program goes
 // on. The test binary has a main() of its own, because the object under
 // test must be the process's application.
+#include <QAction>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "shell/ui/Application.h"
 #include "testsupport/Fixture.h"
 #include "testsupport/TestEnvironment.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace ApplicationTestDetail {
 
@@ -119,21 +121,55 @@ TEST_F(ApplicationTest, TheEventLoopGoesOnAfterAHandlerThrew) {
     EXPECT_EQ(ui().shownMessages().size(), 2u);
 }
 
+// A button's command wired through the command guard: the exception ends in
+// the slot, before Qt's mouse handling, and is reported with the window and
+// the button as its place; the button is released and works again.
 TEST_F(ApplicationTest, AButtonWhoseCommandThrewStillWorks) {
-    QPushButton knopf(QStringLiteral("Anbote"));
-    knopf.setObjectName(QStringLiteral("cmdAnbote"));
-    knopf.show();
+    QWidget fenster;
+    fenster.setObjectName(QStringLiteral("MDIMain"));
+    auto* knopf = new QPushButton(QStringLiteral("Anbote"), &fenster);
+    knopf->setObjectName(QStringLiteral("cmdAnbote"));
+    fenster.show();
     int klicks = 0;
-    QObject::connect(&knopf, &QPushButton::clicked, [&] {
+    zk::ConnectCommand(knopf, &QPushButton::clicked, &fenster, [&] {
         if (++klicks == 1) throw std::runtime_error("Anbote nicht lesbar");
     });
     ui().expectMessage(QStringLiteral("Anbote nicht lesbar"));
-    QTest::mouseClick(&knopf, Qt::LeftButton);
+    QTest::mouseClick(knopf, Qt::LeftButton);
     ASSERT_EQ(ui().shownMessages().size(), 1u);
-    EXPECT_TRUE(ui().shownMessages().front().text.endsWith(QStringLiteral(": cmdAnbote.MouseButtonRelease")));
-    QTest::mouseClick(&knopf, Qt::LeftButton);
+    EXPECT_TRUE(ui().shownMessages().front().text.endsWith(QStringLiteral(": MDIMain.cmdAnbote")))
+        << ui().shownMessages().front().text.toStdString();
+    QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_EQ(klicks, 2);
-    EXPECT_FALSE(knopf.isDown());
+    EXPECT_FALSE(knopf->isDown());
+}
+
+// A member function as the command, taking the signal's argument or none.
+TEST_F(ApplicationTest, TheGuardCallsAMemberFunctionWithOrWithoutTheSignalsArgument) {
+    struct Fenster : QWidget {
+        QString zuletzt;
+        void befehl(const QString& key) {
+            zuletzt = key;
+            if (key == QStringLiteral("LOESCHEN")) throw std::out_of_range("Zeile 0");
+        }
+        void ohne() { zuletzt = QStringLiteral("ohne"); }
+    } fenster;
+    fenster.setObjectName(QStringLiteral("Zk4CRMFrm"));
+    QAction aktion(&fenster);
+    aktion.setObjectName(QStringLiteral("mnuOhne"));
+    zk::ConnectCommand(&aktion, &QAction::triggered, &fenster, &Fenster::ohne);
+    aktion.trigger();
+    EXPECT_EQ(fenster.zuletzt, QStringLiteral("ohne"));
+
+    QTimer zeitgeber;  // a signal with an argument: objectNameChanged(QString)
+    zk::ConnectCommand(&zeitgeber, &QObject::objectNameChanged, &fenster, &Fenster::befehl);
+    zeitgeber.setObjectName(QStringLiteral("NEU"));
+    EXPECT_EQ(fenster.zuletzt, QStringLiteral("NEU"));
+    ui().expectMessage(QStringLiteral("Zeile 0"));
+    zeitgeber.setObjectName(QStringLiteral("LOESCHEN"));
+    ASSERT_EQ(ui().shownMessages().size(), 1u);
+    EXPECT_TRUE(ui().shownMessages().front().text.contains(QStringLiteral(": 9\r\n")));
+    EXPECT_TRUE(ui().shownMessages().front().text.endsWith(QStringLiteral(": Zk4CRMFrm.LOESCHEN")));
 }
 
 }  // namespace ApplicationTestDetail
