@@ -1,7 +1,9 @@
 // Another desk that moves a record (inserts a record in front of it or
-// deletes it) in the instant between this desk's search for a key and its
-// read of the record found: the moment in which a run that searches first and
-// reads by the record number afterwards reads the neighbour.
+// deletes it) or writes it in the instant between this desk's first look at
+// the record (a search for its key, the look before a checked write) and
+// the step that follows: the moment in which a run that searches first and
+// reads by the record number afterwards reads the neighbour, or a save that
+// looked first writes what the look no longer covers.
 //
 // It is this process's file I/O while it lives. The other desk, a forked
 // child with a program of its own, waits until this desk reads the record's
