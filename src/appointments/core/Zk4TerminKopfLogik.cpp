@@ -66,7 +66,7 @@ struct Zk4TerminKopfLogik::Daten {
     ADRV3Cls adressen;
     GLTyp::TerminKopf termin;  // as read or last written
     QByteArray gelesen;        // its bytes as the file held them then
-    QList<qint32> bloecke;     // the note's blocks
+    QString notiz;             // the note's text as read or last written
     QString vorgegeben;        // the opener's number, padded
     bool geladen = false;
     bool neuLesen = false;
@@ -127,17 +127,18 @@ Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::TerminLesen(TerminKopfWerte& wer
     d_->geladen = true;
     TerminInWerte(d_->termin, werte);
     // The note; a damaged chain reads as far as it goes (the storage layer says so).
-    d_->bloecke = QList<qint32>(D::kBlockListe, 0);
+    QList<qint32> bloecke(D::kBlockListe, 0);
     QString text;
     if (d_->termin.PtrTxU > 0) {
-        d_->bloecke[1] = d_->termin.PtrTxU;
+        bloecke[1] = d_->termin.PtrTxU;
         qint32 hoechster = d_->dateien.z5f.letzter;
         if (!BIBModul01::DB_TextLines(1, zk::appointments::kNotizBreite,
                                       QString::fromLatin1(zk::appointments::kNotizArt), d_->termin.Nr,
-                                      d_->dateien.z5f.kanal, hoechster, d_->bloecke, text, 32))
+                                      d_->dateien.z5f.kanal, hoechster, bloecke, text, 32))
             BIBModul01::Trace1(D::Modul(), QStringLiteral("Notiz von {1} nicht lesbar"), d_->termin.Nr, 2);
     }
     if (!text.isEmpty()) werte.Notiz = text;
+    d_->notiz = text;
     return Geladen::Ja;
 }
 
@@ -228,28 +229,30 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const Termin
             }
             bestaetigt = gespeichert;
         }
-        // The stored note may be the other user's: ours goes into blocks of its own.
-        if (anders) d_->bloecke = QList<qint32>(D::kBlockListe, 0);
-
-        // The note first; a refusal keeps the old note and the editor's text.
+        // The note. Its blocks are shared by every desk that loaded the
+        // appointment, and another desk's save may point to them by the time
+        // this write comes (it may have looked before ours): a changed note
+        // goes into blocks of its own, an unchanged one is not written again.
+        // A refusal keeps the old note and the editor's text.
         bool notizOk = true;
         QString text = werte.Notiz;
+        const GLTyp::TerminKopf vorher = GLTyp::TerminKopf::fromBytes(anders ? gespeichert : d_->gelesen);
         if (zk::QPTrim(text).isEmpty()) {
             neu.PtrTxU = 0;
+        } else if (!anders && text == d_->notiz && vorher.PtrTxU > 0) {
+            neu.PtrTxU = vorher.PtrTxU;
         } else {
-            QList<qint32> bloecke =
-                d_->bloecke.size() == D::kBlockListe ? d_->bloecke : QList<qint32>(D::kBlockListe, 0);
+            QList<qint32> bloecke(D::kBlockListe, 0);
             qint32 hoechster = d_->dateien.z5f.letzter;
             if (BIBModul01::DB_TextLines(2, zk::appointments::kNotizBreite,
                                          QString::fromLatin1(zk::appointments::kNotizArt), neu.Nr,
                                          d_->dateien.z5f.kanal, hoechster, bloecke, text, 32) &&
                 bloecke.value(1) > 0) {
                 neu.PtrTxU = bloecke[1];
-                d_->bloecke = bloecke;
                 d_->dateien.z5f.letzter = hoechster;
             } else {
                 notizOk = false;
-                neu.PtrTxU = GLTyp::TerminKopf::fromBytes(anders ? gespeichert : d_->gelesen).PtrTxU;
+                neu.PtrTxU = vorher.PtrTxU;
             }
         }
 
@@ -270,6 +273,7 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const Termin
                 pCurrSaNr = satzNr;
                 d_->termin = neu;
                 d_->gelesen = bytes;
+                if (notizOk) d_->notiz = zk::QPTrim(werte.Notiz).isEmpty() ? QString() : werte.Notiz;
                 return notizOk ? Gespeichert::Ja : Gespeichert::NotizFehler;
             case zk::storage::CheckedChange::Gone: D::FehltMelden(d_->termin.Nr); return Gespeichert::Fehlt;
             case zk::storage::CheckedChange::Declined:

@@ -36,13 +36,17 @@ TraegerExport TraegerAusgeben(zk::grid::GridModel& grid, const QString& datei, z
         if (r % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, r, 0, QString());
         if (!grid.marked(r) || grid.rowHidden(r)) continue;
         grid.fillRow(r);
-        const qint32 satzNr = modZk4_01::SatzNrVonZeile(grid, r, d.kopf.letzter, a.schluessel, d.kopf.nr);
-        if (satzNr <= 5) continue;
-        QByteArray b;
-        if (!zk::storage::GetRecord(d.kopf.nr, satzNr, b).ok()) {
+        // By the row's number, wherever another desk moved it; a gone one is named and left out.
+        qint32 satzNr = 0;
+        KopfNachNummer::Ergebnis gelesen = KopfNachNummer::Ergebnis::Fehler;
+        const std::optional<modZk4_01::DokumentKopf> kopf =
+            modZk4_01::KopfVonZeile(grid, r, a.schluessel, d.kopf.nr, satzNr, &gelesen);
+        if (gelesen == KopfNachNummer::Ergebnis::Fehlt) continue;
+        if (!kopf) {
             e.fehler = true;
             break;
         }
+        const QByteArray& b = kopf->bytes();
         const pugi::xml_node vorher = root.last_child();
         QString nr;
         if (!a.schreiben(root, b, d, nr)) {

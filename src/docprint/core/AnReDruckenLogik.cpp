@@ -80,12 +80,10 @@ bool AnReDruckenLogik::Laden(const QString& nummer, int auswahl) {
     auswahl_ = auswahl;
     kopf_.reset();
     if (!info_ || kopfKanal_ <= 0 || folgeKanal_ <= 0) return false;
-    satzNr_ = modZk4_01::SatzNrVonNummer(nummer, kopfLetzter_, info_->schluesselArt, kopfKanal_);
-    if (satzNr_ < modZk4_01::kErsterDokumentSatz) return false;  // the lookup said so
-    std::optional<modZk4_01::DokumentKopf> kopf;
-    if (KopfNachNummer::Lesen(*info_, kopfKanal_, satzNr_, QString(), kopf) != KopfNachNummer::Ergebnis::Ok)
-        return false;
-    kopf_ = std::move(kopf);
+    // Found and read by the number under one read lock; a gone one is named.
+    satzNr_ = 0;
+    kopf_ = modZk4_01::KopfVonNummer(nummer, info_->schluesselArt, kopfKanal_, satzNr_);
+    if (!kopf_) return false;
     nummer_ = KopfNachNummer::Nummer(*kopf_);
     if (art_ != D::A::Lieferschein) {
         mwst_ = kopf_->f64(KopfRolle::Mwst);

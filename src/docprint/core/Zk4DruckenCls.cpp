@@ -148,16 +148,17 @@ void Zk4DruckenCls::KoerperDrucken(const modZk4_01::DruckAuswahl& dokumente, con
             PageCounter = 0;
             druck.gLegendeWerte[2] = QString();
             druck.gLegendeWerte[4] = QString();
-            const qint32 satzNr = modZk4_01::SatzNrVonNummer(dokumente.nummern[index], dateien.kopfLetzter,
-                                                             info.schluesselArt, dateien.kopfKanal);
-            if (satzNr < modZk4_01::kErsterDokumentSatz) continue;
-            QByteArray satz;
-            if (!zk::storage::GetRecord(dateien.kopfKanal, satzNr, satz).ok()) continue;
+            // By its number under the header's read lock: a document another
+            // desk moved since the list was read prints as itself, a gone one is named.
+            qint32 satzNr = 0;
+            std::optional<modZk4_01::DokumentKopf> kopf = modZk4_01::KopfVonNummer(
+                dokumente.nummern[index], info.schluesselArt, dateien.kopfKanal, satzNr);
+            if (!kopf) continue;
             DruckDokument dokument{art,
                                    dokumente,
                                    index,
                                    satzNr,
-                                   modZk4_01::DokumentKopf(info, satz),
+                                   std::move(*kopf),
                                    dateien.kopfKanal,
                                    dateien.folgeKanal,
                                    dateien.folgeHoechster};

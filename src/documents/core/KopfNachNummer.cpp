@@ -8,6 +8,7 @@
 #include "base/diag/Trace.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/KopfAbgleich.h"
@@ -100,6 +101,21 @@ Ergebnis Lesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satz
     if (gelesen != satz.size()) return Ergebnis::Fehlt;
     kopf.emplace(art, std::move(satz));
     return Ergebnis::Ok;
+}
+
+Ergebnis Suchen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, const QString& nummer, qint32& satzNr,
+                std::optional<modZk4_01::DokumentKopf>& kopf) {
+    if (zk::QPRTrim(nummer).isEmpty()) return Ergebnis::Fehlt;
+    // The search's record is where the checked read looks first; a search
+    // that found nothing leaves it to the checked read's pass over the file.
+    QString schluessel = nummer;
+    qint32 letzter = 0, nr = 0;
+    bool gefunden = false;
+    if (!BIBModul01::DB_Seek(schluessel, letzter, art.schluesselArt, kanal, nr, gefunden) || !gefunden)
+        nr = 0;
+    const Ergebnis e = Lesen(art, kanal, nr, nummer, kopf);
+    if (e == Ergebnis::Ok) satzNr = nr;
+    return e;
 }
 
 bool Sperren(qint16 kanal, qint32& satzNr, modZk4_01::DokumentKopf& kopf) {

@@ -48,6 +48,16 @@ QString Nummer(const modZk4_01::DokumentKopf& kopf);
 Ergebnis Lesen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
                std::optional<modZk4_01::DokumentKopf>& kopf);
 
+// Finds the header of number `nummer` (not empty) in `kanal` and reads it,
+// for a run that holds only the number: the file's search by key gives the
+// record, and the read checks it as Lesen does, so a header another copy
+// moved between the search and the read (inserting or deleting in front)
+// is read where it stands now, never its neighbour. `satzNr` becomes the
+// record read. Fehlt when no record holds the number (also when another copy
+// deleted it meanwhile).
+Ergebnis Suchen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, const QString& nummer, qint32& satzNr,
+                std::optional<modZk4_01::DokumentKopf>& kopf);
+
 // Takes the current user's lock on the header read in `kopf` (the documents'
 // KopfSperren, at the record checked against its number): true when the
 // user may edit it. `kopf` becomes the whole header as the file holds it

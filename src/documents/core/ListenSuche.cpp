@@ -5,6 +5,7 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/KeyedFile.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/KopfNachNummer.h"
 #include "grid/core/GridModel.h"
 
 namespace modZk4_01 {
@@ -15,6 +16,13 @@ constexpr qint16 kNurLesen = 102;
 
 // Opens the address store read-only, searches `match` exactly and reads the
 // record when `lesen`; the record number, 0 when none.
+void NichtGefunden(const QString& nummer, qint16 schluesselArt) {
+    const DokumentArtInfo* info = DokumentArtVonSchluessel(schluesselArt);
+    const QString text = (info ? QString::fromUtf8(info->wort) : QString()) + QStringLiteral(" ´") +
+                         zk::QPRTrim(nummer) + QStringLiteral("´ nicht gefunden !");
+    zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+}
+
 qint32 Suchen(ADRV3Cls& adr, const QString& match, bool lesen) {
     if (!adr.OpenADR(kNurLesen)) {
         adr.CloseADR();
@@ -40,11 +48,30 @@ qint32 SatzNrVonNummer(const QString& nummer, qint32 letzter, qint16 schluesselA
     bool gefunden = false;
     if (BIBModul01::DB_Seek(schluessel, letzter, schluesselArt, kanal, satzNr, gefunden) && gefunden)
         return satzNr;
-    const DokumentArtInfo* info = DokumentArtVonSchluessel(schluesselArt);
-    const QString text = (info ? QString::fromUtf8(info->wort) : QString()) + QStringLiteral(" ´") +
-                         zk::QPRTrim(nummer) + QStringLiteral("´ nicht gefunden !");
-    zk::Interaction::current().messageBox({text, QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
+    ListenSucheDetail::NichtGefunden(nummer, schluesselArt);
     return 0;
+}
+
+std::optional<DokumentKopf> KopfVonNummer(const QString& nummer, qint16 schluesselArt, qint16 kanal,
+                                          qint32& satzNr, KopfNachNummer::Ergebnis* ergebnis) {
+    std::optional<DokumentKopf> kopf;
+    KopfNachNummer::Ergebnis e = KopfNachNummer::Ergebnis::Fehler;
+    if (const DokumentArtInfo* info = DokumentArtVonSchluessel(schluesselArt))
+        e = KopfNachNummer::Suchen(*info, kanal, nummer, satzNr, kopf);
+    if (ergebnis) *ergebnis = e;
+    switch (e) {
+        case KopfNachNummer::Ergebnis::Ok: return kopf;
+        case KopfNachNummer::Ergebnis::Fehlt: ListenSucheDetail::NichtGefunden(nummer, schluesselArt); break;
+        case KopfNachNummer::Ergebnis::Gesperrt:
+        case KopfNachNummer::Ergebnis::Fehler: break;
+    }
+    kopf.reset();
+    return kopf;
+}
+
+std::optional<DokumentKopf> KopfVonZeile(const zk::grid::GridModel& grid, qint32 zeile, qint16 schluesselArt,
+                                         qint16 kanal, qint32& satzNr, KopfNachNummer::Ergebnis* ergebnis) {
+    return KopfVonNummer(grid.text(1, zeile), schluesselArt, kanal, satzNr, ergebnis);
 }
 
 void ZeileSuchen(zk::grid::GridModel& grid, const QString& nummer) {

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "documents/core/DokumentKopf.h"
+#include "documents/core/KopfNachNummer.h"
+
 namespace zk::grid {
 class GridModel;
 }
@@ -18,6 +23,20 @@ qint32 SatzNrVonZeile(const zk::grid::GridModel& grid, qint32 zeile, qint32 letz
                       qint16 kanal);
 // The same for the document number `nummer` as a list shows it.
 qint32 SatzNrVonNummer(const QString& nummer, qint32 letzter, qint16 schluesselArt, qint16 kanal);
+
+// The header of the document `nummer` as a list or a run names it, found
+// and read by KopfNachNummer::Suchen: another desk inserting or deleting in
+// front between the search and the read cannot hand over the neighbour.
+// `satzNr` becomes its record. A number the file lacks, also one another desk
+// deleted meanwhile, is shown as by SatzNrVonNummer and gives nothing; a
+// file that could not be read (the storage layer said so) gives nothing;
+// `ergebnis`, when given, tells the two apart.
+std::optional<DokumentKopf> KopfVonNummer(const QString& nummer, qint16 schluesselArt, qint16 kanal,
+                                          qint32& satzNr, KopfNachNummer::Ergebnis* ergebnis = nullptr);
+// The same for the document whose number column 1 of `zeile` shows.
+std::optional<DokumentKopf> KopfVonZeile(const zk::grid::GridModel& grid, qint32 zeile, qint16 schluesselArt,
+                                         qint16 kanal, qint32& satzNr,
+                                         KopfNachNummer::Ergebnis* ergebnis = nullptr);
 
 // Makes column 1 of the row that shows `nummer` (trailing blanks aside,
 // case-sensitive) the active cell, walking up from the last row: of two such

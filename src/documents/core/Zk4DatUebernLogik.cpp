@@ -28,6 +28,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/core/KopfNachNummer.h"
 #include "documents/core/LeereErsteRechnung.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/RechnungsNummer.h"
@@ -76,6 +77,8 @@ struct Dateien {
         BIBModul01::DB_Close(quellKopf, qkOffen);
     }
 };
+
+constexpr long kQuelleFehltText = 26697;  // "Der Beleg ´{1}´ ist im Quellprojekt nicht mehr vorhanden …"
 
 void Meldung(const char* text) {
     zk::Interaction::current().messageBox(
@@ -376,13 +379,21 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     if (gesetz && !modZk4_01::RechnungsNummerFaellig(d.zielKopf, neu, zk::Interaction::current()))
         return Ergebnis::NichtFaellig;
     QString quellNr = D::Nummer(*a, grid_.text(1, zeile));
+    // The source by its number under one read lock: another desk inserting
+    // or deleting in the source project meanwhile cannot hand over its neighbour.
     qint32 quellSatz = 0;
-    if (!BIBModul01::DB_Seek(quellNr, d.quellLetzter, a->schluesselArt, d.quellKopf, quellSatz, gefunden) ||
-        !gefunden)
-        return Ergebnis::QuelleFehlt;
-    QByteArray satz;
-    if (!zk::storage::GetRecord(d.quellKopf, quellSatz, satz).ok()) return Ergebnis::Fehler;
-    D::DokumentKopf kopf(*a, satz);
+    std::optional<D::DokumentKopf> quelle;
+    switch (KopfNachNummer::Suchen(*a, d.quellKopf, quellNr, quellSatz, quelle)) {
+        case KopfNachNummer::Ergebnis::Ok: break;
+        case KopfNachNummer::Ergebnis::Fehlt:
+            zk::Interaction::current().messageBox(
+                {zk::Txt(D::kQuelleFehltText).replace(QStringLiteral("{1}"), zk::QPRTrim(quellNr)),
+                 QStringLiteral("Achtung"), zk::MsgStyle::vbExclamation});
+            return Ergebnis::QuelleFehlt;
+        case KopfNachNummer::Ergebnis::Gesperrt:
+        case KopfNachNummer::Ergebnis::Fehler: return Ergebnis::Fehler;
+    }
+    D::DokumentKopf kopf = std::move(*quelle);
     kopf.setText(R::Nr, neu);
 
     // The fields the copy resets.

@@ -43,7 +43,7 @@ public:
         Uebernommen,      // the new document was written
         LeereNummer,      // "Eine leere Nummer ist nicht möglich!" shown
         Vorhanden,        // "Nummer bereits vorhanden" shown
-        QuelleFehlt,      // the source document is gone from its file
+        QuelleFehlt,      // the source document is gone from its file (said so)
         Abgelehnt,        // the insertion refused the number (the storage layer showed it)
         NichtFaellig,     // the invoicing law is on and the number is not the one due (said so)
         Fehler,           // a file could not be opened, a chain was damaged or a write failed

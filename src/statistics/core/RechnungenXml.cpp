@@ -141,8 +141,8 @@ void RechnungAnhaengen(pugi::xml_node wurzel, const GLTyp::RechnungKopf& k,
     }
 }
 
-zk::xml::XmlResult RechnungenXmlSchreiben(zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
-                                          qint16 folge, qint32& hoechster, const QString& pfad) {
+zk::xml::XmlResult RechnungenXmlSchreiben(zk::grid::GridModel& grid, qint16 kanal, qint16 folge,
+                                          qint32& hoechster, const QString& pfad) {
     pugi::xml_document doc;
     pugi::xml_node wurzel = doc.append_child("Rechnungen");
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, 0, grid.maxRows(),
@@ -152,11 +152,12 @@ zk::xml::XmlResult RechnungenXmlSchreiben(zk::grid::GridModel& grid, qint16 kana
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::Step, r, 0, QString());
         if (!grid.marked(r) || grid.rowHidden(r)) continue;
         grid.fillRow(r);
-        const qint32 satz = modZk4_01::SatzNrVonZeile(grid, r, letzter, 101, kanal);
-        if (satz < 6) continue;
-        QByteArray b;
-        if (!zk::storage::GetRecord(kanal, satz, b).ok()) continue;
-        const GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(b);
+        // By the row's number, wherever another desk moved it; a gone one is named.
+        qint32 satz = 0;
+        const std::optional<modZk4_01::DokumentKopf> kopf =
+            modZk4_01::KopfVonZeile(grid, r, 101, kanal, satz);
+        if (!kopf) continue;
+        const GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(kopf->bytes());
         QList<GLTyp::PosSatz> pos(1000);
         QList<qint32> bloecke{0, k.PtrPos};
         qint16 n = 0;

@@ -31,9 +31,10 @@ void RechnungAnhaengen(pugi::xml_node wurzel, const GLTyp::RechnungKopf& kopf,
 
 // Builds the document from the marked, visible rows of `grid` (invoices of
 // the open header file `kanal`, positions from the `.Z5F` `folge`) and saves
-// it to `pfad`.
-zk::xml::XmlResult RechnungenXmlSchreiben(zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
-                                          qint16 folge, qint32& hoechster, const QString& pfad);
+// it to `pfad`. Each invoice is read by its row's number, wherever another
+// desk moved it since the list was read; one gone meanwhile is named and left out.
+zk::xml::XmlResult RechnungenXmlSchreiben(zk::grid::GridModel& grid, qint16 kanal, qint16 folge,
+                                          qint32& hoechster, const QString& pfad);
 
 // Opens a written file with the desktop's program for it.
 class DateiOeffner {

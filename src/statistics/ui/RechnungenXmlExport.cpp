@@ -42,9 +42,8 @@ QString RechnungenXmlExport::ausfuehren() {
     // The marks stay as they are while the list is walked.
     auto* fenster = qobject_cast<QWidget*>(liste_.data());
     if (fenster) fenster->setEnabled(false);
-    const zk::xml::XmlResult e =
-        zk::statistics::RechnungenXmlSchreiben(liste->SS(), liste->KopfKanal(), liste->KopfLetzter(),
-                                               liste->FolgeKanal(), liste->FolgeIndex(), *pfad);
+    const zk::xml::XmlResult e = zk::statistics::RechnungenXmlSchreiben(
+        liste->SS(), liste->KopfKanal(), liste->FolgeKanal(), liste->FolgeIndex(), *pfad);
     if (fenster) fenster->setEnabled(true);
     if (!e.ok()) {
         zk::MsgBox(zk::Txt(88010).arg(QDir::toNativeSeparators(*pfad), e.message),

@@ -52,11 +52,12 @@ QString RechnungsMailLauf::ausfuehren() {
                    QStringLiteral("Achtung"));
         return {};
     }
-    const qint32 satz = modZk4_01::SatzNrVonZeile(ss, zeile, liste->KopfLetzter(), 101, liste->KopfKanal());
-    if (satz < 6) return {};
-    QByteArray b;
-    if (!zk::storage::GetRecord(liste->KopfKanal(), satz, b).ok()) return {};
-    const GLTyp::RechnungKopf kopf = GLTyp::RechnungKopf::fromBytes(b);
+    // The invoice of the row by its number, wherever another desk moved it; a gone one is named.
+    qint32 satz = 0;
+    const std::optional<modZk4_01::DokumentKopf> gelesen =
+        modZk4_01::KopfVonZeile(ss, zeile, 101, liste->KopfKanal(), satz);
+    if (!gelesen) return {};
+    const GLTyp::RechnungKopf kopf = GLTyp::RechnungKopf::fromBytes(gelesen->bytes());
     zk::Progress::current().StatusBar_Handler(zk::StatusAction::StartProgress, 0, 0,
                                               QStringLiteral("E-Mail wird erstellt ..."));
     // Laid out unseen, of this one row only, as the filing does.

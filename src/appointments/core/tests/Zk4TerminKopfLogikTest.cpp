@@ -11,7 +11,9 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/QuickPak.h"
 #include "documents/core/tests/KopfDateiTestSupport.h"
+#include "testsupport/MoveBetweenSearchAndRead.h"
 #include "testsupport/OtherProgram.h"
 
 namespace Zk4TerminKopfLogikTestDetail {
@@ -265,6 +267,75 @@ TEST_F(Zk4TerminKopfLogikTest, ASaveByAnotherDeskWhileTheQuestionStandsIsAskedAb
     ui().verifyAllUsed();
     EXPECT_EQ(satz(nr).TErl.trimmed(), QStringLiteral("Zweite"));
     EXPECT_EQ(notizLesen(QStringLiteral("T0001"), t.PtrTxU), QStringList{QStringLiteral("Notiz A")});
+}
+
+// Two desks loaded the appointment with its note. The other desk wrote its
+// note into the note's blocks (as its save does first) and writes the
+// appointment in the instant after this desk looked whether it had changed:
+// this desk's note is written after that, its write finds the other's save
+// and asks. Kept ("No"), the other desk's appointment reads its own note.
+TEST_F(Zk4TerminKopfLogikTest, BothDesksSavingAtOnceLeaveTheOtherDesksNoteItsOwnText) {
+    GLTyp::TerminKopf t = voll();
+    t.PtrTxU = notiz(QStringLiteral("T0001"), {QString(), QStringLiteral("Notiz alt")});
+    const qint32 nr = termin(QStringLiteral("T0001"), t);
+    TerminKopfWerte w;
+    auto l = laden(nr, w);
+    {
+        TerminTest::Datei f(projekt + QStringLiteral(".Z5F"), 200);
+        QList<qint32> bloecke{0, t.PtrTxU};
+        qint16 n = 1;
+        qint32 hoechster = f.letzter;
+        QStringList z{QString(), QStringLiteral("Notiz B")};
+        ASSERT_TRUE(BIBModul01::DB_Folgedaten(
+            2, QString(), zk::appointments::kNotizBreite, QStringLiteral("u"),
+            BIBModul01::PadRight(QStringLiteral("T0001"), 10), f.kanal, hoechster, z, bloecke, n));
+        ASSERT_EQ(bloecke.at(1), t.PtrTxU) << "the other desk's note in the blocks both loaded";
+    }
+    GLTyp::TerminKopf andere = satz(nr);
+    andere.TErl = QStringLiteral("Andere");
+    const QString z5t = projekt + QStringLiteral(".Z5T");
+    {
+        zk::test::MoveBetweenSearchAndRead anderer(z5t, nr, GLTyp::TerminKopf::kSize, [&] {
+            TerminTest::Datei d(z5t, 100);
+            return zk::storage::PutRecord(d.kanal, nr, andere.toBytes()).ok();
+        });
+        w.Notiz = QStringLiteral("Notiz A");
+        w.Im[L::ImTErl] = QStringLiteral("Meine");
+        ui().expectMessage(QStringLiteral("von einem anderen Benutzer geändert"), zk::MsgAnswer::vbNo);
+        EXPECT_EQ(l->TerminSchreiben(w), L::Gespeichert::Behalten);
+        ui().verifyAllUsed();
+        EXPECT_TRUE(anderer.moved()) << "the other desk saved between this desk's look and its write";
+    }
+    const GLTyp::TerminKopf gespeichert = satz(nr);
+    EXPECT_EQ(gespeichert.TErl.trimmed(), QStringLiteral("Andere"));
+    EXPECT_EQ(notizLesen(QStringLiteral("T0001"), gespeichert.PtrTxU),
+              QStringList{QStringLiteral("Notiz B")});
+}
+
+// A save that leaves the note as loaded writes no note (the continuation
+// file does not grow); a changed note goes into blocks of its own and the
+// blocks loaded keep what other desks may still point to.
+TEST_F(Zk4TerminKopfLogikTest, AnUnchangedNoteIsNotWrittenAgainAndAChangedOneGoesIntoBlocksOfItsOwn) {
+    GLTyp::TerminKopf t = voll();
+    t.PtrTxU = notiz(QStringLiteral("T0001"), {QString(), QStringLiteral("alt")});
+    const qint32 nr = termin(QStringLiteral("T0001"), t);
+    TerminKopfWerte w;
+    auto l = laden(nr, w);
+    const QString z5f = projekt + QStringLiteral(".Z5F");
+    const qint64 groesse = zk::FileSize(z5f);
+    w.Im[L::ImTErl] = QStringLiteral("Neu");
+    ASSERT_EQ(l->TerminSchreiben(w), L::Gespeichert::Ja);
+    EXPECT_EQ(satz(nr).PtrTxU, t.PtrTxU);
+    EXPECT_EQ(zk::FileSize(z5f), groesse) << "no note written";
+    w.Notiz = QStringLiteral("neu");
+    ASSERT_EQ(l->TerminSchreiben(w), L::Gespeichert::Ja);
+    const qint32 eigene = satz(nr).PtrTxU;
+    EXPECT_NE(eigene, t.PtrTxU);
+    EXPECT_EQ(notizLesen(QStringLiteral("T0001"), eigene), QStringList{QStringLiteral("neu")});
+    EXPECT_EQ(notizLesen(QStringLiteral("T0001"), t.PtrTxU), QStringList{QStringLiteral("alt")});
+    w.Im[L::ImTErl] = QStringLiteral("Noch neuer");
+    ASSERT_EQ(l->TerminSchreiben(w), L::Gespeichert::Ja);
+    EXPECT_EQ(satz(nr).PtrTxU, eigene) << "the note as last written stays";
 }
 
 TEST_F(Zk4TerminKopfLogikTest, ActivationReadsOnlyFirstAndAfterTheSaveForTheAddressEditor) {

@@ -18,6 +18,8 @@
 #include "deliverynotes/core/tests/LiefToRechTestSupport.h"
 #include "documents/core/DruckOptionen.h"
 #include "testsupport/DamagedFiles.h"
+#include "testsupport/MoveBetweenSearchAndRead.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace DatentraegerTestDetail {
 
@@ -192,6 +194,57 @@ TEST_F(DatentraegerTest, NotesTravelWithEveryFieldLineTextAndCalculation) {
     const GLTyp::LieferscheinKopf leer = kopfVon(QStringLiteral("0002"));
     EXPECT_EQ(leer.PtrPos, 0);
     EXPECT_EQ(leer.Dat, zk::Date2Num(clock().now().date())) << "an empty date keeps a new note's today";
+}
+
+// Another desk inserts a note in front of the marked one, or deletes it,
+// between the export's search for its number and its read: the carrier
+// holds the note marked (and it alone is marked), or the note is named as
+// gone and left out.
+TEST_F(DatentraegerTest, ANoteMovedByAnotherDeskMeanwhileTravelsAsItselfOrIsNamedAsGone) {
+    struct Fall {
+        const char* name;
+        bool loeschen;
+        QStringList dokumente;
+    };
+    const Fall faelle[] = {
+        {"inserted in front", false, {"0020"}},
+        {"deleted", true, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString z5l = projekt + QStringLiteral(".Z5L");
+        QFile::remove(z5l);
+        grid.setMaxRows(0);
+        qint32 satz0020 = 0;
+        for (const char* nr : {"0010", "0020", "0030"}) {
+            const qint32 s = note(QString::fromLatin1(nr), QStringLiteral("MAIER"), 0, {});
+            if (QByteArray(nr) == "0020") satz0020 = s;
+        }
+        markieren({"0020"});
+        zk::test::MoveBetweenSearchAndRead anderer(z5l, satz0020, GLTyp::LieferscheinKopf::kSize, [&] {
+            if (f.loeschen) {
+                qint32 weg = satz0020;
+                return BIBModul01::DB_Delete(z5l, weg);
+            }
+            const zk::test::OffeneDatei d(z5l, 100);
+            QString key = QStringLiteral("0015");
+            qint32 letzter = d.letzter, satz = 0;
+            bool done = false;
+            return BIBModul01::DB_InsertKey(d.pfad, key, 104, d.kanal, letzter, satz, done) && done;
+        });
+        if (f.loeschen) ui().expectMessage(QStringLiteral("Lieferschein ´0020´ nicht gefunden !"));
+        const L::TraegerExport e = L::LieferscheineExportieren(grid, datei, ui());
+        EXPECT_TRUE(anderer.moved()) << "the other desk moved the note between the search and the read";
+        ui().verifyAllUsed();
+        EXPECT_EQ(e.dokumente, f.dokumente);
+        const QByteArray xml = zk::test::ReadFile(datei);
+        EXPECT_EQ(xml.contains("<Nr>0020</Nr>"), !f.loeschen);
+        EXPECT_FALSE(xml.contains("<Nr>0015</Nr>") || xml.contains("<Nr>0030</Nr>")) << "no neighbour";
+        if (!f.loeschen) {
+            EXPECT_TRUE(zk::GetBit(kopfVon(QStringLiteral("0020")).Bit, 1)) << "marked as exported";
+            EXPECT_FALSE(zk::GetBit(kopfVon(QStringLiteral("0015")).Bit, 1));
+        }
+    }
 }
 
 TEST_F(DatentraegerTest, AnExistingNumberIsOverwrittenOnlyWhenAskedAndStaysItsKey) {

@@ -22,6 +22,8 @@
 #include "internal/core/tests/LizenzTestSupport.h"
 #include "testsupport/DamagedFiles.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/MoveBetweenSearchAndRead.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace Zk4DatUebernLogikTestDetail {
 
@@ -431,6 +433,65 @@ TEST_F(Zk4DatUebern, WithinTheCurrentProjectTheCopyHasItsOwnChains) {
                           k.nrSchluessel ? QStringLiteral("0002      ") : QString()),
                   z.lesen(zk::CVL(a.mid(o, 4)), k.art, k.breite,
                           k.nrSchluessel ? QStringLiteral("0001      ") : QString()));
+    }
+}
+
+// Another desk inserts a quote in front of the one taken over, or deletes
+// it, in the source project between the take-over's search for its number
+// and its read: the copy is of the quote chosen (its chains say whose), or
+// the quote is named as gone and nothing is written.
+TEST_F(Zk4DatUebern, ASourceMovedByAnotherDeskMeanwhileIsTakenOverAsItselfOrNamedAsGone) {
+    const Art& art = UebernahmeTest::Arten()[0];
+    constexpr qint32 kSatz0020 = 7;
+    struct Fall {
+        const char* name;
+        bool loeschen;
+        const char* ziel;  // the copy's number
+        Zk4DatUebernLogik::Ergebnis ergebnis;
+    };
+    const Fall faelle[] = {
+        {"inserted in front", false, "0100", Zk4DatUebernLogik::Ergebnis::Uebernommen},
+        {"deleted", true, "0200", Zk4DatUebernLogik::Ergebnis::QuelleFehlt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString basis = path(QString::fromUtf8(f.name).remove(u' '));
+        {
+            Projekt q(basis, art);
+            for (const char* nr : {"0010", "0020", "0030"}) q.dokument(QString::fromLatin1(nr), 1);
+        }
+        auto l = logik(art, basis);
+        const QString datei = basis + QString::fromLatin1(art.endung);
+        zk::test::MoveBetweenSearchAndRead anderer(datei, kSatz0020, art.laenge, [&] {
+            if (f.loeschen) {
+                qint32 weg = kSatz0020;
+                return BIBModul01::DB_Delete(datei, weg);
+            }
+            const zk::test::OffeneDatei d(datei, 100);
+            QString key = QStringLiteral("0015");
+            qint32 letzter = d.letzter, satz = 0;
+            bool done = false;
+            return BIBModul01::DB_InsertKey(d.pfad, key, art.schluessel, d.kanal, letzter, satz, done) &&
+                   done;
+        });
+        if (f.loeschen)
+            ui().expectMessage(QStringLiteral("Der Beleg ´0020´ ist im Quellprojekt nicht mehr vorhanden"));
+        const QString ziel = QString::fromLatin1(f.ziel);
+        EXPECT_EQ(l->BelegUebernehmen(2, ziel, false, false), f.ergebnis);
+        EXPECT_TRUE(anderer.moved()) << "the other desk moved the quote between the search and the read";
+        ui().verifyAllUsed();
+        Projekt z(zk::currentProject().gProjekt, art);
+        const qint32 satz = z.suchen(ziel);
+        if (f.loeschen) {
+            EXPECT_EQ(satz, 0) << "nothing taken over";
+            continue;
+        }
+        ASSERT_GT(satz, 0);
+        const int o = UebernahmeTest::Offset(art, "PtrTxA");
+        const QStringList text =
+            z.lesen(zk::CVL(z.satz(satz).mid(o, 4)), "a", 139, BIBModul01::PadRight(ziel, 10));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.first().startsWith(QStringLiteral("PtrTxA0020"))) << text.first().toStdString();
     }
 }
 

@@ -48,6 +48,8 @@
 #include "statistics/ui/Zk4FibuExportFrm.h"
 #include "statistics/ui/Zk4StatistikDrFrm.h"
 #include "statistics/ui/Zk4StatistikFrm.h"
+#include "testsupport/MoveBetweenSearchAndRead.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace StatistikListenTestDetail {
 
@@ -396,6 +398,32 @@ TEST_F(StatistikListenTest, InvoiceListExportsAndMailInTheInternalMode) {
     knopf->action->trigger();
     ui().verifyAllUsed();
     EXPECT_TRUE(programs_->started.empty());
+
+    // Another desk inserts an invoice in front of 0002 between the mail's
+    // search for its number and its read: the mail is still 0002's.
+    zk::folderSettings().glExpPf = path(QStringLiteral("exp/"));
+    ASSERT_TRUE(QFile::remove(pdf));
+    {
+        const QString z5r = prefix + QStringLiteral(".Z5R");
+        zk::test::MoveBetweenSearchAndRead anderer(z5r, 7, GLTyp::RechnungKopf::kSize, [&] {
+            const zk::test::OffeneDatei d(z5r, 100);
+            QString key = QStringLiteral("0001X");
+            qint32 letzter = d.letzter, satz = 0;
+            bool done = false;
+            return BIBModul01::DB_InsertKey(d.pfad, key, 101, d.kanal, letzter, satz, done) && done;
+        });
+        ui().expectWindow(QStringLiteral("Zk4RechListeFrm.SendEMail"), [](QObject& o) {
+            return static_cast<RechnungsMailLauf&>(o).ausfuehren().isEmpty() ? 0 : 1;
+        });
+        programs_->started.clear();
+        knopf->action->trigger();
+        ui().verifyAllUsed();
+        EXPECT_TRUE(anderer.moved()) << "the other desk inserted between the search and the read";
+    }
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_EQ(programs_->started.size(), 1u);
+    EXPECT_TRUE(programs_->started[0].arguments.contains(QStringLiteral("Rechnung 0002, Firma N")))
+        << programs_->started[0].arguments.join(u'|').toStdString();
 }
 
 // "Export nach E&xcel" gives the amounts paid and open as the list shows them.

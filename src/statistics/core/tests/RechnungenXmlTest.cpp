@@ -72,7 +72,7 @@ TEST_F(RechnungenXmlTest, MarkedVisibleInvoicesAsTheExpectedTree) {
     g.setMarked(3, true);
     g.setRowHidden(3, true);  // marked but hidden
     const QString pfad = path(QStringLiteral("r.xml"));
-    ASSERT_TRUE(RechnungenXmlSchreiben(g, k.kanal, k.letzter, f.kanal, h, pfad).ok());
+    ASSERT_TRUE(RechnungenXmlSchreiben(g, k.kanal, f.kanal, h, pfad).ok());
     const QByteArray xml = zk::test::ReadFile(pfad);
     EXPECT_TRUE(xml.startsWith("<Rechnungen><Rechnung><Kopfdaten><Nr>R1</Nr><NrVerweis/><Tit>Bad</Tit>"))
         << xml.left(200).toStdString();
