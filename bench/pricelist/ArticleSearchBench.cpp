@@ -3,6 +3,9 @@
 // blocks with the result rows of its hits made, and the refinement of 50,000 result rows against the word
 // test over the same 50,000 texts in a loop. The list is made here, from a fixed pattern, in a temporary
 // folder.
+#include <cmath>
+#include <cstring>
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -80,11 +83,40 @@ const QList<qint32>& TrefferSaetze() {
     return saetze;
 }
 
+// A hit row as any search hands it over: number, text, unit, sales price
+// (lump sum plus the rest, no discount in this list, rounded to cents) and
+// the record's number.
+struct TrefferZeile {
+    QString artNr, artBez, eh;
+    double vk = 0;
+    qint32 satzNr = 0;
+};
+
+constexpr const GLTyp::FieldInfo& kNr = *GLTyp::FindField(GLTyp::PLSatz::kFields, "ArtNr");
+constexpr const GLTyp::FieldInfo& kBez = *GLTyp::FindField(GLTyp::PLSatz::kFields, "ArtBez");
+constexpr const GLTyp::FieldInfo& kEh = *GLTyp::FindField(GLTyp::PLSatz::kFields, "EH");
+constexpr const GLTyp::FieldInfo& kLo = *GLTyp::FindField(GLTyp::PLSatz::kFields, "Lo");
+constexpr const GLTyp::FieldInfo& kSo = *GLTyp::FindField(GLTyp::PLSatz::kFields, "So");
+
+double Zahl(const char* satz, const GLTyp::FieldInfo& f) {
+    double v = 0;
+    std::memcpy(&v, satz + f.offset, sizeof v);
+    return v;
+}
+
+QString Text(const char* satz, const GLTyp::FieldInfo& f) { return zk::FromAnsi(satz + f.offset, f.width); }
+
+// The row of the record `satz` straight from its bytes.
+TrefferZeile ZeileAusBytes(const char* satz, qint32 satzNr) {
+    const double vk = Zahl(satz, kLo) + Zahl(satz, kSo);
+    return {Text(satz, kNr), Text(satz, kBez), Text(satz, kEh), std::round(vk * 100) / 100, satzNr};
+}
+
 }  // namespace ArticleSearchBenchDetail
 
 // The floor of the search: the .ZMP read from its first article to its last
 // in the search's blocks of 50 records, each under its lock, and the result
-// row of every hit made from its record. Any search hands its hits over as
+// row of every hit made from its record's bytes. Any search hands its hits over as
 // rows (number, text, unit and sales price), so making them is work no
 // search can leave out; which records are hits is taken from one search made
 // before, outside the timing.
@@ -92,7 +124,6 @@ static void BM_SequentialReadAndHitRows(benchmark::State& state) {
     namespace D = ArticleSearchBenchDetail;
     if (!D::TheList().built) return state.SkipWithError("the list could not be written");
     const QList<qint32>& hits = D::TrefferSaetze();
-    const QList<BIBModul01::RabattGruppe> rabatt{{0, 0.0}};
     QString p = D::TheList().prefix + QStringLiteral(".ZMP");
     qint16 channel = 0;
     qint32 last = 0;
@@ -103,7 +134,7 @@ static void BM_SequentialReadAndHitRows(benchmark::State& state) {
     bool failed = false;
     qsizetype rows = 0;
     for (auto _ : state) {
-        QList<D::P::ArtikelZeile> zeilen;
+        QList<D::TrefferZeile> zeilen;
         auto hit = hits.cbegin();
         for (qint64 start = r; start < r * last && !failed; start += 50 * r) {
             block.resize(qMin<qint64>(50 * r, r * last - start));
@@ -111,8 +142,7 @@ static void BM_SequentialReadAndHitRows(benchmark::State& state) {
             const auto first = static_cast<qint32>(start / r + 1);  // the record number of the block's first
             const auto end = static_cast<qint32>(first + block.size() / r);
             for (; hit != hits.cend() && *hit < end; ++hit)
-                zeilen.push_back(D::P::ArtikelTextSuche::ZeileAus(
-                    QByteArrayView(block.constData() + (*hit - first) * r, r), *hit, rabatt));
+                zeilen.push_back(D::ZeileAusBytes(block.constData() + (*hit - first) * r, *hit));
         }
         rows = zeilen.size();
         benchmark::DoNotOptimize(rows);
