@@ -6,7 +6,9 @@ benchmark(s), the floor benchmark(s) and the goal (the largest ratio
 product / floor that meets it). Several benchmarks joined by " + " are
 added up. A name with a counter, "BM_Pair[floor ms]", stands for that
 counter of the benchmark in milliseconds: a benchmark that times a product
-and its floor in alternation reports both so. This script reads the JSON output of one or more runs of the set
+and its floor in alternation reports both so; "BM_X[cpu ms]" stands for the
+CPU time of BM_X, for a figure that a wait both sides share (an fsync)
+would hide in the wall time. This script reads the JSON output of one or more runs of the set
 (RUNS/run-N/<binary>.json), works out each figure's ratio per run and prints
 min / median / max, judged on the median. It also lists the benchmarks that
 no figure uses, the figures without a floor or a goal, and flags a floor
@@ -108,6 +110,8 @@ def read_run(folder):
             ms = float(b.get("real_time", 0.0)) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
             name = base_name(b.get("run_name") or b["name"])
             values = {name: ms}
+            if "cpu_time" in b:  # "BM_X[cpu ms]": the CPU time of BM_X
+                values[f"{name}[cpu ms]"] = float(b["cpu_time"]) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
             values.update({f"{name}[{k}]": float(v) for k, v in b.items()
                            if k not in _STANDARD_KEYS and isinstance(v, (int, float)) and not isinstance(v, bool)})
             if b.get("run_type") == "aggregate":

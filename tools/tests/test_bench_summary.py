@@ -93,6 +93,15 @@ class Summary(unittest.TestCase):
         self.assertIn('- list_bench: BM_Other\n', out)
         self.assertNotIn('[pages]', out, 'a counter is no benchmark of its own')
 
+    def test_a_cpu_time_stands_for_a_time_too(self):
+        table = ('figure\tbinary\tproduct\tfloor\tgoal\n'
+                 'codec\tlist_bench\tBM_Open[cpu ms]\tBM_Read[cpu ms]\t3\n')
+        run = [entry('BM_Open', 100.0, cpu_time=8e6), entry('BM_Read', 90.0, cpu_time=2e6)]
+        rc, out, err = run_summary([run], table)
+        self.assertEqual(rc, 0, err)
+        self.assertEqual(row(out, 'codec')[1:], ['8.00', '2.00', '4.00 / 4.00 / 4.00', '-', '<= 3', 'NOT MET'])
+        self.assertNotIn('cpu ms', out.split('judged figures')[1])
+
     def test_a_floor_that_moves_more_than_a_quarter_is_flagged(self):
         runs = [[entry('BM_Open', 20.0), entry('BM_Read', f)] for f in (10.0, 10.5, 13.0)]
         rc, out, err = run_summary(runs)
