@@ -163,6 +163,28 @@ void BM_LVExportOhneTextwandlung(benchmark::State& state) { Exportieren(state, f
 BENCHMARK(BM_LVExportOhneTextwandlung)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LVExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The head of a position's long text chain, from its additional fields: the
+// chain "F" of the fields at `kopf` read as stored, and the pointer taken
+// from its bytes (a negative one counts as none).
+qint32 LangtextKopf(qint32 kopf, const QString& posNr, qint16 kette, qint32& hoechster) {
+    static const GLTyp::FieldInfo& feld =
+        *GLTyp::FindField(GLTyp::LVZusatzfelderSatz::kFields, "PtrLangtext");
+    constexpr qint16 kFeldZeile = 103;  // the line width of the fields' chain
+    if (kopf < 2) return 0;
+    QStringList zeilen(101);
+    QList<qint32> bloecke(102, 0);
+    bloecke[1] = kopf;
+    qint16 anzahl = 0;
+    (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kFeldZeile,
+                                    QStringLiteral("F"), posNr, kette, hoechster, zeilen, bloecke, anzahl);
+    QString text;
+    for (int i = 1; i <= anzahl && i < zeilen.size(); ++i)
+        text += zeilen.at(i).leftJustified(kFeldZeile, QChar(0), true);
+    const QByteArray satz = zk::ToAnsi(text);
+    if (feld.offset + 4 > satz.size()) return 0;
+    return std::max(0, qFromLittleEndian<qint32>(satz.constData() + feld.offset));
+}
+
 // The floor: the same records and chains read, and the carrier's element
 // tree (made once from the product's own carrier before the clock runs)
 // written by pugixml alone. The long texts are read as the project stores
@@ -200,7 +222,6 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
         bool pafOffen = false;
         BIBModul01::DB_Open(paf, 102, pafKanal, pafLetzter, pafOffen);
         QByteArray reihe(128, '\0');
-        LVZusFelderCls felder;
         BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
                                   hoechster, zeilen, leer, anzahl, &ketteOffen);
         qint64 gelesen = 0;
@@ -209,10 +230,10 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
             (void)zk::storage::GetRecord(kanal, r, puffer);
             const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
             gelesen += s.PosNr.size() + s.Kurztext.size();
-            felder.ReadLVZuatzFelder(s.Feld360, s.PosNr, kette, hoechster);
-            if (felder.A2063LangtextPtr() > 1) {
+            const qint32 langtext = LangtextKopf(s.Feld360, s.PosNr, kette, hoechster);
+            if (langtext > 1) {
                 QList<qint32> bloecke(3002, 0);
-                bloecke[1] = felder.A2063LangtextPtr();
+                bloecke[1] = langtext;
                 QString rtf;
                 (void)BIBModul01::DB_TextLines(1, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
                                                bloecke, rtf, 32);
