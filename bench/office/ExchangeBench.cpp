@@ -28,6 +28,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
 #include "base/records/AddressRecords.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -226,7 +227,8 @@ W::Row AdressZeile(const QByteArray& satz, qint16 adf, qint32& hoechster,
             continue;
         }
         const char* p = linie(*personen, i);
-        zelle(Text(p, pAnr) % QLatin1Char(' ') % Text(p, pNam1) % QLatin1Char(' ') % Text(p, pNam2));
+        zelle(zk::QPRTrim(Text(p, pAnr)) % QLatin1Char(' ') % zk::QPRTrim(Text(p, pNam1)) % QLatin1Char(' ') %
+              zk::QPRTrim(Text(p, pNam2)));
     }
     const BIBModul01::RoheKette* branchen = kette(1);
     const QString nummern = branchen != nullptr && branchen->anzahl >= 1
@@ -287,6 +289,66 @@ Artikeldatei& TheArtikeldatei() {
     return a;
 }
 
+// Before the clock runs: the floor's rows of the first addresses are the
+// cells the address class gives for them, so that the floor does the
+// export's work, no less.
+bool ZeilenWieDieAdressklasse(QString adrPfad, QString adfPfad, const QHash<QString, QString>& laender,
+                              size_t spalten) {
+    ADRV3Cls lesen;
+    if (!lesen.OpenADR(102)) return false;
+    lesen.BRAVerzInit();
+    ADRV3Cls::KettenWahl alle;
+    alle.ansp = alle.branchen = alle.anmerkung = true;
+    qint16 adr = 0, adf = 0;
+    qint32 letzter = 0, hoechster = 0;
+    bool adrOffen = false, adfOffen = false;
+    bool gleich = BIBModul01::DB_Open(adrPfad, 102, adr, letzter, adrOffen) &&
+                  BIBModul01::DB_Open(adfPfad, 102, adf, hoechster, adfOffen);
+    QList<zk::adr::AdrBranche> branchen(ADRV3Cls::kBranchenSlots + 1);
+    QByteArray satz(kAdrLaenge, '\0');
+    for (qint32 r = kErsteAdresse; gleich && r < kErsteAdresse + 50 && r <= letzter; ++r) {
+        qint32 nr = r;
+        lesen.GetADR(nr);
+        qint16 ansp = 0, anzahl = 0;
+        QString anmerkung, anderer;
+        lesen.GetKetten(alle, ansp, branchen, anzahl, anmerkung);
+        QStringList texte{lesen.Nr(),
+                          lesen.KdNr(),
+                          lesen.UIDNr(),
+                          lesen.Anr(),
+                          lesen.Nam1(),
+                          lesen.Nam2(),
+                          lesen.Nam3(),
+                          lesen.Str(),
+                          lesen.pf(),
+                          lesen.PLZ(),
+                          lesen.Ort(),
+                          lesen.LndKen(),
+                          lesen.GetLänderCodeName(1, lesen.LndKen(), anderer),
+                          lesen.Tel1(),
+                          lesen.Tel2(),
+                          lesen.Fax(),
+                          lesen.Email()};
+        for (int i = 1; i <= 3; ++i)
+            texte << (i > ansp ? QString()
+                               : QString(lesen.apAnr(i) % QLatin1Char(' ') % lesen.apNam1(i) %
+                                         QLatin1Char(' ') % lesen.apNam2(i)));
+        for (int b = 1; b <= 10; ++b) texte << branchen.at(b).nr;
+        texte << anmerkung;
+        W::Row erwartet;
+        for (const QString& t : texte) {
+            const QString getrimmt = t.trimmed();
+            erwartet.push_back(getrimmt.isEmpty() ? QVariant() : QVariant(getrimmt));
+        }
+        gleich = zk::storage::GetRecord(adr, r, satz).ok() &&
+                 AdressZeile(satz, adf, hoechster, laender, spalten) == erwartet;
+    }
+    BIBModul01::DB_Close(adf, adfOffen);
+    BIBModul01::DB_Close(adr, adrOffen);
+    lesen.CloseADR();
+    return gleich;
+}
+
 }  // namespace ExchangeBenchDetail
 
 static void BM_RunExchangeAddressWorkbookExport(benchmark::State& state) {
@@ -338,6 +400,8 @@ static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
     const QHash<QString, QString> laender = D::LaenderNamen();
     QString adrPfad = reg.dir.filePath(QStringLiteral("STAMM___.ADR"));
     QString adfPfad = reg.dir.filePath(QStringLiteral("STAMM___.ADF"));
+    if (!D::ZeilenWieDieAdressklasse(adrPfad, adfPfad, laender, kopf.size()))
+        return state.SkipWithError("the floor's cells are not the address class's");
     size_t blaetter = 0;
     for (auto _ : state) {
         qint16 adr = 0, adf = 0;
