@@ -14,6 +14,7 @@ build=${1:-build-bench}
 runs=${BENCH_RUNS:-1}
 quiet=${BENCH_QUIET_REPEATS:-3}
 root=$(cd "$(dirname "$0")/.." && pwd)
+table=${BENCH_TABLE:-$root/bench/figures.tsv}  # another table only for the script's own test
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "BENCH_RUNS must be a positive number, not '$runs'" >&2; exit 2; }
 [[ $quiet =~ ^[0-9]+$ ]] || { echo "BENCH_QUIET_REPEATS must be a number, not '$quiet'" >&2; exit 2; }
 
@@ -48,7 +49,7 @@ side() {
 }
 
 if ((runs > 1 && quiet > 0)); then
-  mapfile -t flagged < <(python3 "$root/tools/bench_summary.py" flagged --table "$root/bench/figures.tsv" --runs "$out")
+  mapfile -t flagged < <(python3 "$root/tools/bench_summary.py" flagged --table "$table" --runs "$out")
   if ((${#flagged[@]} > 0)); then
     echo "== quiet repeat of ${#flagged[@]} figures whose floor moved ($quiet rounds)"
     for ((round = 1; round <= quiet; round++)); do
@@ -72,6 +73,6 @@ if ((runs > 1 && quiet > 0)); then
 fi
 
 echo
-python3 "$root/tools/bench_summary.py" summary --table "$root/bench/figures.tsv" \
+python3 "$root/tools/bench_summary.py" summary --table "$table" \
   --runs "$out" --out "$out/summary.md"
 exit $failed
