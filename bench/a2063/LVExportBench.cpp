@@ -185,6 +185,33 @@ qint32 LangtextKopf(qint32 kopf, const QString& posNr, qint16 kette, qint32& hoe
     return std::max(0, qFromLittleEndian<qint32>(satz.constData() + feld.offset));
 }
 
+// Before the clock runs: the heads the floor takes from the bytes are those
+// the additional fields' record class reads, for every position.
+bool LangtextKoepfeWieDieFelder(const Projekt& p) {
+    QString plv = p.datei("Bau.PLV"), plt = p.datei("Bau.PLT");
+    qint16 kanal = 0, kette = 0, anzahl = 0;
+    qint32 letzter = 0, hoechster = 0;
+    bool offen = false, ketteOffen = false, gleich = true, einer = false;
+    QStringList zeilen;
+    QList<qint32> leer(2, 0);
+    BIBModul01::DB_Open(plv, 102, kanal, letzter, offen);
+    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
+                              hoechster, zeilen, leer, anzahl, &ketteOffen);
+    QByteArray puffer(kLVSatzLaenge, '\0');
+    LVZusFelderCls felder;
+    for (qint32 r = kLVErsterPositionsSatz; gleich && r <= letzter; ++r) {
+        (void)zk::storage::GetRecord(kanal, r, puffer);
+        const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
+        felder.ReadLVZuatzFelder(s.Feld360, s.PosNr, kette, hoechster);
+        const qint32 kopf = LangtextKopf(s.Feld360, s.PosNr, kette, hoechster);
+        gleich = kopf == felder.A2063LangtextPtr();
+        einer = einer || kopf > 1;
+    }
+    BIBModul01::DB_Close(kette, ketteOffen);
+    BIBModul01::DB_Close(kanal, offen);
+    return gleich && einer;
+}
+
 // The floor: the same records and chains read, and the carrier's element
 // tree (made once from the product's own carrier before the clock runs)
 // written by pugixml alone. The long texts are read as the project stores
@@ -206,6 +233,8 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
         if (!engine.LVExport(a) || !baum.load_file(a.strONLVFile.toStdString().c_str()))
             return state.SkipWithError("the carrier could not be made");
     }
+    if (!LangtextKoepfeWieDieFelder(p))
+        return state.SkipWithError("the floor's long text heads are not the fields'");
     const std::string boden = p.datei("Boden.onlv").toStdString();
     for (auto _ : state) {
         QString plv = p.datei("Bau.PLV");

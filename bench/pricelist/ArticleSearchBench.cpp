@@ -112,6 +112,25 @@ TrefferZeile ZeileAusBytes(const char* satz, qint32 satzNr) {
     return {Text(satz, kNr), Text(satz, kBez), Text(satz, kEh), std::round(vk * 100) / 100, satzNr};
 }
 
+// Before the clock runs: the floor's rows of the two-word search's hits are
+// the rows the search hands over, so that the floor does the search's work.
+bool ZeilenWieDieSuche() {
+    const QList<P::ArtikelZeile> suche =
+        P::ArtikelTextSuche::NeueSuche(TheList().prefix + QStringLiteral(".ZMP"), kSuchText, {{0, 0.0}});
+    QFile f(TheList().prefix + QStringLiteral(".ZMP"));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray alles = f.readAll();
+    const qint64 r = P::kZmpSatzLaenge;
+    for (const P::ArtikelZeile& z : suche.mid(0, 200)) {
+        if ((z.satzNr - 1) * r + r > alles.size()) return false;
+        const TrefferZeile t = ZeileAusBytes(alles.constData() + (z.satzNr - 1) * r, z.satzNr);
+        if (t.artNr != z.artNr || t.artBez != z.artBez || t.eh != z.eh || t.vk != z.vk ||
+            t.satzNr != z.satzNr)
+            return false;
+    }
+    return !suche.isEmpty();
+}
+
 }  // namespace ArticleSearchBenchDetail
 
 // The floor of the search: the .ZMP read from its first article to its last
@@ -124,6 +143,7 @@ static void BM_SequentialReadAndHitRows(benchmark::State& state) {
     namespace D = ArticleSearchBenchDetail;
     if (!D::TheList().built) return state.SkipWithError("the list could not be written");
     const QList<qint32>& hits = D::TrefferSaetze();
+    if (!D::ZeilenWieDieSuche()) return state.SkipWithError("the floor's rows are not the search's");
     QString p = D::TheList().prefix + QStringLiteral(".ZMP");
     qint16 channel = 0;
     qint32 last = 0;
