@@ -14,6 +14,8 @@
 
 #include <pugixml.hpp>
 
+#include "bench/a2063/DauerhaftSpeichern.h"
+
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ProjektLV.h"
 #include "a2063/library/XmlExchangeLibrary.h"
@@ -329,8 +331,7 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
         const QString ziel = p.leer();
         state.ResumeTiming();
         pugi::xml_document geladen;
-        if (!Lesen(p.basis(), blaetter) ||
-            !baum.save_file(traeger.c_str(), "\t", pugi::format_default, pugi::encoding_utf8) ||
+        if (!Lesen(p.basis(), blaetter) || !A2063Bench::DauerhaftSpeichern(baum, traeger) ||
             !geladen.load_file(traeger.c_str()) || !Schreiben(ziel, blaetter)) {
             state.SkipWithError("a read or write failed");
             break;

@@ -31,6 +31,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/HeaderIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/a2063/DauerhaftSpeichern.h"
 #include "bench/a2063/LVBenchKopf.h"
 #include "richtext/core/HtmlTextConverter.h"
 
@@ -277,7 +278,7 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
         BIBModul01::DB_Close(kette, ketteOffen);
         BIBModul01::DB_Close(kanal, offen);
         benchmark::DoNotOptimize(gelesen);
-        if (!baum.save_file(boden.c_str(), "\t", pugi::format_default, pugi::encoding_utf8)) {
+        if (!A2063Bench::DauerhaftSpeichern(baum, boden)) {
             state.SkipWithError("the carrier was not written");
             break;
         }
