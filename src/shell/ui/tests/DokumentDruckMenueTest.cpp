@@ -144,6 +144,44 @@ TEST_F(DokumentDruckMenue, QuotePrintOptionsFromTheQuoteList) {
     EXPECT_DOUBLE_EQ(o[7].toDouble(), 5.0);
 }
 
+// F8 and "&Bildschirm" over a list with no row marked (the mark taken away
+// with Ctrl and a click): the quote of the active row, whose options the
+// dialog showed, goes to the viewer, and it alone.
+TEST_F(DokumentDruckMenue, APrintWithNoRowMarkedShowsTheActiveRowsQuote) {
+    std::vector<zk::test::TestBeleg> belege;
+    for (const char* text : {"Wandfliesen", "Bodenfliesen"}) {
+        zk::test::TestBeleg q;
+        q.nr = QStringLiteral("000%1").arg(belege.size() + 1);
+        q.positionen = {zk::test::Pos("N", "1", text, 10, 20), zk::test::Pos("SG", "", "")};
+        belege.push_back(q);
+    }
+    zk::test::BelegeAnlegen(prefix, A::Anbot, belege);
+    ProjektAnmelden();
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    preisliste();
+    auto* liste = oeffnen<Zk4AnbotsListeFrm>(w, QStringLiteral("&Anbote"));
+    ASSERT_NE(liste, nullptr);
+    liste->ZeileAktivieren(2);
+    liste->SS().setMarked(2, false);
+    ASSERT_EQ(liste->SS().markedCount(), 0);
+    ui().expectWindow(QStringLiteral("Zk4AnReDruckenFrm"), [](QObject& o) {
+        auto& d = dynamic_cast<Zk4AnReDruckenFrm&>(o);
+        d.show();
+        EXPECT_TRUE(d.Cmd[0]->isEnabled());
+        QTest::mouseClick(d.Cmd[0], Qt::LeftButton);  // "&Bildschirm"
+        return 1;
+    });
+    liste->SSFeld->setFocus();
+    QTest::keyClick(liste->SSFeld, Qt::Key_F8);
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    const QString t = ausgabe->alles();
+    EXPECT_TRUE(t.contains(QStringLiteral("Bodenfliesen"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Wandfliesen"))) << t.toStdString();
+}
+
 // "&Deckungsbeitragsliste" of the quote list's print menu: the output asked
 // in the print choice, the marked quote's block with its contribution.
 TEST_F(DokumentDruckMenue, ContributionMarginListFromTheQuoteList) {
