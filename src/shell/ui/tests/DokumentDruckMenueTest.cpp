@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
@@ -37,6 +40,7 @@
 #include "textserver/ui/TextServerFrm.h"
 #include "ui/dialogs/PPAuswahlFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/QtInteraction.h"
 
 namespace DokumentDruckMenueTestDetail {
 
@@ -180,6 +184,66 @@ TEST_F(DokumentDruckMenue, APrintWithNoRowMarkedShowsTheActiveRowsQuote) {
     const QString t = ausgabe->alles();
     EXPECT_TRUE(t.contains(QStringLiteral("Bodenfliesen"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Wandfliesen"))) << t.toStdString();
+}
+
+// F8 after a modal window run from the list's window ended (the program's
+// options from Extras, the print options from F8 itself, each closed as a
+// user closes it): the key reaches the list again and opens the print
+// options of its active quote.
+TEST_F(DokumentDruckMenue, F8AfterAModalWindowClosedReachesTheListAgain) {
+    zk::test::TestBeleg q;
+    q.nr = QStringLiteral("0001");
+    q.positionen = {zk::test::Pos("N", "1", "Wandfliesen", 10, 20), zk::test::Pos("SG", "", "")};
+    zk::test::BelegeAnlegen(prefix, A::Anbot, {q});
+    ProjektAnmelden();
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    preisliste();
+    auto* liste = oeffnen<Zk4AnbotsListeFrm>(w, QStringLiteral("&Anbote"));
+    ASSERT_NE(liste, nullptr);
+    liste->SSFeld->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), liste->SSFeld);
+
+    // The window runner of the running program; the window that comes up
+    // is closed as Escape closes it.
+    const auto echtGeschlossen = [](const std::function<void()>& oeffnen) {
+        const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
+        QString geoeffnet;
+        QTimer::singleShot(0, [&geoeffnet] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                geoeffnet = d->objectName();
+                QApplication::setActiveWindow(d);
+                d->reject();
+            }
+        });
+        oeffnen();
+        QCoreApplication::processEvents();
+        return geoeffnet;
+    };
+    const struct {
+        const char* fenster;
+        std::function<void()> oeffnen;
+    } faelle[] = {
+        {"Optionen5Frm", [&w] { w.entry(QStringLiteral("menEX"), 6)->trigger(); }},
+        {"Zk4AnReDruckenFrm", [liste] { QTest::keyClick(liste->SSFeld, Qt::Key_F8); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        EXPECT_EQ(echtGeschlossen(f.oeffnen), QString::fromLatin1(f.fenster));
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        EXPECT_EQ(fokus->window(), &w);
+        bool gedrueckt = false;
+        ui().expectWindow(QStringLiteral("Zk4AnReDruckenFrm"), [&gedrueckt](QObject&) {
+            gedrueckt = true;
+            return 0;
+        });
+        QTest::keyClick(fokus, Qt::Key_F8);
+        ui().verifyAllUsed();
+        EXPECT_TRUE(gedrueckt);
+    }
 }
 
 // "&Deckungsbeitragsliste" of the quote list's print menu: the output asked
