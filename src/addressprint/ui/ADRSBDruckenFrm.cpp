@@ -17,6 +17,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/SaveTarget.h"
 #include "textserver/core/TXAllgCls.h"
 #include "textserver/core/TextServer.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -212,7 +213,11 @@ void ADRSBDruckenFrm::datenErstellen() {
         zk::MsgBox(zk::Txt(26350), zk::MsgStyle::vbInformation, zk::Txt(780));
         return;
     }
-    const std::optional<QString> d = datei(true, 25720, ADRSBDruckenLogik::SteuerFilter());
+    const std::optional<QString> gewaehlt = datei(true, 25720, ADRSBDruckenLogik::SteuerFilter());
+    if (!gewaehlt) return;
+    // A name typed without the ending gets it; a file of that name is replaced only when the user says so.
+    const std::optional<QString> d =
+        zk::SaveTarget(*gewaehlt, zk::WithEnding(*gewaehlt, QStringLiteral(".SBSt")));
     if (!d) return;
     logik_.datenquelle = *d;
     if (std::unique_ptr<QObject> w =

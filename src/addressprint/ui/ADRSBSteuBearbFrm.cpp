@@ -16,6 +16,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/SaveTarget.h"
 #include "grid/core/GridRowClipboard.h"
 #include "grid/core/TabText.h"
 #include "grid/ui/GridCellEditor.h"
@@ -243,7 +244,14 @@ void ADRSBSteuBearbFrm::oeffnen() {
 
 void ADRSBSteuBearbFrm::speichernUnter() {
     const std::optional<QString> datei = dateiWaehlen(true, zk::Txt(25720));
-    speichern(datei && !datei->isEmpty() ? *datei : QString());
+    if (!datei || datei->isEmpty()) {
+        speichern(QString());
+        return;
+    }
+    // A name typed without the ending gets it; a file of that name is replaced only when the user says so.
+    const std::optional<QString> ziel =
+        zk::SaveTarget(*datei, zk::WithEnding(*datei, QStringLiteral(".SBSt")));
+    if (ziel) speichern(*ziel);
 }
 
 void ADRSBSteuBearbFrm::exportieren(bool excel) {

@@ -61,6 +61,11 @@ QString ImportBilanz::Text() const {
                        ? QStringLiteral("1 vorhandener Datensatz blieb nach den Optionen unverändert.")
                        : QStringLiteral("%1 vorhandene Datensätze blieben nach den Optionen unverändert.")
                              .arg(belassen_));
+    if (unveraendert_ > 0)
+        zeilen << (unveraendert_ == 1
+                       ? QStringLiteral("1 vorhandener Datensatz stimmte schon mit der Datei überein.")
+                       : QStringLiteral("%1 vorhandene Datensätze stimmten schon mit der Datei überein.")
+                             .arg(unveraendert_));
     if (gekuerzt_ > 0)
         zeilen << (gekuerzt_ == 1 ? QStringLiteral("1 Wert gekürzt.")
                                   : QStringLiteral("%1 Werte gekürzt.").arg(gekuerzt_));

@@ -1,6 +1,6 @@
 // The summary of an import from a file from outside: how many records were
-// taken as new ones, how many changed and how many the options left as they
-// were, and everything that was not taken
+// taken as new ones, how many changed, how many came with the values already
+// stored and how many the options left as they were, and everything that was not taken
 // as it stood in the file: lines skipped (their number and why), values
 // shortened to the width of their field, values dropped, letters the
 // record's code page cannot hold and that were stored as "?". The import runs
@@ -30,6 +30,8 @@ public:
     void geaendert() { ++geaendert_; }
     // A record the file holds that the options leave as it is stored.
     void belassen() { ++belassen_; }
+    // A stored record the file brought again with the values it holds: taken, not changed.
+    void unveraendert() { ++unveraendert_; }
     void uebersprungen(qint64 zeile, const QString& grund);
     // The value of `feld` had `von` characters; the field holds `auf`.
     void gekuerzt(qint64 zeile, const QString& feld, qsizetype von, qsizetype auf);
@@ -46,6 +48,7 @@ public:
     int neuAnzahl() const { return neu_; }
     int geaendertAnzahl() const { return geaendert_; }
     int belassenAnzahl() const { return belassen_; }
+    int unveraendertAnzahl() const { return unveraendert_; }
     int uebersprungenAnzahl() const { return uebersprungen_; }
     int gekuerztAnzahl() const { return gekuerzt_; }
     int verworfenAnzahl() const { return verworfen_; }
@@ -60,8 +63,8 @@ public:
 private:
     void befund(ImportBefund::Art art, qint64 zeile, const QString& text);
 
-    int neu_ = 0, geaendert_ = 0, belassen_ = 0, uebersprungen_ = 0, gekuerzt_ = 0, verworfen_ = 0,
-        ersetzt_ = 0;
+    int neu_ = 0, geaendert_ = 0, belassen_ = 0, unveraendert_ = 0, uebersprungen_ = 0, gekuerzt_ = 0,
+        verworfen_ = 0, ersetzt_ = 0;
     QList<ImportBefund> befunde_;
 };
 

@@ -17,4 +17,9 @@ std::optional<QString> SaveTarget(const QString& chosen, const QString& written,
     return written;
 }
 
+QString WithEnding(const QString& chosen, const QString& ending) {
+    if (chosen.endsWith(ending, Qt::CaseInsensitive)) return chosen;
+    return chosen + ending;
+}
+
 }  // namespace zk

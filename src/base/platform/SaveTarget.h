@@ -18,4 +18,8 @@ namespace zk {
 std::optional<QString> SaveTarget(const QString& chosen, const QString& written,
                                   Interaction& ui = Interaction::current());
 
+// `chosen` with `ending` (".SBSt") added, unless it ends so already (in any
+// case of letters): the name a save of that kind writes.
+QString WithEnding(const QString& chosen, const QString& ending);
+
 }  // namespace zk

@@ -481,13 +481,13 @@ void Zk4AnReDruckenFrm::Cmd_Click(int index) {
         return;
     }
     if (index != 2 && liste) {
+        // With no row marked, the document whose options the dialog showed.
         zk::docprint::Zk4DruckenCls druck;
+        const modZk4_01::DruckAuswahl dokumente = modZk4_01::MarkierteOderAktive(*liste);
         switch (index) {
-            case 0: druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(*liste), art, true, true, false); break;
-            case 1:
-                druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(*liste), art, false, true, false);
-                break;
-            case 3: druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(*liste), art, true, false, true); break;
+            case 0: druck.Zk4DruckStart(dokumente, art, true, true, false); break;
+            case 1: druck.Zk4DruckStart(dokumente, art, false, true, false); break;
+            case 3: druck.Zk4DruckStart(dokumente, art, true, false, true); break;
             default: break;
         }
     }

@@ -48,6 +48,16 @@ DruckAuswahl MarkierteDokumente(zk::grid::GridModel& liste) {
     return D::Waehlen(liste, [&liste](int zeile) { return D::Gewaehlt(liste, zeile); });
 }
 
+DruckAuswahl MarkierteOderAktive(zk::grid::GridModel& liste) {
+    namespace D = DruckAuswahlListeDetail;
+    bool markiert = false;
+    for (int zeile = 1; zeile <= liste.maxRows() && !markiert; ++zeile) markiert = D::Gewaehlt(liste, zeile);
+    if (markiert) return MarkierteDokumente(liste);
+    const int aktiv = liste.activeRow();
+    return D::Waehlen(liste,
+                      [&liste, aktiv](int zeile) { return zeile == aktiv && !liste.rowHidden(zeile); });
+}
+
 DruckAuswahl AktivesDokument(zk::grid::GridModel& liste) {
     namespace D = DruckAuswahlListeDetail;
     const int aktiv = liste.activeRow();

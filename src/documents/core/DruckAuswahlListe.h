@@ -1,5 +1,6 @@
 // The documents of a document list that a print run prints: the rows chosen
-// (the marked ones that are not hidden, the active one, or one given row)
+// (the marked ones that are not hidden, else the active one; the active one
+// when marked; or one given row)
 // give their numbers (column 1), and what the print reckons anew goes back
 // into the row: the total into column 8, an invoice's overdue day into
 // column 12. Each walks every row as the grid's current row (it ends on the
@@ -16,6 +17,11 @@ namespace modZk4_01 {
 
 // The marked rows that are not hidden, in row order.
 DruckAuswahl MarkierteDokumente(zk::grid::GridModel& liste);
+
+// The marked rows that are not hidden; when there are none, the active row
+// (not hidden): the document whose options the print dialog shows is
+// printed, not nothing.
+DruckAuswahl MarkierteOderAktive(zk::grid::GridModel& liste);
 
 // The active row when it is marked and not hidden, else none.
 DruckAuswahl AktivesDokument(zk::grid::GridModel& liste);

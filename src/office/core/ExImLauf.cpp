@@ -1,6 +1,8 @@
 // The exchange run: one import or export of a text file or a workbook, line
 // by line through the record routines, from preparation to finishing.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -259,9 +261,25 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
     }
     // What the record routines note of this line counts only when it is taken.
     const zk::ImportBilanz vorher = s_.Bilanz;
+    // A stored address or article counts as changed only when a field reads
+    // otherwise after the line than before it (a text kept for the save:
+    // when it differs from the stored one).
+    const bool vergleichen = gefunden && (s_.ExImArt == kArtAdressen || s_.ExImArt == kArtArtikel);
+    bool veraendert = !vergleichen;
+    const auto gespeichert = [this](const QString& feld) {
+        QString keiner;
+        QVariant gelesen;
+        (void)s_.TransferRecord(1, feld, o_, keiner, gelesen);
+        return gelesen;
+    };
+    const auto ausstehend = [this] {
+        return std::array<std::optional<QString>, 3>{s_.NeueAnmerkung, s_.NeuerLangtext, s_.NeueNotiz};
+    };
     for (const auto& [feld, text] : werte) {
         QString wert = text;
         QVariant leer;
+        const QVariant alt = veraendert ? QVariant() : gespeichert(feld);
+        const auto textVorher = ausstehend();
         if (!s_.TransferRecord(0, feld, o_, wert, leer)) {
             // A value the record cannot hold: the line is left out, the run goes on.
             s_.Protokoll << Txt(28720)
@@ -273,6 +291,12 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
             s_.Bilanz.uebersprungen(zeile_, s_.FeldFehler);
             return;
         }
+        if (veraendert) continue;
+        const auto textNachher = ausstehend();
+        for (std::size_t i = 0; i < textNachher.size() && !veraendert; ++i)
+            if (textNachher[i] != textVorher[i])
+                veraendert = textNachher[i].value_or(QString()) != alt.toString();
+        if (!veraendert && gespeichert(feld) != alt) veraendert = true;
     }
     if (s_.Abbruch) return;
     const qsizetype notiert = s_.Protokoll.size();
@@ -286,7 +310,10 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
         s_.Bilanz = vorher;
         s_.Bilanz.uebersprungen(zeile_, s_.Protokoll.last());
     } else if (gefunden && s_.ExImArt != 400) {
-        s_.Bilanz.geaendert();
+        if (veraendert)
+            s_.Bilanz.geaendert();
+        else
+            s_.Bilanz.unveraendert();
     } else {
         s_.Bilanz.neu();
     }

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/core/NumberFormats.h"
 #include "base/core/PathSplit.h"
 #include "base/diag/Trace.h"
@@ -56,6 +57,11 @@ bool ArtikelLesen(qint16 kanal, qint32 satzNr, GLTyp::PLSatz& satz) {
 
 QString ListeVon(const QString& gewaehlt) {
     return BIBModul01::OhneEndung(gewaehlt, {QStringLiteral(".ZMP"), QStringLiteral(".ZMF")});
+}
+
+QString ListenOrdner() {
+    const QString aktuell = zk::currentProject().gPreisliste;
+    return aktuell.isEmpty() ? zk::folderSettings().glPrjPf : QFileInfo(aktuell).path();
 }
 
 bool ListeVorhanden(const QString& gewaehlt) {

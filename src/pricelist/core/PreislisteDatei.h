@@ -65,6 +65,9 @@ void PreisFormateSetzen(qint16 nachkomma);
 // The list a chosen path names: the path without the extension .ZMP or .ZMF
 // (any case); other points belong to the name.
 QString ListeVon(const QString& gewaehlt);
+// The folder a chooser for a price list starts in: that of the current
+// price list; without one, the projects folder.
+QString ListenOrdner();
 // True when the list the user named `gewaehlt` exists, whatever case its
 // extension has.
 bool ListeVorhanden(const QString& gewaehlt);

@@ -176,8 +176,13 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
         s.Datum = z.datum;
         if (a.netto) s.RGr = 0;
         if (gehalten) {
-            *gefunden = s;
-            bilanz.geaendert();
+            // An article the file brings as it is stored is taken, not changed.
+            if (s.toBytes() == gefunden->toBytes()) {
+                bilanz.unveraendert();
+            } else {
+                *gefunden = s;
+                bilanz.geaendert();
+            }
         } else {
             liste.neu(key, s);
             bilanz.neu();

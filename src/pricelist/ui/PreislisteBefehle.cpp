@@ -42,8 +42,7 @@ void PreislisteAnlegen() {
     zk::FileRequest frage;
     frage.kind = zk::FileRequest::Save;
     frage.title = QStringLiteral("Preisliste anlegen");
-    const QString aktuell = zk::currentProject().gPreisliste;
-    frage.folder = aktuell.isEmpty() ? zk::folderSettings().glPrjPf : QFileInfo(aktuell).path();
+    frage.folder = zk::pricelist::ListenOrdner();
     frage.filter = zk::Txt(93020) + QStringLiteral(" (*.ZMP *.zmp)");
     const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
     if (!datei || datei->isEmpty()) return;

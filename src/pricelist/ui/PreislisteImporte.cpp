@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/core/FolderSettings.h"
+#include "pricelist/core/PreislisteDatei.h"
 #include "ui/widgets/ControlHelpers.h"
 
 namespace PreislisteImporteDetail {
@@ -31,6 +32,7 @@ zk::FileRequest Ziel(const char* titel, bool fragen = true) {
     f.confirmOverwrite = fragen;
     f.title = QString::fromUtf8(titel);
     f.filter = QStringLiteral("Zk4 Preislisten (*.ZMP *.zmp)");
+    f.folder = zk::pricelist::ListenOrdner();
     return f;
 }
 

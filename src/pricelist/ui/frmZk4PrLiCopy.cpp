@@ -1,6 +1,5 @@
 #include "pricelist/ui/frmZk4PrLiCopy.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,10 +7,10 @@
 #include <QToolButton>
 
 #include "base/core/AppHelper.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "ui/core/DialogFrameMetrics.h"
 
@@ -70,8 +69,7 @@ void frmZk4PrLiCopy::waehlen(bool quelle) {
     frage.kind = quelle ? zk::FileRequest::Open : zk::FileRequest::Save;
     frage.title =
         quelle ? QStringLiteral("Preisliste auswählen") : QStringLiteral("Preislistenname eingeben");
-    const QString aktuell = zk::currentProject().gPreisliste;
-    frage.folder = aktuell.isEmpty() ? QString() : QFileInfo(aktuell).path();
+    frage.folder = zk::pricelist::ListenOrdner();
     frage.filter = zk::Txt(93020) + QStringLiteral(" (*.ZMP *.zmp)");
     const std::optional<QString> datei = zk::Interaction::current().chooseFile(frage);
     if (datei && !datei->isEmpty()) {

@@ -232,13 +232,17 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                     continue;
                 }
 
-                const auto uebernehmen = [&s](QByteArray& puffer) {
+                // An entry that already reads as the source's counts as matching, not changed.
+                bool gleich = false;
+                const auto uebernehmen = [&s, &gleich](QByteArray& puffer) {
                     GLTyp::PSTSatz e = GLTyp::PSTSatz::fromBytes(puffer);
                     e.Art = s.Art;
                     e.Bez = s.Bez;
                     e.Datum = s.Datum;
                     e.Reserve59 = s.Reserve59;
-                    puffer = e.toBytes();
+                    const QByteArray neu = e.toBytes();
+                    gleich = neu == puffer;
+                    puffer = neu;
                     return true;
                 };
                 const auto suchen = [&]() -> qint32 {
@@ -268,6 +272,8 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                 }
                 if (eingefuegt)
                     bilanz_.neu();
+                else if (gleich)
+                    bilanz_.unveraendert();
                 else
                     bilanz_.geaendert();
                 if (!kopf) {

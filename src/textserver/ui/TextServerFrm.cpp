@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "richtext/ui/RichTextButtonBar.h"
@@ -125,6 +126,9 @@ bool TextServerFrm::askAndSaveAs() {
     frage.kind = zk::FileRequest::Save;
     frage.title = zk::Txt(61011).remove(QLatin1Char('&')).remove(QStringLiteral(" ...")).trimmed();
     frage.fileName = server_.FileName();
+    // A document without a file starts in the server's default folder, else in the templates' folder.
+    frage.folder = server_.Setup().defaultFolder.isEmpty() ? zk::folderSettings().glDocVorlPf
+                                                           : server_.Setup().defaultFolder;
     const std::optional<QString> path = zk::Interaction::current().chooseFile(frage);
     return path && !path->isEmpty() && saveAs(*path);
 }

@@ -51,6 +51,19 @@ void Tq4SatzNewFrm::showEvent(QShowEvent* event) {
     Form_Load();
     QDialog::showEvent(event);
     E1->setFocus();
+    // The key is typed at once: the window asks to be the active one, and
+    // the box takes the focus again when the window manager activates it.
+    fokusBeiAktivierung_ = true;
+    activateWindow();
+}
+
+bool Tq4SatzNewFrm::event(QEvent* event) {
+    const bool erledigt = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate && fokusBeiAktivierung_) {
+        fokusBeiAktivierung_ = false;
+        if (E1->isEnabled()) E1->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return erledigt;
 }
 
 void Tq4SatzNewFrm::Form_Load() {

@@ -46,9 +46,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;  // the first activation after showing: the focus into the box
     void keyPressEvent(QKeyEvent* event) override;  // F1: the help of the key kind
 
 private:
     Tq4SatzNewLogik logic_;
     bool loaded_ = false;
+    bool fokusBeiAktivierung_ = false;
 };

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
+#include <QWindow>
 
 #include "base/core/ProgramIdentity.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -89,6 +91,43 @@ QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDia
     if (typ) *typ = dialog.selectedNameFilter();
     return dialog.selectedFiles();
 }
+
+// A window of the program's own: a plain window or a dialog (no menu, tooltip or splash).
+bool EigenesFenster(const QWidget& w) { return w.windowType() == Qt::Window || w.windowType() == Qt::Dialog; }
+
+// The window the user worked in when a modal window of the window runner
+// came up gets the keys back when that one ends, its focus where it stood.
+// A window without a parent is made transient for it, so that the window
+// manager gives the activation back too; but when the run opened a window
+// of its own, that one keeps it.
+class FensterZurueck {
+public:
+    explicit FensterZurueck(QWidget* modal)
+        : fenster_(QApplication::activeWindow()), fokus_(QApplication::focusWidget()) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && EigenesFenster(*w)) vorher_.insert(w);
+        if (!modal || !fenster_ || fenster_ == modal || !modal->isWindow() || modal->parentWidget()) return;
+        modal->createWinId();
+        if (QWindow* eigenes = modal->windowHandle())
+            if (QWindow* ueber = fenster_->windowHandle()) eigenes->setTransientParent(ueber);
+    }
+    ~FensterZurueck() {
+        if (!fenster_ || !fenster_->isVisible()) return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != fenster_) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && EigenesFenster(*w) && !vorher_.contains(w)) return;
+        fenster_->activateWindow();
+        if (fokus_ && fokus_->isVisible() && fokus_->window() == fenster_ && !fenster_->focusWidget())
+            fokus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FensterZurueck(const FensterZurueck&) = delete;
+    FensterZurueck& operator=(const FensterZurueck&) = delete;
+
+private:
+    QPointer<QWidget> fenster_;
+    QPointer<QWidget> fokus_;
+    QSet<QWidget*> vorher_;
+};
 
 }  // namespace QtInteractionDetail
 
@@ -172,6 +211,7 @@ std::optional<QStringList> QtInteraction::chooseFiles(const FileRequest& request
 }
 
 int QtInteraction::runWindow(QObject& window) {
+    const QtInteractionDetail::FensterZurueck zurueck(qobject_cast<QWidget*>(&window));
     if (auto* w = qobject_cast<QWidget*>(&window)) zk::UeberHauptfensterZentrieren(*w);
     if (auto* dialog = qobject_cast<QDialog*>(&window)) return dialog->exec();
     auto* widget = qobject_cast<QWidget*>(&window);

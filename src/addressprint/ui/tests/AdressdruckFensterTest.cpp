@@ -147,6 +147,66 @@ TEST_F(Fenster, EditorDeletesOtherFilesOnlyWhenAskedAndExportsWhatItWrote) {
     EXPECT_FALSE(frm.logik().geaendert);
 }
 
+// A control file saved under a name typed without its ending is written
+// with ".SBSt", by the editor's "Speichern unter" and by the manager's
+// "Erstellen"; a file of that name is replaced only after the question,
+// "Nein" keeps it as it was.
+TEST_F(Fenster, AControlFileSavedWithoutItsEndingGetsItAndAsksBeforeReplacing) {
+    const QString a = Datei(QStringLiteral("A.SBSt"));
+    const QString kunden = Datei(QStringLiteral("Kunden.SBSt"), 26);
+    const QByteArray vorher = zk::test::ReadFile(kunden);
+    const QString ersetzen = zk::Txt(99040).replace(QStringLiteral("{1}"), QDir::toNativeSeparators(kunden));
+    ADRSBSteuBearbFrm frm;
+    frm.setSteuerDatName(a);
+    struct Fall {
+        const char* getippt;
+        std::optional<int> antwort;  // the question about replacing; none: not asked
+        const char* geschrieben;     // the file the editor then holds
+    };
+    const Fall faelle[] = {
+        {"Neu", std::nullopt, "Neu.SBSt"},
+        {"Zwei.sbst", std::nullopt, "Zwei.sbst"},
+        {"Kunden", zk::MsgAnswer::vbNo, "Zwei.sbst"},
+        {"Kunden", zk::MsgAnswer::vbYes, "Kunden.SBSt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        ui().expectFile(path(QString::fromLatin1(f.getippt)));
+        if (f.antwort) ui().expectMessage(ersetzen, *f.antwort);
+        frm.Befehl(QStringLiteral("menSteu(3)"));
+        ui().verifyAllUsed();
+        EXPECT_EQ(frm.steuerDatName(), path(QString::fromLatin1(f.geschrieben)));
+        if (!QString::fromLatin1(f.getippt).contains(u'.'))
+            EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(f.getippt))));
+        if (f.antwort == zk::MsgAnswer::vbNo) EXPECT_EQ(zk::test::ReadFile(kunden), vorher);
+    }
+    SteuerDatei d;
+    ASSERT_TRUE(SteuerDatei::LesenDatei(kunden, d).ok);
+    EXPECT_EQ(d.zeilen[0][4], QStringLiteral("Huber"));
+    EXPECT_NE(zk::test::ReadFile(kunden), vorher);
+
+    // "Erstellen" of the manager hands the wizard the name with its ending.
+    dialogs_->add(QString::fromLatin1(SerienbriefFenster::kAssistent), [] {
+        auto o = std::make_unique<QObject>();
+        o->setObjectName(QString::fromLatin1(SerienbriefFenster::kAssistent));
+        return o;
+    });
+    AdressdruckTest::Adressen();
+    ADRSBDruckenFrm manager;
+    QString uebergeben;
+    ui().expectFile(path(QStringLiteral("Serie")))
+        .expectWindow(QString::fromLatin1(SerienbriefFenster::kAssistent), [&](QObject& w) {
+            uebergeben = w.property("p_SteuerDatName").toString();
+            return 1;
+        });
+    manager.cmdDatQu[0]->click();
+    EXPECT_EQ(uebergeben, path(QStringLiteral("Serie.SBSt")));
+    EXPECT_EQ(manager.logik().datenquelle, path(QStringLiteral("Serie.SBSt")));
+    ui().expectFile(path(QStringLiteral("Kunden"))).expectMessage(ersetzen, zk::MsgAnswer::vbNo);
+    manager.cmdDatQu[0]->click();
+    EXPECT_EQ(manager.logik().datenquelle, path(QStringLiteral("Serie.SBSt")));
+}
+
 TEST_F(Fenster, ManagerButtonsWizardAndMailWindow) {
     ADRSBDruckenFrm frm;
     EXPECT_FALSE(frm.cmdHaupt[2]->isEnabled());

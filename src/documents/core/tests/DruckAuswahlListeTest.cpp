@@ -33,23 +33,30 @@ TEST(DruckAuswahlListe, EachChoiceTakesItsRowsInRowOrder) {
     struct Fall {
         const char* name;
         int aktiv;
+        bool ohneMarken;  // every mark taken away first
         DruckAuswahl (*waehlen)(zk::grid::GridModel&);
         QStringList nummern;
     };
     const auto aktives = [](zk::grid::GridModel& g) { return modZk4_01::AktivesDokument(g); };
     const auto zeile3 = [](zk::grid::GridModel& g) { return modZk4_01::DokumentDerZeile(g, 3); };
     const auto zeile9 = [](zk::grid::GridModel& g) { return modZk4_01::DokumentDerZeile(g, 9); };
+    const auto oderAktive = [](zk::grid::GridModel& g) { return modZk4_01::MarkierteOderAktive(g); };
     const Fall faelle[] = {
-        {"marked and visible", 1, &modZk4_01::MarkierteDokumente, {"N1", "N4", "N5"}},
-        {"active, marked", 4, aktives, {"N4"}},
-        {"active, hidden", 2, aktives, {}},
-        {"active, unmarked", 3, aktives, {}},
-        {"given row, unmarked", 1, zeile3, {"N3"}},
-        {"given row beyond the list", 1, zeile9, {}},
+        {"marked and visible", 1, false, &modZk4_01::MarkierteDokumente, {"N1", "N4", "N5"}},
+        {"active, marked", 4, false, aktives, {"N4"}},
+        {"active, hidden", 2, false, aktives, {}},
+        {"active, unmarked", 3, false, aktives, {}},
+        {"given row, unmarked", 1, false, zeile3, {"N3"}},
+        {"given row beyond the list", 1, false, zeile9, {}},
+        {"marked or active: the marked ones", 3, false, oderAktive, {"N1", "N4", "N5"}},
+        {"marked or active: none marked, the active one", 3, true, oderAktive, {"N3"}},
+        {"marked or active: none marked, the active one hidden", 2, true, oderAktive, {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Liste l;
+        if (f.ohneMarken)
+            for (int z = 1; z <= 5; ++z) l.grid.setMarked(z, false);
         l.grid.setActiveCell(1, f.aktiv);
         EXPECT_EQ(Nummern(f.waehlen(l.grid)), f.nummern);
         EXPECT_EQ(l.grid.row(), 5) << "every row walked";

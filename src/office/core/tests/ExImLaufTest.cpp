@@ -139,8 +139,7 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
             textNeu;     // the stored article's text after the import; the new one's, "" when absent
         QString bilanz;  // the summary's counts
     };
-    const QString belassen =
-        QStringLiteral("\n1 vorhandener Datensatz blieb nach den Optionen unverändert.");
+    const QString belassen = QStringLiteral("\n1 vorhandener Datensatz blieb nach den Optionen unverändert.");
     const Fall faelle[] = {
         {false, false, QStringLiteral("Geändert"), QString(),
          QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen.")},
@@ -168,6 +167,60 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
         ASSERT_EQ(a.size(), f.textNeu.isEmpty() ? 1 : 2);
         if (a.size() == 2) EXPECT_EQ(a[1].ArtBez.trimmed(), f.textNeu);
     }
+}
+
+// A stored article or address the file brings with the values it already
+// holds is not counted as changed; the summary says so, and a run that
+// skipped and shortened nothing ends with the information icon.
+TEST_F(ExImLaufTest, ARecordBroughtUnchangedIsNotCountedAsChanged) {
+    const QString eins = QStringLiteral("\n1 vorhandener Datensatz stimmte schon mit der Datei überein.");
+    preisliste({PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Gleich")),
+                PlTest::Artikel(QStringLiteral("B2"), QStringLiteral("Alt"))});
+    {
+        zk::test::WriteFile(path(QStringLiteral("ein.txt")), "Nr\tText\r\nA1\tGleich\r\nB2\tNeu\r\n");
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen.") +
+                                 eins);
+        ExImContrLogik s;
+        aufsetzen(s, 0, QStringLiteral("ein.txt"));
+        UebernahmeOptionen o = alleNeuenUndText();
+        s.RunExchange(o);
+        ASSERT_EQ(antworten->shownMessages().size(), 1u);
+        EXPECT_TRUE(antworten->shownMessages().back().text.endsWith(eins));
+        EXPECT_EQ(antworten->shownMessages().back().style & 0x70, zk::MsgStyle::vbInformation);
+    }
+    EXPECT_EQ(artikel().at(1).ArtBez.trimmed(), QStringLiteral("Neu"));
+
+    // Addresses with their notes: taken new, then the same file again with
+    // one note changed.
+    const auto adressen = [this](const QByteArray& datei, const QString& summe) {
+        ExImContrLogik e;
+        e.Aufsetzen(51, 0);
+        e.Titel = QStringLiteral("Adressen");
+        e.DateiName = path(QStringLiteral("adr.txt"));
+        e.FeldZuordnung = {e.FeldNamen.at(0) + QStringLiteral(" <==> Kurz"),
+                           e.FeldNamen.at(4) + QStringLiteral(" <==> Name"),
+                           e.FeldNamen.at(30) + QStringLiteral(" <==> Notiz"), QString()};
+        zk::test::WriteFile(e.DateiName, "Kurz;Name;Notiz\r\n" + datei);
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(summe);
+        UebernahmeOptionen o;
+        o.set(UebernahmeOptionen::kNeueImportieren, true);
+        o.setFeld(4, true);
+        o.setFeld(30, true);
+        e.RunExchange(o);
+        ASSERT_EQ(antworten->shownMessages().size(), 1u);
+        EXPECT_EQ(antworten->shownMessages().back().style & 0x70, zk::MsgStyle::vbInformation);
+    };
+    adressen("A1;Erste;\"Zeile eins\r\nZeile zwei\"\r\nC3;Dritte;kurz\r\n",
+             QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+    adressen("A1;Erste;\"Zeile eins\r\nZeile zwei\"\r\nC3;Dritte;anders\r\n",
+             QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen.") + eins);
+    ADRV3Cls store;
+    AdrTest::Opened o(store);
+    ASSERT_TRUE(o.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("C3")));
+    EXPECT_EQ(store.AnmTxt().trimmed(), QStringLiteral("anders"));
 }
 
 // A file in Windows-1252, with the UTF-8 mark, and in UTF-8 without it: the

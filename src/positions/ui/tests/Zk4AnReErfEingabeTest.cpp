@@ -11,6 +11,8 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
+#include "base/core/TextCatalogue.h"
+#include "base/storage/tests/RecordingProgress.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -175,6 +177,26 @@ TEST_F(Eingabe, PriceDiscountAndAmountFitTheWindow) {
         EXPECT_GE(frm->SS->columnViewportPosition(S::Preis - 1), 0);
         EXPECT_GE(frm->model().colWidth(S::ArtBez), 15) << "the description keeps a readable width";
         EXPECT_EQ(zahl(*frm, S::Betrag, 1), 120);
+        schliessen(*frm);
+    }
+}
+
+// "&Zwischendurch speichern" says in the status bar that the positions were
+// saved, for every kind the editor opens, the invoice among them.
+TEST_F(Eingabe, TheSaveInBetweenSaysSoForEveryKind) {
+    for (const qint16 art : {modZk4_01::DokumentArt::Anbot, modZk4_01::DokumentArt::Rechnung,
+                             modZk4_01::DokumentArt::Bestellung, modZk4_01::DokumentArt::Auftrag}) {
+        SCOPED_TRACE(art);
+        const qint32 satz =
+            dokument(art, QStringLiteral("0001"),
+                     {PositionenTest::Position(QStringLiteral("N"), QStringLiteral("2000"), 2, 10)});
+        Zk4AnReErfFrm* frm = oeffnen(art, satz);
+        ASSERT_NE(frm, nullptr);
+        zk::test::RecordingProgressScope fortschritt;
+        frm->menBearbeiten[17]->trigger();
+        bool gesagt = false;
+        for (const auto& c : fortschritt->calls) gesagt = gesagt || c.kommentar == zk::Txt(28205);
+        EXPECT_TRUE(gesagt);
         schliessen(*frm);
     }
 }

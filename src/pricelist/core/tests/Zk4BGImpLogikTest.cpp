@@ -216,6 +216,22 @@ TEST_F(BGImport, HeldArticlesAreUpdatedAndNewOnesInsertedInOrder) {
     EXPECT_EQ(kopf().Nachkomma, 3);
 }
 
+// The same file read a second time changes no article: nothing is counted
+// as changed, the summary says that both matched already.
+TEST_F(BGImport, AFileReadAgainChangesNothingAndSaysSo) {
+    PlTest::StandardListe(prefix());
+    const QByteArray inhalt = Datei({Zeile("1000", "KUPFERROHR 1/2 ZOLL", "M", {12, 0, 0}),
+                                     Zeile("0500", "Ganz vorne", "ST", {1, 0, 0})});
+    ASSERT_TRUE(einlesen(inhalt).ok);
+    const QByteArray vorher = zmp();
+    const auto e = einlesen(inhalt);
+    ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_EQ(e.meldung, QStringLiteral("0 Datensätze neu übernommen, 0 geändert, 0 übersprungen.\n"
+                                        "2 vorhandene Datensätze stimmten schon mit der Datei überein."));
+    EXPECT_FALSE(e.bilanz.mitBefunden());
+    EXPECT_EQ(zmp(), vorher);
+}
+
 // Every letter of the OEM code page that German and Austrian texts use,
 // as the file's bytes, reaches the stored article as that letter.
 TEST_F(BGImport, OemLettersReachTheStoredArticle) {

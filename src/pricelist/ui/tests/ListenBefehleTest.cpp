@@ -2,6 +2,7 @@
 // currency, the decimals, the copy and the creation of a list.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/storage/tests/RecordingProgress.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/PreislisteAnmelden.h"
@@ -124,6 +126,28 @@ TEST_F(Befehle, ThreeToTwoDecimalsReRoundsThePrices) {
     const GLTyp::PLSatz a = GLTyp::PLSatz::fromBytes(zmp().mid(P::kZmpSatzLaenge, P::kZmpSatzLaenge));
     EXPECT_DOUBLE_EQ(a.Lo, 12.35);
     EXPECT_DOUBLE_EQ(a.So, 0.0);
+}
+
+// Without a current price list the copy's choosers start in the projects
+// folder, with one in that list's folder.
+TEST_F(Befehle, TheCopysChoosersStartInThePriceListsFolder) {
+    zk::folderSettings().glPrjPf = path(QStringLiteral("projekte"));
+    for (const QString& aktuell : {prefix(), QString()}) {
+        SCOPED_TRACE(aktuell.toStdString());
+        zk::currentProject().gPreisliste = aktuell;
+        const QString erwartet = aktuell.isEmpty() ? path(QStringLiteral("projekte")) : folder();
+        fenster<frmZk4PrLiCopy>(QStringLiteral("frmZk4PrLiCopy"), [this, erwartet](frmZk4PrLiCopy& f) {
+            for (QToolButton* knopf : {f.CmdQuelle, f.CmdZiel}) {
+                ui().expectFile(std::nullopt);
+                QTest::mouseClick(knopf, Qt::LeftButton);
+                ui().verifyAllUsed();
+                EXPECT_EQ(QDir(ui().askedFiles().back().folder).absolutePath(),
+                          QDir(erwartet).absolutePath());
+            }
+            f.reject();
+        });
+        ASSERT_TRUE(run(QStringLiteral("frmZk4PrLiCopy")));
+    }
 }
 
 TEST_F(Befehle, TheCopyTakesSourceAndTargetFromTheChooser) {

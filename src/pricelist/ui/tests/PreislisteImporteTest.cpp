@@ -3,6 +3,7 @@
 // the target afterwards byte for byte what the import itself makes of the
 // same files; Escape closes without touching anything.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
+#include "base/core/FolderSettings.h"
 #include "pricelist/core/tests/ImportTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/PreislisteImporte.h"
@@ -134,6 +137,33 @@ TEST_F(ImportFenster, EscapeClosesWithoutImporting) {
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(ImportTest::Paar(ziel("A")), vorher);
+}
+
+// The target chooser of each import starts in the folder of the current
+// price list, and without one in the projects folder, never in the
+// process's working folder.
+TEST_F(ImportFenster, TheTargetChooserStartsInThePriceListsFolder) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("listen"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("projekte"))));
+    zk::folderSettings().glPrjPf = path(QStringLiteral("projekte"));
+    const auto zielOrdner = [this](auto& f) {
+        ui().expectFile(std::nullopt);
+        f.CSCmd[1]->click();
+        ui().verifyAllUsed();
+        return QDir(ui().askedFiles().back().folder).absolutePath();
+    };
+    for (const QString& aktuell : {path(QStringLiteral("listen/Preise")), QString()}) {
+        SCOPED_TRACE(aktuell.toStdString());
+        zk::currentProject().gPreisliste = aktuell;
+        const QString erwartet =
+            path(aktuell.isEmpty() ? QStringLiteral("projekte") : QStringLiteral("listen"));
+        LVtoZk4PrLiFrm lv;
+        EXPECT_EQ(zielOrdner(lv), erwartet);
+        frmZk4BGImp bg;
+        EXPECT_EQ(zielOrdner(bg), erwartet);
+        frmZk4MatTq4Imp mat;
+        EXPECT_EQ(zielOrdner(mat), erwartet);
+    }
 }
 
 }  // namespace

@@ -191,6 +191,25 @@ TEST_F(Import, TheOptionsDecideWhatIsWrittenAndLogged) {
     }
 }
 
+// An entry updated with what it already holds is counted as matching, one
+// with another description as changed.
+TEST_F(Import, AnEntryUpdatedAsItStandsIsNotCountedAsChanged) {
+    eintragIn(quelle(), QStringLiteral("L01"), QStringLiteral("Gleich"), QStringLiteral("202401"));
+    eintragIn(quelle(), QStringLiteral("L02"), QStringLiteral("Neu"), QStringLiteral("202402"));
+    eintrag(QStringLiteral("L01"), QStringLiteral("Gleich"), QStringLiteral("202401"));
+    eintrag(QStringLiteral("L02"), QStringLiteral("Alt"), QStringLiteral("202402"));
+    SuchTabImportLogik l;
+    ASSERT_EQ(l.QuelleWaehlen(quelle()), SuchTabImportLogik::Wahl::Uebernommen);
+    haken(l, "Leistungszeitraum");
+    l.Aktualisieren = true;
+    zk::print::PrintEngine pp;
+    EXPECT_EQ(l.Importieren(pp, 3), SuchTabImportLogik::Lauf::Fertig);
+    EXPECT_EQ(l.Bilanz().geaendertAnzahl(), 1);
+    EXPECT_EQ(l.Bilanz().unveraendertAnzahl(), 1);
+    EXPECT_FALSE(l.Bilanz().mitBefunden());
+    EXPECT_EQ(lesen(pst(), QStringLiteral("L02")).Bez.trimmed(), QStringLiteral("Neu"));
+}
+
 TEST_F(Import, WithoutAnOptionNothingIsOpened) {
     eintragIn(quelle(), QStringLiteral("W01"), QStringLiteral("Vorlage"));
     zk::test::InteractionScope ui;

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
@@ -37,6 +40,7 @@
 #include "textserver/ui/TextServerFrm.h"
 #include "ui/dialogs/PPAuswahlFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/QtInteraction.h"
 
 namespace DokumentDruckMenueTestDetail {
 
@@ -142,6 +146,104 @@ TEST_F(DokumentDruckMenue, QuotePrintOptionsFromTheQuoteList) {
     EXPECT_EQ(o[3].toInt(), 0);
     EXPECT_EQ(o[6].toInt(), 3);
     EXPECT_DOUBLE_EQ(o[7].toDouble(), 5.0);
+}
+
+// F8 and "&Bildschirm" over a list with no row marked (the mark taken away
+// with Ctrl and a click): the quote of the active row, whose options the
+// dialog showed, goes to the viewer, and it alone.
+TEST_F(DokumentDruckMenue, APrintWithNoRowMarkedShowsTheActiveRowsQuote) {
+    std::vector<zk::test::TestBeleg> belege;
+    for (const char* text : {"Wandfliesen", "Bodenfliesen"}) {
+        zk::test::TestBeleg q;
+        q.nr = QStringLiteral("000%1").arg(belege.size() + 1);
+        q.positionen = {zk::test::Pos("N", "1", text, 10, 20), zk::test::Pos("SG", "", "")};
+        belege.push_back(q);
+    }
+    zk::test::BelegeAnlegen(prefix, A::Anbot, belege);
+    ProjektAnmelden();
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    preisliste();
+    auto* liste = oeffnen<Zk4AnbotsListeFrm>(w, QStringLiteral("&Anbote"));
+    ASSERT_NE(liste, nullptr);
+    liste->ZeileAktivieren(2);
+    liste->SS().setMarked(2, false);
+    ASSERT_EQ(liste->SS().markedCount(), 0);
+    ui().expectWindow(QStringLiteral("Zk4AnReDruckenFrm"), [](QObject& o) {
+        auto& d = dynamic_cast<Zk4AnReDruckenFrm&>(o);
+        d.show();
+        EXPECT_TRUE(d.Cmd[0]->isEnabled());
+        QTest::mouseClick(d.Cmd[0], Qt::LeftButton);  // "&Bildschirm"
+        return 1;
+    });
+    liste->SSFeld->setFocus();
+    QTest::keyClick(liste->SSFeld, Qt::Key_F8);
+    ui().verifyAllUsed();
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    const QString t = ausgabe->alles();
+    EXPECT_TRUE(t.contains(QStringLiteral("Bodenfliesen"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Wandfliesen"))) << t.toStdString();
+}
+
+// F8 after a modal window run from the list's window ended (the program's
+// options from Extras, the print options from F8 itself, each closed as a
+// user closes it): the key reaches the list again and opens the print
+// options of its active quote.
+TEST_F(DokumentDruckMenue, F8AfterAModalWindowClosedReachesTheListAgain) {
+    zk::test::TestBeleg q;
+    q.nr = QStringLiteral("0001");
+    q.positionen = {zk::test::Pos("N", "1", "Wandfliesen", 10, 20), zk::test::Pos("SG", "", "")};
+    zk::test::BelegeAnlegen(prefix, A::Anbot, {q});
+    ProjektAnmelden();
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    preisliste();
+    auto* liste = oeffnen<Zk4AnbotsListeFrm>(w, QStringLiteral("&Anbote"));
+    ASSERT_NE(liste, nullptr);
+    liste->SSFeld->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), liste->SSFeld);
+
+    // The window runner of the running program; the window that comes up
+    // is closed as Escape closes it.
+    const auto echtGeschlossen = [](const std::function<void()>& oeffnen) {
+        const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
+        QString geoeffnet;
+        QTimer::singleShot(0, [&geoeffnet] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                geoeffnet = d->objectName();
+                QApplication::setActiveWindow(d);
+                d->reject();
+            }
+        });
+        oeffnen();
+        QCoreApplication::processEvents();
+        return geoeffnet;
+    };
+    const struct {
+        const char* fenster;
+        std::function<void()> oeffnen;
+    } faelle[] = {
+        {"Optionen5Frm", [&w] { w.entry(QStringLiteral("menEX"), 6)->trigger(); }},
+        {"Zk4AnReDruckenFrm", [liste] { QTest::keyClick(liste->SSFeld, Qt::Key_F8); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        EXPECT_EQ(echtGeschlossen(f.oeffnen), QString::fromLatin1(f.fenster));
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        EXPECT_EQ(fokus->window(), &w);
+        bool gedrueckt = false;
+        ui().expectWindow(QStringLiteral("Zk4AnReDruckenFrm"), [&gedrueckt](QObject&) {
+            gedrueckt = true;
+            return 0;
+        });
+        QTest::keyClick(fokus, Qt::Key_F8);
+        ui().verifyAllUsed();
+        EXPECT_TRUE(gedrueckt);
+    }
 }
 
 // "&Deckungsbeitragsliste" of the quote list's print menu: the output asked

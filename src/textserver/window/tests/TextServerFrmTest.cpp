@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextStatusBar.h"
@@ -37,10 +38,18 @@ protected:
 
 TEST_F(TextServerFrmTest, SavingANewDocumentAsksForItsFile) {
     ASSERT_TRUE(server_->FileName().isEmpty());
-    // cancelled: nothing written, the document stays without a file
-    ui().expectFile(std::nullopt);
-    frm_->ActSave->trigger();
-    ui().verifyAllUsed();
+    // cancelled: nothing written, the document stays without a file; the
+    // chooser started in the server's default folder, without one in the
+    // templates' folder, not in the working folder
+    zk::folderSettings().glDocVorlPf = path(QStringLiteral("vorlagen/"));
+    for (const QString& standard : {path(QStringLiteral("eigen/")), QString()}) {
+        server_->Setup().defaultFolder = standard;
+        ui().expectFile(std::nullopt);
+        frm_->ActSave->trigger();
+        ui().verifyAllUsed();
+        EXPECT_EQ(ui().askedFiles().back().folder,
+                  standard.isEmpty() ? path(QStringLiteral("vorlagen/")) : standard);
+    }
     EXPECT_TRUE(server_->FileName().isEmpty());
 
     const QString datei = path(QStringLiteral("Brief.AdDrVo"));

@@ -1,5 +1,6 @@
 // The new-record dialog as a window: a typed match code is inserted, a taken
 // one is refused and the window stays, blanks are ignored.
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <utility>
@@ -49,6 +50,28 @@ TEST_F(SatzNew, TypedMatchCodeIsInserted) {
     EXPECT_EQ(frm.pMatchOk(), -1);
     EXPECT_EQ(frm.pSaNr(), 3);
     EXPECT_EQ(frm.pMatch(), QStringLiteral("MAYER"));
+}
+
+// Shown over the main window, the dialog becomes the active window with the
+// focus in its box, also where the focus stood on a button of it when the
+// window manager activated it: what is typed at once is the match code.
+TEST_F(SatzNew, TheBoxHasTheFocusOnceTheWindowIsActive) {
+    QWidget haupt;
+    haupt.setObjectName(QStringLiteral("MDIMain"));
+    haupt.show();
+    QApplication::setActiveWindow(&haupt);
+    Tq4SatzNewFrm frm(&haupt);
+    Run(frm, QString(), [&haupt](Tq4SatzNewFrm& f) {
+        f.Cmd1[1]->setFocus();  // where a click of the window manager may have left it
+        QApplication::setActiveWindow(&haupt);
+        QApplication::setActiveWindow(&f);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        EXPECT_EQ(QApplication::focusWidget(), f.E1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("huber"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(frm.pMatch(), QStringLiteral("HUBER"));
 }
 
 TEST_F(SatzNew, TakenKeyIsRefusedAndBlanksAreSaid) {

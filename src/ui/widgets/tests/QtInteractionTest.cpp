@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,45 @@ TEST(QtInteraction, BoxesOfAHiddenRunSitOverTheMainWindowAndCarryTheProgramsName
                   QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(gezeigt))
             << gezeigt.toStdString();
     }
+}
+
+// A window of no parent run from the main window is transient for it, and
+// when it ends the main window is active again with the focus where it
+// stood, so that the next key reaches it; a window the run opened keeps the
+// activation.
+TEST(QtInteraction, TheWindowTheRunCameFromGetsTheKeysBack) {
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("MDIMain"));
+    auto* feld = new QLineEdit(&main);
+    main.setCentralWidget(feld);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    feld->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), feld);
+    QtInteraction ui;
+
+    QDialog dialog;
+    QWindow* ueber = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        ueber = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
+        QApplication::setActiveWindow(&dialog);
+        dialog.reject();
+    });
+    ui.runWindow(dialog);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ueber, main.windowHandle());
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+
+    QWidget neu;
+    QDialog oeffnet;
+    QTimer::singleShot(0, &oeffnet, [&] {
+        neu.show();
+        oeffnet.reject();
+    });
+    ui.runWindow(oeffnet);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::activeWindow(), &main);
 }
 
 }  // namespace
