@@ -6,14 +6,25 @@ benchmark(s), the floor benchmark(s) and the goal (the largest ratio
 product / floor that meets it). Several benchmarks joined by " + " are
 added up. A name with a counter, "BM_Pair[floor ms]", stands for that
 counter of the benchmark in milliseconds: a benchmark that times a product
-and its floor in alternation reports both so. This script reads the JSON output of one or more runs of the set
+and its floor in alternation reports both so; "BM_X[cpu ms]" stands for the
+CPU time of BM_X, for a figure that a wait both sides share (an fsync)
+would hide in the wall time. This script reads the JSON output of one or more runs of the set
 (RUNS/run-N/<binary>.json), works out each figure's ratio per run and prints
 min / median / max, judged on the median. It also lists the benchmarks that
 no figure uses, the figures without a floor or a goal, and flags a floor
 that moved more than 25 % between the runs.
 
     bench_summary.py summary --table T --runs DIR [--out FILE]
+    bench_summary.py flagged --table T --runs DIR
     bench_summary.py readme  --table T --readme FILE [--write] [--sources DIR]
+
+A shared machine's load moves the floors between runs. `flagged` lists the
+figures whose floor moved (one line each: its number, the binary, a filter
+for its product benchmarks and one for its floor benchmarks), and
+scripts/bench.sh runs those once more at the end, product and floor in
+turns, into RUNS/quiet-N/ (a file "<binary>@<anything>.json" counts as the
+binary's). `summary` then judges a flagged figure on the median ratio of
+that quiet repeat, not on the runs under load.
 
 `readme` checks (or with --write rewrites) the generated list in
 bench/README.md, and with --sources that every benchmark the table names is
@@ -86,6 +97,7 @@ def read_run(folder):
     """{binary: {benchmark: milliseconds}} of one run; repetitions give their median."""
     times = {}
     for path in sorted(Path(folder).glob("*.json")):
+        binary_name = path.stem.split("@", 1)[0]
         try:
             data = json.loads(path.read_text(encoding="utf-8"))
         except (OSError, ValueError) as e:
@@ -98,6 +110,8 @@ def read_run(folder):
             ms = float(b.get("real_time", 0.0)) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
             name = base_name(b.get("run_name") or b["name"])
             values = {name: ms}
+            if "cpu_time" in b:  # "BM_X[cpu ms]": the CPU time of BM_X
+                values[f"{name}[cpu ms]"] = float(b["cpu_time"]) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
             values.update({f"{name}[{k}]": float(v) for k, v in b.items()
                            if k not in _STANDARD_KEYS and isinstance(v, (int, float)) and not isinstance(v, bool)})
             if b.get("run_type") == "aggregate":
@@ -108,7 +122,7 @@ def read_run(folder):
                     samples.setdefault(n, []).append(v)
         binary = {n: statistics.median(v) for n, v in samples.items()}
         binary.update(medians)
-        times[path.stem] = binary
+        times.setdefault(binary_name, {}).update(binary)
     return times
 
 
@@ -131,15 +145,31 @@ def fmt_ratio(v):
     return "-" if v is None else f"{v:.2f}"
 
 
-def summary(figures, runs):
+def ratios_of(f, runs):
+    products = [total(r, f.binary, f.product) for r in runs]
+    floors = [total(r, f.binary, f.floor) for r in runs]
+    ratios = [p / fl for p, fl in zip(products, floors) if p is not None and fl is not None and fl > 0]
+    return products, floors, ratios
+
+
+def floor_moved(floors):
+    """How far the floor moved between runs (a share), or None within the limit."""
+    fl = [x for x in floors if x is not None]
+    if len(fl) > 1 and min(fl) > 0 and (max(fl) - min(fl)) / min(fl) > FLOOR_MOVE_LIMIT:
+        return (max(fl) - min(fl)) / min(fl)
+    return None
+
+
+def summary(figures, runs, quiet=()):
     rows, notes = [], []
     used = set()
     for f in figures:
         used.update((f.binary, n) for n in f.product + f.floor)
-        products = [total(r, f.binary, f.product) for r in runs]
-        floors = [total(r, f.binary, f.floor) for r in runs]
-        ratios = [p / fl for p, fl in zip(products, floors) if p is not None and fl is not None and fl > 0]
+        products, floors, ratios = ratios_of(f, runs)
         present = [p for p in products if p is not None]
+        moved = floor_moved(floors)
+        _, _, quiet_ratios = ratios_of(f, quiet) if moved is not None else (None, None, [])
+        judged = quiet_ratios or ratios
         if not present:
             verdict = "not run"
         elif not f.floor:
@@ -149,18 +179,21 @@ def summary(figures, runs):
         elif f.goal is None:
             verdict = "no goal"
         else:
-            verdict = "met" if statistics.median(ratios) <= f.goal else "NOT MET"
+            verdict = "met" if statistics.median(judged) <= f.goal else "NOT MET"
         fl = [x for x in floors if x is not None]
-        if len(fl) > 1 and min(fl) > 0 and (max(fl) - min(fl)) / min(fl) > FLOOR_MOVE_LIMIT:
-            moved = (max(fl) - min(fl)) / min(fl)
+        if moved is not None:
             notes.append(f"floor of '{f.figure}' moved {moved * 100:.0f} % between runs "
-                         f"({fmt_ms(min(fl))}-{fmt_ms(max(fl))} ms): warm-up, a cache or a file left behind?")
-            verdict += " (floor moved)"
+                         f"({fmt_ms(min(fl))}-{fmt_ms(max(fl))} ms): warm-up, a cache or a file left behind?"
+                         + (f" Judged on the quiet repeat ({len(quiet_ratios)} runs, "
+                            f"median {fmt_ratio(statistics.median(quiet_ratios))})." if quiet_ratios else ""))
+            verdict += " (quiet repeat)" if quiet_ratios else " (floor moved)"
         rows.append([
             f.figure,
             fmt_ms(statistics.median(present)) if present else "-",
             fmt_ms(statistics.median(fl)) if fl else "-",
             " / ".join(fmt_ratio(x) for x in (min(ratios), statistics.median(ratios), max(ratios))) if ratios else "-",
+            " / ".join(fmt_ratio(x) for x in (min(quiet_ratios), statistics.median(quiet_ratios),
+                                              max(quiet_ratios))) if quiet_ratios else "-",
             "-" if f.goal is None else f"<= {f.goal:g}",
             verdict,
         ])
@@ -172,15 +205,36 @@ def summary(figures, runs):
     return rows, notes, unused
 
 
+def _ere(text):
+    """`text` as a POSIX extended regular expression (benchmark filters)."""
+    return "".join("\\" + c if c in ".[]()*+?{}|^$\\" else c for c in text)
+
+
+def filter_of(names):
+    """A --benchmark_filter for exactly these benchmarks, whatever suffixes their runs carry."""
+    bases = sorted({benchmark_of(n) for n in names})
+    return "^(" + "|".join(_ere(b) for b in bases) + ")(/[a-z_]+(:[^/]*)?)*$"
+
+
+def flagged(figures, runs):
+    """(number, binary, product filter, floor filter) of each figure whose floor moved."""
+    out = []
+    for no, f in enumerate(figures, 1):
+        _, floors, ratios = ratios_of(f, runs)
+        if ratios and f.goal is not None and floor_moved(floors) is not None:
+            out.append((no, f.binary, filter_of(f.product), filter_of(f.floor)))
+    return out
+
+
 def render(rows, notes, unused, run_count):
-    head = ["figure", "product ms", "floor ms", "ratio min / median / max", "goal", "verdict"]
+    head = ["figure", "product ms", "floor ms", "ratio min / median / max", "quiet repeat", "goal", "verdict"]
     widths = [max(len(str(r[i])) for r in rows + [head]) for i in range(len(head))]
     line = lambda r: "| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |"
     out = [f"## Benchmark summary ({run_count} run{'s' if run_count != 1 else ''}; times are medians, "
            "ratios judged on the median)", "", line(head), "|" + "|".join("-" * (w + 2) for w in widths) + "|"]
     out += [line(r) for r in rows]
-    met = sum(1 for r in rows if r[5].startswith("met"))
-    judged = sum(1 for r in rows if r[5].startswith(("met", "NOT MET")))
+    met = sum(1 for r in rows if r[6].startswith("met"))
+    judged = sum(1 for r in rows if r[6].startswith(("met", "NOT MET")))
     out += ["", f"{met} of {judged} judged figures meet their goal."]
     if notes:
         out += ["", "Flagged:"] + [f"- {n}" for n in notes]
@@ -234,14 +288,26 @@ def cmd_readme(args):
     return 1 if problems else 0
 
 
+def run_folders(runs, prefix):
+    return sorted((p for p in Path(runs).glob(prefix + "-*") if p.is_dir()),
+                  key=lambda p: int(p.name.split("-")[1]) if p.name.split("-")[1].isdigit() else math.inf)
+
+
+def cmd_flagged(args):
+    runs = [read_run(d) for d in run_folders(args.runs, "run")]
+    for no, binary, product, floor in flagged(read_table(args.table), runs):
+        print(f"{no}\t{binary}\t{product}\t{floor}")
+    return 0
+
+
 def cmd_summary(args):
     figures = read_table(args.table)
-    run_dirs = sorted((p for p in Path(args.runs).glob("run-*") if p.is_dir()),
-                      key=lambda p: int(p.name.split("-")[1]) if p.name.split("-")[1].isdigit() else math.inf)
+    run_dirs = run_folders(args.runs, "run")
     if not run_dirs:
         raise SystemExit(f"no runs under {args.runs}")
     runs = [read_run(d) for d in run_dirs]
-    text = render(*summary(figures, runs), len(runs))
+    quiet = [read_run(d) for d in run_folders(args.runs, "quiet")]
+    text = render(*summary(figures, runs, quiet), len(runs))
     print(text, end="")
     if args.out:
         Path(args.out).write_text(text, encoding="utf-8")
@@ -255,13 +321,16 @@ def main(argv=None):
     s.add_argument("--table", required=True)
     s.add_argument("--runs", required=True)
     s.add_argument("--out")
+    fl = sub.add_parser("flagged")
+    fl.add_argument("--table", required=True)
+    fl.add_argument("--runs", required=True)
     r = sub.add_parser("readme")
     r.add_argument("--table", required=True)
     r.add_argument("--readme", required=True)
     r.add_argument("--write", action="store_true")
     r.add_argument("--sources")
     args = p.parse_args(argv)
-    return cmd_summary(args) if args.cmd == "summary" else cmd_readme(args)
+    return {"summary": cmd_summary, "flagged": cmd_flagged, "readme": cmd_readme}[args.cmd](args)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 // The billing data of 200 measurement sheets of 300 lines: ARExport as an
 // ONRE carrier, then ARImport of that carrier into an empty project, against
 // the floor of reading the same ".PAV" records and ".PAF" chains through the
-// storage layer, writing and reading the same carrier through the file
-// library and writing the sheets into an empty project directly.
+// storage layer, writing and parsing the same carrier's element tree with
+// pugixml alone and writing the sheets into an empty project directly.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -11,6 +11,10 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <pugixml.hpp>
+
+#include "bench/a2063/DauerhaftSpeichern.h"
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ProjektLV.h"
@@ -308,32 +312,32 @@ BENCHMARK(BM_ARImport)->Unit(benchmark::kMillisecond);
 void BM_LesenUndSchreiben(benchmark::State& state) {
     Projekt p;
     if (!p.ok()) return state.SkipWithError("the project could not be written");
-    AbfComPhase phase;
-    XmlExchangeLibrary lib;
+    // The carrier's element tree, made once from the product's own carrier
+    // before the clock runs: the floor writes and parses it with pugixml alone,
+    // as the ONLV floor does.
+    pugi::xml_document baum;
     {
         zk::print::PrintOutputSlot::Scope<KeinViewer> viewer;
         zk::currentProject().gProjekt = p.basis();
         ABFComCls engine(StandardFabrik());
         ARExportArgs a = Argumente(p);
-        std::shared_ptr<AbfComValidationResults> befund;
-        if (!engine.ARExport(a) || !lib.OnreLoad(phase, a.strONLVFile, befund).ok())
+        if (!engine.ARExport(a) || !baum.load_file(a.strONLVFile.toStdString().c_str()))
             return state.SkipWithError("the carrier could not be made");
     }
-    const QString traeger = p.datei("Boden.onre");
+    const std::string traeger = p.datei("Boden.onre").toStdString();
     std::vector<Blatt> blaetter;
     for (auto _ : state) {
         state.PauseTiming();
         const QString ziel = p.leer();
         state.ResumeTiming();
-        AbfComPhase geladen;
-        std::shared_ptr<AbfComValidationResults> befund;
-        if (!Lesen(p.basis(), blaetter) || lib.ARExport(phase, traeger).Status != 0 ||
-            !lib.OnreLoad(geladen, traeger, befund).ok() || !Schreiben(ziel, blaetter)) {
+        pugi::xml_document geladen;
+        if (!Lesen(p.basis(), blaetter) || !A2063Bench::DauerhaftSpeichern(baum, traeger) ||
+            !geladen.load_file(traeger.c_str()) || !Schreiben(ziel, blaetter)) {
             state.SkipWithError("a read or write failed");
             break;
         }
-        if (geladen.Aufmassblaetter.Count() != kBlaetter) {
-            state.SkipWithError("the carrier does not hold the sheets");
+        if (geladen.first_child().empty()) {
+            state.SkipWithError("the carrier holds nothing");
             break;
         }
     }

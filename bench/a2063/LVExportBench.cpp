@@ -1,9 +1,8 @@
 // The export of a bill of quantities of 5,000 positions (ten-line long
 // texts, split prices, one measurement row each) as a data carrier, against
 // the floor of reading the same records, additional fields, text chains and
-// measurement rows through the storage layer, converting the long texts to
-// XHTML straight through the converter and writing a phase of them with the
-// file library's OnlvSave.
+// measurement rows through the storage layer and writing the carrier's
+// element tree with pugixml alone.
 #include <algorithm>
 #include <vector>
 
@@ -16,6 +15,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <pugixml.hpp>
 
 #include "a2063/core/ABFComCls.h"
 #include "a2063/core/ProjektLV.h"
@@ -30,6 +31,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/HeaderIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/a2063/DauerhaftSpeichern.h"
 #include "bench/a2063/LVBenchKopf.h"
 #include "richtext/core/HtmlTextConverter.h"
 
@@ -162,12 +164,79 @@ void BM_LVExportOhneTextwandlung(benchmark::State& state) { Exportieren(state, f
 BENCHMARK(BM_LVExportOhneTextwandlung)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LVExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The floor: the same records and chains read, and a phase of them written.
+// The head of a position's long text chain, from its additional fields: the
+// chain "F" of the fields at `kopf` read as stored, and the pointer taken
+// from its bytes (a negative one counts as none).
+qint32 LangtextKopf(qint32 kopf, const QString& posNr, qint16 kette, qint32& hoechster) {
+    static const GLTyp::FieldInfo& feld =
+        *GLTyp::FindField(GLTyp::LVZusatzfelderSatz::kFields, "PtrLangtext");
+    constexpr qint16 kFeldZeile = 103;  // the line width of the fields' chain
+    if (kopf < 2) return 0;
+    QStringList zeilen(101);
+    QList<qint32> bloecke(102, 0);
+    bloecke[1] = kopf;
+    qint16 anzahl = 0;
+    (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kFeldZeile,
+                                    QStringLiteral("F"), posNr, kette, hoechster, zeilen, bloecke, anzahl);
+    QString text;
+    for (int i = 1; i <= anzahl && i < zeilen.size(); ++i)
+        text += zeilen.at(i).leftJustified(kFeldZeile, QChar(0), true);
+    const QByteArray satz = zk::ToAnsi(text);
+    if (feld.offset + 4 > satz.size()) return 0;
+    return std::max(0, qFromLittleEndian<qint32>(satz.constData() + feld.offset));
+}
+
+// Before the clock runs: the heads the floor takes from the bytes are those
+// the additional fields' record class reads, for every position.
+bool LangtextKoepfeWieDieFelder(const Projekt& p) {
+    QString plv = p.datei("Bau.PLV"), plt = p.datei("Bau.PLT");
+    qint16 kanal = 0, kette = 0, anzahl = 0;
+    qint32 letzter = 0, hoechster = 0;
+    bool offen = false, ketteOffen = false, gleich = true, einer = false;
+    QStringList zeilen;
+    QList<qint32> leer(2, 0);
+    BIBModul01::DB_Open(plv, 102, kanal, letzter, offen);
+    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
+                              hoechster, zeilen, leer, anzahl, &ketteOffen);
+    QByteArray puffer(kLVSatzLaenge, '\0');
+    LVZusFelderCls felder;
+    for (qint32 r = kLVErsterPositionsSatz; gleich && r <= letzter; ++r) {
+        (void)zk::storage::GetRecord(kanal, r, puffer);
+        const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
+        felder.ReadLVZuatzFelder(s.Feld360, s.PosNr, kette, hoechster);
+        const qint32 kopf = LangtextKopf(s.Feld360, s.PosNr, kette, hoechster);
+        gleich = kopf == felder.A2063LangtextPtr();
+        einer = einer || kopf > 1;
+    }
+    BIBModul01::DB_Close(kette, ketteOffen);
+    BIBModul01::DB_Close(kanal, offen);
+    return gleich && einer;
+}
+
+// The floor: the same records and chains read, and the carrier's element
+// tree (made once from the product's own carrier before the clock runs)
+// written by pugixml alone. The long texts are read as the project stores
+// them; their conversion to the carrier's XHTML is the converter's work,
+// with a figure of its own (a2063_rundreise_bench).
 void BM_LesenUndSchreiben(benchmark::State& state) {
     Projekt p;
     if (!p.ok()) return state.SkipWithError("the project could not be written");
-    XmlExchangeLibrary lib;
-    XhtmlConverter wandler;
+    pugi::xml_document baum;
+    {
+        ABFComCls engine(StandardFabrik());
+        LVExportArgs a;
+        a.strONLVFile = p.datei("Vorlage.onlv");
+        a.LvArt = 4;
+        a.bExportPA = true;
+        a.bExportBerechneteMengen = true;
+        XhtmlConverter wandler;
+        a.ctlOnXHTMLEdit = &wandler;
+        if (!engine.LVExport(a) || !baum.load_file(a.strONLVFile.toStdString().c_str()))
+            return state.SkipWithError("the carrier could not be made");
+    }
+    if (!LangtextKoepfeWieDieFelder(p))
+        return state.SkipWithError("the floor's long text heads are not the fields'");
+    const std::string boden = p.datei("Boden.onlv").toStdString();
     for (auto _ : state) {
         QString plv = p.datei("Bau.PLV");
         QString plt = p.datei("Bau.PLT");
@@ -183,49 +252,36 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
         bool pafOffen = false;
         BIBModul01::DB_Open(paf, 102, pafKanal, pafLetzter, pafOffen);
         QByteArray reihe(128, '\0');
-        LVZusFelderCls felder;
         BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
                                   hoechster, zeilen, leer, anzahl, &ketteOffen);
-        AbfComPhase phase;
-        phase.Header = std::make_shared<AbfComHeader>();
+        qint64 gelesen = 0;
         QByteArray puffer(kLVSatzLaenge, '\0');
         for (qint32 r = kLVErsterPositionsSatz; r <= letzter; ++r) {
             (void)zk::storage::GetRecord(kanal, r, puffer);
             const auto s = GLTyp::LVPosSatz::fromBytes(puffer);
-            auto pos = phase.PositionsListe.Add();
-            pos->PosNr = s.PosNr;
-            pos->TextDaten = std::make_shared<AbfComTextDaten>();
-            pos->TextDaten->Kurztext = s.Kurztext;
-            felder.ReadLVZuatzFelder(s.Feld360, s.PosNr, kette, hoechster);
-            if (felder.A2063LangtextPtr() > 1) {
+            gelesen += s.PosNr.size() + s.Kurztext.size();
+            const qint32 langtext = LangtextKopf(s.Feld360, s.PosNr, kette, hoechster);
+            if (langtext > 1) {
                 QList<qint32> bloecke(3002, 0);
-                bloecke[1] = felder.A2063LangtextPtr();
+                bloecke[1] = langtext;
                 QString rtf;
                 (void)BIBModul01::DB_TextLines(1, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
                                                bloecke, rtf, 32);
-                // The carrier holds the long text as XHTML: the export cannot
-                // leave out the conversion, so the floor makes it too, straight
-                // through the converter (a floor that saved the stored RTF left
-                // out a fifth of the export's work).
-                wandler.SetRtfText(zk::ToAnsi(rtf));
-                pos->TextDaten->Langtext = wandler.HtmlText();
+                gelesen += rtf.size();
             }
-            if (s.Feld277 > 0 && zk::storage::GetRecord(pafKanal, s.Feld277, reihe).ok()) {
-                auto z = pos->Berechnungszeilen.Add();
-                z->Inhalt = std::make_shared<AbfComFormel>();
-                z->Inhalt->FreieFormel = QString::fromLatin1(reihe.mid(36, 52)).trimmed();
-                z->Inhalt->Ergebnis = qFromLittleEndian<double>(reihe.constData() + 88);
-            }
-            pos->PositionsPreis = std::make_shared<AbfComPositionPreis>();
-            pos->PositionsPreis->Anteil1 = s.Anteil1;
-            pos->PositionsPreis->Anteil2 = s.Anteil2;
-            pos->Menge = s.Menge;
+            if (s.Feld277 > 0 && zk::storage::GetRecord(pafKanal, s.Feld277, reihe).ok())
+                gelesen += QString::fromLatin1(reihe.mid(36, 52)).trimmed().size() +
+                           qint64(qFromLittleEndian<double>(reihe.constData() + 88));
+            gelesen += qint64(s.Anteil1 + s.Anteil2 + s.Menge);
         }
         BIBModul01::DB_Close(pafKanal, pafOffen);
         BIBModul01::DB_Close(kette, ketteOffen);
         BIBModul01::DB_Close(kanal, offen);
-        AbfComValidationResults ergebnis;
-        benchmark::DoNotOptimize(lib.OnlvSave(phase, ergebnis, p.datei("Boden.onlv"), {}));
+        benchmark::DoNotOptimize(gelesen);
+        if (!A2063Bench::DauerhaftSpeichern(baum, boden)) {
+            state.SkipWithError("the carrier was not written");
+            break;
+        }
     }
 }
 BENCHMARK(BM_LesenUndSchreiben)->Unit(benchmark::kMillisecond)->MinTime(2.0);

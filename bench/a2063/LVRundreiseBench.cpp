@@ -3,8 +3,12 @@
 // rows): LVExport of the project as a data carrier, then LVImport of the
 // carrier into an empty project. Against the floor of writing and reading
 // the same ".PLV" records, ".PLT" chains and ".PAV"/".PAF" sheets through the
-// storage layer directly. The variant without the edit control shows the
+// storage layer directly, the long texts' conversion left to a figure of
+// its own. The variant without the edit control shows the
 // share of the text conversions.
+#include <optional>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -188,18 +192,34 @@ void BM_NurImport(benchmark::State& state) { Rundreise(state, true, Teil::Import
 BENCHMARK(BM_NurExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_NurImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A long text as the project stores it: its RTF and its plain text.
+struct GespeicherterText {
+    QString rtf;
+    QString ascii;
+};
+
+// The stored forms of the 5,000 long texts, made once before a floor's loop.
+bool GespeicherteTexte(std::vector<GespeicherterText>& out) {
+    out.clear();
+    for (int i = 0; i < kPositionen; ++i) {
+        std::optional<XhtmlRtfErgebnis> e = AustauschXhtmlZuRtf(LangText(i));
+        if (!e) return false;
+        out.push_back({zk::FromAnsi(e->rtf), e->ascii});
+    }
+    return true;
+}
+
 // The floor: the same records, chains and sheets written and read back
-// through the storage layer, with the text conversions the carrier format
-// cannot do without. The carrier holds a long text as XHTML, the project as
-// RTF (the edit control's) and as plain text (what lists and search read):
-// the import stores both chains, made by the direct walk (the cheapest way
-// to the stored bytes), and the export reads the RTF chain and turns it back
-// into XHTML. The input texts are made before the loop: making them is no
-// part of the job.
+// through the storage layer. The project holds a long text as RTF (the edit
+// control's) and as plain text (what lists and search read): the floor
+// stores both chains and reads the RTF chain back. The texts' conversion
+// between the carrier's XHTML and those two forms is the converter's work,
+// with a figure of its own (BM_LangtexteDirekt + BM_LangtexteZurueck against
+// BM_LangtexteLesenSchreiben); its stored forms are made before the loop.
 //
 // BodenLauf: one run of the floor into the empty project "Boden"; the
 // failure, or nullptr.
-const char* BodenLauf(const QTemporaryDir& dir, const QStringList& langtexte) {
+const char* BodenLauf(const QTemporaryDir& dir, const std::vector<GespeicherterText>& langtexte) {
     QString plv = dir.filePath(QStringLiteral("Boden.PLV"));
     QString plt = dir.filePath(QStringLiteral("Boden.PLT"));
     QString pav = dir.filePath(QStringLiteral("Boden.PAV"));
@@ -236,16 +256,16 @@ const char* BodenLauf(const QTemporaryDir& dir, const QStringList& langtexte) {
         s.Menge = 10 + i % 7;
         s.Anteil1 = 12.5;
         s.Anteil2 = 3.25;
-        std::optional<XhtmlRtfErgebnis> texte = AustauschXhtmlZuRtf(langtexte.at(i));
-        if (!texte) return "a long text was not converted";
-        QString rtf = zk::FromAnsi(texte->rtf);
+        const GespeicherterText& texte = langtexte.at(i);
+        QString rtf = texte.rtf;
+        QString ascii = texte.ascii;
         QList<qint32> rtfBloecke((rtf.size() + kBreite - 1) / kBreite + 2, 0);
         ok = ok && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
                                             rtfBloecke, rtf, 32);
         rtfKoepfe.append(rtfBloecke[1]);
         QList<qint32> bloecke(16, 0);
         ok = ok && BIBModul01::DB_TextLines(2, kBreite, QStringLiteral("L"), s.PosNr, kette, hoechster,
-                                            bloecke, texte->ascii, 32);
+                                            bloecke, ascii, 32);
         s.Feld225 = bloecke[1];
         s.Feld277 = ++pavLetzter;
         ok = ok && zk::storage::PutRecord(pavKanal, pavLetzter, zeile).ok();
@@ -268,11 +288,9 @@ const char* BodenLauf(const QTemporaryDir& dir, const QStringList& langtexte) {
         QString rtf;
         ok = ok && BIBModul01::DB_TextLines(1, kBreite, QStringLiteral(" "), s.PosNr, kette, hoechster,
                                             bloecke, rtf, 32);
-        const std::optional<QString> text = RtfZuAustauschXhtml(zk::ToAnsi(rtf));
-        if (!text) return "a long text was not read back";
         ok = ok && zk::storage::GetRecord(pavKanal, s.Feld277, reihe).ok();
         for (int z = 0; ok && z < 3; ++z) ok = zk::storage::GetRecord(pafKanal, ++pafZeile, reihe).ok();
-        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(rtf);
     }
     BIBModul01::DB_Close(pafKanal, pafOffen);
     BIBModul01::DB_Close(pavKanal, pavOffen);
@@ -283,8 +301,8 @@ const char* BodenLauf(const QTemporaryDir& dir, const QStringList& langtexte) {
 
 void BM_SpeicherSchreibenUndLesen(benchmark::State& state) {
     QTemporaryDir dir;
-    QStringList langtexte;
-    for (int i = 0; i < kPositionen; ++i) langtexte.append(LangText(i));
+    std::vector<GespeicherterText> langtexte;
+    if (!GespeicherteTexte(langtexte)) return state.SkipWithError("a long text was not converted");
     // One run before the timed ones, as the round trip imports carrier A
     // before its loop: every timed run then finds the code, the heap and the
     // files' paths warm, as the round trip's do.
@@ -326,7 +344,47 @@ void BM_LangtexteKette(benchmark::State& state) {
         }
     }
 }
+// The export's way back: each stored RTF to the carrier's XHTML.
+void BM_LangtexteZurueck(benchmark::State& state) {
+    std::vector<GespeicherterText> texte;
+    if (!GespeicherteTexte(texte)) return state.SkipWithError("a long text was not converted");
+    std::vector<QByteArray> rtf;
+    for (const GespeicherterText& t : texte) rtf.push_back(zk::ToAnsi(t.rtf));
+    for (auto _ : state) {
+        for (const QByteArray& r : rtf) {
+            std::optional<QString> x = RtfZuAustauschXhtml(r);
+            if (!x) return state.SkipWithError("a long text was not read back");
+            benchmark::DoNotOptimize(x);
+        }
+    }
+}
+
+// The converter's floor: each text read and written as it must be at the
+// least, without a conversion: the carrier's XHTML from its UTF-8 bytes and
+// back, the stored RTF and plain text from their bytes and back.
+void BM_LangtexteLesenSchreiben(benchmark::State& state) {
+    std::vector<GespeicherterText> texte;
+    if (!GespeicherteTexte(texte)) return state.SkipWithError("a long text was not converted");
+    std::vector<QByteArray> xhtml, rtf, ascii;
+    for (int i = 0; i < kPositionen; ++i) {
+        xhtml.push_back(LangText(i).toUtf8());
+        rtf.push_back(zk::ToAnsi(texte[i].rtf));
+        ascii.push_back(zk::ToAnsi(texte[i].ascii));
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kPositionen; ++i) {
+            const QString x = QString::fromUtf8(xhtml[i]);
+            const QString r = QString::fromLatin1(rtf[i]);
+            const QString a = QString::fromLatin1(ascii[i]);
+            benchmark::DoNotOptimize(x.toUtf8());
+            benchmark::DoNotOptimize(r.toLatin1());
+            benchmark::DoNotOptimize(a.toLatin1());
+        }
+    }
+}
 BENCHMARK(BM_LangtexteDirekt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LangtexteZurueck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LangtexteLesenSchreiben)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LangtexteKette)->Unit(benchmark::kMillisecond);
 
 }  // namespace LVRundreiseBench

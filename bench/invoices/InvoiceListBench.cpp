@@ -1,10 +1,13 @@
 // The invoice list on a project of 10,000 invoices: the window made up to its
 // first filled rows, against reading the screenful of header records it
-// fills, beside the same window on one invoice (its cost without data); and ListeLaden without refill over
+// fills, beside the same window on one invoice (its cost without data); what
+// the invoices add to the first rows beyond that fixed cost, at 10,000 and
+// 100,000 invoices, against the screenful read alone; and ListeLaden without refill over
 // the whole list, against reading all 10,000 header records one by one. The project is made here, from a
 // fixed pattern, in a temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include <QApplication>
@@ -67,6 +70,12 @@ Projekt& TheProject() {
     return p;
 }
 
+// A project of 100,000 invoices: the first rows must cost what they cost at 10,000.
+Projekt& LargeProject() {
+    static Projekt p(10 * kRechnungen);
+    return p;
+}
+
 // A project of one invoice: the same window with nothing to read but one row.
 Projekt& OneInvoiceProject() {
     static Projekt p(1);
@@ -86,8 +95,8 @@ void ErstesFensterGemacht() {
     (void)gemacht;
 }
 
-double Lesen(qint32 von, qint32 bis) {
-    QString pfad = TheProject().prefix + QStringLiteral(".Z5R");
+double Lesen(qint32 von, qint32 bis, const Projekt& projekt = TheProject()) {
+    QString pfad = projekt.prefix + QStringLiteral(".Z5R");
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool offen = false;
@@ -102,7 +111,58 @@ double Lesen(qint32 von, qint32 bis) {
     return summe;
 }
 
+// The window on `projekt` opened up to its rows in view filled; the seconds.
+double Oeffnen(const Projekt& projekt) {
+    zk::currentProject().gProjekt = projekt.prefix;
+    const auto start = std::chrono::steady_clock::now();
+    auto liste = std::make_unique<Zk4RechListeFrm>();
+    liste->SichtbareZeilenFuellen();
+    benchmark::DoNotOptimize(liste->SS().text(1, liste->SS().activeRow()));
+    const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+    liste.reset();
+    return d.count();
+}
+
+// The screenful the opened list fills (its first 40 rows and its last 40)
+// read from the file; the seconds.
+double Bildschirm(const Projekt& projekt, qint32 rechnungen) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(Lesen(6, 45, projekt) + Lesen(rechnungen - 34, rechnungen + 5, projekt));
+    const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+    return d.count();
+}
+
+// What the number of invoices adds to the first rows: the window on
+// `projekt` opened, less the same window on one invoice (the window's fixed
+// cost: menus, toolbar, grid, saved layout), against the screenful read
+// alone. The three are measured in turns, so that a shared machine's speed
+// falls on all alike; reported as the counters "rows ms" and "floor ms".
+void FirstRowsPaired(benchmark::State& state, const Projekt& projekt, qint32 rechnungen) {
+    if (!projekt.built || !OneInvoiceProject().built)
+        return state.SkipWithError("the project could not be written");
+    ErstesFensterGemacht();
+    double zeilen = 0, boden = 0;
+    for (auto _ : state) {
+        zeilen += Oeffnen(projekt) - Oeffnen(OneInvoiceProject());
+        boden += Bildschirm(projekt, rechnungen);
+    }
+    state.counters["rows ms"] = benchmark::Counter(zeilen * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["floor ms"] = benchmark::Counter(boden * 1e3, benchmark::Counter::kAvgIterations);
+}
+
 }  // namespace InvoiceListBenchDetail
+
+static void BM_FirstRowsBeyondTheWindow10000(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    D::FirstRowsPaired(state, D::TheProject(), D::kRechnungen);
+}
+BENCHMARK(BM_FirstRowsBeyondTheWindow10000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
+
+static void BM_FirstRowsBeyondTheWindow100000(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    D::FirstRowsPaired(state, D::LargeProject(), 10 * D::kRechnungen);
+}
+BENCHMARK(BM_FirstRowsBeyondTheWindow100000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
 // The list window made as the opener shows it, up to the rows in view filled;
 // closing it is not timed.

@@ -1,7 +1,7 @@
 // The office exchange against the layers below it:
 // - the workbook export of 100,000 addresses (all 31 fields, 7 sheets)
-//   through the exchange run, against reading the same addresses and chains
-//   through the address store, making each cell from its field and writing
+//   through the exchange run, against reading the same address records and
+//   chains with the storage layer's raw calls, making each cell from its field and writing
 //   the same cells (3.1 million, all alike) with the same sheet set-up
 //   through the workbook layer directly;
 // - the text import of 100,000 articles into an empty price list (keys
@@ -14,7 +14,10 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringBuilder>
@@ -25,9 +28,11 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/core/QuickPak.h"
 #include "base/records/AddressRecords.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
+#include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
@@ -127,6 +132,121 @@ Register& TheRegister() {
     return r;
 }
 
+namespace W = zk::workbook;
+
+constexpr qint16 kAdrLaenge = 896;
+constexpr qint32 kErsteAdresse = 3;
+constexpr qint16 kPersonen = 100, kTextZeilen = 1000;  // the lines a chain of each kind holds at most
+
+const GLTyp::FieldInfo& AdrFeld(const char* name) { return *GLTyp::FindField(GLTyp::ADRSatz::kFields, name); }
+const GLTyp::FieldInfo& PersFeld(const char* name) {
+    return *GLTyp::FindField(GLTyp::AnspPersSatz::kFields, name);
+}
+
+QString Text(const char* bytes, const GLTyp::FieldInfo& f) { return zk::FromAnsi(bytes + f.offset, f.width); }
+
+qint32 Zahl(const char* bytes, const GLTyp::FieldInfo& f) {
+    qint32 v = 0;
+    std::memcpy(&v, bytes + f.offset, sizeof v);
+    return v;
+}
+
+// The country names of the codes the register holds, made before the clock runs.
+QHash<QString, QString> LaenderNamen() {
+    QHash<QString, QString> namen;
+    ADRV3Cls lesen;
+    if (!lesen.OpenADR(102)) return namen;
+    for (qint32 r = ADRV3Cls::FirstSatz(); r <= lesen.Ind(); ++r) {
+        qint32 nr = r;
+        lesen.GetADR(nr);
+        QString anderer;
+        if (!namen.contains(lesen.LndKen()))
+            namen.insert(lesen.LndKen(), lesen.GetLänderCodeName(1, lesen.LndKen(), anderer));
+    }
+    lesen.CloseADR();
+    return namen;
+}
+
+// The workbook row of the address record `satz`: its fields, its country's
+// name, three contact persons, ten branch numbers and its note, the persons,
+// branches and note read from `adf` in one read of the three chains.
+W::Row AdressZeile(const QByteArray& satz, qint16 adf, qint32& hoechster,
+                   const QHash<QString, QString>& laender, size_t spalten) {
+    static const GLTyp::FieldInfo* const felder[] = {&AdrFeld("Nr"),   &AdrFeld("KdNr"), &AdrFeld("UIDNr"),
+                                                     &AdrFeld("Anr"),  &AdrFeld("Nam1"), &AdrFeld("Nam2"),
+                                                     &AdrFeld("Nam3"), &AdrFeld("Str"),  &AdrFeld("pf"),
+                                                     &AdrFeld("PLZ"),  &AdrFeld("Ort"),  &AdrFeld("LndKen")};
+    static const GLTyp::FieldInfo* const telefon[] = {&AdrFeld("Tel1"), &AdrFeld("Tel2"), &AdrFeld("Fax"),
+                                                      &AdrFeld("Email")};
+    static const GLTyp::FieldInfo &ansp = AdrFeld("zAnsp"), &bra = AdrFeld("zBra"), &anm = AdrFeld("zAnm");
+    static const GLTyp::FieldInfo &pAnr = PersFeld("apAnr"), &pNam1 = PersFeld("apNam1"),
+                                  &pNam2 = PersFeld("apNam2");
+    static const int slot = GLTyp::FindField(GLTyp::BranchenSatz::kFields, "BrNr")->width;
+    const char* b = satz.constData();
+    W::Row zeile;
+    zeile.reserve(spalten);
+    const auto zelle = [&zeile](const QString& text) {
+        QString t = text.trimmed();
+        zeile.push_back(t.isEmpty() ? QVariant() : QVariant(std::move(t)));
+    };
+    for (const GLTyp::FieldInfo* f : felder) zelle(Text(b, *f));
+    zelle(laender.value(Text(b, AdrFeld("LndKen"))));
+    for (const GLTyp::FieldInfo* f : telefon) zelle(Text(b, *f));
+    const QString schluessel = Text(b, *felder[0]).leftJustified(10, QLatin1Char(' '), true);
+    std::vector<BIBModul01::RoheKette> roh;
+    const struct {
+        qint32 kopf;
+        const char* art;
+        qint16 kapazitaet;
+    } ketten[] = {{Zahl(b, ansp), "A", kPersonen}, {Zahl(b, bra), "b", 1}, {Zahl(b, anm), "T", kTextZeilen}};
+    int welche[3] = {-1, -1, -1};
+    for (int k = 0; k < 3; ++k) {
+        if (ketten[k].kopf <= 1) continue;
+        BIBModul01::RoheKette r;
+        r.kopf = ketten[k].kopf;
+        r.breite = GLTyp::kADFZeilenBreite;
+        r.art = QString::fromLatin1(ketten[k].art);
+        r.kapazitaet = ketten[k].kapazitaet;
+        r.schluessel = schluessel;
+        welche[k] = int(roh.size());
+        roh.push_back(std::move(r));
+    }
+    if (!roh.empty() &&
+        BIBModul01::DB_FolgedatenRohLesen(adf, hoechster, roh) != BIBModul01::RohLesen::Gelesen)
+        roh.clear();
+    const auto kette = [&](int k) {
+        return welche[k] >= 0 && !roh.empty() ? &roh[size_t(welche[k])] : nullptr;
+    };
+    const auto linie = [](const BIBModul01::RoheKette& r, int i) {
+        return r.zeilen.constData() + qsizetype(i - 1) * GLTyp::kADFZeilenBreite;
+    };
+    const BIBModul01::RoheKette* personen = kette(0);
+    for (int i = 1; i <= 3; ++i) {  // three contact person columns
+        if (personen == nullptr || i > personen->anzahl) {
+            zelle(QString());
+            continue;
+        }
+        const char* p = linie(*personen, i);
+        zelle(zk::QPRTrim(Text(p, pAnr)) % QLatin1Char(' ') % zk::QPRTrim(Text(p, pNam1)) % QLatin1Char(' ') %
+              zk::QPRTrim(Text(p, pNam2)));
+    }
+    const BIBModul01::RoheKette* branchen = kette(1);
+    const QString nummern = branchen != nullptr && branchen->anzahl >= 1
+                                ? zk::FromAnsi(linie(*branchen, 1), GLTyp::kADFZeilenBreite)
+                                : QString();
+    for (int j = 1; j <= 10; ++j) zelle(nummern.mid(slot * (j - 1), slot));  // ten branch columns
+    const BIBModul01::RoheKette* notiz = kette(2);
+    QString anmerkung;
+    if (notiz != nullptr) {
+        QStringList zeilen(notiz->anzahl + 1);
+        for (int i = 1; i <= notiz->anzahl; ++i)
+            zeilen[i] = zk::FromAnsi(linie(*notiz, i), GLTyp::kADFZeilenBreite);
+        anmerkung = BIBModul01::DB_TextAusZeilen(zeilen, notiz->anzahl, 32);
+    }
+    zelle(anmerkung);
+    return zeile;
+}
+
 // The article file: a header and kArtikel lines, keys ascending, a long
 // text on every tenth line.
 struct Artikeldatei {
@@ -169,6 +289,66 @@ Artikeldatei& TheArtikeldatei() {
     return a;
 }
 
+// Before the clock runs: the floor's rows of the first addresses are the
+// cells the address class gives for them, so that the floor does the
+// export's work, no less.
+bool ZeilenWieDieAdressklasse(QString adrPfad, QString adfPfad, const QHash<QString, QString>& laender,
+                              size_t spalten) {
+    ADRV3Cls lesen;
+    if (!lesen.OpenADR(102)) return false;
+    lesen.BRAVerzInit();
+    ADRV3Cls::KettenWahl alle;
+    alle.ansp = alle.branchen = alle.anmerkung = true;
+    qint16 adr = 0, adf = 0;
+    qint32 letzter = 0, hoechster = 0;
+    bool adrOffen = false, adfOffen = false;
+    bool gleich = BIBModul01::DB_Open(adrPfad, 102, adr, letzter, adrOffen) &&
+                  BIBModul01::DB_Open(adfPfad, 102, adf, hoechster, adfOffen);
+    QList<zk::adr::AdrBranche> branchen(ADRV3Cls::kBranchenSlots + 1);
+    QByteArray satz(kAdrLaenge, '\0');
+    for (qint32 r = kErsteAdresse; gleich && r < kErsteAdresse + 50 && r <= letzter; ++r) {
+        qint32 nr = r;
+        lesen.GetADR(nr);
+        qint16 ansp = 0, anzahl = 0;
+        QString anmerkung, anderer;
+        lesen.GetKetten(alle, ansp, branchen, anzahl, anmerkung);
+        QStringList texte{lesen.Nr(),
+                          lesen.KdNr(),
+                          lesen.UIDNr(),
+                          lesen.Anr(),
+                          lesen.Nam1(),
+                          lesen.Nam2(),
+                          lesen.Nam3(),
+                          lesen.Str(),
+                          lesen.pf(),
+                          lesen.PLZ(),
+                          lesen.Ort(),
+                          lesen.LndKen(),
+                          lesen.GetLänderCodeName(1, lesen.LndKen(), anderer),
+                          lesen.Tel1(),
+                          lesen.Tel2(),
+                          lesen.Fax(),
+                          lesen.Email()};
+        for (int i = 1; i <= 3; ++i)
+            texte << (i > ansp ? QString()
+                               : QString(lesen.apAnr(i) % QLatin1Char(' ') % lesen.apNam1(i) %
+                                         QLatin1Char(' ') % lesen.apNam2(i)));
+        for (int b = 1; b <= 10; ++b) texte << branchen.at(b).nr;
+        texte << anmerkung;
+        W::Row erwartet;
+        for (const QString& t : texte) {
+            const QString getrimmt = t.trimmed();
+            erwartet.push_back(getrimmt.isEmpty() ? QVariant() : QVariant(getrimmt));
+        }
+        gleich = zk::storage::GetRecord(adr, r, satz).ok() &&
+                 AdressZeile(satz, adf, hoechster, laender, spalten) == erwartet;
+    }
+    BIBModul01::DB_Close(adf, adfOffen);
+    BIBModul01::DB_Close(adr, adrOffen);
+    lesen.CloseADR();
+    return gleich;
+}
+
 }  // namespace ExchangeBenchDetail
 
 static void BM_RunExchangeAddressWorkbookExport(benchmark::State& state) {
@@ -208,27 +388,34 @@ static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
     }
     if (kopf.size() != 31) return state.SkipWithError("the address fields are not the 31 the floor writes");
     // The floor does what the export cannot do without: it reads every address
-    // and its contact persons, branches and note through the address store, as
-    // the accounting export's floor does, makes each cell from its field (the
-    // field's text trimmed, an empty one left out) in the order of the
-    // columns, sizes the columns from the cells, writes the workbook and frees
-    // it. A floor that made its cells before the measurement, through the
-    // export's own field dispatch, held the run to less work than it must do
-    // and its own times to whatever the heap was left in: it moved 40 %
-    // between runs.
-    ADRV3Cls::KettenWahl alle;
-    alle.ansp = alle.branchen = alle.anmerkung = true;
+    // record and its contact persons, branches and note chains with the
+    // storage layer's raw calls (the record by number, the three chains in
+    // one read), takes the fields the columns show straight from the bytes,
+    // makes each cell from its field (the field's text trimmed, an empty one
+    // left out) in the order of the columns, sizes the columns from the
+    // cells, writes the workbook and frees it. The country's name of each
+    // code is looked up in a table made before the clock runs. A floor that
+    // read through the address class measured that class against itself (it
+    // cost 34 µs an address against half a µs for its bytes).
+    const QHash<QString, QString> laender = D::LaenderNamen();
+    QString adrPfad = reg.dir.filePath(QStringLiteral("STAMM___.ADR"));
+    QString adfPfad = reg.dir.filePath(QStringLiteral("STAMM___.ADF"));
+    if (!D::ZeilenWieDieAdressklasse(adrPfad, adfPfad, laender, kopf.size()))
+        return state.SkipWithError("the floor's cells are not the address class's");
     size_t blaetter = 0;
     for (auto _ : state) {
-        ADRV3Cls lesen;
-        if (!lesen.OpenADR(102)) return state.SkipWithError("the register could not be opened");
-        lesen.BRAVerzInit();
+        qint16 adr = 0, adf = 0;
+        qint32 letzter = 0, hoechster = 0;
+        bool adrOffen = false, adfOffen = false;
+        if (!BIBModul01::DB_Open(adrPfad, 102, adr, letzter, adrOffen) ||
+            !BIBModul01::DB_Open(adfPfad, 102, adf, hoechster, adfOffen))
+            return state.SkipWithError("the register could not be opened");
         W::Workbook buch;
         buch.fontName = QStringLiteral("Arial");
         buch.fontSize = 10;
-        QList<zk::adr::AdrBranche> branchen(ADRV3Cls::kBranchenSlots + 1);
-        for (qint32 r = ADRV3Cls::FirstSatz(); r <= lesen.Ind(); ++r) {
-            if ((r - ADRV3Cls::FirstSatz()) % D::kJeBlatt == 0) {
+        QByteArray satz(D::kAdrLaenge, '\0');
+        for (qint32 r = D::kErsteAdresse; r <= letzter; ++r) {
+            if ((r - D::kErsteAdresse) % D::kJeBlatt == 0) {
                 W::Sheet blatt;
                 blatt.name = QStringLiteral("Tabelle%1").arg(buch.sheets.size() + 1);
                 blatt.rows = {kopf};
@@ -236,41 +423,19 @@ static void BM_WorkbookLayerSameAddressCells(benchmark::State& state) {
                 blatt.columnFormats = formate;
                 buch.sheets.push_back(std::move(blatt));
             }
-            qint32 nr = r;
-            lesen.GetADR(nr);
-            qint16 ansp = 0, anzahl = 0;
-            QString anmerkung;
-            lesen.GetKetten(alle, ansp, branchen, anzahl, anmerkung);
-            W::Row zeile;
-            zeile.reserve(kopf.size());
-            const auto zelle = [&zeile](const QString& text) {
-                QString t = text.trimmed();
-                zeile.push_back(t.isEmpty() ? QVariant() : QVariant(std::move(t)));
-            };
-            QString anderer;
-            zelle(lesen.Nr());
-            for (const QString& t :
-                 {lesen.KdNr(), lesen.UIDNr(), lesen.Anr(), lesen.Nam1(), lesen.Nam2(), lesen.Nam3(),
-                  lesen.Str(), lesen.pf(), lesen.PLZ(), lesen.Ort(), lesen.LndKen()})
-                zelle(t);
-            zelle(lesen.GetLänderCodeName(1, lesen.LndKen(), anderer));
-            for (const QString& t : {lesen.Tel1(), lesen.Tel2(), lesen.Fax(), lesen.Email()}) zelle(t);
-            for (int i = 1; i <= 3; ++i)  // three contact person columns
-                zelle(i > ansp ? QString()
-                               : QString(lesen.apAnr(i) % QLatin1Char(' ') % lesen.apNam1(i) %
-                                         QLatin1Char(' ') % lesen.apNam2(i)));
-            for (int b = 1; b <= 10; ++b) zelle(branchen.at(b).nr);  // ten branch columns
-            zelle(anmerkung);
-            buch.sheets.back().rows.push_back(std::move(zeile));
+            (void)zk::storage::GetRecord(adr, r, satz);
+            buch.sheets.back().rows.push_back(D::AdressZeile(satz, adf, hoechster, laender, kopf.size()));
         }
-        lesen.CloseADR();
+        BIBModul01::DB_Close(adf, adfOffen);
+        BIBModul01::DB_Close(adr, adrOffen);
+        // Every cell is a text or empty: the text it shows is its string.
         for (W::Sheet& blatt : buch.sheets) {
             for (const W::Row& zeile : blatt.rows) {
                 if (blatt.columnWidths.size() < zeile.size()) blatt.columnWidths.resize(zeile.size(), 0.0);
                 for (size_t c = 0; c < zeile.size(); ++c)
-                    blatt.columnWidths[c] = std::max(
-                        blatt.columnWidths[c],
-                        std::min(static_cast<double>(modExpImp::ZellText(zeile[c]).size()) + 2.0, 255.0));
+                    blatt.columnWidths[c] =
+                        std::max(blatt.columnWidths[c],
+                                 std::min(static_cast<double>(zeile[c].toString().size()) + 2.0, 255.0));
             }
         }
         const W::WorkbookResult r = W::WriteWorkbook(reg.dir.filePath(QStringLiteral("direkt.xlsx")), buch);

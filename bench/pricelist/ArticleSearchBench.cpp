@@ -3,6 +3,9 @@
 // blocks with the result rows of its hits made, and the refinement of 50,000 result rows against the word
 // test over the same 50,000 texts in a loop. The list is made here, from a fixed pattern, in a temporary
 // folder.
+#include <cmath>
+#include <cstring>
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -80,11 +83,59 @@ const QList<qint32>& TrefferSaetze() {
     return saetze;
 }
 
+// A hit row as any search hands it over: number, text, unit, sales price
+// (lump sum plus the rest, no discount in this list, rounded to cents) and
+// the record's number.
+struct TrefferZeile {
+    QString artNr, artBez, eh;
+    double vk = 0;
+    qint32 satzNr = 0;
+};
+
+constexpr const GLTyp::FieldInfo& kNr = *GLTyp::FindField(GLTyp::PLSatz::kFields, "ArtNr");
+constexpr const GLTyp::FieldInfo& kBez = *GLTyp::FindField(GLTyp::PLSatz::kFields, "ArtBez");
+constexpr const GLTyp::FieldInfo& kEh = *GLTyp::FindField(GLTyp::PLSatz::kFields, "EH");
+constexpr const GLTyp::FieldInfo& kLo = *GLTyp::FindField(GLTyp::PLSatz::kFields, "Lo");
+constexpr const GLTyp::FieldInfo& kSo = *GLTyp::FindField(GLTyp::PLSatz::kFields, "So");
+
+double Zahl(const char* satz, const GLTyp::FieldInfo& f) {
+    double v = 0;
+    std::memcpy(&v, satz + f.offset, sizeof v);
+    return v;
+}
+
+QString Text(const char* satz, const GLTyp::FieldInfo& f) { return zk::FromAnsi(satz + f.offset, f.width); }
+
+// The row of the record `satz` straight from its bytes.
+TrefferZeile ZeileAusBytes(const char* satz, qint32 satzNr) {
+    const double vk = Zahl(satz, kLo) + Zahl(satz, kSo);
+    return {Text(satz, kNr), Text(satz, kBez), Text(satz, kEh), std::round(vk * 100) / 100, satzNr};
+}
+
+// Before the clock runs: the floor's rows of the two-word search's hits are
+// the rows the search hands over, so that the floor does the search's work.
+bool ZeilenWieDieSuche() {
+    const QList<P::ArtikelZeile> suche =
+        P::ArtikelTextSuche::NeueSuche(TheList().prefix + QStringLiteral(".ZMP"), kSuchText, {{0, 0.0}});
+    QFile f(TheList().prefix + QStringLiteral(".ZMP"));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray alles = f.readAll();
+    const qint64 r = P::kZmpSatzLaenge;
+    for (const P::ArtikelZeile& z : suche.mid(0, 200)) {
+        if ((z.satzNr - 1) * r + r > alles.size()) return false;
+        const TrefferZeile t = ZeileAusBytes(alles.constData() + (z.satzNr - 1) * r, z.satzNr);
+        if (t.artNr != z.artNr || t.artBez != z.artBez || t.eh != z.eh || t.vk != z.vk ||
+            t.satzNr != z.satzNr)
+            return false;
+    }
+    return !suche.isEmpty();
+}
+
 }  // namespace ArticleSearchBenchDetail
 
 // The floor of the search: the .ZMP read from its first article to its last
 // in the search's blocks of 50 records, each under its lock, and the result
-// row of every hit made from its record. Any search hands its hits over as
+// row of every hit made from its record's bytes. Any search hands its hits over as
 // rows (number, text, unit and sales price), so making them is work no
 // search can leave out; which records are hits is taken from one search made
 // before, outside the timing.
@@ -92,7 +143,7 @@ static void BM_SequentialReadAndHitRows(benchmark::State& state) {
     namespace D = ArticleSearchBenchDetail;
     if (!D::TheList().built) return state.SkipWithError("the list could not be written");
     const QList<qint32>& hits = D::TrefferSaetze();
-    const QList<BIBModul01::RabattGruppe> rabatt{{0, 0.0}};
+    if (!D::ZeilenWieDieSuche()) return state.SkipWithError("the floor's rows are not the search's");
     QString p = D::TheList().prefix + QStringLiteral(".ZMP");
     qint16 channel = 0;
     qint32 last = 0;
@@ -103,7 +154,7 @@ static void BM_SequentialReadAndHitRows(benchmark::State& state) {
     bool failed = false;
     qsizetype rows = 0;
     for (auto _ : state) {
-        QList<D::P::ArtikelZeile> zeilen;
+        QList<D::TrefferZeile> zeilen;
         auto hit = hits.cbegin();
         for (qint64 start = r; start < r * last && !failed; start += 50 * r) {
             block.resize(qMin<qint64>(50 * r, r * last - start));
@@ -111,8 +162,7 @@ static void BM_SequentialReadAndHitRows(benchmark::State& state) {
             const auto first = static_cast<qint32>(start / r + 1);  // the record number of the block's first
             const auto end = static_cast<qint32>(first + block.size() / r);
             for (; hit != hits.cend() && *hit < end; ++hit)
-                zeilen.push_back(D::P::ArtikelTextSuche::ZeileAus(
-                    QByteArrayView(block.constData() + (*hit - first) * r, r), *hit, rabatt));
+                zeilen.push_back(D::ZeileAusBytes(block.constData() + (*hit - first) * r, *hit));
         }
         rows = zeilen.size();
         benchmark::DoNotOptimize(rows);

@@ -95,24 +95,56 @@ bool JournaledWrite(int fd, char* header, off_t at, const QByteArray& record, QB
     return LockBytes(fd, start, S::kDataRangeEnd - start, F_UNLCK) && ok;
 }
 
-void Writes(benchmark::State& state, Environment& env, How how) {
+// The writes through the store: PutRecord under its own lock or under a record lock.
+void StoreWrites(benchmark::State& state, Environment& env, How how) {
     namespace S = zk::storage;
     QString path = env.path(QStringLiteral("writes%1.ADR").arg(static_cast<int>(how)));
     if (!Build(path)) return state.SkipWithError("the address file could not be made");
     qint16 channel = 0;
     qint32 last = 0;
     bool wasOpen = false;
-    int fd = -1;
-    char* header = nullptr;
-    if (how == How::PlainPwrite || how == How::LockedPwrite || how == How::JournaledPwrite) {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) return state.SkipWithError("the file did not open");
-        void* page = ::mmap(nullptr, S::kPageBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        if (page == MAP_FAILED) return state.SkipWithError("the header page did not map");
-        header = static_cast<char*>(page);
-    } else if (!BIBModul01::DB_Open(path, 100, channel, last, wasOpen) || channel <= 0) {
+    if (!BIBModul01::DB_Open(path, 100, channel, last, wasOpen) || channel <= 0)
         return state.SkipWithError("the file did not open");
+    QList<QByteArray> rounds;
+    for (int round = 0; round < 26; ++round) rounds << RecordOf(0, round);
+    OpMeter meter(env);
+    int round = 0;
+    for (auto _ : state) {
+        meter.begin();
+        bool ok = true;
+        for (qint32 r = kFirst; ok && r <= kLast; ++r) {
+            const QByteArray& record = rounds.at((r + ++round) % 26);
+            if (how == How::UnderRecordLock) {
+                const S::RecordLock lock(channel, r);
+                ok = lock.ok() && S::PutRecord(channel, r, record).ok();
+            } else {
+                ok = S::PutRecord(channel, r, record).ok();
+            }
+        }
+        meter.end();
+        if (!ok) {
+            state.SkipWithError("a record write failed");
+            break;
+        }
     }
+    BIBModul01::DB_Close(channel, wasOpen);
+    meter.report(state);
+}
+
+// The same writes with plain calls on the file: pwrite alone, under the
+// record's lock, and under the lock with the journal of a page-crossing write.
+void PlainWrites(benchmark::State& state, Environment& env, How how) {
+    namespace S = zk::storage;
+    QString path = env.path(QStringLiteral("writes%1.ADR").arg(static_cast<int>(how)));
+    if (!Build(path)) return state.SkipWithError("the address file could not be made");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return state.SkipWithError("the file did not open");
+    void* page = ::mmap(nullptr, S::kPageBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (page == MAP_FAILED) {
+        ::close(fd);
+        return state.SkipWithError("the header page did not map");
+    }
+    char* header = static_cast<char*>(page);
     QList<QByteArray> rounds;
     for (int round = 0; round < 26; ++round) rounds << RecordOf(0, round);
     S::FileIo& io = S::FileIo::current();
@@ -124,25 +156,15 @@ void Writes(benchmark::State& state, Environment& env, How how) {
         bool ok = true;
         for (qint32 r = kFirst; ok && r <= kLast; ++r) {
             const QByteArray& record = rounds.at((r + ++round) % 26);
+            const off_t at = S::RecordOffset(r, kLength);
             switch (how) {
-                case How::PutRecord: ok = S::PutRecord(channel, r, record).ok(); break;
-                case How::UnderRecordLock: {
-                    const S::RecordLock lock(channel, r);
-                    ok = lock.ok() && S::PutRecord(channel, r, record).ok();
-                    break;
-                }
-                case How::PlainPwrite:
-                    ok = io.pwrite(fd, record.constData(), kLength, S::RecordOffset(r, kLength)) == kLength;
-                    break;
-                case How::LockedPwrite: {
-                    const off_t at = S::RecordOffset(r, kLength);
+                case How::PlainPwrite: ok = io.pwrite(fd, record.constData(), kLength, at) == kLength; break;
+                case How::LockedPwrite:
                     ok = LockBytes(fd, at, kLength, F_WRLCK);
                     ok = ok && io.pwrite(fd, record.constData(), kLength, at) == kLength;
                     ok = LockBytes(fd, at, kLength, F_UNLCK) && ok;
                     break;
-                }
-                case How::JournaledPwrite: {
-                    const off_t at = S::RecordOffset(r, kLength);
+                default:
                     ok = LockBytes(fd, at, kLength, F_WRLCK);
                     if (S::WithinOnePage(at, kLength))
                         ok = ok && io.pwrite(fd, record.constData(), kLength, at) == kLength;
@@ -150,7 +172,6 @@ void Writes(benchmark::State& state, Environment& env, How how) {
                         ok = ok && JournaledWrite(fd, header, at, record, journal);
                     ok = LockBytes(fd, at, kLength, F_UNLCK) && ok;
                     break;
-                }
             }
         }
         meter.end();
@@ -159,9 +180,8 @@ void Writes(benchmark::State& state, Environment& env, How how) {
             break;
         }
     }
-    if (header != nullptr) ::munmap(header, S::kPageBytes);
-    if (fd >= 0) ::close(fd);
-    if (channel > 0) BIBModul01::DB_Close(channel, wasOpen);
+    ::munmap(header, S::kPageBytes);
+    ::close(fd);
     meter.report(state);
 }
 
@@ -178,7 +198,12 @@ void RegisterRecordWriteBenchmarks(Environment& env) {
                  {"Plain/pwrite-under-lock/10000_writes_896B", D::How::LockedPwrite},
                  {"Plain/pwrite-under-lock-journaled/10000_writes_896B", D::How::JournaledPwrite}};
     for (const auto& c : cases)
-        Register(env, c.name, [&env, how = c.how](benchmark::State& s) { D::Writes(s, env, how); });
+        Register(env, c.name, [&env, how = c.how](benchmark::State& s) {
+            if (how == D::How::PutRecord || how == D::How::UnderRecordLock)
+                D::StoreWrites(s, env, how);
+            else
+                D::PlainWrites(s, env, how);
+        });
 }
 
 }  // namespace StorageBench

@@ -5,6 +5,7 @@ median, a floor that moves flagged, benchmarks in no figure listed, and the
 check of bench/README.md against the table."""
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -28,7 +29,7 @@ def entry(name, ms, **extra):
     return e
 
 
-def run_summary(runs, table=TABLE):
+def run_summary(runs, table=TABLE, quiet=(), command='summary'):
     with tempfile.TemporaryDirectory() as tmp:
         with open(os.path.join(tmp, 'figures.tsv'), 'w', encoding='utf-8') as fh:
             fh.write(table)
@@ -36,7 +37,13 @@ def run_summary(runs, table=TABLE):
             os.makedirs(os.path.join(tmp, 'runs', f'run-{i}'))
             with open(os.path.join(tmp, 'runs', f'run-{i}', 'list_bench.json'), 'w') as fh:
                 json.dump({'benchmarks': benches}, fh)
-        done = subprocess.run([sys.executable, SCRIPT, 'summary', '--table', os.path.join(tmp, 'figures.tsv'),
+        for i, benches in enumerate(quiet, 1):
+            # The quiet repeat runs product and floor apart: one file each.
+            os.makedirs(os.path.join(tmp, 'runs', f'quiet-{i}'))
+            for k, b in enumerate(benches):
+                with open(os.path.join(tmp, 'runs', f'quiet-{i}', f'list_bench@{k}.json'), 'w') as fh:
+                    json.dump({'benchmarks': [b]}, fh)
+        done = subprocess.run([sys.executable, SCRIPT, command, '--table', os.path.join(tmp, 'figures.tsv'),
                                '--runs', os.path.join(tmp, 'runs')], capture_output=True, text=True)
         return done.returncode, done.stdout, done.stderr
 
@@ -56,11 +63,11 @@ class Summary(unittest.TestCase):
                  entry('BM_Extra', 1.0)] for o in (15.0, 25.0, 40.0)]
         rc, out, err = run_summary(runs)
         self.assertEqual(rc, 0, err)
-        self.assertEqual(row(out, 'list opened')[3:], ['1.50 / 2.50 / 4.00', '<= 2', 'NOT MET'])
-        self.assertEqual(row(out, 'round trip')[3:], ['1.00 / 1.00 / 1.00', '<= 1.5', 'met'])
-        self.assertEqual(row(out, 'without goal')[5], 'no goal')
-        self.assertEqual(row(out, 'without floor')[5], 'no floor')
-        self.assertEqual(row(out, 'missing')[5], 'not run')
+        self.assertEqual(row(out, 'list opened')[3:], ['1.50 / 2.50 / 4.00', '-', '<= 2', 'NOT MET'])
+        self.assertEqual(row(out, 'round trip')[3:], ['1.00 / 1.00 / 1.00', '-', '<= 1.5', 'met'])
+        self.assertEqual(row(out, 'without goal')[6], 'no goal')
+        self.assertEqual(row(out, 'without floor')[6], 'no floor')
+        self.assertEqual(row(out, 'missing')[6], 'not run')
         self.assertIn('- list_bench: BM_Extra', out)
         self.assertIn('1 of 2 judged figures meet their goal.', out)
 
@@ -80,18 +87,58 @@ class Summary(unittest.TestCase):
                for p in (11.0, 30.0, 12.0)]
         rc, out, err = run_summary([run], table)
         self.assertEqual(rc, 0, err)
-        self.assertEqual(row(out, 'paired')[1:], ['12.0', '10.0', '1.20 / 1.20 / 1.20', '<= 1.2', 'met'])
+        self.assertEqual(row(out, 'paired')[1:], ['12.0', '10.0', '1.20 / 1.20 / 1.20', '-', '<= 1.2', 'met'])
         self.assertNotIn('BM_Pair', out.split('judged figures')[1], 'its other counters are in the figure too')
         rc, out, err = run_summary([[entry('BM_Open', 2.0, pages=7), entry('BM_Read', 1.0), entry('BM_Other', 1.0, pages=3)]])
         self.assertIn('- list_bench: BM_Other\n', out)
         self.assertNotIn('[pages]', out, 'a counter is no benchmark of its own')
 
+    def test_a_cpu_time_stands_for_a_time_too(self):
+        table = ('figure\tbinary\tproduct\tfloor\tgoal\n'
+                 'codec\tlist_bench\tBM_Open[cpu ms]\tBM_Read[cpu ms]\t3\n')
+        run = [entry('BM_Open', 100.0, cpu_time=8e6), entry('BM_Read', 90.0, cpu_time=2e6)]
+        rc, out, err = run_summary([run], table)
+        self.assertEqual(rc, 0, err)
+        self.assertEqual(row(out, 'codec')[1:], ['8.00', '2.00', '4.00 / 4.00 / 4.00', '-', '<= 3', 'NOT MET'])
+        self.assertNotIn('cpu ms', out.split('judged figures')[1])
+
     def test_a_floor_that_moves_more_than_a_quarter_is_flagged(self):
         runs = [[entry('BM_Open', 20.0), entry('BM_Read', f)] for f in (10.0, 10.5, 13.0)]
         rc, out, err = run_summary(runs)
         self.assertEqual(rc, 0, err)
-        self.assertIn('(floor moved)', row(out, 'list opened')[5])
+        self.assertIn('(floor moved)', row(out, 'list opened')[6])
         self.assertIn("floor of 'list opened' moved 30 %", out)
+
+    def test_a_flagged_figure_is_judged_on_its_quiet_repeat(self):
+        # Under load the floor moved and the median ratio misses the goal of 2;
+        # the quiet repeat meets it, and only that counts.
+        runs = [[entry('BM_Open', 30.0), entry('BM_Read', f), entry('BM_Export', 5.0), entry('BM_Import', 5.0),
+                 entry('BM_Plain', 10.0)] for f in (10.0, 14.0, 12.0)]
+        quiet = [[entry('BM_Open', 15.0 + q), entry('BM_Read', 10.0)] for q in (0.0, 2.0, 9.0)]
+        rc, out, err = run_summary(runs, quiet=quiet)
+        self.assertEqual(rc, 0, err)
+        self.assertEqual(row(out, 'list opened')[3:], ['2.14 / 2.50 / 3.00', '1.50 / 1.70 / 2.40', '<= 2',
+                                                      'met (quiet repeat)'])
+        self.assertIn('Judged on the quiet repeat (3 runs, median 1.70)', out)
+        self.assertEqual(row(out, 'round trip')[4:], ['-', '<= 1.5', 'met'], 'a steady floor is judged as it was')
+        quiet = [[entry('BM_Open', 25.0), entry('BM_Read', 10.0)]]
+        rc, out, err = run_summary(runs, quiet=quiet)
+        self.assertEqual(row(out, 'list opened')[6], 'NOT MET (quiet repeat)')
+
+    def test_the_flagged_figures_are_listed_with_filters_of_their_benchmarks(self):
+        table = ('figure\tbinary\tproduct\tfloor\tgoal\n'
+                 'steady\tlist_bench\tBM_Open\tBM_Read\t2\n'
+                 'moved\tlist_bench\tStore/DB_Seek+GetRecord/10\tBM_Pair[floor ms] + BM_Plain\t2\n')
+        runs = [[entry('BM_Open', 3.0), entry('BM_Read', 1.0), entry('Store/DB_Seek+GetRecord/10/iterations:3', 2.0),
+                 entry('BM_Pair/repeats:3', 9.0, **{'floor ms': f}), entry('BM_Plain', 1.0)] for f in (1.0, 2.0)]
+        rc, out, err = run_summary(runs, table, command='flagged')
+        self.assertEqual(rc, 0, err)
+        self.assertEqual(out.splitlines(), ['2\tlist_bench\t^(Store/DB_Seek\\+GetRecord/10)(/[a-z_]+(:[^/]*)?)*$\t'
+                                            '^(BM_Pair|BM_Plain)(/[a-z_]+(:[^/]*)?)*$'])
+        pattern = re.compile(out.split('\t')[2])
+        self.assertTrue(pattern.match('Store/DB_Seek+GetRecord/10/iterations:3'))
+        self.assertTrue(pattern.match('Store/DB_Seek+GetRecord/10/real_time'))
+        self.assertFalse(pattern.match('Store/DB_Seek+GetRecord/100'))
 
 
 class Readme(unittest.TestCase):

@@ -99,6 +99,7 @@ Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
          {"ID_CRMUpload", [this] { zk::crm::ListeHochladen(zk::crm::BelegListe::Rechnungen, *this, -1); }},
          {"ID_CRMInfo", [this] { zk::crm::ListeChanceZeigen(zk::crm::BelegListe::Rechnungen, *this); }}});
     Form_Load();
+    gemacht_ = true;
     FreigabenSetzen();
     connect(&SS(), &zk::grid::GridModel::topRowChanged, this, [this] { SichtbareZeilenFuellen(); });
     // Marking rows asks the headers once, after the marking.
@@ -255,6 +256,7 @@ void Zk4RechListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
         return;
     }
     // Filled when it comes into view.
+    if (neueZeilen_) return;
     zk::grid::GridModel& g = SS();
     if (Zk4RechListeLogik::Offen(g, row)) return;
     for (int c = 1; c <= Zk4RechListeLogik::kSpalten; ++c) g.setText(c, row, QString());
@@ -276,10 +278,13 @@ void Zk4RechListeFrm::VorListeLaden() {
     komplett_ = false;
     zeigtZeilen_ = true;
     blickBeimLaden_.reset();
+    // Opening makes the grid's rows anew, and so does a load into an empty grid.
+    neueZeilen_ = !gemacht_ || SS().maxRows() == 0;
 }
 
 void Zk4RechListeFrm::NachListeLaden() {
     zeigtZeilen_ = false;
+    neueZeilen_ = false;
     blickBeimLaden_.reset();
 }
 

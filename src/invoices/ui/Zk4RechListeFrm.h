@@ -139,4 +139,9 @@ private:
     // move in that loop, so it is measured once.
     std::optional<Zk4RechListeLogik::Bereich> blickBeimLaden_;
     bool zeigtZeilen_ = false;
+    // The window is made (its first load is over).
+    bool gemacht_ = false;
+    // The load shows its rows into new ones, none filled before: a row out of
+    // view is left as it is, with nothing to ask or clear.
+    bool neueZeilen_ = false;
 };

@@ -51,10 +51,9 @@ QList<qint32> POBearbeitenLogik::SatzNrSelektieren(int& ansicht, const Dialoge& 
     switch (ansicht) {
         case Alle:
             // Only the half and the deletion mark count here: they are read
-            // without filling the buffer, which then gets the last record,
-            // as after Passt of each.
-            for (qint32 r = D::kErsterSatz; r <= n; ++r)
-                if (po_.EintragVonTyp(r, typ_)) liste << r;
+            // in blocks without filling the buffer, which then gets the last
+            // record, as after Passt of each.
+            liste = po_.EintraegeVonTyp(D::kErsterSatz, n, typ_);
             if (n >= D::kErsterSatz) {
                 qint32 r = n;
                 po_.GetPO(r);

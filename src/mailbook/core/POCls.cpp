@@ -262,6 +262,37 @@ bool POCls::EintragVonTyp(qint32 satzNr, const QString& typ) const {
     return zk::QPRTrim(wert) == typ;
 }
 
+QList<qint32> POCls::EintraegeVonTyp(qint32 von, qint32 bis, const QString& typ) const {
+    namespace D = POClsDetail;
+    constexpr qint32 kJeBlock = 64;
+    QList<qint32> liste;
+    von = std::max(von, D::kErsterSatz);
+    bis = std::min(bis, pbuLetzter_);
+    QByteArray block;
+    QString wert;
+    for (qint32 erster = von; erster <= bis; erster += kJeBlock) {
+        const qint32 anzahl = std::min(kJeBlock, bis - erster + 1);
+        block.resize(qsizetype(anzahl) * D::kSatzLaenge);
+        qint64 gelesen = 0;
+        if (pbuKanal_ < 1 ||
+            !zk::storage::GetBytes(pbuKanal_, qint64(erster - 1) * D::kSatzLaenge, block, &gelesen))
+            gelesen = 0;
+        // What the file does not hold reads as zeros, as GetPO's buffer.
+        std::fill(block.begin() + std::clamp<qint64>(gelesen, 0, block.size()), block.end(), '\0');
+        for (qint32 k = 0; k < anzahl; ++k) {
+            const QByteArray satz =
+                QByteArray::fromRawData(block.constData() + qsizetype(k) * D::kSatzLaenge, D::kSatzLaenge);
+            const GLTyp::RecordReader leser(satz, D::kSatzLaenge);
+            qint16 geloescht = 0;
+            leser.get(D::kDel->offset, D::kDel->width, geloescht);
+            if (geloescht != 0) continue;
+            leser.get(D::kTyp->offset, D::kTyp->width, wert);
+            if (zk::QPRTrim(wert) == typ) liste << erster + k;
+        }
+    }
+    return liste;
+}
+
 // Writes the buffer to `satzNr` when that record still holds the buffer's
 // key, checked under the record's lock.
 bool POCls::SatzSchreiben(qint32 satzNr) {

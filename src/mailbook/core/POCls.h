@@ -52,6 +52,10 @@ public:
     // not marked as deleted, as GetPO and then Del() == 0 && typ() == typ
     // tell; it decodes those two fields only and leaves the buffer as it is.
     bool EintragVonTyp(qint32 satzNr, const QString& typ) const;
+    // The records from `von` to `bis` (within the book) that EintragVonTyp
+    // takes, in ascending order; read in blocks of records, one lock each,
+    // and the buffer left as it is.
+    QList<qint32> EintraegeVonTyp(qint32 von, qint32 bis, const QString& typ) const;
     // Writes the buffer under the key of the Datum and ID lets; a key no
     // longer stored is shown and nothing is written.
     bool PutPO();

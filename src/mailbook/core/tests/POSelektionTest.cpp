@@ -1,5 +1,8 @@
 // The views of the mail-book list over a fixture book, and the values of
 // the selection dialog.
+#include <utility>
+#include <vector>
+
 #include "mailbook/core/POBearbeitenLogik.h"
 #include "mailbook/core/POCls.h"
 #include "mailbook/core/POSelektionenLogik.h"
@@ -80,6 +83,33 @@ TEST_F(Selektion, TodayAllAndDate) {
     EXPECT_EQ(ansicht, POBearbeitenLogik::Datum);
     d.datumSuchen = [] { return QStringLiteral("16.01.2026"); };
     EXPECT_EQ(nummern(ansicht, d), (QList<int>{}));
+}
+
+// The view "Alle" reads the halves and deletion marks in blocks of records:
+// over a book of several blocks, and over ranges that begin and end inside
+// one, it takes the records that the test of each record alone takes.
+TEST_F(Selektion, EntriesOfAHalfReadInBlocksAreThoseOfEachRecord) {
+    for (int i = 0; i < 150; ++i) {
+        QString d = QStringLiteral("%1.03.2026").arg(1 + i % 28, 2, 10, QLatin1Char('0')), nr;
+        const QString typ = i % 3 == 0 ? QStringLiteral("A") : QStringLiteral("E");
+        ASSERT_EQ(po.NewPO(d, typ, nr, QString()), POCls::Neuanlage::Angelegt);
+        po.Datum(d);
+        po.ID(nr);
+        po.Del(i % 7 == 0 ? -1 : 0);
+        ASSERT_TRUE(po.PutPO());
+    }
+    const qint32 n = po.GetIndexPO();
+    ASSERT_GT(n - 10, 128);
+    for (const char* typ : {"E", "A", ""}) {
+        for (const auto& [von, bis] :
+             std::vector<std::pair<qint32, qint32>>{{11, n}, {30, 100}, {1, n + 5}}) {
+            QList<qint32> einzeln;
+            for (qint32 r = std::max(von, 11); r <= std::min(bis, n); ++r)
+                if (po.EintragVonTyp(r, QString::fromLatin1(typ))) einzeln << r;
+            EXPECT_EQ(po.EintraegeVonTyp(von, bis, QString::fromLatin1(typ)), einzeln)
+                << typ << " " << von << "-" << bis;
+        }
+    }
 }
 
 TEST_F(Selektion, MatchIsExactAndNewestFirst) {
