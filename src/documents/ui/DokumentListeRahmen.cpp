@@ -202,9 +202,16 @@ void DokumentListeRahmen::ListeLaden() {
     zk::Progress& fortschritt = zk::Progress::current();
     fortschritt.StatusBar_Handler(zk::StatusAction::StartProgress, modZk4_01::kErsterDokumentSatz, letzter,
                                   QStringLiteral("%1 werden geladen ...").arg(einrichtung_.mehrzahl));
-    for (qint32 r = modZk4_01::kErsterDokumentSatz; r <= letzter; ++r) {
+    // Row n shows record n + 5.
+    constexpr qint32 kVersatz = modZk4_01::kErsterDokumentSatz - 1;
+    qint32 von = modZk4_01::kErsterDokumentSatz, bis = letzter;
+    if (const std::optional<ZeilenBereich> nur = ZeilenJetzt()) {
+        von = std::max(von, qint32(nur->erste) + kVersatz);
+        bis = std::min(bis, qint32(nur->letzte) + kVersatz);
+    }
+    for (qint32 r = von; r <= bis; ++r) {
         if (r % 10 == 0) fortschritt.StatusBar_Handler(zk::StatusAction::Step, r, 0, QString());
-        ZeileAnzeigen(r, int(r - (modZk4_01::kErsterDokumentSatz - 1)));
+        ZeileAnzeigen(r, int(r - kVersatz));
     }
     fortschritt.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
     g.setRedraw(true);

@@ -102,8 +102,15 @@ public:
     // makes the last row active and marked. False when the files did not open.
     bool Form_Load();
     bool geladen() const { return geladen_; }
-    // Fills every row from its record (row n from record n + 5).
+    // Fills every row from its record (row n from record n + 5); a list that
+    // fills its rows as they come into view may name the only rows to fill
+    // now (ZeilenJetzt).
     void ListeLaden();
+    // Rows first..last of the grid.
+    struct ZeilenBereich {
+        int erste = 1;
+        int letzte = 0;
+    };
     // Fills `row` from the header at record `satzNr`.
     virtual void ZeileAnzeigen(qint32 satzNr, int row) = 0;
 
@@ -250,6 +257,11 @@ protected:
     virtual void ListeVervollstaendigen() {}
     // At the start of every ListeLaden, before the rows are counted again.
     virtual void VorListeLaden() {}
+    // Asked by ListeLaden once the rows are counted: the rows to show now,
+    // when the others are to be left as they stand (a list filling its rows
+    // as they come into view, into rows just made); none, the default: every
+    // row is shown.
+    virtual std::optional<ZeilenBereich> ZeilenJetzt() { return std::nullopt; }
     // At the end of every ListeLaden, once each row was shown.
     virtual void NachListeLaden() {}
     // The derived window's closing steps, before the files are closed.

@@ -105,7 +105,9 @@ void GridModel::setMaxRows(int rows) {
         endInsertRows();
     } else {
         beginRemoveRows({}, rows, old - 1);
+        unmarkGoing(rows + 1, old);
         rows_.resize(static_cast<size_t>(rows));
+        afterRowsGone();
         endRemoveRows();
     }
 }
@@ -130,7 +132,7 @@ void GridModel::setMaxCols(int cols) {
     }
     maxCols_ = cols;
     cols_.resize(newStride);
-    if (!more)
+    if (!more && rowStylesUsed_)
         for (auto& r : rows_)
             if (r.styles) r.styles->erase(r.styles->upper_bound(cols), r.styles->end());
     for (auto& h : headers_) h.resize(static_cast<size_t>(cols) + 1);
@@ -148,6 +150,7 @@ void GridModel::insertRows(int row, int count) {
     std::vector<Row> neu(static_cast<size_t>(count));
     rows_.insert(rows_.begin() + (row - 1), std::make_move_iterator(neu.begin()),
                  std::make_move_iterator(neu.end()));
+    if (markedCount_ > 0 && markedFrom_ >= row) markedFrom_ += count;
     endInsertRows();
 }
 
@@ -157,7 +160,14 @@ void GridModel::deleteRows(int row, int count) {
     if (count <= 0) return;
     ++contentRevision_;
     beginRemoveRows({}, row - 1, row + count - 2);
+    unmarkGoing(row, row + count - 1);
     rows_.erase(rows_.begin() + (row - 1), rows_.begin() + (row - 1 + count));
+    // The rows after the gap move up into it.
+    if (markedFrom_ >= row + count)
+        markedFrom_ -= count;
+    else if (markedFrom_ > row)
+        markedFrom_ = row;
+    afterRowsGone();
     endRemoveRows();
 }
 
@@ -166,6 +176,18 @@ void GridModel::setColHeaderRows(int count) {
     headers_.resize(static_cast<size_t>(count), std::vector<QString>(static_cast<size_t>(maxCols_) + 1));
     if (redraw_) emit headerDataChanged(Qt::Horizontal, 0, std::max(0, maxCols_ - 1));
     emit columnsLayoutChanged();
+}
+
+void GridModel::unmarkGoing(int first, int last) {
+    if (markedCount_ == 0) return;
+    for (int r = std::max(first, markedFrom_); r <= last; ++r)
+        if (rows_[static_cast<size_t>(r) - 1].marked) --markedCount_;
+}
+
+void GridModel::afterRowsGone() {
+    if (markedCount_ == 0) markedFrom_ = 1;
+    if (!rows_.empty()) return;
+    rowStylesUsed_ = false;
 }
 
 GridModel::Row* GridModel::rowAt(int row) {
@@ -248,7 +270,10 @@ void GridModel::setText(int col, int row, QString text) {
     }
     ++contentRevision_;
     cellsOf(row)[col] = std::move(text);
-    if (!redraw_) return;
+    if (!redraw_) {
+        if (col == 0) rowHeadersWritten_ = true;
+        return;
+    }
     if (col == 0)
         emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
     else
@@ -432,11 +457,12 @@ void GridModel::applyStyle(const CellRange& range, const std::function<void(Cell
     if (allCols && allRows) {
         set(sheetStyle_);
         for (auto& c : cols_) clear(c.style);
-        for (auto& r : rows_) {
-            if (r.rowStyle) clear(*r.rowStyle);
-            if (r.styles)
-                for (auto& [c, s] : *r.styles) clear(s);
-        }
+        if (rowStylesUsed_)
+            for (auto& r : rows_) {
+                if (r.rowStyle) clear(*r.rowStyle);
+                if (r.styles)
+                    for (auto& [c, s] : *r.styles) clear(s);
+            }
         announceAll();
         return;
     }
@@ -445,12 +471,14 @@ void GridModel::applyStyle(const CellRange& range, const std::function<void(Cell
     if (allRows) {  // whole columns
         for (int c = std::max(0, c1); c <= std::min(c2, maxCols_); ++c)
             set(cols_[static_cast<size_t>(c)].style);
-        for (auto& r : rows_) {
-            if (!r.styles) continue;
-            for (auto& [c, s] : *r.styles)
-                if (c >= c1 && c <= c2) clear(s);
-        }
+        if (rowStylesUsed_)
+            for (auto& r : rows_) {
+                if (!r.styles) continue;
+                for (auto& [c, s] : *r.styles)
+                    if (c >= c1 && c <= c2) clear(s);
+            }
     } else {
+        if (r1 <= std::min(r2, maxRows())) rowStylesUsed_ = true;
         for (int rr = std::max(1, r1); rr <= std::min(r2, maxRows()); ++rr) {
             Row& r = rows_[static_cast<size_t>(rr) - 1];
             if (allCols) {
@@ -574,17 +602,22 @@ void GridModel::setMarked(int row, bool marked) {
     Row* r = rowAt(row);
     if (!r || r->marked == marked) return;
     r->marked = marked;
+    if (marked) {
+        markedFrom_ = markedCount_ == 0 ? row : std::min(markedFrom_, row);
+        ++markedCount_;
+    } else if (--markedCount_ == 0) {
+        markedFrom_ = 1;
+    }
     if (redraw_) emit markedChanged();
-}
-
-int GridModel::markedCount() const {
-    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.marked; }));
 }
 
 std::vector<int> GridModel::markedRows() const {
     std::vector<int> out;
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].marked) out.push_back(static_cast<int>(i) + 1);
+    if (markedCount_ == 0) return out;
+    out.reserve(static_cast<size_t>(markedCount_));
+    for (int r = markedFrom_; r <= maxRows() && std::ssize(out) < markedCount_; ++r)
+        if (rows_[static_cast<size_t>(r) - 1].marked) out.push_back(r);
+    if (!out.empty()) markedFrom_ = out.front();
     return out;
 }
 
@@ -630,10 +663,12 @@ int GridModel::fullyVisibleRows() const {
 
 bool GridModel::rowFullyVisible(int row) const {
     if (row < topRow_ || row > maxRows() || rowHidden(row)) return false;
+    // The rows shown above it, counted no further than the view holds.
+    const int room = fullyVisibleRows();
     int n = 0;
-    for (int r = topRow_; r < row; ++r)
+    for (int r = topRow_; r < row && n < room; ++r)
         if (!rowHidden(r)) ++n;
-    return n < fullyVisibleRows();
+    return n < room;
 }
 
 std::optional<double> GridModel::colLeftTwips(int col) const {
@@ -692,7 +727,9 @@ void GridModel::announceAll() {
     if (!redraw_) return;
     if (maxRows() > 0 && maxCols_ > 0) emit dataChanged(index(0, 0), index(maxRows() - 1, maxCols_ - 1));
     if (maxCols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, maxCols_ - 1);
-    if (maxRows() > 0) emit headerDataChanged(Qt::Vertical, 0, maxRows() - 1);
+    // The row headers show their numbers unless a text was written into one.
+    if (maxRows() > 0 && rowHeadersWritten_) emit headerDataChanged(Qt::Vertical, 0, maxRows() - 1);
+    rowHeadersWritten_ = false;
     emit columnsLayoutChanged();
     emit rowsLayoutChanged(1, maxRows());
     emit markedChanged();
@@ -748,6 +785,8 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
     ++contentRevision_;
     emit layoutAboutToBeChanged();
     GridModelDetail::Permute(rows_.data() + (first - 1), order);
+    // A marked row may have moved up to the first sorted one.
+    if (markedCount_ > 0 && markedFrom_ > first && markedFrom_ <= last) markedFrom_ = first;
     emit layoutChanged();
     if (redraw_) emit rowsLayoutChanged(first, last);
 }

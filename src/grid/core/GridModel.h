@@ -189,8 +189,11 @@ public:
     void setSelectBlockOptions(int options) { selectBlockOptions_ = options; }
     bool marked(int row) const;  // selected in the multi-row selection
     void setMarked(int row, bool marked);
-    int markedCount() const;  // SelModeSelCount
+    int markedCount() const { return markedCount_; }  // SelModeSelCount
     // The marked rows in ascending order, every row of every selected block.
+    // The grid keeps their count and a row at or above the first of them, so
+    // this reads the rows from the first marked one to the last, not the
+    // whole grid: a list of many rows with one marked answers at once.
     std::vector<int> markedRows() const;
     // A grid whose rows are filled from their records as they come into view
     // names the routine that fills one row (it returns at once for a row
@@ -320,6 +323,10 @@ private:
                     const std::function<void(CellStyle&)>& clear);
     void announceCells(int col, int row, int col2, int row2);
     void announceAll();
+    // The marks of rows first..last, which are about to go, leave the count.
+    void unmarkGoing(int first, int last);
+    // After rows went: with none left, nothing is marked or styled.
+    void afterRowsGone();
 
     std::vector<Row> rows_;
     std::vector<Column> cols_;                   // 0..maxCols
@@ -349,6 +356,17 @@ private:
     int printOrientation_ = 0;
     bool redraw_ = true;
     bool rowLayoutsCustomised_ = false;
+    // Some row was given a style of its own or of a cell once (since the
+    // grid last had no rows): only then do the styles of whole columns and
+    // of the sheet look through the rows for the styles they take over.
+    bool rowStylesUsed_ = false;
+    // A row header text was written while the drawing was off: turning it on
+    // again announces the row headers (a long list's are its row numbers).
+    bool rowHeadersWritten_ = false;
+    // The number of marked rows, and a row at or above the first of them
+    // (any while none is marked).
+    int markedCount_ = 0;
+    mutable int markedFrom_ = 1;
     quint64 contentRevision_ = 0;
 };
 

@@ -246,16 +246,20 @@ void GridWidget::syncLeftCol(int col) {
 void GridWidget::syncMarked() {
     if (syncing_ || grid_->operationMode() < OperationMode::Single) return;
     syncing_ = true;
+    // One block of the selection for each run of marked rows, read from the
+    // model's marked rows alone: a long list with a few marked is not walked.
     QItemSelection sel;
-    int start = 0;
-    for (int r = 1; r <= grid_->maxRows() + 1; ++r) {
-        const bool m = r <= grid_->maxRows() && grid_->marked(r);
-        if (m && start == 0) start = r;
-        if (!m && start > 0) {
-            sel.select(grid_->index(start - 1, 0), grid_->index(r - 2, std::max(0, grid_->maxCols() - 1)));
-            start = 0;
+    const int lastCol = std::max(0, grid_->maxCols() - 1);
+    int start = 0, end = 0;
+    for (const int r : grid_->markedRows()) {
+        if (start > 0 && r == end + 1) {
+            end = r;
+            continue;
         }
+        if (start > 0) sel.select(grid_->index(start - 1, 0), grid_->index(end - 1, lastCol));
+        start = end = r;
     }
+    if (start > 0) sel.select(grid_->index(start - 1, 0), grid_->index(end - 1, lastCol));
     selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
     syncing_ = false;
 }

@@ -282,6 +282,14 @@ void Zk4RechListeFrm::VorListeLaden() {
     neueZeilen_ = !gemacht_ || SS().maxRows() == 0;
 }
 
+std::optional<DokumentListeRahmen::ZeilenBereich> Zk4RechListeFrm::ZeilenJetzt() {
+    // Into rows just made only the rows in view are filled: the others wait
+    // for the view, and nothing stands in them to clear.
+    if (!neueZeilen_ || komplett_ || laedt_) return std::nullopt;
+    const Zk4RechListeLogik::Bereich b = Zk4RechListeLogik::ImBlick(SS());
+    return ZeilenBereich{b.erste, b.letzte};
+}
+
 void Zk4RechListeFrm::NachListeLaden() {
     zeigtZeilen_ = false;
     neueZeilen_ = false;

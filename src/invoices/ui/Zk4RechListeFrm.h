@@ -100,6 +100,7 @@ protected:
     void NachAktivierung() override;
     void ListeVervollstaendigen() override;
     void VorListeLaden() override;
+    std::optional<ZeilenBereich> ZeilenJetzt() override;
     void NachListeLaden() override;
     void resizeEvent(QResizeEvent* e) override;
 

@@ -11,6 +11,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
@@ -62,7 +65,9 @@ public:
         SS().setText(1, row, k.Nr.trimmed());
         SS().setText(2, row, k.Tit.trimmed());
         ++gefuellt;
+        gezeigt.push_back(row);
     }
+    std::optional<ZeilenBereich> ZeilenJetzt() override { return nurZeilen; }
     void SS_KeyDown(qint16& key, qint16& shift) override {
         tasten.push_back({key, shift});
         if (key == 115) key = 0;  // F4 served
@@ -73,6 +78,8 @@ public:
 
     bool geoeffnet = false;
     int gefuellt = 0;
+    std::vector<int> gezeigt;                // the rows ZeileAnzeigen was asked for
+    std::optional<ZeilenBereich> nurZeilen;  // what ZeilenJetzt answers
     int f9 = 0;
     QAction* neun = nullptr;
     std::vector<std::pair<qint16, qint16>> tasten;
@@ -164,6 +171,30 @@ TEST_F(DokumentListeRahmenTest, LoadsEveryRowWithTheLastOneActiveAndMarked) {
     EXPECT_EQ(l.SortFolge(), 2);
     EXPECT_EQ(l.SS().text(1, 0), QStringLiteral("Nr."));
     EXPECT_NE(Zk4LueckenSerachCls::Aktuell(), nullptr) << "the list made the walk object";
+}
+
+// A list that fills its rows as they come into view names the rows a load
+// shows now: only they are asked for, cut to the rows there are; without a
+// name every row is.
+TEST_F(DokumentListeRahmenTest, ALoadShowsOnlyTheRowsTheListNames) {
+    anbote(a, 6, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    ProbeListe l;
+    ASSERT_TRUE(l.geoeffnet);
+    EXPECT_EQ(l.gezeigt, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const std::vector<std::pair<DokumentListeRahmen::ZeilenBereich, std::vector<int>>> faelle{
+        {{2, 4}, {2, 3, 4}},
+        {{5, 40}, {5, 6}},
+        {{0, 1}, {1}},
+        {{7, 9}, {}},
+    };
+    for (const auto& [bereich, zeilen] : faelle) {
+        l.nurZeilen = bereich;
+        l.gezeigt.clear();
+        l.ListeLaden();
+        EXPECT_EQ(l.gezeigt, zeilen) << bereich.erste << ".." << bereich.letzte;
+        EXPECT_EQ(l.SS().maxRows(), 6) << "the rows are counted all the same";
+    }
 }
 
 // A list closed while another window is active closes its files all the

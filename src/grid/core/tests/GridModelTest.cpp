@@ -560,5 +560,104 @@ TEST_F(GridModelTest, UndecodedRowsDecodeOnFirstUseAndMoveWithTheOthers) {
         << "the new source's decoder is the one used";
 }
 
+// The marks are counted as they are set, and the grid reads its marked rows
+// from the first of them on: every row operation must keep the count and
+// that start right, which the rows' own marks are checked against here.
+TEST_F(GridModelTest, MarkedRowsStayRightThroughEveryRowOperation) {
+    struct Fall {
+        const char* was;
+        std::function<void(GridModel&)> tun;
+        std::vector<int> markiert;
+    };
+    const std::vector<Fall> faelle{
+        {"rows inserted above the marks", [](GridModel& g) { g.insertRows(1, 3); }, {7, 9, 12}},
+        {"rows inserted between the marks", [](GridModel& g) { g.insertRows(5, 2); }, {4, 8, 11}},
+        {"rows inserted below the marks", [](GridModel& g) { g.insertRows(10, 2); }, {4, 6, 9}},
+        {"rows deleted above the marks", [](GridModel& g) { g.deleteRows(1, 2); }, {2, 4, 7}},
+        {"the first marked row deleted", [](GridModel& g) { g.deleteRows(2, 3); }, {3, 6}},
+        {"every marked row deleted", [](GridModel& g) { g.deleteRows(4, 6); }, {}},
+        {"the grid cut below the first mark", [](GridModel& g) { g.setMaxRows(5); }, {4}},
+        {"the grid emptied and grown again",
+         [](GridModel& g) {
+             g.setMaxRows(0);
+             g.setMaxRows(12);
+         },
+         {}},
+        {"the first mark taken away", [](GridModel& g) { g.setMarked(4, false); }, {6, 9}},
+        {"a mark set above the others", [](GridModel& g) { g.setMarked(1, true); }, {1, 4, 6, 9}},
+        // Descending by the numbers 1..12: the last row, marked too, comes first.
+        {"the rows sorted backwards",
+         [](GridModel& g) {
+             g.setMarked(12, true);
+             g.sortRows({SortKey{1, 2}});
+         },
+         {1, 4, 7, 9}},
+    };
+    for (const Fall& f : faelle) {
+        GridModel g;
+        g.setMaxCols(1);
+        g.setMaxRows(12);
+        for (int r = 1; r <= 12; ++r) g.setText(1, r, QString::number(r));
+        for (const int r : {4, 6, 9}) g.setMarked(r, true);
+        f.tun(g);
+        std::vector<int> einzeln;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.marked(r)) einzeln.push_back(r);
+        EXPECT_EQ(einzeln, f.markiert) << f.was;
+        EXPECT_EQ(g.markedRows(), f.markiert) << f.was;
+        EXPECT_EQ(g.markedCount(), static_cast<int>(f.markiert.size())) << f.was;
+        // Marks set afterwards are found as well.
+        g.setMarked(g.maxRows(), true);
+        EXPECT_EQ(g.markedRows().back(), g.maxRows()) << f.was;
+    }
+}
+
+// A whole-column or sheet style replaces the cells' and rows' own values
+// however the rows came and went before: styles given to rows of a grid
+// emptied since are gone with them, new ones count again.
+TEST_F(GridModelTest, WholeColumnStylesReplaceCellStylesAfterTheRowsWereMadeAnew) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setLocked(CellRange{2, 2, 2, 2}, true);
+    g.setMaxRows(0);
+    g.setMaxRows(3);
+    EXPECT_FALSE(g.locked(2, 2)) << "the cell style went with its row";
+    g.setLocked(CellRange{2, -1, 2, -1}, true);  // column 2
+    EXPECT_TRUE(g.locked(2, 3));
+    g.setLocked(CellRange{2, 3, 2, 3}, false);  // the cell's own value over it
+    EXPECT_FALSE(g.locked(2, 3));
+    g.setLocked(CellRange{2, -1, 2, -1}, true);
+    EXPECT_TRUE(g.locked(2, 3)) << "the column's value replaces the cell's";
+    g.setStyle(&CellStyle::bold, CellRange{-1, 1, -1, 1}, true);  // row 1
+    g.setStyle(&CellStyle::bold, CellRange{}, false);             // the sheet
+    EXPECT_FALSE(g.cellFont(1, 1).bold()) << "the sheet's value replaces the row's";
+}
+
+// Turning the drawing on again announces the row headers only when a row
+// header text was written meanwhile: a list's rows show their numbers, and
+// announcing them all would have the view walk every row.
+TEST_F(GridModelTest, RowHeadersAreAnnouncedOnlyWhenOneWasWrittenWithTheDrawingOff) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setMaxRows(5);
+    std::vector<std::pair<int, int>> zeilenKoepfe;
+    QObject::connect(&g, &QAbstractItemModel::headerDataChanged, [&](Qt::Orientation o, int first, int last) {
+        if (o == Qt::Vertical) zeilenKoepfe.emplace_back(first, last);
+    });
+    g.setRedraw(false);
+    g.setText(1, 2, QStringLiteral("a"));
+    g.setRedraw(true);
+    EXPECT_TRUE(zeilenKoepfe.empty());
+    g.setRedraw(false);
+    g.setText(0, 3, QStringLiteral("K"));
+    g.setRedraw(true);
+    EXPECT_EQ(zeilenKoepfe, (std::vector<std::pair<int, int>>{{0, 4}}));
+    EXPECT_EQ(g.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("K"));
+    g.setRedraw(false);
+    g.setRedraw(true);
+    EXPECT_EQ(zeilenKoepfe.size(), 1u) << "announced once";
+}
+
 }  // namespace
 }  // namespace zk::grid
