@@ -184,7 +184,9 @@ TEST_F(MailBuild, TheDateIsNowOrTheOneGivenInRfc2822Form) {
     MailMessage m;
     m.senderAddress = QStringLiteral("office@firma.at");
     m.recipientAddress = QStringLiteral("anna@kunde.at");
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    // Two seconds back: the header has whole seconds, and the system's coarse
+    // clock behind time() may stand a few milliseconds behind Qt's.
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
     const QByteArray now = Header(BuildMessage(m).bytes, "Date");
     static const QRegularExpression form(QStringLiteral(
         "^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
