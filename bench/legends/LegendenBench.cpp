@@ -126,7 +126,23 @@ QString Param(int i) { return zk::printSettings().gLegendeWerte[static_cast<size
 // menus' accelerator marks ("&Bearbeiten", "&Ok"), which no caption prints;
 // which texts have one is the catalogue's business, so a hand-written
 // painter making the same engine calls drops them from each text it prints.
-QString Tx(int n) { return zk::legends::WithoutAccelerators(Txt(n)); }
+QString Tx(int n) {
+    const QString text = Txt(n);
+    if (!text.contains(QLatin1Char('&'))) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 void HandB2114(PrintEngine& pp, int kind) {
     if (kind != 0) return;
