@@ -135,7 +135,7 @@ bool PlainWrite(const Quelle& q, const QString& prefix) {
     const int anm = GLTyp::FindField(GLTyp::PLSatz::kFields, "PtrAnm")->offset;
     for (qsizetype i = 0; i < q.saetze.size() && ok; ++i) {
         QByteArray satz = q.saetze.at(i);
-        const QString key = P::KettenSchluessel(GLTyp::PLSatz::fromBytes(satz).ArtNr);
+        const QString key = GLTyp::PLSatz::fromBytes(satz).ArtNr.leftJustified(15, QLatin1Char(' '), true);
         satz.replace(
             tx, 4,
             zk::MKL(Kette(P::kTextZeile, QStringLiteral("T"), key, q.langtexte.at(i), zmf, hoechster)));
