@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+
 #include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
@@ -82,26 +86,62 @@ static void BM_OpenDeliveryNoteList(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDeliveryNoteList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+namespace DeliveryNoteListBenchDetail {
+
+constexpr int kSpalten = 10;
+
+// A row's ten texts made from the header's fields as the list shows them:
+// the date as "yyyy.mm.dd" (".." for none), the postcode behind its country
+// code, the record number last.
+std::array<QString, kSpalten> Zeile(const GLTyp::LieferscheinKopf& k, qint32 satzNr) {
+    QString datum = QStringLiteral("..");
+    if (k.Dat != 0) {
+        const QString d = BIBModul01::NumToDate(k.Dat).leftJustified(10, QLatin1Char(' '), true);
+        datum = d.right(4) + QLatin1Char('.') + d.mid(3, 2) + QLatin1Char('.') + d.left(2);
+    }
+    const QString plz = k.ELandID.trimmed().isEmpty() ? k.EPlz : k.ELandID + QLatin1Char('-') + k.EPlz;
+    return {k.Nr, k.Baust, datum, k.Bearb, k.EKdNr, k.EAdr1, plz, k.EOrt1, k.ReNr, QString::number(satzNr)};
+}
+
+}  // namespace DeliveryNoteListBenchDetail
+
 // The same headers read one by one, their texts written into a grid.
 static void BM_ReadIntoGrid(benchmark::State& state) {
     namespace D = DeliveryNoteListBenchDetail;
     if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    QString pfad = D::TheProject().prefix + QStringLiteral(".Z5L");
+    {
+        // Untimed: the floor's rows are the list's rows.
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen);
+        QByteArray puffer(GLTyp::LieferscheinKopf::kSize, '\0');
+        bool gleich = true;
+        for (qint32 r = 6; r <= letzter && gleich; ++r) {
+            (void)zk::storage::GetRecord(kanal, r, puffer);
+            const auto kopf = GLTyp::LieferscheinKopf::fromBytes(puffer);
+            const auto soll = Zk4LiefListeLogik::ZeileVon(kopf, r);
+            const auto ist = D::Zeile(kopf, r);
+            gleich = std::equal(soll.begin(), soll.end(), ist.begin(), ist.end());
+        }
+        BIBModul01::DB_Close(kanal, offen);
+        if (!gleich) return state.SkipWithError("the floor's rows differ from the list's");
+    }
     for (auto _ : state) {
-        QString pfad = D::TheProject().prefix + QStringLiteral(".Z5L");
         qint16 kanal = 0;
         qint32 letzter = 0;
         bool offen = false;
         BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen);
         zk::grid::GridModel g;
-        g.setMaxCols(Zk4LiefListeLogik::kSpalten);
+        g.setMaxCols(D::kSpalten);
         g.setMaxRows(letzter - 5);
         g.setRedraw(false);
         QByteArray puffer(GLTyp::LieferscheinKopf::kSize, '\0');
         for (qint32 r = 6; r <= letzter; ++r) {
             (void)zk::storage::GetRecord(kanal, r, puffer);
-            const Zk4LiefListeLogik::Zeile z =
-                Zk4LiefListeLogik::ZeileVon(GLTyp::LieferscheinKopf::fromBytes(puffer), r);
-            for (int c = 1; c <= Zk4LiefListeLogik::kSpalten; ++c) g.setText(c, r - 5, z[size_t(c - 1)]);
+            const auto z = D::Zeile(GLTyp::LieferscheinKopf::fromBytes(puffer), r);
+            for (int c = 1; c <= D::kSpalten; ++c) g.setText(c, r - 5, z[size_t(c - 1)]);
         }
         g.setRedraw(true);
         benchmark::DoNotOptimize(g.text(1, g.maxRows()));
