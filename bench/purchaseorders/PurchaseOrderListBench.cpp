@@ -8,8 +8,14 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
 #include "base/core/NumberSettings.h"
+#include "base/core/QuickPak.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -84,27 +90,85 @@ static void BM_OpenPurchaseOrderList(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPurchaseOrderList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+namespace PurchaseOrderListBenchDetail {
+
+constexpr int kSpalten = 14;
+
+QString Plz(const QString& landId, const QString& plz) {
+    return zk::QPRTrim(landId.trimmed().isEmpty() ? plz : landId + QLatin1Char('-') + plz);
+}
+
+// A row's fourteen texts made from the header's fields as the list shows
+// them: trailing blanks cut, the postcode behind its country code, the
+// amount with two decimals (none for no amount), the order date as
+// "yyyy.mm.dd" (".." for none), the record number last.
+std::array<QString, kSpalten> Zeile(const GLTyp::BestellungKopf& k, qint32 satzNr) {
+    QString betrag;
+    if (std::abs(k.Bet) >= 1e-9 && std::abs(k.Bet) <= 1e20)
+        betrag =
+            QString::number(k.Bet, 'f', 2).replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner);
+    QString datum = QStringLiteral("..");
+    if (k.Dat != 0) {
+        const QString d = BIBModul01::NumToDate(k.Dat).leftJustified(10, QLatin1Char(' '), true);
+        datum = d.right(4) + QLatin1Char('.') + d.mid(3, 2) + QLatin1Char('.') + d.left(2);
+    }
+    return {zk::QPRTrim(k.Nr),
+            zk::QPRTrim(k.Tit),
+            zk::QPRTrim(k.KdNr),
+            zk::QPRTrim(k.Adr1),
+            Plz(k.LandID, k.Plz),
+            zk::QPRTrim(k.Ort1),
+            betrag,
+            datum,
+            zk::QPRTrim(k.Ort0),
+            zk::QPRTrim(k.LKdNr),
+            zk::QPRTrim(k.LAdr1),
+            Plz(k.LLandID, k.LPlz),
+            zk::QPRTrim(k.LOrt1),
+            QString::number(satzNr)};
+}
+
+}  // namespace PurchaseOrderListBenchDetail
+
 // The same 5,000 headers read record by record and their 14 texts set into a
 // grid model of the list's size.
 static void BM_ReadIntoGridDirectly(benchmark::State& state) {
     namespace D = PurchaseOrderListBenchDetail;
     if (!D::DasProjekt().gebaut) return state.SkipWithError("the project could not be written");
+    QString pfad = D::DasProjekt().prefix + QStringLiteral(".Z5B");
+    {
+        // Untimed: the floor's rows are the list's rows.
+        zk::currentProject().gProjekt = D::DasProjekt().prefix;
+        qint16 kanal = 0;
+        qint32 letzter = 0;
+        bool offen = false;
+        BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen);
+        QByteArray puffer(GLTyp::BestellungKopf::kSize, '\0');
+        bool gleich = true;
+        for (qint32 r = 6; r <= letzter && gleich; ++r) {
+            (void)zk::storage::GetRecord(kanal, r, puffer);
+            const auto kopf = GLTyp::BestellungKopf::fromBytes(puffer);
+            const auto soll = Zk4BestListeLogik::ZeileVon(kopf, r);
+            const auto ist = D::Zeile(kopf, r);
+            gleich = std::equal(soll.begin(), soll.end(), ist.begin(), ist.end());
+        }
+        BIBModul01::DB_Close(kanal, offen);
+        if (!gleich) return state.SkipWithError("the floor's rows differ from the list's");
+    }
     for (auto _ : state) {
-        QString pfad = D::DasProjekt().prefix + QStringLiteral(".Z5B");
         qint16 kanal = 0;
         qint32 letzter = 0;
         bool offen = false;
         BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen);
         zk::grid::GridModel g;
-        g.setMaxCols(Zk4BestListeLogik::kSpalten);
+        g.setMaxCols(D::kSpalten);
         g.setMaxRows(letzter - 5);
         g.setRedraw(false);
         QByteArray puffer(GLTyp::BestellungKopf::kSize, '\0');
         for (qint32 r = 6; r <= letzter; ++r) {
             (void)zk::storage::GetRecord(kanal, r, puffer);
-            const Zk4BestListeLogik::Zeile z =
-                Zk4BestListeLogik::ZeileVon(GLTyp::BestellungKopf::fromBytes(puffer), r);
-            for (int c = 1; c <= Zk4BestListeLogik::kSpalten; ++c) g.setText(c, r - 5, z[size_t(c - 1)]);
+            const auto z = D::Zeile(GLTyp::BestellungKopf::fromBytes(puffer), r);
+            for (int c = 1; c <= D::kSpalten; ++c) g.setText(c, r - 5, z[size_t(c - 1)]);
         }
         g.setRedraw(true);
         benchmark::DoNotOptimize(g.text(1, g.maxRows()));
