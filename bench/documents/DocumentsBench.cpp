@@ -129,11 +129,13 @@ static void BM_PlainPositionBlocks(benchmark::State& state) {
     if (!D::TheSource().built) return state.SkipWithError("the source could not be written");
     const QByteArray datei = (D::TheSource().basis + QStringLiteral(".Z5F")).toLocal8Bit();
     const int fd = ::open(datei.constData(), O_RDWR | O_CLOEXEC);
+    // The source is made before the timed loop; the loop reads only its block numbers.
+    const auto& posBloecke = D::TheSource().posBloecke;
     char block[D::kBlock];
     bool ok = fd >= 0;
     for (auto _ : state) {
         for (int i = 1; i <= D::kPositionen && ok; ++i) {
-            const off_t at = off_t(D::TheSource().posBloecke.at(i) - 1) * D::kBlock;
+            const off_t at = off_t(posBloecke.at(i) - 1) * D::kBlock;
             ok = ::pread(fd, block, D::kBlock, at) == D::kBlock &&
                  ::pwrite(fd, block, D::kBlock, at) == D::kBlock;
         }
@@ -174,8 +176,9 @@ static void BM_PlainTakeOverBlocks(benchmark::State& state) {
     char block[D::kBlock];
     bool ok = in >= 0 && out >= 0;
     off_t ende = 0;
+    const int bloecke = D::TheSource().bloecke;
     for (auto _ : state) {
-        for (int i = 0; i < D::TheSource().bloecke && ok; ++i) {
+        for (int i = 0; i < bloecke && ok; ++i) {
             ok = ::pread(in, block, D::kBlock, off_t(i + 1) * D::kBlock) == D::kBlock &&
                  ::pwrite(out, block, D::kBlock, ende) == D::kBlock;
             ende += D::kBlock;
