@@ -142,21 +142,20 @@ static void BM_SelectionReadsAndCellsDirectly(benchmark::State& state) {
                 land.isEmpty() ? adr.PLZ().trimmed() : land + QLatin1Char('-') + adr.PLZ().trimmed();
             const QString ort = adr.Ort().trimmed();
             adr.GetAnspPers(anz);
+            const QString match = adr.Nr().trimmed();
             for (int i = 1; i <= anz && i <= 3; ++i) {
-                AuswahlZeile z;
-                z.match = adr.Nr().trimmed();
-                if (i == 1) {
-                    z.name1 = name1;
-                    z.plz = plz;
-                    z.ort = ort;
-                }
-                z.ansp = (adr.apAnr(i).trimmed() + QLatin1Char(' ') + adr.apNam1(i).trimmed() +
-                          QLatin1Char(' ') + adr.apNam2(i).trimmed())
-                             .simplified();
-                z.anspNr = i;
-                z.satzNr = n;
+                const QString ansp = (adr.apAnr(i).trimmed() + QLatin1Char(' ') + adr.apNam1(i).trimmed() +
+                                      QLatin1Char(' ') + adr.apNam2(i).trimmed())
+                                         .simplified();
                 if (++c > g.maxRows()) g.setMaxRows(c + 100);
-                D::Zellen(g, c, z);
+                g.setText(1, c, QStringLiteral("-1"));
+                g.setText(2, c, match);
+                g.setText(3, c, i == 1 ? name1 : QString());
+                g.setText(4, c, i == 1 ? plz : QString());
+                g.setText(5, c, i == 1 ? ort : QString());
+                g.setText(6, c, ansp);
+                g.setText(7, c, QString::number(i));
+                g.setText(8, c, QString::number(n));
             }
         }
     }
