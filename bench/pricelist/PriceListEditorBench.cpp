@@ -6,6 +6,9 @@
 // 10,000 selected rows (every tenth, none read before) against reading,
 // changing and writing those 10,000 records. The list is made here, from a
 // fixed pattern, in a temporary folder; the runs change its prices.
+#include <utility>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -15,6 +18,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/NumberSettings.h"
+#include "base/core/Rounding.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/DbKopfsatz.h"
@@ -130,7 +134,9 @@ static void BM_SequentialReadIntoGrid(benchmark::State& state) {
         return state.SkipWithError("not opened");
     const QString preis = zk::currentProject().gFmtPreisLeer;
     const QString prozent = QStringLiteral("#,0.00;;\\ \\");
-    const QList<BIBModul01::RabattGruppe> gruppen{{0, 0.0}};
+    // The list's discount groups, number and percentage: it has none but group 0.
+    const std::vector<std::pair<qint16, double>> gruppen{{0, 0.0}};
+    const qint16 nachkomma = zk::currentProject().gPrLiNk;
     const qint64 r = D::P::kZmpSatzLaenge;
     QByteArray block;
     int gefuellt = 0;
@@ -145,13 +151,18 @@ static void BM_SequentialReadIntoGrid(benchmark::State& state) {
             for (qint64 at = 0; at + r <= block.size(); at += r) {
                 const GLTyp::PLSatz s = GLTyp::PLSatz::fromBytes(block.mid(at, r));
                 ++row;
-                const double proz = BIBModul01::RabattProzentSuchen(gruppen, s.RGr);
+                double proz = 0.0;
+                if (s.RGr > 0)
+                    for (const auto& [nr, p] : gruppen)
+                        if (nr == s.RGr) proz = p;
+                const double summe = s.Lo + s.So;
+                const double vk = BIBModul01::RundenKaufm(summe - summe / 100.0 * proz, nachkomma);
                 g.setText(L::ArtNr, row, s.ArtNr);
                 g.setText(L::ArtBez, row, s.ArtBez);
                 g.setText(L::EH, row, s.EH);
                 g.setText(L::Lo, row, D::Zahl(s.Lo, preis));
                 g.setText(L::So, row, D::Zahl(s.So, preis));
-                g.setText(L::VK, row, D::Zahl(BIBModul01::VKPreisBerechnen(s.Lo, s.So, proz), preis));
+                g.setText(L::VK, row, D::Zahl(vk, preis));
                 g.setText(L::RabProz, row, D::Zahl(proz, prozent));
                 g.setText(L::RGr, row, D::Ganz(s.RGr));
                 g.setText(L::WGr, row, D::Ganz(s.WGr));
