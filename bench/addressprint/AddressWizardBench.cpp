@@ -177,6 +177,9 @@ static void BM_PortraitListTextsDirectly(benchmark::State& state) {
     D::Register& reg = D::DasRegister();
     zk::print::PrintOutputSlot::Scope<BenchSerialLetters::PdfViewer> viewer(
         reg.dir.filePath(QStringLiteral("direkt.pdf")));
+    // The record numbers of the list's rows, taken before the timed loop.
+    QList<qint32> saetze;
+    for (const auto& z : reg.alle) saetze << z.satzNr;
     for (auto _ : state) {
         zk::print::PrintEngine pp;
         pp.LeftMargin(0);
@@ -188,8 +191,8 @@ static void BM_PortraitListTextsDirectly(benchmark::State& state) {
         pp.StartDoc(1, 1, QStringLiteral("Adressliste"), QStringLiteral("H"), 0);
         pp.SetFont(std::nullopt, 10);
         GLTyp::ADRSatz s;
-        for (const AuswahlZeile& z : reg.alle) {
-            if (!reg.adr->ReadRecord(z.satzNr, s)) continue;
+        for (const qint32 satz : saetze) {
+            if (!reg.adr->ReadRecord(satz, s)) continue;
             pp.NeedSpace(100);
             pp.PrintText(0, s.Nr.trimmed(), 1, false);
             pp.PrintText(250, s.Nam1.trimmed(), 1, false);
