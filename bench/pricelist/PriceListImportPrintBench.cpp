@@ -198,20 +198,43 @@ static void BM_PrintLayout1With10000Articles(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintLayout1With10000Articles)->Unit(benchmark::kMillisecond);
 
+namespace PriceListImportPrintBenchDetail {
+
+// The legend of layout 1 at a page end, its heads written out for the
+// printout's options (discount with its group, goods group and cost type,
+// purchase price; no supplier's price).
+void Legende(zk::print::PrintEngine& pp) {
+    pp.SetFont(zk::printSettings().glPPFont, 8, false, false, true);
+    pp.SetY(10, 2);
+    const double w = pp.GetPageWidth();
+    const auto t = [&pp](double x, const char* s, int al) {
+        pp.PrintText(x, QString::fromUtf8(s), al, false, -1, 0, QString());
+    };
+    constexpr int L = 1, R = 2;
+    pp.SetFont(std::nullopt, 7);
+    t(0, "Art. Nr.", L), t(300, "Artikelbezeichnung", L), t(w - 300, "EH", L), t(w, "Datum", R);
+    pp.NewLine(1.0);
+    t(500, "Lohn", R), t(800, "Sonstiges", R), t(1100, "Listenpreis", R);
+    t(w - 420, "RGr", R), t(w - 230, "Rabatt in %", R), t(w, "VK-Preis", R);
+    pp.NewLine(1.0);
+    t(800, "Warengruppennummer", R), t(1100, "Kostenartennummer", R);
+    t(w, "EK-Preis", R);
+}
+
+}  // namespace PriceListImportPrintBenchDetail
+
 // The floor: the same engine calls with every text at hand (the page
 // template, the user's settings and the legend at every page end included).
 static void BM_SameEngineCallsDirectly(benchmark::State& state) {
     namespace D = PriceListImportPrintBenchDetail;
-    namespace P = zk::pricelist;
-    const P::PreislisteDruckAuftrag a{
-        1, {true, false, false, true, true, false, true, false, false, false}, {}, {}, 3};
+    // The list is made before the timed loop; the loop prints its texts.
+    const QString prefix = D::TheDruckliste().prefix;
     for (auto _ : state) {
         zk::print::PrintEngine pp;
         pp.LeftMargin(100);
         zk::printSettings().gLegende = QStringLiteral("Leg_Zk4PR_01");
-        pp.AddEndPageHandler([&pp, &a](int) { P::PreislisteLegendeMalen(pp, a); });
-        QString vorlage = QStringLiteral("Standard_02"), firma, kopfText,
-                projBez1 = D::TheDruckliste().prefix, projBez2;
+        pp.AddEndPageHandler([&pp](int) { D::Legende(pp); });
+        QString vorlage = QStringLiteral("Standard_02"), firma, kopfText, projBez1 = prefix, projBez2;
         BIBModul01::DruckKopfVorlage(pp, QStringLiteral("Preisliste"), QString(), vorlage, firma, kopfText,
                                      projBez1, projBez2, 1);
         BIBModul01::PPDruckEinstellungen(pp, -1, QString());
