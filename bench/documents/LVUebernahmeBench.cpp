@@ -170,9 +170,9 @@ static void BM_LVRecordsAndChains(benchmark::State& state) {
             QString text;
             ok = ok && BIBModul01::DB_TextLines(1, 103, QStringLiteral("L"), s.PosNr, t, pltHoechster,
                                                 bloecke, text, 32);
-            QList<qint32> neu(1002, 0);
-            ok =
-                ok && BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), t14, f, hoechster, neu, text, 32);
+            QList<qint32> geschrieben(1002, 0);
+            ok = ok && BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), t14, f, hoechster, geschrieben,
+                                                text, 32);
         }
     }
     BIBModul01::DB_Close(f, fo);
