@@ -168,9 +168,11 @@ void Anlegen(benchmark::State& state) {
 
 void DirekteEinfuegungen(benchmark::State& state) {
     const QString tag = zk::Clock::current().now().date().toString(QStringLiteral("yyyyMMdd"));
+    // The book is made before the timed loop; each round inserts into a fresh copy of it.
+    const Buch& buch = Beispiel();
     for (auto _ : state) {
         state.PauseTiming();
-        QString p = Beispiel().kopie(QStringLiteral("Direkt"));
+        QString p = buch.kopie(QStringLiteral("Direkt"));
         qint16 kanal = 0;
         qint32 letzter = 0;
         bool offen = false;
