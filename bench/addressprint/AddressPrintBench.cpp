@@ -132,8 +132,10 @@ BENCHMARK(BM_ControlFileCheckedInMemory)->Unit(benchmark::kMillisecond);
 static void BM_ControlFileBytesReadAndWritten(benchmark::State& state) {
     if (!D::DerOrdner().bereit) return state.SkipWithError("the folder could not be made");
     const QString ziel = D::DerOrdner().dir.filePath(QStringLiteral("Bytes.SBSt"));
+    // The folder and its control file are made before the timed loop.
+    const QString steuer = D::DerOrdner().steuer;
     for (auto _ : state) {
-        QFile in(D::DerOrdner().steuer);
+        QFile in(steuer);
         in.open(QIODevice::ReadOnly);
         const QByteArray bytes = in.readAll();
         std::optional<QString> warum = zk::WriteWholeFile(ziel, bytes);
