@@ -69,28 +69,30 @@ void Floor(benchmark::State& state) {
         zk::print::PrintFonts::Resolved({.requested = "Arial", .size = 10.0});
     const zk::print::PrintFontSpec amountSpec =
         zk::print::PrintFonts::Resolved({.requested = "Courier New", .size = 9.0, .bold = true});
+    // The fonts and their measures are taken before the timed loop, which draws with them.
+    const QFont itemFont = zk::print::PrintFonts::ToQFont(itemSpec, 1.0);
+    const QFont amountFont = zk::print::PrintFonts::ToQFont(amountSpec, 1.0);
+    const double lineHeight =
+        std::max(zk::print::PrintFonts::LineHeight(itemSpec), zk::print::PrintFonts::LineHeight(amountSpec));
+    const double itemAscent = zk::print::PrintFonts::Ascent(itemSpec);
+    const double amountAscent = zk::print::PrintFonts::Ascent(amountSpec);
     for (auto _ : state) {
         QPdfWriter writer(file);
         writer.setResolution(zk::print::kUnitsPerInchDpi);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
-        const QFont itemFont = zk::print::PrintFonts::ToQFont(itemSpec, 1.0);
-        const QFont amountFont = zk::print::PrintFonts::ToQFont(amountSpec, 1.0);
         const QFontMetricsF amountMetrics(amountFont, &writer);
         const double left = 200, right = 1900;
-        const double lineHeight = std::max(zk::print::PrintFonts::LineHeight(itemSpec),
-                                           zk::print::PrintFonts::LineHeight(amountSpec));
         int n = 0;
         for (int page = 0; page < kPages; ++page) {
             if (page > 0) writer.newPage();
             double y = 160;
             for (int line = 0; line < kLinesPerPage; ++line, ++n) {
                 painter.setFont(itemFont);
-                painter.drawText(QPointF(left, y + zk::print::PrintFonts::Ascent(itemSpec)), Item(n));
+                painter.drawText(QPointF(left, y + itemAscent), Item(n));
                 painter.setFont(amountFont);
                 const QString amount = Amount(n);
-                painter.drawText(QPointF(right - amountMetrics.horizontalAdvance(amount),
-                                         y + zk::print::PrintFonts::Ascent(amountSpec)),
+                painter.drawText(QPointF(right - amountMetrics.horizontalAdvance(amount), y + amountAscent),
                                  amount);
                 y += lineHeight;
                 painter.setPen(QPen(Qt::black, 1.0));
