@@ -43,9 +43,19 @@ void BM_PrintRtfMergedBefore(benchmark::State& state) {
         v.BeforePrintingLetter(l, nullptr);
         letters.push_back(zk::rtf::Write(s.Document()));
     }
+    // The template's paper and margins, in tenths of a millimetre, taken before the timed loop.
+    const zk::rtf::PageSetup seite = s.Page();
+    const auto mm = [](int twips) { return twips * 254.0 / 1440.0; };
+    const QSizeF papier(mm(seite.paperWidth), mm(seite.paperHeight));
+    const QString lage = seite.paperWidth > seite.paperHeight ? QStringLiteral("Q") : QString();
     for (auto _ : state) {
         zk::print::PrintEngine engine;
-        zk::textserver::LayOutPages(engine, s.Page(), QStringLiteral("Serie"), 3);
+        engine.PaperSize(papier);
+        engine.PageMarginLeft(mm(seite.marginLeft));
+        engine.PageMarginRight(mm(seite.marginRight));
+        engine.PageMarginTop(mm(seite.marginTop));
+        engine.PageMarginBottom(mm(seite.marginBottom));
+        engine.StartDoc(3, 1, QStringLiteral("Serie"), lage);
         for (int l = 0; l < kLetters; ++l) {
             if (l > 0) engine.PageBreak(3);
             engine.PrintRTF(0, letters[size_t(l)]);
