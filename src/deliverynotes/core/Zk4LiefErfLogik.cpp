@@ -15,7 +15,7 @@
 #include "deliverynotes/core/LiefZeilen.h"
 #include "deliverynotes/core/LiefZeilenTypen.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/KopfNachNummer.h"
+#include "documents/core/EditorKopfLesen.h"
 #include "documents/core/Positionen.h"
 #include "texts/core/TextbausteinDateien.h"
 
@@ -94,21 +94,8 @@ bool Zk4LiefErfLogik::kanaeleOeffnen() {
 }
 
 bool Zk4LiefErfLogik::kopfLesen() {
-    if (!pNummer.trimmed().isEmpty()) {
-        std::optional<modZk4_01::DokumentKopf> kopf;
-        const modZk4_01::DokumentArtInfo& art = Zk4LiefErfLogikDetail::Art();
-        switch (KopfNachNummer::Lesen(
-            art, z5l_.nr, pCurrSaNr,
-            BIBModul01::PadRight(pNummer, art.rolle(modZk4_01::KopfRolle::Nr)->width), kopf)) {
-            case KopfNachNummer::Ergebnis::Ok: kopf_ = std::move(kopf); return true;
-            case KopfNachNummer::Ergebnis::Fehlt:
-                zk::Interaction::current().messageBox(
-                    {zk::Txt(28842).replace(QStringLiteral("{1}"), zk::QPRTrim(pNummer)),
-                     QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-                return false;
-            default: return false;
-        }
-    }
+    if (!pNummer.trimmed().isEmpty())
+        return modZk4_01::EditorKopfLesen(Zk4LiefErfLogikDetail::Art(), z5l_.nr, pCurrSaNr, pNummer, kopf_);
     namespace D = Zk4LiefErfLogikDetail;
     if (pCurrSaNr < modZk4_01::kErsterDokumentSatz || pCurrSaNr > z5l_.letzter) {
         BIBModul01::Trace2(QStringLiteral("Zk4LiefErfLogik"),

@@ -1,6 +1,6 @@
 #include "positions/core/Zk4AnReErfLogik.h"
 
-#include "documents/core/KopfNachNummer.h"
+#include "documents/core/EditorKopfLesen.h"
 #include "positions/core/PositionenBerechnung.h"
 
 #include <QCoreApplication>
@@ -239,21 +239,8 @@ bool Zk4AnReErfLogik::kanaeleOeffnen() {
 }
 
 bool Zk4AnReErfLogik::kopfLesen() {
-    if (!pNummer.trimmed().isEmpty()) {
-        std::optional<modZk4_01::DokumentKopf> kopf;
-        const modZk4_01::DokumentArtInfo& art = *art_;
-        switch (KopfNachNummer::Lesen(
-            art, kopfDatei_.nr, pCurrSaNr,
-            BIBModul01::PadRight(pNummer, art.rolle(modZk4_01::KopfRolle::Nr)->width), kopf)) {
-            case KopfNachNummer::Ergebnis::Ok: kopf_ = std::move(kopf); return true;
-            case KopfNachNummer::Ergebnis::Fehlt:
-                zk::Interaction::current().messageBox(
-                    {zk::Txt(28842).replace(QStringLiteral("{1}"), zk::QPRTrim(pNummer)),
-                     QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-                return false;
-            default: return false;
-        }
-    }
+    if (!pNummer.trimmed().isEmpty())
+        return modZk4_01::EditorKopfLesen(*art_, kopfDatei_.nr, pCurrSaNr, pNummer, kopf_);
     if (pCurrSaNr < modZk4_01::kErsterDokumentSatz || pCurrSaNr > kopfDatei_.letzter) {
         BIBModul01::Trace2(QStringLiteral("Zk4AnReErfLogik"),
                            QStringLiteral("Kopf {1} außerhalb der Datei ({2})"), QString::number(pCurrSaNr),
