@@ -68,13 +68,7 @@ Fuellung Fuellen(qint16 kanal, const QString& nummer, const GLTyp::RechnungKopf&
             satz.replace(0, bytes.size(), bytes);
             return true;
         });
-    switch (r) {
-        case zk::storage::CheckedChange::Written: return Fuellung::Gefuellt;
-        case zk::storage::CheckedChange::Declined: return Fuellung::NichtMehrLeer;
-        case zk::storage::CheckedChange::Gone: return Fuellung::Keine;
-        case zk::storage::CheckedChange::Failed: break;
-    }
-    return Fuellung::Fehler;
+    return LeeresErstesDokument::FuellungAus(r);
 }
 
 }  // namespace modZk4_01::LeereErsteRechnung

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/LeeresErstesDokument.h"
 
 namespace modZk4_01::LeereErsteRechnung {
 
@@ -37,13 +38,8 @@ std::optional<Erste> Finden(qint16 kanal);
 // that record, `satz`, itself.
 std::optional<Erste> ImLetztenSatz(qint32 letzter, const QByteArray& satz);
 
-// How filling the empty first invoice ended.
-enum class Fuellung {
-    Keine,          // there is none under `nummer`: the caller inserts as usual
-    Gefuellt,       // `kopf` stands in its place (record `satzNr`)
-    NichtMehrLeer,  // filled or held open meanwhile: nothing written
-    Fehler,         // the storage layer failed (it said so): nothing written
-};
+// How filling the empty first invoice ended, as for the other kinds.
+using Fuellung = LeeresErstesDokument::Fuellung;
 
 // Writes the whole header `kopf` (its number field set to `nummer`) over the
 // empty first invoice when that is the invoice `nummer`.

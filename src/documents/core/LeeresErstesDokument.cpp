@@ -69,6 +69,10 @@ Fuellung Fuellen(const DokumentArtInfo& art, qint16 kanal, const QString& nummer
             satz.replace(0, bytes.size(), bytes);
             return true;
         });
+    return FuellungAus(r);
+}
+
+Fuellung FuellungAus(zk::storage::CheckedChange r) {
     switch (r) {
         case zk::storage::CheckedChange::Written: return Fuellung::Gefuellt;
         case zk::storage::CheckedChange::Declined: return Fuellung::NichtMehrLeer;

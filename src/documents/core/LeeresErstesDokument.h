@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/storage/RecordCheck.h"
 #include "documents/core/DokumentArten.h"
 
 namespace modZk4_01 {
@@ -45,6 +46,9 @@ enum class Fuellung {
     NichtMehrLeer,  // filled or held open meanwhile: nothing written
     Fehler,         // the storage layer failed (it said so): nothing written
 };
+
+// What the checked write over the empty first document came to.
+Fuellung FuellungAus(zk::storage::CheckedChange r);
 
 // Writes the whole header `kopf` (its number set to `nummer` as stored) over
 // the empty first document when that is the document `nummer`.
