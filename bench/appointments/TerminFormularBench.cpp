@@ -1,16 +1,24 @@
 // The appointment form: the fill of a 100-KB template (22 placeholders,
 // each five times) for 10,000 appointments against copying the template's
 // bytes once per appointment (goal: within 3 times); and 500 appointments
-// printed through a two-page form into a PDF against laying out the same
-// filled document and drawing it straight onto a QPdfWriter once per
-// appointment (goal: within 1.5 times).
+// printed through a two-page form into a PDF against reading the same
+// records, filling the form from their bytes, and laying out the filled
+// document and drawing it straight onto a QPdfWriter once per appointment
+// (goal: within 1.5 times); before it times anything that floor checks that
+// it fills the form as the print run does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include <QDate>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QtEndian>
 
 #include "appointments/core/TerminDruck.h"
 #include "appointments/core/TerminFormular.h"
@@ -158,22 +166,158 @@ void Drucken(benchmark::State& state) {
     state.counters["pages"] = seiten;
 }
 
+// The floor's own fill of the form: the pieces between its placeholders,
+// found once, and per appointment the fields they name taken straight from
+// the record's bytes, written in as RTF text.
+enum class Wert { Nr, Name1, TErl, TDat, TZeit };
+
+struct Stueck {
+    QByteArray vorher;  // the template's bytes before the placeholder
+    Wert wert;
+};
+
+struct Form {
+    std::vector<Stueck> stuecke;
+    QByteArray rest;  // after the last placeholder
+};
+
+// The pieces of `vorlage` for the placeholders the two-page form holds; false
+// when it holds another one.
+bool Zerlegen(const QByteArray& vorlage, Form& form) {
+    static const std::pair<QByteArrayView, Wert> namen[] = {{"<NR>", Wert::Nr},
+                                                            {"<BNAME1>", Wert::Name1},
+                                                            {"<TERL>", Wert::TErl},
+                                                            {"<TDAT>", Wert::TDat},
+                                                            {"<TZEIT>", Wert::TZeit}};
+    qsizetype von = 0;
+    for (qsizetype lt = vorlage.indexOf('<'); lt >= 0; lt = vorlage.indexOf('<', lt + 1)) {
+        const QByteArrayView ab = QByteArrayView(vorlage).sliced(lt);
+        const auto* n = std::find_if(std::begin(namen), std::end(namen),
+                                     [&](const auto& name) { return ab.startsWith(name.first); });
+        if (n == std::end(namen)) return false;
+        form.stuecke.push_back({vorlage.mid(von, lt - von), n->second});
+        von = lt + n->first.size();
+        lt = von - 1;
+    }
+    form.rest = vorlage.mid(von);
+    return true;
+}
+
+// A text field's stored bytes as RTF text: blanks and NULs at either end cut
+// when `trimmen`, the RTF marks escaped, the bytes past ASCII as hex escapes
+// (the stored bytes are the code page's already).
+void TextFeld(QByteArray& out, const QByteArray& satz, const GLTyp::FieldInfo& f, bool trimmen) {
+    const char* a = satz.constData() + f.offset;
+    const char* e = a + f.width;
+    const auto leer = [](char c) { return c == ' ' || c == '\0'; };
+    if (trimmen) {
+        while (a < e && leer(*a)) ++a;
+        while (e > a && leer(e[-1])) --e;
+    }
+    static const char ziffern[] = "0123456789abcdef";
+    for (; a < e; ++a) {
+        const auto c = static_cast<unsigned char>(*a);
+        if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += char(c);
+        } else if (c == '\t') {
+            out += "\\tab ";
+        } else if (c == '\n' || c == '\r') {
+            out += "\\line ";
+        } else if (c < 0x20 || c == 0x7F) {
+            continue;
+        } else if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += "\\'";
+            out += ziffern[c >> 4];
+            out += ziffern[c & 0xF];
+        }
+    }
+}
+
+qint32 Zahl(const QByteArray& satz, const GLTyp::FieldInfo& f) {
+    qint32 n = 0;
+    std::memcpy(&n, satz.constData() + f.offset, sizeof n);
+    return qFromLittleEndian(n);
+}
+
+// The filled form of the appointment record `satz`.
+QByteArray Ausfuellen(const Form& form, const QByteArray& satz) {
+    static constexpr auto& felder = GLTyp::TerminKopf::kFields;
+    static const GLTyp::FieldInfo& nr = *GLTyp::FindField(felder, "Nr");
+    static const GLTyp::FieldInfo& name1 = *GLTyp::FindField(felder, "Name1");
+    static const GLTyp::FieldInfo& terl = *GLTyp::FindField(felder, "TErl");
+    static const GLTyp::FieldInfo& tdat = *GLTyp::FindField(felder, "TDat");
+    static const GLTyp::FieldInfo& tzeit = *GLTyp::FindField(felder, "TZeit");
+    static const QDate tagNull(1980, 1, 1);
+    QByteArray out;
+    out.reserve(form.rest.size() + qsizetype(form.stuecke.size()) * 48);
+    char puffer[16];
+    for (const Stueck& s : form.stuecke) {
+        out += s.vorher;
+        switch (s.wert) {
+            case Wert::Nr: TextFeld(out, satz, nr, true); break;
+            case Wert::Name1: TextFeld(out, satz, name1, true); break;
+            case Wert::TErl: TextFeld(out, satz, terl, false); break;
+            case Wert::TDat: {
+                const QDate d = tagNull.addDays(Zahl(satz, tdat));
+                std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", d.day(), d.month(), d.year());
+                out += puffer;
+                break;
+            }
+            case Wert::TZeit: {
+                const qint32 z = Zahl(satz, tzeit);
+                std::snprintf(puffer, sizeof puffer, "%02d:%02d", z / 3600, z / 60 % 60);
+                out += puffer;
+                break;
+            }
+        }
+    }
+    return out + form.rest;
+}
+
+// The records of the 500 listed appointments, found by their numbers and read
+// from the header file; the form filled from each, read into a document, laid
+// out and drawn straight onto a QPdfWriter.
 void Floor(benchmark::State& state) {
-    const QByteArray vorlage = ZweiSeiten();
-    QTemporaryDir dir;
+    Projekt p;
+    Form form;
+    if (!p.ok || !Zerlegen(ZweiSeiten(), form)) {
+        state.SkipWithError("project not written");
+        return;
+    }
+    std::vector<QString> nummern;
+    for (int i = 1; i <= 500; ++i) nummern.push_back(p.liste.text(1, i));
+    // The floor fills the form as the print run does: the same bytes for every appointment.
+    {
+        const TerminFormular::Vorlage formular(ZweiSeiten());
+        for (int i = 1; i <= 500; ++i) {
+            const auto werte = TerminFormular::Werte(Termin(i), QString(), QStringLiteral("AT"), {});
+            if (Ausfuellen(form, Termin(i).toBytes()) != formular.Fuellen(werte)) {
+                state.SkipWithError("the floor fills the form otherwise than the print run");
+                return;
+            }
+        }
+    }
     int seiten = 0;
     for (auto _ : state) {
-        QPdfWriter writer(dir.filePath(QStringLiteral("floor.pdf")));
+        QPdfWriter writer(p.dir.filePath(QStringLiteral("floor.pdf")));
         writer.setResolution(254);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
         seiten = 0;
-        const TerminFormular::Vorlage formular(vorlage);
-        for (int i = 1; i <= 500; ++i) {
-            const auto werte = TerminFormular::Werte(Termin(i), QString(), QStringLiteral("AT"), {});
+        for (const QString& nummer : nummern) {
+            QString key = nummer;
+            qint32 letzter = p.d.letzter, satzNr = 0;
+            bool gefunden = false;
+            QByteArray satz;
+            if (!BIBModul01::DB_Seek(key, letzter, 105, p.d.kopfKanal, satzNr, gefunden) || !gefunden ||
+                !zk::storage::GetRecord(p.d.kopfKanal, satzNr, satz).ok())
+                return state.SkipWithError("an appointment could not be read");
             QTextDocument doc;
-            zk::rtf::Read(formular.Fuellen(werte), doc);
+            zk::rtf::Read(Ausfuellen(form, satz), doc);
             const zk::richtext::PagedText teile(doc, 1800, 2770, 254);
             for (int s = 1; s <= teile.pageCount(); ++s) {
                 if (seiten++ > 0) writer.newPage();
