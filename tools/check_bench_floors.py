@@ -6,9 +6,10 @@ For every floor that bench/figures.tsv names, this finds the function that
 does its work in the sources of its binary (bench/<dir>/CMakeLists.txt), and
 with it every helper of the same file that the function calls (and theirs),
 and fails when any of them names a class or a function of the subsystem the
-binary measures: the names that the headers of src/<dir>/ declare and no
-header of another subsystem declares as well (a name both declare is no
-mark of either). The storage layer's own benchmarks measure its keyed file
+binary measures: the classes, namespaces and functions that the headers of
+src/<dir>/ declare and no header of another subsystem declares as well (a
+name both declare is no mark of either; a member common to both is still
+caught where the subsystem's own class or namespace qualifies it). The storage layer's own benchmarks measure its keyed file
 and record calls; their floors may use its byte helpers but none of those.
 
     check_bench_floors.py --table bench/figures.tsv --bench bench --src src
@@ -17,7 +18,10 @@ and record calls; their floors may use its byte helpers but none of those.
 Floors registered under a built name or timed as a counter of a paired
 benchmark are found through FLOOR_FUNCTIONS. Only a benchmark's timed loop
 (`for (auto _ : state)`) counts as its work: what it sets up before is not
-measured. A name a floor still uses by a reviewed decision stands with its
+measured, nor what runs between PauseTiming() and ResumeTiming(), nor, in a
+step that a helper runs with the clock paused, what comes before the step's
+first ResumeTiming(). A call handing a lambda to a helper is no definition
+of that helper. A name a floor still uses by a reviewed decision stands with its
 reason in --exceptions (binary, floor, name, reason; tab-separated); any
 other name fails, and so does an exception that no floor needs any more.
 """
@@ -49,10 +53,15 @@ STORAGE_HEADERS = ["KeyedFile.h", "KeyedSearch.h", "KeyedRecordInsert.h", "Recor
 _COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 _STRING = re.compile(r'"(?:\\.|[^"\\\n])*"')
 _CLASS = re.compile(r"\b(?:class|struct|enum\s+class|enum)\s+(?:\[\[\w+\]\]\s*)?([A-Za-z_]\w*)\s*(?:final\s*)?[:{]")
+# A namespace of the subsystem's own: a call qualified by it (`TerminFormular::Werte`)
+# is the subsystem's even when the member's name is common to others.
+_NAMESPACE = re.compile(r"\bnamespace\s+([A-Za-z_]\w*)\s*\{")
 _DECLARED_FN = re.compile(r"(?:^|[\s*&>:])([A-Za-z_]\w*)\s*\([^;{}()]*(?:\([^()]*\)[^;{}()]*)*\)\s*"
                           r"(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:->\s*[^;{]+)?[;{]", re.M)
 _DEFINITION = re.compile(r"(?:^|[\s*&>:])([A-Za-z_]\w*)\s*\(([^;{}]*)\)\s*(?:const\s*)?(?:noexcept\s*)?"
                          r"(?:->\s*[^;{]+)?(?::[^;{]*)?\{", re.M)
+# What no parameter list holds: a call's lambda or string argument (`Run(state, "n", [&](int i) {`).
+_NOT_PARAMETERS = re.compile(r'""|\[[^\[\]]*\]\s*\(')
 _IDENT = re.compile(r"\b[A-Za-z_]\w*\b")
 _KEYWORDS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "decltype", "static_assert", "alignof",
              "defined", "main", "operator"}
@@ -66,6 +75,7 @@ def clean(text):
 def declared_names(header_text):
     text = clean(header_text)
     names = {m.group(1) for m in _CLASS.finditer(text)}
+    names |= {m.group(1) for m in _NAMESPACE.finditer(text)}
     names |= {m.group(1) for m in _DECLARED_FN.finditer(text) if m.group(1) not in _KEYWORDS}
     # Qt's own names, macros, members and short words say nothing.
     return {n for n in names if len(n) > 3 and n[0].isupper() and not re.match(r"^Q[A-Z_]", n) and not n.isupper()}
@@ -144,7 +154,7 @@ def definitions(text):
     out = {}
     for m in _DEFINITION.finditer(text):
         name = m.group(1)
-        if name in _KEYWORDS:
+        if name in _KEYWORDS or _NOT_PARAMETERS.search(m.group(2)):
             continue
         out.setdefault(name, []).append(body_at(text, m.end() - 1))
     return out
@@ -158,17 +168,43 @@ def floor_function(name):
 
 
 _TIMED = re.compile(r"for\s*\(\s*auto\s+\w+\s*:\s*\w+\s*\)\s*")
+_PAUSE = re.compile(r"\bPauseTiming\s*\(\s*\)")
+_RESUME = re.compile(r"\bResumeTiming\s*\(\s*\)")
+
+
+def unpaused(text):
+    """`text` without what runs with the clock paused: from each PauseTiming() to
+    the next ResumeTiming(), and before a ResumeTiming() that comes first (a
+    step its caller starts with the clock paused)."""
+    out, pos, running = [], 0, True
+    first_resume, first_pause = _RESUME.search(text), _PAUSE.search(text)
+    if first_resume and (not first_pause or first_resume.start() < first_pause.start()):
+        pos, running = first_resume.end(), True
+    while pos < len(text):
+        if running:
+            m = _PAUSE.search(text, pos)
+            out.append(text[pos:m.start() if m else len(text)])
+            if not m:
+                break
+            pos, running = m.end(), False
+        else:
+            m = _RESUME.search(text, pos)
+            if not m:
+                break
+            pos, running = m.end(), True
+    return " ".join(out)
 
 
 def timed(body):
-    """The timed loop of a benchmark's body (`for (auto _ : state)`), or the whole body."""
+    """The timed work of a benchmark's body: its timed loop (`for (auto _ : state)`),
+    or the whole body, either without what runs with the clock paused."""
     m = _TIMED.search(body)
     if not m:
-        return body
+        return unpaused(body)
     rest = body[m.end():]
     if rest.startswith("{"):
-        return body_at(rest, 0)
-    return rest.split(";", 1)[0]
+        return unpaused(body_at(rest, 0))
+    return unpaused(rest.split(";", 1)[0])
 
 
 def reached(function, defs):

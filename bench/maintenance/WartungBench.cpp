@@ -1,13 +1,18 @@
 // The maintenance runs against the layers below them:
 // - the invoice run over all customers, 1,000 due customers of 20
 //   maintained lines each, a quarter with an escalated line, against
-//   writing the same invoice headers with their chains (texts, positions,
-//   long texts, print options) and the same billing marks directly through
-//   the storage layer, each customer locked, read again under its lock and
-//   freed, and one journal line per invoice, as the run must among other
-//   desks and for a kill (goal: within 1.5 times);
-// - the quote run for the same customers against writing the same quote
-//   headers and chains directly (goal: within 1.5 times).
+//   reading the same customers and their addresses and writing the same
+//   invoice headers with their chains (texts, positions, long texts, print
+//   options) and the same billing marks directly through the storage layer,
+//   each customer locked, read again under its lock and freed, and one
+//   journal line per invoice, as the run must among other desks and for a
+//   kill (goal: within 1.5 times);
+// - the quote run for the same customers against reading them and writing
+//   the same quote headers and chains directly (goal: within 1.5 times).
+// What the floors write (the headers' fields, the texts, the positions) is
+// what the run wrote, read back from a run made once before the first
+// repetition: the floors write it, and after each repetition, with the clock
+// paused, their files must hold the very bytes the run's did.
 // The customers, the installation data and the project are made afresh for
 // each repetition, in a temporary folder, from fixed patterns. Each figure
 // counts by the median of five repetitions.
@@ -15,9 +20,14 @@
 
 #include <unistd.h>
 
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
@@ -32,6 +42,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "bench/support/BenchCustomerModules.h"
 #include "bench/support/BenchInterleaved.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/Positionen.h"
 #include "internal/core/Liz2004Cls.h"
@@ -144,25 +155,36 @@ GLTyp::PosSatz Position(const QString& typ, const QString& nr, const QString& be
     return p;
 }
 
-// Each customer's header and lines straight from the storage layer; `je`
-// may write the lines back (the billing marks). With `gesperrt` each
-// customer is billed as the run must bill it among other desks: its header's
-// lock field set, the header and lines read again under it, and the header
-// written back with the lock freed after `je`.
+// Each customer's header and lines straight from the storage layer, with
+// `mitAdresse` also its address, found by its match code; `je` may write the
+// lines back (the billing marks). With `gesperrt` each customer is billed as
+// the run must bill it among other desks: its header's lock field set, the
+// header, address and lines read again under it, and the header written back
+// with the lock freed after `je`.
 template <class Je>
-bool Kunden(const QString& ordner, Je je, bool gesperrt = false) {
+bool Kunden(const QString& ordner, Je je, bool gesperrt, bool mitAdresse) {
     QString liv = ordner + QStringLiteral("/STAMM___.LIV");
     QString lif = ordner + QStringLiteral("/STAMM___.LIF");
-    qint16 kl = 0, kf = 0;
-    qint32 hl = 0, hf = 0;
-    bool ol = false, of = false;
-    bool ok = BIBModul01::DB_Open(liv, 101, kl, hl, ol) && BIBModul01::DB_Open(lif, 201, kf, hf, of);
+    QString adr = ordner + QStringLiteral("/STAMM___.ADR");
+    qint16 kl = 0, kf = 0, ka = 0;
+    qint32 hl = 0, hf = 0, ha = 0;
+    bool ol = false, of = false, oa = false;
+    bool ok = BIBModul01::DB_Open(liv, 101, kl, hl, ol) && BIBModul01::DB_Open(lif, 201, kf, hf, of) &&
+              (!mitAdresse || BIBModul01::DB_Open(adr, 102, ka, ha, oa));
     QStringList texte(kZeilen + 1);
     QList<qint32> bloecke(kZeilen + 2, 0);
-    QByteArray satz;
+    QByteArray satz, adresse;
     const auto lesen = [&](qint32 s, GLTyp::LizKopfSatz& k, qint16& n) {
         if (!zk::storage::GetRecord(kl, s, satz).ok()) return false;
         k = GLTyp::LizKopfSatz::fromBytes(satz);
+        if (mitAdresse) {
+            QString match = k.Match;
+            qint32 letzter = ha, a = 0;
+            bool gefunden = false;
+            if (!BIBModul01::DB_Seek(match, letzter, 51, ka, a, gefunden, false) || !gefunden ||
+                !zk::storage::GetRecord(ka, a, adresse).ok())
+                return false;
+        }
         bloecke[1] = k.zLiz;
         n = 0;
         return BIBModul01::DB_Folgedaten(1, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
@@ -183,9 +205,168 @@ bool Kunden(const QString& ordner, Je je, bool gesperrt = false) {
             ok = zk::storage::PutRecord(kl, s, k.toBytes()).ok();
         }
     }
+    BIBModul01::DB_Close(ka, oa);
     BIBModul01::DB_Close(kf, of);
     BIBModul01::DB_Close(kl, ol);
     return ok;
+}
+
+void Int32Setzen(QByteArray& satz, const GLTyp::FieldInfo& f, qint32 wert) {
+    const qint32 le = qToLittleEndian(wert);
+    satz.replace(f.offset, f.width, QByteArray(reinterpret_cast<const char*>(&le), sizeof le));
+}
+
+QByteArray Datei(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One document a run wrote, read back: its header record, the texts of its
+// header (in the order they are written), its positions with their long
+// texts (index 0 unused; empty for none), and its print options (invoices).
+struct Dokument {
+    QByteArray kopf;
+    QStringList kopfTexte;
+    QList<GLTyp::PosSatz> positionen;
+    QStringList positionsTexte;
+    QList<QVariant> optionen;
+};
+
+// What a run wrote: its documents in the order it wrote them and the files
+// it left; `abgerechnetBis` the date its billing marks set.
+struct Vorbild {
+    std::vector<Dokument> dokumente;
+    QByteArray kopfDatei, kettenDatei, kunden, zeilen;
+    qint32 abgerechnetBis = 0;
+    bool ok = false;
+};
+
+// The texts a document's header names: chain letter, line width, key width
+// (0: the document's number) and the header field holding its head.
+struct KopfText {
+    const char* art;
+    qint16 breite;
+    int schluessel;
+    const GLTyp::FieldInfo* feld;
+};
+
+// The documents of the project `basis` + `ext` as written, read back with the
+// storage layer's chain reads.
+template <class Kopf>
+bool Zuruecklesen(const QString& basis, const char* ext, const char* posArt,
+                  std::initializer_list<KopfText> kopfTexte, bool optionen, Vorbild& v) {
+    Projekt p;
+    if (!p.oeffnen(basis, ext)) return false;
+    const auto text = [&](const char* art, qint16 breite, const QString& key, qint32 kopf, QString& t) {
+        QList<qint32> b(10002, 0);
+        b[1] = kopf;
+        return kopf < 2 || BIBModul01::DB_TextLines(1, breite, QString::fromLatin1(art), key, p.ketten,
+                                                    p.hoechster, b, t, 32);
+    };
+    for (qint32 s = modZk4_01::kErsterDokumentSatz; s <= p.letzter; ++s) {
+        Dokument d;
+        if (!zk::storage::GetRecord(p.kopf, s, d.kopf).ok()) return false;
+        const Kopf k = Kopf::fromBytes(d.kopf);
+        const QString nr = k.Nr.leftJustified(10, u' ', true);
+        for (const KopfText& t : kopfTexte) {
+            QString gelesen;
+            qint32 kopf = 0;
+            std::memcpy(&kopf, d.kopf.constData() + t.feld->offset, sizeof kopf);
+            if (!text(t.art, t.breite, t.schluessel ? QString(t.schluessel, u' ') : nr,
+                      qFromLittleEndian(kopf), gelesen))
+                return false;
+            d.kopfTexte << gelesen;
+        }
+        d.positionen = QList<GLTyp::PosSatz>(300);
+        QList<qint32> b(302, 0);
+        b[1] = k.PtrPos;
+        qint16 n = 0;
+        if (!modZk4_01::PositionenLesenSchreiben(1, QString::fromLatin1(posArt), nr, p.ketten, p.hoechster,
+                                                 d.positionen, b, n)
+                 .ok)
+            return false;
+        d.positionen.resize(n + 1);
+        d.positionsTexte = QStringList(n + 1);
+        for (int z = 1; z <= n; ++z)
+            if (!text("t", 135, QString(14, u' '), d.positionen.at(z).PtrTx, d.positionsTexte[z]))
+                return false;
+        if (optionen) {
+            d.optionen = QList<QVariant>(modZk4_01::kDruckOptAnzahl + 1);
+            qint32 start = k.PtrDrOpt;
+            if (!modZk4_01::DruckOptionenLesenSchreiben(1, start, p.ketten, p.hoechster, d.optionen))
+                return false;
+        }
+        v.dokumente.push_back(std::move(d));
+    }
+    v.kopfDatei = Datei(basis + QLatin1String(ext));
+    v.kettenDatei = Datei(basis + QStringLiteral(".Z5F"));
+    return true;
+}
+
+Wartung::LaufAuftrag RechnungsAuftrag() {
+    Wartung::LaufAuftrag a;
+    a.alle = true;
+    a.datum = QStringLiteral("15.01.2024");
+    a.fuer = QStringLiteral("Wartung");
+    a.von = QStringLiteral("01.01.2024");
+    a.bis = QStringLiteral("31.12.2024");
+    a.markieren = true;
+    return a;
+}
+
+// The invoice run made once on a folder of its own, and what it wrote.
+const Vorbild& Rechnungen() {
+    static const Vorbild v = [] {
+        Vorbild r;
+        Bestand b;
+        if (!b.ok) return r;
+        WartungsGleitung gleitung = Tabellen();
+        Liz2004Cls liz;
+        if (!liz.OpenLizenz()) return r;
+        const Wartung::LaufErgebnis e =
+            Wartung::WartungsRechnungenErzeugen(liz, gleitung, RechnungsAuftrag());
+        liz.CloseLizenz();
+        constexpr auto& f = GLTyp::RechnungKopf::kFields;
+        r.abgerechnetBis = Tag(2024, 12, 31);
+        r.ok = e.nummern.size() == kKunden &&
+               Zuruecklesen<GLTyp::RechnungKopf>(zk::currentProject().gProjekt, ".Z5R", "R",
+                                                 {{"f", 139, 10, GLTyp::FindField(f, "PtrTxF")},
+                                                  {"l", 139, 10, GLTyp::FindField(f, "PtrTxL")}},
+                                                 true, r);
+        r.kunden = Datei(b.dir.filePath(QStringLiteral("STAMM___.LIV")));
+        r.zeilen = Datei(b.dir.filePath(QStringLiteral("STAMM___.LIF")));
+        return r;
+    }();
+    return v;
+}
+
+// The quote run made once on a folder of its own, and what it wrote.
+const Vorbild& Anbote() {
+    static const Vorbild v = [] {
+        Vorbild r;
+        Bestand b;
+        if (!b.ok) return r;
+        Wartung::AnboteAuftrag a;
+        a.basis = b.dir.filePath(QStringLiteral("Wartungsanbote"));
+        const Wartung::AnboteErgebnis e =
+            Wartung::GenerateMaintenanceQuotes(a, Wartung::WartungsDaten::Lesen());
+        r.ok = e.nummern.size() == kKunden &&
+               Zuruecklesen<GLTyp::AnbotKopf>(
+                   a.basis, ".Z5A", "A",
+                   {{"a", 139, 0, GLTyp::FindField(GLTyp::AnbotKopf::kFields, "PtrTxA")}}, false, r);
+        r.kunden = Datei(b.dir.filePath(QStringLiteral("STAMM___.LIV")));
+        r.zeilen = Datei(b.dir.filePath(QStringLiteral("STAMM___.LIF")));
+        return r;
+    }();
+    return v;
+}
+
+// Whether the files of `b` hold what the run's did (`basis` + `ext` the project).
+bool WieDerLauf(const Vorbild& v, const Bestand& b, const QString& basis, const char* ext) {
+    return Datei(basis + QLatin1String(ext)) == v.kopfDatei &&
+           Datei(basis + QStringLiteral(".Z5F")) == v.kettenDatei &&
+           Datei(b.dir.filePath(QStringLiteral("STAMM___.LIV"))) == v.kunden &&
+           Datei(b.dir.filePath(QStringLiteral("STAMM___.LIF"))) == v.zeilen;
 }
 
 // Runs `schritt` once per repetition on a fresh folder; only `schritt`'s
@@ -218,13 +399,7 @@ static void BM_InvoiceRunAllCustomers(benchmark::State& state) {
             fehler = "the customers could not be opened";
             return -1;
         }
-        Wartung::LaufAuftrag a;
-        a.alle = true;
-        a.datum = QStringLiteral("15.01.2024");
-        a.fuer = QStringLiteral("Wartung");
-        a.von = QStringLiteral("01.01.2024");
-        a.bis = QStringLiteral("31.12.2024");
-        a.markieren = true;
+        const Wartung::LaufAuftrag a = D::RechnungsAuftrag();
         st.ResumeTiming();
         const Wartung::LaufErgebnis e = Wartung::WartungsRechnungenErzeugen(liz, gleitung, a);
         st.PauseTiming();
@@ -236,11 +411,22 @@ BENCHMARK(BM_InvoiceRunAllCustomers)->Unit(benchmark::kMillisecond)->Iterations(
 
 static void BM_InvoiceWritesDirect(benchmark::State& state) {
     namespace D = WartungBenchDetail;
-    D::Wiederholen(state, "invoices", [](D::Bestand& bestand, benchmark::State& st, const char*& fehler) {
+    const D::Vorbild& vorbild = D::Rechnungen();
+    if (!vorbild.ok) return state.SkipWithError("the invoice run to compare with failed");
+    D::Wiederholen(state, "invoices", [&](D::Bestand& bestand, benchmark::State& st, const char*& fehler) {
         D::Bestand* b = &bestand;
+        const QString projekt = zk::currentProject().gProjekt;
+        constexpr auto& rf = GLTyp::RechnungKopf::kFields;
+        const GLTyp::FieldInfo& ptrTxF = *GLTyp::FindField(rf, "PtrTxF");
+        const GLTyp::FieldInfo& ptrTxL = *GLTyp::FindField(rf, "PtrTxL");
+        const GLTyp::FieldInfo& ptrPos = *GLTyp::FindField(rf, "PtrPos");
+        const GLTyp::FieldInfo& ptrDrOpt = *GLTyp::FindField(rf, "PtrDrOpt");
+        const GLTyp::FieldInfo& wVerBis = *GLTyp::FindField(GLTyp::LizZeileSatz::kFields, "WVerBis");
+        const qint32 bisLe = qToLittleEndian(vorbild.abgerechnetBis);
+        const QByteArray bis(reinterpret_cast<const char*>(&bisLe), sizeof bisLe);
         st.ResumeTiming();
         D::Projekt p;
-        if (!p.oeffnen(zk::currentProject().gProjekt, ".Z5R")) {
+        if (!p.oeffnen(projekt, ".Z5R")) {
             fehler = "no project";
             return -1;
         }
@@ -251,14 +437,16 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
             return -1;
         }
         qint64 journalEnde = 7;
-        int nr = 0;
-        const QString rtf =
-            QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20 %1\\par }");
+        size_t nr = 0;
         // The check of the data the run makes before its first invoice (a
         // fault in any customer stops it before anything is written): every
         // customer's header and lines read once, the least such a check reads.
-        if (!D::Kunden(b->dir.path(), [](GLTyp::LizKopfSatz, QStringList&, QList<qint32>&, qint16, qint16,
-                                         qint32&) { return true; })) {
+        if (!D::Kunden(
+                b->dir.path(),
+                [](GLTyp::LizKopfSatz, QStringList&, QList<qint32>&, qint16, qint16, qint32&) {
+                    return true;
+                },
+                false, false)) {
             fehler = "the check pass failed";
             return -1;
         }
@@ -271,51 +459,38 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
                 // stands (another desk may have added one): at the least its
                 // count and its last record are read.
                 qint32 letzter = 0;
-                if (!BIBModul01::DB_GetIndex(letzter, p.kopf) ||
+                if (nr >= vorbild.dokumente.size() || !BIBModul01::DB_GetIndex(letzter, p.kopf) ||
                     (letzter > 1 && !zk::storage::GetRecord(p.kopf, letzter, letzteRechnung).ok()))
                     return false;
-                const QString nummer = QStringLiteral("%1").arg(++nr, 5, 10, QLatin1Char('0'));
-                GLTyp::RechnungKopf kopf;
-                kopf.Nr = nummer;
-                kopf.KdNr = k.Match;
-                kopf.PtrTxF = p.text("f", 139, QString(10, u' '), rtf.arg(QStringLiteral("Wartung")));
-                kopf.PtrTxL =
-                    p.text("l", 139, QString(10, u' '), rtf.arg(QStringLiteral("01.01.2024 - 31.12.2024")));
-                QList<GLTyp::PosSatz> pos{GLTyp::PosSatz{}};
-                for (int z = 1; z <= n; ++z) {
-                    GLTyp::PosSatz s = D::Position(
-                        QString(), GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(z))).ModulNr,
-                        QStringLiteral("Modul"));
-                    if (z == 1 && nr % 4 == 1)
-                        s.PtrTx = p.text("t", 135, QString(14, u' '),
-                                         rtf.arg(QStringLiteral("Gleitung: 10,00 x 110 / 100 = 11,00")));
-                    pos << s;
-                }
-                pos << D::Position(QStringLiteral("S"), QString(), QString());
-                GLTyp::PosSatz bank =
-                    D::Position(QStringLiteral("T"), QString(), QStringLiteral("[Bankverbindung]"));
-                bank.PtrTx = p.text(
-                    "t", 135, QString(14, u' '),
-                    rtf.arg(QStringLiteral("Bitte \\'fcberweisen Sie den Betrag auf unser Konto bei Bank, "
-                                           "IBAN AT1, BIC B. Wir danken f\\'fcr Ihren Auftrag.")));
-                pos << bank;
-                kopf.PtrPos = p.positionen("R", nummer.leftJustified(10), pos);
-                QList<QVariant> opt(modZk4_01::kDruckOptAnzahl + 1);
+                const D::Dokument& r = vorbild.dokumente[nr++];
+                QByteArray kopf = r.kopf;
+                const QString nummer = zk::FromAnsi(kopf.left(10)).trimmed();
+                const qint32 f = p.text("f", 139, QString(10, u' '), r.kopfTexte.at(0));
+                const qint32 l = p.text("l", 139, QString(10, u' '), r.kopfTexte.at(1));
+                QList<GLTyp::PosSatz> pos = r.positionen;
+                for (int z = 1; z < pos.size(); ++z)
+                    if (!r.positionsTexte.at(z).isEmpty())
+                        pos[z].PtrTx = p.text("t", 135, QString(14, u' '), r.positionsTexte.at(z));
+                const qint32 kette = p.positionen("R", nummer.leftJustified(10), pos);
+                QList<QVariant> opt = r.optionen;
                 qint32 start = 0;
-                if (!modZk4_01::DruckOptionenLesenSchreiben(2, start, p.ketten, p.hoechster, opt, false))
+                if (f < 0 || l < 0 || kette < 0 ||
+                    !modZk4_01::DruckOptionenLesenSchreiben(2, start, p.ketten, p.hoechster, opt, false))
                     return false;
-                kopf.PtrDrOpt = start;
-                if (!p.kopfEinfuegen(nummer, 101, kopf.toBytes())) return false;
+                D::Int32Setzen(kopf, ptrTxF, f);
+                D::Int32Setzen(kopf, ptrTxL, l);
+                D::Int32Setzen(kopf, ptrPos, kette);
+                D::Int32Setzen(kopf, ptrDrOpt, start);
                 // The billing marks: every line billed to the period's end.
                 for (int z = 1; z <= n; ++z) {
-                    GLTyp::LizZeileSatz l = GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(texte.at(z)));
-                    l.WVerBis = D::Tag(2024, 12, 31);
-                    texte[z] = zk::FromAnsi(l.toBytes());
+                    QByteArray zeile = zk::ToAnsi(texte.at(z));
+                    zeile.replace(wVerBis.offset, wVerBis.width, bis);
+                    texte[z] = zk::FromAnsi(zeile);
                 }
                 // The marks noted in the run's journal, one write per invoice as the
                 // run makes it before the invoice goes in.
                 QByteArray eintrag = "E " + QByteArray("PRJ.Z5R").toHex() + ' ' + nummer.toUtf8().toHex() +
-                                     ' ' + QByteArray::number(kopf.PtrPos) + ' ';
+                                     ' ' + QByteArray::number(kette) + ' ';
                 for (int z = 1; z <= n; ++z)
                     eintrag += zk::ToAnsi(k.Match).toHex() + QByteArray::number(z) + ' ';
                 eintrag += '\n';
@@ -323,14 +498,22 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
                     eintrag.size())
                     return false;
                 journalEnde += eintrag.size();
-                return BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf,
+                return p.kopfEinfuegen(nummer, 101, kopf) &&
+                       BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf,
                                                  texte, bloecke, n);
             },
-            true);
+            true, true);
         journal.remove();
         st.PauseTiming();
-        if (!ok) fehler = "a direct write failed";
-        return ok ? nr : -1;
+        if (!ok) {
+            fehler = "a direct write failed";
+            return -1;
+        }
+        if (!D::WieDerLauf(vorbild, *b, projekt, ".Z5R")) {
+            fehler = "the floor wrote otherwise than the invoice run";
+            return -1;
+        }
+        return int(nr);
     });
 }
 BENCHMARK(BM_InvoiceWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
@@ -351,45 +534,50 @@ BENCHMARK(BM_QuoteRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetition
 
 static void BM_QuoteWritesDirect(benchmark::State& state) {
     namespace D = WartungBenchDetail;
-    D::Wiederholen(state, "quotes", [](D::Bestand& bestand, benchmark::State& st, const char*& fehler) {
+    const D::Vorbild& vorbild = D::Anbote();
+    if (!vorbild.ok) return state.SkipWithError("the quote run to compare with failed");
+    D::Wiederholen(state, "quotes", [&](D::Bestand& bestand, benchmark::State& st, const char*& fehler) {
         D::Bestand* b = &bestand;
-        const auto texte = Wartung::AnbotTexte::Lesen(zk::folderSettings().glExePf);
-        if (!texte) {
-            fehler = "the fixed texts could not be read";
-            return -1;
-        }
+        const QString basis = b->dir.filePath(QStringLiteral("Wartungsanbote"));
+        constexpr auto& af = GLTyp::AnbotKopf::kFields;
+        const GLTyp::FieldInfo& ptrTxA = *GLTyp::FindField(af, "PtrTxA");
+        const GLTyp::FieldInfo& ptrPos = *GLTyp::FindField(af, "PtrPos");
         st.ResumeTiming();
         D::Projekt p;
-        if (!p.oeffnen(b->dir.filePath(QStringLiteral("Wartungsanbote")), ".Z5A")) {
+        if (!p.oeffnen(basis, ".Z5A")) {
             fehler = "no project";
             return -1;
         }
-        int nr = 0;
-        const bool ok = D::Kunden(b->dir.path(), [&](GLTyp::LizKopfSatz k, QStringList& zeilen,
-                                                     QList<qint32>&, qint16 n, qint16, qint32&) {
-            const QString nummer = QStringLiteral("%1").arg(++nr, 5, 10, QLatin1Char('0'));
-            GLTyp::AnbotKopf kopf;
-            kopf.Nr = nummer;
-            kopf.KdNr = k.Match;
-            kopf.Tit = QStringLiteral("Angebot");
-            kopf.PtrTxA = p.text("a", 139, nummer.leftJustified(10), texte->anschreiben);
-            QList<GLTyp::PosSatz> pos{GLTyp::PosSatz{}};
-            for (int z = 1; z <= n; ++z)
-                pos << D::Position(QString(),
-                                   GLTyp::LizZeileSatz::fromBytes(zk::ToAnsi(zeilen.at(z))).ModulNr,
-                                   QStringLiteral("??????"));
-            pos << D::Position(QStringLiteral("SG"), QString(), QString());
-            for (const QString* t : {&texte->hardware, &texte->installation, &texte->zahlung}) {
-                GLTyp::PosSatz s = D::Position(QStringLiteral("T"), QString(), QStringLiteral("[Text]"));
-                s.PtrTx = p.text("t", 135, QString(14, u' '), *t);
-                pos << s;
-            }
-            kopf.PtrPos = p.positionen("A", nummer.leftJustified(10), pos);
-            return p.kopfEinfuegen(nummer, 100, kopf.toBytes());
-        });
+        size_t nr = 0;
+        const bool ok = D::Kunden(
+            b->dir.path(),
+            [&](GLTyp::LizKopfSatz, QStringList&, QList<qint32>&, qint16, qint16, qint32&) {
+                if (nr >= vorbild.dokumente.size()) return false;
+                const D::Dokument& a = vorbild.dokumente[nr++];
+                QByteArray kopf = a.kopf;
+                const QString nummer = zk::FromAnsi(kopf.left(10));
+                const qint32 t = p.text("a", 139, nummer, a.kopfTexte.at(0));
+                QList<GLTyp::PosSatz> pos = a.positionen;
+                for (int z = 1; z < pos.size(); ++z)
+                    if (!a.positionsTexte.at(z).isEmpty())
+                        pos[z].PtrTx = p.text("t", 135, QString(14, u' '), a.positionsTexte.at(z));
+                const qint32 kette = p.positionen("A", nummer, pos);
+                if (t < 0 || kette < 0) return false;
+                D::Int32Setzen(kopf, ptrTxA, t);
+                D::Int32Setzen(kopf, ptrPos, kette);
+                return p.kopfEinfuegen(nummer.trimmed(), 100, kopf);
+            },
+            false, true);
         st.PauseTiming();
-        if (!ok) fehler = "a direct write failed";
-        return ok ? nr : -1;
+        if (!ok) {
+            fehler = "a direct write failed";
+            return -1;
+        }
+        if (!D::WieDerLauf(vorbild, *b, basis, ".Z5A")) {
+            fehler = "the floor wrote otherwise than the quote run";
+            return -1;
+        }
+        return int(nr);
     });
 }
 BENCHMARK(BM_QuoteWritesDirect)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

@@ -22,6 +22,13 @@ public:
 };
 struct ListenSatz { int Nam1; };
 int ZeileAus(const char* satz);
+namespace ListenFormular {
+int Werte(int i);
+}
+'''
+# Another subsystem's header: a name it declares too is no mark of the lists.
+OTHER = '''#pragma once
+int Werte(int i);
 '''
 BASE = '''#pragma once
 int GetRecord(short channel, int recNo, char* buffer);
@@ -40,6 +47,34 @@ static void BM_Floor(benchmark::State& state) {
 }
 '''
 
+# Benchmarks that hand their step to a helper, which runs it with the clock
+# paused: the step's timed work is what it does after ResumeTiming().
+STEPS = '''
+template <class Step>
+static void Measure(benchmark::State& state, Step step) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        step(state);
+    }
+}
+static void BM_Product(benchmark::State& state) {
+    Measure(state, [](benchmark::State& st) {
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(ZeileAus(nullptr));
+        st.PauseTiming();
+    });
+}
+static void BM_Floor(benchmark::State& state) {
+    Measure(state, [](benchmark::State& st) {
+        const int spalten = Zk4ListeLogik::Spalten();  // set up with the clock paused
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(GetRecord(1, 2, nullptr));
+        st.PauseTiming();
+        benchmark::DoNotOptimize(ListenFormular::Werte(spalten));  // checked with the clock paused
+    });
+}
+'''
+
 TABLE = 'figure\tbinary\tproduct\tfloor\tgoal\nlist\tlist_bench\tBM_Product\tBM_Floor\t2\n'
 
 
@@ -48,6 +83,8 @@ def run(floor_source, exceptions=None):
         t = Path(tmp)
         (t / 'src' / 'lists' / 'core').mkdir(parents=True)
         (t / 'src' / 'lists' / 'core' / 'Liste.h').write_text(HEADER)
+        (t / 'src' / 'texts').mkdir(parents=True)
+        (t / 'src' / 'texts' / 'Texte.h').write_text(OTHER)
         (t / 'src' / 'base' / 'storage').mkdir(parents=True)
         (t / 'src' / 'base' / 'storage' / 'ChannelIo.h').write_text(BASE)
         (t / 'bench' / 'lists').mkdir(parents=True)
@@ -68,6 +105,18 @@ class FloorCheck(unittest.TestCase):
         rc, err = run(FLOOR_OK)
         self.assertEqual(rc, 0, err)
 
+    def test_what_runs_with_the_clock_paused_passes(self):
+        cases = [
+            ('set up in a step a helper runs, the product handing its own step to the same helper', STEPS),
+            ('set up inside the timed loop with the clock paused', FLOOR_OK.replace(
+                'for (auto _ : state) benchmark::DoNotOptimize(Lesen(b, s) + spalten);',
+                'for (auto _ : state) { state.PauseTiming(); ZeileAus(b); state.ResumeTiming(); Lesen(b, s); }')),
+        ]
+        for what, source in cases:
+            with self.subTest(what):
+                rc, err = run(source)
+                self.assertEqual(rc, 0, err)
+
     def test_a_planted_call_fails(self):
         cases = [
             ('in the timed loop', FLOOR_OK.replace('Lesen(b, s) + spalten', 'Lesen(b, s) + ZeileAus(b)'),
@@ -75,6 +124,15 @@ class FloorCheck(unittest.TestCase):
             ('in a helper of the file', FLOOR_OK.replace('GetRecord(1, 2, b) + s.Nam1',
                                                          'GetRecord(1, 2, b) + Zk4ListeLogik::Spalten()'),
              'Zk4ListeLogik'),
+            ('qualified by a namespace of the subsystem, the member common to others',
+             FLOOR_OK.replace('Lesen(b, s) + spalten', 'Lesen(b, s) + ListenFormular::Werte(1)'), 'ListenFormular'),
+            ('after the clock is resumed', FLOOR_OK.replace(
+                'for (auto _ : state) benchmark::DoNotOptimize(Lesen(b, s) + spalten);',
+                'for (auto _ : state) { state.PauseTiming(); Lesen(b, s); state.ResumeTiming(); ZeileAus(b); }'),
+             'ZeileAus'),
+            ('in a step run by a helper, after the step resumes the clock', STEPS.replace(
+                'benchmark::DoNotOptimize(GetRecord(1, 2, nullptr));',
+                'benchmark::DoNotOptimize(ZeileAus(nullptr));'), 'ZeileAus'),
         ]
         for what, source, name in cases:
             with self.subTest(what):
