@@ -1,4 +1,4 @@
-// The customer module editor against the record class it works through:
+// The customer module editor against the storage layer below it:
 // - showing, taking back and saving one customer of 250 module lines ten
 //   times in a row (LizenzToMaske, MaskeToLizenz, PutLizenz, with the lock
 //   taken and freed), against the same reads and writes done with the
@@ -22,11 +22,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cstring>
 #include <vector>
-
-#include <QtEndian>
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
