@@ -9,7 +9,8 @@ and fails when any of them names a class or a function of the subsystem the
 binary measures: the classes, namespaces and functions that the headers of
 src/<dir>/ declare and no header of another subsystem declares as well (a
 name both declare is no mark of either; a member common to both is still
-caught where the subsystem's own class or namespace qualifies it). The storage layer's own benchmarks measure its keyed file
+caught where the subsystem's own class or namespace qualifies it, also
+through a namespace alias or a using-declaration of the file). The storage layer's own benchmarks measure its keyed file
 and record calls; their floors may use its byte helpers but none of those.
 
     check_bench_floors.py --table bench/figures.tsv --bench bench --src src
@@ -237,6 +238,25 @@ def named(body, product):
     return out
 
 
+_ALIAS = re.compile(r"\bnamespace\s+([A-Za-z_]\w*)\s*=\s*((?:::)?[\w:]+)\s*;")
+_USING = re.compile(r"\busing\s+(?!namespace\b)((?:::)?(?:\w+::)+)(\w+)\s*;")
+
+
+def aliases(text, product):
+    """The names a source file gives to the measured subsystem's own: a
+    namespace alias of one of its namespaces or classes (`namespace F =
+    TerminFormular;`) and a member taken in by a using-declaration
+    (`using TerminFormular::Werte;`)."""
+    out = set()
+    for m in _ALIAS.finditer(text):
+        if any(part in product for part in m.group(2).split("::")):
+            out.add(m.group(1))
+    for m in _USING.finditer(text):
+        if any(part in product for part in m.group(1).split("::")):
+            out.add(m.group(2))
+    return out
+
+
 def read_exceptions(path):
     """{(binary, floor, name)} of the reviewed exceptions."""
     out = set()
@@ -276,9 +296,10 @@ def check(table, bench, src, exceptions=frozenset()):
                 if function not in defs:
                     continue
                 found = True
+                own = product | aliases(text, product)
                 _, bodies = reached(function, defs)
                 for helper, body in bodies:
-                    for name in sorted(named(body, product)):
+                    for name in sorted(named(body, own)):
                         if (binary, floor, name) in exceptions:
                             used.add((binary, floor, name))
                             continue

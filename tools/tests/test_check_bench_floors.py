@@ -126,6 +126,11 @@ class FloorCheck(unittest.TestCase):
              'Zk4ListeLogik'),
             ('qualified by a namespace of the subsystem, the member common to others',
              FLOOR_OK.replace('Lesen(b, s) + spalten', 'Lesen(b, s) + ListenFormular::Werte(1)'), 'ListenFormular'),
+            ('through an alias of a namespace of the subsystem',
+             'namespace F = ListenFormular;\n' +
+             FLOOR_OK.replace('Lesen(b, s) + spalten', 'Lesen(b, s) + F::Werte(1)'), 'F'),
+            ('taken in by a using-declaration', 'using ListenFormular::Werte;\n' +
+             FLOOR_OK.replace('Lesen(b, s) + spalten', 'Lesen(b, s) + Werte(1)'), 'Werte'),
             ('after the clock is resumed', FLOOR_OK.replace(
                 'for (auto _ : state) benchmark::DoNotOptimize(Lesen(b, s) + spalten);',
                 'for (auto _ : state) { state.PauseTiming(); Lesen(b, s); state.ResumeTiming(); ZeileAus(b); }'),
