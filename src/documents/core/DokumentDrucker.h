@@ -1,7 +1,8 @@
 // The document printer as the list commands use it: printing or filing the
-// documents a list chooses (DruckAuswahl.h), the paper tray of the first page, direct
-// printing without preview, the dunning letters of the invoice list and the
-// contribution-margin list of the quote and invoice lists.
+// documents a list chooses (DruckAuswahl.h), the paper tray of the first
+// page, direct printing without preview, the dunning letters of the invoice
+// list and the contribution-margin list of the quote and invoice lists (these
+// two list printouts read the list's grid).
 //
 // The print engine implements it (`zk::docprint::ListenDrucker`, over the print
 // engine object `zk::docprint::Zk4DruckenCls`) and installs where it comes from

@@ -1,7 +1,5 @@
 #include "documents/core/ListenDruckAustausch.h"
 
-#include "documents/core/DruckAuswahlListe.h"
-
 #include <QObject>
 #include <QVariant>
 
