@@ -32,6 +32,7 @@
 #include "deliverynotes/core/Zk4LiefListeLogik.h"
 #include "deliverynotes/ui/Zk4LiefErfFrm.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/ui/DokumentListen.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/GridCellEditor.h"
@@ -421,25 +422,28 @@ void Zk4LiefErfFrm::Drucken() {
     pCurrSaNr = logik_->pCurrSaNr;
     logik_->editorSchalten(1);
     druck->setProperty("pAktion", 4);
-    // The print dialog prints the notes marked in the list. Opened from the
-    // customer overview, no list is open: it is opened hidden, and the row of
-    // this note's number (wherever the list's sort and filter put it) is the
-    // only one marked.
-    QPointer<QWidget> liste;
-    if (BIBModul01::IsFormLoaded(D::kKundenUebersicht)) {
-        modZk4_01::LieferscheineOeffnen();
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* l = qobject_cast<Zk4LiefListeFrm*>(w)) {
-                liste = l;
-                QWidget* rahmen = qobject_cast<QMdiSubWindow*>(l->parentWidget()) ? l->parentWidget() : l;
-                rahmen->hide();
-                Zk4LiefListeLogik::NummerAlleinMarkieren(l->SS(), logik_->nummer());
-                break;
-            }
-        if (QMdiSubWindow* eigener = qobject_cast<QMdiSubWindow*>(parentWidget())) eigener->showMaximized();
+    // The print dialog prints the notes marked in the delivery notes' list.
+    // Opened from the customer overview, no list is open: it is opened
+    // hidden, and the row of this note's number (wherever the list's sort and
+    // filter put it) is the only one marked.
+    const bool uebersicht = BIBModul01::IsFormLoaded(D::kKundenUebersicht);
+    if (uebersicht) modZk4_01::LieferscheineOeffnen();
+    QPointer<Zk4LiefListeFrm> liste;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* l = qobject_cast<Zk4LiefListeFrm*>(w)) {
+            liste = l;
+            break;
+        }
+    if (liste && uebersicht) {
+        QWidget* rahmen = qobject_cast<QMdiSubWindow*>(liste->parentWidget()) ? liste->parentWidget() : liste;
+        rahmen->hide();
+        Zk4LiefListeLogik::NummerAlleinMarkieren(liste->SS(), logik_->nummer());
     }
+    if (uebersicht)
+        if (QMdiSubWindow* eigener = qobject_cast<QMdiSubWindow*>(parentWidget())) eigener->showMaximized();
+    if (liste) druck->setProperty("pDruckListe", QVariant::fromValue(modZk4_01::DruckListeVon(liste->SS())));
     QMetaObject::invokeMethod(druck.get(), "exec");
-    if (liste) {
+    if (liste && uebersicht) {
         QWidget* rahmen =
             qobject_cast<QMdiSubWindow*>(liste->parentWidget()) ? liste->parentWidget() : liste.data();
         rahmen->close();

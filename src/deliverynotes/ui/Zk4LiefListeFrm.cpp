@@ -41,12 +41,13 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 }
 
 // Opens the registered window `klasse` modally with `pAktion`; false when none is registered.
-bool Modal(const QString& klasse, int aktion, QWidget* eltern) {
+bool Modal(const QString& klasse, int aktion, QWidget* eltern, const QVariant& druckListe = {}) {
     std::unique_ptr<QObject> fenster = zk::DialogRegistry::current().create(klasse);
     if (!fenster) return false;
     if (auto* w = qobject_cast<QWidget*>(fenster.get()); w && eltern && !w->parentWidget())
         w->setParent(eltern, w->windowFlags() | Qt::Dialog);
     if (aktion > 0) fenster->setProperty("pAktion", aktion);
+    if (druckListe.isValid()) fenster->setProperty("pDruckListe", druckListe);
     if (fenster->metaObject()->indexOfMethod("Form_Open()") >= 0)
         QMetaObject::invokeMethod(fenster.get(), "Form_Open", Qt::DirectConnection);
     else
@@ -273,7 +274,9 @@ void Zk4LiefListeFrm::menDaImpExp_Click(int index) {
 }
 
 void Zk4LiefListeFrm::menDr_Click(int index) {
-    if (index == 0) (void)Zk4LiefListeFrmDetail::Modal(kDrucken, 4, this);
+    if (index == 0)
+        (void)Zk4LiefListeFrmDetail::Modal(kDrucken, 4, this,
+                                           QVariant::fromValue(modZk4_01::DruckListeVon(SS())));
 }
 
 void Zk4LiefListeFrm::NeuZeigen(const zk::deliverynotes::AnlegenErgebnis& e) {

@@ -1,7 +1,7 @@
 // The document printer of the lists' commands (the interface
 // zk::DokumentDrucker of documents/core) over the print engine object of the document runs: the
-// lists' serial print and the filing of all marked documents hand it one row
-// at a time as the list's active row, and each run prints that row alone.
+// lists' serial print and the filing of all marked documents hand it one
+// row's document at a time, and each run prints that document alone.
 //
 // ListenDruckerQuelle makes one for each command; the registration installs
 // it as the lists' source of document printers.
@@ -16,8 +16,12 @@ namespace zk::docprint {
 
 class ListenDrucker final : public zk::DokumentDrucker {
 public:
-    std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool druckVorschau,
-                                                 bool komponenteSichtbar, bool eRechnung) override;
+    std::optional<zk::DruckFehler> Zk4DruckStart(const modZk4_01::DruckAuswahl& dokumente, qint16 art,
+                                                 bool druckVorschau, bool komponenteSichtbar,
+                                                 bool eRechnung) override {
+        druck_.Zk4DruckStart(dokumente, art, druckVorschau, komponenteSichtbar, eRechnung);
+        return std::nullopt;
+    }
     void PaperBin(qint16 schacht) override { druck_.PaperBin(schacht); }
     void WartungRechnungenDrucken(bool direkt) override { druck_.WartungRechnungenDrucken(direkt); }
     void PPQuit() override { druck_.PPQuit(); }

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "docprint/core/AnbotsListenDruck.h"
-#include "docprint/ui/ListenFensterSuche.h"
+#include "grid/core/GridModel.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -58,8 +58,7 @@ Zk4AnListDrFrm::Zk4AnListDrFrm(QWidget* parent) : QDialog(parent) {
 }
 
 void Zk4AnListDrFrm::AnbotslisteDrucken(bool bildschirm) {
-    zk::grid::GridModel* liste =
-        liste_ ? liste_ : DokumentDruckFenster::ListenGitter(QStringLiteral("Zk4AnbotsListeFrm"));
+    auto* liste = qobject_cast<zk::grid::GridModel*>(pSS);
     if (!liste) return;
     zk::docprint::AnbotsListenWahl wahl;
     wahl.art = zk::docprint::AnbotsListe(Combo1->currentIndex());

@@ -1,6 +1,5 @@
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,11 +23,7 @@
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
 #include "docprint/core/Zk4DruckenCls.h"
-#include "docprint/ui/ListenFensterSuche.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/DokumentListenFenster.h"
-#include "documents/core/DruckAuswahlListe.h"
-#include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
@@ -296,17 +291,6 @@ void Zk4AnReDruckenFrm::anlegen() {
         if (w) w->hide();
 }
 
-zk::grid::GridModel* Zk4AnReDruckenFrm::listeFinden() const {
-    if (liste_) return liste_;
-    const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(qint16(pAktion));
-    if (!info) return nullptr;
-    const bool wartung =
-        pAktion == modZk4_01::DokumentArt::Rechnung && zk::printSettings().gWartungsDruck != 0;
-    const QString klasse =
-        wartung ? QStringLiteral("Zk4WartungsrechnungFrm") : QString::fromLatin1(info->liste);
-    return DokumentDruckFenster::ListenGitter(klasse);
-}
-
 void Zk4AnReDruckenFrm::Form_Load() {
     namespace D = Zk4AnReDruckenFrmDetail;
     if (geladen_) return;
@@ -314,10 +298,10 @@ void Zk4AnReDruckenFrm::Form_Load() {
     sicht_ = zk::docprint::SichtVon(qint16(pAktion));
     const zk::docprint::AnReDruckSicht s = sicht_.value_or(zk::docprint::AnReDruckSicht{});
     setWindowTitle(s.titel);
-    zk::grid::GridModel* liste = listeFinden();
+    const bool liste = bool(pDruckListe.dokumente);
     const bool wartung =
         pAktion == modZk4_01::DokumentArt::Rechnung && zk::printSettings().gWartungsDruck != 0;
-    auswahl_ = liste && !wartung ? liste->markedCount() : 0;
+    auswahl_ = liste && !wartung ? pDruckListe.markiert : 0;
     Chk[7]->setVisible(s.mengeNull);
     FraSkonto->setVisible(s.skonto);
     FraAbzug->setVisible(s.abzug);
@@ -341,8 +325,7 @@ void Zk4AnReDruckenFrm::Form_Load() {
     lblDruckForm->setText(zk::folderSettings().glZk4DrckKopfPfad);
 
     logik_ = std::make_unique<zk::docprint::AnReDruckenLogik>(qint16(pAktion));
-    const bool gefunden =
-        sicht_ && liste && logik_->Laden(modZk4_01::DokumentNummer(*liste, liste->activeRow()), auswahl_);
+    const bool gefunden = sicht_ && liste && logik_->Laden(pDruckListe.gezeigt, auswahl_);
     if (!gefunden) {
         // No document: nothing is shown or saved, and nothing can print.
         for (QPushButton* b : {Cmd[0], Cmd[1], Cmd[3]}) b->setEnabled(false);
@@ -470,7 +453,6 @@ void Zk4AnReDruckenFrm::OptionenSpeichern() {
 
 void Zk4AnReDruckenFrm::Cmd_Click(int index) {
     hide();
-    zk::grid::GridModel* liste = listeFinden();
     const qint16 art = qint16(pAktion);
     if (index != 2) OptionenSpeichern();
     const QString nachUst =
@@ -480,10 +462,10 @@ void Zk4AnReDruckenFrm::Cmd_Click(int index) {
         show();
         return;
     }
-    if (index != 2 && liste) {
+    if (index != 2 && pDruckListe.dokumente) {
         // With no row marked, the document whose options the dialog showed.
         zk::docprint::Zk4DruckenCls druck;
-        const modZk4_01::DruckAuswahl dokumente = modZk4_01::MarkierteOderAktive(*liste);
+        const modZk4_01::DruckAuswahl dokumente = pDruckListe.dokumente();
         switch (index) {
             case 0: druck.Zk4DruckStart(dokumente, art, true, true, false); break;
             case 1: druck.Zk4DruckStart(dokumente, art, false, true, false); break;

@@ -2,9 +2,11 @@
 // in the active row of its list, the folder of its letterheads, and the run
 // to the screen, the printer or, for one invoice, the e-invoice.
 //
-// A list window (or the position editor) sets pAktion (1 quote, 2 invoice,
-// 3 purchase order, 4 delivery note, 6 order) and shows the dialog modally;
-// the dialog finds the kind's list window by its class name. The options
+// A list window (or an editor, or the maintenance invoices) sets pAktion
+// (1 quote, 2 invoice, 3 purchase order, 4 delivery note, 6 order) and
+// pDruckListe, the list it prints from (modZk4_01::DruckListe: the active row's
+// document, the marked rows, and the documents a run prints), and shows the
+// dialog modally. The options
 // are saved on every button and on closing (also after "&Abbrechen" and
 // Escape), never with several documents selected. The logic is
 // AnReDruckenLogik.
@@ -16,6 +18,7 @@
 #include <memory>
 
 #include "docprint/core/AnReDruckenLogik.h"
+#include "documents/core/DruckAuswahl.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,20 +33,19 @@ namespace zk {
 class MaskedLineEdit;
 class ElidingLabel;
 }  // namespace zk
-namespace zk::grid {
-class GridModel;
-}
-
 class Zk4AnReDruckenFrm : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int pAktion MEMBER pAktion)
+    Q_PROPERTY(modZk4_01::DruckListe pDruckListe READ druckListe WRITE setDruckListe)
 public:
     explicit Zk4AnReDruckenFrm(QWidget* parent = nullptr);
     ~Zk4AnReDruckenFrm() override;
 
     int pAktion = 0;
-    // The list whose active row is shown; by default the kind's list window.
-    void setListe(zk::grid::GridModel* liste) { liste_ = liste; }
+    // The list printed from; none: no document is shown or printed.
+    modZk4_01::DruckListe pDruckListe;
+    const modZk4_01::DruckListe& druckListe() const { return pDruckListe; }
+    void setDruckListe(const modZk4_01::DruckListe& liste) { pDruckListe = liste; }
 
     // Loads the document (once; the first show does it too).
     void Form_Load();
@@ -84,11 +86,9 @@ private:
     void druckFormWaehlen();
     void bruttoGeaendert();
     void optGeklickt(int index);
-    zk::grid::GridModel* listeFinden() const;
     void entladen();
 
     std::unique_ptr<zk::docprint::AnReDruckenLogik> logik_;
-    zk::grid::GridModel* liste_ = nullptr;
     std::optional<zk::docprint::AnReDruckSicht> sicht_;
     bool geladen_ = false;
     bool entladen_ = false;

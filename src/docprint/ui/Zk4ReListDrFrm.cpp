@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "docprint/core/RechnungsListenDruck.h"
-#include "docprint/ui/ListenFensterSuche.h"
+#include "grid/core/GridModel.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -50,8 +50,7 @@ Zk4ReListDrFrm::Zk4ReListDrFrm(QWidget* parent) : QDialog(parent) {
 }
 
 void Zk4ReListDrFrm::RechnungslisteDrucken(bool bildschirm) {
-    zk::grid::GridModel* liste =
-        liste_ ? liste_ : DokumentDruckFenster::ListenGitter(QStringLiteral("Zk4RechListeFrm"));
+    auto* liste = qobject_cast<zk::grid::GridModel*>(pSS);
     if (!liste) return;
     zk::docprint::RechnungslisteDrucken(*liste, zk::docprint::RechnungsListe(Combo1->currentIndex()),
                                         bildschirm, qint16(ZFRKan));

@@ -1,7 +1,7 @@
 // "Rechnungsliste drucken": the choice between the one-line invoice list
 // with net amounts and the two-line list, to the screen or the printer.
-// The invoice list window sets ZFRKan (its open invoice file) and shows the
-// dialog; the rows are those of that window's grid.
+// The invoice list window sets ZFRKan (its open invoice file) and pSS (its
+// grid, whose rows are printed) and shows the dialog.
 #pragma once
 
 #include <QDialog>
@@ -12,19 +12,16 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace zk::grid {
-class GridModel;
-}
-
 class Zk4ReListDrFrm : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int ZFRKan MEMBER ZFRKan)
+    Q_PROPERTY(QObject* pSS MEMBER pSS)
 public:
     explicit Zk4ReListDrFrm(QWidget* parent = nullptr);
 
     int ZFRKan = 0;
-    // The list printed; by default the invoice list window's grid.
-    void setListe(zk::grid::GridModel* liste) { liste_ = liste; }
+    // The list printed: the list window's grid; none prints nothing.
+    QObject* pSS = nullptr;
 
     void RechnungslisteDrucken(bool bildschirm);
 
@@ -37,5 +34,4 @@ protected:
 
 private:
     void Cmd_Click(int index);
-    zk::grid::GridModel* liste_ = nullptr;
 };

@@ -1,7 +1,8 @@
 // The document printer as the list commands use it: printing or filing the
-// document of a list's active row, the paper tray of the first page, direct
-// printing without preview, the dunning letters of the invoice list and the
-// contribution-margin list of the quote and invoice lists.
+// documents a list chooses (DruckAuswahl.h), the paper tray of the first
+// page, direct printing without preview, the dunning letters of the invoice
+// list and the contribution-margin list of the quote and invoice lists (these
+// two list printouts read the list's grid).
 //
 // The print engine implements it (`zk::docprint::ListenDrucker`, over the print
 // engine object `zk::docprint::Zk4DruckenCls`) and installs where it comes from
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "base/core/ProcessWide.h"
+#include "documents/core/DruckAuswahl.h"
 
 namespace zk::grid {
 class GridModel;
@@ -32,13 +34,13 @@ class DokumentDrucker {
 public:
     virtual ~DokumentDrucker() = default;
 
-    // Prints the document of kind `art` (1 quote, 2 invoice, 3 purchase
-    // order, 4 delivery note, 6 order) in the active row of the kind's list
-    // `liste`. With `druckVorschau` and the print component hidden it
-    // produces the document and files it in the customer documents
-    // (DokuSysDateiName names it). The printout writes the document's new
-    // total into its row.
-    virtual std::optional<DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art,
+    // Prints the documents `dokumente` of kind `art` (1 quote, 2 invoice,
+    // 3 purchase order, 4 delivery note, 6 order), in their order. With
+    // `druckVorschau` and the print component hidden it produces each
+    // document and files it in the customer documents (DokuSysDateiName
+    // names it). The printout reports each document's new total through
+    // `dokumente` (its list shows it in the document's row).
+    virtual std::optional<DruckFehler> Zk4DruckStart(const modZk4_01::DruckAuswahl& dokumente, qint16 art,
                                                      bool druckVorschau, bool komponenteSichtbar,
                                                      bool eRechnung) = 0;
     // The paper tray of the first page for direct printing.

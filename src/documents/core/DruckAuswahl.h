@@ -3,8 +3,14 @@
 // header file), and where the run reports what a printed document's list row
 // shows anew. It carries no list itself, so the print run does not depend on
 // the grid; DruckAuswahlListe.h makes one from a list's rows.
+//
+// DruckListe is what the print dialog takes from the list it prints from:
+// the document whose options it shows, how many rows are marked, and the
+// documents a run prints, which the list makes when the run starts. The
+// opener hands it to the dialog as the property "pDruckListe".
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstddef>
@@ -31,4 +37,19 @@ struct DruckAuswahl {
     }
 };
 
+// The list a print dialog was opened from, as the dialog sees it. Empty (no
+// `dokumente`): there is no list, nothing is shown or printed.
+struct DruckListe {
+    // The number of the document in the list's active row: the dialog shows
+    // and saves its options.
+    QString gezeigt;
+    // The rows marked (hidden ones too); with more than one the dialog shows
+    // the options and changes none.
+    int markiert = 0;
+    // The documents a run prints, made by the list when the run starts.
+    std::function<DruckAuswahl()> dokumente;
+};
+
 }  // namespace modZk4_01
+
+Q_DECLARE_METATYPE(modZk4_01::DruckListe)

@@ -70,4 +70,12 @@ DruckAuswahl DokumentDerZeile(zk::grid::GridModel& liste, int gewaehlt) {
     return D::Waehlen(liste, [gewaehlt](int zeile) { return zeile == gewaehlt; });
 }
 
+DruckListe DruckListeVon(zk::grid::GridModel& liste) {
+    DruckListe l;
+    l.gezeigt = DokumentNummer(liste, liste.activeRow());
+    l.markiert = liste.markedCount();
+    l.dokumente = [&liste] { return MarkierteOderAktive(liste); };
+    return l;
+}
+
 }  // namespace modZk4_01

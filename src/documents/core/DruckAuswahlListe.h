@@ -32,4 +32,8 @@ DruckAuswahl DokumentDerZeile(zk::grid::GridModel& liste, int zeile);
 // The number of the document in row `zeile`.
 QString DokumentNummer(const zk::grid::GridModel& liste, int zeile);
 
+// `liste` as the print dialog sees it: the active row's document shown, the
+// marked rows counted, and at the run MarkierteOderAktive.
+DruckListe DruckListeVon(zk::grid::GridModel& liste);
+
 }  // namespace modZk4_01

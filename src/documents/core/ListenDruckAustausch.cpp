@@ -9,6 +9,7 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
 #include "ui/core/DialogRegistry.h"
@@ -202,7 +203,9 @@ void AktivesDrucken(ListenDruckAustausch::ListenMenueFenster& fenster,
                                                     art->schluesselArt, fenster.KopfKanal());
     if (satzNr < modZk4_01::kErsterDokumentSatz) return;                // said by the lookup
     if (dienste.waehrungPruefen && !dienste.waehrungPruefen()) return;  // said by the check
-    (void)Zeigen(fenster, ListenDruckAustausch::kDruckDialog, {{"pAktion", int(art->art)}});
+    (void)Zeigen(
+        fenster, ListenDruckAustausch::kDruckDialog,
+        {{"pAktion", int(art->art)}, {"pDruckListe", QVariant::fromValue(modZk4_01::DruckListeVon(ss))}});
 }
 
 // The item of the quote list's menu that item `index` of `liste` runs (the
@@ -310,7 +313,8 @@ void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fens
                     (void)D::Zeigen(fenster, kListenDruck,
                                     {{"ZFAKan", fenster.KopfKanal()},
                                      {"ZFFKan", fenster.FolgeKanal()},
-                                     {"ZFFInd", fenster.FolgeIndex()}});
+                                     {"ZFFInd", fenster.FolgeIndex()},
+                                     {"pSS", QVariant::fromValue<QObject*>(&ss)}});
                     return;
                 case 4:
                     (void)D::Zeigen(fenster, kDBListe,

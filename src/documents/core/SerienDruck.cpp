@@ -7,6 +7,7 @@
 #include "base/diag/ErrorReport.h"
 #include "base/platform/Interaction.h"
 #include "documents/core/DokumentDrucker.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "grid/core/GridModel.h"
 
 namespace SerienDruckDetail {
@@ -53,7 +54,8 @@ bool SaveAlltoDokuSys(zk::grid::GridModel& liste, qint16 art) {
     if (!drucker) return false;
     for (const int zeile : D::MarkierteZeilen(liste)) {
         D::ZeileWaehlen(liste, zeile);
-        D::Melden(drucker->Zk4DruckStart(liste, art, true, false, false), "modZk4_01.SaveAlltoDokuSys");
+        D::Melden(drucker->Zk4DruckStart(DokumentDerZeile(liste, zeile), art, true, false, false),
+                  "modZk4_01.SaveAlltoDokuSys");
     }
     return true;
 }
@@ -73,7 +75,7 @@ bool MarkierteDruckenSchacht(qint16 art, zk::grid::GridModel& liste, const Schac
             D::Melden(drucker->PrintOPListe_Mahnung(D::kMahnbrief, liste),
                       "modZk4_01.MarkierteDruckenSchacht");
         else
-            D::Melden(drucker->Zk4DruckStart(liste, art, true, true, false),
+            D::Melden(drucker->Zk4DruckStart(DokumentDerZeile(liste, zeile), art, true, true, false),
                       "modZk4_01.MarkierteDruckenSchacht");
     }
     drucker->WartungRechnungenDrucken(false);

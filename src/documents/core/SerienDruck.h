@@ -2,8 +2,9 @@
 // the customer documents, and the serial print with a paper tray for the
 // first page.
 //
-// Both collect the marked rows that are not hidden, in row order, and hand
-// the printer one row after another as the grid's active row; afterwards the
+// Both collect the marked rows that are not hidden, in row order, and make
+// one row after another the grid's active row, handing the printer that
+// row's document (its new total goes back into the row); afterwards the
 // active row is the last one printed. Each run takes its own printer from
 // DokumentDruckerQuelle and releases it at the end.
 #pragma once

@@ -8,6 +8,7 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
 #include "ui/core/DialogRegistry.h"
@@ -177,7 +178,8 @@ void AktivesDrucken(RechnungenMenues::Fenster& fenster, const ListenMenues::Dien
     if (satzNr < modZk4_01::kErsterDokumentSatz) return;
     if (dienste.waehrungPruefen && !dienste.waehrungPruefen()) return;
     (void)Zeigen(fenster, RechnungenMenues::kDruckDialog,
-                 {{"pAktion", int(modZk4_01::DokumentArt::Rechnung)}});
+                 {{"pAktion", int(modZk4_01::DokumentArt::Rechnung)},
+                  {"pDruckListe", QVariant::fromValue(modZk4_01::DruckListeVon(ss))}});
 }
 
 void Drucken(qint16 index, RechnungenMenues::Fenster& fenster, const ListenMenues::Dienste& dienste) {
@@ -196,7 +198,8 @@ void Drucken(qint16 index, RechnungenMenues::Fenster& fenster, const ListenMenue
             return;
         case 6:
             fenster.ListeVollstaendigLaden();
-            (void)Zeigen(fenster, RechnungenMenues::kRechnungslisten, {{"ZFRKan", fenster.KopfKanal()}});
+            (void)Zeigen(fenster, RechnungenMenues::kRechnungslisten,
+                         {{"ZFRKan", fenster.KopfKanal()}, {"pSS", Objekt(&ss)}});
             return;
         case 7:
             fenster.ListeVollstaendigLaden();

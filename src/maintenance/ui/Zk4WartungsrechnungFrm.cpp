@@ -21,6 +21,7 @@
 #include "base/records/TextModuleRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/OffenerKanal.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "grid/ui/GridWidget.h"
 #include "internal/core/Liz2004Cls.h"
 #include "maintenance/core/WartungsDrucke.h"
@@ -222,6 +223,7 @@ void Zk4WartungsrechnungFrm::drucken(const QString& nummer) {
         ~Flag() { zk::printSettings().gWartungsDruck = 0; }
     } const flag;
     w->setProperty("pAktion", 2);
+    w->setProperty("pDruckListe", QVariant::fromValue(modZk4_01::DruckListeVon(SS)));
     zk::Interaction::current().runWindow(*w);
 }
 

@@ -319,6 +319,8 @@ void Zk4AnReErfFrm::Drucken() {
     if (std::unique_ptr<QObject> druck = zk::DialogRegistry::current().create(D::kDrucken)) {
         druck->setProperty("pAktion", pAktion);
         const Zk4AnReErfDruckListe liste(*this, pAktion, pCurrSaNr);
+        if (liste.druckListe().dokumente)
+            druck->setProperty("pDruckListe", QVariant::fromValue(liste.druckListe()));
         QMetaObject::invokeMethod(druck.get(), "exec");
     }
     // The dialog may have marked the document: the header again, found by its number.

@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListenFenster.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "grid/ui/GridWidget.h"
 #include "shell/hooks/ShellCommands.h"
 #include "ui/widgets/ControlHelpers.h"
@@ -39,31 +41,48 @@ QWidget& Rahmen(QWidget& w) {
     return rahmen ? *static_cast<QWidget*>(rahmen) : w;
 }
 
+// The grid of list window `w`: a document list's `SS`, else its first grid.
+zk::grid::GridModel* Gitter(QWidget& w) {
+    if (auto* fenster = dynamic_cast<zk::DokumentListenFenster*>(&w)) return &fenster->SS();
+    if (auto* tabelle = w.findChild<zk::grid::GridWidget*>()) return &tabelle->grid();
+    return nullptr;
+}
+
 // The header records start at this record; a list's grid shows record r in row r - (this - 1).
 constexpr qint32 kZeilenVersatz = modZk4_01::kErsterDokumentSatz - 1;
+
+// Makes `zeile` of the list window's grid the active and selected row.
+void ZeileAktivieren(QWidget& liste, int zeile) {
+    auto* tabelle = liste.findChild<zk::grid::GridWidget*>();
+    if (!tabelle || zeile < 1 || zeile > tabelle->grid().maxRows()) return;
+    tabelle->grid().setCurrentCell(1, zeile);
+    tabelle->grid().setActiveCell(1, zeile);
+    if (QItemSelectionModel* auswahl = tabelle->selectionModel())
+        auswahl->setCurrentIndex(tabelle->model()->index(zeile - 1, 0), QItemSelectionModel::ClearAndSelect);
+}
 
 }  // namespace Zk4AnReErfDruckListeDetail
 
 Zk4AnReErfDruckListe::Zk4AnReErfDruckListe(QWidget& editor, qint16 aktion, qint32 satzNr) {
     namespace D = Zk4AnReErfDruckListeDetail;
     const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(aktion);
-    const char* befehl = D::ListenBefehl(aktion);
-    if (!art || !befehl || !BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
+    if (!art) return;
     const QString klasse = QString::fromLatin1(art->liste);
-    if (D::Geladen(klasse)) return;  // a list that is there already is the user's
+    // A list that is there already is the user's.
+    if (QWidget* da = D::Geladen(klasse)) {
+        if (zk::grid::GridModel* gitter = D::Gitter(*da)) druckListe_ = modZk4_01::DruckListeVon(*gitter);
+        return;
+    }
+    const char* befehl = D::ListenBefehl(aktion);
+    if (!befehl || !BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
     if (!zk::ShellCommands::current().run(QString::fromLatin1(befehl))) return;
     liste_ = D::Geladen(klasse);
     if (!liste_) return;
     D::Rahmen(*liste_).hide();
     D::Rahmen(editor).showMaximized();
     if (editor.layout()) editor.layout()->activate();
-    auto* tabelle = liste_->findChild<zk::grid::GridWidget*>();
-    const int zeile = int(satzNr - D::kZeilenVersatz);
-    if (!tabelle || zeile < 1 || zeile > tabelle->grid().maxRows()) return;
-    tabelle->grid().setCurrentCell(1, zeile);
-    tabelle->grid().setActiveCell(1, zeile);
-    if (QItemSelectionModel* auswahl = tabelle->selectionModel())
-        auswahl->setCurrentIndex(tabelle->model()->index(zeile - 1, 0), QItemSelectionModel::ClearAndSelect);
+    D::ZeileAktivieren(*liste_, int(satzNr - D::kZeilenVersatz));
+    if (zk::grid::GridModel* gitter = D::Gitter(*liste_)) druckListe_ = modZk4_01::DruckListeVon(*gitter);
 }
 
 Zk4AnReErfDruckListe::~Zk4AnReErfDruckListe() {

@@ -1,6 +1,6 @@
 // A stand-in of the print dialog for the line editor's tests: its exec()
-// writes down which rows of the delivery-note list are marked then, and
-// whether the list is shown, as the real dialog would print those notes.
+// writes down which rows of the delivery-note list are marked then, whether
+// the list is shown, and the notes the list it was handed would print.
 #pragma once
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
+#include "documents/core/DruckAuswahl.h"
 #include "grid/core/GridModel.h"
 
 namespace LiefZeilenTest {
@@ -17,6 +18,7 @@ struct DruckProtokoll {
     int aktion = 0;
     QStringList markiert;  // column 1 of the list's marked rows
     bool listeSichtbar = true;
+    QStringList gereicht;  // the notes of the list handed over ("pDruckListe")
 };
 
 class DruckAttrappe : public QObject {
@@ -32,6 +34,9 @@ public:
                 for (int r : liste->SS().markedRows())
                     protokoll_.markiert << liste->SS().text(1, r).trimmed();
             }
+        const auto gereicht = property("pDruckListe").value<modZk4_01::DruckListe>();
+        if (gereicht.dokumente)
+            for (const QString& nr : gereicht.dokumente().nummern) protokoll_.gereicht << nr.trimmed();
         return 1;
     }
 

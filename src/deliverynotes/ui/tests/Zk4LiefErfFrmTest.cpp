@@ -180,6 +180,7 @@ TEST_F(Zk4LiefErfFrmTest, PrintingFromTheCustomerOverviewMarksOnlyThisNotesRow) 
     EXPECT_EQ(protokoll.aufrufe, 1);
     EXPECT_EQ(protokoll.aktion, 4);
     EXPECT_EQ(protokoll.markiert, QStringList{QStringLiteral("0003")});
+    EXPECT_EQ(protokoll.gereicht, QStringList{QStringLiteral("0003")}) << "the dialog is handed that list";
     EXPECT_FALSE(protokoll.listeSichtbar);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     bool listeOffen = false;

@@ -1,7 +1,8 @@
 // The print options dialog as a user works it: what each kind shows, the
 // options saved on printing and on cancelling, several marked documents,
 // the e-invoice refusal, the deduction's VAT part, the letterhead folder
-// and the globals given back on closing.
+// and the globals given back on closing; opened from one of two lists, the
+// documents it prints are that list's.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -23,7 +24,12 @@
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/core/DruckOptionen.h"
+#include "documents/core/ListenDruckAustausch.h"
+#include "grid/ui/GridWidget.h"
+#include "quotes/core/tests/MenueListeAttrappe.h"
+#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -58,7 +64,7 @@ protected:
     std::unique_ptr<Zk4AnReDruckenFrm> oeffnen(qint16 art) {
         auto w = std::make_unique<Zk4AnReDruckenFrm>();
         w->pAktion = art;
-        w->setListe(&liste);
+        w->pDruckListe = modZk4_01::DruckListeVon(liste);
         w->Form_Load();
         return w;
     }
@@ -299,6 +305,61 @@ TEST_F(DruckDialog, ADocumentNotFoundClosesWithoutReadingOrWriting) {
     EXPECT_FALSE(w->Cmd[0]->isEnabled());
     EXPECT_FALSE(w->Cmd[1]->isEnabled());
     w->Cmd_Click(2);
+}
+
+// Two quote lists over one project, each with its own rows marked, and a
+// window of the list's class name that shows the first list's grid: F8 on
+// the second list prints its marked quotes, in row order, and writes their
+// new totals into its rows; the first list's quote and rows stay as they
+// were.
+TEST_F(DruckDialog, PrintsTheMarkedDocumentsOfTheListItWasOpenedFrom) {
+    std::vector<zk::test::TestBeleg> belege;
+    for (const char* text : {"Wandfliesen", "Bodenfliesen", "Randleisten"}) {
+        zk::test::TestBeleg q;
+        q.nr = QStringLiteral("000%1").arg(belege.size() + 1);
+        q.positionen = {zk::test::Pos("N", "1", text, 10, 20), zk::test::Pos("SG", "", "")};
+        belege.push_back(q);
+    }
+    zk::test::BelegeAnlegen(projekt, A::Anbot, belege);
+    QuotesTest::ListeAttrappe<> erste(projekt, A::Anbot), zweite(projekt, A::Anbot);
+    erste.SS().setMarked(1, true);
+    zweite.SS().setMarked(3, true);
+    zweite.SS().setMarked(2, true);
+    zweite.SS().setActiveCell(1, 3);
+    QWidget namensvetter;
+    namensvetter.setObjectName(QStringLiteral("Zk4AnbotsListeFrm"));
+    new zk::grid::GridWidget(&namensvetter, &erste.SS());
+
+    zk::DialogRegistryScope dialoge;
+    dialoge->add(ListenDruckAustausch::kDruckDialog, [] { return std::make_unique<Zk4AnReDruckenFrm>(); });
+    zk::print::PrintOutputSlot::Scope<zk::test::SeitenTexte> seiten;
+    ui().expectWindow(ListenDruckAustausch::kDruckDialog, [](QObject& o) {
+        auto& d = dynamic_cast<Zk4AnReDruckenFrm&>(o);
+        d.show();
+        EXPECT_FALSE(d.FraOptionen->isEnabled()) << "two documents marked";
+        QTest::mouseClick(d.Cmd[0], Qt::LeftButton);  // "&Bildschirm"
+        return 1;
+    });
+    ListenDruckAustausch::Ausfuehren(ListenDruckAustausch::Liste::Anbote,
+                                     ListenDruckAustausch::Menue::Drucken, 0, zweite, {});
+    ui().verifyAllUsed();
+
+    ASSERT_EQ(seiten->gezeigt, 1);
+    const QString t = seiten->alles();
+    EXPECT_FALSE(t.contains(QStringLiteral("Wandfliesen"))) << t.toStdString();
+    ASSERT_TRUE(t.contains(QStringLiteral("Bodenfliesen"))) << t.toStdString();
+    EXPECT_GT(t.indexOf(QStringLiteral("Randleisten")), t.indexOf(QStringLiteral("Bodenfliesen")))
+        << t.toStdString();
+    const auto summen = [](zk::grid::GridModel& ss) {
+        QStringList z;
+        for (int r = 1; r <= ss.maxRows(); ++r) z.append(ss.text(8, r).trimmed());
+        return z;
+    };
+    EXPECT_EQ(summen(erste.SS()), (QStringList{"", "", ""}));
+    const QStringList zweiteSummen = summen(zweite.SS());
+    EXPECT_TRUE(zweiteSummen[0].isEmpty());
+    EXPECT_FALSE(zweiteSummen[1].isEmpty());
+    EXPECT_FALSE(zweiteSummen[2].isEmpty());
 }
 
 }  // namespace Zk4AnReDruckenFrmTestDetail

@@ -11,23 +11,28 @@
 
 namespace SerienDruckTest {
 
-// Writes down every call, with the number in column 1 of the active row.
+// Writes down every call: the documents handed over, and the grid's active
+// column while they print; each printed document's new total is "Summe"
+// and its number.
 class Aufzeichnung : public zk::DokumentDrucker {
 public:
-    explicit Aufzeichnung(QStringList& log, QStringList fehlerBei)
-        : log_(log), fehlerBei_(std::move(fehlerBei)) {}
+    Aufzeichnung(QStringList& log, QStringList fehlerBei, const zk::grid::GridModel& grid)
+        : log_(log), fehlerBei_(std::move(fehlerBei)), grid_(grid) {}
     ~Aufzeichnung() override { log_ << QStringLiteral("freigegeben"); }
-    std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool vorschau,
-                                                 bool sichtbar, bool eRechnung) override {
-        const QString nr = liste.text(1, liste.activeRow());
+    std::optional<zk::DruckFehler> Zk4DruckStart(const modZk4_01::DruckAuswahl& dokumente, qint16 art,
+                                                 bool vorschau, bool sichtbar, bool eRechnung) override {
+        const QString nr = QStringList(dokumente.nummern.begin(), dokumente.nummern.end()).join(u',');
         log_ << QStringLiteral("Zk4DruckStart %1 %2 %3%4%5 %6")
                     .arg(art)
                     .arg(nr)
                     .arg(int(vorschau))
                     .arg(int(sichtbar))
                     .arg(int(eRechnung))
-                    .arg(liste.activeCol());
+                    .arg(grid_.activeCol());
         if (fehlerBei_.contains(nr)) return zk::DruckFehler{482, QStringLiteral("Druckerfehler")};
+        for (std::size_t i = 0; i < dokumente.nummern.size(); ++i)
+            dokumente.melden(i, modZk4_01::ListenWert::Betrag,
+                             QStringLiteral("Summe ") + dokumente.nummern[i]);
         return std::nullopt;
     }
     void PaperBin(qint16 schacht) override { log_ << QStringLiteral("PaperBin %1").arg(schacht); }
@@ -44,16 +49,18 @@ public:
 private:
     QStringList& log_;
     QStringList fehlerBei_;
+    const zk::grid::GridModel& grid_;
 };
 
 class Quelle : public zk::DokumentDruckerQuelle {
 public:
     std::unique_ptr<zk::DokumentDrucker> Erzeugen() override {
         log << QStringLiteral("erzeugt");
-        return std::make_unique<Aufzeichnung>(log, fehlerBei);
+        return std::make_unique<Aufzeichnung>(log, fehlerBei, grid);
     }
     QStringList log;
     QStringList fehlerBei;
+    zk::grid::GridModel grid;
 };
 
 class SerienDruck : public zk::test::Fixture {
@@ -68,7 +75,7 @@ protected:
         for (const int r : zeilen) grid.setMarked(r, true);
     }
     zk::ProcessWide<zk::DokumentDruckerQuelle>::Scope<Quelle> quelle;
-    zk::grid::GridModel grid;
+    zk::grid::GridModel& grid = quelle->grid;
 };
 
 TEST_F(SerienDruck, FilingHandsOverEachMarkedVisibleRowInOrderAndGoesOnAfterAnError) {
@@ -81,6 +88,11 @@ TEST_F(SerienDruck, FilingHandsOverEachMarkedVisibleRowInOrderAndGoesOnAfterAnEr
                                         "Zk4DruckStart 2 N5 100 1", "freigegeben"}));
     EXPECT_EQ(grid.activeRow(), 5);
     EXPECT_TRUE(grid.marked(5));
+    // Each printed document's new total in its own row; the failed one and
+    // the rows not printed keep theirs.
+    const QStringList summen{grid.text(8, 1), grid.text(8, 2), grid.text(8, 3), grid.text(8, 4),
+                             grid.text(8, 5)};
+    EXPECT_EQ(summen, (QStringList{"Summe N1", "", "", "", "Summe N5"}));
 }
 
 TEST_F(SerienDruck, SerialPrintAsksForTheTrayFirstAndPrintsDirectly) {

@@ -18,9 +18,9 @@ namespace SerienDruckBefehleTest {
 class Drucker : public zk::DokumentDrucker {
 public:
     explicit Drucker(QStringList& log) : log_(log) {}
-    std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool, bool,
-                                                 bool) override {
-        log_ << QStringLiteral("%1 %2").arg(art).arg(liste.text(1, liste.activeRow()));
+    std::optional<zk::DruckFehler> Zk4DruckStart(const modZk4_01::DruckAuswahl& dokumente, qint16 art, bool,
+                                                 bool, bool) override {
+        for (const QString& nr : dokumente.nummern) log_ << QStringLiteral("%1 %2").arg(art).arg(nr);
         return std::nullopt;
     }
     void PaperBin(qint16 schacht) override { log_ << QStringLiteral("Schacht %1").arg(schacht); }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "documents/core/DruckAuswahl.h"
+
 namespace PositionenTest {
 
 // "ADRBearbeitenFrm": remembers the match code it was opened on; an unload
@@ -38,13 +40,16 @@ signals:
     void OnFormUnload();
 };
 
-// "Zk4AnReDruckenFrm": runs `beimZeigen` when it is shown.
+// "Zk4AnReDruckenFrm": keeps the list it was handed and runs `beimZeigen`
+// when it is shown.
 class DruckDialog : public QObject {
     Q_OBJECT
     Q_PROPERTY(int pAktion MEMBER pAktion)
 public:
     static inline std::function<void()> beimZeigen;
+    static inline modZk4_01::DruckListe liste;
     Q_INVOKABLE void exec() {
+        liste = property("pDruckListe").value<modZk4_01::DruckListe>();
         if (beimZeigen) beimZeigen();
     }
     int pAktion = 0;

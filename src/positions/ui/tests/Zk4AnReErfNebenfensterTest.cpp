@@ -51,6 +51,7 @@ protected:
     }
     void TearDown() override {
         DruckDialog::beimZeigen = nullptr;
+        DruckDialog::liste = {};
         EditorFensterTest::TearDown();
     }
 
@@ -156,8 +157,8 @@ TEST_F(Nebenfenster, UnderTheCustomerOverviewTheAddressButtonIsHidden) {
     EXPECT_EQ(AdressFenster::entladen, 0) << "the overview still uses the address window";
 }
 
-// The print dialog finds the document marked in its list, which the
-// customer overview does not have behind the editor.
+// The print dialog is handed the kind's list with the document active, which
+// the customer overview does not have behind the editor.
 TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDocumentMarked) {
     registry_->add(QStringLiteral("Zk4AnReDruckenFrm"), [] { return std::make_unique<DruckDialog>(); });
     int geoeffnet = 0;
@@ -169,6 +170,7 @@ TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDo
         auto* tabelle = new zk::grid::GridWidget(liste);
         tabelle->grid().setMaxCols(3);
         tabelle->grid().setMaxRows(10);
+        for (int r = 1; r <= 10; ++r) tabelle->grid().setText(1, r, QStringLiteral("N%1").arg(r));
         liste->show();
     });
     dokument(1, QStringLiteral("A1"));
@@ -176,6 +178,7 @@ TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDo
     for (bool crm : {false, true}) {
         SCOPED_TRACE(crm);
         geoeffnet = 0;
+        DruckDialog::liste = {};
         QWidget uebersicht;
         if (crm) uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
         Zk4AnReErfFrm* frm = oeffnen(1, satz);
@@ -199,10 +202,13 @@ TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDo
             ASSERT_TRUE(gefunden) << "the dialog finds the list";
             EXPECT_FALSE(sichtbar);
             EXPECT_EQ(markiert, satz - 5);
+            EXPECT_EQ(DruckDialog::liste.gezeigt, QStringLiteral("N%1").arg(satz - 5)) << "handed that list";
+            EXPECT_TRUE(DruckDialog::liste.dokumente);
             EXPECT_TRUE(gesehen.isNull()) << "the list goes after the dialog";
         } else {
             EXPECT_EQ(geoeffnet, 0) << "a list window is behind the editor";
             EXPECT_FALSE(gefunden);
+            EXPECT_FALSE(DruckDialog::liste.dokumente) << "no list, none handed over";
         }
         schliessen(*frm);
     }

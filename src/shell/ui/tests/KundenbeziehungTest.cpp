@@ -429,19 +429,24 @@ TEST_F(CrmVerbunden, TheInformationWindowHandsTheAccountToAnotherRepresentativeW
     info->trigger();
 }
 
-// A printer that files the active row's document as a PDF in the customer
-// documents, as the print engine does, and records what it printed.
+// A printer that files the document handed over as a PDF in the customer
+// documents, as the print engine does (the customer from the list's row of
+// its number: the engine reads it from the header), and records what it
+// printed.
 class AblageDrucker : public zk::DokumentDrucker {
 public:
-    explicit AblageDrucker(QStringList& log) : log_(log) {}
-    std::optional<zk::DruckFehler> Zk4DruckStart(zk::grid::GridModel& liste, qint16 art, bool, bool,
-                                                 bool) override {
-        const int r = liste.activeRow();
-        const QString nr = liste.text(1, r).trimmed();
+    AblageDrucker(QStringList& log, const zk::grid::GridModel* liste) : log_(log), liste_(liste) {}
+    std::optional<zk::DruckFehler> Zk4DruckStart(const modZk4_01::DruckAuswahl& auswahl, qint16 art, bool,
+                                                 bool, bool) override {
+        if (auswahl.nummern.size() != 1 || !liste_)
+            return zk::DruckFehler{3, QStringLiteral("kein Dokument")};
+        int r = 1;
+        while (r < liste_->maxRows() && liste_->text(1, r) != auswahl.nummern[0]) ++r;
+        const QString nr = auswahl.nummern[0].trimmed();
         log_ << QStringLiteral("%1 %2").arg(art).arg(nr);
         zk::DokuSysClient dokumente;
         modZk4_01::KundenOrdnerInit(dokumente);
-        const std::optional<QString> ordner = dokumente.KundenOrdner(liste.text(4, r));
+        const std::optional<QString> ordner = dokumente.KundenOrdner(liste_->text(4, r));
         if (!ordner || !QDir().mkpath(*ordner)) return zk::DruckFehler{1, QStringLiteral("kein Ordner")};
         QFile pdf(*ordner + u'/' + modZk4_01::DokuSysDateiName(art, nr, 0, -1) + QStringLiteral(".pdf"));
         if (!pdf.open(QIODevice::WriteOnly)) return zk::DruckFehler{2, pdf.fileName()};
@@ -457,11 +462,15 @@ public:
 
 private:
     QStringList& log_;
+    const zk::grid::GridModel* liste_;
 };
 class AblageQuelle : public zk::DokumentDruckerQuelle {
 public:
-    std::unique_ptr<zk::DokumentDrucker> Erzeugen() override { return std::make_unique<AblageDrucker>(log); }
+    std::unique_ptr<zk::DokumentDrucker> Erzeugen() override {
+        return std::make_unique<AblageDrucker>(log, liste);
+    }
     QStringList log;
+    const zk::grid::GridModel* liste = nullptr;
 };
 
 TEST_F(CrmVerbunden, TheQuoteListPublishesTheActiveQuoteWithItsPdfAndShowsItsOpportunity) {
@@ -475,6 +484,7 @@ TEST_F(CrmVerbunden, TheQuoteListPublishesTheActiveQuoteWithItsPdfAndShowsItsOpp
     for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
         if (auto* l = qobject_cast<Zk4AnbotsListeFrm*>(sub->widget())) liste = l;
     ASSERT_NE(liste, nullptr);
+    drucker->liste = &liste->SS();
     int zeile = 0;
     for (int r = 1; r <= liste->SS().maxRows(); ++r)
         if (liste->SS().text(1, r).trimmed() == u"A1") zeile = r;
