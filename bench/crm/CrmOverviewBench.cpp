@@ -1,8 +1,9 @@
 // The customer relationship overview in list mode: the address's documents of
 // the five kinds collected over 10 listed projects of 2,000 headers per kind
 // (one in twenty naming the address), against reading the same records one
-// by one through the storage layer and setting the same cell texts into a
-// grid directly. The projects are made here, in a temporary folder.
+// by one through the storage layer, setting the same cell texts into a grid
+// and summing the same amounts by hand. The projects are made here, in a
+// temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -173,9 +173,9 @@ void FelderLesen(const std::vector<QString>& z, Gelesen& g) {
     n.Anleger = text(z[32].trimmed(), 6);
 }
 
-// The cells the record routines give for `e`, and whether the hand-written
-// conversion gives the same cells and reads back the same element: checked
-// once, before the floor is timed.
+// Whether the hand-written conversion gives every element's cells as the
+// record routines give them and reads back the same element and additional
+// fields: checked once, before the floor is timed.
 bool WieDieRoutinen(const std::vector<Element>& alle) {
     zk::hours::ExImSatzRoutinen routinen;
     routinen.Zuschlaege = [](int e) { return e * 0.5; };
