@@ -190,6 +190,9 @@ BENCHMARK(BM_ExportIntoAnEmptyFolder)->Unit(benchmark::kMillisecond)->Iterations
 static void BM_ExportSynchronisingThem(benchmark::State& state) {
     D::Ordner& o = D::Programm();
     o.benutzen(QStringLiteral("programm"));
+    // Run without the export into the empty folder before it: that export first, untimed.
+    if (D::Verknuepft() == 0)
+        (void)BIB_CDO::ExportContactsToOutlook(QStringLiteral("Adressen"), 0, 0, &o.grid, 0, 2);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             BIB_CDO::ExportContactsToOutlook(QStringLiteral("Adressen"), 0, 0, &o.grid, 2, 0));
@@ -210,6 +213,7 @@ BENCHMARK(BM_DirectWritesIntoAnEmptyFolder)->Unit(benchmark::kMillisecond)->Iter
 static void BM_DirectWritesAgain(benchmark::State& state) {
     D::Ordner& o = D::Direkt();
     o.benutzen(QStringLiteral("direkt"));
+    if (D::Verknuepft() == 0) D::DirektSchreiben(o);  // the first writes, untimed, when run alone
     for (auto _ : state) D::DirektSchreiben(o);
     if (D::Verknuepft() != D::kAdressen) state.SkipWithError("an address names no contact file");
     state.counters["contacts"] = D::Dateien();
