@@ -6,9 +6,12 @@
 # The JSON of each run stays in $1/bench-runs/run-N/, the summary in
 # $1/bench-runs/summary.md.
 # A shared machine's load moves the floors: the figures whose floor moved by
-# more than a quarter between the runs are run once more at the end, product
-# and floor in turns (BENCH_QUIET_REPEATS rounds, default 3, the order
-# swapped each round), into $1/bench-runs/quiet-N/, and judged on that.
+# more than a quarter between the runs are run once more at the end, each
+# figure's product and floor in one process, their BENCH_QUIET_REPEATS
+# repetitions (default 3; a benchmark that sets its own keeps those)
+# interleaved in a shuffled order, so that both share whatever the machine
+# does meanwhile and neither starts cold, into $1/bench-runs/quiet/, and
+# judged on that.
 set -euo pipefail
 build=${1:-build-bench}
 runs=${BENCH_RUNS:-1}
@@ -40,34 +43,21 @@ for ((run = 1; run <= runs; run++)); do
   done
 done
 
-# One side of a flagged figure: its benchmarks alone, into quiet-N/.
-side() {
-  local round=$1 no=$2 bin=$3 filter=$4 what=$5
-  "$build/$bin" --benchmark_counters_tabular=true --benchmark_filter="$filter" \
-    --benchmark_out="$out/quiet-$round/$(basename "$bin")@$no-$what.json" --benchmark_out_format=json \
-    > /dev/null || { echo "!! $(basename "$bin") failed in the quiet repeat $round" >&2; failed=1; }
-}
-
 if ((runs > 1 && quiet > 0)); then
   mapfile -t flagged < <(python3 "$root/tools/bench_summary.py" flagged --table "$table" --runs "$out")
   if ((${#flagged[@]} > 0)); then
-    echo "== quiet repeat of ${#flagged[@]} figures whose floor moved ($quiet rounds)"
-    for ((round = 1; round <= quiet; round++)); do
-      mkdir -p "$out/quiet-$round"
-      for line in "${flagged[@]}"; do
-        IFS=$'\t' read -r no binary product floor <<< "$line"
-        bin=$(cd "$build" && find . -type f -name "$binary" -perm -u+x | head -n 1)
-        [[ -n $bin ]] || continue
-        if [[ $product == "$floor" ]]; then
-          side "$round" "$no" "$bin" "$product" both   # a benchmark that times both in turns itself
-        elif ((round % 2 == 1)); then
-          side "$round" "$no" "$bin" "$product" product
-          side "$round" "$no" "$bin" "$floor" floor
-        else
-          side "$round" "$no" "$bin" "$floor" floor
-          side "$round" "$no" "$bin" "$product" product
-        fi
-      done
+    echo "== quiet repeat of ${#flagged[@]} figures whose floor moved ($quiet repetitions, product and floor interleaved)"
+    mkdir -p "$out/quiet"
+    for line in "${flagged[@]}"; do
+      IFS=$'\t' read -r no binary product floor <<< "$line"
+      bin=$(cd "$build" && find . -type f -name "$binary" -perm -u+x | head -n 1)
+      [[ -n $bin ]] || continue
+      filter="$product|$floor"
+      [[ $product == "$floor" ]] && filter=$product  # a benchmark that times both in turns itself
+      "$build/$bin" --benchmark_counters_tabular=true --benchmark_filter="$filter" \
+        --benchmark_repetitions="$quiet" --benchmark_enable_random_interleaving=true \
+        --benchmark_out="$out/quiet/$(basename "$bin")@$no.json" --benchmark_out_format=json \
+        > /dev/null || { echo "!! $(basename "$bin") failed in the quiet repeat" >&2; failed=1; }
     done
   fi
 fi

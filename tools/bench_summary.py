@@ -21,10 +21,11 @@ that moved more than 25 % between the runs.
 A shared machine's load moves the floors between runs. `flagged` lists the
 figures whose floor moved (one line each: its number, the binary, a filter
 for its product benchmarks and one for its floor benchmarks), and
-scripts/bench.sh runs those once more at the end, product and floor in
-turns, into RUNS/quiet-N/ (a file "<binary>@<anything>.json" counts as the
-binary's). `summary` then judges a flagged figure on the median ratio of
-that quiet repeat, not on the runs under load.
+scripts/bench.sh runs those once more at the end, each figure's product and
+floor in one process with their repetitions interleaved, into RUNS/quiet/
+(a file "<binary>@<anything>.json" counts as the binary's). `summary` then
+takes repetition k of every benchmark there as one run and judges a flagged
+figure on the median ratio of those runs, not on the runs under load.
 
 `readme` checks (or with --write rewrites) the generated list in
 bench/README.md, and with --sources that every benchmark the table names is
@@ -93,27 +94,38 @@ def base_name(name):
     return _TIMING.sub("", name)
 
 
-def read_run(folder):
-    """{binary: {benchmark: milliseconds}} of one run; repetitions give their median."""
-    times = {}
+def _values(b):
+    """{name: milliseconds} of one JSON entry: its time, its CPU time and its counters."""
+    ms = float(b.get("real_time", 0.0)) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
+    name = base_name(b.get("run_name") or b["name"])
+    values = {name: ms}
+    if "cpu_time" in b:  # "BM_X[cpu ms]": the CPU time of BM_X
+        values[f"{name}[cpu ms]"] = float(b["cpu_time"]) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
+    values.update({f"{name}[{k}]": float(v) for k, v in b.items()
+                   if k not in _STANDARD_KEYS and isinstance(v, (int, float)) and not isinstance(v, bool)})
+    return values
+
+
+def _entries(folder):
+    """(binary, benchmark entries) of each JSON output in `folder`."""
     for path in sorted(Path(folder).glob("*.json")):
-        binary_name = path.stem.split("@", 1)[0]
         try:
             data = json.loads(path.read_text(encoding="utf-8"))
         except (OSError, ValueError) as e:
             print(f"warning: {path} is no benchmark output ({e})", file=sys.stderr)
             continue
+        yield path.stem.split("@", 1)[0], data.get("benchmarks", [])
+
+
+def read_run(folder):
+    """{binary: {benchmark: milliseconds}} of one run; repetitions give their median."""
+    times = {}
+    for binary_name, entries in _entries(folder):
         samples, medians = {}, {}
-        for b in data.get("benchmarks", []):
+        for b in entries:
             if b.get("error_occurred"):
                 continue
-            ms = float(b.get("real_time", 0.0)) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
-            name = base_name(b.get("run_name") or b["name"])
-            values = {name: ms}
-            if "cpu_time" in b:  # "BM_X[cpu ms]": the CPU time of BM_X
-                values[f"{name}[cpu ms]"] = float(b["cpu_time"]) * _UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
-            values.update({f"{name}[{k}]": float(v) for k, v in b.items()
-                           if k not in _STANDARD_KEYS and isinstance(v, (int, float)) and not isinstance(v, bool)})
+            values = _values(b)
             if b.get("run_type") == "aggregate":
                 if b.get("aggregate_name") == "median":
                     medians.update(values)
@@ -124,6 +136,20 @@ def read_run(folder):
         binary.update(medians)
         times.setdefault(binary_name, {}).update(binary)
     return times
+
+
+def read_repetitions(folder):
+    """The quiet repeat as runs, [{binary: {benchmark: milliseconds}}]: each
+    flagged figure ran in one process, the repetitions of its product and its
+    floor interleaved; repetition k of every benchmark there makes run k."""
+    runs = {}
+    for binary_name, entries in _entries(folder):
+        for b in entries:
+            if b.get("error_occurred") or b.get("run_type") == "aggregate":
+                continue
+            k = int(b.get("repetition_index", 0))
+            runs.setdefault(k, {}).setdefault(binary_name, {}).update(_values(b))
+    return [runs[k] for k in sorted(runs)]
 
 
 def total(run, binary, names):
@@ -306,7 +332,7 @@ def cmd_summary(args):
     if not run_dirs:
         raise SystemExit(f"no runs under {args.runs}")
     runs = [read_run(d) for d in run_dirs]
-    quiet = [read_run(d) for d in run_folders(args.runs, "quiet")]
+    quiet = read_repetitions(Path(args.runs) / "quiet") if (Path(args.runs) / "quiet").is_dir() else []
     text = render(*summary(figures, runs, quiet), len(runs))
     print(text, end="")
     if args.out:

@@ -37,7 +37,7 @@ constexpr int kBasJeZeile = 3;
 constexpr int kBasNummern = 40;
 constexpr qint16 kBreite = 111;
 
-QString PersNr(int i) { return QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')); }
+QString PersonalNr(int i) { return QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')); }
 QString BerichtNr(int r) { return QStringLiteral("%1").arg(r + 1, 6, 10, QLatin1Char('0')); }
 
 qint32 Kette(qint16 kanal, qint32& hoechster, const QString& pfad, const QString& art,
@@ -93,7 +93,7 @@ struct Monat {
         for (int r = 0; r < kBerichte; ++r) {
             std::vector<QByteArray> zeilen;
             for (int d = 0; d < kZeilen; ++d) {
-                const QString nr = PersNr(d);
+                const QString nr = PersonalNr(d);
                 std::vector<QByteArray> bas;
                 for (int b = 0; b < kBasJeZeile; ++b) {
                     QByteArray z = QByteArray(4, ' ') + QByteArray(107, '\0');
@@ -119,7 +119,7 @@ struct Monat {
         Offen pps(dir.path() + QStringLiteral("/Personalstamm.PPS"), 100);
         ok = pps.offen && ok;
         for (int i = 0; i < kZeilen; ++i) {
-            QString key = PersNr(i);
+            QString key = PersonalNr(i);
             qint32 nr = 0;
             bool done = false;
             BIBModul01::DB_InsertKey(pps.pfad, key, 210, pps.kanal, pps.letzter, nr, done);
@@ -221,99 +221,117 @@ void MonatMessen(benchmark::State& state, Lauf&& lauf) {
     state.counters["hours"] = summe;
 }
 
+// The month through SECls: each report with its BAS lines changed and
+// written back, then the totals per BAS number.
+std::vector<double> SEClsMonat(const Monat& m) {
+    zk::hours::SECls se;
+    se.OpenStunden();
+    for (const auto& [nummer, kopf] : m.berichte) {
+        QString relink = nummer;
+        qint32 ptr = kopf;
+        qint16 n = 0;
+        se.StundenDatenGetPut(1, relink, ptr, n);
+        for (qint16 d = 1; d <= n; ++d) {
+            QString besitzer = se.PersNr(d);
+            qint32 basPtr = se.PtrBAS(d);
+            qint16 b = 0;
+            se.BASDatenGetPut(1, besitzer, basPtr, b);
+            for (qint16 i = 1; i <= b; ++i) se.BASStd(i, se.BASStd(i) + 0.5);
+            se.BASDatenGetPut(2, besitzer, basPtr, b);
+            se.SummeHr(d, se.SummeHr(d) + 0.5);
+        }
+        se.StundenDatenGetPut(2, relink, ptr, n);
+    }
+    QString von = BerichtNr(0), bis;
+    std::vector<double> summen(kBasNummern, 0.0);
+    se.BASStundenSummenVonBis(von, bis, summen);
+    se.CloseStunden();
+    return summen;
+}
+
+// The same chain reads and writes and the same totals through DB_Folgedaten.
+std::vector<double> KettenMonat(const Monat& m) {
+    QString pfad = m.pbf;
+    qint16 kanal = 0;
+    qint32 hoechster = 0;
+    bool warOffen = false;
+    BIBModul01::DB_Open(pfad, 200, kanal, hoechster, warOffen);
+    QStringList zeilen, bas;
+    QList<qint32> bloecke, basBloecke;
+    for (const auto& [nummer, kopf] : m.berichte) {
+        const qint16 n =
+            Lesen(kanal, hoechster, pfad, QStringLiteral("S"), nummer, kopf, 301, zeilen, bloecke);
+        for (qint16 d = 1; d <= n; ++d) {
+            QByteArray z = zk::ToAnsi(zeilen[d]);
+            const QString besitzer = zk::FromAnsi(z.left(6));
+            const qint16 b = Lesen(kanal, hoechster, pfad, QStringLiteral("b"), besitzer,
+                                   zk::CVL(z.mid(30, 4)), 31, bas, basBloecke);
+            for (qint16 i = 1; i <= b; ++i) {
+                QByteArray l = zk::ToAnsi(bas[i]);
+                l.replace(4, 8, zk::MKD(zk::CVD(l.mid(4, 8)) + 0.5));
+                bas[i] = zk::FromAnsi(l);
+            }
+            qint16 anzahl = b;
+            BIBModul01::DB_Folgedaten(2, pfad, kBreite, QStringLiteral("b"), besitzer, kanal, hoechster, bas,
+                                      basBloecke, anzahl);
+            z.replace(22, 8, zk::MKD(zk::CVD(z.mid(22, 8)) + 0.5));
+            zeilen[d] = zk::FromAnsi(z);
+        }
+        qint16 anzahl = n;
+        BIBModul01::DB_Folgedaten(2, pfad, kBreite, QStringLiteral("S"), nummer, kanal, hoechster, zeilen,
+                                  bloecke, anzahl);
+    }
+    // The totals over the month: every report, every line's BAS lines.
+    // Totals over a range of numbers find the reports in the report
+    // records, as the file holds them then: those are read here too.
+    std::vector<double> summen(kBasNummern, 0.0);
+    Offen pbt(zk::currentProject().gProjekt + QStringLiteral(".PBT"), 102);
+    const QByteArray von = zk::ToAnsi(BerichtNr(0));
+    QByteArray satz(GLTyp::PBTSatz::kSize, '\0');
+    for (qint32 r = m.ersterSatz; pbt.offen && r <= pbt.letzter; ++r) {
+        if (!zk::storage::GetRecord(pbt.kanal, r, satz).ok()) break;
+        const GLTyp::PBTSatz bericht = GLTyp::PBTSatz::fromBytes(satz);
+        const QString nummer = bericht.Nr;
+        const qint32 kopf = bericht.Feld460;
+        if (kopf < 1 || zk::ToAnsi(nummer) < von) continue;
+        const qint16 n =
+            Lesen(kanal, hoechster, pfad, QStringLiteral("S"), nummer, kopf, 301, zeilen, bloecke);
+        for (qint16 d = 1; d <= n; ++d) {
+            const QByteArray z = zk::ToAnsi(zeilen[d]);
+            const qint16 b = Lesen(kanal, hoechster, pfad, QStringLiteral("b"), nummer, zk::CVL(z.mid(30, 4)),
+                                   31, bas, basBloecke);
+            for (qint16 i = 1; i <= b; ++i) {
+                const QByteArray l = zk::ToAnsi(bas[i]);
+                summen[static_cast<size_t>(l.left(4).toInt())] += zk::CVD(l.mid(4, 8));
+            }
+        }
+    }
+    BIBModul01::DB_Close(kanal, warOffen);
+    return summen;
+}
+
+// Whether both give the same totals, each on a fresh copy of the report file.
+bool GleicheSummen(const Monat& m) {
+    if (!m.zuruecksetzen()) return false;
+    const std::vector<double> floor = KettenMonat(m);
+    if (!m.zuruecksetzen()) return false;
+    return SEClsMonat(m) == floor;
+}
+
 }  // namespace HourReportsBenchDetail
 
 static void BM_SEClsHourMonth(benchmark::State& state) {
     namespace D = HourReportsBenchDetail;
-    D::MonatMessen(state, [](const D::Monat& m) {
-        zk::hours::SECls se;
-        se.OpenStunden();
-        for (const auto& [nummer, kopf] : m.berichte) {
-            QString relink = nummer;
-            qint32 ptr = kopf;
-            qint16 n = 0;
-            se.StundenDatenGetPut(1, relink, ptr, n);
-            for (qint16 d = 1; d <= n; ++d) {
-                QString besitzer = se.PersNr(d);
-                qint32 basPtr = se.PtrBAS(d);
-                qint16 b = 0;
-                se.BASDatenGetPut(1, besitzer, basPtr, b);
-                for (qint16 i = 1; i <= b; ++i) se.BASStd(i, se.BASStd(i) + 0.5);
-                se.BASDatenGetPut(2, besitzer, basPtr, b);
-                se.SummeHr(d, se.SummeHr(d) + 0.5);
-            }
-            se.StundenDatenGetPut(2, relink, ptr, n);
-        }
-        QString von = D::BerichtNr(0), bis;
-        std::vector<double> summen(D::kBasNummern, 0.0);
-        se.BASStundenSummenVonBis(von, bis, summen);
-        se.CloseStunden();
-        return summen;
-    });
+    D::MonatMessen(state, D::SEClsMonat);
+    // Both sides' totals, once and untimed.
+    if (D::TheMonat().ok && !D::GleicheSummen(D::TheMonat()))
+        state.SkipWithError("the floor's totals differ");
 }
 BENCHMARK(BM_SEClsHourMonth)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 static void BM_ChainsDirectHourMonth(benchmark::State& state) {
     namespace D = HourReportsBenchDetail;
-    D::MonatMessen(state, [](const D::Monat& m) {
-        QString pfad = m.pbf;
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool warOffen = false;
-        BIBModul01::DB_Open(pfad, 200, kanal, hoechster, warOffen);
-        QStringList zeilen, bas;
-        QList<qint32> bloecke, basBloecke;
-        for (const auto& [nummer, kopf] : m.berichte) {
-            const qint16 n =
-                D::Lesen(kanal, hoechster, pfad, QStringLiteral("S"), nummer, kopf, 301, zeilen, bloecke);
-            for (qint16 d = 1; d <= n; ++d) {
-                QByteArray z = zk::ToAnsi(zeilen[d]);
-                const QString besitzer = zk::FromAnsi(z.left(6));
-                const qint16 b = D::Lesen(kanal, hoechster, pfad, QStringLiteral("b"), besitzer,
-                                          zk::CVL(z.mid(30, 4)), 31, bas, basBloecke);
-                for (qint16 i = 1; i <= b; ++i) {
-                    QByteArray l = zk::ToAnsi(bas[i]);
-                    l.replace(4, 8, zk::MKD(zk::CVD(l.mid(4, 8)) + 0.5));
-                    bas[i] = zk::FromAnsi(l);
-                }
-                qint16 anzahl = b;
-                BIBModul01::DB_Folgedaten(2, pfad, D::kBreite, QStringLiteral("b"), besitzer, kanal,
-                                          hoechster, bas, basBloecke, anzahl);
-                z.replace(22, 8, zk::MKD(zk::CVD(z.mid(22, 8)) + 0.5));
-                zeilen[d] = zk::FromAnsi(z);
-            }
-            qint16 anzahl = n;
-            BIBModul01::DB_Folgedaten(2, pfad, D::kBreite, QStringLiteral("S"), nummer, kanal, hoechster,
-                                      zeilen, bloecke, anzahl);
-        }
-        // The totals over the month: every report, every line's BAS lines.
-        // Totals over a range of numbers find the reports in the report
-        // records, as the file holds them then: those are read here too.
-        std::vector<double> summen(D::kBasNummern, 0.0);
-        D::Offen pbt(zk::currentProject().gProjekt + QStringLiteral(".PBT"), 102);
-        const QByteArray von = zk::ToAnsi(D::BerichtNr(0));
-        QByteArray satz(GLTyp::PBTSatz::kSize, '\0');
-        for (qint32 r = m.ersterSatz; pbt.offen && r <= pbt.letzter; ++r) {
-            if (!zk::storage::GetRecord(pbt.kanal, r, satz).ok()) break;
-            const GLTyp::PBTSatz bericht = GLTyp::PBTSatz::fromBytes(satz);
-            const QString nummer = bericht.Nr;
-            const qint32 kopf = bericht.Feld460;
-            if (kopf < 1 || zk::ToAnsi(nummer) < von) continue;
-            const qint16 n =
-                D::Lesen(kanal, hoechster, pfad, QStringLiteral("S"), nummer, kopf, 301, zeilen, bloecke);
-            for (qint16 d = 1; d <= n; ++d) {
-                const QByteArray z = zk::ToAnsi(zeilen[d]);
-                const qint16 b = D::Lesen(kanal, hoechster, pfad, QStringLiteral("b"), nummer,
-                                          zk::CVL(z.mid(30, 4)), 31, bas, basBloecke);
-                for (qint16 i = 1; i <= b; ++i) {
-                    const QByteArray l = zk::ToAnsi(bas[i]);
-                    summen[static_cast<size_t>(l.left(4).toInt())] += zk::CVD(l.mid(4, 8));
-                }
-            }
-        }
-        BIBModul01::DB_Close(kanal, warOffen);
-        return summen;
-    });
+    D::MonatMessen(state, D::KettenMonat);
 }
 BENCHMARK(BM_ChainsDirectHourMonth)->Unit(benchmark::kMillisecond)->Repetitions(3);
 

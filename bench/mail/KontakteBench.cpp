@@ -4,16 +4,19 @@
 //   through ExportContactsToOutlook with its protocol;
 // - against writing the same vCard files and the same link texts through
 //   the address store directly (read the address, build its contact, write
-//   the file through a temporary file, write the link text and the record).
+//   the file through a temporary file, add a new contact's pair to the link
+//   text and write the record), the link text read and written by hand.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/WholeFileWriter.h"
 #include "base/groupware/FieldMap.h"
 #include "base/groupware/VCard.h"
 #include "base/records/AddressRecords.h"
@@ -98,9 +101,32 @@ zk::groupware::Component Kontakt(ADRV3Cls& a, const QString& uid) {
     return k;
 }
 
-// The same files and link texts written directly.
+// The contact ID of the link text's pair for `ordner`, "<V1.0><F>ordner</F><M>id</M>...</V1.0>";
+// empty for none.
+QString LinkId(const QString& link, const QString& ordner) {
+    const QString paar = QStringLiteral("<F>") + ordner + QStringLiteral("</F><M>");
+    const qsizetype f = link.indexOf(paar);
+    if (f < 0) return {};
+    const qsizetype anfang = f + paar.size();
+    const qsizetype ende = link.indexOf(QStringLiteral("</M>"), anfang);
+    return ende < 0 ? QString() : link.mid(anfang, ende - anfang);
+}
+
+// The link text with the pair of `ordner` added at its end.
+QString LinkMit(const QString& link, const QString& ordner, const QString& id) {
+    const QString ende = QStringLiteral("</V1.0>");
+    const QString pairs = link.startsWith(QStringLiteral("<V1.0>")) && link.endsWith(ende)
+                              ? link.chopped(ende.size())
+                              : QStringLiteral("<V1.0>");
+    return pairs + QStringLiteral("<F>") + ordner + QStringLiteral("</F><M>") + id + QStringLiteral("</M>") +
+           ende;
+}
+
+// The same files and link texts written directly: the contact's vCard
+// through a temporary file, a new contact's pair added to the link text.
 void DirektSchreiben(Ordner& o) {
     const QString folder = BIB_CDO::gCDOSession().root + QStringLiteral("Adressen/");
+    const QString ordner = QStringLiteral("Adressen");
     ADRV3Cls a;
     if (!a.OpenADR(100)) return;
     for (int r = 1; r <= kAdressen; ++r) {
@@ -108,17 +134,36 @@ void DirektSchreiben(Ordner& o) {
         a.GetADR(n);
         QString link;
         a.OutlookID(1, link);
-        BIB_CDO::PairList p;
-        BIB_CDO::ParsePairList(link, p);
-        QString id = BIB_CDO::FindPairValue(p, QStringLiteral("Adressen"));
-        if (id.isEmpty()) id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        QString fehler;
-        if (!zk::mail::WriteContact(folder, Kontakt(a, id), fehler)) continue;
-        BIB_CDO::StorePairValue(p, QStringLiteral("Adressen"), id);
-        QString neu = BIB_CDO::BuildPairList(p);
-        if (neu != link && a.OutlookID(2, neu)) (void)a.PutADR();
+        QString id = LinkId(link, ordner);
+        const bool neu = id.isEmpty();
+        if (neu) id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (zk::WriteWholeFile(folder + id + QStringLiteral(".vcf"),
+                               zk::groupware::WriteVCard(Kontakt(a, id))))
+            continue;
+        if (!neu) continue;
+        QString mit = LinkMit(link, ordner, id);
+        if (a.OutlookID(2, mit)) (void)a.PutADR();
     }
     a.CloseADR();
+}
+
+// The addresses whose link text names a contact file of the default folder:
+// every one after either side's run, checked untimed.
+int Verknuepft() {
+    const QString folder = BIB_CDO::gCDOSession().root + QStringLiteral("Adressen/");
+    ADRV3Cls a;
+    if (!a.OpenADR(102)) return 0;
+    int n = 0;
+    for (qint32 satz = ADRV3Cls::FirstSatz(); satz <= a.Ind(); ++satz) {
+        qint32 s = satz;
+        a.GetADR(s);
+        QString link;
+        a.OutlookID(1, link);
+        const QString id = LinkId(link, QStringLiteral("Adressen"));
+        n += !id.isEmpty() && QFileInfo::exists(folder + id + QStringLiteral(".vcf"));
+    }
+    a.CloseADR();
+    return n;
 }
 
 // The contact files of the default folder, to show both sides did the same work.
@@ -137,6 +182,7 @@ static void BM_ExportIntoAnEmptyFolder(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
             BIB_CDO::ExportContactsToOutlook(QStringLiteral("Adressen"), 0, 0, &o.grid, 0, 2));
+    if (D::Verknuepft() != D::kAdressen) state.SkipWithError("an address names no contact file");
     state.counters["contacts"] = D::Dateien();
 }
 BENCHMARK(BM_ExportIntoAnEmptyFolder)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -144,9 +190,13 @@ BENCHMARK(BM_ExportIntoAnEmptyFolder)->Unit(benchmark::kMillisecond)->Iterations
 static void BM_ExportSynchronisingThem(benchmark::State& state) {
     D::Ordner& o = D::Programm();
     o.benutzen(QStringLiteral("programm"));
+    // Run without the export into the empty folder before it: that export first, untimed.
+    if (D::Verknuepft() == 0)
+        (void)BIB_CDO::ExportContactsToOutlook(QStringLiteral("Adressen"), 0, 0, &o.grid, 0, 2);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             BIB_CDO::ExportContactsToOutlook(QStringLiteral("Adressen"), 0, 0, &o.grid, 2, 0));
+    if (D::Verknuepft() != D::kAdressen) state.SkipWithError("an address names no contact file");
     state.counters["contacts"] = D::Dateien();
 }
 BENCHMARK(BM_ExportSynchronisingThem)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -155,6 +205,7 @@ static void BM_DirectWritesIntoAnEmptyFolder(benchmark::State& state) {
     D::Ordner& o = D::Direkt();
     o.benutzen(QStringLiteral("direkt"));
     for (auto _ : state) D::DirektSchreiben(o);
+    if (D::Verknuepft() != D::kAdressen) state.SkipWithError("an address names no contact file");
     state.counters["contacts"] = D::Dateien();
 }
 BENCHMARK(BM_DirectWritesIntoAnEmptyFolder)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -162,7 +213,9 @@ BENCHMARK(BM_DirectWritesIntoAnEmptyFolder)->Unit(benchmark::kMillisecond)->Iter
 static void BM_DirectWritesAgain(benchmark::State& state) {
     D::Ordner& o = D::Direkt();
     o.benutzen(QStringLiteral("direkt"));
+    if (D::Verknuepft() == 0) D::DirektSchreiben(o);  // the first writes, untimed, when run alone
     for (auto _ : state) D::DirektSchreiben(o);
+    if (D::Verknuepft() != D::kAdressen) state.SkipWithError("an address names no contact file");
     state.counters["contacts"] = D::Dateien();
 }
 BENCHMARK(BM_DirectWritesAgain)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,17 +2,25 @@
 // 100,000 article lines into an empty price list, once through the window
 // (the field mapping by "auto", the take-over options confirmed, the run
 // inside the activation showing key and name and letting messages through
-// after every line) and once through the run alone with the same mapping.
+// after every line) and once by hand: the workbook read through the workbook
+// layer, the keys inserted and the article records written through the
+// storage layer.
 // The workbook and the lists are made here in a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/ModalParameters.h"
 #include "base/platform/Interaction.h"
+#include "base/records/PriceListRecords.h"
+#include "base/storage/ChannelIo.h"
+#include "base/storage/KeyKinds.h"
+#include "base/storage/KeyedFile.h"
+#include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
 #include "bench/support/BenchInterleaved.h"
 #include "bench/support/BenchPriceLists.h"
@@ -24,6 +32,7 @@
 namespace WindowBenchDetail {
 
 constexpr int kZeilen = 100000;
+constexpr qint16 kZmpSchluessel = 102;  // the key kind of the article file
 
 // The workbook of kZeilen articles under the captions of the article table.
 struct Mappe {
@@ -85,6 +94,55 @@ private:
     QString datei_;
 };
 
+// The same import by hand: the workbook read, every line's article number
+// taken as the key file holds it and inserted, its name and wage price set
+// into an empty article record written at the inserted record number.
+bool Einlesen(const Mappe& m) {
+    zk::workbook::Workbook b;
+    if (!zk::workbook::ReadWorkbook(m.datei, b) || b.sheets.empty()) return false;
+    QString zmp = m.liste + QStringLiteral(".ZMP");
+    QString zmf = m.liste + QStringLiteral(".ZMF");
+    qint16 kanal = 0, kette = 0;
+    qint32 letzter = 0, kettenLetzter = 0;
+    bool warOffen = false, ketteOffen = false;
+    BIBModul01::DB_Open(zmp, 101, kanal, letzter, warOffen);
+    BIBModul01::DB_Open(zmf, 201, kette, kettenLetzter, ketteOffen);
+    bool ok = kanal > 0 && kette > 0;
+    const std::vector<zk::workbook::Row>& rows = b.sheets.front().rows;
+    for (size_t r = 1; ok && r < rows.size(); ++r) {
+        const zk::workbook::Row& z = rows[r];
+        if (z.size() < 3) continue;
+        QString key =
+            zk::storage::InsertionKeyText(z[0].toString()).leftJustified(14, QLatin1Char(' '), true);
+        qint32 nr = 0;
+        bool neu = false;
+        BIBModul01::DB_InsertKey(zmp, key, kZmpSchluessel, kanal, letzter, nr, neu);
+        if (!neu) continue;
+        GLTyp::PLSatz a;
+        GLTyp::ArtikelLLeeren(a);
+        a.ArtNr = key;
+        a.ArtBez = z[1].toString().leftJustified(40, QLatin1Char(' '), true);
+        a.Lo = z[2].toDouble();
+        ok = zk::storage::PutRecord(kanal, nr, a.toBytes()).ok();
+    }
+    BIBModul01::DB_Close(kanal, warOffen);
+    BIBModul01::DB_Close(kette, ketteOffen);
+    return ok;
+}
+
+// The price list after a side's run: the same bytes after either side, or
+// the side that runs second stops with an error.
+void Vergleichen(benchmark::State& state, const Mappe& m) {
+    static QByteArray erste;
+    QFile f(m.liste + QStringLiteral(".ZMP"));
+    if (!f.open(QIODevice::ReadOnly)) return state.SkipWithError("the price list could not be read");
+    const QByteArray bytes = f.readAll();
+    if (erste.isEmpty())
+        erste = bytes;
+    else if (bytes != erste)
+        state.SkipWithError("the price list differs from the other side's");
+}
+
 }  // namespace WindowBenchDetail
 
 static void BM_ControlWindowWorkbookImport(benchmark::State& state) {
@@ -103,32 +161,23 @@ static void BM_ControlWindowWorkbookImport(benchmark::State& state) {
         f.Form_Activate();
         if (f.logik().Abbruch) state.SkipWithError("the import stopped");
     }
+    D::Vergleichen(state, m);
 }
 BENCHMARK(BM_ControlWindowWorkbookImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-static void BM_RunExchangeSameWorkbookImport(benchmark::State& state) {
+static void BM_PlainWorkbookImport(benchmark::State& state) {
     namespace D = WindowBenchDetail;
     const D::Mappe& m = D::DieMappe();
     if (!m.ok) state.SkipWithError("the workbook could not be written");
-    zk::InteractionSlot::Scope<D::Skript> skript(m.datei);
     for (auto _ : state) {
         state.PauseTiming();
         m.leereListe();
         state.ResumeTiming();
-        zk::office::ExImContrLogik s;
-        s.Aufsetzen(zk::office::kArtArtikel, 0);
-        s.DateiName = m.datei;
-        const QString pfeil = QStringLiteral(" <==> ");
-        s.FeldZuordnung = {s.FeldNamen.at(0) + pfeil + s.FeldNamen.at(0),
-                           s.FeldNamen.at(1) + pfeil + s.FeldNamen.at(1),
-                           s.FeldNamen.at(3) + pfeil + s.FeldNamen.at(3), QString()};
-        zk::office::UebernahmeOptionen o;
-        o.set(zk::office::UebernahmeOptionen::kNeueImportieren, true);
-        s.RunExchange(o);
-        if (s.Abbruch) state.SkipWithError("the import stopped");
+        if (!D::Einlesen(m)) state.SkipWithError("the import stopped");
     }
+    D::Vergleichen(state, m);
 }
-BENCHMARK(BM_RunExchangeSameWorkbookImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PlainWorkbookImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // The window needs an application; the offscreen platform needs no display;
 // the remembered mapping goes to a settings folder of the run's own.

@@ -135,6 +135,53 @@ Register& DasRegister() {
     return r;
 }
 
+// A telephone number in its four cells from `spalte` on, split by hand:
+// the country code (the digits after "+"), the area code in brackets, the
+// number, the extension after "-".
+void TelefonZellen(const QString& eingabe, zk::workbook::Row& z, size_t spalte) {
+    QString text = eingabe;
+    QString land, vorwahl, durchwahl;
+    const qsizetype plus = text.indexOf(u'+');
+    if (plus >= 0) {
+        qsizetype i = plus + 1;
+        while (i < text.size() && text.at(i) == u' ') ++i;
+        const qsizetype anfang = i;
+        while (i < text.size() && text.at(i).isDigit()) ++i;
+        land = text.mid(anfang, i - anfang);
+        text = text.mid(i).trimmed();
+    }
+    const qsizetype auf = text.indexOf(u'('), zu = text.indexOf(u')');
+    if (auf >= 0 && zu > auf) {
+        vorwahl = text.mid(auf + 1, zu - auf - 1);
+        text = text.mid(zu + 1).trimmed();
+    }
+    const qsizetype strich = text.indexOf(u'-');
+    if (strich >= 0) {
+        durchwahl = text.mid(strich + 1).trimmed();
+        text = text.left(strich);
+    }
+    z[spalte] = land;
+    z[spalte + 1] = vorwahl;
+    z[spalte + 2] = text.trimmed();
+    z[spalte + 3] = durchwahl;
+}
+
+// Whether the hand-split cells of every address's telephone number are the
+// export's, checked once.
+bool TelefoneWieDerExport(ADRV3Cls& store) {
+    for (qint32 n = ADRV3Cls::FirstSatz(); n <= store.Ind(); ++n) {
+        qint32 satz = n;
+        store.GetADR(satz);
+        zk::workbook::Row z(4, QString());
+        TelefonZellen(store.Tel1(), z, 0);
+        const auto t = ADRVoskFinExcelExportLogik::TelefonZerlegen(store.Tel1());
+        if (z[0] != QVariant(t.land) || z[1] != QVariant(t.vorwahl) || z[2] != QVariant(t.nummer) ||
+            z[3] != QVariant(t.durchwahl))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace SuppliersBenchDetail
 
 static void BM_AssessmentImportThroughTheAddressStore(benchmark::State& state) {
@@ -260,17 +307,21 @@ static void BM_AddressStoreAndWorkbookLayerSameCells(benchmark::State& state) {
     D::Ordner(reg.dir);
     ADRV3Cls store;
     if (!store.OpenADR(102)) return state.SkipWithError("the register could not be opened");
+    if (!D::TelefoneWieDerExport(store))
+        return state.SkipWithError("the telephone cells differ from the export's");
+    const zk::workbook::Row titel(L::Titel().begin(), L::Titel().end());
+    const int spalten = L::kSpalten;
     for (auto _ : state) {
         zk::workbook::Workbook mappe;
         zk::workbook::Sheet blatt;
         blatt.name = QStringLiteral("AdrVoskFin");
         blatt.boldFirstRow = true;
-        blatt.columnFormats.assign(L::kSpalten, QStringLiteral("@"));
-        blatt.rows.emplace_back(L::Titel().begin(), L::Titel().end());
+        blatt.columnFormats.assign(static_cast<size_t>(spalten), QStringLiteral("@"));
+        blatt.rows.push_back(titel);
         for (qint32 n = ADRV3Cls::FirstSatz(); n <= store.Ind(); ++n) {
             qint32 satz = n;
             store.GetADR(satz);
-            zk::workbook::Row z(L::kSpalten, QString());
+            zk::workbook::Row z(static_cast<size_t>(spalten), QString());
             z[0] = store.DeBiKtn().trimmed();
             z[2] = store.Nr();
             z[3] = store.Nam1();
@@ -281,11 +332,7 @@ static void BM_AddressStoreAndWorkbookLayerSameCells(benchmark::State& state) {
             z[8] = store.PLZ();
             z[9] = store.Ort();
             z[12] = store.pf();
-            const L::Telefon t = L::TelefonZerlegen(store.Tel1());
-            z[15] = t.land;
-            z[16] = t.vorwahl;
-            z[17] = t.nummer;
-            z[18] = t.durchwahl;
+            D::TelefonZellen(store.Tel1(), z, 15);
             z[21] = store.Email();
             z[22] = store.www();
             blatt.rows.push_back(std::move(z));

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """scripts/bench.sh with a stand-in benchmark binary whose floor moves from
 call to call: after the runs, the flagged figure is run again, product and
-floor in turns with the order swapped each round, and judged on that."""
+floor in one process with their repetitions interleaved, and judged on that."""
 import os
 import subprocess
 import tempfile
@@ -17,14 +17,20 @@ args = dict(a.split('=', 1) for a in sys.argv[1:] if '=' in a)
 calls = os.path.join(here, 'calls')
 n = int(open(calls).read()) + 1 if os.path.exists(calls) else 1
 open(calls, 'w').write(str(n))
-# The product takes 20 ms; the floor 10 ms, then 20, 30, ... (a machine that gets busier).
-times = {'MailBookBench::AnsichtAlle': 20.0, 'MailBookBench::SequentiellInsGitter': 10.0 * n}
+repetitions = int(args.get('--benchmark_repetitions', '1'))
+interleaved = args.get('--benchmark_enable_random_interleaving') == 'true'
+# The product takes 20 ms; the floor 10 ms, then 20, 30, ... (a machine that
+# gets busier), and 10 ms more with each repetition of a call.
+times = {'MailBookBench::AnsichtAlle': lambda r: 20.0,
+         'MailBookBench::SequentiellInsGitter': lambda r: 10.0 * (n + r)}
 pattern = args.get('--benchmark_filter')
+names = [k for k in times if pattern is None or re.search(pattern, k + '/iterations:2')]
 with open(os.path.join(here, 'log'), 'a') as log:
-    log.write(' '.join(k for k in times if pattern is None or re.search(pattern, k + '/iterations:2')) + '\n')
+    log.write(' '.join(names) + (f' x{repetitions}' if repetitions > 1 else '')
+              + (' interleaved' if interleaved else '') + '\n')
 out = [{'name': k + '/iterations:2', 'run_name': k + '/iterations:2', 'run_type': 'iteration',
-        'real_time': v * 1e6, 'cpu_time': v * 1e6, 'time_unit': 'ns'}
-       for k, v in times.items() if pattern is None or re.search(pattern, k + '/iterations:2')]
+        'repetition_index': r, 'real_time': times[k](r) * 1e6, 'cpu_time': times[k](r) * 1e6, 'time_unit': 'ns'}
+       for r in range(repetitions) for k in names]
 json.dump({'benchmarks': out}, open(args['--benchmark_out'], 'w'))
 '''
 
@@ -45,20 +51,21 @@ def run_script(tmp, **env):
 
 
 class QuietRepeat(unittest.TestCase):
-    def test_a_moved_floor_is_run_again_in_turns_and_judged_on_that(self):
+    def test_a_moved_floor_is_run_again_in_one_process_and_judged_on_that(self):
         with tempfile.TemporaryDirectory() as tmp:
             done, calls = run_script(tmp, BENCH_RUNS='2', BENCH_QUIET_REPEATS='2')
             self.assertEqual(done.returncode, 0, done.stderr)
             product, floor = 'MailBookBench::AnsichtAlle', 'MailBookBench::SequentiellInsGitter'
             self.assertEqual(calls, [f'{product} {floor}', f'{product} {floor}',  # the two runs
-                                     product, floor,  # the quiet repeat, round 1
-                                     floor, product])  # round 2: the other way round
+                                     f'{product} {floor} x2 interleaved'])  # the quiet repeat
             self.assertEqual(sorted(p.name for p in (Path(tmp) / 'bench-runs').iterdir()),
-                             ['quiet-1', 'quiet-2', 'run-1', 'run-2', 'summary.md'])
+                             ['quiet', 'run-1', 'run-2', 'summary.md'])
+            self.assertEqual([p.name for p in (Path(tmp) / 'bench-runs' / 'quiet').iterdir()],
+                             ['mailbook_bench@1.json'])
             line = next(l for l in done.stdout.splitlines() if l.startswith('| view '))
             cells = [c.strip() for c in line.strip('|').split('|')]
-            # Under load 20/10 and 20/20; in the quiet repeat 20/40 and 20/50.
-            self.assertEqual(cells[3:], ['1.00 / 1.50 / 2.00', '0.40 / 0.45 / 0.50', '<= 1.5', 'met (quiet repeat)'])
+            # Under load 20/10 and 20/20; in the quiet repeat's two repetitions 20/30 and 20/40.
+            self.assertEqual(cells[3:], ['1.00 / 1.50 / 2.00', '0.50 / 0.58 / 0.67', '<= 1.5', 'met (quiet repeat)'])
 
     def test_a_single_run_has_no_repeat(self):
         with tempfile.TemporaryDirectory() as tmp:

@@ -37,12 +37,16 @@ def run_summary(runs, table=TABLE, quiet=(), command='summary'):
             os.makedirs(os.path.join(tmp, 'runs', f'run-{i}'))
             with open(os.path.join(tmp, 'runs', f'run-{i}', 'list_bench.json'), 'w') as fh:
                 json.dump({'benchmarks': benches}, fh)
-        for i, benches in enumerate(quiet, 1):
-            # The quiet repeat runs product and floor apart: one file each.
-            os.makedirs(os.path.join(tmp, 'runs', f'quiet-{i}'))
-            for k, b in enumerate(benches):
-                with open(os.path.join(tmp, 'runs', f'quiet-{i}', f'list_bench@{k}.json'), 'w') as fh:
-                    json.dump({'benchmarks': [b]}, fh)
+        if quiet:
+            # The quiet repeat runs product and floor in one process, their
+            # repetitions interleaved: round k is repetition k of each. The
+            # aggregates Google Benchmark adds count for nothing there.
+            os.makedirs(os.path.join(tmp, 'runs', 'quiet'))
+            benches = [dict(b, repetition_index=k) for k, round_ in enumerate(quiet) for b in round_]
+            benches += [dict(entry(b['name'] + '_median', 1000.0), run_type='aggregate', aggregate_name='median')
+                        for b in quiet[0]]
+            with open(os.path.join(tmp, 'runs', 'quiet', 'list_bench@1.json'), 'w') as fh:
+                json.dump({'benchmarks': benches}, fh)
         done = subprocess.run([sys.executable, SCRIPT, command, '--table', os.path.join(tmp, 'figures.tsv'),
                                '--runs', os.path.join(tmp, 'runs')], capture_output=True, text=True)
         return done.returncode, done.stdout, done.stderr
@@ -124,6 +128,11 @@ class Summary(unittest.TestCase):
         quiet = [[entry('BM_Open', 25.0), entry('BM_Read', 10.0)]]
         rc, out, err = run_summary(runs, quiet=quiet)
         self.assertEqual(row(out, 'list opened')[6], 'NOT MET (quiet repeat)')
+        # A repetition that failed leaves its round out, not the others.
+        quiet = [[entry('BM_Open', 15.0), entry('BM_Read', 10.0, error_occurred=True)],
+                 [entry('BM_Open', 17.0), entry('BM_Read', 10.0)]]
+        rc, out, err = run_summary(runs, quiet=quiet)
+        self.assertEqual(row(out, 'list opened')[4], '1.70 / 1.70 / 1.70')
 
     def test_the_flagged_figures_are_listed_with_filters_of_their_benchmarks(self):
         table = ('figure\tbinary\tproduct\tfloor\tgoal\n'
