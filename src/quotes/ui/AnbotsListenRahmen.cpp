@@ -10,12 +10,15 @@ AnbotsListenRahmen::AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, zk:
 AnbotsListenRahmen::~AnbotsListenRahmen() = default;
 
 zk::quotes::AnbotsBefehle& AnbotsListenRahmen::befehle() {
-    return static_cast<zk::quotes::AnbotsBefehle&>(BefehlsListenRahmen::befehle());
+    (void)BefehlsListenRahmen::befehle();  // makes them on first use and hands them the files
+    return *anbotsBefehle_;
 }
 
 std::unique_ptr<zk::DokumentListenBefehle> AnbotsListenRahmen::BefehleMachen(
     zk::ListenDateien& dateien, const zk::BefehlsUmgebung& umgebung) {
-    return std::make_unique<zk::quotes::AnbotsBefehle>(dateien, umgebung);
+    auto befehle = std::make_unique<zk::quotes::AnbotsBefehle>(dateien, umgebung);
+    anbotsBefehle_ = befehle.get();
+    return befehle;
 }
 
 ListenDruckAustausch::Dienste AnbotsListenRahmen::MenueDienste() const {
@@ -29,6 +32,17 @@ bool AnbotsListenRahmen::CrmHochladen(int status) {
 }
 
 void AnbotsListenRahmen::CrmZeigen() { zk::crm::ListeChanceZeigen(crmListe_, *this); }
+
+zk::ListenBefehlsTabelle AnbotsListenRahmen::CrmZeilen() {
+    return {{.id = zk::ListenBefehl::CrmHochladen,
+             .knopf = "ID_CRMUpload",
+             .frei = [this] { return CrmAn(); },
+             .tun = [this] { CrmHochladen(-1); }},
+            {.id = zk::ListenBefehl::CrmInfo,
+             .knopf = "ID_CRMInfo",
+             .frei = [this] { return CrmAn(); },
+             .tun = [this] { CrmZeigen(); }}};
+}
 
 void AnbotsListenRahmen::CrmMassenexport() {
     if (crmListe_ == zk::crm::BelegListe::Angebote) zk::crm::ListeMassenexport(*this);
