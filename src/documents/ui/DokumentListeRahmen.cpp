@@ -317,9 +317,14 @@ QAction* DokumentListeRahmen::NummerPunkt(QMenu& menue, const char* name, int in
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void DokumentListeRahmen::HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun) {
-    for (zk::ListenBefehlsZeile& z : befehle_)
-        if (z.id == id) z.tun = std::move(tun);
+void DokumentListeRahmen::HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun,
+                                        std::function<bool()> frei) {
+    for (zk::ListenBefehlsZeile& z : befehle_) {
+        if (z.id != id) continue;
+        z.tun = std::move(tun);
+        if (frei) z.frei = std::move(frei);
+        return;
+    }
 }
 
 void DokumentListeRahmen::BearbeitenMenueAufbauen(std::span<QAction*> punkte) {

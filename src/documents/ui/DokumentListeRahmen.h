@@ -163,8 +163,9 @@ public:
     // menu, the toolbar keys and the grid's keys run its rows.
     void BefehleSetzen(zk::ListenBefehlsTabelle tabelle) { befehle_ = std::move(tabelle); }
     const zk::ListenBefehlsTabelle& befehlsTabelle() const { return befehle_; }
-    // Replaces the handler of command `id` (a test records with it).
-    void HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun);
+    // Replaces the handler of command `id`, and its rule when `frei` is given
+    // (a test records with them).
+    void HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun, std::function<bool()> frei = {});
     // "&Bearbeiten" (object name "menBA") from the table: item i, named
     // "menBA_<i>", into `punkte[i]`, an index without a row a separator; a
     // hidden item hides the separator before it. A click runs its row.
