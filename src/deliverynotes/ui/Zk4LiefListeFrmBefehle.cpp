@@ -1,81 +1,39 @@
 // The delivery-note list's command table: each command once, with its edit
-// item, its keys, its toolbar key, its rule and its handler.
+// item, its keys, its toolbar key, its rule and its handler (the rows'
+// fields and the shared rows: documents/ui/ListenBefehlsTabelle.h).
 #include <QKeySequence>
 
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
-#include "ui/core/DialogRegistry.h"
 
 zk::ListenBefehlsTabelle Zk4LiefListeFrm::Befehle() {
     using zk::ListenBefehl;
-    const auto registriert = [](const QString& klasse) {
-        return [klasse] { return zk::DialogRegistry::current().has(klasse); };
-    };
+    using zk::Registriert;
     zk::ListenBefehlsTabelle t = {
-        {.id = ListenBefehl::Anlegen,
-         .punkt = kAnlegen,
-         .text = QStringLiteral("Lieferschein &anlegen    Alt+Einfg"),
-         .tasten = {QKeySequence(Qt::ALT | Qt::Key_Insert)},
-         .knopf = "ID_NEW",
-         .tun = [this] { Anlegen(); }},
-        {.id = ListenBefehl::Kopieren,
-         .punkt = kKopieren,
-         .text = QStringLiteral("Lieferschein &kopieren"),
-         .kuerzel = QKeySequence(Qt::Key_F4),
-         .immer = true,
-         .knopf = "ID_COPY",
-         .tun = [this] { Kopieren(); }},
-        {.id = ListenBefehl::Loeschen,
-         .punkt = kLoeschen,
-         .text = QStringLiteral("Lieferschein &löschen     Alt+Entf"),
-         .tasten = {QKeySequence(Qt::ALT | Qt::Key_Delete)},
-         .knopf = "ID_DEL",
-         .tun = [this] { Loeschen(); }},
-        {.id = ListenBefehl::Kopfdaten,
-         .punkt = kKopfdaten,
-         .text = QStringLiteral("Lieferscheinko&pfdaten"),
-         .kuerzel = QKeySequence(Qt::SHIFT | Qt::Key_F9),
-         .knopf = "ID_BK",
-         .frei = registriert(kKopfFenster),
-         .tun = [this] { FensterOeffnen(kKopfFenster); }},
-        {.id = ListenBefehl::Positionen,
-         .punkt = kZeilenFenster,
-         .text = QStringLiteral("&Lieferschein"),
-         .kuerzel = QKeySequence(Qt::Key_F9),
-         .tasten = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-         .jedeUmschaltung = true,
-         .knopf = "ID_BL",
-         .frei = registriert(kZeilen),
-         .tun = [this] { FensterOeffnen(kZeilen); }},
-        {.id = ListenBefehl::AnbotKopieren,
-         .punkt = kAusAnbot,
-         .text = QStringLiteral("Anbot kopieren"),
-         .kuerzel = QKeySequence(Qt::SHIFT | Qt::Key_F4),
-         .frei = registriert(kAnbotKopie),
-         .tun = [this] { AusAnbot(); }},
+        zk::AnlegenZeile(QStringLiteral("Lieferschein &anlegen    Alt+Einfg"), [this] { Anlegen(); }),
+        zk::KopierenZeile(QStringLiteral("Lieferschein &kopieren"), true, [this] { Kopieren(); }),
+        zk::LoeschenZeile(QStringLiteral("Lieferschein &löschen     Alt+Entf"), [this] { Loeschen(); }),
+        zk::KopfZeile(QStringLiteral("Lieferscheinko&pfdaten"), "ID_BK", Registriert(kKopfFenster),
+                      [this] { FensterOeffnen(kKopfFenster); }),
+        zk::DokumentZeile(QStringLiteral("&Lieferschein"), "ID_BL", Registriert(kZeilen),
+                          [this] { FensterOeffnen(kZeilen); }),
+        zk::AnbotKopierenZeile(kAusAnbot, false, Registriert(kAnbotKopie), [this] { AusAnbot(); }),
         {.id = ListenBefehl::RechnungenGenerieren,
          .punkt = kRechnungenGenerieren,
          .text = QStringLiteral("&Rechnung(en) generieren"),
-         .frei = registriert(kRechnungen),
+         .frei = Registriert(kRechnungen),
          .tun = [this] { RechnungenGenerieren(); }},
         LangtextZeile(kLangtextSchrift),
         // The print menu's item, built with that menu.
         {.id = ListenBefehl::Drucken,
          .kuerzel = QKeySequence(Qt::Key_F8),
          .knopf = "ID_PRN",
-         .frei = registriert(kDrucken),
+         .frei = Registriert(kDrucken),
          .tun = [this] { menDr_Click(0); }},
-        {.id = ListenBefehl::Adressen,
-         .knopf = "ID_ADR",
-         .frei = registriert(kAdressen),
-         .tun = [this] { Adressen(); }},
-        {.id = ListenBefehl::Export,
-         .knopf = "ID_EXP",
-         .frei = registriert(kAustausch),
-         .tun = [this] { menDaImpExp_Click(0); }},
-        {.id = ListenBefehl::Import,
-         .knopf = "ID_IMP",
-         .frei = registriert(kAustausch),
-         .tun = [this] { menDaImpExp_Click(1); }},
+        zk::KnopfZeile(ListenBefehl::Adressen, "ID_ADR", Registriert(kAdressen), [this] { Adressen(); }),
+        zk::KnopfZeile(ListenBefehl::Export, "ID_EXP", Registriert(kAustausch),
+                       [this] { menDaImpExp_Click(0); }),
+        zk::KnopfZeile(ListenBefehl::Import, "ID_IMP", Registriert(kAustausch),
+                       [this] { menDaImpExp_Click(1); }),
     };
     const zk::ListenBefehlsTabelle gitter = GitterTastenZeilen();
     t.insert(t.end(), gitter.begin(), gitter.end());

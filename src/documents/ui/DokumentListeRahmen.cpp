@@ -284,7 +284,7 @@ void DokumentListeRahmen::ToolbarAufbauen(const std::vector<DokumentListeRegeln:
 void DokumentListeRahmen::ToolbarKlick(const QString& key) {
     for (const zk::ListenBefehlsZeile& z : befehle_) {
         if (z.knopf && key == QLatin1String(z.knopf)) {
-            if (z.tun) z.tun();
+            Ausfuehren(z);
             return;
         }
     }
@@ -366,8 +366,13 @@ QAction* DokumentListeRahmen::BefehlsPunkt(zk::ListenBefehl id) const {
 bool DokumentListeRahmen::BefehlAusfuehren(zk::ListenBefehl id) {
     const zk::ListenBefehlsZeile* z = zk::ZeileVon(befehle_, id);
     if (!z || !z->tun) return false;
-    z->tun();
+    Ausfuehren(*z);
     return true;
+}
+
+void DokumentListeRahmen::Ausfuehren(const zk::ListenBefehlsZeile& z) {
+    if (z.endetLuecken) LueckenBeenden();
+    if (z.tun) z.tun();
 }
 
 bool DokumentListeRahmen::KuerzelFrei(const zk::ListenBefehlsZeile& z) const {
@@ -384,7 +389,7 @@ bool DokumentListeRahmen::TasteAusfuehren(QKeyCombination taste) {
     zk::TastenWeg weg = zk::TastenWeg::Taste;
     const zk::ListenBefehlsZeile* z = zk::ZeileZurTaste(befehle_, taste, weg);
     if (!z || (weg == zk::TastenWeg::Kuerzel && !KuerzelFrei(*z))) return false;
-    if (z->tun) z->tun();
+    Ausfuehren(*z);
     return true;
 }
 
@@ -394,32 +399,42 @@ void DokumentListeRahmen::SS_KeyDown(qint16& key, qint16& shift) {
 }
 
 void DokumentListeRahmen::menBA_Click(int index) {
-    if (const zk::ListenBefehlsZeile* z = zk::ZeileZumPunkt(befehle_, index); z && z->tun) z->tun();
+    if (const zk::ListenBefehlsZeile* z = zk::ZeileZumPunkt(befehle_, index)) Ausfuehren(*z);
 }
 
 zk::ListenBefehlsTabelle DokumentListeRahmen::GitterTastenZeilen() {
     using zk::ListenBefehl;
-    zk::ListenBefehlsTabelle t;
-    t.push_back({.id = ListenBefehl::Entladen,
-                 .tasten = {QKeySequence(Qt::Key_Escape)},
-                 .jedeUmschaltung = true,
-                 .tun = [this] { BIBModul01::EscEntladen(*this); }});
-    t.push_back({.id = ListenBefehl::Hilfe,
-                 .tasten = {QKeySequence(Qt::Key_F1)},
-                 .jedeUmschaltung = true,
-                 .knopf = "ID_Help",
-                 .tun = [this] { HilfeZeigen(); }});
-    t.push_back({.id = ListenBefehl::Ende, .tasten = {QKeySequence(Qt::ALT | Qt::Key_End)}, .tun = [this] {
-                     GitterBewegen(QStringLiteral("ID_END"));
-                 }});
-    t.push_back({.id = ListenBefehl::Anfang, .tasten = {QKeySequence(Qt::ALT | Qt::Key_Home)}, .tun = [this] {
-                     GitterBewegen(QStringLiteral("ID_HOME"));
-                 }});
-    t.push_back(
+    zk::ListenBefehlsTabelle t = {
+        {.id = ListenBefehl::Entladen,
+         .tasten = {QKeySequence(Qt::Key_Escape)},
+         .jedeUmschaltung = true,
+         .tun = [this] { BIBModul01::EscEntladen(*this); }},
+        {.id = ListenBefehl::Hilfe,
+         .tasten = {QKeySequence(Qt::Key_F1)},
+         .jedeUmschaltung = true,
+         .knopf = "ID_Help",
+         .tun = [this] { HilfeZeigen(); }},
         {.id = ListenBefehl::Schlucken,
          .tasten = {QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-                    QKeySequence(Qt::CTRL | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_F9)}});
+                    QKeySequence(Qt::CTRL | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_F9)}},
+    };
+    for (zk::ListenBefehlsZeile& z : BewegenZeilen()) t.push_back(std::move(z));
     return t;
+}
+
+zk::ListenBefehlsTabelle DokumentListeRahmen::BewegenZeilen() {
+    return {{.id = zk::ListenBefehl::Ende,
+             .tasten = {QKeySequence(Qt::ALT | Qt::Key_End)},
+             .tun = [this] { GitterBewegen(QStringLiteral("ID_END")); }},
+            {.id = zk::ListenBefehl::Anfang, .tasten = {QKeySequence(Qt::ALT | Qt::Key_Home)}, .tun = [this] {
+                 GitterBewegen(QStringLiteral("ID_HOME"));
+             }}};
+}
+
+zk::ListenBefehlsZeile DokumentListeRahmen::LueckenZeile() {
+    return {.id = zk::ListenBefehl::Luecken, .tasten = {QKeySequence(Qt::CTRL | Qt::Key_L)}, .tun = [this] {
+                LueckenStarten();
+            }};
 }
 
 zk::ListenBefehlsZeile DokumentListeRahmen::LangtextZeile(int punkt) {
@@ -527,6 +542,17 @@ Zk4LueckenSerachCls* DokumentListeRahmen::Luecken() {
 
 void DokumentListeRahmen::LueckenBeenden() {
     if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->EndSearch();
+}
+
+void DokumentListeRahmen::LueckenStarten() {
+    Zk4LueckenSerachCls* walk = Luecken();
+    if (!walk || !einrichtung_.luecken) return;
+    walk->StartSearch();
+    LueckenSchritt(*walk);
+}
+
+void DokumentListeRahmen::LueckenSchritt(Zk4LueckenSerachCls& walk) {
+    if (einrichtung_.luecken) walk.Suchen(*einrichtung_.luecken);
 }
 
 // ---- Refresh and project -------------------------------------------------------------------

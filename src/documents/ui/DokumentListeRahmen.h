@@ -188,6 +188,10 @@ public:
     // Alt+End and Alt+Home the last and first row; Shift+Insert,
     // Shift+Delete, Ctrl+F7 and Ctrl+F9 are swallowed.
     zk::ListenBefehlsTabelle GitterTastenZeilen();
+    // Alt+End and Alt+Home alone.
+    zk::ListenBefehlsTabelle BewegenZeilen();
+    // Ctrl+L: the blank walk started at this list.
+    zk::ListenBefehlsZeile LueckenZeile();
     // The long-text font item at `punkt`: shown while a long-text font is
     // set, the caption naming it.
     zk::ListenBefehlsZeile LangtextZeile(int punkt);
@@ -242,6 +246,11 @@ public:
     // may have replaced the one this list made); null when none is loaded.
     Zk4LueckenSerachCls* Luecken();
     void LueckenBeenden();
+    // The blank walk started at this list, in this list's documents (a list
+    // that takes part in it).
+    void LueckenStarten();
+    // The walk's next step in this list's documents.
+    void LueckenSchritt(Zk4LueckenSerachCls& walk);
 
 protected:
     // A toolbar key other than the moving ones: the row that names it;
@@ -300,6 +309,8 @@ private:
     // Whether row `z` runs now by its shortcut: its edit item enabled and
     // shown, or its rule when it has no item.
     bool KuerzelFrei(const zk::ListenBefehlsZeile& z) const;
+    // Runs row `z` (a running blank walk ended first where the row says so).
+    void Ausfuehren(const zk::ListenBefehlsZeile& z);
 
     Einrichtung einrichtung_;
     zk::ListenBefehlsTabelle befehle_;

@@ -63,6 +63,7 @@ struct ListenBefehlsZeile {
     std::function<bool()> frei = {};     // enables item and button; empty: the kind sets their state
     std::function<void()> tun = {};      // the handler; empty: the keys are swallowed
     bool sichtbar = true;                // the item shown (a hidden one hides the separator before it)
+    bool endetLuecken = false;           // running it ends a running blank walk first
 };
 
 using ListenBefehlsTabelle = std::vector<ListenBefehlsZeile>;
@@ -73,6 +74,28 @@ enum class TastenWeg { Taste, Kuerzel };
 // The row of `tabelle` that key `taste` names, nullptr for none; `weg` says how.
 const ListenBefehlsZeile* ZeileZurTaste(const ListenBefehlsTabelle& tabelle, QKeyCombination taste,
                                         TastenWeg& weg);
+// The rows of the document items of the edit menus: 0 create (Alt+Insert,
+// ID_NEW), 1 copy (F4, ID_COPY; `immer`: the key runs whatever the item's
+// state), 2 delete (Alt+Delete, ID_DEL), 4 the header command (Shift+F9)
+// and 5 the document's own window (F9, and Enter under any shift state),
+// each with its caption, toolbar key and rule as given.
+ListenBefehlsZeile AnlegenZeile(const QString& text, std::function<void()> tun);
+ListenBefehlsZeile KopierenZeile(const QString& text, bool immer, std::function<void()> tun);
+ListenBefehlsZeile LoeschenZeile(const QString& text, std::function<void()> tun);
+ListenBefehlsZeile KopfZeile(const QString& text, const char* knopf, std::function<bool()> frei,
+                             std::function<void()> tun);
+ListenBefehlsZeile DokumentZeile(const QString& text, const char* knopf, std::function<bool()> frei,
+                                 std::function<void()> tun);
+// Edit item `punkt` "Anbot kopieren" (Shift+F4): a quote copied into the list's kind.
+ListenBefehlsZeile AnbotKopierenZeile(int punkt, bool immer, std::function<bool()> frei,
+                                      std::function<void()> tun);
+// Edit item `punkt` with its caption, and a toolbar key alone.
+ListenBefehlsZeile PunktZeile(ListenBefehl id, int punkt, const QString& text, std::function<void()> tun);
+ListenBefehlsZeile KnopfZeile(ListenBefehl id, const char* knopf, std::function<bool()> frei,
+                              std::function<void()> tun);
+// The rule "the registered window `klasse` is there".
+std::function<bool()> Registriert(const QString& klasse);
+
 // The row of command `id`, and the row of edit item `punkt`; nullptr for none.
 const ListenBefehlsZeile* ZeileVon(const ListenBefehlsTabelle& tabelle, ListenBefehl id);
 const ListenBefehlsZeile* ZeileZumPunkt(const ListenBefehlsTabelle& tabelle, int punkt);

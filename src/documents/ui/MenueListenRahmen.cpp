@@ -89,21 +89,15 @@ zk::ListenBefehlsZeile MenueListenRahmen::DruckZeile() {
 }
 
 zk::ListenBefehlsZeile MenueListenRahmen::AdressenZeile() {
-    return {.id = zk::ListenBefehl::Adressen,
-            .knopf = "ID_ADR",
-            .frei = [this] { return zk::DialogRegistry::current().has(teile_.adressen); },
-            .tun = [this] { AdressenOeffnen(); }};
+    return zk::KnopfZeile(zk::ListenBefehl::Adressen, "ID_ADR", zk::Registriert(teile_.adressen),
+                          [this] { AdressenOeffnen(); });
 }
 
 zk::ListenBefehlsTabelle MenueListenRahmen::SchutzZeilen(int punkt) {
-    return {{.id = zk::ListenBefehl::SchutzEin,
-             .punkt = punkt,
-             .text = QStringLiteral("Schreibschutz ein"),
-             .tun = [this] { SchutzSchalten(true); }},
-            {.id = zk::ListenBefehl::SchutzAus,
-             .punkt = punkt + 1,
-             .text = QStringLiteral("Schreibschutz aus"),
-             .tun = [this] { SchutzSchalten(false); }}};
+    return {zk::PunktZeile(zk::ListenBefehl::SchutzEin, punkt, QStringLiteral("Schreibschutz ein"),
+                           [this] { SchutzSchalten(true); }),
+            zk::PunktZeile(zk::ListenBefehl::SchutzAus, punkt + 1, QStringLiteral("Schreibschutz aus"),
+                           [this] { SchutzSchalten(false); })};
 }
 
 void MenueListenRahmen::FreigabenSetzen() {
@@ -135,7 +129,7 @@ void MenueListenRahmen::DruckKlick() {
     if (!drucken.isEmpty() && drucken.first()->isEnabled()) drucken.first()->trigger();
 }
 
-// ---- Address editor, blank walk, CRM ----------------------------------------------------
+// ---- Address editor, blank walk ----------------------------------------------------
 
 void MenueListenRahmen::AdressenOeffnen() {
     ListenFenster::AdressenOeffnen(*this, teile_.adressen, teile_.adressSpalte, SLOT(AdressenGeschlossen()),
@@ -144,18 +138,11 @@ void MenueListenRahmen::AdressenOeffnen() {
 
 void MenueListenRahmen::AdressenGeschlossen() { setEnabled(true); }
 
-void MenueListenRahmen::LueckenStarten() {
-    Zk4LueckenSerachCls* walk = Luecken();
-    if (!walk) return;
-    walk->StartSearch();
-    LueckenSuchen(*walk);
-}
-
 // Shown again after its header window: the blank walk goes on to the positions.
 void MenueListenRahmen::NachAktivierung() {
     FreigabenSetzen();
     Zk4LueckenSerachCls* walk = Luecken();
-    if (walk && walk->aktiv() && walk->schritt() == 2) LueckenSuchen(*walk);
+    if (walk && walk->aktiv() && walk->schritt() == 2) LueckenSchritt(*walk);
 }
 
 void MenueListenRahmen::Entladen() {

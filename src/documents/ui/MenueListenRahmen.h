@@ -100,10 +100,6 @@ protected:
 
     // The address editor on the active row's customer, the list disabled meanwhile.
     void AdressenOeffnen();
-    // The blank walk started at this list.
-    void LueckenStarten();
-    // The blank walk's step in this list's documents.
-    virtual void LueckenSuchen(Zk4LueckenSerachCls& walk) = 0;
 
     void NachAktivierung() override;
     void Entladen() override;

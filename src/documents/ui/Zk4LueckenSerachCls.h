@@ -75,6 +75,8 @@ public:
     // The same for the purchase-order list and its header window, whose
     // head text is the first text of its text tab.
     void SearchInBestellung();
+    // The next step for the list and header window of kind `art`.
+    void Suchen(Art art) { Schritt(art); }
     // The control's search for the next "<$>" from its caret: the position
     // found (selected), negative when there is none.
     static qint32 SearchInTextControl(zk::richtext::RichTextControl& control);

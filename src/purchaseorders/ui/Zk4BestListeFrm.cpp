@@ -166,5 +166,3 @@ void Zk4BestListeFrm::AnbotKopieren() {
     DateienZurueck();
     if (!e.neu.nummer.isEmpty()) NeuZeigen(e.neu);
 }
-
-void Zk4BestListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInBestellung(); }

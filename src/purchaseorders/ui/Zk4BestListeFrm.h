@@ -41,7 +41,6 @@ protected:
     void ZeileDoppelklick(int row) override;
     void SpaltenEinrichten() override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
-    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
     void UmgebungErgaenzen(zk::BefehlsUmgebung& umgebung) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

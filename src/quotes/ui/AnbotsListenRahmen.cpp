@@ -34,14 +34,10 @@ bool AnbotsListenRahmen::CrmHochladen(int status) {
 void AnbotsListenRahmen::CrmZeigen() { zk::crm::ListeChanceZeigen(crmListe_, *this); }
 
 zk::ListenBefehlsTabelle AnbotsListenRahmen::CrmZeilen() {
-    return {{.id = zk::ListenBefehl::CrmHochladen,
-             .knopf = "ID_CRMUpload",
-             .frei = [this] { return CrmAn(); },
-             .tun = [this] { CrmHochladen(-1); }},
-            {.id = zk::ListenBefehl::CrmInfo,
-             .knopf = "ID_CRMInfo",
-             .frei = [this] { return CrmAn(); },
-             .tun = [this] { CrmZeigen(); }}};
+    const auto an = [this] { return CrmAn(); };
+    return {zk::KnopfZeile(zk::ListenBefehl::CrmHochladen, "ID_CRMUpload", an,
+                           [this] { (void)CrmHochladen(-1); }),
+            zk::KnopfZeile(zk::ListenBefehl::CrmInfo, "ID_CRMInfo", an, [this] { CrmZeigen(); })};
 }
 
 void AnbotsListenRahmen::CrmMassenexport() {

@@ -157,8 +157,6 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
     DateienZurueck();
 }
 
-void Zk4AnbotsListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInAnbot(); }
-
 void Zk4AnbotsListeFrm::ProjektWechseln() {
     const std::optional<QString> projekt = befehle().ProjektAuswaehlen();
     if (!projekt) return;

@@ -45,7 +45,6 @@ protected:
     void ZeileDoppelklick(int row) override;
     void NachAuffrischen(qint32 satzNr) override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
-    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
 
 private:
     // The command table (Zk4AnbotsListeFrmBefehle.cpp): edit menu 0 create,

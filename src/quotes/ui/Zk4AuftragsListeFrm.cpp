@@ -142,5 +142,3 @@ void Zk4AuftragsListeFrm::AuftragAusAnbot() {
 }
 
 void Zk4AuftragsListeFrm::ZeileDoppelklick(int) { PositionenOeffnen(); }
-
-void Zk4AuftragsListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInAuftrag(); }

@@ -39,7 +39,6 @@ public:
 protected:
     void ZeileDoppelklick(int row) override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
-    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
 
 private:
     // The command table (Zk4AuftragsListeFrmBefehle.cpp): edit menu 0 create,
