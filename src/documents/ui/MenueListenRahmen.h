@@ -1,17 +1,18 @@
 // What the quote, order and purchase-order lists do alike over the frame of
 // the document lists that runs the list commands (BefehlsListenRahmen): the
-// edit menu's items, the print and data-exchange menus (ListenDruckAustausch),
-// the toolbar from the logic's table, the enabled state of the entries that
-// open other windows, the write-protection items, the address editor and the
-// blank walk.
+// menus (the edit menu from the command table, the print and data-exchange
+// menus from ListenDruckAustausch), the enabled state of the entries that
+// open other windows, write protection, the address editor and the blank
+// walk's step when the list is shown again.
 //
 // A list derives from it, names its windows in the Teile, declares its
 // command table (with the rows and rules this frame offers: the header and
-// positions rules, print, addresses, write protection), builds its edit menu
-// from it and calls Einrichten() once its menus and toolbar stand. What belongs to a kind comes in through
-// the virtual hooks: the menus' services of the kind (MenueDienste: the CRM
-// link, the quotes' take-over safeguard), the CRM items and the CRM mass
-// export; without them the CRM entries stay off.
+// positions rules, print, addresses, write protection), builds its menus
+// from it and calls Einrichten() once its menus and toolbar stand. What
+// belongs to a kind comes in through the virtual hooks: the menus' services
+// of the kind (MenueDienste: the CRM link, the quotes' take-over safeguard),
+// the CRM items and the CRM mass export; without them the CRM entries stay
+// off.
 #pragma once
 
 #include <QString>
