@@ -306,15 +306,6 @@ QAction* DokumentListeRahmen::Punkt(QMenu& menue, const QString& text, const QKe
     return a;
 }
 
-QAction* DokumentListeRahmen::NummerPunkt(QMenu& menue, const char* name, int index, const QString& text,
-                                          const QKeySequence& taste, const std::function<void(int)>& klick) {
-    QAction* a = Punkt(menue, text, taste);
-    if (text.isEmpty()) return a;
-    a->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
-    connect(a, &QAction::triggered, this, [klick, index] { klick(index); });
-    return a;
-}
-
 // ---- Commands ------------------------------------------------------------------------------
 
 void DokumentListeRahmen::HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun,

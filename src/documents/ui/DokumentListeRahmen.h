@@ -196,10 +196,6 @@ public:
     // set, the caption naming it.
     zk::ListenBefehlsZeile LangtextZeile(int punkt);
 
-    // Item `index` of a numbered menu as Punkt adds it, named
-    // "<name>_<index>" unless it is a separator; a click runs `klick(index)`.
-    QAction* NummerPunkt(QMenu& menue, const char* name, int index, const QString& text,
-                         const QKeySequence& taste, const std::function<void(int)>& klick);
     // The moving keys of the toolbar; false for another key.
     bool GitterBewegen(const QString& key);
 
