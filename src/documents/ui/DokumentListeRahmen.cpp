@@ -539,7 +539,7 @@ void DokumentListeRahmen::LueckenStarten() {
     Zk4LueckenSerachCls* walk = Luecken();
     if (!walk || !einrichtung_.luecken) return;
     walk->StartSearch();
-    LueckenSchritt(*walk);
+    walk->Suchen(*einrichtung_.luecken);
 }
 
 void DokumentListeRahmen::LueckenSchritt(Zk4LueckenSerachCls& walk) {

@@ -42,7 +42,8 @@ public:
              .punkt = 0,
              .text = QStringLiteral("&anlegen"),
              .tasten = {QKeySequence(Qt::ALT | Qt::Key_Insert)},
-             .tun = [this] { befehle.push_back(ListenBefehl::Anlegen); }},
+             .tun = [this] { befehle.push_back(ListenBefehl::Anlegen); },
+             .endetLuecken = true},
             {.id = ListenBefehl::Kopieren,
              .punkt = 1,
              .text = QStringLiteral("&kopieren"),
@@ -431,6 +432,7 @@ TEST_F(DokumentListeRahmenTest, KeysRunTheRowsOfTheCommandTable) {
 
 // In a list of the blank walk every key but L ends a running walk (a
 // modifier key too, as it comes as a key of its own); Ctrl+L runs its row.
+// A row that ends the walk ends it by its edit item too; another row not.
 TEST_F(DokumentListeRahmenTest, EveryKeyButLEndsTheBlankWalk) {
     anbote(a, 2, QStringLiteral("Bau"));
     zk::currentProject().gProjekt = a;
@@ -452,6 +454,11 @@ TEST_F(DokumentListeRahmenTest, EveryKeyButLEndsTheBlankWalk) {
     EXPECT_FALSE(walk->aktiv());
     QTest::keyClick(l.SSFeld, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(l.befehle.back(), zk::ListenBefehl::Luecken);
+    walk->StartSearch();
+    l.menBA_Click(3);
+    EXPECT_TRUE(walk->aktiv());
+    l.menBA_Click(0);
+    EXPECT_FALSE(walk->aktiv());
 }
 
 // The table menu's sums window waits for its window; the item is enabled once it is registered.
