@@ -3,7 +3,6 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "documents/core/KopfDateiSchritte.h"
-#include "documents/core/ListenTasten.h"
 
 const std::array<Zk4TerminListeLogik::Spalte, Zk4TerminListeLogik::kSpalten>& Zk4TerminListeLogik::Spalten() {
     // The two dates and the postcode take a little more than designed, so
@@ -73,8 +72,4 @@ std::vector<Zk4TerminListeLogik::Symbol> Zk4TerminListeLogik::Symbole() {
     t.knopf("ID_BK", 18, "Terminkopfdaten bearbeiten").trenner().knopf("ID_PRN", 17, "Termin drucken");
     t.trenner().adressen().trenner().hilfe();
     return t.tabelle();
-}
-
-Zk4TerminListeLogik::Befehl Zk4TerminListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    return zk::ListenTaste(key, shift, Befehl::Kopfdaten);
 }

@@ -1,6 +1,6 @@
 // What the appointment list shows and offers, without its widgets: the
 // eleven columns of an appointment row and their texts, the state words,
-// the toolbar table and the command of each key of the grid.
+// and the toolbar table.
 //
 // A row shows one appointment of the project's `.Z5T`: number, work state,
 // billing state, order date "yyyy.mm.dd" (so it sorts as text; no date shows
@@ -40,20 +40,4 @@ public:
 
     // The 16 entries of the list's toolbar.
     static std::vector<Symbol> Symbole();
-
-    // What a key of the grid runs.
-    enum class Befehl {
-        Keiner,     // left to the grid
-        Kopfdaten,  // Enter, whatever the shift state
-        Anlegen,    // Alt+Insert
-        Kopieren,   // F4
-        Loeschen,   // Alt+Delete
-        Entladen,   // Esc
-        Hilfe,      // F1
-        Schlucken,  // Shift+Insert, Shift+Delete, Ctrl+F7, Ctrl+F9
-        Ende,       // Alt+End: as Ctrl+End
-        Anfang,     // Alt+Home: as Ctrl+Home
-    };
-    // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
-    static Befehl BefehlVon(qint16 key, qint16 shift);
 };

@@ -60,14 +60,9 @@ Zk4TerminListeFrm::Zk4TerminListeFrm(QWidget* parent)
     : DokumentListeRahmen(Zk4TerminListeFrmDetail::Einrichtung(), parent) {
     Dialoge.formular = Zk4TerminListeFrmDetail::FormularWaehlen;
     Dialoge.ausgabe = Zk4TerminListeFrmDetail::AusgabeWaehlen;
+    BefehleSetzen(Befehle());
     MenueAufbauen();
     ToolbarAufbauen(Zk4TerminListeLogik::Symbole());
-    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(0); }},
-                   {"ID_COPY", [this] { menBA_Click(1); }},
-                   {"ID_DEL", [this] { menBA_Click(2); }},
-                   {"ID_BK", [this] { menBA_Click(4); }},
-                   {"ID_PRN", [this] { menDruck_Click(); }},
-                   {"ID_ADR", [this] { Adressen(); }}});
     Form_Load();
     FreigabenSetzen();
 }
@@ -77,19 +72,8 @@ Zk4TerminListeFrm::~Zk4TerminListeFrm() = default;
 // ---- Menus and toolbar ----------------------------------------------------------------
 
 void Zk4TerminListeFrm::MenueAufbauen() {
-    menBearbeiten = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
-    menBearbeiten->setObjectName(QStringLiteral("menBA"));
-    const struct {
-        const char* text;
-        QKeySequence taste;
-    } ba[5] = {
-        {"Termin &anlegen    Alt+Einfg", {}},          {"Termin &kopieren", QKeySequence(Qt::Key_F4)},
-        {"Termin &löschen    Alt+Entf", {}},           {"", {}},
-        {"Terminkopfdaten", QKeySequence(Qt::Key_F9)},
-    };
-    for (int i = 0; i < 5; ++i)
-        menBA[i] = NummerPunkt(*menBearbeiten, "menBA", i, QString::fromUtf8(ba[i].text), ba[i].taste,
-                               [this](int n) { menBA_Click(n); });
+    BearbeitenMenueAufbauen(menBA);
+    menBearbeiten = menBAMenue;
     connect(menBearbeiten, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
 
     menDatenaustausch = MenueHinzufuegen(QStringLiteral("&Datenaustausch"));
@@ -113,13 +97,7 @@ void Zk4TerminListeFrm::MenueAufbauen() {
     HilfeMenueAufbauen();
 }
 
-void Zk4TerminListeFrm::FreigabenSetzen() {
-    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
-    const bool kopf = dialoge.has(kKopfFenster);
-    menBA[4]->setEnabled(kopf);
-    KnopfFreigeben("ID_BK", kopf);
-    KnopfFreigeben("ID_ADR", dialoge.has(kAdressen));
-}
+void Zk4TerminListeFrm::FreigabenSetzen() { BefehleFreigeben(); }
 
 // ---- Rows ---------------------------------------------------------------------------
 
@@ -144,23 +122,6 @@ void Zk4TerminListeFrm::Entladen() {
 }
 
 // ---- Commands ---------------------------------------------------------------------------
-
-void Zk4TerminListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
-    using B = Zk4TerminListeLogik::Befehl;
-    ListenFenster::TasteAusfuehren(
-        *this, Zk4TerminListeLogik::BefehlVon(key, shift), B::Kopfdaten, key, shift,
-        {[this] { menBA_Click(4); }, [this] { Anlegen(); }, [this] { Kopieren(); }, [this] { Loeschen(); }});
-}
-
-void Zk4TerminListeFrm::menBA_Click(int index) {
-    switch (index) {
-        case 0: Anlegen(); return;
-        case 1: Kopieren(); return;
-        case 2: Loeschen(); return;
-        case 4: KopfOeffnen(); return;
-        default: return;
-    }
-}
 
 void Zk4TerminListeFrm::NeuZeigen(const zk::appointments::AnlegenErgebnis& e) {
     if (e.angelegt()) {
@@ -208,7 +169,7 @@ void Zk4TerminListeFrm::Loeschen() {
 
 void Zk4TerminListeFrm::KopfOeffnen() { (void)ListenFenster::AktiveOeffnen(*this, kKopfFenster); }
 
-void Zk4TerminListeFrm::ZeileDoppelklick(int) { menBA_Click(4); }
+void Zk4TerminListeFrm::ZeileDoppelklick(int) { KopfOeffnen(); }
 
 void Zk4TerminListeFrm::Adressen() {
     // The list stays open for input while the address editor is open.

@@ -3,8 +3,8 @@
 //
 // Built on the frame of the document lists (DokumentListeRahmen: grid,
 // toolbar, table menu, sort by a column title, refresh, closing its files
-// in every case): the eleven columns (Zk4TerminListeLogik), the edit menu
-// and keys, the commands (zk::appointments::TerminBefehle), the form print
+// in every case): the eleven columns (Zk4TerminListeLogik), the command
+// table (edit menu, keys, toolbar), the commands (zk::appointments::TerminBefehle), the form print
 // and the hand-over to the customer documents (zk::appointments::TerminDruck).
 // The appointment window ("Zk4TerminKopfFrm") and the address editor
 // ("ADRBearbeitenFrm") come from the dialog registry; the list hides itself
@@ -36,13 +36,10 @@ public:
     QMenu* menDruck = nullptr;
     QAction* menDr = nullptr;
 
-    // The edit menu: 0 create, 1 copy, 2 delete, 4 the appointment window.
-    void menBA_Click(int index);
     // 0 the hand-over of the marked appointments to the customer documents.
     void menDatAust_Click(int index);
     // "&Drucken": the marked appointments through a form.
     void menDruck_Click();
-    void SS_KeyDown(qint16& key, qint16& shift) override;
     void ZeileAnzeigen(qint32 satzNr, int row) override;
     bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
 
@@ -64,6 +61,9 @@ protected:
     void Entladen() override;
 
 private:
+    // The command table (Zk4TerminListeFrmBefehle.cpp): edit menu 0 create,
+    // 1 copy, 2 delete, 4 the appointment window; the keys and toolbar keys.
+    zk::ListenBefehlsTabelle Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     zk::appointments::TerminBefehle& befehle() { return befehle_.holen(*this); }

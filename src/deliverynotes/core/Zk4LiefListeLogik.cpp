@@ -7,7 +7,6 @@
 #include "base/platform/Registry.h"
 #include "base/storage/ChannelIo.h"
 #include "documents/core/KopfDateiSchritte.h"
-#include "documents/core/ListenTasten.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
 
@@ -183,8 +182,4 @@ std::vector<Zk4LiefListeLogik::Symbol> Zk4LiefListeLogik::Symbole() {
         .knopf("ID_IMP", 22, "Lieferscheine importieren ...");
     t.trenner().hilfe();
     return t.tabelle();
-}
-
-Zk4LiefListeLogik::Befehl Zk4LiefListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    return zk::ListenTaste(key, shift, Befehl::Lieferschein);
 }

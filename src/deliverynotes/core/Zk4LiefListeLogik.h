@@ -1,7 +1,7 @@
 // What the delivery-note list shows and offers, without its widgets: the ten
 // columns of a note row and their texts, the open-notes filter, the sort by
 // a column title with its stored column and order, marking the row of a
-// number, the menu rules, the toolbar table and the command of each key.
+// number, the menu rules and the toolbar table.
 //
 // A row shows one header of the project's `.Z5L`: number, building site,
 // date "yyyy.mm.dd" (so it sorts as text; no date shows the two points),
@@ -79,7 +79,7 @@ public:
     // other row unmarked: the row a printout of this one note takes.
     static bool NummerAlleinMarkieren(zk::grid::GridModel& grid, const QString& nummer);
 
-    // ---- Menus, toolbar, keys ----------------------------------------------------
+    // ---- Menus and toolbar -------------------------------------------------------
     struct Menueregeln {
         bool langtextSchrift = false;  // edit items 9 and 10
         QString langtextCaption;       // item 10's caption
@@ -89,21 +89,4 @@ public:
 
     // The 20 entries of the list's toolbar.
     static std::vector<Symbol> Symbole();
-
-    // What a key of the grid runs. F4 copy, Shift+F4 the note from a quote,
-    // F9, Shift+F9 and F8 are the menus' shortcuts.
-    enum class Befehl {
-        Keiner,        // left to the grid (and the menu shortcuts)
-        Lieferschein,  // Enter, whatever the shift state
-        Anlegen,       // Alt+Insert
-        Kopieren,      // F4
-        Loeschen,      // Alt+Delete
-        Entladen,      // Esc
-        Hilfe,         // F1
-        Schlucken,     // Shift+Insert, Shift+Delete, Ctrl+F7, Ctrl+F9
-        Ende,          // Alt+End: last row
-        Anfang,        // Alt+Home: first row
-    };
-    // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
-    static Befehl BefehlVon(qint16 key, qint16 shift);
 };

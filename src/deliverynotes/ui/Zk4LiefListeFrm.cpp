@@ -9,7 +9,6 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/LangtextSchrift.h"
 #include "documents/core/SerienDruck.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
@@ -59,17 +58,9 @@ bool Modal(const QString& klasse, int aktion, QWidget* eltern, const QVariant& d
 
 Zk4LiefListeFrm::Zk4LiefListeFrm(QWidget* parent)
     : DokumentListeRahmen(Zk4LiefListeFrmDetail::Einrichtung(), parent) {
+    BefehleSetzen(Befehle());
     MenueAufbauen();
     ToolbarAufbauen(Zk4LiefListeLogik::Symbole());
-    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(kAnlegen); }},
-                   {"ID_COPY", [this] { menBA_Click(kKopieren); }},
-                   {"ID_DEL", [this] { menBA_Click(kLoeschen); }},
-                   {"ID_BK", [this] { menBA_Click(kKopfdaten); }},
-                   {"ID_BL", [this] { menBA_Click(kZeilenFenster); }},
-                   {"ID_PRN", [this] { menDr_Click(0); }},
-                   {"ID_ADR", [this] { Adressen(); }},
-                   {"ID_EXP", [this] { menDaImpExp_Click(0); }},
-                   {"ID_IMP", [this] { menDaImpExp_Click(1); }}});
     connect(SSFeld, &zk::grid::GridWidget::headerClicked, this, [this](int col) { TitelKlick(col); });
     sortierung_ = Zk4LiefListeLogik::SortierungLesen();
     Form_Load();
@@ -83,34 +74,10 @@ Zk4LiefListeFrm::~Zk4LiefListeFrm() = default;
 // ---- Menus and toolbar --------------------------------------------------------------
 
 void Zk4LiefListeFrm::MenueAufbauen() {
-    menBearbeiten = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
-    menBearbeiten->setObjectName(QStringLiteral("menBA"));
-    const struct {
-        const char* text;
-        QKeySequence taste;
-    } ba[kBAPunkte] = {
-        {"Lieferschein &anlegen    Alt+Einfg", {}},
-        {"Lieferschein &kopieren", QKeySequence(Qt::Key_F4)},
-        {"Lieferschein &löschen     Alt+Entf", {}},
-        {"", {}},
-        {"Lieferscheinko&pfdaten", QKeySequence(Qt::SHIFT | Qt::Key_F9)},
-        {"&Lieferschein", QKeySequence(Qt::Key_F9)},
-        {"", {}},
-        {"Anbot kopieren", QKeySequence(Qt::SHIFT | Qt::Key_F4)},
-        {"&Rechnung(en) generieren", {}},
-        {"", {}},
-        {"", {}},
-    };
+    BearbeitenMenueAufbauen(menBA);
+    menBearbeiten = menBAMenue;
     const Zk4LiefListeLogik::Menueregeln regeln = Zk4LiefListeLogik::MenueregelnVon(
         zk::printSettings().glPPLTxtFont, zk::currentProject().gDokuSysAktiv);
-    for (int i = 0; i < kBAPunkte; ++i) {
-        const QString text = i == kLangtextSchrift ? regeln.langtextCaption : QString::fromUtf8(ba[i].text);
-        menBA[i] = Punkt(*menBearbeiten, text, ba[i].taste);
-        menBA[i]->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        if (!text.isEmpty()) connect(menBA[i], &QAction::triggered, this, [this, i] { menBA_Click(i); });
-    }
-    menBA[9]->setVisible(regeln.langtextSchrift);
-    menBA[kLangtextSchrift]->setVisible(regeln.langtextSchrift);
     connect(menBearbeiten, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
 
     menDatenaustausch = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
@@ -144,23 +111,11 @@ void Zk4LiefListeFrm::MenueAufbauen() {
 
 void Zk4LiefListeFrm::FreigabenSetzen() {
     const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
-    const bool kopf = dialoge.has(kKopfFenster);
-    const bool zeilen = dialoge.has(kZeilen);
-    const bool drucken = dialoge.has(kDrucken);
     const bool austausch = dialoge.has(kAustausch);
-    menBA[kKopfdaten]->setEnabled(kopf);
-    menBA[kZeilenFenster]->setEnabled(zeilen);
-    menBA[kAusAnbot]->setEnabled(dialoge.has(kAnbotKopie));
-    menBA[kRechnungenGenerieren]->setEnabled(dialoge.has(kRechnungen));
+    BefehleFreigeben();
     menDaImpExp[0]->setEnabled(austausch);
     menDaImpExp[1]->setEnabled(austausch);
-    menDr[0]->setEnabled(drucken);
-    KnopfFreigeben("ID_BK", kopf);
-    KnopfFreigeben("ID_BL", zeilen);
-    KnopfFreigeben("ID_PRN", drucken);
-    KnopfFreigeben("ID_EXP", austausch);
-    KnopfFreigeben("ID_IMP", austausch);
-    KnopfFreigeben("ID_ADR", dialoge.has(kAdressen));
+    menDr[0]->setEnabled(dialoge.has(kDrucken));
 }
 
 // ---- Rows and view -------------------------------------------------------------------------
@@ -226,34 +181,10 @@ void Zk4LiefListeFrm::Entladen() {
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void Zk4LiefListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
-    using B = Zk4LiefListeLogik::Befehl;
-    ListenFenster::TasteAusfuehren(*this, Zk4LiefListeLogik::BefehlVon(key, shift), B::Lieferschein, key,
-                                   shift,
-                                   {[this] { menBA_Click(kZeilenFenster); }, [this] { Anlegen(); },
-                                    [this] { Kopieren(); }, [this] { Loeschen(); }});
-}
-
-void Zk4LiefListeFrm::menBA_Click(int index) {
-    switch (index) {
-        case kAnlegen: Anlegen(); return;
-        case kKopieren: Kopieren(); return;
-        case kLoeschen: Loeschen(); return;
-        case kKopfdaten: FensterOeffnen(kKopfFenster); return;
-        case kZeilenFenster: FensterOeffnen(kZeilen); return;
-        case kAusAnbot: AusAnbot(); return;
-        case kRechnungenGenerieren:
-            // The notes taken show their invoice number afterwards.
-            if (Zk4LiefListeFrmDetail::Modal(kRechnungen, 0, this)) {
-                ListeLaden();
-                AnsichtErneuern();
-            }
-            return;
-        case kLangtextSchrift:
-            (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this);
-            return;
-        default: return;
-    }
+void Zk4LiefListeFrm::RechnungenGenerieren() {
+    if (!Zk4LiefListeFrmDetail::Modal(kRechnungen, 0, this)) return;
+    ListeLaden();
+    AnsichtErneuern();
 }
 
 void Zk4LiefListeFrm::menDaImpExp_Click(int index) {
@@ -333,7 +264,7 @@ void Zk4LiefListeFrm::FensterOeffnen(const QString& klasse) {
     if (ListenFenster::AktiveOeffnen(*this, klasse)) nummerVorher_ = nummer;
 }
 
-void Zk4LiefListeFrm::ZeileDoppelklick(int) { menBA_Click(kZeilenFenster); }
+void Zk4LiefListeFrm::ZeileDoppelklick(int) { FensterOeffnen(kZeilen); }
 
 void Zk4LiefListeFrm::AusAnbot() {
     std::unique_ptr<QObject> dialog = zk::DialogRegistry::current().create(kAnbotKopie);

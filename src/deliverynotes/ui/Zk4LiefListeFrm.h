@@ -4,8 +4,9 @@
 // Built on the frame of the document lists (DokumentListeRahmen: grid,
 // toolbar, table menu, refresh, project re-sync, closing its files in every
 // case): the ten columns and the open-notes filter (Zk4LiefListeLogik), the
-// sort by a column title remembered as "SortCol"/"SortOrder", the edit menu
-// and keys, and the commands (zk::deliverynotes::LieferscheinBefehle). The
+// sort by a column title remembered as "SortCol"/"SortOrder", the command
+// table (edit menu, keys, toolbar) and the commands
+// (zk::deliverynotes::LieferscheinBefehle). The
 // header window ("Zk4LiefKopfFrm") and the line editor ("Zk4LiefErfFrm")
 // come from the dialog registry; the list hides itself while they are open
 // and refreshes when it is shown again: the active row, or every row when
@@ -54,14 +55,11 @@ public:
     QMenu* menDruck = nullptr;
     QAction* menDr[1] = {};
 
-    // The edit menu's item `index` (BA).
-    void menBA_Click(int index);
     // 0 export, 1 import, 3 filing in the customer documents.
     void menDaImpExp_Click(int index);
     // The table menu's items; 5 switches the open-notes filter.
     void menTabelleKlick(int index);
     void menDr_Click(int index);
-    void SS_KeyDown(qint16& key, qint16& shift) override;
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
     bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
@@ -94,6 +92,9 @@ protected:
     void Entladen() override;
 
 private:
+    // The command table (Zk4LiefListeFrmBefehle.cpp): the edit menu (BA), the
+    // keys and the toolbar keys.
+    zk::ListenBefehlsTabelle Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     zk::deliverynotes::LieferscheinBefehle& befehle() { return befehle_.holen(*this); }
@@ -106,6 +107,8 @@ private:
     void Loeschen();
     void FensterOeffnen(const QString& klasse);
     void AusAnbot();
+    // The invoices made of the marked notes, which show their number afterwards.
+    void RechnungenGenerieren();
     void Adressen();
 
     ListenFenster::Befehlsanschluss<zk::deliverynotes::LieferscheinBefehle,

@@ -130,9 +130,6 @@ public:
         QString langtextCaption;
     };
     static LangtextRegel LangtextRegelVon(const QString& langtextSchrift);
-
-    // Every key but L ends a running blank walk.
-    static bool BeendetLuecken(qint16 key) { return key != 76; }
 };
 
 // The rules with a list's column count: `N` columns, the record number in the

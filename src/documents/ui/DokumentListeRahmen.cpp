@@ -18,6 +18,7 @@
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/SummeMarkierte.h"
 #include "documents/ui/ListenFenster.h"
@@ -53,14 +54,6 @@ void GitterWerkzeug(zk::grid::GridModel& grid, int aktion, QWidget* eltern) {
         zk::Interaction::current().runWindow(fenster);
     }
     ref.gSortSS = nullptr;
-}
-
-// Every action of the menu bar and its menus, depth first.
-void Aktionen(const QList<QAction*>& liste, std::vector<QAction*>& aus) {
-    for (QAction* a : liste) {
-        aus.push_back(a);
-        if (a->menu()) Aktionen(a->menu()->actions(), aus);
-    }
 }
 
 }  // namespace DokumentListeRahmenDetail
@@ -289,9 +282,9 @@ void DokumentListeRahmen::ToolbarAufbauen(const std::vector<DokumentListeRegeln:
 }
 
 void DokumentListeRahmen::ToolbarKlick(const QString& key) {
-    for (const Knopf& k : knoepfe_) {
-        if (key == QLatin1String(k.key)) {
-            k.tun();
+    for (const zk::ListenBefehlsZeile& z : befehle_) {
+        if (z.knopf && key == QLatin1String(z.knopf)) {
+            Ausfuehren(z);
             return;
         }
     }
@@ -313,49 +306,136 @@ QAction* DokumentListeRahmen::Punkt(QMenu& menue, const QString& text, const QKe
     return a;
 }
 
-QAction* DokumentListeRahmen::NummerPunkt(QMenu& menue, const char* name, int index, const QString& text,
-                                          const QKeySequence& taste, const std::function<void(int)>& klick) {
-    QAction* a = Punkt(menue, text, taste);
-    if (text.isEmpty()) return a;
-    a->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
-    connect(a, &QAction::triggered, this, [klick, index] { klick(index); });
-    return a;
+// ---- Commands ------------------------------------------------------------------------------
+
+void DokumentListeRahmen::HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun,
+                                        std::function<bool()> frei) {
+    for (zk::ListenBefehlsZeile& z : befehle_) {
+        if (z.id != id) continue;
+        z.tun = std::move(tun);
+        if (frei) z.frei = std::move(frei);
+        return;
+    }
 }
 
-void DokumentListeRahmen::BearbeitenMenueBeginnen(std::span<QAction*> punkte,
-                                                  std::function<void(int)> klick) {
+void DokumentListeRahmen::BearbeitenMenueAufbauen(std::span<QAction*> punkte) {
     menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
     menBAMenue->setObjectName(QStringLiteral("menBA"));
     bearbeitenPunkte_ = punkte;
-    bearbeitenKlick_ = std::move(klick);
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const zk::ListenBefehlsZeile* z = zk::ZeileZumPunkt(befehle_, int(i));
+        if (!z) {
+            punkte[i] = menBAMenue->addSeparator();
+            continue;
+        }
+        QAction* a = Punkt(*menBAMenue, z->text, z->kuerzel);
+        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
+        const zk::ListenBefehl id = z->id;
+        connect(a, &QAction::triggered, this, [this, id] { BefehlAusfuehren(id); });
+        punkte[i] = a;
+        if (z->sichtbar) continue;
+        a->setVisible(false);
+        if (i > 0 && punkte[i - 1]->isSeparator()) punkte[i - 1]->setVisible(false);
+    }
 }
 
-void DokumentListeRahmen::MenuePunkt(int index, const QString& text, const QKeySequence& taste) {
-    bearbeitenPunkte_[size_t(index)] =
-        NummerPunkt(*menBAMenue, "menBA", index, text, taste, bearbeitenKlick_);
+void DokumentListeRahmen::BefehleFreigeben() {
+    for (const zk::ListenBefehlsZeile& z : befehle_) {
+        if (!z.frei) continue;
+        const bool an = z.frei();
+        if (QAction* a = BefehlsPunkt(z.id)) a->setEnabled(an);
+        if (z.knopf) KnopfFreigeben(z.knopf, an);
+    }
 }
 
-void DokumentListeRahmen::DokumentPunkte(const QString& wort, const QString& kopf, const QString& dokument) {
-    MenuePunkt(0, wort + QStringLiteral(" &anlegen  Alt+Einfg"));
-    MenuePunkt(1, wort + QStringLiteral(" &kopieren"), QKeySequence(Qt::Key_F4));
-    MenuePunkt(2, wort + QStringLiteral(" &löschen   Alt+Entf"));
-    MenuePunkt(3, QString());
-    MenuePunkt(4, kopf, QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    MenuePunkt(5, dokument, QKeySequence(Qt::Key_F9));
-    MenuePunkt(6, QString());
+QAction* DokumentListeRahmen::BefehlsPunkt(zk::ListenBefehl id) const {
+    const zk::ListenBefehlsZeile* z = zk::ZeileVon(befehle_, id);
+    if (!z || z->punkt < 0 || size_t(z->punkt) >= bearbeitenPunkte_.size()) return nullptr;
+    return bearbeitenPunkte_[size_t(z->punkt)];
 }
 
-void DokumentListeRahmen::LangtextPunkt(int index) {
+bool DokumentListeRahmen::BefehlAusfuehren(zk::ListenBefehl id) {
+    const zk::ListenBefehlsZeile* z = zk::ZeileVon(befehle_, id);
+    if (!z || !z->tun) return false;
+    Ausfuehren(*z);
+    return true;
+}
+
+void DokumentListeRahmen::Ausfuehren(const zk::ListenBefehlsZeile& z) {
+    if (z.endetLuecken) LueckenBeenden();
+    if (z.tun) z.tun();
+}
+
+bool DokumentListeRahmen::KuerzelFrei(const zk::ListenBefehlsZeile& z) const {
+    if (z.immer) return true;
+    if (z.punkt >= 0) {
+        const QAction* a = BefehlsPunkt(z.id);
+        return a && a->isEnabled() && a->isVisible();
+    }
+    return !z.frei || z.frei();
+}
+
+bool DokumentListeRahmen::TasteAusfuehren(QKeyCombination taste) {
+    if (einrichtung_.luecken && taste.key() != Qt::Key_L) LueckenBeenden();
+    zk::TastenWeg weg = zk::TastenWeg::Taste;
+    const zk::ListenBefehlsZeile* z = zk::ZeileZurTaste(befehle_, taste, weg);
+    if (!z || (weg == zk::TastenWeg::Kuerzel && !KuerzelFrei(*z))) return false;
+    Ausfuehren(*z);
+    return true;
+}
+
+void DokumentListeRahmen::SS_KeyDown(qint16& key, qint16& shift) {
+    if (TasteAusfuehren(QKeyCombination(KeyCodes::Modifikatoren(shift), Qt::Key(KeyCodes::NachQt(key)))))
+        key = shift = 0;
+}
+
+void DokumentListeRahmen::menBA_Click(int index) {
+    if (const zk::ListenBefehlsZeile* z = zk::ZeileZumPunkt(befehle_, index)) Ausfuehren(*z);
+}
+
+zk::ListenBefehlsTabelle DokumentListeRahmen::GitterTastenZeilen() {
+    using zk::ListenBefehl;
+    zk::ListenBefehlsTabelle t = {
+        {.id = ListenBefehl::Entladen,
+         .tasten = {QKeySequence(Qt::Key_Escape)},
+         .jedeUmschaltung = true,
+         .tun = [this] { BIBModul01::EscEntladen(*this); }},
+        {.id = ListenBefehl::Hilfe,
+         .tasten = {QKeySequence(Qt::Key_F1)},
+         .jedeUmschaltung = true,
+         .knopf = "ID_Help",
+         .tun = [this] { HilfeZeigen(); }},
+        {.id = ListenBefehl::Schlucken,
+         .tasten = {QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+                    QKeySequence(Qt::CTRL | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_F9)}},
+    };
+    for (zk::ListenBefehlsZeile& z : BewegenZeilen()) t.push_back(std::move(z));
+    return t;
+}
+
+zk::ListenBefehlsTabelle DokumentListeRahmen::BewegenZeilen() {
+    return {{.id = zk::ListenBefehl::Ende,
+             .tasten = {QKeySequence(Qt::ALT | Qt::Key_End)},
+             .tun = [this] { GitterBewegen(QStringLiteral("ID_END")); }},
+            {.id = zk::ListenBefehl::Anfang, .tasten = {QKeySequence(Qt::ALT | Qt::Key_Home)}, .tun = [this] {
+                 GitterBewegen(QStringLiteral("ID_HOME"));
+             }}};
+}
+
+zk::ListenBefehlsZeile DokumentListeRahmen::LueckenZeile() {
+    return {.id = zk::ListenBefehl::Luecken, .tasten = {QKeySequence(Qt::CTRL | Qt::Key_L)}, .tun = [this] {
+                LueckenStarten();
+            }};
+}
+
+zk::ListenBefehlsZeile DokumentListeRahmen::LangtextZeile(int punkt) {
     const DokumentListeRegeln::LangtextRegel regel =
         DokumentListeRegeln::LangtextRegelVon(zk::printSettings().glPPLTxtFont);
-    MenuePunkt(index, regel.langtextCaption);
-    bearbeitenPunkte_[size_t(index - 1)]->setVisible(regel.langtextSchrift);
-    bearbeitenPunkte_[size_t(index)]->setVisible(regel.langtextSchrift);
-}
-
-void DokumentListeRahmen::SchutzPunkte(int index) {
-    MenuePunkt(index, QStringLiteral("Schreibschutz ein"));
-    MenuePunkt(index + 1, QStringLiteral("Schreibschutz aus"));
+    return {.id = zk::ListenBefehl::LangtextSchrift,
+            .punkt = punkt,
+            .text = regel.langtextCaption,
+            .tun = [this] { (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); },
+            .sichtbar = regel.langtextSchrift};
 }
 
 bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile,
@@ -455,6 +535,17 @@ void DokumentListeRahmen::LueckenBeenden() {
     if (Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell()) walk->EndSearch();
 }
 
+void DokumentListeRahmen::LueckenStarten() {
+    Zk4LueckenSerachCls* walk = Luecken();
+    if (!walk || !einrichtung_.luecken) return;
+    walk->StartSearch();
+    walk->Suchen(*einrichtung_.luecken);
+}
+
+void DokumentListeRahmen::LueckenSchritt(Zk4LueckenSerachCls& walk) {
+    if (einrichtung_.luecken) walk.Suchen(*einrichtung_.luecken);
+}
+
 // ---- Refresh and project -------------------------------------------------------------------
 
 bool DokumentListeRahmen::istAktiv() const { return aktivierung_.aktiv(); }
@@ -516,24 +607,11 @@ bool DokumentListeRahmen::eventFilter(QObject* watched, QEvent* e) {
     if (watched == SSFeld && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (e->type() == QEvent::ShortcutOverride) {
-            // Every key reaches the dispatcher first; the menu's keys follow it.
+            // Every key reaches the command table first, the menus' shortcuts too.
             e->accept();
             return true;
         }
-        qint16 key = qint16(KeyCodes::VonQt(k->key()));
-        qint16 shift = qint16(KeyCodes::Umschaltung(k->modifiers()));
-        SS_KeyDown(key, shift);
-        if (key == 0) return true;
-        const QKeySequence taste(k->keyCombination());
-        std::vector<QAction*> aktionen;
-        RahmenD::Aktionen(Menue->actions(), aktionen);
-        for (QAction* a : aktionen) {
-            if (a->isEnabled() && a->isVisible() && !a->menu() && a->shortcut() == taste) {
-                a->trigger();
-                return true;
-            }
-        }
-        return false;
+        return TasteAusfuehren(k->keyCombination());
     }
     if (watched == SSFeld->viewport() && e->type() == QEvent::MouseButtonRelease)
         MausGedrueckt(static_cast<QMouseEvent*>(e));

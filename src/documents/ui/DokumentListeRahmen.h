@@ -3,17 +3,22 @@
 // toolbar, the table menu, the sort by a header click, the marked-rows sum,
 // the refresh on activation, the project re-sync and the closing.
 //
-// A list window derives from it, describes its columns, builds its own
-// menus and toolbar table, fills a row from a record (ZeileAnzeigen) and
-// serves its keys (SS_KeyDown) and toolbar keys (ToolbarKlick). The frame
-// keeps the files (DokumentListeLogik): it opens them at loading, follows a
-// change of the current project at each activation and closes them when
-// the window goes, whatever window is active then; the window's layout is
-// saved only when it is the active window at that moment.
+// A list window derives from it, describes its columns, declares its
+// commands once in a command table (ListenBefehlsTabelle.h: edit item,
+// caption, keys, toolbar key, enabled rule, handler), builds its other menus
+// and fills a row from a record (ZeileAnzeigen). The frame keeps the files
+// (DokumentListeLogik): it opens them at loading, follows a change of the
+// current project at each activation and closes them when the window goes,
+// whatever window is active then; the window's layout is saved only when it
+// is the active window at that moment.
 //
-// The toolbar's moving buttons (ID_HOME, ID_PGUP, ID_PGDN, ID_END) move the
-// grid's active row directly. Keys reach SS_KeyDown before the grid; a key
-// the handler leaves (key code not 0) goes on to the grid.
+// How a key reaches a command: the grid's key event comes to eventFilter,
+// which hands its Qt key combination to TasteAusfuehren; that looks the key
+// up in the command table (ZeileZurTaste) and runs the row's handler. A key
+// no row takes goes on to the grid. An edit item runs its row when clicked,
+// a toolbar key the row that names it (ToolbarKlick); the moving buttons
+// (ID_HOME, ID_PGUP, ID_PGDN, ID_END) move the grid's active row directly.
+// Outside callers run a command by its id (BefehlAusfuehren).
 #pragma once
 
 #include <QMdiSubWindow>
@@ -32,6 +37,7 @@
 #include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "documents/core/ListenBefehlsTypen.h"
+#include "documents/ui/ListenBefehlsTabelle.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "ui/widgets/WindowActivation.h"
@@ -146,41 +152,50 @@ public:
     void ToolbarAufbauen(std::vector<zk::grid::ToolbarZeile>& tabelle);
     // The same from a list logic's symbol table.
     void ToolbarAufbauen(const std::vector<DokumentListeRegeln::Symbol>& symbole);
-    // A toolbar key and what a click on it runs.
-    struct Knopf {
-        const char* key;
-        std::function<void()> tun;
-    };
-    // The list's toolbar keys beside the moving ones; "ID_Help" shows the
-    // window's help unless the table names it.
-    void KnoepfeSetzen(std::vector<Knopf> knoepfe) { knoepfe_ = std::move(knoepfe); }
     // Enables or disables toolbar key `key` (nothing when it has none).
     void KnopfFreigeben(const char* key, bool an);
     // Adds item `text` to `menue` (a separator for an empty text); a `taste`
     // works while the list has the focus.
     QAction* Punkt(QMenu& menue, const QString& text, const QKeySequence& taste = {});
-    // ---- The edit menu of the quote, order, invoice and purchase-order lists --
-    // "&Bearbeiten" (object name "menBA"); its items go into `punkte` by their
-    // index, named "menBA_<index>", and a click runs `klick(index)`.
-    QMenu* menBAMenue = nullptr;
-    void BearbeitenMenueBeginnen(std::span<QAction*> punkte, std::function<void(int)> klick);
-    // Edit item `index`: a separator for an empty `text`; a `taste` works
-    // while the list has the focus.
-    void MenuePunkt(int index, const QString& text, const QKeySequence& taste = {});
-    // Items 0 to 6: "<wort> &anlegen  Alt+Einfg", "<wort> &kopieren" (F4),
-    // "<wort> &löschen   Alt+Entf", a separator, `kopf` (Shift+F9),
-    // `dokument` (F9), a separator.
-    void DokumentPunkte(const QString& wort, const QString& kopf, const QString& dokument);
-    // The long-text font item at `index`: it and the separator before it are
-    // shown while a long-text font is set, the caption naming it.
-    void LangtextPunkt(int index);
-    // "Schreibschutz ein" at `index`, "Schreibschutz aus" after it.
-    void SchutzPunkte(int index);
 
-    // Item `index` of a numbered menu as Punkt adds it, named
-    // "<name>_<index>" unless it is a separator; a click runs `klick(index)`.
-    QAction* NummerPunkt(QMenu& menue, const char* name, int index, const QString& text,
-                         const QKeySequence& taste, const std::function<void(int)>& klick);
+    // ---- Commands (ListenBefehlsTabelle.h) ---------------------------------------
+    // The list's command table, set once before its menus are built: the edit
+    // menu, the toolbar keys and the grid's keys run its rows.
+    void BefehleSetzen(zk::ListenBefehlsTabelle tabelle) { befehle_ = std::move(tabelle); }
+    const zk::ListenBefehlsTabelle& befehlsTabelle() const { return befehle_; }
+    // Replaces the handler of command `id`, and its rule when `frei` is given
+    // (a test records with them).
+    void HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun, std::function<bool()> frei = {});
+    // "&Bearbeiten" (object name "menBA") from the table: item i, named
+    // "menBA_<i>", into `punkte[i]`, an index without a row a separator; a
+    // hidden item hides the separator before it. A click runs its row.
+    QMenu* menBAMenue = nullptr;
+    void BearbeitenMenueAufbauen(std::span<QAction*> punkte);
+    // The rows' rules applied to their edit items and toolbar keys.
+    void BefehleFreigeben();
+    // The edit item of command `id`; nullptr for none.
+    QAction* BefehlsPunkt(zk::ListenBefehl id) const;
+    // Runs command `id`; false when the list has no handler for it.
+    bool BefehlAusfuehren(zk::ListenBefehl id);
+    // A key of the grid: the row that names it runs (in a list of the blank
+    // walk every key but L ends the walk first); false when no row took it.
+    bool TasteAusfuehren(QKeyCombination taste);
+    // For callers naming a key code (shift 1 Shift, 2 Ctrl, 4 Alt) or an edit
+    // item: the row found runs; a key taken comes back as 0.
+    void SS_KeyDown(qint16& key, qint16& shift);
+    void menBA_Click(int index);
+    // The keys the list grids share: Esc unloads the list, F1 its help,
+    // Alt+End and Alt+Home the last and first row; Shift+Insert,
+    // Shift+Delete, Ctrl+F7 and Ctrl+F9 are swallowed.
+    zk::ListenBefehlsTabelle GitterTastenZeilen();
+    // Alt+End and Alt+Home alone.
+    zk::ListenBefehlsTabelle BewegenZeilen();
+    // Ctrl+L: the blank walk started at this list.
+    zk::ListenBefehlsZeile LueckenZeile();
+    // The long-text font item at `punkt`: shown while a long-text font is
+    // set, the caption naming it.
+    zk::ListenBefehlsZeile LangtextZeile(int punkt);
+
     // The moving keys of the toolbar; false for another key.
     bool GitterBewegen(const QString& key);
 
@@ -221,16 +236,21 @@ public:
 
     // ---- Blank walk --------------------------------------------------------------
     bool LueckenListeSichtbar() const override { return isVisible(); }
+    void LueckenKopfdaten() override { BefehlAusfuehren(zk::ListenBefehl::Kopfdaten); }
+    void LueckenPositionen() override { BefehlAusfuehren(zk::ListenBefehl::Positionen); }
     // The process-wide walk, with this list taking part in it (a newer list
     // may have replaced the one this list made); null when none is loaded.
     Zk4LueckenSerachCls* Luecken();
     void LueckenBeenden();
-
-    // The grid's key handler: the derived window's command dispatcher.
-    virtual void SS_KeyDown(qint16& key, qint16& shift) = 0;
+    // The blank walk started at this list, in this list's documents (a list
+    // that takes part in it).
+    void LueckenStarten();
+    // The walk's next step in this list's documents.
+    void LueckenSchritt(Zk4LueckenSerachCls& walk);
 
 protected:
-    // A toolbar key other than the moving ones: the entry of the key table.
+    // A toolbar key other than the moving ones: the row that names it;
+    // "ID_Help" shows the window's help unless a row names it.
     virtual void ToolbarKlick(const QString& key);
     // Opens the registered header window `klasse` on record `satzNr` as
     // ListenFenster::Oeffnen does (`sanduhr`: the busy pointer meanwhile),
@@ -282,10 +302,15 @@ private:
     // The refresh of the window's turn; false while it is not loaded.
     bool AktivierungAusfuehren();
 
+    // Whether row `z` runs now by its shortcut: its edit item enabled and
+    // shown, or its rule when it has no item.
+    bool KuerzelFrei(const zk::ListenBefehlsZeile& z) const;
+    // Runs row `z` (a running blank walk ended first where the row says so).
+    void Ausfuehren(const zk::ListenBefehlsZeile& z);
+
     Einrichtung einrichtung_;
-    std::vector<Knopf> knoepfe_;
+    zk::ListenBefehlsTabelle befehle_;
     std::span<QAction*> bearbeitenPunkte_;
-    std::function<void(int)> bearbeitenKlick_;
     zk::DokumentListeLogik logik_;
     std::shared_ptr<Zk4LueckenSerachCls> luecken_;
     bool geladen_ = false;

@@ -69,15 +69,6 @@ void AdressenOeffnen(DokumentListeRahmen& liste, const QString& klasse, int spal
     QMetaObject::invokeMethod(halter.get(), "Form_Open", Qt::DirectConnection);
 }
 
-void RahmenTaste(DokumentListeRahmen& liste, RahmenBefehl befehl) {
-    switch (befehl) {
-        case RahmenBefehl::Entladen: BIBModul01::EscEntladen(liste); return;
-        case RahmenBefehl::Hilfe: liste.HilfeZeigen(); return;
-        case RahmenBefehl::Ende: liste.GitterBewegen(QStringLiteral("ID_END")); return;
-        case RahmenBefehl::Anfang: liste.GitterBewegen(QStringLiteral("ID_HOME")); return;
-    }
-}
-
 void NachLoeschen(DokumentListeRahmen& liste, int row) {
     liste.SSFeld->setFocus();
     if (liste.SS().maxRows() >= 1) liste.ZeileAktivieren(std::min(row, liste.SS().maxRows()));

@@ -2,8 +2,8 @@
 // alike between their frame and their commands: the commands made on
 // first use with the number input box, the files taken from the frame
 // before a command and given back after it, a row as the commands take it
-// (its number and the record found for it), what the delete command is
-// given (the active row or the marked ones) and a key's common commands.
+// (its number and the record found for it) and what the delete command is
+// given (the active row or the marked ones).
 #pragma once
 
 #include <QString>
@@ -54,42 +54,6 @@ bool AktiveOeffnen(DokumentListeRahmen& liste, const QString& klasse);
 // registered under `klasse`.
 void AdressenOeffnen(DokumentListeRahmen& liste, const QString& klasse, int spalte, const char* geschlossen,
                      bool sperren, std::unique_ptr<QObject>& halter);
-
-// What a list's own keys run: Enter, create, copy and delete.
-struct ListenHandlungen {
-    std::function<void()> enter, anlegen, kopieren, loeschen;
-};
-// The frame's part of a key: Esc unloads the list, F1 its help, Alt+End and
-// Alt+Home the last and first row.
-enum class RahmenBefehl { Entladen, Hilfe, Ende, Anfang };
-void RahmenTaste(DokumentListeRahmen& liste, RahmenBefehl befehl);
-
-// Runs key command `b` (a list's enum with the members of
-// zk::ListenTaste; `enter` what Enter gives) and takes the key
-// (`key` and `shift` 0) unless it is left to the grid.
-template <class Befehl>
-void TasteAusfuehren(DokumentListeRahmen& liste, Befehl b, Befehl enter, qint16& key, qint16& shift,
-                     const ListenHandlungen& h) {
-    if (b == Befehl::Keiner) return;
-    key = 0;
-    shift = 0;
-    if (b == enter)
-        h.enter();
-    else if (b == Befehl::Anlegen)
-        h.anlegen();
-    else if (b == Befehl::Kopieren)
-        h.kopieren();
-    else if (b == Befehl::Loeschen)
-        h.loeschen();
-    else if (b == Befehl::Entladen)
-        RahmenTaste(liste, RahmenBefehl::Entladen);
-    else if (b == Befehl::Hilfe)
-        RahmenTaste(liste, RahmenBefehl::Hilfe);
-    else if (b == Befehl::Ende)
-        RahmenTaste(liste, RahmenBefehl::Ende);
-    else if (b == Befehl::Anfang)
-        RahmenTaste(liste, RahmenBefehl::Anfang);
-}
 
 template <class Befehle, class Dateien>
 class Befehlsanschluss;

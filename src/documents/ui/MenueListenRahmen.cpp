@@ -1,5 +1,7 @@
 #include "documents/ui/MenueListenRahmen.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QTimer>
@@ -20,7 +22,7 @@
 class MenueListenHaken : public ListenMenueHaken<DruckAustauschMenueFenster> {
 public:
     explicit MenueListenHaken(MenueListenRahmen& liste) : ListenMenueHaken(liste), l_(liste) {}
-    void PositionenOeffnen() override { l_.menBA_Click(5); }
+    void PositionenOeffnen() override { l_.BefehlAusfuehren(zk::ListenBefehl::Positionen); }
     void CRMMassExport() override { l_.CrmMassenexport(); }
     QWidget* Gitter() override { return l_.SSFeld; }
 
@@ -53,11 +55,8 @@ void MenueListenRahmen::Einrichten() {
 
 // ---- Menus and toolbar --------------------------------------------------------------
 
-void MenueListenRahmen::BearbeitenMenueBeginnen() {
-    DokumentListeRahmen::BearbeitenMenueBeginnen(menBA, [this](int i) { menBA_Click(i); });
-}
-
-void MenueListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext) {
+void MenueListenRahmen::MenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext) {
+    BearbeitenMenueAufbauen(menBA);
     connect(menBAMenue, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
     menDatAust = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
     menDatAust->setObjectName(QStringLiteral("menDatAust"));
@@ -70,41 +69,47 @@ void MenueListenRahmen::WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste,
     HilfeMenueAufbauen();
 }
 
-void MenueListenRahmen::AnbotKopierenMenues(const QString& wort, const QString& kopf, const QString& dokument,
-                                            ListenDruckAustausch::Liste liste) {
-    BearbeitenMenueBeginnen();
-    DokumentPunkte(wort, kopf, dokument);
-    MenuePunkt(7, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    MenuePunkt(8, QString());
-    LangtextPunkt(9);
-    MenuePunkt(10, QString());
-    SchutzPunkte(11);
-    WeitereMenuesAufbauen(liste, nullptr);
+bool MenueListenRahmen::KopfFrei() const { return zk::DialogRegistry::current().has(teile_.kopfFenster); }
+
+bool MenueListenRahmen::PositionenFrei() const {
+    return zk::DialogRegistry::current().has(teile_.positionen) &&
+           !zk::currentProject().gPreisliste.trimmed().isEmpty();
+}
+
+zk::ListenBefehlsZeile MenueListenRahmen::DruckZeile() {
+    return {.id = zk::ListenBefehl::Drucken,
+            .kuerzel = QKeySequence(Qt::Key_F8),
+            .knopf = "ID_PRN",
+            .frei =
+                [this] {
+                    const QList<QAction*>& drucken = menues_->menues.menDr;
+                    return !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible();
+                },
+            .tun = [this] { DruckKlick(); }};
+}
+
+zk::ListenBefehlsZeile MenueListenRahmen::AdressenZeile() {
+    return zk::KnopfZeile(zk::ListenBefehl::Adressen, "ID_ADR", zk::Registriert(teile_.adressen),
+                          [this] { AdressenOeffnen(); });
+}
+
+zk::ListenBefehlsTabelle MenueListenRahmen::SchutzZeilen(int punkt) {
+    return {zk::PunktZeile(zk::ListenBefehl::SchutzEin, punkt, QStringLiteral("Schreibschutz ein"),
+                           [this] { SchutzSchalten(true); }),
+            zk::PunktZeile(zk::ListenBefehl::SchutzAus, punkt + 1, QStringLiteral("Schreibschutz aus"),
+                           [this] { SchutzSchalten(false); })};
 }
 
 void MenueListenRahmen::FreigabenSetzen() {
-    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
-    const bool kopf = dialoge.has(teile_.kopfFenster);
-    // The positions need the editor and a price list the currency check can read.
-    const bool positionen =
-        dialoge.has(teile_.positionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
-    menBA[4]->setEnabled(kopf);
-    menBA[5]->setEnabled(positionen);
-    KnopfFreigeben(teile_.kopfKnopf, kopf);
-    KnopfFreigeben(teile_.positionenKnopf, positionen);
-    KnopfFreigeben("ID_ADR", dialoge.has(teile_.adressen));
-    KnopfFreigeben("ID_CRMUpload", CrmAn());
-    KnopfFreigeben("ID_CRMInfo", CrmAn());
+    // The print menu's state first: the print key and button follow it.
     DruckAustauschMenuesSchalten(menues_->menues);
-    const QList<QAction*>& drucken = menues_->menues.menDr;
-    KnopfFreigeben("ID_PRN",
-                   !drucken.isEmpty() && drucken.first()->isEnabled() && drucken.first()->isVisible());
+    BefehleFreigeben();
     SchutzFreigaben();
 }
 
 void MenueListenRahmen::SchutzFreigaben() {
-    QAction* ein = menBA[teile_.schutzEin];
-    QAction* aus = menBA[teile_.schutzAus];
+    QAction* ein = BefehlsPunkt(zk::ListenBefehl::SchutzEin);
+    QAction* aus = BefehlsPunkt(zk::ListenBefehl::SchutzAus);
     if (!ein || !aus) return;
     const DokumentListeRegeln::Schutz s = SchutzDerZeilen();
     ein->setEnabled(s.ein);
@@ -124,7 +129,7 @@ void MenueListenRahmen::DruckKlick() {
     if (!drucken.isEmpty() && drucken.first()->isEnabled()) drucken.first()->trigger();
 }
 
-// ---- Address editor, blank walk, CRM ----------------------------------------------------
+// ---- Address editor, blank walk ----------------------------------------------------
 
 void MenueListenRahmen::AdressenOeffnen() {
     ListenFenster::AdressenOeffnen(*this, teile_.adressen, teile_.adressSpalte, SLOT(AdressenGeschlossen()),
@@ -133,18 +138,11 @@ void MenueListenRahmen::AdressenOeffnen() {
 
 void MenueListenRahmen::AdressenGeschlossen() { setEnabled(true); }
 
-void MenueListenRahmen::LueckenStarten() {
-    Zk4LueckenSerachCls* walk = Luecken();
-    if (!walk) return;
-    walk->StartSearch();
-    LueckenSuchen(*walk);
-}
-
 // Shown again after its header window: the blank walk goes on to the positions.
 void MenueListenRahmen::NachAktivierung() {
     FreigabenSetzen();
     Zk4LueckenSerachCls* walk = Luecken();
-    if (walk && walk->aktiv() && walk->schritt() == 2) LueckenSuchen(*walk);
+    if (walk && walk->aktiv() && walk->schritt() == 2) LueckenSchritt(*walk);
 }
 
 void MenueListenRahmen::Entladen() {

@@ -1,19 +1,20 @@
 // What the quote, order and purchase-order lists do alike over the frame of
 // the document lists that runs the list commands (BefehlsListenRahmen): the
-// edit menu's items, the print and data-exchange menus (ListenDruckAustausch),
-// the toolbar from the logic's table, the enabled state of the entries that
-// open other windows, the write-protection items, the address editor and the
-// blank walk.
+// menus (the edit menu from the command table, the print and data-exchange
+// menus from ListenDruckAustausch), the enabled state of the entries that
+// open other windows, write protection, the address editor and the blank
+// walk's step when the list is shown again.
 //
-// A list derives from it, names its windows and its write-protection items
-// in the Teile, builds its own edit menu and keys, and calls Einrichten()
-// once its menus and toolbar stand. What belongs to a kind comes in through
-// the virtual hooks: the menus' services of the kind (MenueDienste: the CRM
-// link, the quotes' take-over safeguard), the CRM items and the CRM mass
-// export; without them the CRM entries stay off.
+// A list derives from it, names its windows in the Teile, declares its
+// command table (with the rows and rules this frame offers: the header and
+// positions rules, print, addresses, write protection), builds its menus
+// from it and calls Einrichten() once its menus and toolbar stand. What
+// belongs to a kind comes in through the virtual hooks: the menus' services
+// of the kind (MenueDienste: the CRM link, the quotes' take-over safeguard),
+// the CRM items and the CRM mass export; without them the CRM entries stay
+// off.
 #pragma once
 
-#include <QKeySequence>
 #include <QString>
 
 #include <array>
@@ -30,17 +31,12 @@ class MenueListenHaken;
 class MenueListenRahmen : public BefehlsListenRahmen {
     Q_OBJECT
 public:
-    // The registered windows the list opens and its write-protection items.
+    // The registered windows the list opens, and the column whose match
+    // code the address editor starts on.
     struct Teile {
         QString kopfFenster;
         QString positionen;
         QString adressen;
-        int schutzEin = 0;  // edit menu index of "Schreibschutz ein"
-        int schutzAus = 0;  // edit menu index of "Schreibschutz aus"
-        // The toolbar keys of the header window and the positions, and the
-        // column whose match code the address editor starts on.
-        const char* kopfKnopf = "ID_AK";
-        const char* positionenKnopf = "ID_AL";
         int adressSpalte = 0;
     };
 
@@ -61,16 +57,21 @@ protected:
     // Loads the list, sets the entries' state and asks the headers once
     // after a marking of many rows.
     void Einrichten();
-    // Opens the edit menu "&Bearbeiten" over menBA.
-    void BearbeitenMenueBeginnen();
-    // The data-exchange, table, print, window and help menus after the edit menu.
-    void WeitereMenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext);
-    // The whole menu bar of a list that copies a quote into its kind: the
-    // edit menu with the document items (DokumentPunkte), 7 "Anbot kopieren"
-    // (Shift+F4), 9 the long-text font and 11/12 write protection, then the
-    // menus of `liste` without a context menu.
-    void AnbotKopierenMenues(const QString& wort, const QString& kopf, const QString& dokument,
-                             ListenDruckAustausch::Liste liste);
+    // The edit menu from the command table, then the data-exchange, table,
+    // print, window and help menus of `liste` (`kontext`: its context menu).
+    void MenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* kontext);
+
+    // The rows and rules of the command tables: the header window and the
+    // positions are on while registered (the positions with a price list the
+    // currency check can read); print (F8, ID_PRN) runs the print menu's
+    // first item while it is enabled and shown; the address editor (ID_ADR)
+    // while registered; write protection on and off at `punkt` and after it,
+    // on while the marked rows allow it (SchutzFreigaben).
+    bool KopfFrei() const;
+    bool PositionenFrei() const;
+    zk::ListenBefehlsZeile DruckZeile();
+    zk::ListenBefehlsZeile AdressenZeile();
+    zk::ListenBefehlsTabelle SchutzZeilen(int punkt);
 
     // Row `row` filled with the texts `Logik` gives the header of type
     // `Kopf` at record `satzNr`.
@@ -81,19 +82,6 @@ protected:
         const typename Logik::Zeile z = Logik::ZeileVon(kopf, satzNr);
         for (int c = 1; c <= Logik::kSpalten; ++c) SS().setText(c, row, z[size_t(c - 1)]);
     }
-    // The command `Logik` gives the grid's key; the blank walk ended by any
-    // key but its own, and a key with a command taken (key and shift 0).
-    template <class Logik>
-    typename Logik::Befehl TastenBefehl(qint16& key, qint16& shift) {
-        if (Logik::BeendetLuecken(key)) LueckenBeenden();
-        const typename Logik::Befehl befehl = Logik::BefehlVon(key, shift);
-        if (befehl != Logik::Befehl::Keiner) {
-            key = 0;
-            shift = 0;
-        }
-        return befehl;
-    }
-
     // Entries whose windows belong to later parts of the program wait for them.
     void FreigabenSetzen();
     // Write protection on while a marked document may take it, off while one has it.
@@ -113,10 +101,6 @@ protected:
 
     // The address editor on the active row's customer, the list disabled meanwhile.
     void AdressenOeffnen();
-    // The blank walk started at this list.
-    void LueckenStarten();
-    // The blank walk's step in this list's documents.
-    virtual void LueckenSuchen(Zk4LueckenSerachCls& walk) = 0;
 
     void NachAktivierung() override;
     void Entladen() override;

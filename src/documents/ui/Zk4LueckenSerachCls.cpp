@@ -48,7 +48,7 @@ void Zk4LueckenSerachCls::Schritt(Art art) {
                 return;
             }
             schritt_ = 1;
-            liste->menBA_Click(4);
+            liste->LueckenKopfdaten();
             QCoreApplication::processEvents();
             return;
         }
@@ -70,7 +70,7 @@ void Zk4LueckenSerachCls::Schritt(Art art) {
             Zk4LueckenListe* liste = listen_[i];
             if (!liste || !liste->LueckenListeSichtbar()) return;
             EndSearch();
-            liste->menBA_Click(5);
+            liste->LueckenPositionen();
             return;
         }
     }

@@ -4,16 +4,16 @@
 //
 // One walk object exists in the process. A list window makes a new one when
 // it loads (replacing the former one) and releases it when it unloads. The
-// walk drives the list of its document kind through the list's edit menu
-// (4: the header window, 5: the positions) and the header window through
+// walk drives the list of its document kind through the list's header and
+// positions commands and the header window through
 // its head-text control; both take part by registering with the walk.
 //
 // The steps of one walk (started by Ctrl+L in a list):
-//   0  the list opens the header window of its active row (edit item 4);
+//   0  the list opens the header window of its active row (its header command);
 //   1  the header window, on its activation, has its head-text tab selected
 //      and the first "<$>" of a non-empty head text found;
 //   2  the list, when it is shown again after its header window, opens the
-//      positions (edit item 5); the walk then ends, the position editor
+//      positions (its positions command); the walk then ends, the position editor
 //      walks on through its own blanks.
 #pragma once
 
@@ -34,8 +34,10 @@ enum class Zk4LueckenArt { Anbot, Auftrag, Bestellung };
 class Zk4LueckenListe {
 public:
     virtual ~Zk4LueckenListe() = default;
-    // The list's edit menu (4: header window, 5: positions).
-    virtual void menBA_Click(int index) = 0;
+    // The list's header command (the header window of the active row) and
+    // its positions command.
+    virtual void LueckenKopfdaten() = 0;
+    virtual void LueckenPositionen() = 0;
     // True while the list is shown (it hides itself while its header window
     // or the position editor is open); step 2 runs only then.
     virtual bool LueckenListeSichtbar() const = 0;
@@ -73,6 +75,8 @@ public:
     // The same for the purchase-order list and its header window, whose
     // head text is the first text of its text tab.
     void SearchInBestellung();
+    // The next step for the list and header window of kind `art`.
+    void Suchen(Art art) { Schritt(art); }
     // The control's search for the next "<$>" from its caret: the position
     // found (selected), negative when there is none.
     static qint32 SearchInTextControl(zk::richtext::RichTextControl& control);

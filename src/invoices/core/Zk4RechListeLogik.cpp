@@ -148,18 +148,3 @@ std::vector<Zk4RechListeLogik::Symbol> Zk4RechListeLogik::Symbole(bool intern, b
     if (crm) t.crm();
     return t.tabelle();
 }
-
-Zk4RechListeLogik::Befehl Zk4RechListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    switch (key) {
-        case 13: return Befehl::Positionen;
-        case 45:
-            if (shift == 4) return Befehl::Anlegen;
-            return shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
-        case 46:
-            if (shift == 4) return Befehl::Loeschen;
-            return shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
-        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
-        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
-        default: return Befehl::Keiner;
-    }
-}

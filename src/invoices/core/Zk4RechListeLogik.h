@@ -1,7 +1,6 @@
 // What the invoice list shows and offers, without its widgets: the 23
-// columns of an invoice row and their texts, its toolbar table, the command
-// each key of the grid runs, and which rows of the grid are still to be
-// filled.
+// columns of an invoice row and their texts, its toolbar table and which
+// rows of the grid are still to be filled.
 //
 // A row shows one invoice header of the project's `.Z5R`: number, title,
 // customer, name, postcode (with the country code: "AT-1010"), town, site,
@@ -75,18 +74,4 @@ public:
     // The quote list's entries with the invoice tooltips; "ID_EMAIL" in the
     // maker-internal mode, the CRM entries with the CRM support on.
     static std::vector<Symbol> Symbole(bool intern, bool crm);
-
-    // What a key of the grid runs. F4, Shift+F4, F9 and Shift+F9 are the
-    // edit menu's shortcuts, F1 the window's help.
-    enum class Befehl {
-        Keiner,      // left to the grid (and the menu shortcuts)
-        Positionen,  // Enter, whatever the shift state
-        Anlegen,     // Alt+Insert
-        Loeschen,    // Alt+Delete
-        Schlucken,   // Shift+Insert, Shift+Delete
-        Ende,        // Alt+End: last row
-        Anfang,      // Alt+Home: first row
-    };
-    // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
-    static Befehl BefehlVon(qint16 key, qint16 shift);
 };

@@ -12,7 +12,6 @@
 #include "base/storage/RecordFileStore.h"
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenProjektWechsel.h"
 #include "documents/core/Sperren.h"
 #include "documents/ui/ListenDienste.h"
@@ -36,7 +35,7 @@ const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm")
 class RechListeMenueHaken : public ListenMenueHaken<RechnungenMenues::Fenster> {
 public:
     explicit RechListeMenueHaken(Zk4RechListeFrm& liste) : ListenMenueHaken(liste), l_(liste) {}
-    void PositionenOeffnen() override { l_.menBA_Click(Zk4RechListeFrm::kRechnung); }
+    void PositionenOeffnen() override { l_.BefehlAusfuehren(zk::ListenBefehl::Positionen); }
     void CRMMassExport() override {}
     void ListeVollstaendigLaden() override {
         if (!l_.ListeKomplett()) l_.ListeLaden(false);
@@ -83,21 +82,10 @@ Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
     TXT = new zk::richtext::RichTextControl(this);
     TXT->setObjectName(QStringLiteral("TXT"));
     TXT->setVisible(false);
+    BefehleSetzen(Befehle());
     MenueAufbauen();
     ToolbarAufbauen(
         Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled));
-    KnoepfeSetzen(
-        {{"ID_NEW", [this] { Anlegen(); }},
-         {"ID_COPY", [this] { Kopieren(); }},
-         {"ID_DEL", [this] { Loeschen(); }},
-         {"ID_AK", [this] { KopfdatenOeffnen(); }},
-         {"ID_AL", [this] { PositionenOeffnen(); }},
-         {"ID_PRN", [this] { menDr_Click(0); }},
-         {"ID_ADR", [this] { AdressenOeffnen(); }},
-         {"ID_PRJW", [this] { ProjektWechseln(); }},
-         {"ID_EMAIL", [this] { EMailSenden(); }},
-         {"ID_CRMUpload", [this] { zk::crm::ListeHochladen(zk::crm::BelegListe::Rechnungen, *this, -1); }},
-         {"ID_CRMInfo", [this] { zk::crm::ListeChanceZeigen(zk::crm::BelegListe::Rechnungen, *this); }}});
     Form_Load();
     gemacht_ = true;
     FreigabenSetzen();
@@ -114,19 +102,7 @@ Zk4RechListeFrm::~Zk4RechListeFrm() = default;
 // ---- Menus and toolbar --------------------------------------------------------------
 
 void Zk4RechListeFrm::MenueAufbauen() {
-    BearbeitenMenueBeginnen(menBA, [this](int i) { menBA_Click(i); });
-    DokumentPunkte(QStringLiteral("Rechnung"), QStringLiteral("Rechnungsko&pfdaten"),
-                   QStringLiteral("Rechn&ung"));
-    MenuePunkt(kAnbotKopieren, QStringLiteral("Anbot kopieren"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    MenuePunkt(kAuftragKopieren, QStringLiteral("Auftrag kopieren"));
-    MenuePunkt(9, QString());
-    LangtextPunkt(kLangtextSchrift);
-    MenuePunkt(11, QString());
-    SchutzPunkte(kSchutzEin);
-    MenuePunkt(14, QString());
-    MenuePunkt(kGesetz, QStringLiteral("Rechnungslegungsgesetz ein"));
-    MenuePunkt(16, QString());
-    MenuePunkt(kProjektWechseln, QStringLiteral("Projekt &wechseln"));
+    BearbeitenMenueAufbauen(menBA);
     connect(menBAMenue, &QMenu::aboutToShow, this, [this] { FreigabenSetzen(); });
 
     menDatAust = MenueHinzufuegen(QStringLiteral("D&atenaustausch"));
@@ -191,18 +167,7 @@ QString Zk4RechListeFrm::GesetzCaption() {
 }
 
 void Zk4RechListeFrm::FreigabenSetzen() {
-    const zk::DialogRegistry& dialoge = zk::DialogRegistry::current();
-    const bool kopf = dialoge.has(kKopfFenster);
-    const bool positionen = dialoge.has(kPositionen) && !zk::currentProject().gPreisliste.trimmed().isEmpty();
-    menBA[kKopfdaten]->setEnabled(kopf);
-    menBA[kRechnung]->setEnabled(positionen);
-    KnopfFreigeben("ID_AK", kopf);
-    KnopfFreigeben("ID_AL", positionen);
-    KnopfFreigeben("ID_ADR", dialoge.has(kAdressen));
-    KnopfFreigeben("ID_EMAIL", dialoge.has(RechnungenMenues::kEMail));
-    KnopfFreigeben("ID_PRN", dialoge.has(RechnungenMenues::kDruckDialog));
-    KnopfFreigeben("ID_CRMUpload", zk::crm::CrmAn());
-    KnopfFreigeben("ID_CRMInfo", zk::crm::CrmAn());
+    BefehleFreigeben();
     if (logik().offen()) {
         menBA[kGesetz]->setText(GesetzCaption());
         // The protection items look at the marked rows, filled first.
@@ -348,43 +313,6 @@ std::vector<zk::ListenZeile> Zk4RechListeFrm::MarkierteZeilen() {
 }
 
 // ---- Commands ------------------------------------------------------------------------------
-
-void Zk4RechListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
-    using B = Zk4RechListeLogik::Befehl;
-    const B befehl = Zk4RechListeLogik::BefehlVon(key, shift);
-    if (befehl == B::Keiner) return;
-    key = 0;
-    shift = 0;
-    switch (befehl) {
-        case B::Positionen: PositionenOeffnen(); break;
-        case B::Anlegen: Anlegen(); break;
-        case B::Loeschen: Loeschen(); break;
-        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
-        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
-        case B::Schlucken:
-        case B::Keiner: break;
-    }
-}
-
-void Zk4RechListeFrm::menBA_Click(int index) {
-    switch (index) {
-        case kAnlegen: Anlegen(); return;
-        case kKopieren: Kopieren(); return;
-        case kLoeschen: Loeschen(); return;
-        case kKopfdaten: KopfdatenOeffnen(); return;
-        case kRechnung: PositionenOeffnen(); return;
-        case kAnbotKopieren: AusDokument(modZk4_01::DokumentArt::Anbot); return;
-        case kAuftragKopieren: AusDokument(modZk4_01::DokumentArt::Auftrag); return;
-        case kLangtextSchrift:
-            (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this);
-            return;
-        case kSchutzEin: SchutzSchalten(true); return;
-        case kSchutzAus: SchutzSchalten(false); return;
-        case kGesetz: GesetzSchalten(); return;
-        case kProjektWechseln: ProjektWechseln(); return;
-        default: return;
-    }
-}
 
 void Zk4RechListeFrm::NeuZeigen(const zk::AnlegenErgebnis& e) {
     if (e.angelegt()) {

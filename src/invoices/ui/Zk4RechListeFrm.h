@@ -3,10 +3,10 @@
 //
 // Built on the frame of the document lists: the 23 invoice columns
 // (Zk4RechListeLogik), rows filled as they come into view (ListeLaden fills
-// the others, with a progress display), the edit menu with the invoice
-// commands (zk::invoices::RechnungenBefehle) and the invoicing-law switch,
-// the data-exchange, print and context menus (RechnungenMenues), the toolbar
-// and the keys. The header window ("Zk4RechKopfFrm", with `pCurrSaNr` and
+// the others, with a progress display), the command table (edit menu, keys,
+// toolbar) with the invoice commands (zk::invoices::RechnungenBefehle) and
+// the invoicing-law switch, and the data-exchange, print and context menus
+// (RechnungenMenues). The header window ("Zk4RechKopfFrm", with `pCurrSaNr` and
 // `pBackForm`), the position editor ("Zk4AnReErfFrm", `pAktion` 2), the
 // address editor and the windows of later units come from the dialog
 // registry; their entries are disabled until they are registered. The
@@ -65,14 +65,11 @@ public:
     zk::grid::GridModel* SSExport = nullptr;
     zk::richtext::RichTextControl* TXT = nullptr;
 
-    void menBA_Click(int index);
     void menDatAust_Click(int index);
     void menDr_Click(int index);
     void menPop_Click(int index);
     // The header window unloaded: the active row again, or the list.
     Q_SLOT void eZk4RechKopfFrm_OnFormUnload();
-    // The grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt, compared whole).
-    void SS_KeyDown(qint16& key, qint16& shift) override;
 
     void ZeileAnzeigen(qint32 satzNr, int row) override;
     bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
@@ -105,6 +102,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The command table (Zk4RechListeFrmBefehle.cpp): the edit menu (BA), the
+    // keys and the toolbar keys.
+    zk::ListenBefehlsTabelle Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     QList<QAction*> MenueFuellen(QMenu& menu, RechnungenMenues::Menue menue);

@@ -89,33 +89,6 @@ std::vector<Zk4BestListeLogik::Symbol> Zk4BestListeLogik::Symbole() {
     return t.tabelle();
 }
 
-Zk4BestListeLogik::Befehl Zk4BestListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    switch (key) {
-        case 13: return Befehl::Positionen;
-        case 27: return Befehl::Entladen;
-        case 112: return Befehl::Hilfe;
-        case 45: return shift == 4 ? Befehl::Anlegen : shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
-        case 46: return shift == 4 ? Befehl::Loeschen : shift == 1 ? Befehl::Schlucken : Befehl::Keiner;
-        case 115: return shift == 0 ? Befehl::Kopieren : shift == 1 ? Befehl::AnbotKopieren : Befehl::Keiner;
-        case 118:
-        case 120: return shift == 2 ? Befehl::Schlucken : Befehl::Keiner;
-        case 35: return shift == 4 ? Befehl::Ende : Befehl::Keiner;
-        case 36: return shift == 4 ? Befehl::Anfang : Befehl::Keiner;
-        case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
-        default: return Befehl::Keiner;
-    }
-}
-
-Zk4BestListeLogik::Taste Zk4BestListeLogik::TasteVonMenue(int index) {
-    switch (index) {
-        case 0: return {45, 4};
-        case 1: return {115, 0};
-        case 2: return {46, 4};
-        case 7: return {115, 1};
-        default: return {};
-    }
-}
-
 zk::KopieRegeln Zk4BestListeLogik::KopieRegeln() {
     zk::KopieRegeln r;
     r.kopf = [](const QByteArray& quelle, QByteArray& kopie) {

@@ -1,7 +1,7 @@
 // What the purchase-order list shows and offers, without its widgets: the
 // fourteen columns of a purchase-order row under their group captions, the
-// texts of a row, the menu rules, the toolbar table, the key table of the
-// grid and what a copy of a purchase order changes besides the common fields.
+// texts of a row, the menu rules, the toolbar table and what a copy of a
+// purchase order changes besides the common fields.
 //
 // A row shows one purchase-order header of the project's `.Z5B`: number and
 // title, the ordering address (match code, name, postcode with the country
@@ -64,32 +64,6 @@ public:
 
     // The 17 entries of the toolbar.
     static std::vector<Symbol> Symbole();
-
-    // What a key of the grid runs (the key table of the list).
-    enum class Befehl {
-        Keiner,         // left to the grid
-        Positionen,     // Enter, whatever the shift state
-        Anlegen,        // Alt+Insert
-        Kopieren,       // F4
-        Loeschen,       // Alt+Delete
-        Entladen,       // Esc
-        Hilfe,          // F1
-        Schlucken,      // Shift+Insert, Shift+Delete, Ctrl+F7, Ctrl+F9
-        AnbotKopieren,  // Shift+F4
-        Ende,           // Alt+End: the last row
-        Anfang,         // Alt+Home: the first row
-        Luecken,        // Ctrl+L
-    };
-    // The shift state is compared whole where the table names one:
-    // Ctrl+Alt+Insert (6) is no Alt+Insert.
-    static Befehl BefehlVon(qint16 key, qint16 shift);
-    // The key and shift state the edit menu's item `index` stands for (0
-    // create, 1 copy, 2 delete, 7 copy a quote); key 0 for another item.
-    struct Taste {
-        qint16 key = 0;
-        qint16 shift = 0;
-    };
-    static Taste TasteVonMenue(int index);
 
     // What a copy of a purchase order changes besides number, date, sign and
     // lock: the delivery state stays the source's, the second town line of

@@ -6,7 +6,6 @@
 
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentListenBefehle.h"
-#include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenBefehlsTypen.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
@@ -46,10 +45,6 @@ MenueListenRahmen::Teile Teile() {
     t.kopfFenster = Zk4BestListeFrm::kKopfFenster;
     t.positionen = Zk4BestListeFrm::kPositionen;
     t.adressen = Zk4BestListeFrm::kAdressen;
-    t.schutzEin = 11;
-    t.schutzAus = 12;
-    t.kopfKnopf = "ID_BK";
-    t.positionenKnopf = "ID_BL";
     t.adressSpalte = Logik::kSpalteKdNr;
     return t;
 }
@@ -59,38 +54,16 @@ MenueListenRahmen::Teile Teile() {
 Zk4BestListeFrm::Zk4BestListeFrm(QWidget* parent)
     : MenueListenRahmen(Zk4BestListeFrmDetail::Einrichtung(), Zk4BestListeFrmDetail::Teile(), parent) {
     dateien_.art = modZk4_01::DokumentArt::Bestellung;
-    MenueAufbauen();
+    BefehleSetzen(Befehle());
+    MenuesAufbauen(ListenDruckAustausch::Liste::Bestellungen, nullptr);
     ToolbarAufbauen(Zk4BestListeLogik::Symbole());
-    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(0); }},
-                   {"ID_COPY", [this] { menBA_Click(1); }},
-                   {"ID_DEL", [this] { menBA_Click(2); }},
-                   {"ID_BK", [this] { menBA_Click(4); }},
-                   {"ID_BL", [this] { menBA_Click(5); }},
-                   {"ID_PRN", [this] { DruckKlick(); }},
-                   {"ID_ADR", [this] { AdressenOeffnen(); }}});
     SSFeld->horizontalHeader()->viewport()->installEventFilter(this);
     Einrichten();
-    EigeneFreigaben();
 }
 
 Zk4BestListeFrm::~Zk4BestListeFrm() = default;
 
 // ---- Menus and toolbar --------------------------------------------------------------
-
-void Zk4BestListeFrm::MenueAufbauen() {
-    AnbotKopierenMenues(QStringLiteral("Bestellung"), QStringLiteral("Bestellungsko&pfdaten"),
-                        QStringLiteral("&Bestellung"), ListenDruckAustausch::Liste::Bestellungen);
-    connect(menBAMenue, &QMenu::aboutToShow, this, [this] { EigeneFreigaben(); });
-}
-
-void Zk4BestListeFrm::EigeneFreigaben() {
-    menBA[7]->setEnabled(zk::DialogRegistry::current().has(kKopieQuelle));
-}
-
-void Zk4BestListeFrm::NachAktivierung() {
-    MenueListenRahmen::NachAktivierung();
-    EigeneFreigaben();
-}
 
 DokumentListeRegeln::Schutz Zk4BestListeFrm::SchutzDerZeilen() {
     return Zk4BestListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
@@ -142,42 +115,9 @@ void Zk4BestListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
     ZeileAusKopf<Zk4BestListeLogik, GLTyp::BestellungKopf>(satzNr, row);
 }
 
-void Zk4BestListeFrm::ZeileDoppelklick(int) { menBA_Click(5); }
+void Zk4BestListeFrm::ZeileDoppelklick(int) { PositionenOeffnen(); }
 
 // ---- Commands ------------------------------------------------------------------------------
-
-void Zk4BestListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
-    using B = Zk4BestListeLogik::Befehl;
-    switch (TastenBefehl<Zk4BestListeLogik>(key, shift)) {
-        case B::Positionen: PositionenOeffnen(); break;
-        case B::Anlegen: Anlegen(); break;
-        case B::Kopieren: Kopieren(); break;
-        case B::Loeschen: ZeilenLoeschen(); break;
-        case B::Entladen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: HilfeZeigen(); break;
-        case B::AnbotKopieren: AnbotKopieren(); break;
-        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
-        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
-        case B::Luecken: LueckenStarten(); break;
-        case B::Schlucken:
-        case B::Keiner: break;
-    }
-}
-
-void Zk4BestListeFrm::menBA_Click(int index) {
-    switch (index) {
-        case 4: KopfdatenOeffnen(); return;
-        case 5: PositionenOeffnen(); return;
-        case 9: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
-        case 11: SchutzSchalten(true); return;
-        case 12: SchutzSchalten(false); return;
-        default: break;
-    }
-    const Zk4BestListeLogik::Taste t = Zk4BestListeLogik::TasteVonMenue(index);
-    if (t.key == 0) return;
-    qint16 key = t.key, shift = t.shift;
-    SS_KeyDown(key, shift);
-}
 
 bool Zk4BestListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
     return NeuesDokumentAnlegen(QStringLiteral("Bestellung anlegen"), fuellen);
@@ -189,7 +129,7 @@ void Zk4BestListeFrm::Anlegen() {
     DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
     NeuZeigen(e);
-    if (e.angelegt()) menBA_Click(4);
+    if (e.angelegt()) KopfdatenOeffnen();
 }
 
 void Zk4BestListeFrm::Kopieren() { AktiveKopieren(); }
@@ -226,5 +166,3 @@ void Zk4BestListeFrm::AnbotKopieren() {
     DateienZurueck();
     if (!e.neu.nummer.isEmpty()) NeuZeigen(e.neu);
 }
-
-void Zk4BestListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInBestellung(); }

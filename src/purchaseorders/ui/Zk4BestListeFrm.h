@@ -4,7 +4,7 @@
 //
 // Built as the quote and order lists over the frame of the lists with print
 // and data-exchange menus (MenueListenRahmen): the fourteen columns under their group captions
-// (Zk4BestListeLogik), the edit menu, toolbar and key table, the list
+// (Zk4BestListeLogik), the command table (edit menu, keys, toolbar), the list
 // commands (zk::DokumentListenBefehle) run for purchase orders with their
 // copy rules, and a quote copied into a new purchase order ("Anbot
 // kopieren", Shift+F4) through the copy-source dialog of the dialog registry. A click on a column caption
@@ -24,13 +24,6 @@ public:
     explicit Zk4BestListeFrm(QWidget* parent = nullptr);
     ~Zk4BestListeFrm() override;
 
-    // The edit menu (0 create, 1 copy, 2 delete, 4 header window,
-    // 5 positions, 7 copy a quote, 9 long-text font, 11/12 write protection
-    // on/off); 0, 1, 2 and 7 run the keys of the key table, separators do nothing.
-    void menBA_Click(int index) override;
-    // The grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt, compared whole where the
-    // table names one); a key it serves comes back as 0.
-    void SS_KeyDown(qint16& key, qint16& shift) override;
     // A click on caption row `kopfZeile` (0 the group captions) of column `col`.
     void KopfKlick(int kopfZeile, int col);
     // The header window unloaded: the active row again, or the list.
@@ -48,15 +41,14 @@ protected:
     void ZeileDoppelklick(int row) override;
     void SpaltenEinrichten() override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
-    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
     void UmgebungErgaenzen(zk::BefehlsUmgebung& umgebung) override;
-    void NachAktivierung() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void MenueAufbauen();
-    // The entries whose windows this list alone opens: on while registered.
-    void EigeneFreigaben();
+    // The command table (Zk4BestListeFrmBefehle.cpp): edit menu 0 create,
+    // 1 copy, 2 delete, 4 header window, 5 positions, 7 copy a quote, 9
+    // long-text font, 11/12 write protection on/off; the keys and toolbar keys.
+    zk::ListenBefehlsTabelle Befehle();
     // The create step's result shown: the list loaded, the new purchase order active.
     void Anlegen();
     void Kopieren();

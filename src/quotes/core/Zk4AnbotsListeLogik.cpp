@@ -3,7 +3,6 @@
 #include "base/core/QuickPak.h"
 #include "docprint/core/DokumentBetrag.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/ListenTasten.h"
 #include "grid/core/GridModel.h"
 
 namespace Zk4AnbotsListeLogikDetail {
@@ -107,12 +106,4 @@ std::vector<Zk4AnbotsListeLogik::Symbol> Zk4AnbotsListeLogik::Symbole(bool crm) 
     t.knopf("ID_PRJW", 31, "Projekt wechseln").trenner().hilfe();
     if (crm) t.crm();
     return t.tabelle();
-}
-
-Zk4AnbotsListeLogik::Befehl Zk4AnbotsListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    switch (key) {
-        case 117: return Befehl::ExcelExport;
-        case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
-        default: return zk::ListenTaste(key, shift, Befehl::Positionen);
-    }
 }

@@ -1,6 +1,6 @@
 // What the quote list shows and offers, without its widgets: the fifteen
 // columns of a quote row and their texts, the visibility rules of its menus
-// and columns, its toolbar table and the command each key of the grid runs.
+// and columns and its toolbar table.
 //
 // A row shows one quote header of the project's `.Z5A`: number, title, site,
 // customer, name, postcode (with the country code: "AT-1010"), town, amount
@@ -67,22 +67,4 @@ public:
 
     // 19 entries, 21 with the CRM link on.
     static std::vector<Symbol> Symbole(bool crm);
-
-    // What a key of the grid runs (the key table of the list).
-    enum class Befehl {
-        Keiner,       // left to the grid
-        Positionen,   // Enter
-        Anlegen,      // Alt+Insert
-        Kopieren,     // F4
-        Loeschen,     // Alt+Delete
-        Entladen,     // Esc
-        Hilfe,        // F1
-        Schlucken,    // Shift+Insert, Shift+Delete, Ctrl+F7, Ctrl+F9
-        Ende,         // Alt+End: last row
-        Anfang,       // Alt+Home: first row
-        ExcelExport,  // F6
-        Luecken,      // Ctrl+L
-    };
-    // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
-    static Befehl BefehlVon(qint16 key, qint16 shift);
 };

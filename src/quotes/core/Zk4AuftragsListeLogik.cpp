@@ -89,13 +89,3 @@ std::vector<Zk4AuftragsListeLogik::Symbol> Zk4AuftragsListeLogik::Symbole(bool c
     if (crm) t.crm();
     return t.tabelle();
 }
-
-Zk4AuftragsListeLogik::Befehl Zk4AuftragsListeLogik::BefehlVon(qint16 key, qint16 shift) {
-    switch (key) {
-        case 13: return Befehl::Positionen;
-        case 45: return shift == 4 ? Befehl::Anlegen : Befehl::Keiner;
-        case 46: return shift == 4 ? Befehl::Loeschen : Befehl::Keiner;
-        case 76: return shift == 2 ? Befehl::Luecken : Befehl::Keiner;
-        default: return Befehl::Keiner;
-    }
-}

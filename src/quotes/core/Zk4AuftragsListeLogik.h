@@ -1,6 +1,6 @@
 // What the order list shows and offers, without its widgets: the twelve
-// columns of an order row and their texts, its menu rules, its toolbar
-// table and the command each key of the grid runs.
+// columns of an order row and their texts, its menu rules and its toolbar
+// table.
 //
 // A row shows one order header of the project's `.Z5G`: number, title,
 // site, customer, name, postcode (without the country code), town, amount
@@ -46,16 +46,4 @@ public:
 
     // 17 entries, 19 with the CRM link on; no project change.
     static std::vector<Symbol> Symbole(bool crm);
-
-    // What a key of the grid runs. F4 (copy), Shift+F4 (order from a quote),
-    // F9 and Shift+F9 are the edit menu's shortcuts, F1 the window's help.
-    enum class Befehl {
-        Keiner,      // left to the grid (and the menu shortcuts)
-        Positionen,  // Enter, whatever the shift state
-        Anlegen,     // Alt+Insert
-        Loeschen,    // Alt+Delete
-        Luecken,     // Ctrl+L
-    };
-    // The shift state is compared whole: Ctrl+Alt+Insert (6) is no Alt+Insert.
-    static Befehl BefehlVon(qint16 key, qint16 shift);
 };

@@ -10,12 +10,15 @@ AnbotsListenRahmen::AnbotsListenRahmen(Einrichtung einrichtung, Teile teile, zk:
 AnbotsListenRahmen::~AnbotsListenRahmen() = default;
 
 zk::quotes::AnbotsBefehle& AnbotsListenRahmen::befehle() {
-    return static_cast<zk::quotes::AnbotsBefehle&>(BefehlsListenRahmen::befehle());
+    (void)BefehlsListenRahmen::befehle();  // makes them on first use and hands them the files
+    return *anbotsBefehle_;
 }
 
 std::unique_ptr<zk::DokumentListenBefehle> AnbotsListenRahmen::BefehleMachen(
     zk::ListenDateien& dateien, const zk::BefehlsUmgebung& umgebung) {
-    return std::make_unique<zk::quotes::AnbotsBefehle>(dateien, umgebung);
+    auto befehle = std::make_unique<zk::quotes::AnbotsBefehle>(dateien, umgebung);
+    anbotsBefehle_ = befehle.get();
+    return befehle;
 }
 
 ListenDruckAustausch::Dienste AnbotsListenRahmen::MenueDienste() const {
@@ -29,6 +32,13 @@ bool AnbotsListenRahmen::CrmHochladen(int status) {
 }
 
 void AnbotsListenRahmen::CrmZeigen() { zk::crm::ListeChanceZeigen(crmListe_, *this); }
+
+zk::ListenBefehlsTabelle AnbotsListenRahmen::CrmZeilen() {
+    const auto an = [this] { return CrmAn(); };
+    return {zk::KnopfZeile(zk::ListenBefehl::CrmHochladen, "ID_CRMUpload", an,
+                           [this] { (void)CrmHochladen(-1); }),
+            zk::KnopfZeile(zk::ListenBefehl::CrmInfo, "ID_CRMInfo", an, [this] { CrmZeigen(); })};
+}
 
 void AnbotsListenRahmen::CrmMassenexport() {
     if (crmListe_ == zk::crm::BelegListe::Angebote) zk::crm::ListeMassenexport(*this);

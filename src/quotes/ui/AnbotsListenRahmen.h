@@ -34,6 +34,8 @@ protected:
     bool CrmHochladen(int status);
     // The active row's opportunity shown in the information window.
     void CrmZeigen();
+    // The command rows of the CRM toolbar keys (ID_CRMUpload, ID_CRMInfo), on with CrmAn.
+    zk::ListenBefehlsTabelle CrmZeilen();
 
     // The quote list's commands over the list's files.
     std::unique_ptr<zk::DokumentListenBefehle> BefehleMachen(zk::ListenDateien& dateien,
@@ -41,4 +43,6 @@ protected:
 
 private:
     zk::crm::BelegListe crmListe_;
+    // The commands BefehleMachen made, by their own type; the frame owns them.
+    zk::quotes::AnbotsBefehle* anbotsBefehle_ = nullptr;
 };

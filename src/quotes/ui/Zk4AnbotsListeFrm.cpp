@@ -11,7 +11,6 @@
 #include "crm/core/CrmVerbindung.h"
 #include "documents/core/CRMOpportunity.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
@@ -21,7 +20,6 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
-#include "ui/widgets/KeyCodes.h"
 
 const QString Zk4AnbotsListeFrm::kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
 const QString Zk4AnbotsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
@@ -45,42 +43,21 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 namespace AnbotsListeD = Zk4AnbotsListeFrmDetail;
 
 Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
-    : AnbotsListenRahmen(
-          AnbotsListeD::Einrichtung(),
-          {kKopfFenster, kPositionen, kAdressen, 9, 10, "ID_AK", "ID_AL", Zk4AnbotsListeLogik::kSpalteKdNr},
-          zk::crm::BelegListe::Angebote, parent) {
+    : AnbotsListenRahmen(AnbotsListeD::Einrichtung(),
+                         {kKopfFenster, kPositionen, kAdressen, Zk4AnbotsListeLogik::kSpalteKdNr},
+                         zk::crm::BelegListe::Angebote, parent) {
     TXT = new zk::richtext::RichTextControl(this);
     TXT->setObjectName(QStringLiteral("TXT"));
     TXT->setVisible(false);
-    MenueAufbauen();
+    BefehleSetzen(Befehle());
+    MenuesAufbauen(ListenDruckAustausch::Liste::Anbote, menPopup);
     ToolbarAufbauen(Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
-    KnoepfeSetzen({{"ID_NEW", [this] { menBA_Click(0); }},
-                   {"ID_COPY", [this] { menBA_Click(1); }},
-                   {"ID_DEL", [this] { menBA_Click(2); }},
-                   {"ID_AK", [this] { menBA_Click(4); }},
-                   {"ID_AL", [this] { menBA_Click(5); }},
-                   {"ID_PRN", [this] { DruckKlick(); }},
-                   {"ID_ADR", [this] { AdressenOeffnen(); }},
-                   {"ID_PRJW", [this] { ProjektWechseln(); }},
-                   {"ID_CRMUpload", [this] { CrmHochladen(-1); }},
-                   {"ID_CRMInfo", [this] { CrmZeigen(); }}});
     Einrichten();
 }
 
 Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
 
 // ---- Menus and toolbar --------------------------------------------------------------
-
-void Zk4AnbotsListeFrm::MenueAufbauen() {
-    BearbeitenMenueBeginnen();
-    DokumentPunkte(QStringLiteral("Anbot"), QStringLiteral("Anbotsko&pfdaten"), QStringLiteral("An&bot"));
-    LangtextPunkt(7);
-    MenuePunkt(8, QString());
-    SchutzPunkte(9);
-    MenuePunkt(11, QString());
-    MenuePunkt(12, QStringLiteral("Projekt &wechseln"));
-    WeitereMenuesAufbauen(ListenDruckAustausch::Liste::Anbote, menPopup);
-}
 
 // Write protection on while a marked quote may take it, off while one has
 // it (or the user's own mark): read from the marked rows' headers.
@@ -110,41 +87,6 @@ void Zk4AnbotsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
 }
 
 // ---- Commands ------------------------------------------------------------------------------
-
-void Zk4AnbotsListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
-    using B = Zk4AnbotsListeLogik::Befehl;
-    switch (TastenBefehl<Zk4AnbotsListeLogik>(key, shift)) {
-        case B::Positionen: PositionenBefehl(); break;
-        case B::Anlegen: Anlegen(); break;
-        case B::Kopieren: Kopieren(); break;
-        case B::Loeschen: Loeschen(); break;
-        case B::Entladen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: HilfeZeigen(); break;
-        case B::Ende: GitterBewegen(QStringLiteral("ID_END")); break;
-        case B::Anfang: GitterBewegen(QStringLiteral("ID_HOME")); break;
-        case B::ExcelExport: ExcelExport(); break;
-        case B::Luecken: LueckenStarten(); break;
-        case B::Schlucken:
-        case B::Keiner: break;
-    }
-}
-
-void Zk4AnbotsListeFrm::menBA_Click(int index) {
-    qint16 key = 0, shift = 0;
-    switch (index) {
-        case 0: key = 45, shift = 4; break;
-        case 1: key = 115, shift = 0; break;
-        case 2: key = 46, shift = 4; break;
-        case 4: KopfBefehl(); return;
-        case 5: PositionenBefehl(); return;
-        case 7: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
-        case 9: SchutzSchalten(true); return;
-        case 10: SchutzSchalten(false); return;
-        case 12: ProjektWechseln(); return;
-        default: return;
-    }
-    SS_KeyDown(key, shift);
-}
 
 bool Zk4AnbotsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
     const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Anbot anlegen"), fuellen);
@@ -187,7 +129,7 @@ void Zk4AnbotsListeFrm::PositionenBefehl() {
     setListeAktualisieren(true);
 }
 
-void Zk4AnbotsListeFrm::ZeileDoppelklick(int) { menBA_Click(5); }
+void Zk4AnbotsListeFrm::ZeileDoppelklick(int) { PositionenBefehl(); }
 
 void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
     if (!zk::programModes().glCRMSupportEnabled || !crm_.CRMStatusPruefen) {
@@ -214,8 +156,6 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
     (void)befehle().CrmStatusAbgleichen(crm_, z, schritte);
     DateienZurueck();
 }
-
-void Zk4AnbotsListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInAnbot(); }
 
 void Zk4AnbotsListeFrm::ProjektWechseln() {
     const std::optional<QString> projekt = befehle().ProjektAuswaehlen();

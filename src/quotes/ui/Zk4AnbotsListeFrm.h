@@ -6,7 +6,7 @@
 // of the lists with print and data-exchange menus (MenueListenRahmen) the
 // menus and toolbar, and the quote part it shares with the order list
 // (AnbotsListenRahmen) the commands and the CRM items; this window adds the quote columns
-// (Zk4AnbotsListeLogik), its edit menu, toolbar and keys, and runs the quote commands
+// (Zk4AnbotsListeLogik), its command table (edit menu, keys, toolbar), and runs the quote commands
 // (zk::quotes::AnbotsBefehle). The header window ("Zk4AnbotsKopfFrm") and the position editor
 // ("Zk4AnReErfFrm") come from the dialog registry; the list hides itself
 // while they are open and refreshes when it is shown again.
@@ -28,14 +28,6 @@ public:
     explicit Zk4AnbotsListeFrm(QWidget* parent = nullptr);
     ~Zk4AnbotsListeFrm() override;
 
-    // The edit menu (0 create, 1 copy, 2 delete, 4 header window,
-    // 5 positions, 7 long-text font, 9/10 write protection on/off, 12 change
-    // project); 0 to 2 go through the key handler.
-    void menBA_Click(int index) override;
-    // The command dispatcher of the grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt,
-    // compared whole); a key it serves or swallows comes back as 0.
-    void SS_KeyDown(qint16& key, qint16& shift) override;
-
     void ZeileAnzeigen(qint32 satzNr, int row) override;
     bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
 
@@ -53,10 +45,12 @@ protected:
     void ZeileDoppelklick(int row) override;
     void NachAuffrischen(qint32 satzNr) override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
-    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
 
 private:
-    void MenueAufbauen();
+    // The command table (Zk4AnbotsListeFrmBefehle.cpp): edit menu 0 create,
+    // 1 copy, 2 delete, 4 header window, 5 positions, 7 long-text font, 9/10
+    // write protection on/off, 12 change project; the keys and toolbar keys.
+    zk::ListenBefehlsTabelle Befehle();
     void Anlegen();
     void Kopieren();
     void Loeschen();

@@ -5,7 +5,6 @@
 #include "base/core/ProgramModes.h"
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
-#include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenArtTexte.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
@@ -39,32 +38,18 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 
 Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
     : AnbotsListenRahmen(Zk4AuftragsListeFrmDetail::Einrichtung(),
-                         {kKopfFenster, kPositionen, kAdressen, 11, 12, "ID_AK", "ID_AL",
-                          Zk4AuftragsListeLogik::kSpalteKdNr},
+                         {kKopfFenster, kPositionen, kAdressen, Zk4AuftragsListeLogik::kSpalteKdNr},
                          zk::crm::BelegListe::Auftraege, parent) {
     dateien_.art = modZk4_01::DokumentArt::Auftrag;
-    MenueAufbauen();
+    BefehleSetzen(Befehle());
+    MenuesAufbauen(ListenDruckAustausch::Liste::Auftraege, nullptr);
     ToolbarAufbauen(Zk4AuftragsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
-    KnoepfeSetzen({{"ID_NEW", [this] { AuftragAnlegen(); }},
-                   {"ID_COPY", [this] { AuftragKopieren(); }},
-                   {"ID_DEL", [this] { AuftragLoeschen(); }},
-                   {"ID_AK", [this] { KopfdatenOeffnen(); }},
-                   {"ID_AL", [this] { PositionenOeffnen(); }},
-                   {"ID_PRN", [this] { DruckKlick(); }},  // the print of the active order
-                   {"ID_ADR", [this] { AdressenOeffnen(); }},
-                   {"ID_CRMUpload", [this] { CrmHochladen(-1); }},
-                   {"ID_CRMInfo", [this] { CrmZeigen(); }}});
     Einrichten();
 }
 
 Zk4AuftragsListeFrm::~Zk4AuftragsListeFrm() = default;
 
 // ---- Menus and toolbar --------------------------------------------------------------
-
-void Zk4AuftragsListeFrm::MenueAufbauen() {
-    AnbotKopierenMenues(QStringLiteral("Auftrag"), QStringLiteral("Auftragsko&pfdaten"),
-                        QStringLiteral("Auftra&g"), ListenDruckAustausch::Liste::Auftraege);
-}
 
 DokumentListeRegeln::Schutz Zk4AuftragsListeFrm::SchutzDerZeilen() {
     return Zk4AuftragsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
@@ -77,32 +62,6 @@ void Zk4AuftragsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
 }
 
 // ---- Commands ------------------------------------------------------------------------------
-
-void Zk4AuftragsListeFrm::SS_KeyDown(qint16& key, qint16& shift) {
-    using B = Zk4AuftragsListeLogik::Befehl;
-    switch (TastenBefehl<Zk4AuftragsListeLogik>(key, shift)) {
-        case B::Positionen: PositionenOeffnen(); break;
-        case B::Anlegen: AuftragAnlegen(); break;
-        case B::Loeschen: AuftragLoeschen(); break;
-        case B::Luecken: LueckenStarten(); break;
-        case B::Keiner: break;
-    }
-}
-
-void Zk4AuftragsListeFrm::menBA_Click(int index) {
-    switch (index) {
-        case 0: AuftragAnlegen(); return;
-        case 1: AuftragKopieren(); return;
-        case 2: AuftragLoeschen(); return;
-        case 4: KopfdatenOeffnen(); return;
-        case 5: PositionenOeffnen(); return;
-        case 7: AuftragAusAnbot(); return;
-        case 9: (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); return;
-        case 11: SchutzSchalten(true); return;
-        case 12: SchutzSchalten(false); return;
-        default: return;
-    }
-}
 
 bool Zk4AuftragsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
     return NeuesDokumentAnlegen(QStringLiteral("Auftrag anlegen"), fuellen);
@@ -183,5 +142,3 @@ void Zk4AuftragsListeFrm::AuftragAusAnbot() {
 }
 
 void Zk4AuftragsListeFrm::ZeileDoppelklick(int) { PositionenOeffnen(); }
-
-void Zk4AuftragsListeFrm::LueckenSuchen(Zk4LueckenSerachCls& walk) { walk.SearchInAuftrag(); }

@@ -3,10 +3,10 @@
 //
 // Built as the quote list over the frame the two share (AnbotsListenRahmen,
 // over MenueListenRahmen): the order columns
-// (Zk4AuftragsListeLogik), its edit menu, toolbar and keys, the commands of the quote list run for orders
-// (zk::quotes::AnbotsBefehle over the order files) and the order made from
-// a quote ("Anbot kopieren", Shift+F4, through the copy-source dialog). The
-// order header window ("Zk4AuftragsKopfFrm") and the position editor
+// (Zk4AuftragsListeLogik), its command table (edit menu, keys, toolbar), the commands of the quote list run
+// for orders (zk::quotes::AnbotsBefehle over the order files) and the order made from a quote ("Anbot
+// kopieren", Shift+F4, through the copy-source dialog). The order header window ("Zk4AuftragsKopfFrm") and
+// the position editor
 // ("Zk4AnReErfFrm", kind 6) come from the dialog registry; the list hides
 // itself while they are open. When the header window unloads, and when the
 // list is active again after the position editor, the active row is filled
@@ -23,14 +23,6 @@ public:
     explicit Zk4AuftragsListeFrm(QWidget* parent = nullptr);
     ~Zk4AuftragsListeFrm() override;
 
-    // The edit menu (0 create, 1 copy, 2 delete, 4 header window,
-    // 5 positions, 7 order from a quote, 9 long-text font, 11/12 write
-    // protection on/off); separators do nothing.
-    void menBA_Click(int index) override;
-    // The grid's keys (shift 1 Shift, 2 Ctrl, 4 Alt, compared whole): Enter
-    // the positions, Alt+Insert create, Alt+Delete delete, Ctrl+L the blank
-    // walk; a key it serves comes back as 0.
-    void SS_KeyDown(qint16& key, qint16& shift) override;
     // The order header window unloaded: the active row again, or the list.
     Q_SLOT void eZk4AuftragsKopfFrm_OnFormUnload();
 
@@ -47,10 +39,12 @@ public:
 protected:
     void ZeileDoppelklick(int row) override;
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
-    void LueckenSuchen(Zk4LueckenSerachCls& walk) override;
 
 private:
-    void MenueAufbauen();
+    // The command table (Zk4AuftragsListeFrmBefehle.cpp): edit menu 0 create,
+    // 1 copy, 2 delete, 4 header window, 5 positions, 7 order from a quote,
+    // 9 long-text font, 11/12 write protection on/off; the keys and toolbar keys.
+    zk::ListenBefehlsTabelle Befehle();
     // The create step's result shown: the list loaded, the new order active.
     void AuftragAnlegen();
     void AuftragKopieren();

@@ -1,4 +1,4 @@
-// The rows of the appointment list and the key table of its grid.
+// The rows of the appointment list and its toolbar table.
 #include <gtest/gtest.h>
 
 #include "appointments/core/Zk4TerminListeLogik.h"
@@ -52,24 +52,6 @@ TEST(Zk4TerminListeLogikTest, StateWordsAndValuesOutsideTheList) {
         SCOPED_TRACE(f.wert);
         EXPECT_EQ(L::BearbStatusText(f.wert), QString::fromUtf8(f.bearb));
         EXPECT_EQ(L::VerrStatusText(f.wert), QString::fromUtf8(f.verr));
-    }
-}
-
-TEST(Zk4TerminListeLogikTest, KeyTable) {
-    using B = L::Befehl;
-    const struct {
-        qint16 key, shift;
-        B befehl;
-    } faelle[] = {
-        {13, 0, B::Kopfdaten},  {13, 3, B::Kopfdaten}, {45, 4, B::Anlegen}, {45, 6, B::Keiner},
-        {45, 1, B::Schlucken},  {115, 0, B::Kopieren}, {115, 1, B::Keiner}, {46, 4, B::Loeschen},
-        {46, 1, B::Schlucken},  {27, 0, B::Entladen},  {112, 0, B::Hilfe},  {118, 2, B::Schlucken},
-        {120, 2, B::Schlucken}, {120, 0, B::Keiner},   {35, 4, B::Ende},    {35, 2, B::Keiner},
-        {36, 4, B::Anfang},     {65, 0, B::Keiner},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.key << "/" << f.shift);
-        EXPECT_EQ(L::BefehlVon(f.key, f.shift), f.befehl);
     }
 }
 

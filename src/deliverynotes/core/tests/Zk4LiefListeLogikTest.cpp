@@ -1,4 +1,4 @@
-// The rows, filter, sort and keys of the delivery-note list without its window.
+// The rows, filter, sort and toolbar of the delivery-note list without its window.
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
@@ -156,21 +156,7 @@ TEST_F(Zk4LiefListeLogikTest, MarkingANumberTakesTheExactStoredNumber) {
     EXPECT_EQ(g.activeRow(), 2);
 }
 
-TEST_F(Zk4LiefListeLogikTest, KeysOfTheGridByTheirWholeShiftState) {
-    using B = Logik::Befehl;
-    struct Fall {
-        qint16 key, shift;
-        B befehl;
-    };
-    const Fall faelle[] = {
-        {13, 0, B::Lieferschein}, {13, 3, B::Lieferschein}, {45, 4, B::Anlegen},   {45, 6, B::Keiner},
-        {45, 1, B::Schlucken},    {45, 0, B::Keiner},       {115, 0, B::Kopieren}, {115, 1, B::Keiner},
-        {46, 4, B::Loeschen},     {46, 1, B::Schlucken},    {27, 0, B::Entladen},  {112, 0, B::Hilfe},
-        {118, 2, B::Schlucken},   {120, 2, B::Schlucken},   {120, 0, B::Keiner},   {35, 4, B::Ende},
-        {36, 4, B::Anfang},       {36, 2, B::Keiner},       {65, 0, B::Keiner},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Logik::BefehlVon(f.key, f.shift), f.befehl) << f.key << "/" << f.shift;
+TEST_F(Zk4LiefListeLogikTest, ToolbarAndMenuRules) {
     EXPECT_EQ(Logik::Symbole().size(), 20u);
     const Logik::Menueregeln m = Logik::MenueregelnVon(QStringLiteral("Arial"), false);
     EXPECT_TRUE(m.langtextSchrift);

@@ -30,15 +30,39 @@
 
 namespace DokumentListeRahmenTestDetail {
 
-// A list of quotes with two columns, number and title; it records its keys.
+// A list of quotes with two columns, number and title; it records the
+// commands its keys and edit items run.
 class ProbeListe : public DokumentListeRahmen {
 public:
     ProbeListe() : DokumentListeRahmen(Einrichtung()) {
         setObjectName(QStringLiteral("ProbeListe"));
-        QMenu* ba = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
-        neun = ba->addAction(QStringLiteral("An&bot"));
-        neun->setShortcut(Qt::Key_F9);
-        connect(neun, &QAction::triggered, this, [this] { ++f9; });
+        using zk::ListenBefehl;
+        BefehleSetzen({
+            {.id = ListenBefehl::Anlegen,
+             .punkt = 0,
+             .text = QStringLiteral("&anlegen"),
+             .tasten = {QKeySequence(Qt::ALT | Qt::Key_Insert)},
+             .tun = [this] { befehle.push_back(ListenBefehl::Anlegen); },
+             .endetLuecken = true},
+            {.id = ListenBefehl::Kopieren,
+             .punkt = 1,
+             .text = QStringLiteral("&kopieren"),
+             .kuerzel = QKeySequence(Qt::Key_F4),
+             .immer = true,
+             .tun = [this] { befehle.push_back(ListenBefehl::Kopieren); }},
+            {.id = ListenBefehl::Positionen,
+             .punkt = 3,
+             .text = QStringLiteral("An&bot"),
+             .kuerzel = QKeySequence(Qt::Key_F9),
+             .tasten = {QKeySequence(Qt::Key_Return)},
+             .jedeUmschaltung = true,
+             .tun = [this] { befehle.push_back(ListenBefehl::Positionen); }},
+            {.id = ListenBefehl::Luecken,
+             .tasten = {QKeySequence(Qt::CTRL | Qt::Key_L)},
+             .tun = [this] { befehle.push_back(ListenBefehl::Luecken); }},
+            {.id = ListenBefehl::Schlucken, .tasten = {QKeySequence(Qt::CTRL | Qt::Key_F9)}},
+        });
+        BearbeitenMenueAufbauen(punkte);
         TabellenMenueAufbauen();
         std::vector<zk::grid::ToolbarZeile> t(1);
         const char* keys[] = {"ID_HOME", "ID_PGUP", "ID_PGDN", "ID_END", "ID_X"};
@@ -68,22 +92,23 @@ public:
         gezeigt.push_back(row);
     }
     std::optional<ZeilenBereich> ZeilenJetzt() override { return nurZeilen; }
-    void SS_KeyDown(qint16& key, qint16& shift) override {
-        tasten.push_back({key, shift});
-        if (key == 115) key = 0;  // F4 served
-    }
     bool NeuesDokument(const zk::KopfFuellen&) override { return false; }
-    void menBA_Click(int index) override { klicks.push_back(index); }
     void ToolbarKlick(const QString& key) override { andere << key; }
+    // The key events the grid itself got.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const bool genommen = DokumentListeRahmen::eventFilter(watched, e);
+        if (watched == SSFeld && e->type() == QEvent::KeyPress && !genommen)
+            gitter.push_back(static_cast<QKeyEvent*>(e)->keyCombination());
+        return genommen;
+    }
 
     bool geoeffnet = false;
     int gefuellt = 0;
     std::vector<int> gezeigt;                // the rows ZeileAnzeigen was asked for
     std::optional<ZeilenBereich> nurZeilen;  // what ZeilenJetzt answers
-    int f9 = 0;
-    QAction* neun = nullptr;
-    std::vector<std::pair<qint16, qint16>> tasten;
-    std::vector<int> klicks;
+    QAction* punkte[4] = {};
+    std::vector<zk::ListenBefehl> befehle;
+    std::vector<QKeyCombination> gitter;
     QStringList andere;
 };
 
@@ -94,16 +119,15 @@ public:
         : DokumentListeRahmen(EinrichtungVon(modZk4_01::DokumentArt::Auftrag, QStringLiteral("Tabelle"),
                                              QStringLiteral("QM_Zk_Auftrag"), kSpalten)) {
         ToolbarAufbauen(std::vector<DokumentListeRegeln::Symbol>{{1, "ID_A", 9, "A"}, {2, "ID_B", 9, "B"}});
-        KnoepfeSetzen({{"ID_A", [this] { klicks << QStringLiteral("A"); }},
-                       {"ID_B", [this] { klicks << QStringLiteral("B"); }}});
+        BefehleSetzen(
+            {{.id = zk::ListenBefehl::Anlegen, .knopf = "ID_A", .tun = [this] { klicks << "A"; }},
+             {.id = zk::ListenBefehl::Kopieren, .knopf = "ID_B", .tun = [this] { klicks << "B"; }}});
         geoeffnet = Form_Load();
     }
     static constexpr std::array<DokumentListeRegeln::Spalte, 2> kSpalten{
         {{"Nr.", 10, false, false, false}, {" SaNr", 5, false, true, false}}};
     void ZeileAnzeigen(qint32, int) override {}
-    void SS_KeyDown(qint16&, qint16&) override {}
     bool NeuesDokument(const zk::KopfFuellen&) override { return false; }
-    void menBA_Click(int) override {}
 
     bool geoeffnet = false;
     QStringList klicks;
@@ -360,24 +384,81 @@ TEST_F(DokumentListeRahmenTest, HeaderClicksAlternate) {
     EXPECT_EQ(l.SS().markedCount(), 1);
 }
 
-// Keys reach the list's handler first; a key it leaves goes to the menu's
-// entry of that key.
-TEST_F(DokumentListeRahmenTest, KeysGoToTheHandlerThenToTheMenu) {
+// A key of the grid runs the row of the command table that names it: its
+// keys with the shift state compared whole (Ctrl+Alt+Insert is no
+// Alt+Insert) or under any shift state, its edit item's shortcut while the
+// item is enabled; a swallowed key runs nothing, any other key goes on to
+// the grid. The entry points by key code and by edit item find the same rows.
+TEST_F(DokumentListeRahmenTest, KeysRunTheRowsOfTheCommandTable) {
     anbote(a, 2, QStringLiteral("Bau"));
     zk::currentProject().gProjekt = a;
     ProbeListe l;
     l.show();
     l.SSFeld->setFocus();
+    using B = zk::ListenBefehl;
     QTest::keyClick(l.SSFeld, Qt::Key_F4);
     QTest::keyClick(l.SSFeld, Qt::Key_F9);
     QTest::keyClick(l.SSFeld, Qt::Key_Insert, Qt::ControlModifier | Qt::AltModifier);
-    // The modifier keys come as keys of their own (16 Shift, 17 Ctrl, 18 Alt).
-    std::erase_if(l.tasten, [](const auto& t) { return t.first >= 16 && t.first <= 18; });
-    ASSERT_EQ(l.tasten.size(), 3u);
-    EXPECT_EQ(l.tasten[0], (std::pair<qint16, qint16>{115, 0}));
-    EXPECT_EQ(l.tasten[1], (std::pair<qint16, qint16>{120, 0}));
-    EXPECT_EQ(l.tasten[2], (std::pair<qint16, qint16>{45, 6}));
-    EXPECT_EQ(l.f9, 1) << "F9 was left by the handler and runs the menu item";
+    QTest::keyClick(l.SSFeld, Qt::Key_Insert, Qt::AltModifier);
+    QTest::keyClick(l.SSFeld, Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(l.SSFeld, Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_EQ(l.befehle, (std::vector<B>{B::Kopieren, B::Positionen, B::Anlegen, B::Positionen}));
+    l.punkte[3]->setEnabled(false);
+    l.punkte[1]->setEnabled(false);
+    QTest::keyClick(l.SSFeld, Qt::Key_F9);
+    QTest::keyClick(l.SSFeld, Qt::Key_F4);
+    EXPECT_EQ(l.befehle.back(), B::Kopieren) << "F4 runs whatever its item's state, F9 not";
+    EXPECT_EQ(l.befehle.size(), 5u);
+    std::erase_if(l.gitter, [](QKeyCombination k) {
+        return k.key() == Qt::Key_Shift || k.key() == Qt::Key_Control || k.key() == Qt::Key_Alt;
+    });
+    EXPECT_EQ(l.gitter, (std::vector<QKeyCombination>{Qt::CTRL | Qt::ALT | Qt::Key_Insert,
+                                                      QKeyCombination(Qt::Key_F9)}));
+    l.befehle.clear();
+    qint16 key = 45, shift = 4;
+    l.SS_KeyDown(key, shift);
+    EXPECT_EQ(key, 0);
+    key = 65, shift = 0;
+    l.SS_KeyDown(key, shift);
+    EXPECT_EQ(key, 65) << "left to the grid";
+    l.menBA_Click(3);
+    l.menBA_Click(2);  // a separator
+    EXPECT_TRUE(l.BefehlAusfuehren(B::Kopieren));
+    EXPECT_FALSE(l.BefehlAusfuehren(B::Drucken));
+    EXPECT_EQ(l.befehle, (std::vector<B>{B::Anlegen, B::Positionen, B::Kopieren}));
+    EXPECT_TRUE(l.punkte[2]->isSeparator());
+    EXPECT_EQ(l.punkte[3]->objectName(), QStringLiteral("menBA_3"));
+}
+
+// In a list of the blank walk every key but L ends a running walk (a
+// modifier key too, as it comes as a key of its own); Ctrl+L runs its row.
+// A row that ends the walk ends it by its edit item too; another row not.
+TEST_F(DokumentListeRahmenTest, EveryKeyButLEndsTheBlankWalk) {
+    anbote(a, 2, QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = a;
+    ProbeListe l;
+    l.show();
+    l.SSFeld->setFocus();
+    Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell();
+    ASSERT_NE(walk, nullptr);
+    walk->StartSearch();
+    QTest::keyClick(l.SSFeld, Qt::Key_L);
+    EXPECT_TRUE(walk->aktiv());
+    QTest::keyClick(l.SSFeld, Qt::Key_Down);
+    EXPECT_FALSE(walk->aktiv());
+    walk->StartSearch();
+    QTest::keyClick(l.SSFeld, Qt::Key_F4);
+    EXPECT_FALSE(walk->aktiv());
+    walk->StartSearch();
+    QTest::keyClick(l.SSFeld, Qt::Key_Shift);
+    EXPECT_FALSE(walk->aktiv());
+    QTest::keyClick(l.SSFeld, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(l.befehle.back(), zk::ListenBefehl::Luecken);
+    walk->StartSearch();
+    l.menBA_Click(3);
+    EXPECT_TRUE(walk->aktiv());
+    l.menBA_Click(0);
+    EXPECT_FALSE(walk->aktiv());
 }
 
 // The table menu's sums window waits for its window; the item is enabled once it is registered.
@@ -402,8 +483,9 @@ TEST_F(DokumentListeRahmenTest, SumsItemWaitsForItsWindow) {
 }
 
 // The kind's description names the window and the word of the marked-rows
-// sum; a toolbar key runs its entry of the key table, another key nothing.
-TEST_F(DokumentListeRahmenTest, TheKindsDescriptionAndTheToolbarKeyTable) {
+// sum; a toolbar key runs the row of the command table that names it,
+// another key nothing.
+TEST_F(DokumentListeRahmenTest, TheKindsDescriptionAndTheToolbarKeys) {
     zk::currentProject().gProjekt = a;
     TabellenListe l;
     ASSERT_TRUE(l.geoeffnet);

@@ -1,5 +1,5 @@
 // A document list as the blank walk sees it, for the header windows' tests:
-// its edit item 4 (the header window) runs `kopf`; it never counts as shown.
+// its header command runs `kopf`; it never counts as shown.
 #pragma once
 
 #include <functional>
@@ -11,9 +11,10 @@ namespace KopfFensterTest {
 class WalkListe : public Zk4LueckenListe {
 public:
     std::function<void()> kopf;
-    void menBA_Click(int index) override {
-        if (index == 4 && kopf) kopf();
+    void LueckenKopfdaten() override {
+        if (kopf) kopf();
     }
+    void LueckenPositionen() override {}
     bool LueckenListeSichtbar() const override { return false; }
 };
 

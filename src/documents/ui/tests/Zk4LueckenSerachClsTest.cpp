@@ -8,7 +8,9 @@
 namespace Zk4LueckenSerachClsTestDetail {
 
 struct Liste : Zk4LueckenListe {
-    void menBA_Click(int index) override { klicks.push_back(index); }
+    // The commands run, as the edit items that show them: 4 header, 5 positions.
+    void LueckenKopfdaten() override { klicks.push_back(4); }
+    void LueckenPositionen() override { klicks.push_back(5); }
     bool LueckenListeSichtbar() const override { return sichtbar; }
     std::vector<int> klicks;
     bool sichtbar = true;

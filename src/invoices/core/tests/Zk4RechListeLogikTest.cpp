@@ -1,5 +1,5 @@
 // The invoice list's row texts over the states of an invoice, the customer
-// data read from its chain, the rows in view, the toolbar and the keys.
+// data read from its chain, the rows in view and the toolbar.
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
@@ -155,7 +155,7 @@ TEST_F(Zk4RechListeLogikTest, RowsInView) {
     EXPECT_FALSE(Logik::Offen(g, 95));
 }
 
-TEST_F(Zk4RechListeLogikTest, ToolbarAndKeys) {
+TEST_F(Zk4RechListeLogikTest, Toolbar) {
     const auto keys = [](const std::vector<Logik::Symbol>& s) {
         QStringList k;
         for (const Logik::Symbol& x : s) k << QString::fromLatin1(x.key);
@@ -170,15 +170,6 @@ TEST_F(Zk4RechListeLogikTest, ToolbarAndKeys) {
             EXPECT_STREQ(s.tip, "Rechnungskopfdaten bearbeiten");
         }
     }
-    using B = Logik::Befehl;
-    const struct {
-        qint16 key, shift;
-        B befehl;
-    } tasten[] = {{13, 0, B::Positionen}, {13, 1, B::Positionen}, {45, 4, B::Anlegen},
-                  {45, 6, B::Keiner},     {46, 4, B::Loeschen},   {45, 1, B::Schlucken},
-                  {35, 4, B::Ende},       {76, 2, B::Keiner},     {115, 0, B::Keiner}};
-    for (const auto& t : tasten)
-        EXPECT_EQ(Logik::BefehlVon(t.key, t.shift), t.befehl) << t.key << "/" << t.shift;
 }
 
 // The amount column of an invoice not printed yet is the amount its printout

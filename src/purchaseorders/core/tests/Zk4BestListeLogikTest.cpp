@@ -1,5 +1,5 @@
 // The purchase-order list's columns and group captions, the texts of a row,
-// the menu rules, the toolbar table, the key table and the edit menu's keys.
+// the menu rules and the toolbar table.
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
@@ -102,43 +102,6 @@ TEST_F(Zk4BestListeLogikTest, TheToolbarTable) {
     EXPECT_EQ(s[9].bild, 18);
     EXPECT_STREQ(s[12].tip, "Bestellung drucken");
     EXPECT_EQ(s[14].bild, 43);
-}
-
-TEST_F(Zk4BestListeLogikTest, TheKeyTableComparesTheShiftStateWhole) {
-    using B = Logik::Befehl;
-    const struct {
-        qint16 key, shift;
-        B befehl;
-    } faelle[] = {
-        {13, 0, B::Positionen}, {13, 7, B::Positionen}, {45, 4, B::Anlegen},   {45, 6, B::Keiner},
-        {45, 0, B::Keiner},     {45, 1, B::Schlucken},  {115, 0, B::Kopieren}, {115, 1, B::AnbotKopieren},
-        {115, 2, B::Keiner},    {46, 4, B::Loeschen},   {46, 1, B::Schlucken}, {46, 0, B::Keiner},
-        {27, 0, B::Entladen},   {27, 1, B::Entladen},   {112, 2, B::Hilfe},    {118, 2, B::Schlucken},
-        {118, 0, B::Keiner},    {120, 2, B::Schlucken}, {120, 0, B::Keiner},   {35, 4, B::Ende},
-        {35, 2, B::Keiner},     {36, 4, B::Anfang},     {36, 0, B::Keiner},    {76, 2, B::Luecken},
-        {76, 0, B::Keiner},     {76, 3, B::Keiner},     {40, 0, B::Keiner},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(QStringLiteral("%1/%2").arg(f.key).arg(f.shift).toStdString());
-        EXPECT_EQ(Logik::BefehlVon(f.key, f.shift), f.befehl);
-    }
-    // Every key but L ends a running blank walk, whatever the shift state.
-    EXPECT_FALSE(Logik::BeendetLuecken(76));
-    EXPECT_TRUE(Logik::BeendetLuecken(13));
-    EXPECT_TRUE(Logik::BeendetLuecken(115));
-}
-
-TEST_F(Zk4BestListeLogikTest, TheEditMenuRunsTheKeysOfTheTable) {
-    using B = Logik::Befehl;
-    const struct {
-        int index;
-        B befehl;
-    } faelle[] = {{0, B::Anlegen}, {1, B::Kopieren}, {2, B::Loeschen}, {7, B::AnbotKopieren}};
-    for (const auto& f : faelle) {
-        const Logik::Taste t = Logik::TasteVonMenue(f.index);
-        EXPECT_EQ(Logik::BefehlVon(t.key, t.shift), f.befehl) << f.index;
-    }
-    for (int i : {3, 4, 5, 6, 8, 9, 11, 12}) EXPECT_EQ(Logik::TasteVonMenue(i).key, 0) << i;
 }
 
 }  // namespace Zk4BestListeLogikTestDetail

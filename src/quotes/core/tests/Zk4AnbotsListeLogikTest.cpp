@@ -1,4 +1,4 @@
-// The quote list's rows, menu and column rules, toolbar table and key table.
+// The quote list's rows, menu and column rules and toolbar table.
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
@@ -223,29 +223,6 @@ TEST_F(Zk4AnbotsListeLogikTest, ToolbarTable) {
                         "ID_END", "",        "ID_AK",   "ID_AL", "",        "ID_PRN",       "",
                         "ID_ADR", "",        "ID_PRJW", "",      "ID_Help", "ID_CRMUpload", "ID_CRMInfo"}));
     for (size_t i = 0; i < mit.size(); ++i) EXPECT_EQ(mit[i].nr, int(i + 1));
-}
-
-// The key table: the shift state is compared whole.
-TEST_F(Zk4AnbotsListeLogikTest, KeyTable) {
-    using B = Logik::Befehl;
-    struct Fall {
-        qint16 key, shift;
-        B befehl;
-    };
-    const std::vector<Fall> faelle{
-        {13, 0, B::Positionen},   {13, 1, B::Positionen}, {45, 4, B::Anlegen},   {45, 6, B::Keiner},
-        {45, 0, B::Keiner},       {45, 1, B::Schlucken},  {115, 0, B::Kopieren}, {115, 1, B::Keiner},
-        {115, 4, B::Keiner},      {46, 4, B::Loeschen},   {46, 2, B::Keiner},    {46, 1, B::Schlucken},
-        {46, 6, B::Keiner},       {27, 0, B::Entladen},   {112, 2, B::Hilfe},    {118, 2, B::Schlucken},
-        {118, 0, B::Keiner},      {120, 2, B::Schlucken}, {120, 0, B::Keiner},   {120, 1, B::Keiner},
-        {35, 4, B::Ende},         {35, 2, B::Keiner},     {36, 4, B::Anfang},    {117, 0, B::ExcelExport},
-        {117, 3, B::ExcelExport}, {76, 2, B::Luecken},    {76, 0, B::Keiner},    {76, 6, B::Keiner},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Logik::BefehlVon(f.key, f.shift), f.befehl) << f.key << " with " << f.shift;
-    EXPECT_FALSE(Logik::BeendetLuecken(76));
-    EXPECT_TRUE(Logik::BeendetLuecken(13));
-    EXPECT_TRUE(Logik::BeendetLuecken(40));
 }
 
 // The amount column of a quote not printed yet is its total from its

@@ -1,4 +1,4 @@
-// The order list's rows, menu rules, toolbar table and key table.
+// The order list's rows, menu rules and toolbar table.
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
@@ -89,26 +89,6 @@ TEST_F(Zk4AuftragsListeLogikTest, ToolbarTable) {
         for (const Logik::Symbol& s : t) EXPECT_STRNE(s.key, "ID_PRJW");
         if (crm) EXPECT_STREQ(t[18].key, "ID_CRMInfo");
     }
-}
-
-// The keys of the grid; F4, Shift+F4, F9 and Shift+F9 are menu shortcuts,
-// and Esc, F6, Shift+Insert, Alt+End and Alt+Home do nothing special.
-TEST_F(Zk4AuftragsListeLogikTest, KeyTable) {
-    using B = Logik::Befehl;
-    const struct {
-        qint16 key, shift;
-        B befehl;
-    } faelle[] = {
-        {13, 0, B::Positionen}, {13, 1, B::Positionen}, {13, 6, B::Positionen}, {45, 4, B::Anlegen},
-        {45, 6, B::Keiner},     {45, 0, B::Keiner},     {45, 1, B::Keiner},     {46, 4, B::Loeschen},
-        {46, 6, B::Keiner},     {46, 1, B::Keiner},     {76, 2, B::Luecken},    {76, 0, B::Keiner},
-        {115, 0, B::Keiner},    {115, 1, B::Keiner},    {27, 0, B::Keiner},     {117, 0, B::Keiner},
-        {35, 4, B::Keiner},     {36, 4, B::Keiner},     {120, 2, B::Keiner},    {112, 0, B::Keiner},
-    };
-    for (const auto& f : faelle)
-        EXPECT_EQ(Logik::BefehlVon(f.key, f.shift), f.befehl) << f.key << "/" << f.shift;
-    EXPECT_FALSE(Logik::BeendetLuecken(76));
-    EXPECT_TRUE(Logik::BeendetLuecken(16));
 }
 
 }  // namespace Zk4AuftragsListeLogikTestDetail
