@@ -88,20 +88,11 @@ Zk4LiefErfLogik::Fenster Zk4LiefErfFrm::Fenster() {
 
 void Zk4LiefErfFrm::MenuesAufbauen() {
     namespace D = Zk4LiefErfBefehleUiDetail;
-    const Punkt bearbeiten[14] = {{"Block &ausschneiden", "Ctrl+X"},
-                                  {"Block &kopieren", "Ctrl+C"},
-                                  {"Block &einfügen", "F7"},
-                                  {"-", ""},
-                                  {"Zeile einfü&gen   Alt+Einfg", ""},
-                                  {"Zeile &löschen    Alt+Entf", ""},
-                                  {"-", ""},
-                                  {"&Darüberliegendes Feld kopieren", "F4"},
-                                  {"-", ""},
-                                  {"Langtext/&Menge", "F9"},
-                                  {"-", ""},
-                                  {"Listenaus&wahl", ""},
-                                  {"-", ""},
-                                  {"&Zwischendurch speichern", ""}};
+    const std::vector<Punkt> bearbeiten = BearbeitenPunkte({{"Langtext/&Menge", "F9"},
+                                                            {"-", ""},
+                                                            {"Listenaus&wahl", ""},
+                                                            {"-", ""},
+                                                            {"&Zwischendurch speichern", ""}});
     menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
     menBearbeitenMenue->setObjectName(QStringLiteral("menBearbeiten"));
     PunkteAnlegen(*menBearbeitenMenue, QStringLiteral("menBearbeiten"), bearbeiten, menBearbeiten,

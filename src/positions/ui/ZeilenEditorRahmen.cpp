@@ -148,6 +148,21 @@ void ZeilenEditorRahmen::PunkteAnlegen(QMenu& menue, const QString& name, std::s
     }
 }
 
+std::vector<ZeilenEditorRahmen::Punkt> ZeilenEditorRahmen::BearbeitenPunkte(
+    std::initializer_list<Punkt> weitere) {
+    std::vector<Punkt> punkte{{"Block &ausschneiden", "Ctrl+X"},
+                              {"Block &kopieren", "Ctrl+C"},
+                              {"Block &einfügen", "F7"},
+                              {"-", ""},
+                              {"Zeile einfü&gen   Alt+Einfg", ""},
+                              {"Zeile &löschen    Alt+Entf", ""},
+                              {"-", ""},
+                              {"&Darüberliegendes Feld kopieren", "F4"},
+                              {"-", ""}};
+    punkte.insert(punkte.end(), weitere);
+    return punkte;
+}
+
 void ZeilenEditorRahmen::SymboleAnfangen(Symbole& s) {
     s.zeile("ID_CUT", 0, 6, QStringLiteral("Block Ausschneiden"));
     s.zeile("ID_COPY", 0, 5, QStringLiteral("Block Kopieren"));

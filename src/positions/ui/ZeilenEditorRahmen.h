@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -107,6 +108,9 @@ protected:
     // item's key works anywhere in this window; a click runs `klick(i)`.
     void PunkteAnlegen(QMenu& menue, const QString& name, std::span<const Punkt> punkte,
                        std::span<QAction*> aktionen, const std::function<void(int)>& klick);
+    // The "&Bearbeiten" menu both editors begin with (the row block, the
+    // rows, the field above), then `weitere`.
+    static std::vector<Punkt> BearbeitenPunkte(std::initializer_list<Punkt> weitere);
     // The toolbar both editors begin with: the row block, the searches, the
     // moves, the row commands, the long text and the quantity calculation.
     static void SymboleAnfangen(Symbole& s);

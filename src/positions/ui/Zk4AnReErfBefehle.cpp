@@ -55,24 +55,16 @@ constexpr Marke kMarken[] = {{17, S::PtrTx}, {20, S::PtrMg}, {23, S::PtrEp}};
 }  // namespace Zk4AnReErfBefehleDetail
 
 void Zk4AnReErfFrm::MenuesAufbauen() {
-    const Punkt bearbeiten[18] = {{"Block &ausschneiden", "Ctrl+X"},
-                                  {"Block &kopieren", "Ctrl+C"},
-                                  {"Block &einfügen", "F7"},
-                                  {"-", ""},
-                                  {"Zeile einfü&gen   Alt+Einfg", ""},
-                                  {"Zeile &löschen    Alt+Entf", ""},
-                                  {"-", ""},
-                                  {"&Darüberliegendes Feld kopieren", "F4"},
-                                  {"-", ""},
-                                  {"Langtext/&Menge/Preis", "F9"},
-                                  {"-", ""},
-                                  {"&Spalten EK-Preis u. Deckungsbeitrag ein/aus", ""},
-                                  {"-", ""},
-                                  {"Listenaus&wahl", ""},
-                                  {"-", ""},
-                                  {"Globale &Variablen definieren", ""},
-                                  {"-", ""},
-                                  {"&Zwischendurch speichern", ""}};
+    const std::vector<Punkt> bearbeiten =
+        BearbeitenPunkte({{"Langtext/&Menge/Preis", "F9"},
+                          {"-", ""},
+                          {"&Spalten EK-Preis u. Deckungsbeitrag ein/aus", ""},
+                          {"-", ""},
+                          {"Listenaus&wahl", ""},
+                          {"-", ""},
+                          {"Globale &Variablen definieren", ""},
+                          {"-", ""},
+                          {"&Zwischendurch speichern", ""}});
     menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
     PunkteAnlegen(*menBearbeitenMenue, QStringLiteral("menBearbeiten"), bearbeiten, menBearbeiten,
                   [this](int i) { menBearbeitenClick(i); });
