@@ -1,8 +1,6 @@
 #include "deliverynotes/gallery/LiefErfGalerie.h"
 
-#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
-#include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -13,6 +11,7 @@
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
 #include "documents/gallery/Beispielprojekt.h"
+#include "positions/gallery/ZeilenEditorGalerie.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
@@ -102,18 +101,9 @@ void LiefErfGalerie(zk::ShellHooks& shell) {
             },
             frm.get());
         if (!projekt->angelegt()) return nullptr;
-        zk::CurrentProject& p = zk::currentProject();
-        const QString projektVorher = p.gProjekt, listeVorher = p.gPreisliste;
-        const QString texteVorher = zk::folderSettings().gTextbausteinPf;
-        p.gProjekt = projekt->prefix();
-        p.gPreisliste.clear();
-        zk::folderSettings().gTextbausteinPf.clear();
         frm->pCurrSaNr = satz;
-        const bool ok = frm->Form_Load();
-        p.gProjekt = projektVorher;
-        p.gPreisliste = listeVorher;
-        zk::folderSettings().gTextbausteinPf = texteVorher;
-        if (!ok) return nullptr;
+        if (!ZeilenEditorGalerie::Laden(projekt->prefix(), [&frm] { return frm->Form_Load(); }))
+            return nullptr;
         return frm;
     });
 }

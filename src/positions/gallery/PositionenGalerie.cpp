@@ -1,13 +1,12 @@
 #include "positions/gallery/PositionenGalerie.h"
 
-#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
-#include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
 #include "documents/gallery/Beispielprojekt.h"
+#include "positions/gallery/ZeilenEditorGalerie.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
@@ -74,20 +73,10 @@ void PositionenGalerie(zk::ShellHooks& shell) {
         // A project with one quote of a few positions, as long as the window showing it.
         const zk::documents::EinAnbot projekt = zk::documents::EinAnbotProjekt(frm.get(), D::AnbotSchreiben);
         if (projekt.satz < modZk4_01::kErsterDokumentSatz) return nullptr;
-        // The editor takes the current project and price list at opening.
-        zk::CurrentProject& p = zk::currentProject();
-        const QString projektVorher = p.gProjekt, listeVorher = p.gPreisliste;
-        const QString texteVorher = zk::folderSettings().gTextbausteinPf;
-        p.gProjekt = projekt.projekt->prefix();
-        p.gPreisliste.clear();
-        zk::folderSettings().gTextbausteinPf.clear();
         frm->pAktion = 1;
         frm->pCurrSaNr = projekt.satz;
-        const bool ok = frm->Form_Load();
-        p.gProjekt = projektVorher;
-        p.gPreisliste = listeVorher;
-        zk::folderSettings().gTextbausteinPf = texteVorher;
-        if (!ok) return nullptr;
+        if (!ZeilenEditorGalerie::Laden(projekt.projekt->prefix(), [&frm] { return frm->Form_Load(); }))
+            return nullptr;
         return frm;
     });
 }

@@ -1,0 +1,22 @@
+#include "positions/gallery/ZeilenEditorGalerie.h"
+
+#include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
+
+namespace ZeilenEditorGalerie {
+
+bool Laden(const QString& prefix, const std::function<bool()>& laden) {
+    zk::CurrentProject& p = zk::currentProject();
+    const QString projektVorher = p.gProjekt, listeVorher = p.gPreisliste;
+    const QString texteVorher = zk::folderSettings().gTextbausteinPf;
+    p.gProjekt = prefix;
+    p.gPreisliste.clear();
+    zk::folderSettings().gTextbausteinPf.clear();
+    const bool ok = laden();
+    p.gProjekt = projektVorher;
+    p.gPreisliste = listeVorher;
+    zk::folderSettings().gTextbausteinPf = texteVorher;
+    return ok;
+}
+
+}  // namespace ZeilenEditorGalerie
