@@ -21,32 +21,22 @@ namespace LiefErfGalerieDetail {
 // written.
 qint32 NotizSchreiben(zk::documents::Beispielprojekt::Dateien& d, const QString& prefix) {
     const struct {
-        const char* typ;
-        const char* nr;
-        const char* bez;
-        double menge;
-        const char* eh;
+        ZeilenEditorGalerie::Zeile zeile;
         bool langtext;
     } zeilen[] = {
-        {"*", "01", "Sanitärinstallation Bad", 0, "", false},
-        {"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M", true},
-        {"", "1040", "DICHTUNG 1/2", 40, "STK", false},
-        {"Z", "Z-1", "Befestigungsmaterial", 1, "PAU", false},
-        {"T", "DANK", "Geliefert wie bestellt", 0, "", true},
-        {"U", "", "", 0, "", false},
-        {"", "1060", "MONTAGE STUNDE", 6, "STD", false},
+        {{"*", "01", "Sanitärinstallation Bad", 0, ""}, false},
+        {{"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M"}, true},
+        {{"", "1040", "DICHTUNG 1/2", 40, "STK"}, false},
+        {{"Z", "Z-1", "Befestigungsmaterial", 1, "PAU"}, false},
+        {{"T", "DANK", "Geliefert wie bestellt", 0, ""}, true},
+        {{"U", "", "", 0, ""}, false},
+        {{"", "1060", "MONTAGE STUNDE", 6, "STD"}, false},
     };
     QList<GLTyp::PosSatz> positionen(1);
     for (const auto& z : zeilen) {
-        GLTyp::PosSatz p;
-        modZk4_01::PositionLeeren(p);
-        p.ZTyp = QString::fromUtf8(z.typ);
-        p.ArtNr = QString::fromUtf8(z.nr);
-        p.ArtBez = QString::fromUtf8(z.bez);
+        GLTyp::PosSatz p = ZeilenEditorGalerie::Position(z.zeile);
         if (p.ZTyp == u"U")
             p.ArtBez = QString(15, QChar(0xB7)) + QStringLiteral(" neue Seite ") + QString(15, QChar(0xB7));
-        p.Mg = z.menge;
-        p.EH = QString::fromUtf8(z.eh);
         if (z.langtext) {
             QList<qint32> bloecke(40, 0);
             QString text = QStringLiteral("{\\rtf1 ") + p.ArtBez + QStringLiteral("}");

@@ -116,9 +116,7 @@ void Zk4LiefErfFrm::MenuesAufbauen() {
                 }
         if (win->isEmpty()) win->addAction(windowTitle())->setEnabled(false);
     });
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this, [this] { Hilfe(); });
+    HilfeAnlegen();
 
     menPOP = new QMenu(QStringLiteral("PopUpMenu"), this);
     menPOP->setObjectName(QStringLiteral("menPOP"));

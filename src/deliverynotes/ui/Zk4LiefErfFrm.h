@@ -38,12 +38,8 @@ public:
     void MenueStatusSetzen();
     void ZusatzAnzeigeSetzen();
 
-    QMenu* menBearbeitenMenue = nullptr;
     QAction* menBearbeiten[14] = {};
-    QMenu* menSuchenMenue = nullptr;
     QAction* menSuchen[3] = {};
-    QAction* menHelp = nullptr;
-    QMenu* menPOP = nullptr;
     QAction* menPupUp[8] = {};
     QLabel* Lk[12] = {};
 

@@ -18,34 +18,24 @@ qint32 AnbotSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
     QList<qint32> bloecke;
     const auto ketten = [&bloecke](zk::documents::Beispielprojekt::Dateien& offen, const QString& nr) {
         const struct {
-            const char* typ;
-            const char* nr;
-            const char* bez;
-            double menge;
-            const char* eh;
+            ZeilenEditorGalerie::Zeile zeile;
             double preis;
         } zeilen[] = {
-            {"*", "01", "Sanitärinstallation Bad", 0, "", 0},
-            {"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M", 12.5},
-            {"", "1020", "KUPFERROHR 3/4 ZOLL", 12, "M", 15.8},
-            {"", "1040", "DICHTUNG 1/2", 40, "STK", 0.45},
-            {"", "1060", "MONTAGE STUNDE", 16, "STD", 58},
+            {{"*", "01", "Sanitärinstallation Bad", 0, ""}, 0},
+            {{"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M"}, 12.5},
+            {{"", "1020", "KUPFERROHR 3/4 ZOLL", 12, "M"}, 15.8},
+            {{"", "1040", "DICHTUNG 1/2", 40, "STK"}, 0.45},
+            {{"", "1060", "MONTAGE STUNDE", 16, "STD"}, 58},
             // The longest units and a large amount.
-            {"", "1080", "ESTRICHBETON", 1250, "Sack", 9.79},
-            {"", "1090", "BAUSTELLENEINRICHTUNG", 1, "psch", 123456.78},
-            {"SZ", "", "ZWISCHENSUMME", 0, "", 0},
-            {"T", "DANK", "Wir danken für Ihre Anfrage.", 0, "", 0},
-            {"SG", "", "GESAMTSUMME", 0, "", 0},
+            {{"", "1080", "ESTRICHBETON", 1250, "Sack"}, 9.79},
+            {{"", "1090", "BAUSTELLENEINRICHTUNG", 1, "psch"}, 123456.78},
+            {{"SZ", "", "ZWISCHENSUMME", 0, ""}, 0},
+            {{"T", "DANK", "Wir danken für Ihre Anfrage.", 0, ""}, 0},
+            {{"SG", "", "GESAMTSUMME", 0, ""}, 0},
         };
         QList<GLTyp::PosSatz> positionen(1);
         for (const auto& z : zeilen) {
-            GLTyp::PosSatz p;
-            modZk4_01::PositionLeeren(p);
-            p.ZTyp = QString::fromUtf8(z.typ);
-            p.ArtNr = QString::fromUtf8(z.nr);
-            p.ArtBez = QString::fromUtf8(z.bez);
-            p.Mg = z.menge;
-            p.EH = QString::fromUtf8(z.eh);
+            GLTyp::PosSatz p = ZeilenEditorGalerie::Position(z.zeile);
             p.EP = z.preis;
             positionen << p;
         }

@@ -5,6 +5,17 @@
 
 namespace ZeilenEditorGalerie {
 
+GLTyp::PosSatz Position(const Zeile& z) {
+    GLTyp::PosSatz p;
+    modZk4_01::PositionLeeren(p);
+    p.ZTyp = QString::fromUtf8(z.typ);
+    p.ArtNr = QString::fromUtf8(z.nr);
+    p.ArtBez = QString::fromUtf8(z.bez);
+    p.Mg = z.menge;
+    p.EH = QString::fromUtf8(z.eh);
+    return p;
+}
+
 bool Laden(const QString& prefix, const std::function<bool()>& laden) {
     zk::CurrentProject& p = zk::currentProject();
     const QString projektVorher = p.gProjekt, listeVorher = p.gPreisliste;

@@ -9,7 +9,20 @@
 
 #include <functional>
 
+#include "base/records/DocumentRecords.h"
+
 namespace ZeilenEditorGalerie {
+
+// A line of a sample document: its type, article number, text, quantity and unit.
+struct Zeile {
+    const char* typ;
+    const char* nr;
+    const char* bez;
+    double menge;
+    const char* eh;
+};
+// The position line of `z`, the rest of it empty.
+GLTyp::PosSatz Position(const Zeile& z);
 
 // Runs `laden` (the editor's Form_Load) with project `prefix` current; its answer.
 bool Laden(const QString& prefix, const std::function<bool()>& laden);

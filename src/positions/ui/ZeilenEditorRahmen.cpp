@@ -163,6 +163,13 @@ std::vector<ZeilenEditorRahmen::Punkt> ZeilenEditorRahmen::BearbeitenPunkte(
     return punkte;
 }
 
+void ZeilenEditorRahmen::HilfeAnlegen() {
+    menHelp = menu->addAction(QStringLiteral("&?"));
+    menHelp->setObjectName(QStringLiteral("menHelp"));
+    connect(menHelp, &QAction::triggered, this,
+            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+}
+
 void ZeilenEditorRahmen::SymboleAnfangen(Symbole& s) {
     s.zeile("ID_CUT", 0, 6, QStringLiteral("Block Ausschneiden"));
     s.zeile("ID_COPY", 0, 5, QStringLiteral("Block Kopieren"));

@@ -58,6 +58,10 @@ public:
     zk::grid::GridEditController& editor() { return *edit_; }
 
     QMenuBar* menu = nullptr;
+    QMenu* menBearbeitenMenue = nullptr;
+    QMenu* menSuchenMenue = nullptr;
+    QAction* menHelp = nullptr;
+    QMenu* menPOP = nullptr;  // the input box's pop-up menu
     zk::grid::ToolbarUI* ToBa1 = nullptr;
     QWidget* SSPan[2] = {};
     QLabel* PreislisteLbl = nullptr;
@@ -111,6 +115,8 @@ protected:
     // The "&Bearbeiten" menu both editors begin with (the row block, the
     // rows, the field above), then `weitere`.
     static std::vector<Punkt> BearbeitenPunkte(std::initializer_list<Punkt> weitere);
+    // "&?" in the menu bar: the help on this window.
+    void HilfeAnlegen();
     // The toolbar both editors begin with: the row block, the searches, the
     // moves, the row commands, the long text and the quantity calculation.
     static void SymboleAnfangen(Symbole& s);

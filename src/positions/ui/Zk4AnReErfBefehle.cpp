@@ -82,10 +82,7 @@ void Zk4AnReErfFrm::MenuesAufbauen() {
         int index = i;
         menSuchenClick(index);
     });
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    HilfeAnlegen();
 }
 
 void Zk4AnReErfFrm::MenuesNachArt() {

@@ -45,16 +45,12 @@ public:
 
     Zk4AnReErfLogik& logik() { return *logik_; }
 
-    // The popup menu of the input box: article searches, the text-module
-    // search, the row types.
-    QMenu* menPOP = nullptr;
+    // The items of the input box's popup menu: article searches, the
+    // text-module search, the row types.
     QAction* menPupUp[11] = {};
 
-    QMenu* menBearbeitenMenue = nullptr;
     QAction* menBearbeiten[18] = {};
-    QMenu* menSuchenMenue = nullptr;
     QAction* menSuchen[7] = {};
-    QAction* menHelp = nullptr;
 
     // The commands, all through here: the menu items by index, the toolbar by key.
     void menBearbeitenClick(int index);
