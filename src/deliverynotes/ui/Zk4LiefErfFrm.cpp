@@ -5,12 +5,10 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/PosZwischenablage.h"

@@ -105,7 +105,11 @@ ZeilenEditorRahmen::ZeilenEditorRahmen(const QString& name, const QString& titel
     });
 }
 
-ZeilenEditorRahmen::~ZeilenEditorRahmen() = default;
+ZeilenEditorRahmen::~ZeilenEditorRahmen() {
+    // The editor is gone by now: the grid, deleted after this, tells it nothing more.
+    disconnect(SS, nullptr, this, nullptr);
+    disconnect(&model_, nullptr, this, nullptr);
+}
 
 QHBoxLayout* ZeilenEditorRahmen::FussAnlegen() {
     SSPan[1] = new QWidget(this);
