@@ -3,14 +3,19 @@
 
 The six document kinds (quote and order in quotes/, invoice, purchase order,
 delivery note, appointment) build on the frame in documents/: header window,
-list window, header logic. Two things hold that in place:
+list window, header logic. The position editor in positions/ counts as a
+kind of its own: the delivery notes' line editor stands on its frame, and a
+copy between the two line editors belongs there. Two things hold that in
+place:
 
 1. No other kind includes a file of quotes/: what several kinds use lives
    in documents/ (a test of the shell, which composes all of them, may).
 2. No two kinds share a run of --lines or more lines of code: a run that
    stands in two kinds belongs in the frame. Lines are compared after
    folding white space, texts, numbers and names that hold a kind's name
-   (a copy made for another kind differs in just those); blank lines,
+   (a copy made for another kind differs in just those; the position
+   editor's prefix AnReErf is folded as a kind's name, so a copy made for
+   the other line editor differs in just those too); blank lines,
    comments, lone punctuation and #include lines are passed over.
 
 A file's kind is its top folder; in quotes/ it is the quote or the order
@@ -27,7 +32,7 @@ import os
 import re
 import sys
 
-KIND_FOLDERS = ('quotes', 'invoices', 'purchaseorders', 'deliverynotes', 'appointments')
+KIND_FOLDERS = ('quotes', 'invoices', 'purchaseorders', 'deliverynotes', 'appointments', 'positions')
 SOURCE_ENDINGS = ('.h', '.cpp')
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 PUNCTUATION_ONLY = re.compile(r'^[\s{}()\[\];,]*$')
@@ -35,7 +40,7 @@ PUNCTUATION_ONLY = re.compile(r'^[\s{}()\[\];,]*$')
 # its numbers: those are folded before lines are compared.
 STRING = re.compile(r'"(?:[^"\\]|\\.)*"')
 NUMBER = re.compile(r'\b\d+\b')
-KIND_NAME = re.compile(r'\w*(?:Anbot|Angebot|Auftrag|Rech|Best|Lief|Termin)\w*', re.I)
+KIND_NAME = re.compile(r'\w*(?:AnReErf|Anbot|Angebot|Auftrag|Rech|Best|Lief|Termin)\w*', re.I)
 
 
 def kind_of(rel):

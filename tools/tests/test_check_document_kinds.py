@@ -75,6 +75,19 @@ class DocumentKinds(unittest.TestCase):
         rc, out = run_check(self.src)
         self.assertEqual(rc, 1, out)
 
+    def test_a_copy_between_the_two_line_editors_fails(self):
+        write(self.src, 'positions/ui/Zk4AnReErfFrm.cpp', BODY.format(kind='Zk4AnReErf', number=1, text='a'))
+        write(self.src, 'deliverynotes/ui/Zk4LiefErfFrm.cpp', BODY.format(kind='Zk4LiefErf', number=2, text='b'))
+        rc, out = run_check(self.src)
+        self.assertEqual(rc, 1, out)
+        self.assertIn('positions/ui/Zk4AnReErfFrm.cpp:1-', out)
+
+    def test_the_line_editors_frame_is_no_copy(self):
+        write(self.src, 'positions/ui/ZeilenEditorRahmen.cpp', BODY.format(kind='Zeilen', number=1, text='a'))
+        write(self.src, 'positions/ui/Zk4AnReErfFrm.cpp', BODY.format(kind='Zk4AnReErf', number=1, text='a'))
+        rc, out = run_check(self.src)
+        self.assertEqual(rc, 0, out)
+
     def test_an_include_of_quotes_from_another_kind_fails(self):
         write(self.src, 'appointments/ui/Termin.cpp', '#include "quotes/ui/ListenFenster.h"\n')
         rc, out = run_check(self.src)

@@ -22,10 +22,6 @@ QString OhneFuellung(QString feld) {
     return feld;
 }
 
-QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite) {
-    return grid.text(spalte, zeile).left(breite);
-}
-
 // The decimal text of a whole number, as QString::number writes it; 0, the
 // most frequent, shares one text.
 QString Ganzzahl(qint32 wert) {
@@ -40,22 +36,9 @@ QString Ganzzahl(qint32 wert) {
     return QString(reinterpret_cast<const QChar*>(z), qsizetype(ende - z));
 }
 
-template <class T>
-T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
-    const double v = std::round(Zahl(grid, spalte, zeile));
-    if (!std::isfinite(v) || v < double(std::numeric_limits<T>::min()) ||
-        v > double(std::numeric_limits<T>::max()))
-        return 0;
-    return T(v);
-}
-
 }  // namespace LiefZeilenDetail
 
-QString Angezeigt(double wert) {
-    const double betrag = std::abs(wert);
-    if (betrag < 1e-9 || betrag > 1e20) return {};
-    return PositionenZeilen::ZahlText(wert);
-}
+QString Angezeigt(double wert) { return PositionenZeilen::Angezeigt(wert); }
 
 double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) {
     const double v = grid.value(spalte, zeile);
@@ -63,7 +46,7 @@ double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) {
 }
 
 qint32 Kette(const zk::grid::GridModel& grid, int spalte, int zeile) {
-    return LiefZeilenDetail::Ganz<qint32>(grid, spalte, zeile);
+    return PositionenZeilen::Ganz<qint32>(grid, spalte, zeile);
 }
 
 void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz p) {
@@ -87,18 +70,18 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     namespace D = LiefZeilenDetail;
     namespace S = LiefSpalten;
     GLTyp::PosSatz p;  // blank as made: every text blank, every number 0
-    p.ZTyp = D::Feld(grid, S::Typ, zeile, 2);
-    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, 15);
-    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, 43);
+    p.ZTyp = PositionenZeilen::Feld(grid, S::Typ, zeile, 2);
+    p.ArtNr = PositionenZeilen::Feld(grid, S::ArtNr, zeile, 15);
+    p.ArtBez = PositionenZeilen::Feld(grid, S::ArtBez, zeile, 43);
     p.Mg = Zahl(grid, S::Menge, zeile);
-    p.EH = D::Feld(grid, S::EH, zeile, 4);
-    p.VerArt = D::Feld(grid, S::VerArt, zeile, 1);
-    p.Wp = D::Feld(grid, S::Wp, zeile, 1);
+    p.EH = PositionenZeilen::Feld(grid, S::EH, zeile, 4);
+    p.VerArt = PositionenZeilen::Feld(grid, S::VerArt, zeile, 1);
+    p.Wp = PositionenZeilen::Feld(grid, S::Wp, zeile, 1);
     p.Rab = Zahl(grid, S::Rab, zeile);
-    p.PtrTx = D::Ganz<qint32>(grid, S::PtrTx, zeile);
-    p.PtrMg = D::Ganz<qint32>(grid, S::PtrMg, zeile);
-    p.WGr = D::Ganz<qint16>(grid, S::WGr, zeile);
-    p.KoA = D::Ganz<qint16>(grid, S::KoA, zeile);
+    p.PtrTx = PositionenZeilen::Ganz<qint32>(grid, S::PtrTx, zeile);
+    p.PtrMg = PositionenZeilen::Ganz<qint32>(grid, S::PtrMg, zeile);
+    p.WGr = PositionenZeilen::Ganz<qint16>(grid, S::WGr, zeile);
+    p.KoA = PositionenZeilen::Ganz<qint16>(grid, S::KoA, zeile);
     // Not used by delivery notes: 0, and the kind code one zero byte.
     p.Lo = p.So = p.EP = p.EKPreis = 0;
     p.PtrEp = 0;
@@ -109,12 +92,8 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
 }
 
 int LetzteZeile(const zk::grid::GridModel& grid) {
-    namespace S = LiefSpalten;
-    for (int zeile = std::min(grid.maxRows(), S::kZeilen); zeile >= 1; --zeile)
-        if (!zk::QPRTrim(grid.text(S::Typ, zeile)).isEmpty() ||
-            !zk::QPRTrim(grid.text(S::ArtNr, zeile)).isEmpty())
-            return zeile;
-    return 0;
+    return PositionenZeilen::LetzteBenutzteZeile(grid, LiefSpalten::Typ, LiefSpalten::ArtNr,
+                                                 LiefSpalten::kZeilen);
 }
 
 }  // namespace LiefZeilen

@@ -8,14 +8,12 @@
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/KeyedFile.h"
-#include "base/storage/RecordCheck.h"
 #include "deliverynotes/core/LiefSpalten.h"
 #include "deliverynotes/core/LiefZeilen.h"
 #include "deliverynotes/core/LiefZeilenTypen.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/EditorKopfLesen.h"
+#include "documents/core/KopfNachNummer.h"
 #include "documents/core/Positionen.h"
 #include "texts/core/TextbausteinDateien.h"
 
@@ -94,19 +92,7 @@ bool Zk4LiefErfLogik::kanaeleOeffnen() {
 }
 
 bool Zk4LiefErfLogik::kopfLesen() {
-    if (!pNummer.trimmed().isEmpty())
-        return modZk4_01::EditorKopfLesen(Zk4LiefErfLogikDetail::Art(), z5l_.nr, pCurrSaNr, pNummer, kopf_);
-    namespace D = Zk4LiefErfLogikDetail;
-    if (pCurrSaNr < modZk4_01::kErsterDokumentSatz || pCurrSaNr > z5l_.letzter) {
-        BIBModul01::Trace2(QStringLiteral("Zk4LiefErfLogik"),
-                           QStringLiteral("Kopf {1} außerhalb der Datei ({2})"), QString::number(pCurrSaNr),
-                           QString::number(z5l_.letzter), 2);
-        return false;
-    }
-    QByteArray satz(D::Art().satzLaenge, '\0');
-    if (!zk::storage::GetRecord(z5l_.nr, pCurrSaNr, satz).ok()) return false;
-    kopf_.emplace(D::Art(), satz);
-    return true;
+    return modZk4_01::EditorKopfLesen(Zk4LiefErfLogikDetail::Art(), z5l_.nr, pCurrSaNr, pNummer, kopf_);
 }
 
 void Zk4LiefErfLogik::zeilenLesen() {
@@ -141,38 +127,17 @@ Zk4LiefErfLogik::Gespeichert Zk4LiefErfLogik::speichern() {
     if (n == 0) bloecke_[1] = 0;
     const qint32 ptrPos = bloecke_.value(1);
 
-    const GLTyp::FieldInfo& nrFeld = *D::Art().rolle(D::R::Nr);
-    const QString nr = nummer();
-    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(nr, nrFeld.width)), nrFeld.offset,
-                                          nrFeld.width};
-    const qint16 kanal = z5l_.nr;
-    // The search runs over the file as it is now: its last record number is read afresh.
-    const auto suchen = [nr, kanal]() -> qint32 {
-        QString key = nr;
-        qint32 letzter = 0, satz = 0;
-        bool gefunden = false;
-        return BIBModul01::DB_Seek(key, letzter, D::Art().schluesselArt, kanal, satz, gefunden) && gefunden
-                   ? satz
-                   : 0;
-    };
     // Only the chain start changes: every other field stays as the file holds it.
-    const zk::storage::CheckedChange erfolg = zk::storage::ChangeCheckedRecord(
-        kanal, pCurrSaNr, schluessel,
-        [&](QByteArray& satz) {
-            modZk4_01::DokumentKopf neu(D::Art(), satz);
+    switch (
+        KopfNachNummer::Aendern(D::Art(), z5l_.nr, pCurrSaNr, nummer(), [&](modZk4_01::DokumentKopf& neu) {
             if (neu.i32(D::R::Positionen) == ptrPos) return false;
             neu.setI32(D::R::Positionen, ptrPos);
-            satz = neu.bytes();
             return true;
-        },
-        suchen);
-    switch (erfolg) {
-        case zk::storage::CheckedChange::Written:
-        case zk::storage::CheckedChange::Declined:
-            kopf_->setI32(D::R::Positionen, ptrPos);
-            return Gespeichert::Ja;
-        case zk::storage::CheckedChange::Gone: kopfFehltMelden(); return Gespeichert::KopfFehlt;
-        case zk::storage::CheckedChange::Failed: break;
+        })) {
+        case KopfNachNummer::Ergebnis::Ok: kopf_->setI32(D::R::Positionen, ptrPos); return Gespeichert::Ja;
+        case KopfNachNummer::Ergebnis::Fehlt: kopfFehltMelden(); return Gespeichert::KopfFehlt;
+        case KopfNachNummer::Ergebnis::Gesperrt:
+        case KopfNachNummer::Ergebnis::Fehler: break;
     }
     return Gespeichert::Fehler;
 }

@@ -1,8 +1,6 @@
 #include "deliverynotes/gallery/LiefErfGalerie.h"
 
-#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
-#include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -13,6 +11,7 @@
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
 #include "documents/gallery/Beispielprojekt.h"
+#include "positions/gallery/ZeilenEditorGalerie.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
 
@@ -22,32 +21,22 @@ namespace LiefErfGalerieDetail {
 // written.
 qint32 NotizSchreiben(zk::documents::Beispielprojekt::Dateien& d, const QString& prefix) {
     const struct {
-        const char* typ;
-        const char* nr;
-        const char* bez;
-        double menge;
-        const char* eh;
+        ZeilenEditorGalerie::Zeile zeile;
         bool langtext;
     } zeilen[] = {
-        {"*", "01", "Sanitärinstallation Bad", 0, "", false},
-        {"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M", true},
-        {"", "1040", "DICHTUNG 1/2", 40, "STK", false},
-        {"Z", "Z-1", "Befestigungsmaterial", 1, "PAU", false},
-        {"T", "DANK", "Geliefert wie bestellt", 0, "", true},
-        {"U", "", "", 0, "", false},
-        {"", "1060", "MONTAGE STUNDE", 6, "STD", false},
+        {{"*", "01", "Sanitärinstallation Bad", 0, ""}, false},
+        {{"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M"}, true},
+        {{"", "1040", "DICHTUNG 1/2", 40, "STK"}, false},
+        {{"Z", "Z-1", "Befestigungsmaterial", 1, "PAU"}, false},
+        {{"T", "DANK", "Geliefert wie bestellt", 0, ""}, true},
+        {{"U", "", "", 0, ""}, false},
+        {{"", "1060", "MONTAGE STUNDE", 6, "STD"}, false},
     };
     QList<GLTyp::PosSatz> positionen(1);
     for (const auto& z : zeilen) {
-        GLTyp::PosSatz p;
-        modZk4_01::PositionLeeren(p);
-        p.ZTyp = QString::fromUtf8(z.typ);
-        p.ArtNr = QString::fromUtf8(z.nr);
-        p.ArtBez = QString::fromUtf8(z.bez);
+        GLTyp::PosSatz p = ZeilenEditorGalerie::Position(z.zeile);
         if (p.ZTyp == u"U")
             p.ArtBez = QString(15, QChar(0xB7)) + QStringLiteral(" neue Seite ") + QString(15, QChar(0xB7));
-        p.Mg = z.menge;
-        p.EH = QString::fromUtf8(z.eh);
         if (z.langtext) {
             QList<qint32> bloecke(40, 0);
             QString text = QStringLiteral("{\\rtf1 ") + p.ArtBez + QStringLiteral("}");
@@ -102,18 +91,9 @@ void LiefErfGalerie(zk::ShellHooks& shell) {
             },
             frm.get());
         if (!projekt->angelegt()) return nullptr;
-        zk::CurrentProject& p = zk::currentProject();
-        const QString projektVorher = p.gProjekt, listeVorher = p.gPreisliste;
-        const QString texteVorher = zk::folderSettings().gTextbausteinPf;
-        p.gProjekt = projekt->prefix();
-        p.gPreisliste.clear();
-        zk::folderSettings().gTextbausteinPf.clear();
         frm->pCurrSaNr = satz;
-        const bool ok = frm->Form_Load();
-        p.gProjekt = projektVorher;
-        p.gPreisliste = listeVorher;
-        zk::folderSettings().gTextbausteinPf = texteVorher;
-        if (!ok) return nullptr;
+        if (!ZeilenEditorGalerie::Laden(projekt->prefix(), [&frm] { return frm->Form_Load(); }))
+            return nullptr;
         return frm;
     });
 }

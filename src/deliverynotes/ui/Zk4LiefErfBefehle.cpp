@@ -59,25 +59,7 @@ const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString kKundenUebersicht = QStringLiteral("Zk4CRMFrm");
 constexpr int kLangtextMarke = 17;
 constexpr int kBerechnungMarke = 20;
-constexpr int kMarkenBild = 76;
 constexpr int kAdressenTrenner = 23;  // the separator before the address button
-
-// A right click on the button it watches; the button may be disabled, its filter still sees the event.
-class Rechtsklick : public QObject {
-public:
-    Rechtsklick(QObject* parent, std::function<void()> aktion)
-        : QObject(parent), aktion_(std::move(aktion)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, e);
-        aktion_();
-        return true;
-    }
-
-private:
-    std::function<void()> aktion_;
-};
 
 Zk4LiefErfLogik::Antwort EinfuegenFragen() {
     switch (Call02Bas::MsgBoxZeigen(
@@ -86,32 +68,6 @@ Zk4LiefErfLogik::Antwort EinfuegenFragen() {
         case 0: return Zk4LiefErfLogik::Antwort::Einfuegen;
         case 1: return Zk4LiefErfLogik::Antwort::Ueberschreiben;
         default: return Zk4LiefErfLogik::Antwort::Abbrechen;
-    }
-}
-
-// An item of a menu bar's menu: its text ("-" a separator) and its key
-// ("" none).
-struct Punkt {
-    const char* text;
-    const char* taste;
-};
-
-// The items `punkte` into menu `menue` and `aktionen` (object names `name`
-// and the index); an item's key works anywhere in `fenster`; a click runs
-// `klick(i)`.
-void PunkteAnlegen(QWidget& fenster, QMenu& menue, const QString& name, std::span<const Punkt> punkte,
-                   std::span<QAction*> aktionen, const std::function<void(int)>& klick) {
-    for (int i = 0; i < int(punkte.size()); ++i) {
-        const QString text = QString::fromUtf8(punkte[size_t(i)].text);
-        QAction* a = text == u"-" ? menue.addSeparator() : menue.addAction(text);
-        a->setObjectName(name + QString::number(i));
-        if (const char* taste = punkte[size_t(i)].taste; *taste) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(taste)));
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            fenster.addAction(a);
-        }
-        QObject::connect(a, &QAction::triggered, &fenster, [klick, i] { klick(i); });
-        aktionen[size_t(i)] = a;
     }
 }
 
@@ -126,41 +82,28 @@ Zk4LiefErfLogik::Fenster Zk4LiefErfFrm::Fenster() {
         FreieFormel::RTFTextZeigen(QStringLiteral("Langtext eingeben"), schrift, 10, 3, 4.5f, rtf, ok);
         return ok != 0;
     };
-    f.berechnung = [](QByteArrayList& zeilen, qint16& anzahl, double& ergebnis) {
-        qint16 ok = 0;
-        FreieFormel::BerechnungZeigen(zeilen, anzahl, ergebnis, ok, QString());
-        return ok != 0;
-    };
+    f.berechnung = HilfsblattZeigen;
     f.frage = Zk4LiefErfBefehleUiDetail::EinfuegenFragen;
     return f;
 }
 
 void Zk4LiefErfFrm::MenuesAufbauen() {
     namespace D = Zk4LiefErfBefehleUiDetail;
-    const D::Punkt bearbeiten[14] = {{"Block &ausschneiden", "Ctrl+X"},
-                                     {"Block &kopieren", "Ctrl+C"},
-                                     {"Block &einfügen", "F7"},
-                                     {"-", ""},
-                                     {"Zeile einfü&gen   Alt+Einfg", ""},
-                                     {"Zeile &löschen    Alt+Entf", ""},
-                                     {"-", ""},
-                                     {"&Darüberliegendes Feld kopieren", "F4"},
-                                     {"-", ""},
-                                     {"Langtext/&Menge", "F9"},
-                                     {"-", ""},
-                                     {"Listenaus&wahl", ""},
-                                     {"-", ""},
-                                     {"&Zwischendurch speichern", ""}};
+    const std::vector<Punkt> bearbeiten = BearbeitenPunkte({{"Langtext/&Menge", "F9"},
+                                                            {"-", ""},
+                                                            {"Listenaus&wahl", ""},
+                                                            {"-", ""},
+                                                            {"&Zwischendurch speichern", ""}});
     menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
     menBearbeitenMenue->setObjectName(QStringLiteral("menBearbeiten"));
-    D::PunkteAnlegen(*this, *menBearbeitenMenue, QStringLiteral("menBearbeiten"), bearbeiten, menBearbeiten,
-                     [this](int i) { menBearbeitenClick(i); });
-    const D::Punkt suchen[3] = {
+    PunkteAnlegen(*menBearbeitenMenue, QStringLiteral("menBearbeiten"), bearbeiten, menBearbeiten,
+                  [this](int i) { menBearbeitenClick(i); });
+    const Punkt suchen[3] = {
         {"nach &Nummern suchen", "F2"}, {"nach &Text suchen", "F3"}, {"Textbaustein &suchen", ""}};
     menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
     menSuchenMenue->setObjectName(QStringLiteral("menSuchen"));
-    D::PunkteAnlegen(*this, *menSuchenMenue, QStringLiteral("menSuchen"), suchen, menSuchen,
-                     [this](int i) { menSuchenClick(i); });
+    PunkteAnlegen(*menSuchenMenue, QStringLiteral("menSuchen"), suchen, menSuchen,
+                  [this](int i) { menSuchenClick(i); });
     // The list of the open windows of the window area.
     QMenu* win = menu->addMenu(QStringLiteral("&Fenster"));
     win->setObjectName(QStringLiteral("menWin"));
@@ -174,9 +117,7 @@ void Zk4LiefErfFrm::MenuesAufbauen() {
                 }
         if (win->isEmpty()) win->addAction(windowTitle())->setEnabled(false);
     });
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this, [this] { Hilfe(); });
+    HilfeAnlegen();
 
     menPOP = new QMenu(QStringLiteral("PopUpMenu"), this);
     menPOP->setObjectName(QStringLiteral("menPOP"));
@@ -200,42 +141,19 @@ void Zk4LiefErfFrm::MenuesAufbauen() {
 
 void Zk4LiefErfFrm::SymbolleisteAufbauen() {
     namespace D = Zk4LiefErfBefehleUiDetail;
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    int nr = 0;
-    const auto zeile = [&](const char* key, int art, int bild, const QString& tip, double breite = 0) {
-        tabelle.push_back(
-            zk::grid::ToolbarZeileVon(++nr, QString::fromLatin1(key), QString(), art, bild, tip, breite));
-    };
-    const auto trenner = [&] { zeile("", 3, 0, QString()); };
-    zeile("ID_CUT", 0, 6, QStringLiteral("Block Ausschneiden"));
-    zeile("ID_COPY", 0, 5, QStringLiteral("Block Kopieren"));
-    zeile("ID_PASTE", 0, 7, QStringLiteral("Block Einfügen"));
-    trenner();
-    zeile("ID_F2", 0, 3, QStringLiteral("nach Nummer suchen F2"));
-    zeile("ID_F3", 0, 4, QStringLiteral("nach Text suchen F3"));
-    trenner();
-    zeile("ID_HOME", 0, 9, QStringLiteral("Beginn"));
-    zeile("ID_PGUP", 0, 10, QStringLiteral("zurück"));
-    zeile("ID_PGDN", 0, 11, QStringLiteral("nach vor"));
-    zeile("ID_END", 0, 12, QStringLiteral("Ende"));
-    trenner();
-    zeile("ID_DEL", 0, 13, QStringLiteral("Zeile löschen"));
-    zeile("ID_INSERT", 0, 14, QStringLiteral("Zeile einfügen"));
-    trenner();
-    zeile("ID_TXT", 0, 26, QStringLiteral("Langtext"));
-    zeile("", 4, 0, QString(), 300);
-    trenner();
-    zeile("ID_MG", 0, 29, QStringLiteral("Mengenberechnung"));
-    zeile("", 4, 0, QString(), 300);
-    trenner();
-    zeile("ID_PRN", 0, 17, QStringLiteral("Lieferschein drucken"));
-    trenner();
-    zeile("ID_ADR", 0, 43, QStringLiteral("Adressenverwaltung"));
-    trenner();
-    zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
-    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
-    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
-        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
+    Symbole s;
+    SymboleAnfangen(s);
+    s.zeile("ID_PRN", 0, 17, QStringLiteral("Lieferschein drucken"));
+    s.trenner();
+    s.zeile("ID_ADR", 0, 43, QStringLiteral("Adressenverwaltung"));
+    s.trenner();
+    s.zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
+    // A right click on the long-text button removes the active line's long text (the chain stays).
+    SymbolleisteAnlegen(s, D::kDrucken, [this] {
+        if (!logik_->geladen() || !logik_->langtextEntfernen()) return;
+        ZusatzAnzeigeSetzen();
+        QApplication::beep();
+    });
     if (auto* adr = ToBa1->itemByKey(QStringLiteral("ID_ADR"))) {
         // Opened from the customer overview, the overview keeps the address window.
         if (BIBModul01::IsFormLoaded(D::kKundenUebersicht)) {
@@ -244,20 +162,6 @@ void Zk4LiefErfFrm::SymbolleisteAufbauen() {
         }
         ToBa1->setEnabled(*adr, zk::DialogRegistry::current().has(D::kAdressen));
     }
-    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4LiefErfFrm::SymbolGeklickt);
-    LangtextRechtsklickAnschliessen();
-}
-
-void Zk4LiefErfFrm::LangtextRechtsklickAnschliessen() {
-    auto* item = ToBa1->itemByKey(QStringLiteral("ID_TXT"));
-    QWidget* knopf = item ? ToBa1->widgetForAction(item->action) : nullptr;
-    if (!knopf) return;
-    // A right click on the long-text button removes the active line's long text (the chain stays).
-    knopf->installEventFilter(new Zk4LiefErfBefehleUiDetail::Rechtsklick(knopf, [this] {
-        if (!logik_->geladen() || !logik_->langtextEntfernen()) return;
-        ZusatzAnzeigeSetzen();
-        QApplication::beep();
-    }));
 }
 
 void Zk4LiefErfFrm::MenueStatusSetzen() {
@@ -270,22 +174,14 @@ void Zk4LiefErfFrm::MenueStatusSetzen() {
     if (logik_->imBlockModus())
         for (int i : {0, 1}) menBearbeiten[i]->setEnabled(true);
     for (int i = 0; i < 3; ++i) menSuchen[i]->setEnabled(m.suchen[size_t(i)]);
-    if (m.symbole.isEmpty()) return;
-    std::vector<zk::grid::ToolbarZeile> leer;
-    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, m.symbole);
-    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
-        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
+    if (!m.symbole.isEmpty()) SymbolMaskeSetzen(m.symbole, D::kDrucken);
 }
 
 void Zk4LiefErfFrm::ZusatzAnzeigeSetzen() {
     namespace D = Zk4LiefErfBefehleUiDetail;
     if (!logik_->geladen()) return;
-    const auto& bilder = zk::grid::ToolbarPictureSourceSlot::get();
-    const QIcon marke = bilder.picture ? bilder.picture(D::kMarkenBild) : QIcon();
-    if (auto* item = ToBa1->item(D::kLangtextMarke))
-        ToBa1->setPicture(*item, logik_->hatLangtext() ? marke : QIcon());
-    if (auto* item = ToBa1->item(D::kBerechnungMarke))
-        ToBa1->setPicture(*item, logik_->hatBerechnung() ? marke : QIcon());
+    MarkeSetzen(D::kLangtextMarke, logik_->hatLangtext());
+    MarkeSetzen(D::kBerechnungMarke, logik_->hatBerechnung());
 }
 
 void Zk4LiefErfFrm::menBearbeitenClick(int index) {
@@ -463,20 +359,14 @@ void Zk4LiefErfFrm::Hilfe() { zk::MainWindowService::current().hilfe(objectName(
 void Zk4LiefErfFrm::SymbolGeklickt(const QString& key) {
     if (!logik_->geladen()) return;
     const auto taste = [this](qint16 code, qint16 shift) { TasteUnten(code, shift); };
-    if (key == u"ID_CUT")
+    if (const auto bewegung = BewegungsTaste(key))
+        taste(qint16(bewegung->first), qint16(bewegung->second));
+    else if (key == u"ID_CUT")
         menBearbeitenClick(0);
     else if (key == u"ID_COPY")
         menBearbeitenClick(1);
     else if (key == u"ID_PASTE")
         taste(118, 0);
-    else if (key == u"ID_HOME")
-        taste(36, 4);
-    else if (key == u"ID_PGUP")
-        taste(33, 0);
-    else if (key == u"ID_PGDN")
-        taste(34, 0);
-    else if (key == u"ID_END")
-        taste(35, 4);
     else if (key == u"ID_F2")
         menSuchenClick(0);
     else if (key == u"ID_F3")

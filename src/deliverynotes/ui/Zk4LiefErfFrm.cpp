@@ -5,12 +5,10 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include "base/core/CurrentProject.h"
 #include "base/core/PosZwischenablage.h"
@@ -29,44 +27,25 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
 
-Zk4LiefErfFrm::Zk4LiefErfFrm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Zk4LiefErfFrm"));
-    setWindowTitle(QStringLiteral("Lieferschein erfassen"));
+Zk4LiefErfFrm::Zk4LiefErfFrm(QWidget* parent)
+    : ZeilenEditorRahmen(QStringLiteral("Zk4LiefErfFrm"), QStringLiteral("Lieferschein erfassen"),
+                         LiefSpalten::EingabeTabelle(), parent) {
     // The row clipboard is emptied when the window is made and when it closes.
     zk::currentProject().gPosZwischenablage.clear();
 
-    menu = new QMenuBar(this);
-    ToBa1 = new zk::grid::ToolbarUI(this);
-
     // The header panel: six captions over six values.
-    SSPan[0] = new QWidget(this);
-    SSPan[0]->setObjectName(QStringLiteral("SSPan0"));
-    auto* kopf = new QGridLayout(SSPan[0]);
-    kopf->setContentsMargins(4, 2, 4, 2);
     const char* titel[6] = {"Nr", "Datum", "Absender", "Empfänger", "Versand", "Bearbeiter"};
     for (int i = 0; i < 6; ++i) {
         Lk[i] = new QLabel(QString::fromUtf8(titel[i]), SSPan[0]);
         Lk[i + 6] = new QLabel(SSPan[0]);
         Lk[i + 6]->setFrameShape(QFrame::Box);
         Lk[i + 6]->setMinimumWidth(zk::DialogTwips::Zoomed(1200));
-        kopf->addWidget(Lk[i], 0, i);
-        kopf->addWidget(Lk[i + 6], 1, i);
-        kopf->setColumnStretch(i, 1);
+        kopf_->addWidget(Lk[i], 0, i);
+        kopf_->addWidget(Lk[i + 6], 1, i);
+        kopf_->setColumnStretch(i, 1);
     }
     for (int i = 0; i < 12; ++i) Lk[i]->setObjectName(QStringLiteral("Lk%1").arg(i));
 
-    SS = new zk::grid::GridWidget(this, &model_);
-    SS->setObjectName(QStringLiteral("SS"));
-    SS->setFocusPolicy(Qt::NoFocus);  // keys reach the grid through the input box
-    SS->setTabKeyNavigation(false);
-    SS->setTextElideMode(Qt::ElideNone);
-    // A click moves the cell inside one change: it opens before the edit
-    // controller leaves the cell and closes when the new one is entered.
-    connect(SS, &zk::grid::GridWidget::leaveCell, this, [this](int, int, int, int) {
-        if (!logik_ || !logik_->geladen() || !edit_->editor().isVisible()) return;
-        if (!logik_->zelleMerkenStatus()) logik_->zelleMerken(-1);
-    });
-    edit_ = new zk::grid::GridEditController(*SS, objectName(), LiefSpalten::EingabeTabelle());
     logik_ = std::make_unique<Zk4LiefErfLogik>(model_, edit_->editor());
     logik_->fenster = Fenster();
     connect(edit_, &zk::grid::GridEditController::zelleBetreten, this, [this](int, int) {
@@ -82,35 +61,15 @@ Zk4LiefErfFrm::Zk4LiefErfFrm(QWidget* parent) : QWidget(parent) {
     connect(&box, &QLineEdit::textChanged, this, [this] { logik_->textGeaendert(); });
     box.installEventFilter(this);
     SS->installEventFilter(this);
-    connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) {
-        if (logik_->geladen() && edit_->editor().isVisible()) edit_->gehe(model_.col(), model_.row());
-    });
-    connect(&model_, &zk::grid::GridModel::colWidthChanged, this, [this](int, double) {
-        if (logik_->geladen() && !geschlossen_ && edit_->editor().isVisible())
-            edit_->gehe(model_.col(), model_.row());
-    });
 
     MenuesAufbauen();
+    FussAnlegen();
+    Anordnen();
+}
 
-    SSPan[1] = new QWidget(this);
-    SSPan[1]->setObjectName(QStringLiteral("SSPan1"));
-    auto* fuss = new QHBoxLayout(SSPan[1]);
-    fuss->setContentsMargins(4, 2, 4, 2);
-    PreislisteLbl = new QLabel(SSPan[1]);
-    PreislisteLbl->setObjectName(QStringLiteral("PreislisteLbl"));
-    fuss->addWidget(PreislisteLbl, 1);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa1);
-    haupt->addWidget(SSPan[0]);
-    haupt->addWidget(SS, 1);
-    haupt->addWidget(SSPan[1]);
-    resize(zk::DialogTwips::Px(9400), zk::DialogTwips::Px(5800));
-    BIBModul01::L_FormAnpassen(*this);
-    setMinimumSize(zk::DialogTwips::Px(3000), zk::DialogTwips::Px(5000));
+void Zk4LiefErfFrm::ZelleVerlassen() {
+    if (!logik_ || !logik_->geladen() || !edit_->editor().isVisible()) return;
+    if (!logik_->zelleMerkenStatus()) logik_->zelleMerken(-1);
 }
 
 Zk4LiefErfFrm::~Zk4LiefErfFrm() = default;
@@ -121,18 +80,9 @@ bool Zk4LiefErfFrm::Form_Load() {
     logik_->pCurrSaNr = pCurrSaNr;
     logik_->pNummer = pNummer;
     logik_->internModus = zk::programModes().gInternModus;
-    if (!logik_->oeffnen([this] { BIBModul01::L_FormLayoutLaden(*this); })) {
-        geschlossen_ = true;
-        zk::MainWindowService::current().QMggfHer();
-        return false;
-    }
+    if (!logik_->oeffnen([this] { BIBModul01::L_FormLayoutLaden(*this); })) return NichtGeladen();
     pCurrSaNr = logik_->pCurrSaNr;
-    // The rows are as tall as the input box laid over them needs.
-    const double hoehe = std::max(zk::grid::kDefaultRowHeightTwips,
-                                  edit_->editor().sizeHint().height() * zk::grid::kTwipsPerPixel);
-    model_.setRedraw(false);
-    for (int r = 1; r <= model_.maxRows(); ++r) model_.setRowHeightTwips(r, hoehe);
-    model_.setRedraw(true);
+    ZeilenHoeheSetzen();
     edit_->setTabelle(logik_->tabelle());
     KopfZeigen();
     logik_->editorSchalten(1);
@@ -143,7 +93,7 @@ bool Zk4LiefErfFrm::Form_Load() {
 
 void Zk4LiefErfFrm::KopfZeigen() {
     for (int i = 6; i < 12; ++i) Lk[i]->setText(logik_->kopfWert(i));
-    PreislisteLbl->setText(QStringLiteral("Preisliste: ") + zk::currentProject().gPreisliste);
+    PreislisteZeigen();
 }
 
 int Zk4LiefErfFrm::SichtbareZeilen() const {
@@ -227,16 +177,6 @@ bool Zk4LiefErfFrm::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void Zk4LiefErfFrm::NebenfensterSchliessen() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Zk4PrLiSucheFrm") && w->isVisible()) w->close();
-    // The address editor stays while the customer overview, which uses it too, is open.
-    std::unique_ptr<QObject> adressen = std::move(adressen_);
-    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
-    if (!adressen) adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
-    if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
-}
-
 void Zk4LiefErfFrm::closeEvent(QCloseEvent* e) {
     if (!geschlossen_) {
         geschlossen_ = true;
@@ -245,11 +185,9 @@ void Zk4LiefErfFrm::closeEvent(QCloseEvent* e) {
         // Closing always saves and cannot be cancelled: a failed save was reported.
         (void)logik_->schliessen();
         pCurrSaNr = logik_->pCurrSaNr;
-        BIBModul01::L_FormLayoutSpeichern(*this);
-        NebenfensterSchliessen();
+        SchliessenBeginnen(std::move(adressen_));
         zk::currentProject().gPosZwischenablage.clear();
-        zk::MainWindowService::current().QMggfHer();
-        if (pBackForm) pBackForm->show();
+        SchliessenBeenden();
     }
     QWidget::closeEvent(e);
 }

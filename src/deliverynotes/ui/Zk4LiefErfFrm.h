@@ -5,73 +5,47 @@
 // pop-up menu of the input box.
 //
 // The window holds the widgets; the note, its lines and the commands are
-// Zk4LiefErfLogik's. It is opened by Zk4LiefErfFenster (through the dialog
-// registry, "Zk4LiefErfFrm"), lives in the main window's window area and
-// shows the opener's window again when it closes; closing always saves.
+// Zk4LiefErfLogik's; the frame is the line editors' ZeilenEditorRahmen. It is
+// opened by Zk4LiefErfFenster (through the dialog registry, "Zk4LiefErfFrm"),
+// lives in the main window's window area and shows the opener's window again
+// when it closes; closing always saves.
 #pragma once
-
-#include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
 #include "deliverynotes/core/Zk4LiefErfLogik.h"
-#include "grid/core/GridModel.h"
+#include "positions/ui/ZeilenEditorRahmen.h"
 
-class QAction;
 class QCloseEvent;
-class QLabel;
-class QMenu;
-class QMenuBar;
 
-namespace zk::grid {
-class GridEditController;
-class GridWidget;
-class ToolbarUI;
-}  // namespace zk::grid
-
-class Zk4LiefErfFrm : public QWidget {
+class Zk4LiefErfFrm : public ZeilenEditorRahmen {
     Q_OBJECT
 public:
     explicit Zk4LiefErfFrm(QWidget* parent = nullptr);
     ~Zk4LiefErfFrm() override;
 
-    // Window parameters, set by the opener before Form_Load.
-    qint32 pCurrSaNr = 0;
-    QString pNummer;  // the note's number as the opener found it (Zk4LiefErfLogik::pNummer)
-    QPointer<QWidget> pBackForm;
-
     // Opens the note; false (a file or the header could not be read) leaves nothing open.
     bool Form_Load();
 
     Zk4LiefErfLogik& logik() { return *logik_; }
-    zk::grid::GridModel& model() { return model_; }
-    zk::grid::GridEditController& editor() { return *edit_; }
 
     // The commands, all through here: the menu items by index, the toolbar by key.
     void menBearbeitenClick(int index);
     void menSuchenClick(int index);
     void menPupUpClick(int index);
-    void SymbolGeklickt(const QString& key);
+    void SymbolGeklickt(const QString& key) override;
     // MenueStatusSetzen and ZusatzAnzeigeSetzen.
     void MenueStatusSetzen();
     void ZusatzAnzeigeSetzen();
 
-    QMenuBar* menu = nullptr;
-    QMenu* menBearbeitenMenue = nullptr;
     QAction* menBearbeiten[14] = {};
-    QMenu* menSuchenMenue = nullptr;
     QAction* menSuchen[3] = {};
-    QAction* menHelp = nullptr;
-    QMenu* menPOP = nullptr;
     QAction* menPupUp[8] = {};
-    zk::grid::ToolbarUI* ToBa1 = nullptr;
-    QWidget* SSPan[2] = {};
     QLabel* Lk[12] = {};
-    QLabel* PreislisteLbl = nullptr;
-    zk::grid::GridWidget* SS = nullptr;
 
 protected:
+    bool Geladen() const override { return logik_ && logik_->geladen(); }
+    void ZelleVerlassen() override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -92,13 +66,8 @@ private:
     void Drucken();
     void AdressenBearbeiten();
     void Hilfe();
-    void NebenfensterSchliessen();
-    void LangtextRechtsklickAnschliessen();
     Zk4LiefErfLogik::Fenster Fenster();
 
-    zk::grid::GridModel model_;
-    zk::grid::GridEditController* edit_ = nullptr;
     std::unique_ptr<Zk4LiefErfLogik> logik_;
-    bool geschlossen_ = false;
     std::unique_ptr<QObject> adressen_;  // the address window, once this window used it
 };

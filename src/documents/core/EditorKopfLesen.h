@@ -13,10 +13,12 @@
 
 namespace modZk4_01 {
 
-// Reads the header of `nummer` (not empty; padded here) of kind `art` from
-// `kanal`, starting at `satzNr`, which follows the document. True with
-// `kopf` set when it was read; false when it is gone (said to the user) or
-// could not be read (the storage layer reported it).
+// Reads the header of `nummer` (padded here) of kind `art` from `kanal`,
+// starting at `satzNr`, which follows the document. True with `kopf` set
+// when it was read; false when it is gone (said to the user) or could not
+// be read (the storage layer reported it). Without a number (an opener that
+// gave none) the record is taken as it stands: false, traced, when it is no
+// document record up to the file's last record.
 bool EditorKopfLesen(const DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
                      std::optional<DokumentKopf>& kopf);
 

@@ -47,19 +47,23 @@ Ergebnis Von(zk::storage::CheckedChange c, bool abgelehnt) {
 }
 
 // Changes the header of `nummer` by `aendern` under the record's lock;
-// `satzNr` follows it and stays as it was when the header is gone.
+// `satzNr` follows it and stays as it was when the header is gone. A header
+// that moved is searched by `suchen`, else by a pass over the data records.
 Ergebnis Aendern(const DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
-                 const std::function<bool(DokumentKopf&, bool& abgelehnt)>& aendern) {
+                 const std::function<bool(DokumentKopf&, bool& abgelehnt)>& aendern,
+                 const zk::storage::KeySeek& suchen = {}) {
     bool abgelehnt = false;
     qint32 nr = satzNr;
-    const zk::storage::CheckedChange c =
-        zk::storage::ChangeCheckedRecord(kanal, nr, Schluessel(art, nummer), [&](QByteArray& satz) {
+    const zk::storage::CheckedChange c = zk::storage::ChangeCheckedRecord(
+        kanal, nr, Schluessel(art, nummer),
+        [&](QByteArray& satz) {
             DokumentKopf k(art, satz);
             abgelehnt = false;
             if (!aendern(k, abgelehnt)) return false;
             satz.replace(0, std::min<qsizetype>(satz.size(), k.bytes().size()), k.bytes().left(satz.size()));
             return true;
-        });
+        },
+        suchen);
     if (c != zk::storage::CheckedChange::Gone) satzNr = nr;
     const Ergebnis e = Von(c, abgelehnt);
     if (e == Ergebnis::Fehlt || e == Ergebnis::Fehler)
@@ -213,6 +217,22 @@ Ergebnis FeldSchreiben(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint
 Ergebnis FeldSchreiben(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
                        const QString& nummer, const GLTyp::FieldInfo* feld, qint32 wert, bool sperreAchten) {
     return FeldSchreiben(art, kanal, satzNr, nummer, feld, zk::MKL(wert), sperreAchten);
+}
+
+Ergebnis Aendern(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
+                 const std::function<bool(modZk4_01::DokumentKopf&)>& aendern) {
+    namespace D = KopfNachNummerDetail;
+    const QString nr = BIBModul01::PadRight(nummer, art.rolle(D::R::Nr)->width);
+    // The search runs over the file as it is now: its last record number is read afresh.
+    const auto suchen = [&art, kanal, nr]() -> qint32 {
+        QString key = nr;
+        qint32 letzter = 0, satz = 0;
+        bool gefunden = false;
+        return BIBModul01::DB_Seek(key, letzter, art.schluesselArt, kanal, satz, gefunden) && gefunden ? satz
+                                                                                                       : 0;
+    };
+    return D::Aendern(
+        art, kanal, satzNr, nr, [&](modZk4_01::DokumentKopf& k, bool&) { return aendern(k); }, suchen);
 }
 
 Ergebnis EigeneSperreEntfernen(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,

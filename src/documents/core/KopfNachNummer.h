@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "documents/core/DokumentArten.h"
@@ -98,6 +99,15 @@ Ergebnis FeldSchreiben(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint
                        const QString& nummer, const GLTyp::FieldInfo* feld, qint16 wert, bool sperreAchten);
 Ergebnis FeldSchreiben(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr,
                        const QString& nummer, const GLTyp::FieldInfo* feld, qint32 wert, bool sperreAchten);
+
+// Changes the header of number `nummer` (padded here) by `aendern`, which
+// gets the header as the file holds it under the record's write lock and
+// says whether to write it back (false: nothing written, Ok all the same);
+// a header another copy moved is found again by the file's key search, and
+// `satzNr` follows it. For a line editor, which writes its chain starts and
+// its lock into whatever the header holds meanwhile.
+Ergebnis Aendern(const modZk4_01::DokumentArtInfo& art, qint16 kanal, qint32& satzNr, const QString& nummer,
+                 const std::function<bool(modZk4_01::DokumentKopf&)>& aendern);
 
 // Removes the current user's own lock from the header of number `nummer`,
 // writing only the lock field; another user's lock and write protection

@@ -181,4 +181,13 @@ PositionenErgebnis PositionenLesenSchreiben(qint16 modus, const QString& art, co
     return ergebnis;
 }
 
+bool VariablenLesenSchreiben(qint16 modus, qint16& kanal, qint32& hoechster, QStringList& zeilen,
+                             QList<qint32>& bloecke, qint16& anzahl) {
+    if (modus != PositionenModus::Lesen && modus != PositionenModus::Schreiben) return false;
+    return BIBModul01::DB_Folgedaten(modus == PositionenModus::Lesen ? BIBModul01::FolgedatenModus::Lesen
+                                                                     : BIBModul01::FolgedatenModus::Schreiben,
+                                     QString(), kVariablenBreite, QStringLiteral("g"), QString(), kanal,
+                                     hoechster, zeilen, bloecke, anzahl);
+}
+
 }  // namespace modZk4_01

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "base/records/DocumentRecords.h"
 
@@ -51,6 +52,17 @@ PositionenErgebnis PositionenLesenSchreiben(qint16 modus, const QString& art, co
                                             qint16& kanal, qint32& hoechster,
                                             QList<GLTyp::PosSatz>& positionen, QList<qint32>& bloecke,
                                             qint16& anzahl);
+
+// A quote's calculation variables: one chain of letter "g" of the `.Z5F`
+// with no owner's number, started from the header's `PtrGlob`, one line of
+// 149 characters per variable.
+inline constexpr qint16 kVariablenBreite = 149;
+// Loads (mode 1) or saves (mode 2) them as PositionenLesenSchreiben does the
+// positions: `zeilen[1 .. anzahl]`, the chain's blocks in `bloecke`
+// (`bloecke[1]` its start). True when the storage layer reported no failure
+// (it reported any); a load keeps what was read.
+bool VariablenLesenSchreiben(qint16 modus, qint16& kanal, qint32& hoechster, QStringList& zeilen,
+                             QList<qint32>& bloecke, qint16& anzahl);
 
 // The chain line of one position (139 characters) and the position of a line.
 QString PositionZuZeile(const GLTyp::PosSatz& position);

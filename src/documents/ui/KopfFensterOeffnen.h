@@ -1,12 +1,18 @@
-// How the quote and the order header window are opened: one window of a
+// How the header windows and the line editors are opened: one window of a
 // kind at a time (a second opener brings the open one to the front), the
 // opener's window hidden while it is open and shown again when it closes
 // (at once when the window could not be loaded).
+//
+// Where a window goes is its placement: a header window is loaded first and
+// then shown as a child window of the window area (`KindFenster`); the line
+// editors bring their own (`positions/ui/ZeilenEditorOeffnen.h`).
 #pragma once
 
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 #include "documents/ui/KopfFensterTeile.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -21,13 +27,30 @@ Frm* Offenes() {
     return nullptr;
 }
 
-// Opens a header window of kind `Frm` on record `satzNr` holding document
-// `nummer` as the opener found it (the window's first load finds it by this
-// number wherever other desks moved it; without one it takes the record as
-// it stands); `zurueck` is shown again when it closes. The window, or null
-// when it could not be loaded.
-template <class Frm>
-Frm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString()) {
+// A placement: made before the window loads, it is told how the load went;
+// loaded, it shows the window and hides `zurueck`, else it discards the window.
+// A header window: nothing before its load, then a child window of the window area.
+struct KindFenster {
+    KindFenster(QWidget&, QWidget*) {}
+    void geladen(QWidget& frm, QWidget* zurueck, bool ok) {
+        if (!ok) {
+            delete &frm;
+            return;
+        }
+        if (zurueck) zurueck->hide();
+        KopfFensterTeile::KindFensterZeigen(frm);
+    }
+};
+
+// Opens a window of kind `Frm` on record `satzNr` holding document `nummer`
+// as the opener found it (the window's first load finds it by this number
+// wherever other desks moved it; without one it takes the record as it
+// stands); `setzen` sets a kind's further window parameters; `zurueck` is
+// shown again when it closes. The window, or null when it could not be
+// loaded.
+template <class Frm, class Platz = KindFenster>
+Frm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString(),
+             const std::function<void(Frm&)>& setzen = {}) {
     if (Frm* offen = Offenes<Frm>()) {
         zk::NachVorn(*offen);
         return offen;
@@ -37,13 +60,14 @@ Frm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString())
     frm->pCurrSaNr = satzNr;
     frm->pNummer = nummer;
     frm->pBackForm = zurueck;
-    if (!frm->Form_Load()) {
-        delete frm;
+    if (setzen) setzen(*frm);
+    Platz platz(*frm, zurueck);
+    const bool ok = frm->Form_Load();
+    platz.geladen(*frm, zurueck, ok);
+    if (!ok) {
         if (zurueck) zurueck->show();
         return nullptr;
     }
-    if (zurueck) zurueck->hide();
-    KopfFensterTeile::KindFensterZeigen(*frm);
     return frm;
 }
 

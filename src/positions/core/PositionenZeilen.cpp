@@ -14,16 +14,6 @@ namespace PositionenZeilenDetail {
 
 namespace S = PositionenSpalten;
 
-// A quantity, price or discount as the grid shows it: empty when (almost) zero.
-// The display rule of number cells (BIBModul01::GetSSDisplayValue) for a
-// double, without its detour through a variant: a row filling takes 7 of
-// them per row.
-QString Angezeigt(double wert) {
-    const double betrag = std::abs(wert);
-    if (betrag < 1e-9 || betrag > 1e20) return {};
-    return ZahlText(wert);
-}
-
 // A text field as the grid shows it: without the blanks that fill it (taken
 // over, so that a field of its own is cut where it stands).
 QString Text(QString& feld) {
@@ -44,21 +34,8 @@ constexpr int Breite(const char* feld) { return GLTyp::FindField(GLTyp::PosSatz:
 constexpr int kBreiteZTyp = Breite("ZTyp"), kBreiteArtNr = Breite("ArtNr"), kBreiteArtBez = Breite("ArtBez"),
               kBreiteWp = Breite("Wp"), kBreiteEH = Breite("EH"), kBreiteArt = Breite("Art");
 
-QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite) {
-    return grid.text(spalte, zeile).left(breite);
-}
-
 // The number a cell holds; an empty cell (most of them) is 0 without parsing (GridModel::value).
 double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile) { return grid.value(spalte, zeile); }
-
-template <class T>
-T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
-    const double v = std::round(Zahl(grid, spalte, zeile));
-    if (!std::isfinite(v) || v < double(std::numeric_limits<T>::min()) ||
-        v > double(std::numeric_limits<T>::max()))
-        return 0;
-    return T(v);
-}
 
 }  // namespace PositionenZeilenDetail
 
@@ -75,6 +52,19 @@ QString ZahlText(double wert) {
     return t;
 }
 
+// The display rule of number cells (BIBModul01::GetSSDisplayValue) for a
+// double, without its detour through a variant: a row filling takes 7 of
+// them per row.
+QString Angezeigt(double wert) {
+    const double betrag = std::abs(wert);
+    if (betrag < 1e-9 || betrag > 1e20) return {};
+    return ZahlText(wert);
+}
+
+QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite) {
+    return grid.text(spalte, zeile).left(breite);
+}
+
 void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz p) {
     namespace D = PositionenZeilenDetail;
     namespace S = PositionenSpalten;
@@ -82,19 +72,19 @@ void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz p) {
     grid.setText(S::ArtNr, zeile, D::Text(p.ArtNr));
     grid.setText(S::ArtBez, zeile, D::Text(p.ArtBez));
     grid.setText(S::Wp, zeile, D::Text(p.Wp));
-    grid.setText(S::Menge, zeile, D::Angezeigt(p.Mg));
+    grid.setText(S::Menge, zeile, Angezeigt(p.Mg));
     grid.setText(S::EH, zeile, D::Text(p.EH));
-    grid.setText(S::Lohn, zeile, D::Angezeigt(p.Lo));
-    grid.setText(S::Sonstiges, zeile, D::Angezeigt(p.So));
-    grid.setText(S::Preis, zeile, D::Angezeigt(p.EP));
-    grid.setText(S::Rabatt, zeile, D::Angezeigt(p.Rab));
+    grid.setText(S::Lohn, zeile, Angezeigt(p.Lo));
+    grid.setText(S::Sonstiges, zeile, Angezeigt(p.So));
+    grid.setText(S::Preis, zeile, Angezeigt(p.EP));
+    grid.setText(S::Rabatt, zeile, Angezeigt(p.Rab));
     grid.setText(S::PtrTx, zeile, D::Ganzzahl(p.PtrTx));
     grid.setText(S::PtrMg, zeile, D::Ganzzahl(p.PtrMg));
     grid.setText(S::PtrEp, zeile, D::Ganzzahl(p.PtrEp));
     grid.setText(S::WGr, zeile, D::Ganzzahl(p.WGr));
     grid.setText(S::KoA, zeile, D::Ganzzahl(p.KoA));
-    grid.setText(S::EKPreis, zeile, D::Angezeigt(p.EKPreis));
-    grid.setText(S::UstGr, zeile, D::Angezeigt(p.UstGr));
+    grid.setText(S::EKPreis, zeile, Angezeigt(p.EKPreis));
+    grid.setText(S::UstGr, zeile, Angezeigt(p.UstGr));
     grid.setText(S::Art, zeile, D::Text(p.Art));
 }
 
@@ -102,33 +92,36 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
     namespace D = PositionenZeilenDetail;
     namespace S = PositionenSpalten;
     GLTyp::PosSatz p;
-    p.ZTyp = D::Feld(grid, S::Typ, zeile, D::kBreiteZTyp);
-    p.ArtNr = D::Feld(grid, S::ArtNr, zeile, D::kBreiteArtNr);
-    p.ArtBez = D::Feld(grid, S::ArtBez, zeile, D::kBreiteArtBez);
-    p.Wp = D::Feld(grid, S::Wp, zeile, D::kBreiteWp);
+    p.ZTyp = Feld(grid, S::Typ, zeile, D::kBreiteZTyp);
+    p.ArtNr = Feld(grid, S::ArtNr, zeile, D::kBreiteArtNr);
+    p.ArtBez = Feld(grid, S::ArtBez, zeile, D::kBreiteArtBez);
+    p.Wp = Feld(grid, S::Wp, zeile, D::kBreiteWp);
     p.Mg = D::Zahl(grid, S::Menge, zeile);
-    p.EH = D::Feld(grid, S::EH, zeile, D::kBreiteEH);
+    p.EH = Feld(grid, S::EH, zeile, D::kBreiteEH);
     p.Lo = D::Zahl(grid, S::Lohn, zeile);
     p.So = D::Zahl(grid, S::Sonstiges, zeile);
     p.EP = D::Zahl(grid, S::Preis, zeile);
     p.Rab = D::Zahl(grid, S::Rabatt, zeile);
-    p.PtrTx = D::Ganz<qint32>(grid, S::PtrTx, zeile);
-    p.PtrMg = D::Ganz<qint32>(grid, S::PtrMg, zeile);
-    p.PtrEp = D::Ganz<qint32>(grid, S::PtrEp, zeile);
-    p.WGr = D::Ganz<qint16>(grid, S::WGr, zeile);
-    p.KoA = D::Ganz<qint16>(grid, S::KoA, zeile);
+    p.PtrTx = Ganz<qint32>(grid, S::PtrTx, zeile);
+    p.PtrMg = Ganz<qint32>(grid, S::PtrMg, zeile);
+    p.PtrEp = Ganz<qint32>(grid, S::PtrEp, zeile);
+    p.WGr = Ganz<qint16>(grid, S::WGr, zeile);
+    p.KoA = Ganz<qint16>(grid, S::KoA, zeile);
     p.VerArt = QString(QChar(0));
     p.EKPreis = D::Zahl(grid, S::EKPreis, zeile);
-    p.UstGr = D::Ganz<qint16>(grid, S::UstGr, zeile);
-    p.Art = D::Feld(grid, S::Art, zeile, D::kBreiteArt);
+    p.UstGr = Ganz<qint16>(grid, S::UstGr, zeile);
+    p.Art = Feld(grid, S::Art, zeile, D::kBreiteArt);
     return p;
 }
 
 int LetzteBenutzteZeile(const zk::grid::GridModel& grid) {
     namespace S = PositionenSpalten;
-    for (int zeile = std::min(grid.maxRows(), S::kZeilen); zeile >= 1; --zeile)
-        if (!zk::QPRTrim(grid.text(S::Typ, zeile)).isEmpty() ||
-            !zk::QPRTrim(grid.text(S::ArtNr, zeile)).isEmpty())
+    return LetzteBenutzteZeile(grid, S::Typ, S::ArtNr, S::kZeilen);
+}
+
+int LetzteBenutzteZeile(const zk::grid::GridModel& grid, int typ, int artNr, int zeilen) {
+    for (int zeile = std::min(grid.maxRows(), zeilen); zeile >= 1; --zeile)
+        if (!zk::QPRTrim(grid.text(typ, zeile)).isEmpty() || !zk::QPRTrim(grid.text(artNr, zeile)).isEmpty())
             return zeile;
     return 0;
 }

@@ -8,6 +8,9 @@
 // their numbers as stored; texts show without their filling blanks.
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 #include "base/records/DocumentRecords.h"
 #include "grid/core/GridModel.h"
 
@@ -15,6 +18,19 @@ namespace PositionenZeilen {
 
 // The text a number cell holds for `wert`, in the program's number notation.
 QString ZahlText(double wert);
+// A quantity, price or discount as the grid shows it: empty when (almost) zero.
+QString Angezeigt(double wert);
+// The text of a cell cut to a field `breite` characters wide.
+QString Feld(const zk::grid::GridModel& grid, int spalte, int zeile, int breite);
+// The whole number a cell holds, rounded; 0 for none and for one outside `T`.
+template <class T>
+T Ganz(const zk::grid::GridModel& grid, int spalte, int zeile) {
+    const double v = std::round(grid.value(spalte, zeile));
+    if (!std::isfinite(v) || v < double(std::numeric_limits<T>::min()) ||
+        v > double(std::numeric_limits<T>::max()))
+        return 0;
+    return T(v);
+}
 
 // Fills grid row `zeile` from `position`, whose texts it takes over (the
 // computed columns 11 and 18 are left as they are).
@@ -24,5 +40,7 @@ void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz position)
 GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile);
 // The last row from 999 down whose row type or article number is not blank; 0 when none.
 int LetzteBenutzteZeile(const zk::grid::GridModel& grid);
+// The same for a grid of `zeilen` rows with the row type and article number in `typ` and `artNr`.
+int LetzteBenutzteZeile(const zk::grid::GridModel& grid, int typ, int artNr, int zeilen);
 
 }  // namespace PositionenZeilen

@@ -1,6 +1,7 @@
 #include "positions/core/Zk4AnReErfLogik.h"
 
 #include "documents/core/EditorKopfLesen.h"
+#include "documents/core/KopfNachNummer.h"
 #include "positions/core/PositionenBerechnung.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,6 @@
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
-#include "base/storage/Chains.h"
-#include "base/storage/ChannelIo.h"
-#include "base/storage/KeyedFile.h"
-#include "base/storage/RecordCheck.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/Sperren.h"
@@ -60,7 +57,7 @@ const ArtTexte* TexteVon(qint16 aktion) {
 // The position list takes at most the grid's rows; a longer chain opens read-only.
 constexpr int kPositionen = PositionenSpalten::kZeilen;
 constexpr int kGlobBloecke = zk::GlobaleVariablen::kAnzahl + 1;
-constexpr qint16 kGlobalBuchstabe = 'g';
+static_assert(zk::GlobaleVariablen::kZeilenBreite == modZk4_01::kVariablenBreite);
 
 QString Benutzer() { return zk::QPRTrim(zk::programIdentity().glUsr); }
 
@@ -239,18 +236,7 @@ bool Zk4AnReErfLogik::kanaeleOeffnen() {
 }
 
 bool Zk4AnReErfLogik::kopfLesen() {
-    if (!pNummer.trimmed().isEmpty())
-        return modZk4_01::EditorKopfLesen(*art_, kopfDatei_.nr, pCurrSaNr, pNummer, kopf_);
-    if (pCurrSaNr < modZk4_01::kErsterDokumentSatz || pCurrSaNr > kopfDatei_.letzter) {
-        BIBModul01::Trace2(QStringLiteral("Zk4AnReErfLogik"),
-                           QStringLiteral("Kopf {1} außerhalb der Datei ({2})"), QString::number(pCurrSaNr),
-                           QString::number(kopfDatei_.letzter), 2);
-        return false;
-    }
-    QByteArray satz(art_->satzLaenge, '\0');
-    if (!zk::storage::GetRecord(kopfDatei_.nr, pCurrSaNr, satz).ok()) return false;
-    kopf_.emplace(*art_, satz);
-    return true;
+    return modZk4_01::EditorKopfLesen(*art_, kopfDatei_.nr, pCurrSaNr, pNummer, kopf_);
 }
 
 void Zk4AnReErfLogik::globaleVariablenLesen() {
@@ -260,9 +246,8 @@ void Zk4AnReErfLogik::globaleVariablenLesen() {
     QStringList zeilen(D::kGlobBloecke);
     qint16 anzahl = 0;
     // A damaged chain is reported by the storage layer; what was read is shown.
-    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
-                              zk::GlobaleVariablen::kZeilenBreite, QString(QChar(D::kGlobalBuchstabe)),
-                              QString(), z5f_.nr, z5f_.letzter, zeilen, globBloecke_, anzahl);
+    (void)modZk4_01::VariablenLesenSchreiben(modZk4_01::PositionenModus::Lesen, z5f_.nr, z5f_.letzter, zeilen,
+                                             globBloecke_, anzahl);
     globVars = zk::GlobaleVariablen::AusZeilen(zeilen, anzahl);
 }
 
@@ -293,18 +278,14 @@ void Zk4AnReErfLogik::positionenLesen() {
 bool Zk4AnReErfLogik::kopfNeuLesen() {
     namespace D = Zk4AnReErfLogikDetail;
     if (!kopf_) return false;
-    const GLTyp::FieldInfo& nrFeld = *art_->rolle(D::R::Nr);
     qint32 satzNr = pCurrSaNr;
-    if (!BIBModul01::DB_SatzNrPruefen(kopfDatei_.nr, satzNr,
-                                      zk::ToAnsi(BIBModul01::PadRight(nummer(), nrFeld.width)), nrFeld.offset,
-                                      nrFeld.width))
+    std::optional<modZk4_01::DokumentKopf> neu;
+    if (KopfNachNummer::Lesen(*art_, kopfDatei_.nr, satzNr,
+                              BIBModul01::PadRight(nummer(), art_->rolle(D::R::Nr)->width),
+                              neu) != KopfNachNummer::Ergebnis::Ok)
         return false;
-    QByteArray satz(art_->satzLaenge, '\0');
-    if (!zk::storage::GetRecord(kopfDatei_.nr, satzNr, satz).ok()) return false;
-    modZk4_01::DokumentKopf neu(*art_, satz);
-    if (neu.text(D::R::Nr) != nummer()) return false;  // moved again between the check and the read
     pCurrSaNr = satzNr;
-    kopf_.emplace(std::move(neu));
+    kopf_ = std::move(neu);
     // An invoice the print dialog marked as sent is not changed any more.
     if (pAktion == modZk4_01::DokumentArt::Rechnung && nurLesen_ == NurLesen::Nein &&
         modZk4_01::RechnungslegungsgesetzEin(kopfDatei_.nr) && D::I16(*kopf_, "VersFlag") == -1)
@@ -353,10 +334,8 @@ bool Zk4AnReErfLogik::ketteSchreiben(Gespeichert& ergebnis) {
         QStringList zeilen = globVars.Zeilen();
         qint16 g = qint16(zeilen.size() - 1);
         if (globBloecke_.size() < 2) globBloecke_ = QList<qint32>(D::kGlobBloecke + 1, 0);
-        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(),
-                                       zk::GlobaleVariablen::kZeilenBreite,
-                                       QString(QChar(D::kGlobalBuchstabe)), QString(), z5f_.nr, z5f_.letzter,
-                                       zeilen, globBloecke_, g)) {
+        if (!modZk4_01::VariablenLesenSchreiben(modZk4_01::PositionenModus::Schreiben, z5f_.nr, z5f_.letzter,
+                                                zeilen, globBloecke_, g)) {
             ergebnis = Gespeichert::Fehler;
             return false;
         }
@@ -377,23 +356,9 @@ Zk4AnReErfLogik::Gespeichert Zk4AnReErfLogik::kopfSchreiben(Anlass anlass) {
     if (anlass == Anlass::Schliessen) modZk4_01::EigeneSperreLoeschen(sperre);
     kopf_->setText(D::R::Sperre, sperre);
 
-    const QString nr = nummer();
-    const GLTyp::FieldInfo& nrFeld = *art_->rolle(D::R::Nr);
-    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(nr, nrFeld.width)), nrFeld.offset,
-                                          nrFeld.width};
-    const qint16 kanal = kopfDatei_.nr;
-    const qint16 schluesselArt = art_->schluesselArt;
-    const auto suchen = [nr, kanal, schluesselArt]() -> qint32 {
-        QString key = nr;
-        qint32 letzter = 0, satz = 0;
-        bool gefunden = false;
-        return BIBModul01::DB_Seek(key, letzter, schluesselArt, kanal, satz, gefunden) && gefunden ? satz : 0;
-    };
-    // Only the fields the editor writes change: the record as it stands in the file keeps the rest.
-    const zk::storage::CheckedChange erfolg = zk::storage::ChangeCheckedRecord(
-        kanal, pCurrSaNr, schluessel,
-        [&](QByteArray& satz) {
-            modZk4_01::DokumentKopf neu(*art_, satz);
+    // Only the fields the editor writes change: the header as it stands in the file keeps the rest.
+    switch (
+        KopfNachNummer::Aendern(*art_, kopfDatei_.nr, pCurrSaNr, nummer(), [&](modZk4_01::DokumentKopf& neu) {
             neu.setI32(D::R::Positionen, ptrPos);
             if (anbot) neu.setI32(D::R::Variablen, ptrGlob);
             QString aufDisk = neu.text(D::R::Sperre);
@@ -402,38 +367,21 @@ Zk4AnReErfLogik::Gespeichert Zk4AnReErfLogik::kopfSchreiben(Anlass anlass) {
             else if (sperreGenommen_)
                 aufDisk = sperre;
             neu.setText(D::R::Sperre, aufDisk);
-            satz = neu.bytes();
             return true;
-        },
-        suchen);
-    switch (erfolg) {
-        case zk::storage::CheckedChange::Written:
-        case zk::storage::CheckedChange::Declined:
+        })) {
+        case KopfNachNummer::Ergebnis::Ok:
             if (anlass == Anlass::Schliessen) sperreGenommen_ = false;
             return Gespeichert::Ja;
-        case zk::storage::CheckedChange::Gone: kopfFehltMelden(); return Gespeichert::KopfFehlt;
-        case zk::storage::CheckedChange::Failed: break;
+        case KopfNachNummer::Ergebnis::Fehlt: kopfFehltMelden(); return Gespeichert::KopfFehlt;
+        case KopfNachNummer::Ergebnis::Gesperrt:
+        case KopfNachNummer::Ergebnis::Fehler: break;
     }
     return Gespeichert::Fehler;
 }
 
 void Zk4AnReErfLogik::eigeneSperreFreigeben() {
-    namespace D = Zk4AnReErfLogikDetail;
-    const GLTyp::FieldInfo& nrFeld = *art_->rolle(D::R::Nr);
-    const zk::storage::HeldKey schluessel{zk::ToAnsi(BIBModul01::PadRight(nummer(), nrFeld.width)),
-                                          nrFeld.offset, nrFeld.width};
-    const zk::storage::CheckedChange erfolg =
-        zk::storage::ChangeCheckedRecord(kopfDatei_.nr, pCurrSaNr, schluessel, [&](QByteArray& satz) {
-            modZk4_01::DokumentKopf neu(*art_, satz);
-            QString sperre = neu.text(D::R::Sperre);
-            const QString vorher = sperre;
-            modZk4_01::EigeneSperreLoeschen(sperre);
-            if (sperre == vorher) return false;
-            neu.setText(D::R::Sperre, sperre);
-            satz = neu.bytes();
-            return true;
-        });
-    if (erfolg == zk::storage::CheckedChange::Written || erfolg == zk::storage::CheckedChange::Declined)
+    if (KopfNachNummer::EigeneSperreEntfernen(*art_, kopfDatei_.nr, pCurrSaNr, nummer()) ==
+        KopfNachNummer::Ergebnis::Ok)
         sperreGenommen_ = false;
 }
 

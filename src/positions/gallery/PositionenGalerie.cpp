@@ -1,13 +1,12 @@
 #include "positions/gallery/PositionenGalerie.h"
 
-#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
-#include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
 #include "documents/gallery/Beispielprojekt.h"
+#include "positions/gallery/ZeilenEditorGalerie.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/WindowGallery.h"
@@ -19,34 +18,24 @@ qint32 AnbotSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
     QList<qint32> bloecke;
     const auto ketten = [&bloecke](zk::documents::Beispielprojekt::Dateien& offen, const QString& nr) {
         const struct {
-            const char* typ;
-            const char* nr;
-            const char* bez;
-            double menge;
-            const char* eh;
+            ZeilenEditorGalerie::Zeile zeile;
             double preis;
         } zeilen[] = {
-            {"*", "01", "Sanitärinstallation Bad", 0, "", 0},
-            {"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M", 12.5},
-            {"", "1020", "KUPFERROHR 3/4 ZOLL", 12, "M", 15.8},
-            {"", "1040", "DICHTUNG 1/2", 40, "STK", 0.45},
-            {"", "1060", "MONTAGE STUNDE", 16, "STD", 58},
+            {{"*", "01", "Sanitärinstallation Bad", 0, ""}, 0},
+            {{"", "1010", "KUPFERROHR 1/2 ZOLL", 24, "M"}, 12.5},
+            {{"", "1020", "KUPFERROHR 3/4 ZOLL", 12, "M"}, 15.8},
+            {{"", "1040", "DICHTUNG 1/2", 40, "STK"}, 0.45},
+            {{"", "1060", "MONTAGE STUNDE", 16, "STD"}, 58},
             // The longest units and a large amount.
-            {"", "1080", "ESTRICHBETON", 1250, "Sack", 9.79},
-            {"", "1090", "BAUSTELLENEINRICHTUNG", 1, "psch", 123456.78},
-            {"SZ", "", "ZWISCHENSUMME", 0, "", 0},
-            {"T", "DANK", "Wir danken für Ihre Anfrage.", 0, "", 0},
-            {"SG", "", "GESAMTSUMME", 0, "", 0},
+            {{"", "1080", "ESTRICHBETON", 1250, "Sack"}, 9.79},
+            {{"", "1090", "BAUSTELLENEINRICHTUNG", 1, "psch"}, 123456.78},
+            {{"SZ", "", "ZWISCHENSUMME", 0, ""}, 0},
+            {{"T", "DANK", "Wir danken für Ihre Anfrage.", 0, ""}, 0},
+            {{"SG", "", "GESAMTSUMME", 0, ""}, 0},
         };
         QList<GLTyp::PosSatz> positionen(1);
         for (const auto& z : zeilen) {
-            GLTyp::PosSatz p;
-            modZk4_01::PositionLeeren(p);
-            p.ZTyp = QString::fromUtf8(z.typ);
-            p.ArtNr = QString::fromUtf8(z.nr);
-            p.ArtBez = QString::fromUtf8(z.bez);
-            p.Mg = z.menge;
-            p.EH = QString::fromUtf8(z.eh);
+            GLTyp::PosSatz p = ZeilenEditorGalerie::Position(z.zeile);
             p.EP = z.preis;
             positionen << p;
         }
@@ -74,20 +63,10 @@ void PositionenGalerie(zk::ShellHooks& shell) {
         // A project with one quote of a few positions, as long as the window showing it.
         const zk::documents::EinAnbot projekt = zk::documents::EinAnbotProjekt(frm.get(), D::AnbotSchreiben);
         if (projekt.satz < modZk4_01::kErsterDokumentSatz) return nullptr;
-        // The editor takes the current project and price list at opening.
-        zk::CurrentProject& p = zk::currentProject();
-        const QString projektVorher = p.gProjekt, listeVorher = p.gPreisliste;
-        const QString texteVorher = zk::folderSettings().gTextbausteinPf;
-        p.gProjekt = projekt.projekt->prefix();
-        p.gPreisliste.clear();
-        zk::folderSettings().gTextbausteinPf.clear();
         frm->pAktion = 1;
         frm->pCurrSaNr = projekt.satz;
-        const bool ok = frm->Form_Load();
-        p.gProjekt = projektVorher;
-        p.gPreisliste = listeVorher;
-        zk::folderSettings().gTextbausteinPf = texteVorher;
-        if (!ok) return nullptr;
+        if (!ZeilenEditorGalerie::Laden(projekt.projekt->prefix(), [&frm] { return frm->Form_Load(); }))
+            return nullptr;
         return frm;
     });
 }

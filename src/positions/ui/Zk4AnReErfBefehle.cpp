@@ -55,69 +55,34 @@ constexpr Marke kMarken[] = {{17, S::PtrTx}, {20, S::PtrMg}, {23, S::PtrEp}};
 }  // namespace Zk4AnReErfBefehleDetail
 
 void Zk4AnReErfFrm::MenuesAufbauen() {
-    const char* bearbeiten[18] = {"Block &ausschneiden",
-                                  "Block &kopieren",
-                                  "Block &einfügen",
-                                  "-",
-                                  "Zeile einfü&gen   Alt+Einfg",
-                                  "Zeile &löschen    Alt+Entf",
-                                  "-",
-                                  "&Darüberliegendes Feld kopieren",
-                                  "-",
-                                  "Langtext/&Menge/Preis",
-                                  "-",
-                                  "&Spalten EK-Preis u. Deckungsbeitrag ein/aus",
-                                  "-",
-                                  "Listenaus&wahl",
-                                  "-",
-                                  "Globale &Variablen definieren",
-                                  "-",
-                                  "&Zwischendurch speichern"};
-    const char* tasten[18] = {"Ctrl+X", "Ctrl+C", "F7", "", "", "", "", "F4", "",
-                              "F9",     "",       "",   "", "", "", "", "",   ""};
+    const std::vector<Punkt> bearbeiten =
+        BearbeitenPunkte({{"Langtext/&Menge/Preis", "F9"},
+                          {"-", ""},
+                          {"&Spalten EK-Preis u. Deckungsbeitrag ein/aus", ""},
+                          {"-", ""},
+                          {"Listenaus&wahl", ""},
+                          {"-", ""},
+                          {"Globale &Variablen definieren", ""},
+                          {"-", ""},
+                          {"&Zwischendurch speichern", ""}});
     menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
-    for (int i = 0; i < 18; ++i) {
-        const QString text = QString::fromUtf8(bearbeiten[i]);
-        QAction* a = text == u"-" ? menBearbeitenMenue->addSeparator() : menBearbeitenMenue->addAction(text);
-        a->setObjectName(QStringLiteral("menBearbeiten%1").arg(i));
-        if (*tasten[i]) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(tasten[i])));
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        connect(a, &QAction::triggered, this, [this, i] { menBearbeitenClick(i); });
-        menBearbeiten[i] = a;
-    }
+    PunkteAnlegen(*menBearbeitenMenue, QStringLiteral("menBearbeiten"), bearbeiten, menBearbeiten,
+                  [this](int i) { menBearbeitenClick(i); });
     menBearbeiten[11]->setCheckable(true);
 
-    const char* suchen[7] = {"nach &Nummern suchen",
-                             "nach &Text suchen",
-                             "Textbaustein &suchen",
-                             "Suche in &Basisanbot",
-                             "-",
-                             "&Preise suchen + ersetzen",
-                             "Preise aus Preisliste ersetzen"};
-    const char* suchTasten[7] = {"F2", "F3", "", "Shift+F2", "", "", ""};
+    const Punkt suchen[7] = {{"nach &Nummern suchen", "F2"},
+                             {"nach &Text suchen", "F3"},
+                             {"Textbaustein &suchen", ""},
+                             {"Suche in &Basisanbot", "Shift+F2"},
+                             {"-", ""},
+                             {"&Preise suchen + ersetzen", ""},
+                             {"Preise aus Preisliste ersetzen", ""}};
     menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
-    for (int i = 0; i < 7; ++i) {
-        const QString text = QString::fromUtf8(suchen[i]);
-        QAction* a = text == u"-" ? menSuchenMenue->addSeparator() : menSuchenMenue->addAction(text);
-        a->setObjectName(QStringLiteral("menSuchen%1").arg(i));
-        if (*suchTasten[i]) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(suchTasten[i])));
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        connect(a, &QAction::triggered, this, [this, i] {
-            int index = i;
-            menSuchenClick(index);
-        });
-        menSuchen[i] = a;
-    }
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    PunkteAnlegen(*menSuchenMenue, QStringLiteral("menSuchen"), suchen, menSuchen, [this](int i) {
+        int index = i;
+        menSuchenClick(index);
+    });
+    HilfeAnlegen();
 }
 
 void Zk4AnReErfFrm::MenuesNachArt() {
@@ -133,58 +98,27 @@ void Zk4AnReErfFrm::MenuesNachArt() {
 }
 
 void Zk4AnReErfFrm::SymbolleisteAufbauen() {
-    std::vector<zk::grid::ToolbarZeile> tabelle(1);
-    int nr = 0;
-    const auto zeile = [&](const char* key, int art, int bild, const QString& tip, double breite = 0) {
-        tabelle.push_back(
-            zk::grid::ToolbarZeileVon(++nr, QString::fromLatin1(key), QString(), art, bild, tip, breite));
-    };
-    const auto trenner = [&] { zeile("", 3, 0, QString()); };
-    zeile("ID_CUT", 0, 6, QStringLiteral("Block Ausschneiden"));
-    zeile("ID_COPY", 0, 5, QStringLiteral("Block Kopieren"));
-    zeile("ID_PASTE", 0, 7, QStringLiteral("Block Einfügen"));
-    trenner();
-    zeile("ID_F2", 0, 3, QStringLiteral("nach Nummer suchen F2"));
-    zeile("ID_F3", 0, 4, QStringLiteral("nach Text suchen F3"));
-    trenner();
-    zeile("ID_HOME", 0, 9, QStringLiteral("Beginn"));
-    zeile("ID_PGUP", 0, 10, QStringLiteral("zurück"));
-    zeile("ID_PGDN", 0, 11, QStringLiteral("nach vor"));
-    zeile("ID_END", 0, 12, QStringLiteral("Ende"));
-    trenner();
-    zeile("ID_DEL", 0, 13, QStringLiteral("Zeile löschen"));
-    zeile("ID_INSERT", 0, 14, QStringLiteral("Zeile einfügen"));
-    trenner();
-    zeile("ID_TXT", 0, 26, QStringLiteral("Langtext"));
-    zeile("", 4, 0, QString(), 300);
-    trenner();
-    zeile("ID_MG", 0, 29, QStringLiteral("Mengenberechnung"));
-    zeile("", 4, 0, QString(), 300);
-    trenner();
-    zeile("ID_PR", 0, 29, QStringLiteral("Preisberechnung"));
-    zeile("", 4, 0, QString(), 300);
-    trenner();
+    Symbole s;
+    SymboleAnfangen(s);
+    s.zeile("ID_PR", 0, 29, QStringLiteral("Preisberechnung"));
+    s.marke();
     const char* art = pAktion == 2   ? "Rechnung"
                       : pAktion == 3 ? "Bestellung"
                       : pAktion == 6 ? "Auftrag"
                                      : "Anbot";
-    zeile("ID_PRN", 0, 17, QString::fromLatin1(art) + QStringLiteral(" drucken"));
-    trenner();
-    zeile("ID_ADR", 0, 43, QStringLiteral("Adressenverwaltung"));
-    zeile("ID_TXTBST", 0, 35, QStringLiteral("Textbausteine"));
-    trenner();
-    zeile("ID_UNDO", 0, 19, QStringLiteral("Rückgängig"));
-    zeile("ID_REDO", 0, 20, QStringLiteral("Wiederholen"));
-    trenner();
-    zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
-    BIBModul01::L_ToolbarAufbauen(1, *ToBa1, tabelle, QString());
+    s.zeile("ID_PRN", 0, 17, QString::fromLatin1(art) + QStringLiteral(" drucken"));
+    s.trenner();
+    s.zeile("ID_ADR", 0, 43, QStringLiteral("Adressenverwaltung"));
+    s.zeile("ID_TXTBST", 0, 35, QStringLiteral("Textbausteine"));
+    s.trenner();
+    s.zeile("ID_UNDO", 0, 19, QStringLiteral("Rückgängig"));
+    s.zeile("ID_REDO", 0, 20, QStringLiteral("Wiederholen"));
+    s.trenner();
+    s.zeile("ID_Help", 0, 34, QStringLiteral("F1 - Hilfe"));
+    SymbolleisteAnlegen(s, Zk4AnReErfBefehleDetail::kDrucken, [this] { LangtextEntfernen(); });
     if (auto* redo = ToBa1->itemByKey(QStringLiteral("ID_REDO"))) ToBa1->setEnabled(*redo, false);
-    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
-        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(Zk4AnReErfBefehleDetail::kDrucken));
     Zk4AnReErfBefehleDetail::TextbausteineFreigeben(*ToBa1);
     AdressenKnopfZeigen();
-    zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, &Zk4AnReErfFrm::SymbolGeklickt);
-    LangtextRechtsklickAnschliessen();
 }
 
 void Zk4AnReErfFrm::FreigabeSetzen() {
@@ -202,22 +136,15 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
                                                              zk::DialogRegistry::current().has(
                                                                  Zk4AnReErfFensterNamen::kBasisanbot)));
     if (f.maske.isEmpty()) return;
-    std::vector<zk::grid::ToolbarZeile> leer;
-    BIBModul01::L_ToolbarAufbauen(2, *ToBa1, leer, f.maske);
-    if (auto* druck = ToBa1->itemByKey(QStringLiteral("ID_PRN")))
-        ToBa1->setEnabled(*druck, zk::DialogRegistry::current().has(D::kDrucken));
+    SymbolMaskeSetzen(f.maske, D::kDrucken);
     D::TextbausteineFreigeben(*ToBa1);
     AdressenKnopfZeigen();
 }
 
 void Zk4AnReErfFrm::MarkenZeigen() {
     namespace D = Zk4AnReErfBefehleDetail;
-    const auto& bilder = zk::grid::ToolbarPictureSourceSlot::get();
-    const QIcon marke = bilder.picture ? bilder.picture(76) : QIcon();
     for (const D::Marke& m : D::kMarken)
-        if (auto* item = ToBa1->item(m.item))
-            ToBa1->setPicture(
-                *item, zk::positions::EingabeZahl(model_.text(m.spalte, model_.row())) > 0 ? marke : QIcon());
+        MarkeSetzen(m.item, zk::positions::EingabeZahl(model_.text(m.spalte, model_.row())) > 0);
 }
 
 void Zk4AnReErfFrm::menBearbeitenClick(int index) {
@@ -272,14 +199,8 @@ void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
         eingabe.setSichtbareZeilen(SichtbareZeilen());
         eingabe.taste(code, shift, edit_->editor().locked());
     };
-    if (key == u"ID_HOME")
-        taste(36, 4);
-    else if (key == u"ID_PGUP")
-        taste(33, 0);
-    else if (key == u"ID_PGDN")
-        taste(34, 0);
-    else if (key == u"ID_END")
-        taste(35, 4);
+    if (const auto bewegung = BewegungsTaste(key))
+        taste(bewegung->first, bewegung->second);
     else if (key == u"ID_F2" || key == u"ID_F3") {
         int index = key == u"ID_F2" ? zk::positions::SuchIndex::Nummer : zk::positions::SuchIndex::Text;
         menSuchenClick(index);

@@ -1,7 +1,7 @@
 // The position editor's calculation commands in the window: F9 (long text,
 // quantity and price calculation), the global variables of a quote, the
-// blank walk of Ctrl+L, and the removal of a long text by a right click on
-// the long-text button. The logic is PositionenBerechnung's; here the
+// blank walk of Ctrl+L, and the removal of a long text (a right click on
+// the long-text button, ZeilenEditorRahmen). The logic is PositionenBerechnung's; here the
 // windows it opens are reached: the rich-text editor and the auxiliary
 // sheet through their dialog wrappers, the quantity calculation and the
 // definition of the variables through the dialog registry.
@@ -81,32 +81,10 @@ P::BerechnungsFenster Fenster() {
         return ok != 0;
     };
     f.menge = MengeZeigen;
-    f.hilfsblatt = [](QByteArrayList& zeilen, qint16& anzahl, double& ergebnis) {
-        qint16 ok = 0;
-        FreieFormel::BerechnungZeigen(zeilen, anzahl, ergebnis, ok, QString());
-        return ok != 0;
-    };
+    f.hilfsblatt = ZeilenEditorRahmen::HilfsblattZeigen;
     f.variablen = VariablenZeigen;
     return f;
 }
-
-// A right click (the context-menu gesture) on the button it watches; the
-// button may be disabled, its filter still sees the event.
-class Rechtsklick : public QObject {
-public:
-    Rechtsklick(QObject* parent, std::function<void()> aktion)
-        : QObject(parent), aktion_(std::move(aktion)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, e);
-        aktion_();
-        return true;
-    }
-
-private:
-    std::function<void()> aktion_;
-};
 
 }  // namespace Zk4AnReErfBerechnungDetail
 
@@ -138,12 +116,4 @@ void Zk4AnReErfFrm::LangtextEntfernen() {
     if (logik_->nurLesen() || !Berechnung().langtextEntfernen()) return;
     MarkenZeigen();
     QApplication::beep();
-}
-
-void Zk4AnReErfFrm::LangtextRechtsklickAnschliessen() {
-    auto* item = ToBa1->itemByKey(QStringLiteral("ID_TXT"));
-    QWidget* knopf = item ? ToBa1->widgetForAction(item->action) : nullptr;
-    if (!knopf) return;
-    knopf->installEventFilter(
-        new Zk4AnReErfBerechnungDetail::Rechtsklick(knopf, [this] { LangtextEntfernen(); }));
 }

@@ -1,55 +1,16 @@
 #include "positions/ui/Zk4AnReErfFenster.h"
 
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
+#include "documents/ui/KopfFensterOeffnen.h"
+#include "positions/ui/ZeilenEditorOeffnen.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
-#include "shell/hooks/MainWindowService.h"
-#include "ui/widgets/MainWindowAccess.h"
 
 namespace Zk4AnReErfFenster {
 
-Zk4AnReErfFrm* Offenes() {
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* frm = qobject_cast<Zk4AnReErfFrm*>(w); frm && frm->logik().geladen()) return frm;
-    return nullptr;
-}
+Zk4AnReErfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4AnReErfFrm>(); }
 
 Zk4AnReErfFrm* Oeffnen(qint16 aktion, qint32 satzNr, QWidget* zurueck, const QString& nummer) {
-    if (Zk4AnReErfFrm* offen = Offenes()) {
-        zk::NachVorn(*offen);
-        return offen;
-    }
-    if (zurueck) zurueck->hide();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* frm = new Zk4AnReErfFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose);
-    frm->pAktion = aktion;
-    frm->pCurrSaNr = satzNr;
-    frm->pNummer = nummer;
-    frm->pBackForm = zurueck;
-    QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche();
-    QMdiSubWindow* rahmen = nullptr;
-    if (flaeche) {
-        rahmen = flaeche->addSubWindow(frm);
-        rahmen->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    const bool offen = frm->Form_Load();
-    QApplication::restoreOverrideCursor();
-    if (!offen) {
-        if (rahmen)
-            rahmen->deleteLater();
-        else
-            frm->deleteLater();
-        if (zurueck) zurueck->show();
-        return nullptr;
-    }
-    if (rahmen)
-        rahmen->showMaximized();
-    else
-        frm->showMaximized();
-    return frm;
+    return KopfFensterOeffnen::Oeffnen<Zk4AnReErfFrm, ZeilenEditorOeffnen::Maximiert>(
+        satzNr, zurueck, nummer, [aktion](Zk4AnReErfFrm& frm) { frm.pAktion = aktion; });
 }
 
 }  // namespace Zk4AnReErfFenster

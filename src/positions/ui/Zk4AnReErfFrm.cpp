@@ -37,47 +37,25 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
 
-Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Zk4AnReErfFrm"));  // the grid routines keep undo entries by this name
-    setWindowTitle(QStringLiteral("bearbeiten"));
-
-    menu = new QMenuBar(this);
-    ToBa1 = new zk::grid::ToolbarUI(this);
-
+Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent)
+    // The grid routines keep undo entries by the window's name.
+    : ZeilenEditorRahmen(QStringLiteral("Zk4AnReErfFrm"), QStringLiteral("bearbeiten"),
+                         PositionenSpalten::EingabeTabelle(), parent) {
     // The header panel: the number and title with their captions, the customer and the date.
-    SSPan[0] = new QWidget(this);
-    SSPan[0]->setObjectName(QStringLiteral("SSPan0"));
-    auto* kopf = new QGridLayout(SSPan[0]);
-    kopf->setContentsMargins(4, 2, 4, 2);
     const char* entwurf[8] = {"Nummer", "Titel", "Kunde", "Datum", "", "", "", ""};
     for (int i = 0; i < 8; ++i) {
         Lk[i] = new QLabel(QString::fromUtf8(entwurf[i]), SSPan[0]);
         Lk[i]->setObjectName(QStringLiteral("Lk%1").arg(i));
     }
     for (int i = 0; i < 2; ++i) {
-        kopf->addWidget(Lk[i], i, 0);
-        kopf->addWidget(Lk[i + 4], i, 1);
-        kopf->addWidget(Lk[i + 2], i, 2);
-        kopf->addWidget(Lk[i + 6], i, 3);
+        kopf_->addWidget(Lk[i], i, 0);
+        kopf_->addWidget(Lk[i + 4], i, 1);
+        kopf_->addWidget(Lk[i + 2], i, 2);
+        kopf_->addWidget(Lk[i + 6], i, 3);
     }
-    kopf->setColumnStretch(1, 3);
-    kopf->setColumnStretch(3, 1);
+    kopf_->setColumnStretch(1, 3);
+    kopf_->setColumnStretch(3, 1);
 
-    SS = new zk::grid::GridWidget(this, &model_);
-    SS->setObjectName(QStringLiteral("SS"));
-    SS->setFocusPolicy(Qt::NoFocus);  // keys reach the grid through the input box
-    // Nor does the grid move its cell when the input box hides (the editing
-    // pause) and the focus passes on to it as a Tab would.
-    SS->setTabKeyNavigation(false);
-    SS->setTextElideMode(Qt::ElideNone);
-    // A click moves the cell inside the take-over bracket: it opens before
-    // the edit controller (connected after this) leaves the cell, and
-    // closes when the controller has entered the new one.
-    connect(SS, &zk::grid::GridWidget::leaveCell, this, [this](int, int, int, int) {
-        if (!logik_ || zk::inputSettings().gSSBusy == -1 || !edit_->editor().isVisible()) return;
-        if (!logik_->zellEingabe().klammerOffen()) logik_->zellEingabe().klammerOeffnen();
-    });
-    edit_ = new zk::grid::GridEditController(*SS, objectName(), PositionenSpalten::EingabeTabelle());
     logik_ = std::make_unique<Zk4AnReErfLogik>(model_, edit_->editor());
     befehle_ = std::make_unique<zk::positions::PositionenBefehle>(model_, edit_->editor(),
                                                                   logik_->zellEingabe(), logik_->summen());
@@ -103,15 +81,6 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     box.installEventFilter(this);
     SS->installEventFilter(this);              // the grid's keys while rows are marked
     SS->viewport()->installEventFilter(this);  // its width: the checked columns fit
-    // A double click, and a column taking a new width, write the box's text
-    // into its cell and lay the box over it again.
-    connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) {
-        if (logik_->geladen() && edit_->editor().isVisible()) edit_->gehe(model_.col(), model_.row());
-    });
-    connect(&model_, &zk::grid::GridModel::colWidthChanged, this, [this](int, double) {
-        if (logik_->geladen() && !geschlossen_ && edit_->editor().isVisible())
-            edit_->gehe(model_.col(), model_.row());
-    });
 
     menPOP = new QMenu(this);
     menPOP->setObjectName(QStringLiteral("menPOP"));
@@ -141,33 +110,23 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent) : QWidget(parent) {
     }
 
     // The bottom panel: the price list on the left, the caption of the total and the total on the right.
-    SSPan[1] = new QWidget(this);
-    SSPan[1]->setObjectName(QStringLiteral("SSPan1"));
-    auto* fuss = new QHBoxLayout(SSPan[1]);
-    fuss->setContentsMargins(4, 2, 4, 2);
-    PreislisteLbl = new QLabel(SSPan[1]);
-    PreislisteLbl->setObjectName(QStringLiteral("PreislisteLbl"));
+    QHBoxLayout* fuss = FussAnlegen();
     Lf[0] = new QLabel(QStringLiteral("Gesamtsumme:"), SSPan[1]);
     Lf[0]->setObjectName(QStringLiteral("Lf0"));
     Lf[1] = new QLabel(SSPan[1]);
     Lf[1]->setObjectName(QStringLiteral("Lf1"));
     Lf[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Lf[1]->setMinimumWidth(zk::DialogTwips::Zoomed(1800));
-    fuss->addWidget(PreislisteLbl, 1);
     fuss->addWidget(Lf[0]);
     fuss->addWidget(Lf[1]);
+    Anordnen();
+}
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(2);
-    haupt->setMenuBar(menu);
-    haupt->addWidget(ToBa1);
-    haupt->addWidget(SSPan[0]);
-    haupt->addWidget(SS, 1);
-    haupt->addWidget(SSPan[1]);
-    resize(zk::DialogTwips::Px(9400), zk::DialogTwips::Px(5800));
-    BIBModul01::L_FormAnpassen(*this);
-    setMinimumSize(zk::DialogTwips::Px(3000), zk::DialogTwips::Px(5000));
+void Zk4AnReErfFrm::ZelleVerlassen() {
+    // The take-over bracket opens before the edit controller leaves the cell and closes when it has
+    // entered the new one.
+    if (!logik_ || zk::inputSettings().gSSBusy == -1 || !edit_->editor().isVisible()) return;
+    if (!logik_->zellEingabe().klammerOffen()) logik_->zellEingabe().klammerOeffnen();
 }
 
 Zk4AnReErfFrm::~Zk4AnReErfFrm() {
@@ -188,20 +147,11 @@ bool Zk4AnReErfFrm::Form_Load() {
     logik_->pCurrSaNr = pCurrSaNr;
     logik_->pNummer = pNummer;
     logik_->internVerwaltung = ADRV3ClsIntern::IntLizVWLesen();
-    if (!logik_->oeffnen([this] { BIBModul01::L_FormLayoutLaden(*this); })) {
-        geschlossen_ = true;
-        zk::MainWindowService::current().QMggfHer();
-        return false;
-    }
+    if (!logik_->oeffnen([this] { BIBModul01::L_FormLayoutLaden(*this); })) return NichtGeladen();
     pCurrSaNr = logik_->pCurrSaNr;
     ablage_ = std::make_unique<zk::positions::PositionenZwischenablage>(
         model_, edit_->editor(), *logik_, zk::currentProject().gProjekt + QStringLiteral(".Z5F"));
-    // The rows are as tall as the input box laid over them needs.
-    const double hoehe = std::max(zk::grid::kDefaultRowHeightTwips,
-                                  edit_->editor().sizeHint().height() * zk::grid::kTwipsPerPixel);
-    model_.setRedraw(false);
-    for (int r = 1; r <= model_.maxRows(); ++r) model_.setRowHeightTwips(r, hoehe);
-    model_.setRedraw(true);
+    ZeilenHoeheSetzen();
     edit_->setTabelle(logik_->eingabeTabelle());
     KopfZeigen();
     SummeZeigen();
@@ -217,7 +167,7 @@ void Zk4AnReErfFrm::KopfZeigen() {
     setWindowTitle(logik_->fensterTitel());
     for (int i : {0, 1, 2, 4, 5, 6, 7}) Lk[i]->setText(logik_->kopfLabel(i));
     Lf[0]->setText(zk::currentProject().gProjWaehrung + QStringLiteral(" Gesamtsumme:"));
-    PreislisteLbl->setText(QStringLiteral("Preisliste: ") + zk::currentProject().gPreisliste);
+    PreislisteZeigen();
     menBearbeiten[17]->setEnabled(true);
 }
 
@@ -361,17 +311,6 @@ bool Zk4AnReErfFrm::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void Zk4AnReErfFrm::NebenfensterSchliessen() {
-    // The article search the editor opened goes with it.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Zk4PrLiSucheFrm") && w->isVisible()) w->close();
-    // The address editor stays while the customer overview, which uses it too, is open.
-    std::unique_ptr<QObject> adressen = std::move(eAdrBearbeitenFrm);  // detached when this returns
-    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
-    if (!adressen) adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
-    if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
-}
-
 void Zk4AnReErfFrm::closeEvent(QCloseEvent* e) {
     if (!geschlossen_) {
         geschlossen_ = true;
@@ -379,12 +318,10 @@ void Zk4AnReErfFrm::closeEvent(QCloseEvent* e) {
         // Closing cannot be cancelled: a failed save has been reported by the storage layer or a message.
         (void)logik_->schliessen();
         pCurrSaNr = logik_->pCurrSaNr;
-        BIBModul01::L_FormLayoutSpeichern(*this);
-        NebenfensterSchliessen();
+        SchliessenBeginnen(std::move(eAdrBearbeitenFrm));
         if (zk::grid::gAllGem() == undo_) zk::grid::gAllGem().reset();
         zk::Progress::current().StatusBar_Handler(zk::StatusAction::ClearComment, 0, 0, QString());
-        zk::MainWindowService::current().QMggfHer();
-        if (pBackForm) pBackForm->show();
+        SchliessenBeenden();
     }
     QWidget::closeEvent(e);
 }

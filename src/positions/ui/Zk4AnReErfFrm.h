@@ -3,27 +3,21 @@
 // number, title, customer and date above it, the total below it.
 //
 // The window holds the grid and its input box; the document, its opening and
-// its saving are Zk4AnReErfLogik's. It is opened by Zk4AnReErfFenster (the
-// list windows' opener), lives in the main window's window area, and shows
-// the opener's window again when it closes.
+// its saving are Zk4AnReErfLogik's; the frame is the line editors'
+// ZeilenEditorRahmen. It is opened by Zk4AnReErfFenster (the list windows'
+// opener), lives in the main window's window area, and shows the opener's
+// window again when it closes.
 #pragma once
-
-#include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
-#include "grid/core/GridModel.h"
 #include "positions/core/EingabeTasten.h"
 #include "positions/core/PositionenBefehle.h"
 #include "positions/core/Zk4AnReErfLogik.h"
+#include "positions/ui/ZeilenEditorRahmen.h"
 
 class AllGemCls;
-class QAction;
 class QCloseEvent;
-class QLabel;
-class QMenu;
-class QMenuBar;
 
 namespace zk::positions {
 class PositionenBerechnung;
@@ -31,23 +25,14 @@ class PositionenSuchen;
 class PositionenZwischenablage;
 }  // namespace zk::positions
 
-namespace zk::grid {
-class GridEditController;
-class GridWidget;
-class ToolbarUI;
-}  // namespace zk::grid
-
-class Zk4AnReErfFrm : public QWidget {
+class Zk4AnReErfFrm : public ZeilenEditorRahmen {
     Q_OBJECT
 public:
     explicit Zk4AnReErfFrm(QWidget* parent = nullptr);
     ~Zk4AnReErfFrm() override;
 
-    // Window parameters, set by the opener before Form_Load.
+    // Window parameter, set by the opener before Form_Load (beside the frame's).
     qint16 pAktion = 1;
-    qint32 pCurrSaNr = 0;
-    QString pNummer;  // the document's number as the opener found it (Zk4AnReErfLogik::pNummer)
-    QPointer<QWidget> pBackForm;
 
     // Opens the document; false (a file or the header could not be read) leaves nothing open.
     bool Form_Load();
@@ -59,36 +44,27 @@ public:
     void AdressenBearbeiten();
 
     Zk4AnReErfLogik& logik() { return *logik_; }
-    zk::grid::GridModel& model() { return model_; }
-    zk::grid::GridEditController& editor() { return *edit_; }
 
-    // The popup menu of the input box: article searches, the text-module
-    // search, the row types.
-    QMenu* menPOP = nullptr;
+    // The items of the input box's popup menu: article searches, the
+    // text-module search, the row types.
     QAction* menPupUp[11] = {};
 
-    QMenuBar* menu = nullptr;
-    QMenu* menBearbeitenMenue = nullptr;
     QAction* menBearbeiten[18] = {};
-    QMenu* menSuchenMenue = nullptr;
     QAction* menSuchen[7] = {};
-    QAction* menHelp = nullptr;
-    zk::grid::ToolbarUI* ToBa1 = nullptr;
 
     // The commands, all through here: the menu items by index, the toolbar by key.
     void menBearbeitenClick(int index);
     void menSuchenClick(int& index);
-    void SymbolGeklickt(const QString& key);
+    void SymbolGeklickt(const QString& key) override;
     // Menus and toolbar for the active column; the marks of the active row.
     void FreigabeSetzen();
     void MarkenZeigen();
-    QWidget* SSPan[2] = {};
     QLabel* Lk[8] = {};
     QLabel* Lf[2] = {};
-    QLabel* PreislisteLbl = nullptr;
-    zk::grid::GridWidget* SS = nullptr;
 
 protected:
+    bool Geladen() const override { return logik_ && logik_->geladen(); }
+    void ZelleVerlassen() override;
     void closeEvent(QCloseEvent* e) override;
     // Activation starts cell editing again (the box over the active cell) and enables for its column.
     bool event(QEvent* e) override;
@@ -108,8 +84,6 @@ private:
     int SichtbareZeilen() const;
     void KopfZeigen();
     void NurLesenZeigen();
-    // Closes the article search and, unless the customer overview needs it, the address editor.
-    void NebenfensterSchliessen();
     void MenuesAufbauen();
     void SymbolleisteAufbauen();
     void MenuesNachArt();
@@ -124,7 +98,6 @@ private:
     void GlobaleVariablenDefinieren();
     void LeerstelleSuchen();
     void LangtextEntfernen();
-    void LangtextRechtsklickAnschliessen();
     // Row selection and the row clipboard (Zk4AnReErfZwischenablage.cpp):
     // F6 marks rows, the grid's keys cut, copy and delete, F7 pastes.
     void ZeilenModus();
@@ -135,13 +108,10 @@ private:
     bool GitterTaste(int keyCode, int shift);
     void BlockEinfuegen();
 
-    zk::grid::GridModel model_;
-    zk::grid::GridEditController* edit_ = nullptr;
     std::unique_ptr<Zk4AnReErfLogik> logik_;  // made once the input box exists
     std::shared_ptr<AllGemCls> undo_;
     std::unique_ptr<zk::positions::PositionenBefehle> befehle_;
     std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
     std::unique_ptr<zk::positions::PositionenZwischenablage> ablage_;  // made once the document is open
-    bool geschlossen_ = false;
     std::unique_ptr<QObject> eAdrBearbeitenFrm;  // the address window's opener, once this window used it
 };

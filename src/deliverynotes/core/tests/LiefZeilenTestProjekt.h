@@ -28,6 +28,7 @@
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/Positionen.h"
 #include "grid/core/MemoryCellEditor.h"
+#include "positions/core/tests/KettenLesen.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/Fixture.h"
 #include "texts/core/tests/TextbausteinTestSupport.h"
@@ -126,37 +127,9 @@ protected:
     }
     // The raw lines (Windows-1252 bytes) of the chain of letter `art` from `kopf`.
     QList<QByteArray> kette(const QString& letter, const QString& nr, qint32 start, qint16 breite) const {
-        QString ketten = kettenDatei();
-        qint16 kk = 0;
-        qint32 hoechster = 0;
-        bool offen = false;
-        EXPECT_TRUE(BIBModul01::DB_Open(ketten, 202, kk, hoechster, offen));
-        QStringList zeilen(1001);
-        QList<qint32> bloecke(1002, 0);
-        bloecke[1] = start;
-        qint16 anzahl = 0;
-        EXPECT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, letter,
-                                              nr.isEmpty() ? QString() : BIBModul01::PadRight(nr, 10), kk,
-                                              hoechster, zeilen, bloecke, anzahl));
-        BIBModul01::DB_Close(kk, offen);
-        QList<QByteArray> out;
-        for (int i = 1; i <= anzahl; ++i) out << zk::ToAnsi(zeilen.at(i));
-        return out;
+        return KettenLesen::Kette(kettenDatei(), letter, nr, start, breite);
     }
-    QString langtext(qint32 start) const {
-        QString datei = kettenDatei();
-        qint16 kanal = 0;
-        qint32 hoechster = 0;
-        bool offen = false;
-        EXPECT_TRUE(BIBModul01::DB_Open(datei, 202, kanal, hoechster, offen));
-        QList<qint32> bloecke(40, 0);
-        bloecke[1] = start;
-        QString text;
-        EXPECT_TRUE(BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, u' '), kanal, hoechster,
-                                             bloecke, text, 32));
-        BIBModul01::DB_Close(kanal, offen);
-        return text;
-    }
+    QString langtext(qint32 start) const { return KettenLesen::Langtext(kettenDatei(), start); }
 
     // Opens the editor on record `satz`.
     Zk4LiefErfLogik& oeffnen(qint32 satz) {

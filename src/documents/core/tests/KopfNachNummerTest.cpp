@@ -121,6 +121,24 @@ TEST_F(KopfNachNummerTest, EveryKindIsFoundWhereAnotherCopyMovedIt) {
         EXPECT_EQ(titel(10), QStringLiteral("Neu"));
         EXPECT_EQ(kopf(8).text(R::Nr).trimmed(), QStringLiteral("0010"));
         EXPECT_EQ(titel(8), QString());
+
+        // A line editor's change from the record it held: the header found by
+        // the file's key search (the number padded here), the change made to
+        // it as the file holds it; a change that declines writes nothing.
+        satz = 8;
+        ASSERT_EQ(KopfNachNummer::Aendern(a, kanal, satz, nummer.trimmed(),
+                                          [&](DokumentKopf& h) {
+                                              EXPECT_EQ(h.text(TextFeld(a)).trimmed(), QStringLiteral("Neu"));
+                                              h.setText(TextFeld(a), QStringLiteral("Zeilen"));
+                                              return true;
+                                          }),
+                  E::Ok);
+        EXPECT_EQ(satz, 10);
+        EXPECT_EQ(titel(10), QStringLiteral("Zeilen"));
+        const QByteArray vorher = zk::test::ReadFile(datei);
+        EXPECT_EQ(KopfNachNummer::Aendern(a, kanal, satz, nummer, [](DokumentKopf&) { return false; }),
+                  E::Ok);
+        EXPECT_EQ(zk::test::ReadFile(datei), vorher);
     }
 }
 
@@ -148,6 +166,9 @@ TEST_F(KopfNachNummerTest, AHeaderDeletedMeanwhileIsNeitherReadNorWritten) {
                   E::Fehlt);
         EXPECT_EQ(KopfNachNummer::EigeneSperreEntfernen(a, kanal, satz, nummer),
                   a.rolle(R::Sperre) ? E::Fehlt : E::Ok);
+        EXPECT_EQ(KopfNachNummer::Aendern(a, kanal, satz, nummer, [](DokumentKopf&) { return true; }),
+                  E::Fehlt);
+        EXPECT_EQ(satz, 7);
         EXPECT_EQ(zk::test::ReadFile(datei), vorher) << "the file stays as it was";
     }
 }

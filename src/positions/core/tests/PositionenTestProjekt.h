@@ -27,6 +27,7 @@
 #include "grid/core/GridEditing.h"
 #include "grid/core/MemoryCellEditor.h"
 #include "positions/core/Zk4AnReErfLogik.h"
+#include "positions/core/tests/KettenLesen.h"
 #include "testsupport/Fixture.h"
 
 namespace PositionenTest {
@@ -74,17 +75,7 @@ inline GLTyp::PosSatz Position(const QString& typ, const QString& nr, double men
 }
 
 inline QString LangtextLesen(QString datei, qint32 kopf) {
-    qint16 kanal = 0;
-    qint32 hoechster = 0;
-    bool offen = false;
-    EXPECT_TRUE(BIBModul01::DB_Open(datei, 202, kanal, hoechster, offen));
-    QList<qint32> bloecke(40, 0);
-    bloecke[1] = kopf;
-    QString text;
-    EXPECT_TRUE(BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')), kanal,
-                                         hoechster, bloecke, text, 32));
-    BIBModul01::DB_Close(kanal, offen);
-    return text;
+    return KettenLesen::Langtext(std::move(datei), kopf);
 }
 
 inline void Projekt::SetUp() {
@@ -177,22 +168,7 @@ inline void Projekt::kopfFeldSetzen(qint16 aktion, qint32 satz, const char* feld
 
 inline QList<QByteArray> Projekt::kette(const QString& art, const QString& nr, qint32 start,
                                         qint16 breite) const {
-    QString ketten = prefix() + QStringLiteral(".Z5F");
-    qint16 kk = 0;
-    qint32 hoechster = 0;
-    bool offen = false;
-    EXPECT_TRUE(BIBModul01::DB_Open(ketten, 202, kk, hoechster, offen));
-    QStringList zeilen(1001);
-    QList<qint32> bloecke(1002, 0);
-    bloecke[1] = start;
-    qint16 anzahl = 0;
-    EXPECT_TRUE(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art,
-                                          nr.isEmpty() ? QString() : BIBModul01::PadRight(nr, 10), kk,
-                                          hoechster, zeilen, bloecke, anzahl));
-    BIBModul01::DB_Close(kk, offen);
-    QList<QByteArray> out;
-    for (int i = 1; i <= anzahl; ++i) out << zk::ToAnsi(zeilen.at(i));
-    return out;
+    return KettenLesen::Kette(prefix() + QStringLiteral(".Z5F"), art, nr, start, breite);
 }
 
 inline void Projekt::rechnungslegungsgesetz(qint16 wert) {

@@ -18,11 +18,13 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/StorageFailure.h"
+#include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/Positionen.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/PositionenZeilen.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
 #include "testsupport/ChangeBeforeLock.h"
+#include "testsupport/FaultyFileIo.h"
 
 namespace Zk4AnReErfLogikSpeichernTestDetail {
 
@@ -273,6 +275,51 @@ TEST_F(Speichern, TheHeaderKeepsFieldsWrittenMeanwhile) {
     ASSERT_EQ(l.schliessen(), Gespeichert::Ja);
     EXPECT_EQ(kopfText(6, satz, "Tit").trimmed(), "Neuer Titel");
     EXPECT_GT(kopfZahl(6, satz, "PtrPos"), 0);
+}
+
+// A save writes the positions, the calculation variables and the header
+// through the documents layer, which hands a failure back as a value: a
+// write that fails at any step of the save comes back as a failed save, told
+// to the user no more than once (a chain's write by the storage layer; the
+// header's write only as the result), the header as it was (no chain start
+// of a chain half written); the next save writes it all.
+TEST_F(Speichern, AWriteFailingAtAnyStepComesBackAsAFailedSave) {
+    int schritte = 0, gemeldet = 0;
+    for (int k = 1; k < 60 && schritte == 0; ++k) {
+        SCOPED_TRACE(k);
+        const QString nr = QStringLiteral("F%1").arg(k);
+        const qint32 satz = dokument(1, nr);
+        Zk4AnReErfLogik& l = oeffnen(1, satz);
+        for (int zeile = 1; zeile <= 3; ++zeile) grid.setText(S::ArtNr, zeile, QString::number(zeile));
+        l.globVars[1] = {QStringLiteral("L=2"), 2.0};
+        const QByteArray vorher = kopf(1, satz);
+        StoreTest::CountingHandler handler;
+        Gespeichert ergebnis = Gespeichert::Ja;
+        int fehler = 0;
+        {
+            const zk::StorageErrorHandlerSlot::Borrow useHandler(handler);
+            zk::test::FaultyFileIoScope io;
+            io->failAt(zk::test::FaultyFileIo::Op::Write, k, EIO);
+            ergebnis = l.speichern(Anlass::Zwischendurch);
+            fehler = io->failures();
+        }
+        if (fehler == 0) {
+            EXPECT_EQ(ergebnis, Gespeichert::Ja);
+            EXPECT_EQ(handler.count, 0);
+            schritte = k - 1;
+        } else {
+            EXPECT_EQ(ergebnis, Gespeichert::Fehler);
+            EXPECT_LE(handler.count, 1) << "told once at most";
+            gemeldet += handler.count;
+            EXPECT_EQ(kopf(1, satz), vorher);
+            ASSERT_EQ(l.speichern(Anlass::Zwischendurch), Gespeichert::Ja);
+        }
+        EXPECT_EQ(positionen(1, satz, nr).size(), 3);
+        EXPECT_EQ(kette(QStringLiteral("g"), {}, kopfZahl(1, satz, "PtrGlob"), 149).size(), 1);
+        ASSERT_EQ(l.schliessen(), Gespeichert::Ja);
+    }
+    EXPECT_GE(schritte, 3) << "a failure was walked through the positions, the variables and the header";
+    EXPECT_GE(gemeldet, 2) << "the chains' failures were told";
 }
 
 // Two programs open the same document at the same moment: one edits, the other reads.
