@@ -75,6 +75,7 @@ void Zk4DruckenCls::ERechnungErstellen(const modZk4_01::DokumentKopf& kopf) {
         zk::currentProject().gProjekt, datei, letzterSatz_, kopf.text(modZk4_01::KopfRolle::Nr), gruppen,
         waehrung, ERechnungsZeilen.Zeilen());
     ERechnungsZeilen.Leeren();
+    for (const zk::MessageRequest& m : ergebnis.vorher) zk::MsgBox(m);
     D::WriterMelden(ergebnis.meldung, ergebnis.ok);
 }
 

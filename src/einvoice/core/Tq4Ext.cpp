@@ -63,6 +63,7 @@ ERechnungErgebnis Tq4Ext::ErstelleERechnung(const QString& projekt, const QStrin
     };
 
     E::QuellErgebnis quelle = E::RechnungLesen(projekt.isEmpty() ? projekt_ : projekt, satzNr, nummer);
+    ergebnis.vorher = std::move(quelle.meldungen);
     if (!quelle.eingabe) return scheitern(quelle.fehler);
     E::ERechnungEingabe& eingabe = *quelle.eingabe;
     eingabe.ust = ust;

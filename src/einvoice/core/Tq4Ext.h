@@ -17,6 +17,8 @@
 
 #include <vector>
 
+#include "base/platform/MessageRequest.h"
+
 // One line of an e-invoice: one printed position with an article number or a
 // text, its price and discount as its amount was computed.
 struct ERechnungPosition {
@@ -46,6 +48,9 @@ struct ERechnungUstGruppe {
 // text 96501.
 struct [[nodiscard]] ERechnungErgebnis {
     bool ok = false;
+    // What the reads of the invoice had to say (a damaged chain), in order,
+    // for the caller to show before `meldung`.
+    std::vector<zk::MessageRequest> vorher;
     QString meldung;
     QString xmlDatei;
     QString pdfDatei;

@@ -260,9 +260,9 @@ void Zk4AnReErfLogik::globaleVariablenLesen() {
     QStringList zeilen(D::kGlobBloecke);
     qint16 anzahl = 0;
     // A damaged chain is reported by the storage layer; what was read is shown.
-    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
-                              zk::GlobaleVariablen::kZeilenBreite, QString(QChar(D::kGlobalBuchstabe)),
-                              QString(), z5f_.nr, z5f_.letzter, zeilen, globBloecke_, anzahl);
+    zk::ShowMessages(BIBModul01::DB_Folgedaten(
+        BIBModul01::FolgedatenModus::Lesen, QString(), zk::GlobaleVariablen::kZeilenBreite,
+        QString(QChar(D::kGlobalBuchstabe)), QString(), z5f_.nr, z5f_.letzter, zeilen, globBloecke_, anzahl));
     globVars = zk::GlobaleVariablen::AusZeilen(zeilen, anzahl);
 }
 
