@@ -131,6 +131,34 @@ TEST_F(Tq4ExtTest, StaleFilesAndPlantedLinksAreReplacedNotFollowed) {
     EXPECT_TRUE(zk::test::ReadFile(exportPfad(QStringLiteral("2023-001.xml"))).startsWith("<?xml"));
 }
 
+// A head text "Leistungszeitraum" whose chain is damaged (its head names the
+// positions' chain): the e-invoice is written without the period, and the
+// read's messages come back before the writer's own, for the caller to show;
+// the writer asks nothing.
+TEST_F(Tq4ExtTest, ADamagedHeadTextComesBackWithTheResultToBeShownFirst) {
+    eigeneAdresse();
+    const qint32 satz = rechnung(QStringLiteral("2023-001"), positionen());
+    {
+        ERechnungTest::Offen k(projekt + QStringLiteral(".Z5R"), 100);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(k.kanal, satz, b).ok());
+        GLTyp::RechnungKopf r = GLTyp::RechnungKopf::fromBytes(b);
+        r.PtrTxL = r.PtrPos;
+        ASSERT_TRUE(zk::storage::PutRecord(k.kanal, satz, r.toBytes()).ok());
+    }
+
+    const ERechnungErgebnis r = erstellen(satz, druckDatei(), QStringLiteral("2023-001"));
+
+    ASSERT_TRUE(r.ok) << r.meldung.toStdString();
+    ASSERT_FALSE(r.vorher.empty());
+    EXPECT_TRUE(r.vorher.front().text.contains(QStringLiteral("F002")))
+        << r.vorher.front().text.toStdString();
+    for (const zk::MessageRequest& m : r.vorher) {
+        EXPECT_EQ(m.title, zk::Txt(1110));
+        EXPECT_EQ(m.style, zk::MsgStyle::vbCritical);
+    }
+}
+
 // Every failure names its cause and leaves no file in the export folder.
 struct Fehlerfall {
     const char* name;
