@@ -38,8 +38,8 @@ enum : qint16 { Oeffnen = 0, Lesen = 1, Schreiben = 2 };
 // new one). Ok on success; failed after a refused damaged chain, a file
 // failure (reported through the storage error handler with all four buttons)
 // or a mode other than 0, 1 or 2. A refused chain shows nothing: the result
-// holds one message a failed check (FolgedatenFehlerText, critical, titled
-// with text 1110), which the caller shows once the call returned.
+// holds one message for each failed check (FolgedatenFehlerText, critical,
+// titled with text 1110), which the caller shows once the call returned.
 // Retry repeats the failed step; cancel and ignore both end the call with
 // failure, since skipping one block would break the chain. A channel that
 // is not open, or whose record length is not the block size (11 + key
