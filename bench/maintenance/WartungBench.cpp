@@ -166,7 +166,7 @@ bool Kunden(const QString& ordner, Je je, bool gesperrt = false) {
         bloecke[1] = k.zLiz;
         n = 0;
         return BIBModul01::DB_Folgedaten(1, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
-                                         bloecke, n);
+                                         bloecke, n).ok;
     };
     for (qint32 s = 2; ok && s <= hl; ++s) {
         GLTyp::LizKopfSatz k;
@@ -324,7 +324,7 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
                     return false;
                 journalEnde += eintrag.size();
                 return BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf,
-                                                 texte, bloecke, n);
+                                                 texte, bloecke, n).ok;
             },
             true);
         journal.remove();
