@@ -324,7 +324,7 @@ static void BM_InvoiceWritesDirect(benchmark::State& state) {
                     return false;
                 journalEnde += eintrag.size();
                 return BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf,
-                                                 texte, bloecke, n).ok;
+                                                 texte, bloecke, n);
             },
             true);
         journal.remove();
