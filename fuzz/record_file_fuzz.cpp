@@ -194,15 +194,15 @@ void WalkChain(qint16 channel, qint16 recordLength, const Controls& c, qint32 he
     QList<qint32> blocks(c.capacity + 2, 0);
     blocks[1] = head;
     qint16 count = 0;
-    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), width, c.letter, key, ch,
-                              highest, lines, blocks, count);
+    (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), width, c.letter, key, ch,
+                                    highest, lines, blocks, count);
     if (count < 0 || count >= lines.size() || blocks.size() < count + 1) Fail("chain read beyond its lists");
 
     QList<qint32> textBlocks(c.capacity + 2, 0);
     textBlocks[1] = head;
     QString text;
-    BIBModul01::DB_TextLines(BIBModul01::FolgedatenModus::Lesen, width, c.letter, key, ch, highest,
-                             textBlocks, text, c.fill);
+    (void)BIBModul01::DB_TextLines(BIBModul01::FolgedatenModus::Lesen, width, c.letter, key, ch, highest,
+                                   textBlocks, text, c.fill);
 
     // The tables need their own widths: an owner key that fills the rest.
     const int satzKey = recordLength - fixed - kSatzWidth;
@@ -211,8 +211,9 @@ void WalkChain(qint16 channel, qint16 recordLength, const Controls& c, qint32 he
         QList<qint32> b(c.capacity + 2, 0);
         b[1] = head;
         qint16 n = 0;
-        BIBModul01::DB_FolgedatenSatzTabelle(BIBModul01::FolgedatenModus::Lesen, c.letter,
-                                             QString(satzKey, QLatin1Char('K')), ch, highest, saetze, b, n);
+        (void)BIBModul01::DB_FolgedatenSatzTabelle(BIBModul01::FolgedatenModus::Lesen, c.letter,
+                                                   QString(satzKey, QLatin1Char('K')), ch, highest, saetze, b,
+                                                   n);
     }
     const int zeileKey = recordLength - fixed - kZeileWidth;
     if (zeileKey >= 0) {
@@ -222,9 +223,9 @@ void WalkChain(qint16 channel, qint16 recordLength, const Controls& c, qint32 he
         qint16 n = 0;
         qint16 marked = 0;
         QString flags(8, QLatin1Char(' '));
-        BIBModul01::DB_FolgedatenZeilenTabelle(BIBModul01::FolgedatenModus::Lesen, c.letter,
-                                               QString(zeileKey, QLatin1Char('K')), ch, highest, zeilen, b, n,
-                                               flags, marked);
+        (void)BIBModul01::DB_FolgedatenZeilenTabelle(BIBModul01::FolgedatenModus::Lesen, c.letter,
+                                                     QString(zeileKey, QLatin1Char('K')), ch, highest, zeilen,
+                                                     b, n, flags, marked);
     }
     if (ch != channel) Fail("a chain read changed the channel");
 }
@@ -259,7 +260,8 @@ void WalkOpenFile(qint16 channel, qint32 last, const Controls& c) {
         BIBModul01::DB_ReadField(channel, n, recordLength, c.fieldStart, c.fieldLength, &ok);
         BIBModul01::DB_ReadFieldBytePos(channel, n, recordLength, c.fieldStart, c.fieldLength, &ok);
     }
-    BIBModul01::DB_ZaehlerPruefen(last, channel, 1, recordLength, c.fieldStart, 4, QStringLiteral("Fuzz"));
+    (void)BIBModul01::DB_ZaehlerPruefen(last, channel, 1, recordLength, c.fieldStart, 4,
+                                        QStringLiteral("Fuzz"));
 
     auto kind = S::FindKeyKind(c.kind);
     if (!kind) kind = S::KeyKindTable()[c.kind % S::KeyKindTable().size()];

@@ -113,7 +113,7 @@ bool Schreiben(const QString& basis, std::vector<Blatt>& blaetter) {
         QString flags;
         qint16 markiert = 0;
         ok = BIBModul01::DB_FolgedatenZeilenTabelle(2, QStringLiteral("F"), s.Nr.leftJustified(8), paf,
-                                                    hoechster, bl.zeilen, bloecke, anzahl, flags, markiert);
+                                                    hoechster, bl.zeilen, bloecke, anzahl, flags, markiert).ok;
         s.Feld59 = bloecke[1];
         ok = ok && zk::storage::PutRecord(kanal, satzNr, s.toBytes()).ok();
     }

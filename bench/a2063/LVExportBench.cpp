@@ -196,7 +196,7 @@ bool LangtextKoepfeWieDieFelder(const Projekt& p) {
     QStringList zeilen;
     QList<qint32> leer(2, 0);
     BIBModul01::DB_Open(plv, 102, kanal, letzter, offen);
-    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
+    (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
                               hoechster, zeilen, leer, anzahl, &ketteOffen);
     QByteArray puffer(kLVSatzLaenge, '\0');
     LVZusFelderCls felder;
@@ -252,7 +252,7 @@ void BM_LesenUndSchreiben(benchmark::State& state) {
         bool pafOffen = false;
         BIBModul01::DB_Open(paf, 102, pafKanal, pafLetzter, pafOffen);
         QByteArray reihe(128, '\0');
-        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
+        (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, plt, kBreite, QString(), {}, kette,
                                   hoechster, zeilen, leer, anzahl, &ketteOffen);
         qint64 gelesen = 0;
         QByteArray puffer(kLVSatzLaenge, '\0');

@@ -41,7 +41,7 @@ struct Projekt {
             return;
         QString key = kNr;
         bool done = false;
-        BIBModul01::DB_InsertKey(kp, key, 104, k, last, satz, done);
+        (void)BIBModul01::DB_InsertKey(kp, key, 104, k, last, satz, done);
         const QString t14(14, QLatin1Char(' '));
         positionen = QList<GLTyp::PosSatz>(kZeilen + 1);
         for (int i = 1; i <= kZeilen; ++i) {

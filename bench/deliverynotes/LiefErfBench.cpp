@@ -69,7 +69,7 @@ struct Projekt {
         QString key = kNr;
         bool done = false;
         const auto& art = *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein);
-        BIBModul01::DB_InsertKey(kopf, key, art.schluesselArt, k, last, satz, done);
+        (void)BIBModul01::DB_InsertKey(kopf, key, art.schluesselArt, k, last, satz, done);
         modZk4_01::DokumentKopf h = modZk4_01::DokumentKopf::Leer(art);
         h.setText(modZk4_01::KopfRolle::Nr, kNr);
         h.setI32(modZk4_01::KopfRolle::Positionen, ptrPos);

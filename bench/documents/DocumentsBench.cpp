@@ -72,7 +72,7 @@ struct Quelle {
         QString key = kNr;
         qint32 satz = 0;
         bool done = false;
-        BIBModul01::DB_InsertKey(kopf, key, 100, k, last, satz, done);
+        (void)BIBModul01::DB_InsertKey(kopf, key, 100, k, last, satz, done);
         GLTyp::AnbotKopf a;
         a.Nr = kNr;
         a.PtrPos = ptrPos;

@@ -78,7 +78,7 @@ struct Dateien {
                             .leftJustified(103, u' ');
             QList<qint32> bloecke(1002, 0);
             ok = BIBModul01::DB_TextLines(2, 103, QStringLiteral("L"), s.PosNr, t, hoechster, bloecke, text,
-                                          32);
+                                          32).ok;
             s.Feld225 = bloecke.at(1);
             ok = ok && zk::storage::PutRecord(k, 40 + i, s.toBytes()).ok();
         }

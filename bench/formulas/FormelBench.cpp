@@ -119,7 +119,7 @@ void KettenLesenSchreiben(benchmark::State& state) {
     qint16 anzahl = 0, kanal = 0;
     qint32 hoechster = 0;
     bool warOffen = false;
-    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, dir.filePath(QStringLiteral("B.Z5F")),
+    (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, dir.filePath(QStringLiteral("B.Z5F")),
                               BZ::kBreite, QString(), QString(), kanal, hoechster, leer, bloecke, anzahl,
                               &warOffen);
     std::vector<qint32> erste(kPositionen, 0);

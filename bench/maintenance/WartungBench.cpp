@@ -188,7 +188,7 @@ bool Kunden(const QString& ordner, Je je, bool gesperrt, bool mitAdresse) {
         bloecke[1] = k.zLiz;
         n = 0;
         return BIBModul01::DB_Folgedaten(1, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
-                                         bloecke, n);
+                                         bloecke, n).ok;
     };
     for (qint32 s = 2; ok && s <= hl; ++s) {
         GLTyp::LizKopfSatz k;

@@ -496,7 +496,7 @@ static void BM_StorageLayerSameArticleImport(benchmark::State& state) {
             QString key = zk::FromAnsi(felder.value(0));
             qint32 recNo = 0;
             bool done = false;
-            BIBModul01::DB_InsertKey(zmp, key, P::kZmpKeyKind, kp, lp, recNo, done);
+            (void)BIBModul01::DB_InsertKey(zmp, key, P::kZmpKeyKind, kp, lp, recNo, done);
             GLTyp::PLSatz s;
             GLTyp::ArtikelLLeeren(s);
             s.ArtNr = key;
@@ -507,7 +507,7 @@ static void BM_StorageLayerSameArticleImport(benchmark::State& state) {
             if (!lang.isEmpty()) {
                 QList<qint32> bloecke(1002, 0);
                 ok = BIBModul01::DB_TextLines(2, 102, QStringLiteral("T"), P::KettenSchluessel(key), kf, lf,
-                                              bloecke, lang, 32);
+                                              bloecke, lang, 32).ok;
                 s.PtrTx = bloecke[1];
             }
             ok = ok && done && zk::storage::PutRecord(kp, recNo, s.toBytes()).ok();

@@ -58,7 +58,7 @@ qint32 Mengenkette(qint16 kanal, qint32& hoechster, int position, int n) {
         z << zk::FromAnsi(b);
     QList<qint32> b(n + 2, 0);
     qint16 anzahl = qint16(n);
-    BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("m"), QString(), kanal, hoechster, z, b,
+    (void)BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("m"), QString(), kanal, hoechster, z, b,
                               anzahl);
     return b.at(1);
 }
@@ -104,11 +104,11 @@ struct Projekt {
                      zk::FromAnsi(zk::MKD(2.0 * i)) + QString(101, QChar(0));
         QList<qint32> gb(kVariablen + 2, 0);
         qint16 gn = kVariablen;
-        BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("g"), QString(), f, hoechster, g, gb, gn);
+        (void)BIBModul01::DB_Folgedaten(2, QString(), 149, QStringLiteral("g"), QString(), f, hoechster, g, gb, gn);
         ptrGlob = gb.at(1);
         QString key = kNr;
         bool done = false;
-        BIBModul01::DB_InsertKey(kopf, key, 100, k, last, satz, done);
+        (void)BIBModul01::DB_InsertKey(kopf, key, 100, k, last, satz, done);
         QByteArray bytes(GLTyp::AnbotKopf::kSize, '\0');
         GLTyp::AnbotKopf a = GLTyp::AnbotKopf::fromBytes(bytes);
         if (done && zk::storage::GetRecord(k, satz, bytes).ok()) a = GLTyp::AnbotKopf::fromBytes(bytes);

@@ -146,7 +146,7 @@ struct Druckliste {
             for (int i = 0; i < kDruckArtikel; ++i) {
                 QList<qint32> b(100, 0);
                 QString t = kLangtext;
-                BIBModul01::DB_TextLines(
+                (void)BIBModul01::DB_TextLines(
                     2, P::kTextZeile, QStringLiteral("T"),
                     P::KettenSchluessel(QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'))), k, h, b, t,
                     32);

@@ -118,7 +118,7 @@ void Entfernen(const QString& prefix) {
 qint32 Kette(qint16 breite, const QString& art, const QString& schluessel, QString text, qint16& kanal,
              qint32& hoechster) {
     QList<qint32> bloecke(text.size() / breite + 4, 0);
-    BIBModul01::DB_TextLines(2, breite, art, schluessel, kanal, hoechster, bloecke, text, 32);
+    (void)BIBModul01::DB_TextLines(2, breite, art, schluessel, kanal, hoechster, bloecke, text, 32);
     return bloecke.at(1);
 }
 

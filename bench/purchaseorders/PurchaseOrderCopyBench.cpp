@@ -63,7 +63,7 @@ struct Projekt {
         modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("B"), k10, f, hoechster, pos, b, n);
         QString key = kNr;
         bool done = false;
-        BIBModul01::DB_InsertKey(kp, key, 103, k, last, satz, done);
+        (void)BIBModul01::DB_InsertKey(kp, key, 103, k, last, satz, done);
         QByteArray bytes;
         if (done && zk::storage::GetRecord(k, satz, bytes).ok())
             kopf = GLTyp::BestellungKopf::fromBytes(bytes);
@@ -113,7 +113,7 @@ bool Kopieren(qint16& f, qint32& hoechster, qint32& kopf, qint16 breite, const c
     QString art = QString::fromLatin1(buchstabe);
     qint16 qkanal = f;
     qint32 qh = hoechster;
-    return BIBModul01::DB_FolgedatenKopieren(kopf, breite, art, zeilen, qk, qkanal, qh, zk_, f, hoechster);
+    return BIBModul01::DB_FolgedatenKopieren(kopf, breite, art, zeilen, qk, qkanal, qh, zk_, f, hoechster).ok;
 }
 
 }  // namespace PurchaseOrderCopyBenchDetail

@@ -52,7 +52,7 @@ inline bool AnbotMitPositionen(QString kp, qint16 k, qint32& last, qint16 f, qin
     modZk4_01::PositionenLesenSchreiben(2, QStringLiteral("A"), k10, f, hoechster, pos, b, n);
     QString key = kNr;
     bool done = false;
-    BIBModul01::DB_InsertKey(kp, key, 100, k, last, satz, done);
+    (void)BIBModul01::DB_InsertKey(kp, key, 100, k, last, satz, done);
     QByteArray bytes;
     if (done && zk::storage::GetRecord(k, satz, bytes).ok()) kopf = GLTyp::AnbotKopf::fromBytes(bytes);
     kopf.PtrPos = b.at(1);

@@ -65,7 +65,7 @@ QString Text() { return Lines().join(QString()).replace(QChar(u'·'), QChar(u'x'
 bool WriteLines(ChainFile& file, QStringList& lines, QList<qint32>& blocks, const QString& art) {
     qint16 count = kLines;
     return BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kWidth, art, kOwner,
-                                     file.channel, file.highest, lines, blocks, count);
+                                     file.channel, file.highest, lines, blocks, count).ok;
 }
 
 bool ReadLines(ChainFile& file, QStringList& lines, QList<qint32>& blocks, qint32 head, const QString& art) {
@@ -81,7 +81,7 @@ bool ReadLines(ChainFile& file, QStringList& lines, QList<qint32>& blocks, qint3
 
 bool TextLines(ChainFile& file, qint16 mode, QList<qint32>& blocks, QString& text) {
     return BIBModul01::DB_TextLines(mode, kWidth, QStringLiteral("T"), kOwner, file.channel, file.highest,
-                                    blocks, text, 32);
+                                    blocks, text, 32).ok;
 }
 
 enum class Op { WriteLines, ReadLines, WriteText, ReadText };

@@ -20,7 +20,7 @@ inline qint32 Kette(qint16 kanal, qint32& hoechster, const char* art, qint16 bre
         z << (vorsatz + QStringLiteral("Zeile %1").arg(i)).leftJustified(breite, u' ');
     QList<qint32> b(n + 2, 0);
     qint16 anzahl = qint16(n);
-    BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b,
+    (void)BIBModul01::DB_Folgedaten(2, QString(), breite, QString::fromLatin1(art), key, kanal, hoechster, z, b,
                               anzahl);
     return b.at(1);
 }

@@ -66,7 +66,7 @@ inline bool Write(const QString& ordner, int kunden, int zeilen, const std::func
         QList<qint32> bloecke(zeilen + 2, 0);
         qint16 n = qint16(zeilen);
         ok = BIBModul01::DB_Folgedaten(2, QString(), 235, QStringLiteral("L"), k.Match, kf, hf, texte,
-                                       bloecke, n);
+                                       bloecke, n).ok;
         k.zLiz = bloecke.at(1);
         koepfe += k.toBytes();
     }

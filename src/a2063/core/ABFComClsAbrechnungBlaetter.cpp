@@ -19,6 +19,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTables.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -193,8 +194,9 @@ bool ABFComCls::GetAmbls(const QString& ProjektPfad, const AbrechnungsAuswahl& a
             bloecke[1] = satz.Feld59;
             QString flags;
             qint16 markiert = 0;
-            if (!BIBModul01::DB_FolgedatenZeilenTabelle(1, QStringLiteral("F"), nr8, pafKette.kanal,
-                                                        pafHoechster, zeilen, bloecke, n, flags, markiert))
+            if (!zk::ShowMessages(BIBModul01::DB_FolgedatenZeilenTabelle(1, QStringLiteral("F"), nr8,
+                                                                         pafKette.kanal, pafHoechster, zeilen,
+                                                                         bloecke, n, flags, markiert)))
                 throw FillFehler{kFehlerAllgemein, pafPfad, QStringLiteral("AMBL ") + ziel->Nummer};
             if (n > kBlattZeilen || zeilen.size() > kBlattZeilen + 1)
                 throw FillFehler{kFehlerArgument,

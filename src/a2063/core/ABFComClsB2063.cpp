@@ -178,8 +178,8 @@ std::optional<qint32> B2063Lauf::ketteSchreiben(const QString& posNr, const QStr
     e_.OnHtml2RtfAndPlainAscii(absatz, ExchangeHost::current().OnXHTMLEdit(), rtf, ascii);
     if (rtf.isEmpty()) return 0;
     QList<qint32> bloecke(kBlockListe, 0);
-    if (!BIBModul01::DB_TextLines(2, kZeile, QStringLiteral(" "), posNr, k_.plt, k_.hoechster, bloecke, rtf,
-                                  kBlank))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kZeile, QStringLiteral(" "), posNr, k_.plt,
+                                                   k_.hoechster, bloecke, rtf, kBlank)))
         return std::nullopt;
     return bloecke.value(1);
 }

@@ -188,8 +188,8 @@ void ABFComCls::LVPositionenPruefen(AbfComPhase& phase, const LVExportArgs& a) {
         if (s.gewerkKette > 0) {
             QList<qint32> bloecke(kGewerkZeilen + 1, 0);
             bloecke[1] = s.gewerkKette;
-            if (!BIBModul01::DB_TextLines(1, kKurztextZeile, QStringLiteral("G"), s.posNr, kette.kanal,
-                                          ketteHoechster, bloecke, gewerk, 32))
+            if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, kKurztextZeile, QStringLiteral("G"), s.posNr,
+                                                           kette.kanal, ketteHoechster, bloecke, gewerk, 32)))
                 throw FillFehler{kFehlerAllgemein,
                                  QStringLiteral("Gewerk %1 nicht lesbar").arg(s.posNr.trimmed()),
                                  QStringLiteral("DB_TextLines")};

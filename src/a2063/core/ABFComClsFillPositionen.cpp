@@ -47,8 +47,8 @@ bool LangtextLesen(qint32 kopf, const QString& posNr, FillLauf& lauf, QList<qint
     constexpr int kErsterVersuch = 16;
     bloecke = QList<qint32>(kErsterVersuch + 2, 0);
     bloecke[1] = kopf;
-    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
-                                  lauf.ketteHoechster, bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr,
+                                                   lauf.kette.kanal, lauf.ketteHoechster, bloecke, text, 32)))
         return false;
     const bool voll = bloecke.size() == kErsterVersuch + 2 && bloecke.at(kErsterVersuch) != 0;
     if (!voll) {
@@ -57,8 +57,9 @@ bool LangtextLesen(qint32 kopf, const QString& posNr, FillLauf& lauf, QList<qint
     }
     bloecke = QList<qint32>(kTextZeilen + 1, 0);
     bloecke[1] = kopf;
-    return BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
-                                    lauf.ketteHoechster, bloecke, text, 32);
+    return zk::ShowMessages(BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral(" "), posNr,
+                                                     lauf.kette.kanal, lauf.ketteHoechster, bloecke, text,
+                                                     32));
 }
 
 // The list text of chain "N"; "" without one.
@@ -67,8 +68,8 @@ QString Listentext(const GLTyp::LVPosSatz& satz, FillLauf& lauf) {
     QList<qint32> bloecke(kTextZeilen + 2, 0);
     bloecke[1] = satz.Feld257;
     QString text;
-    if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral("N"), satz.PosNr, lauf.kette.kanal,
-                                  lauf.ketteHoechster, bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral("N"), satz.PosNr,
+                                                   lauf.kette.kanal, lauf.ketteHoechster, bloecke, text, 32)))
         throw FillFehler{kFehlerAllgemein,
                          QStringLiteral("Listentext %1 nicht lesbar").arg(satz.PosNr.trimmed()),
                          QStringLiteral("DB_TextLines")};
@@ -92,8 +93,9 @@ QString ABFComCls::GetLVText(qint32 kopf, const QString& posNr, FillLauf& lauf,
         QString geschrieben = text;
         // As the full read leaves it, for the write back.
         if (auffuellen && bloecke.size() < kTextZeilen + 1) bloecke.resize(kTextZeilen + 1, 0);
-        if (!BIBModul01::DB_TextLines(2, kTextBreite, QStringLiteral(" "), posNr, lauf.kette.kanal,
-                                      lauf.ketteHoechster, bloecke, geschrieben, 32))
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kTextBreite, QStringLiteral(" "), posNr,
+                                                       lauf.kette.kanal, lauf.ketteHoechster, bloecke,
+                                                       geschrieben, 32)))
             throw FillFehler{kFehlerSchreiben,
                              QStringLiteral("Text %1 nicht geschrieben").arg(posNr.trimmed()),
                              QStringLiteral("DB_TextLines")};

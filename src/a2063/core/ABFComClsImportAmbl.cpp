@@ -23,6 +23,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTables.h"
 #include "base/storage/ChainTexts.h"
@@ -69,8 +70,8 @@ void LVImportLauf::freieFormelZeile(const AbfComPosition& p, const QString& form
         QList<qint32> bloecke(102, 0);
         QString t = formel;
         qint32 kopf = 0;
-        if (BIBModul01::DB_TextLines(2, kFormelZeile, QStringLiteral("Ö"), QString(8, u' '), paf_.kanal,
-                                     paf_.letzter, bloecke, t, 0))
+        if (zk::ShowMessages(BIBModul01::DB_TextLines(2, kFormelZeile, QStringLiteral("Ö"), QString(8, u' '),
+                                                      paf_.kanal, paf_.letzter, bloecke, t, 0)))
             kopf = bloecke.value(1);
         else if (formel.size() <= 100 * kFormelZeile)
             throw ImportFehler{aktuellePosition_, Txt(96105)};
@@ -136,8 +137,8 @@ void LVImportLauf::standardformelZeile(const AbfComPosition& p, const AbfComForm
     if (nummerText != letzteFormelNummer_) registerLeeren();
     QList<qint32> bloecke(102, 0);
     QString t = zk::FromAnsi(block);
-    if (!BIBModul01::DB_TextLines(2, kFormelZeile, QStringLiteral("Ö"), QString(8, u' '), paf_.kanal,
-                                  paf_.letzter, bloecke, t, 0))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kFormelZeile, QStringLiteral("Ö"), QString(8, u' '),
+                                                   paf_.kanal, paf_.letzter, bloecke, t, 0)))
         throw ImportFehler{aktuellePosition_, Txt(96105)};
     letzteFormelNummer_ = nummerText;
     // The formulas themselves are not recalculated: the registers stay 0 and
@@ -203,7 +204,8 @@ void LVImportLauf::blattSchreiben() {
         for (int versuch = 0; versuch < kNummernVersuche && !eingefuegt; ++versuch) {
             QString key = nummer;
             qint32 satz = 0;
-            (void)BIBModul01::DB_InsertKey(pav, key, 10, pav_.kanal, pav_.letzter, satz, eingefuegt);
+            (void)zk::ShowMessages(
+                BIBModul01::DB_InsertKey(pav, key, 10, pav_.kanal, pav_.letzter, satz, eingefuegt));
             if (blattNummern_) blattNummern_->insert(nummer.trimmed());
             if (eingefuegt) {
                 blattSatzNr_ = satz;
@@ -233,9 +235,9 @@ void LVImportLauf::blattSchreiben() {
     QString flags;
     qint16 markiert = 0;
     qint16 anzahl = zeilenAnzahl_;
-    if (!BIBModul01::DB_FolgedatenZeilenTabelle(2, QStringLiteral("F"),
-                                                BIBModul01::PadRight(blattNummer_, 8).left(8), paf_.kanal,
-                                                paf_.letzter, zeilen_, bloecke, anzahl, flags, markiert))
+    if (!zk::ShowMessages(BIBModul01::DB_FolgedatenZeilenTabelle(
+            2, QStringLiteral("F"), BIBModul01::PadRight(blattNummer_, 8).left(8), paf_.kanal, paf_.letzter,
+            zeilen_, bloecke, anzahl, flags, markiert)))
         throw ImportFehler{aktuellePosition_, Txt(96105)};
     blatt_.Feld59 = bloecke.value(1);
     if (!zk::storage::PutRecord(pav_.kanal, blattSatzNr_, blatt_.toBytes()).ok())

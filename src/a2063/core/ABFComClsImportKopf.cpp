@@ -15,6 +15,7 @@
 #include "base/core/Paths.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/records/SearchTableRecords.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/KeyedFile.h"
@@ -113,7 +114,7 @@ void LVImportLauf::akzListeSchreiben() {
         QString key = QStringLiteral("C") + schluessel;
         qint32 satz = 0;
         bool neu = false;
-        (void)BIBModul01::DB_InsertKey(pst, key, 90, pst_.kanal, pst_.letzter, satz, neu);
+        (void)zk::ShowMessages(BIBModul01::DB_InsertKey(pst, key, 90, pst_.kanal, pst_.letzter, satz, neu));
         if (satz < 1) throw ImportFehler{{}, pst};
         GLTyp::PSTSatz e;
         if (!SuchTabDatei::Lesen(pst_.kanal, satz, e)) throw ImportFehler{{}, pst};

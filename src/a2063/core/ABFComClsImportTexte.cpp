@@ -11,6 +11,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberSettings.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTables.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -45,7 +46,8 @@ qint32 LVImportLauf::ketteSchreiben(const QString& art, const QString& text) {
     const qsizetype zeilen = (text.size() + kZeile - 1) / kZeile;
     QList<qint32> bloecke(std::min<qsizetype>(kBlockListe, zeilen + 2), 0);
     QString t = text;
-    if (BIBModul01::DB_TextLines(2, kZeile, art, satz_.PosNr, plt_.kanal, plt_.letzter, bloecke, t, 32))
+    if (zk::ShowMessages(
+            BIBModul01::DB_TextLines(2, kZeile, art, satz_.PosNr, plt_.kanal, plt_.letzter, bloecke, t, 32)))
         return bloecke.value(1);
     if (text.size() > qsizetype(kMaxZeilen) * kZeile) return 0;
     throw ImportFehler{aktuellePosition_, Txt(96105)};
@@ -78,8 +80,9 @@ void LVImportLauf::listenTabelle(const QString& liste) {
     QList<qint32> bloecke(kMaxTabellenZeilen + 2, 0);
     QString flags;
     qint16 markiert = 0;
-    if (!BIBModul01::DB_FolgedatenZeilenTabelle(2, QStringLiteral("M"), satz_.PosNr.left(8), plt_.kanal,
-                                                plt_.letzter, tabelle, bloecke, anzahl, flags, markiert))
+    if (!zk::ShowMessages(BIBModul01::DB_FolgedatenZeilenTabelle(2, QStringLiteral("M"), satz_.PosNr.left(8),
+                                                                 plt_.kanal, plt_.letzter, tabelle, bloecke,
+                                                                 anzahl, flags, markiert)))
         throw ImportFehler{aktuellePosition_, Txt(96105)};
     satz_.Feld249 = bloecke.value(1);
 }

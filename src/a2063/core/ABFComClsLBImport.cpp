@@ -106,7 +106,8 @@ bool KetteSchreiben(LBDateien& d, const QString& art, const QString& posNr, QStr
     kopf = 0;
     if (text.isEmpty()) return true;
     QList<qint32> bloecke(kBlockListe, 0);
-    if (!BIBModul01::DB_TextLines(2, kZeile, art, posNr, d.plt, d.pltHoechster, bloecke, text, kBlank))
+    if (!zk::ShowMessages(
+            BIBModul01::DB_TextLines(2, kZeile, art, posNr, d.plt, d.pltHoechster, bloecke, text, kBlank)))
         return false;
     kopf = bloecke.value(1);
     return true;

@@ -15,6 +15,7 @@
 #include "base/core/NumberSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/BillTableRecords.h"
 #include "base/storage/Chains.h"
@@ -64,9 +65,9 @@ std::vector<std::pair<qint16, double>> Kostenarten(const QString& projekt, qint3
     linien = QStringList(10002);
     bloecke = QList<qint32>(10003, 0);
     bloecke[1] = kopf;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kKostenartBreite,
-                                   QStringLiteral("k"), QString(), kanal.kanal, hoechster, linien, bloecke,
-                                   anzahl))
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                                    kKostenartBreite, QStringLiteral("k"), QString(),
+                                                    kanal.kanal, hoechster, linien, bloecke, anzahl)))
         throw FillFehler{kFehlerAllgemein, pk7, QStringLiteral("k")};
     for (qint32 i = 1; i <= anzahl; ++i) {
         const GLTyp::LVKostenartZeile k = GLTyp::LVKostenartZeile::fromBytes(zk::ToAnsi(linien[i]));

@@ -130,9 +130,11 @@ bool AbfWrapperCls::ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& P
     QList<qint32> keine;
     qint16 n0 = 0;
     bool warOffen = false;
-    const bool wiederOffen = BIBModul01::DB_Folgedaten(
-        BIBModul01::FolgedatenModus::Oeffnen, currentProject().gProjekt + QStringLiteral(".PAF"),
-        D::kZeilenBreite, QString(), QString(), PAFKan, PAFInd, leer, keine, n0, &warOffen);
+    const bool wiederOffen =
+        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen,
+                                  currentProject().gProjekt + QStringLiteral(".PAF"), D::kZeilenBreite,
+                                  QString(), QString(), PAFKan, PAFInd, leer, keine, n0, &warOffen)
+            .ok;
     if (!gefuellt) return fehler(AbfComStatus::fehler(ff.nummer, ff.beschreibung));
     if (!wiederOffen) return fehler(AbfComStatus::fehler(kFehlerNichtGeoeffnet, QStringLiteral(".PAF")));
 
@@ -154,9 +156,9 @@ bool AbfWrapperCls::ARMassenRechen(qint16& MengenBasis, qint16& LVKan, qint16& P
         QList<qint32> bloecke(10003, 0);
         bloecke[1] = kopf;
         qint16 anzahl = 0;
-        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), D::kZeilenBreite,
-                                       QStringLiteral("V"), QString(8, u' '), PAFKan, PAFInd, zeilen, bloecke,
-                                       anzahl))
+        if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(
+                BIBModul01::FolgedatenModus::Lesen, QString(), D::kZeilenBreite, QStringLiteral("V"),
+                QString(8, u' '), PAFKan, PAFInd, zeilen, bloecke, anzahl)))
             return fehler(AbfComStatus::fehler(kFehlerAllgemein, QStringLiteral("V")));
         for (qint32 i = 1; i <= anzahl; ++i) {
             const GLTyp::PAFZuschlagZeile b = GLTyp::PAFZuschlagZeile::fromBytes(zk::ToAnsi(zeilen[i]));

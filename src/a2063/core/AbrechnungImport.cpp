@@ -15,6 +15,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTables.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -104,7 +105,9 @@ void AbrechnungImport::Periode(const QString& jahrMonat) {
     QString key = QStringLiteral("L") + QStringLiteral("%1").arg(hoechste + 1, 3, 10, QLatin1Char('0'));
     qint32 satz = 0;
     bool neu = false;
-    if (!BIBModul01::DB_InsertKey(pfad, key, D::kSuchSchluessel, k_.pst, k_.pstLetzter, satz, neu) || !neu)
+    if (!zk::ShowMessages(
+            BIBModul01::DB_InsertKey(pfad, key, D::kSuchSchluessel, k_.pst, k_.pstLetzter, satz, neu)) ||
+        !neu)
         D::Fehler(pfad, key);
     GLTyp::PSTSatz e = D::Lesen(k_.pst, satz, pfad);
     SuchTabDatei::DatumSetzen(e, jahrMonat);
@@ -138,7 +141,8 @@ void AbrechnungImport::btcEintrag(const AbfComAZ& btc) {
         }
         QString key = QStringLiteral("C") + zk::Sequence(letzte);
         bool neu = false;
-        if (!BIBModul01::DB_InsertKey(pfad, key, D::kSuchSchluessel, k_.pst, k_.pstLetzter, satz, neu) ||
+        if (!zk::ShowMessages(
+                BIBModul01::DB_InsertKey(pfad, key, D::kSuchSchluessel, k_.pst, k_.pstLetzter, satz, neu)) ||
             !neu)
             D::Fehler(pfad, key);
     } else {
@@ -148,9 +152,9 @@ void AbrechnungImport::btcEintrag(const AbfComAZ& btc) {
         if (!BIBModul01::DB_Seek(key, letzter, D::kSuchSchluessel, k_.pst, satz, gefunden))
             D::Fehler(pfad, key);
         bool neu = false;
-        if (!gefunden &&
-            (!BIBModul01::DB_InsertKey(pfad, key, D::kSuchSchluessel, k_.pst, k_.pstLetzter, satz, neu) ||
-             !neu))
+        if (!gefunden && (!zk::ShowMessages(BIBModul01::DB_InsertKey(pfad, key, D::kSuchSchluessel, k_.pst,
+                                                                     k_.pstLetzter, satz, neu)) ||
+                          !neu))
             D::Fehler(pfad, key);
     }
     GLTyp::PSTSatz e = D::Lesen(k_.pst, satz, pfad);
@@ -202,8 +206,8 @@ void AbrechnungImport::blattStart() {
 qint32 AbrechnungImport::oeKette(const QString& text) {
     QString t = text;
     QList<qint32> bloecke(int(t.size() / 109) + 3, 0);
-    if (!BIBModul01::DB_TextLines(2, 109, QStringLiteral("Ö"), QString(8, u' '), k_.paf, k_.pafHoechster,
-                                  bloecke, t, 0))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, 109, QStringLiteral("Ö"), QString(8, u' '), k_.paf,
+                                                   k_.pafHoechster, bloecke, t, 0)))
         AbrechnungImportDetail::Fehler(k_.projekt + QStringLiteral(".PAF"), QStringLiteral("Ö"));
     return bloecke[1];
 }
@@ -344,7 +348,9 @@ void AbrechnungImport::blattEnde(const AbfComAufmassblatt& blatt) {
     QString key = nr;
     qint32 satz = 0;
     bool neu = false;
-    if (!BIBModul01::DB_InsertKey(pfad, key, D::kBlattSchluessel, k_.pav, k_.pavLetzter, satz, neu) || !neu)
+    if (!zk::ShowMessages(
+            BIBModul01::DB_InsertKey(pfad, key, D::kBlattSchluessel, k_.pav, k_.pavLetzter, satz, neu)) ||
+        !neu)
         D::Fehler(pfad, nr);
     eingefuegt_ << key.trimmed();
     original_ << blatt.Nummer;
@@ -363,9 +369,9 @@ void AbrechnungImport::blattEnde(const AbfComAufmassblatt& blatt) {
     qint16 anzahl = qint16(anzahl_);
     QString flags;
     qint16 markiert = 0;
-    if (!BIBModul01::DB_FolgedatenZeilenTabelle(2, QStringLiteral("F"), key.leftJustified(8, u' ', true),
-                                                k_.paf, k_.pafHoechster, zeilen_, bloecke, anzahl, flags,
-                                                markiert))
+    if (!zk::ShowMessages(BIBModul01::DB_FolgedatenZeilenTabelle(
+            2, QStringLiteral("F"), key.leftJustified(8, u' ', true), k_.paf, k_.pafHoechster, zeilen_,
+            bloecke, anzahl, flags, markiert)))
         D::Fehler(k_.projekt + QStringLiteral(".PAF"), nr);
     satz_.Feld59 = anzahl_ > 0 ? bloecke[1] : 0;
     ARAmblZusFelderCls felder;

@@ -11,6 +11,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainFormat.h"
 #include "base/storage/ChainTexts.h"
@@ -58,8 +59,8 @@ bool KetteLesen(PafKanaele& paf, qint32 anfang, QString& text) {
     if (anfang <= 1) return true;
     QList<qint32> bloecke(102, 0);
     bloecke[1] = anfang;
-    return BIBModul01::DB_TextLines(1, kZeilenBreite, QStringLiteral("Ö"), kOwner, paf.kan, paf.ind, bloecke,
-                                    text, 0);
+    return zk::ShowMessages(BIBModul01::DB_TextLines(1, kZeilenBreite, QStringLiteral("Ö"), kOwner, paf.kan,
+                                                     paf.ind, bloecke, text, 0));
 }
 
 std::shared_ptr<AbfComBerechnungszeile> NeueZeile(const PafZeile& z) {

@@ -7,6 +7,7 @@
 #include "a2063/core/NeuePosition.h"
 #include "base/core/CurrentProject.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/RecordFileStore.h"
 
@@ -36,8 +37,8 @@ QString LVKurztext(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32& hoechs
         QList<qint32> bloecke(102, 0);
         bloecke[1] = satz.Feld217;
         QString rest;
-        if (BIBModul01::DB_TextLines(1, kKurztextZeile, QStringLiteral("K"), satz.PosNr, pltKanal, hoechster,
-                                     bloecke, rest, 32))
+        if (zk::ShowMessages(BIBModul01::DB_TextLines(1, kKurztextZeile, QStringLiteral("K"), satz.PosNr,
+                                                      pltKanal, hoechster, bloecke, rest, 32)))
             text += rest;
         else
             BIBModul01::Trace1(QStringLiteral("ABFComCls"), QStringLiteral("Kurztext {1}: chain not read"),
@@ -55,8 +56,8 @@ bool LVKurztextSchreiben(GLTyp::LVPosSatz& satz, const QString& kurztext, qint16
     bloecke[1] = satz.Feld217;
     // An empty rest writes nothing and gives head 0; an old chain's blocks
     // are reused in line order by the storage layer.
-    if (!BIBModul01::DB_TextLines(2, kKurztextZeile, QStringLiteral("K"), satz.PosNr, pltKanal, hoechster,
-                                  bloecke, rest, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kKurztextZeile, QStringLiteral("K"), satz.PosNr,
+                                                   pltKanal, hoechster, bloecke, rest, 32)))
         return false;
     satz.Kurztext = kurztext.left(kKurztextImSatz).leftJustified(kKurztextImSatz, u' ');
     satz.Feld217 = rest.isEmpty() ? 0 : bloecke[1];

@@ -40,7 +40,8 @@ std::optional<QString> LVKetteLesen(qint16 plt, qint32& hoechster, const QString
     QList<qint32> bloecke(10002, 0);
     bloecke[1] = kopf;
     QString text;
-    if (!BIBModul01::DB_TextLines(1, 103, art, posNr, plt, hoechster, bloecke, text, 32)) return std::nullopt;
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, 103, art, posNr, plt, hoechster, bloecke, text, 32)))
+        return std::nullopt;
     return text;
 }
 

@@ -131,8 +131,8 @@ bool LueckenLesen(const QString& posNr, LueckenDatei& plt, LueckenTabelle& tabel
     namespace D = LueckenTexteDetail;
     if (bloecke.size() < D::kLeseBloecke) bloecke.resize(D::kLeseBloecke, 0);
     QString s;
-    const bool ok =
-        DB_TextLines(1, D::kBreite, D::kArt, posNr, plt.kanal, plt.hoechster, bloecke, s, D::kBlank);
+    const bool ok = zk::ShowMessages(
+        DB_TextLines(1, D::kBreite, D::kArt, posNr, plt.kanal, plt.hoechster, bloecke, s, D::kBlank));
     if (zk::QPTrim(s).isEmpty()) return ok;
     const QByteArray b = zk::ToAnsi(s);
     int n = 0;
@@ -173,7 +173,8 @@ bool LueckenSchreiben(const QString& posNr, LueckenDatei& plt, LueckenTabelle& t
     const qsizetype zeilen = (s.size() + D::kBreite - 1) / D::kBreite;
     if (bloecke.size() < zeilen + 2) bloecke.resize(zeilen + 2, 0);
     QString text = zk::FromAnsi(s);
-    return DB_TextLines(2, D::kBreite, D::kArt, posNr, plt.kanal, plt.hoechster, bloecke, text, D::kBlank);
+    return zk::ShowMessages(
+        DB_TextLines(2, D::kBreite, D::kArt, posNr, plt.kanal, plt.hoechster, bloecke, text, D::kBlank));
 }
 
 void LueckenSammeln(const QString& posNr, LueckenDatei& plt, LueckenTabelle& tabelle, qint16& anzahl,
@@ -204,8 +205,8 @@ void LueckenSammeln(const QString& posNr, LueckenDatei& plt, LueckenTabelle& tab
                 QList<qint32> bloecke(32702, 0);
                 bloecke[1] = g->langtext;
                 QString lang;
-                (void)DB_TextLines(1, D::kBreite, QStringLiteral("L"), g->nummer, plt.kanal, plt.hoechster,
-                                   bloecke, lang, D::kBlank);
+                (void)zk::ShowMessages(DB_TextLines(1, D::kBreite, QStringLiteral("L"), g->nummer, plt.kanal,
+                                                    plt.hoechster, bloecke, lang, D::kBlank));
                 D::Sammeln(lang, QStringLiteral("GP"), tabelle, n);
             }
         }

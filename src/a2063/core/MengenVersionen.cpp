@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "base/core/AnsiCodec.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 
 namespace zk::a2063 {
@@ -27,9 +28,9 @@ bool MengenVersionenLesen(const GLTyp::LVPosSatz& satz, qint16 pltKanal, qint32&
     bloecke[1] = satz.Feld349;
     qint16 anzahl = 0;
     QString pfad;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pfad, kMengenZeile,
-                                   MengenVersionenDetail::kArt, satz.PosNr, pltKanal, hoechster, zeilen,
-                                   bloecke, anzahl))
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pfad, kMengenZeile,
+                                                    MengenVersionenDetail::kArt, satz.PosNr, pltKanal,
+                                                    hoechster, zeilen, bloecke, anzahl)))
         return false;
     QByteArray daten;
     daten.reserve(qsizetype(anzahl) * kMengenZeile);

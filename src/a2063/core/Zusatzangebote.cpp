@@ -9,6 +9,7 @@
 #include "a2063/core/ProjektLV.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -60,9 +61,9 @@ bool ZusatzangeboteLesen(const QString& projektPfad, qint32 kopf, std::vector<Zu
     QList<qint32> bloecke(kZusatzangeboteMax + 2, 0);
     bloecke[1] = kopf;
     qint16 anzahl = 0;
-    const bool ok =
-        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kZusatzangebotZeile, D::kArt,
-                                  QString(), kanal, hoechster, liste, bloecke, anzahl);
+    const bool ok = zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                                               kZusatzangebotZeile, D::kArt, QString(), kanal,
+                                                               hoechster, liste, bloecke, anzahl));
     BIBModul01::DB_Close(kanal, warOffen);
     if (!ok) return false;
     const qsizetype n = qMin<qsizetype>(anzahl, kZusatzangeboteMax);
@@ -87,7 +88,8 @@ bool ZusatzangeboteSchreiben(const QString& projektPfad, const std::vector<Zusat
     qint16 anzahl = qint16(n);
     const bool ok =
         BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kZusatzangebotZeile,
-                                  D::kArt, QString(), kanal, hoechster, liste, bloecke, anzahl);
+                                  D::kArt, QString(), kanal, hoechster, liste, bloecke, anzahl)
+            .ok;
     BIBModul01::DB_Close(kanal, warOffen);
     if (!ok) return false;
     kopf = n == 0 ? 0 : bloecke[1];

@@ -9,6 +9,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/BillTableRecords.h"
 #include "base/storage/Chains.h"
@@ -29,16 +30,19 @@ QList<QByteArray> KetteLesen(qint16 plv, LVKettenDatei& pk7, const GLTyp::FieldI
                              const QString& art, int hoechstens, const QString& titel) {
     QList<QByteArray> ergebnis;
     if (pk7.kanal < 1) return ergebnis;
-    const qint32 kopf =
+    const BIBModul01::ZaehlerPruefung pruefung =
         BIBModul01::DB_ZaehlerPruefen(pk7.hoechster, plv, GLTyp::LVProjektSatz::kSatzNr, GLTyp::kLVSatzLaenge,
                                       GLTyp::FieldPosition(kopfFeld), qint16(kopfFeld.width), titel);
+    if (pruefung.meldung) zk::MsgBox(*pruefung.meldung);
+    const qint32 kopf = pruefung.kopf;
     if (kopf < 2) return ergebnis;
     QStringList zeilen(hoechstens + 1);
     QList<qint32> bloecke(hoechstens + 2, 0);
     bloecke[1] = kopf;
     qint16 anzahl = 0;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kZeilenBreite, art,
-                                   QString(), pk7.kanal, pk7.hoechster, zeilen, bloecke, anzahl))
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                                    kZeilenBreite, art, QString(), pk7.kanal, pk7.hoechster,
+                                                    zeilen, bloecke, anzahl)))
         BIBModul01::Trace2(kModul, QStringLiteral("LVKopfLesen: chain {1} read to line {2}"), art, anzahl, 2);
     for (int i = 1; i <= anzahl && i <= hoechstens && i < zeilen.size(); ++i)
         ergebnis.append(ToAnsi(zeilen.at(i)).leftJustified(kZeilenBreite, '\0', true));

@@ -9,6 +9,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "base/storage/Chains.h"
 
@@ -117,8 +118,9 @@ bool LVZusFelderCls::SatzLesen(qint32 Ptr, const QString& Relink, qint16 kanal, 
     qint16 anzahl = 0;
     // The lines as stored: a trimmed text would lose the 0 bytes of a
     // chain start at the end of the record.
-    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kZeilenBreite,
-                                              D::kArt, Relink, kanal, hoechster, zeilen, bloecke, anzahl);
+    const bool ok = zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                                               kZeilenBreite, D::kArt, Relink, kanal,
+                                                               hoechster, zeilen, bloecke, anzahl));
     QString text;
     for (int i = 1; i <= anzahl && i < zeilen.size(); ++i)
         text += zeilen.at(i).leftJustified(kZeilenBreite, QChar(0), true);

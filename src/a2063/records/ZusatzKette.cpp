@@ -6,6 +6,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 
 namespace zk::a2063 {
@@ -21,8 +22,8 @@ QString ZusatzSatzLesen(const ZusatzKettenArt& k, qint32 anfang, const QString& 
     QString text;
     if (anfang < 2 || datei.kanal <= 0) return text;
     bloecke[1] = anfang;
-    (void)BIBModul01::DB_TextLines(1, k.breite, k.art, besitzer, datei.kanal, datei.letzter, bloecke, text,
-                                   0);
+    (void)zk::ShowMessages(
+        BIBModul01::DB_TextLines(1, k.breite, k.art, besitzer, datei.kanal, datei.letzter, bloecke, text, 0));
     return text;
 }
 
@@ -36,7 +37,8 @@ qint32 ZusatzSatzSchreiben(const ZusatzKettenArt& k, qint32 anfang, const QStrin
     const qsizetype noetig = std::max<qsizetype>(ZusatzKetteDetail::kBloecke, zeilen + 2);
     if (bloecke.size() < noetig) bloecke.resize(noetig, 0);
     bloecke[1] = anfang < 2 ? 0 : anfang;
-    if (!BIBModul01::DB_TextLines(2, k.breite, k.art, besitzer, datei.kanal, datei.letzter, bloecke, text, 0))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, k.breite, k.art, besitzer, datei.kanal, datei.letzter,
+                                                   bloecke, text, 0)))
         return anfang;
     return bloecke[1];
 }

@@ -20,6 +20,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
@@ -75,8 +76,8 @@ bool ADRV3Cls::LeseBRA(zk::adr::BranchenStand& stand) {
     QList<qint32> bloecke = emptyList(stand.anzahl + 1);
     bloecke[1] = stand.kopf;
     qint16 k = 0;
-    if (!BIBModul01::DB_Folgedaten(1, QString(), D::kVerzBreite, QStringLiteral("B"), QString(), adfKanal_,
-                                   adfHoechster_, zeilen, bloecke, k))
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), D::kVerzBreite, QStringLiteral("B"),
+                                                    QString(), adfKanal_, adfHoechster_, zeilen, bloecke, k)))
         return false;
     for (int i = 1; i <= k; ++i) {
         const GLTyp::BranchenSatz b = GLTyp::BranchenSatz::fromBytes(zk::ToAnsi(zeilen.at(i)));

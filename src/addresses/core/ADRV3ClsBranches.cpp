@@ -139,8 +139,9 @@ void ADRV3Cls::GetBRA(QList<zk::adr::BranchenEintrag>& branchen) {
     QStringList zeilen(anzahl + 1);
     qint16 k = 0;
     if (kopf > 1 && anzahl > 0)
-        BIBModul01::DB_Folgedaten(1, QString(), ADRV3ClsBranchesDetail::kVerzBreite, QStringLiteral("B"),
-                                  QString(), adfKanal_, adfHoechster_, zeilen, braVerzBloecke_, k);
+        zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), ADRV3ClsBranchesDetail::kVerzBreite,
+                                                   QStringLiteral("B"), QString(), adfKanal_, adfHoechster_,
+                                                   zeilen, braVerzBloecke_, k));
     branchen = QList<zk::adr::BranchenEintrag>(k + 1);
     for (int i = 1; i <= k; ++i) {
         const GLTyp::BranchenSatz b = GLTyp::BranchenSatz::fromBytes(zk::ToAnsi(zeilen.at(i)));

@@ -10,6 +10,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -51,8 +52,9 @@ qint32 ADRV3Cls::CopyADR(QString& quelle, QString& ziel) {
     const auto copyText = [&](qint32& kopf, const QString& art, qint16 kapazitaet) {
         qint32 quellHoechster = adfHoechster_;
         QString a = art;
-        BIBModul01::DB_FolgedatenKopieren(kopf, D::kBreite, a, kapazitaet, quellKey, adfKanal_,
-                                          quellHoechster, ziel, adfKanal_, adfHoechster_);
+        zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(kopf, D::kBreite, a, kapazitaet, quellKey,
+                                                           adfKanal_, quellHoechster, ziel, adfKanal_,
+                                                           adfHoechster_));
     };
     copyText(kopie.zAnm, QStringLiteral("T"), 1000);
     copyText(kopie.zBra, QStringLiteral("b"), 2);
@@ -68,8 +70,8 @@ qint32 ADRV3Cls::CopyADR(QString& quelle, QString& ziel) {
         QList<qint32> bloecke = emptyList(kapazitaet + 1);
         bloecke[1] = kopf;
         qint16 anzahl = 0;
-        BIBModul01::DB_Folgedaten(1, QString(), D::kBreite, art, quellKey, adfKanal_, adfHoechster_, zeilen,
-                                  bloecke, anzahl);
+        zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), D::kBreite, art, quellKey, adfKanal_,
+                                                   adfHoechster_, zeilen, bloecke, anzahl));
         for (int i = 1; i <= anzahl; ++i) {
             QByteArray item = zk::ToAnsi(zeilen.at(i)).leftJustified(D::kBreite, '\0', true);
             qint32 notiz = zk::CVL(item.mid(notizOffset, 4));

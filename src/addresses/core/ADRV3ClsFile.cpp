@@ -316,7 +316,7 @@ qint32 ADRV3Cls::NewADR(QString& match) {
     }
     qint32 recNo = 0;
     bool done = false;
-    BIBModul01::DB_InsertKey(adrPfad_, match, kKeyKind, adrKanal_, ind_, recNo, done);
+    zk::ShowMessages(BIBModul01::DB_InsertKey(adrPfad_, match, kKeyKind, adrKanal_, ind_, recNo, done));
     return done ? recNo : 0;
 }
 

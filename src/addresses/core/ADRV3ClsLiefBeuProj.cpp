@@ -14,6 +14,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/AddressRecords.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -119,8 +120,8 @@ void ADRV3Cls::GetLiefBeuProj() {
     t.bloecke = QList<qint32>(D::kKettenZeilen + 2, 0);
     t.bloecke[1] = kopf;
     qint16 c = 0;
-    if (kopf > 1 && !BIBModul01::DB_Folgedaten(1, QString(), D::kBreite, D::kArt, QString(), k.pltKanal,
-                                               k.pltInd, zeilen, t.bloecke, c))
+    if (kopf > 1 && !zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), D::kBreite, D::kArt, QString(),
+                                                                k.pltKanal, k.pltInd, zeilen, t.bloecke, c)))
         c = 0;
     // Whole groups of three lines, at most the table's 50.
     t.anzahl = static_cast<qint16>(std::min<int>(c / 3, zk::adr::kLiefBeuProjMax));
@@ -132,8 +133,9 @@ void ADRV3Cls::GetLiefBeuProj() {
                               zk::ToAnsi(zeilen.at(3 * i)), textKopf);
         e.bloecke = QList<qint32>(D::kTextBloecke, 0);
         e.bloecke[1] = textKopf;
-        if (textKopf > 1 && !BIBModul01::DB_TextLines(1, D::kBreite, D::kTextArt, QString(), k.pltKanal,
-                                                      k.pltInd, e.bloecke, e.text, 32))
+        if (textKopf > 1 &&
+            !zk::ShowMessages(BIBModul01::DB_TextLines(1, D::kBreite, D::kTextArt, QString(), k.pltKanal,
+                                                       k.pltInd, e.bloecke, e.text, 32)))
             e.text.clear();
     }
 }
@@ -149,8 +151,8 @@ bool ADRV3Cls::PutLiefBeuProj() {
         if (e.bloecke.size() < D::kTextBloecke) e.bloecke = QList<qint32>(D::kTextBloecke, 0);
         qint32 textKopf = 0;
         if (!e.text.isEmpty()) {
-            textKopf = BIBModul01::DB_TextLines(2, D::kBreite, D::kTextArt, QString(), k.pltKanal, k.pltInd,
-                                                e.bloecke, e.text, 32)
+            textKopf = zk::ShowMessages(BIBModul01::DB_TextLines(2, D::kBreite, D::kTextArt, QString(),
+                                                                 k.pltKanal, k.pltInd, e.bloecke, e.text, 32))
                            ? e.bloecke[1]
                            : -1;
         }

@@ -256,8 +256,8 @@ int ADRV3Cls::liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text) {
     bool eingefuegt = false;
     {
         const D::KeyTeile teile(satz.Baust, satz.Gew);
-        eingefuegt = BIBModul01::DB_InsertKey(pfad, key, D::kSchluesselArt, liefBeurt_.adbKanal,
-                                              liefBeurt_.adbInd, nr, neu);
+        eingefuegt = zk::ShowMessages(BIBModul01::DB_InsertKey(
+            pfad, key, D::kSchluesselArt, liefBeurt_.adbKanal, liefBeurt_.adbInd, nr, neu));
     }
     if (!eingefuegt && nr <= 1) return -1;  // the insertion failed (reported by the storage layer)
     satz.AdrMatch = key.left(10);
@@ -265,8 +265,8 @@ int ADRV3Cls::liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text) {
     const auto textSchreiben = [&]() {
         if (text.isEmpty()) return qint32(0);
         // A text the storage layer refuses (too long) is kept as none.
-        if (!BIBModul01::DB_TextLines(2, D::kTextBreite, QStringLiteral("L"), satz.AdrMatch, adfKanal_,
-                                      adfHoechster_, bloecke, text, 32))
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, D::kTextBreite, QStringLiteral("L"), satz.AdrMatch,
+                                                       adfKanal_, adfHoechster_, bloecke, text, 32)))
             return qint32(-1);
         return bloecke[1];
     };
@@ -299,8 +299,8 @@ int ADRV3Cls::liefBeurtZeileImportieren(GLTyp::ADBSatz& satz, QString text) {
     if (gespeichert.zText > 1) {
         QString altText;
         bloecke[1] = gespeichert.zText;
-        BIBModul01::DB_TextLines(1, D::kTextBreite, QStringLiteral("L"), satz.AdrMatch, adfKanal_,
-                                 adfHoechster_, bloecke, altText, 32);
+        zk::ShowMessages(BIBModul01::DB_TextLines(1, D::kTextBreite, QStringLiteral("L"), satz.AdrMatch,
+                                                  adfKanal_, adfHoechster_, bloecke, altText, 32));
     }
     satz.zText = textSchreiben();
     const QByteArray neuerSatz = satz.toBytes();
@@ -363,8 +363,8 @@ void ADRV3Cls::LiefBeurtAdrToSS(zk::grid::GridModel& ss, const QString& match) {
             QList<qint32> bloecke(D::kTextBloecke, 0);
             bloecke[1] = s.zText;
             QString text;
-            if (BIBModul01::DB_TextLines(1, D::kTextBreite, QStringLiteral("L"), s.AdrMatch, adfKanal_,
-                                         adfHoechster_, bloecke, text, 32))
+            if (zk::ShowMessages(BIBModul01::DB_TextLines(1, D::kTextBreite, QStringLiteral("L"), s.AdrMatch,
+                                                          adfKanal_, adfHoechster_, bloecke, text, 32)))
                 ss.setText(zk::adr::LiefBeurtSpalte::Text, n, text);
         }
         ss.setText(zk::adr::LiefBeurtSpalte::SatzNr, n, QString::number(satzNr));

@@ -9,6 +9,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "base/secrets/SecretStore.h"
 #include "base/storage/ChainTexts.h"
@@ -38,15 +39,15 @@ bool ADRV3Cls::readText(const QString& art, qint32 kopf, QList<qint32>& bloecke,
     bloecke[1] = kopf;
     text.clear();
     if (kopf <= 1) return true;
-    return BIBModul01::DB_TextLines(1, ADRV3ClsRelatedDetail::kBreite, art, key10(), adfKanal_, adfHoechster_,
-                                    bloecke, text, 32);
+    return zk::ShowMessages(BIBModul01::DB_TextLines(1, ADRV3ClsRelatedDetail::kBreite, art, key10(),
+                                                     adfKanal_, adfHoechster_, bloecke, text, 32));
 }
 
 bool ADRV3Cls::writeText(const QString& art, QList<qint32>& bloecke, QString& text, qint32& kopf) {
     if (bloecke.size() < kTextZeilen + 2) bloecke.resize(kTextZeilen + 2, 0);
     // A refused or failed write keeps the old head: the old text stays reachable.
-    if (!BIBModul01::DB_TextLines(2, ADRV3ClsRelatedDetail::kBreite, art, key10(), adfKanal_, adfHoechster_,
-                                  bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, ADRV3ClsRelatedDetail::kBreite, art, key10(), adfKanal_,
+                                                   adfHoechster_, bloecke, text, 32)))
         return false;
     kopf = bloecke[1];
     return true;
@@ -59,8 +60,9 @@ bool ADRV3Cls::readItems(const QString& art, qint32 kopf, int kapazitaet, QList<
     zeilen = QStringList(kapazitaet + 1);
     anzahl = 0;
     if (kopf <= 1) return true;
-    return BIBModul01::DB_Folgedaten(1, QString(), ADRV3ClsRelatedDetail::kBreite, art, key10(), adfKanal_,
-                                     adfHoechster_, zeilen, bloecke, anzahl);
+    return zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), ADRV3ClsRelatedDetail::kBreite, art,
+                                                      key10(), adfKanal_, adfHoechster_, zeilen, bloecke,
+                                                      anzahl));
 }
 
 bool ADRV3Cls::writeItems(const QString& art, QStringList& zeilen, qint16 anzahl, QList<qint32>& bloecke,

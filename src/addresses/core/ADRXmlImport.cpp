@@ -292,8 +292,8 @@ ImportProtokoll XML_Import(ADRV3Cls& store, const QString& quelldatei, int intFl
             }
         } else {
             bool done = false;
-            BIBModul01::DB_InsertKey(store.adrPfad_, key, ADRV3Cls::kKeyKind, store.adrKanal_, store.ind_,
-                                     satzNr, done);
+            zk::ShowMessages(BIBModul01::DB_InsertKey(store.adrPfad_, key, ADRV3Cls::kKeyKind,
+                                                      store.adrKanal_, store.ind_, satzNr, done));
             if (!done || !store.ReadRecord(satzNr, rec)) continue;
         }
         store.satz_ = rec;

@@ -5,6 +5,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
 #include "documents/core/DokumentArten.h"
@@ -87,9 +88,9 @@ KopieErgebnis TerminBefehle::TerminKopieren(const ListenZeile& quelle) {
         QString art = QString::fromLatin1(kNotizArt);
         qint16 quellKanal = dateien_.folgeKanal;
         qint32 quellHoechster = dateien_.hoechster;
-        if (!BIBModul01::DB_FolgedatenKopieren(termin.PtrTxU, kNotizBreite, art, kNotizZeilen, quellNr,
-                                               quellKanal, quellHoechster, termin.Nr, dateien_.folgeKanal,
-                                               dateien_.hoechster))
+        if (!zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(
+                termin.PtrTxU, kNotizBreite, art, kNotizZeilen, quellNr, quellKanal, quellHoechster,
+                termin.Nr, dateien_.folgeKanal, dateien_.hoechster)))
             return ergebnis;
     } else {
         termin.PtrTxU = 0;

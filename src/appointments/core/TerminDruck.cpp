@@ -64,8 +64,8 @@ QString TerminDruck::NotizLesen(const GLTyp::TerminKopf& t) const {
     qint32 hoechster = dateien_.hoechster;
     QString text;
     // A damaged chain gives what could be read (the storage layer says so).
-    if (!BIBModul01::DB_TextLines(1, kNotizBreite, QString::fromLatin1(kNotizArt), t.Nr, kanal, hoechster,
-                                  bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, kNotizBreite, QString::fromLatin1(kNotizArt), t.Nr,
+                                                   kanal, hoechster, bloecke, text, 32)))
         BIBModul01::Trace1(QStringLiteral("TerminDruck"), QStringLiteral("Notiz von {1} nicht lesbar"), t.Nr,
                            2);
     return text;

@@ -132,9 +132,9 @@ Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::TerminLesen(TerminKopfWerte& wer
     if (d_->termin.PtrTxU > 0) {
         bloecke[1] = d_->termin.PtrTxU;
         qint32 hoechster = d_->dateien.z5f.letzter;
-        if (!BIBModul01::DB_TextLines(1, zk::appointments::kNotizBreite,
-                                      QString::fromLatin1(zk::appointments::kNotizArt), d_->termin.Nr,
-                                      d_->dateien.z5f.kanal, hoechster, bloecke, text, 32))
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(
+                1, zk::appointments::kNotizBreite, QString::fromLatin1(zk::appointments::kNotizArt),
+                d_->termin.Nr, d_->dateien.z5f.kanal, hoechster, bloecke, text, 32)))
             BIBModul01::Trace1(D::Modul(), QStringLiteral("Notiz von {1} nicht lesbar"), d_->termin.Nr, 2);
     }
     if (!text.isEmpty()) werte.Notiz = text;
@@ -244,9 +244,9 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const Termin
         } else {
             QList<qint32> bloecke(D::kBlockListe, 0);
             qint32 hoechster = d_->dateien.z5f.letzter;
-            if (BIBModul01::DB_TextLines(2, zk::appointments::kNotizBreite,
-                                         QString::fromLatin1(zk::appointments::kNotizArt), neu.Nr,
-                                         d_->dateien.z5f.kanal, hoechster, bloecke, text, 32) &&
+            if (zk::ShowMessages(BIBModul01::DB_TextLines(
+                    2, zk::appointments::kNotizBreite, QString::fromLatin1(zk::appointments::kNotizArt),
+                    neu.Nr, d_->dateien.z5f.kanal, hoechster, bloecke, text, 32)) &&
                 bloecke.value(1) > 0) {
                 neu.PtrTxU = bloecke[1];
                 d_->dateien.z5f.letzter = hoechster;

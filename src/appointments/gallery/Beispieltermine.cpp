@@ -6,6 +6,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -67,8 +68,8 @@ QByteArray Satz(zk::documents::Beispielprojekt::Dateien& d, const Zeile& z, cons
     if (QString::fromLatin1(z.nr).startsWith(QLatin1String("T0002"))) {
         QString notiz = QStringLiteral("Besichtigung der Fassade.\nSchlüssel beim Nachbarn abholen.");
         QList<qint32> bloecke(1001, 0);
-        if (BIBModul01::DB_TextLines(2, 139, QStringLiteral("u"), t.Nr, d.ketten, d.hoechster, bloecke, notiz,
-                                     32))
+        if (zk::ShowMessages(BIBModul01::DB_TextLines(2, 139, QStringLiteral("u"), t.Nr, d.ketten,
+                                                      d.hoechster, bloecke, notiz, 32)))
             t.PtrTxU = bloecke.at(1);
     }
     return t.toBytes();

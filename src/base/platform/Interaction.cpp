@@ -26,4 +26,11 @@ int MsgBox(const QString& text, int style, const QString& title) {
     return Interaction::current().messageBox({text, title, style});
 }
 
+int MsgBox(const MessageRequest& request) { return Interaction::current().messageBox(request); }
+
+bool ShowMessages(const WithMessages& outcome) {
+    for (const MessageRequest& message : outcome.messages) MsgBox(message);
+    return outcome.ok;
+}
+
 }  // namespace zk

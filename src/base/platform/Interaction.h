@@ -13,41 +13,9 @@
 #include <QStringList>
 
 #include "base/core/ProcessWide.h"
+#include "base/platform/MessageRequest.h"
 
 namespace zk {
-
-// Message box style: one button set plus one icon plus one default button.
-namespace MsgStyle {
-enum : int {
-    vbOKOnly = 0,
-    vbOKCancel = 1,
-    vbAbortRetryIgnore = 2,
-    vbYesNoCancel = 3,
-    vbYesNo = 4,
-    vbRetryCancel = 5,
-    vbCritical = 16,
-    vbQuestion = 32,
-    vbExclamation = 48,
-    vbInformation = 64,
-    vbDefaultButton1 = 0,
-    vbDefaultButton2 = 256,
-    vbDefaultButton3 = 512,
-};
-constexpr int ButtonsOf(int style) { return style & 0x0F; }
-constexpr int IconOf(int style) { return style & 0xF0; }
-constexpr int DefaultButtonOf(int style) { return (style & 0xF00) >> 8; }  // 0-based
-}  // namespace MsgStyle
-
-// The button a message box answers with.
-namespace MsgAnswer {
-enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
-}
-
-struct MessageRequest {
-    QString text;
-    QString title;
-    int style = MsgStyle::vbOKOnly;
-};
 
 struct InputRequest {
     QString prompt;
@@ -113,6 +81,12 @@ public:
 
 // Convenience for the common case.
 int MsgBox(const QString& text, int style = MsgStyle::vbOKOnly, const QString& title = {});
+// Shows a message a lower layer handed up as a value (MessageRequest.h).
+int MsgBox(const MessageRequest& request);
+// Shows the messages of `outcome` one after the other (each answered with OK)
+// and returns its outcome: the call of a routine that shows nothing itself,
+// by a caller that talks to the user.
+bool ShowMessages(const WithMessages& outcome);
 
 // Answers without asking anybody: the default button of a message box, no
 // input, no file; windows are not shown. Installed until the shell installs

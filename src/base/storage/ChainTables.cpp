@@ -147,8 +147,9 @@ GLTyp::FolgeZeile ZeileFromLine(const QString& line, const GLTyp::FolgeZeile& be
 }
 
 // Reads the chain into lines with room for as many records as the list holds.
-bool ReadLines(qint16 breite, const QString& art, const QString& schluessel, qint16& kanal, qint32& hoechster,
-               qsizetype records, QStringList& lines, QList<qint32>& bloecke, qint16& anzahl) {
+zk::WithMessages ReadLines(qint16 breite, const QString& art, const QString& schluessel, qint16& kanal,
+                           qint32& hoechster, qsizetype records, QStringList& lines, QList<qint32>& bloecke,
+                           qint16& anzahl) {
     lines = QStringList();
     lines.resize(std::max<qsizetype>(records - 1, 0) + 1);
     return BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art, schluessel,
@@ -159,24 +160,24 @@ bool ReadLines(qint16 breite, const QString& art, const QString& schluessel, qin
 
 namespace BIBModul01 {
 
-bool DB_FolgedatenSatzTabelle(qint16 modus, const QString& art, const QString& schluessel, qint16& kanal,
-                              qint32& hoechster, QList<FolgedatenSatz>& saetze, QList<qint32>& bloecke,
-                              qint16& anzahl) {
+zk::WithMessages DB_FolgedatenSatzTabelle(qint16 modus, const QString& art, const QString& schluessel,
+                                          qint16& kanal, qint32& hoechster, QList<FolgedatenSatz>& saetze,
+                                          QList<qint32>& bloecke, qint16& anzahl) {
     namespace D = ChainTablesDetail;
     if (modus == FolgedatenModus::Lesen) {
         QStringList lines;
-        const bool ok = D::ReadLines(D::kSatzWidth, art, schluessel, kanal, hoechster, saetze.size(), lines,
-                                     bloecke, anzahl);
+        zk::WithMessages read = D::ReadLines(D::kSatzWidth, art, schluessel, kanal, hoechster, saetze.size(),
+                                             lines, bloecke, anzahl);
         if (saetze.size() < anzahl + 1) saetze.resize(anzahl + 1);
         for (int i = 1; i <= anzahl; ++i) saetze[i] = D::SatzFromLine(lines.at(i));
-        return ok;
+        return read;
     }
-    if (modus != FolgedatenModus::Schreiben) return false;
+    if (modus != FolgedatenModus::Schreiben) return {};
     if (anzahl < 1) {
         if (bloecke.size() < 2) bloecke.resize(2, 0);
         bloecke[1] = 0;
         anzahl = 0;
-        return true;
+        return {true, {}};
     }
     const int count = std::min<int>(anzahl, int(saetze.size()) - 1);
     QStringList lines;
@@ -190,32 +191,33 @@ bool DB_FolgedatenSatzTabelle(qint16 modus, const QString& art, const QString& s
     qint16 written = qint16(count);
     if (!DB_Folgedaten(FolgedatenModus::Schreiben, QString(), D::kSatzWidth, art, schluessel, kanal,
                        hoechster, lines, bloecke, written))
-        return false;
+        return {};
     anzahl = kindR ? qint16(-1) : qint16(0);
-    return true;
+    return {true, {}};
 }
 
-bool DB_FolgedatenZeilenTabelle(qint16 modus, const QString& art, const QString& schluessel, qint16& kanal,
-                                qint32& hoechster, QList<GLTyp::FolgeZeile>& saetze, QList<qint32>& bloecke,
-                                qint16& anzahl, QString& flags, qint16& markiert) {
+zk::WithMessages DB_FolgedatenZeilenTabelle(qint16 modus, const QString& art, const QString& schluessel,
+                                            qint16& kanal, qint32& hoechster,
+                                            QList<GLTyp::FolgeZeile>& saetze, QList<qint32>& bloecke,
+                                            qint16& anzahl, QString& flags, qint16& markiert) {
     namespace D = ChainTablesDetail;
     if (modus == FolgedatenModus::Lesen) {
         QStringList lines;
-        const bool ok = D::ReadLines(D::kZeileWidth, art, schluessel, kanal, hoechster, saetze.size(), lines,
-                                     bloecke, anzahl);
+        zk::WithMessages read = D::ReadLines(D::kZeileWidth, art, schluessel, kanal, hoechster, saetze.size(),
+                                             lines, bloecke, anzahl);
         if (saetze.size() < anzahl + 1) saetze.resize(anzahl + 1);
         markiert = 0;
         for (int i = 1; i <= anzahl; ++i) {
             saetze[i] = D::ZeileFromLine(lines.at(i), saetze.at(i));
             if (saetze.at(i).Marke == QStringLiteral("K")) ++markiert;
         }
-        return ok;
+        return read;
     }
-    if (modus != FolgedatenModus::Schreiben) return false;
+    if (modus != FolgedatenModus::Schreiben) return {};
     if (anzahl < 1) {
         if (bloecke.size() < 2) bloecke.resize(2, 0);
         bloecke[1] = 0;
-        return true;
+        return {true, {}};
     }
     const int count = std::min<int>(anzahl, int(saetze.size()) - 1);
     // The lines as stored, one after the other.
@@ -244,11 +246,11 @@ bool DB_FolgedatenZeilenTabelle(qint16 modus, const QString& art, const QString&
         k.schluessel = schluessel;
         k.zeilen = bytes;
         k.anzahl = qint16(count);
-        if (!DB_FolgedatenRohSchreiben(kanal, hoechster, ketten)) return false;
+        if (!DB_FolgedatenRohSchreiben(kanal, hoechster, ketten)) return {};
         bloecke.resize(std::max<qsizetype>(bloecke.size(), count + 2));
         for (int i = 1; i <= count; ++i) bloecke[i] = k.kopf + i - 1;
         bloecke[count + 1] = 0;
-        return true;
+        return {true, {}};
     }
     QStringList lines;
     lines.reserve(count + 1);

@@ -6,12 +6,15 @@
 // and leave all block handling to DB_Folgedaten (Chains.h); a line table
 // whose block list names no block goes in as its bytes through
 // DB_FolgedatenRohSchreiben, with the same blocks and writes. The record lists
-// use indexes 1 to their capacity (size() - 1); index 0 stays unused.
+// use indexes 1 to their capacity (size() - 1); index 0 stays unused. A read
+// of a damaged chain hands DB_Folgedaten's messages up in its result, for the
+// caller to show.
 #pragma once
 
 #include <QList>
 #include <QString>
 
+#include "base/platform/MessageRequest.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 
 namespace BIBModul01 {
@@ -36,11 +39,11 @@ struct FolgedatenSatz {
 // mode 2 writes saetze[1..anzahl] as the chain. After a successful write
 // `anzahl` is -1 when a written record's code begins with "R", else 0; an
 // empty write (anzahl below 1) sets bloecke[1] to 0 and `anzahl` to 0. A chain
-// longer than the list grows the list. Returns false after a damaged chain or
+// longer than the list grows the list. Fails after a damaged chain or
 // a file failure (a failed write keeps `anzahl`).
-bool DB_FolgedatenSatzTabelle(qint16 modus, const QString& art, const QString& schluessel, qint16& kanal,
-                              qint32& hoechster, QList<FolgedatenSatz>& saetze, QList<qint32>& bloecke,
-                              qint16& anzahl);
+zk::WithMessages DB_FolgedatenSatzTabelle(qint16 modus, const QString& art, const QString& schluessel,
+                                          qint16& kanal, qint32& hoechster, QList<FolgedatenSatz>& saetze,
+                                          QList<qint32>& bloecke, qint16& anzahl);
 
 // Mode 1 reads the chain into saetze[1..anzahl] and counts in `markiert` the
 // lines whose marker is "K" (the lines' closing field `Abschluss` is not
@@ -51,10 +54,11 @@ bool DB_FolgedatenSatzTabelle(qint16 modus, const QString& art, const QString& s
 // field is trimmed of blanks and stored back left-aligned. `flags` gets bit
 // 3 set when such a field is not empty and bits 4, 5, 6 when the first,
 // second, third flag number is above 0 (bits are never cleared). These
-// changes stay in the caller's records. Returns false after a damaged chain
+// changes stay in the caller's records. Fails after a damaged chain
 // or a file failure.
-bool DB_FolgedatenZeilenTabelle(qint16 modus, const QString& art, const QString& schluessel, qint16& kanal,
-                                qint32& hoechster, QList<GLTyp::FolgeZeile>& saetze, QList<qint32>& bloecke,
-                                qint16& anzahl, QString& flags, qint16& markiert);
+zk::WithMessages DB_FolgedatenZeilenTabelle(qint16 modus, const QString& art, const QString& schluessel,
+                                            qint16& kanal, qint32& hoechster,
+                                            QList<GLTyp::FolgeZeile>& saetze, QList<qint32>& bloecke,
+                                            qint16& anzahl, QString& flags, qint16& markiert);
 
 }  // namespace BIBModul01

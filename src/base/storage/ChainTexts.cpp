@@ -7,7 +7,6 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
-#include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 #include "base/storage/StepWithRetry.h"
 
@@ -41,29 +40,30 @@ QString WithoutPadding(const QString& text, QChar fill) {
     return text.left(end);
 }
 
-bool Read(qint16 breite, const QString& art, const QString& schluessel, qint16& kanal, qint32& hoechster,
-          QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
+zk::WithMessages Read(qint16 breite, const QString& art, const QString& schluessel, qint16& kanal,
+                      qint32& hoechster, QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
     const int capacity = std::max<int>(int(bloecke.size()) - 2, 0);
     QStringList lines;
     lines.resize(capacity + 1);
     qint16 count = 0;
-    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art,
-                                              schluessel, kanal, hoechster, lines, bloecke, count);
+    zk::WithMessages read =
+        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art, schluessel,
+                                  kanal, hoechster, lines, bloecke, count);
     text = BIBModul01::DB_TextAusZeilen(lines, count, fuellZeichen);
-    return ok;
+    return read;
 }
 
-bool Write(qint16 breite, const QString& art, const QString& schluessel, qint16& kanal, qint32& hoechster,
-           QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
+zk::WithMessages Write(qint16 breite, const QString& art, const QString& schluessel, qint16& kanal,
+                       qint32& hoechster, QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
     if (text.isEmpty()) {
         if (bloecke.size() < 2) bloecke.resize(2, 0);
         bloecke[1] = 0;
-        return true;
+        return {true, {}};
     }
     if (breite < 1) {
         StepWithRetry::ReportInternal(92510, zk::AppHelper::FillPlaceholders(zk::Txt(92510), {breite}),
                                       QStringLiteral("1001"));
-        return false;
+        return {};
     }
     const QString stored = fuellZeichen > 31 ? WithoutTrailingControls(text) : text;
     QString filled = stored;
@@ -72,9 +72,9 @@ bool Write(qint16 breite, const QString& art, const QString& schluessel, qint16&
     const qsizetype lineCount = filled.size() / breite;
     const qsizetype capacity = bloecke.size() - 2;
     if (lineCount >= kRefusedLines || lineCount > capacity) {
-        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(18995), {schluessel.trimmed()}),
-                   zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly, zk::Txt(780));
-        return false;
+        return {false,
+                {{zk::AppHelper::FillPlaceholders(zk::Txt(18995), {schluessel.trimmed()}), zk::Txt(780),
+                  zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly}}};
     }
     QStringList lines;
     lines.reserve(lineCount + 1);
@@ -83,9 +83,9 @@ bool Write(qint16 breite, const QString& art, const QString& schluessel, qint16&
     qint16 count = qint16(lineCount);
     if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), breite, art, schluessel,
                                    kanal, hoechster, lines, bloecke, count))
-        return false;
+        return {};  // a write returns no messages: its failures went to the error handler
     text = stored;
-    return true;
+    return {true, {}};
 }
 
 }  // namespace ChainTextsDetail
@@ -104,8 +104,9 @@ QString DB_TextAusZeilen(const QStringList& zeilen, qint16 anzahl, qint16 fuellZ
     return text;
 }
 
-bool DB_TextLines(qint16 modus, qint16 breite, const QString& art, const QString& schluessel, qint16& kanal,
-                  qint32& hoechster, QList<qint32>& bloecke, QString& text, qint16 fuellZeichen) {
+zk::WithMessages DB_TextLines(qint16 modus, qint16 breite, const QString& art, const QString& schluessel,
+                              qint16& kanal, qint32& hoechster, QList<qint32>& bloecke, QString& text,
+                              qint16 fuellZeichen) {
     switch (modus) {
         case FolgedatenModus::Lesen:
             return ChainTextsDetail::Read(breite, art, schluessel, kanal, hoechster, bloecke, text,
@@ -113,17 +114,18 @@ bool DB_TextLines(qint16 modus, qint16 breite, const QString& art, const QString
         case FolgedatenModus::Schreiben:
             return ChainTextsDetail::Write(breite, art, schluessel, kanal, hoechster, bloecke, text,
                                            fuellZeichen);
-        default: return false;
+        default: return {};
     }
 }
 
-bool DB_FolgedatenKopieren(qint32& kopf, qint16 breite, QString& art, qint16 kapazitaet,
-                           const QString& quellSchluessel, qint16& quellKanal, qint32& quellHoechster,
-                           const QString& zielSchluessel, qint16& zielKanal, qint32& zielHoechster,
-                           const std::optional<QString>& neueArt) {
+zk::WithMessages DB_FolgedatenKopieren(qint32& kopf, qint16 breite, QString& art, qint16 kapazitaet,
+                                       const QString& quellSchluessel, qint16& quellKanal,
+                                       qint32& quellHoechster, const QString& zielSchluessel,
+                                       qint16& zielKanal, qint32& zielHoechster,
+                                       const std::optional<QString>& neueArt) {
     if (kopf <= 0) {
         kopf = 0;
-        return true;
+        return {true, {}};
     }
     const int capacity = std::max<int>(kapazitaet, 0);
     // Most chains are short while the most lines may be thousands: read into
@@ -143,19 +145,22 @@ bool DB_FolgedatenKopieren(qint32& kopf, qint16 breite, QString& art, qint16 kap
     constexpr int kErsterVersuch = 16;
     QStringList lines;
     qint16 count = 0;
-    bool readOk = lesen(std::min(capacity, kErsterVersuch), lines, count);
+    zk::WithMessages copied;
+    bool readOk = copied.take(lesen(std::min(capacity, kErsterVersuch), lines, count));
     if (readOk && capacity > kErsterVersuch && count == kErsterVersuch)
-        readOk = lesen(capacity, lines, count);
+        readOk = copied.take(lesen(capacity, lines, count));
     if (neueArt) art = *neueArt;
     QList<qint32> newBlocks(qsizetype(count) + 2, 0);
     const bool writeOk = DB_Folgedaten(FolgedatenModus::Schreiben, QString(), breite, art, zielSchluessel,
-                                       zielKanal, zielHoechster, lines, newBlocks, count);
+                                       zielKanal, zielHoechster, lines, newBlocks, count)
+                             .ok;
     kopf = writeOk ? newBlocks.at(1) : 0;
-    return readOk && writeOk;
+    copied.ok = readOk && writeOk;
+    return copied;
 }
 
-bool DB_FolgedatenKopierenAlle(const std::vector<KettenKopie>& ketten, qint16& quellKanal,
-                               qint32& quellHoechster, qint16& zielKanal, qint32& zielHoechster) {
+zk::WithMessages DB_FolgedatenKopierenAlle(const std::vector<KettenKopie>& ketten, qint16& quellKanal,
+                                           qint32& quellHoechster, qint16& zielKanal, qint32& zielHoechster) {
     std::vector<RoheKette> roh;
     std::vector<qint32*> koepfe;
     for (const KettenKopie& k : ketten) {
@@ -166,21 +171,25 @@ bool DB_FolgedatenKopierenAlle(const std::vector<KettenKopie>& ketten, qint16& q
     }
     const auto allesNull = [&] {
         for (qint32* kopf : koepfe) *kopf = 0;
-        return false;
+        return zk::WithMessages{};
     };
     switch (DB_FolgedatenRohLesen(quellKanal, quellHoechster, roh)) {
         case RohLesen::Gelesen: break;
         case RohLesen::Fehler: return allesNull();
-        case RohLesen::Beschaedigt:
+        case RohLesen::Beschaedigt: {
+            zk::WithMessages einzeln{true, {}};
             for (const KettenKopie& k : ketten) {
                 if (*k.kopf <= 0) continue;
                 QString art = k.art;
-                if (!DB_FolgedatenKopieren(*k.kopf, k.breite, art, k.kapazitaet, k.quellSchluessel,
-                                           quellKanal, quellHoechster, k.zielSchluessel, zielKanal,
-                                           zielHoechster))
-                    return false;
+                if (!einzeln.take(DB_FolgedatenKopieren(*k.kopf, k.breite, art, k.kapazitaet,
+                                                        k.quellSchluessel, quellKanal, quellHoechster,
+                                                        k.zielSchluessel, zielKanal, zielHoechster))) {
+                    einzeln.ok = false;
+                    return einzeln;
+                }
             }
-            return true;
+            return einzeln;
+        }
     }
     size_t i = 0;
     for (const KettenKopie& k : ketten) {
@@ -188,7 +197,7 @@ bool DB_FolgedatenKopierenAlle(const std::vector<KettenKopie>& ketten, qint16& q
     }
     const bool ok = DB_FolgedatenRohSchreiben(zielKanal, zielHoechster, roh);
     for (size_t j = 0; j < roh.size(); ++j) *koepfe[j] = roh[j].kopf;
-    return ok;
+    return {ok, {}};
 }
 
 }  // namespace BIBModul01

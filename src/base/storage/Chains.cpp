@@ -15,7 +15,6 @@
 #include "base/core/Paths.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
-#include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChainFormat.h"
 #include "base/storage/ChannelIo.h"
@@ -696,9 +695,9 @@ bool WriteRawNew(qint16 kanal, qint32& hoechster, std::vector<BIBModul01::RoheKe
 
 namespace BIBModul01 {
 
-bool DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QString& art,
-                   const QString& schluessel, qint16& kanal, qint32& hoechster, QStringList& zeilen,
-                   QList<qint32>& bloecke, qint16& anzahl, bool* warOffen) {
+zk::WithMessages DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QString& art,
+                               const QString& schluessel, qint16& kanal, qint32& hoechster,
+                               QStringList& zeilen, QList<qint32>& bloecke, qint16& anzahl, bool* warOffen) {
     ChainsDetail::SetOperationText(modus, kanal, hoechster);
     switch (modus) {
         case FolgedatenModus::Oeffnen: {
@@ -706,34 +705,35 @@ bool DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QStri
             bool kanWasOpen = false;
             const bool ok = DB_Open(path, 200, kanal, hoechster, kanWasOpen);
             if (warOffen) *warOffen = kanWasOpen;
-            return ok;
+            return {ok, {}};
         }
         case FolgedatenModus::Lesen: {
             const ChainsDetail::ChainFile f = ChainsDetail::MakeChainFile(kanal, breite, art, schluessel);
             if (!ChainsDetail::CheckChannel(f)) {
                 anzahl = 0;
-                return false;
+                return {};
             }
             std::vector<ChainsDetail::CheckFailure> failures;
             const bool ok = ChainsDetail::Read(f, hoechster, zeilen, bloecke, anzahl, failures);
-            // The read lock is released: the messages may wait for the user.
+            zk::WithMessages read{ok && failures.empty(), {}};
             for (const auto& failure : failures) {
-                zk::MsgBox(FolgedatenFehlerText(failure.check, failure.detail, schluessel, art, kanal),
-                           zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly, zk::Txt(1110));
+                read.messages.push_back(
+                    {FolgedatenFehlerText(failure.check, failure.detail, schluessel, art, kanal),
+                     zk::Txt(1110), zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly});
             }
-            return ok && failures.empty();
+            return read;
         }
         case FolgedatenModus::Schreiben: {
             if (anzahl < 1) {
                 if (bloecke.size() < 2) bloecke.resize(2, 0);
                 bloecke[1] = 0;
-                return true;
+                return {true, {}};
             }
             const ChainsDetail::ChainFile f = ChainsDetail::MakeChainFile(kanal, breite, art, schluessel);
-            if (!ChainsDetail::CheckChannel(f)) return false;
-            return ChainsDetail::Write(f, hoechster, zeilen, bloecke, anzahl);
+            if (!ChainsDetail::CheckChannel(f)) return {};
+            return {ChainsDetail::Write(f, hoechster, zeilen, bloecke, anzahl), {}};
         }
-        default: return false;
+        default: return {};
     }
 }
 

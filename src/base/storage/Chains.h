@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/platform/MessageRequest.h"
+
 namespace BIBModul01 {
 
 namespace FolgedatenModus {
@@ -33,9 +35,11 @@ enum : qint16 { Oeffnen = 0, Lesen = 1, Schreiben = 2 };
 // DB_Close and the same flag. Mode 1 reads the chain whose head is bloecke[1]
 // into the lists and sets `anzahl`; mode 2 writes zeilen[1..anzahl] as the
 // chain. `hoechster` receives the highest block in use (after a write, the
-// new one). Returns true on success; false after a refused damaged chain
-// (shown in a message box), a file failure (reported through the storage
-// error handler with all four buttons) or a mode other than 0, 1 or 2.
+// new one). Ok on success; failed after a refused damaged chain, a file
+// failure (reported through the storage error handler with all four buttons)
+// or a mode other than 0, 1 or 2. A refused chain shows nothing: the result
+// holds one message for each failed check (FolgedatenFehlerText, critical,
+// titled with text 1110), which the caller shows once the call returned.
 // Retry repeats the failed step; cancel and ignore both end the call with
 // failure, since skipping one block would break the chain. A channel that
 // is not open, or whose record length is not the block size (11 + key
@@ -72,9 +76,10 @@ enum : qint16 { Oeffnen = 0, Lesen = 1, Schreiben = 2 };
 // mix of old and new lines; the caller's block list is then as before the call
 // (`hoechster` says what block 1 holds), and writing again succeeds. Writing 0 lines sets
 // bloecke[1] to 0 and writes nothing.
-bool DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QString& art,
-                   const QString& schluessel, qint16& kanal, qint32& hoechster, QStringList& zeilen,
-                   QList<qint32>& bloecke, qint16& anzahl, bool* warOffen = nullptr);
+zk::WithMessages DB_Folgedaten(qint16 modus, const QString& pfad, qint16 breite, const QString& art,
+                               const QString& schluessel, qint16& kanal, qint32& hoechster,
+                               QStringList& zeilen, QList<qint32>& bloecke, qint16& anzahl,
+                               bool* warOffen = nullptr);
 
 // Many chains at once, their lines as stored (Windows-1252 bytes, which a
 // mode 1 read and a mode 2 write of them convert both ways unchanged): one
@@ -96,8 +101,8 @@ enum class RohLesen { Gelesen, Beschaedigt, Fehler };
 
 // Reads every chain of `ketten` from `kanal` under one read lock, each as a
 // mode 1 read with its capacity would (a head of 1 or less: no lines).
-// Beschaedigt when a chain fails a check (nothing is shown: a mode 1 read of
-// it shows the message), Fehler after a file failure (reported through the
+// Beschaedigt when a chain fails a check (no message: a mode 1 read of it
+// returns the message), Fehler after a file failure (reported through the
 // storage error handler).
 RohLesen DB_FolgedatenRohLesen(qint16 kanal, qint32& hoechster, std::vector<RoheKette>& ketten);
 

@@ -8,7 +8,6 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
-#include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
@@ -145,22 +144,24 @@ bool DB_WriteByte(qint16 kanal, qint32 satzNr, qint16 satzLaenge, qint16 offset,
                               D::kButtons);
 }
 
-qint32 DB_ZaehlerPruefen(qint32 hoechster, qint16 kanal, qint32 satzNr, qint16 satzLaenge, qint16 start,
-                         qint16 laenge, const QString& name, bool* ok) {
+ZaehlerPruefung DB_ZaehlerPruefen(qint32 hoechster, qint16 kanal, qint32 satzNr, qint16 satzLaenge,
+                                  qint16 start, qint16 laenge, const QString& name) {
     // The field's bytes as stored: trimming blanks would cut a number whose
     // high byte is 32.
-    bool readOk = true;
-    const QByteArray field = FieldAccessDetail::RawField(kanal, satzNr, satzLaenge, start, laenge, readOk);
-    if (ok) *ok = readOk;
-    if (!readOk) return 0;
+    ZaehlerPruefung pruefung;
+    const QByteArray field =
+        FieldAccessDetail::RawField(kanal, satzNr, satzLaenge, start, laenge, pruefung.gelesen);
+    if (!pruefung.gelesen) return pruefung;
     const qint32 value = zk::CVL(field);
     if (value == 1 || value > hoechster) {
         DB_WriteByte(kanal, satzNr, satzLaenge, start, laenge, QVariant::fromValue(qint32(0)));
-        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(19015), {name}),
-                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(14270));
-        return 0;
+        pruefung.meldung =
+            zk::MessageRequest{zk::AppHelper::FillPlaceholders(zk::Txt(19015), {name}), zk::Txt(14270),
+                               zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly};
+        return pruefung;
     }
-    return value;
+    pruefung.kopf = value;
+    return pruefung;
 }
 
 }  // namespace BIBModul01

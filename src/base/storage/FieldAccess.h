@@ -8,8 +8,12 @@
 // the field's length.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QVariant>
+
+#include "base/platform/MessageRequest.h"
 
 namespace BIBModul01 {
 
@@ -39,12 +43,21 @@ QVariant DB_ReadFieldBytePos(qint16 kanal, qint32 satzNr, qint16 satzLaenge, qin
 bool DB_WriteByte(qint16 kanal, qint32 satzNr, qint16 satzLaenge, qint16 offset, qint16 laenge,
                   const QVariant& wert);
 
+// What DB_ZaehlerPruefen found.
+struct [[nodiscard]] ZaehlerPruefung {
+    qint32 kopf = 0;      // the head, 0 after a reset or when unread
+    bool gelesen = true;  // false: the field could not be read
+    // A reset head: the warning naming the head (text 19015, titled with text
+    // 14270), for the caller to show.
+    std::optional<zk::MessageRequest> meldung;
+};
+
 // The chain head stored as a 32-bit integer in `laenge` bytes from `start` of
 // a header record. A head of 1 (the file's header block) or above
-// `hoechster` is overwritten with 0, a warning naming `name` is shown and 0
-// is returned; any other value is returned unchanged. 0 with *ok false when
-// the field could not be read.
-qint32 DB_ZaehlerPruefen(qint32 hoechster, qint16 kanal, qint32 satzNr, qint16 satzLaenge, qint16 start,
-                         qint16 laenge, const QString& name = QString(), bool* ok = nullptr);
+// `hoechster` is overwritten with 0 and comes back as 0 with a warning
+// naming `name`; any other value comes back unchanged. 0, not read, when the
+// field could not be read.
+ZaehlerPruefung DB_ZaehlerPruefen(qint32 hoechster, qint16 kanal, qint32 satzNr, qint16 satzLaenge,
+                                  qint16 start, qint16 laenge, const QString& name = QString());
 
 }  // namespace BIBModul01

@@ -7,7 +7,6 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
-#include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelDelete.h"
 #include "base/storage/ChannelIo.h"
@@ -16,6 +15,7 @@
 #include "base/storage/DbKopfsatz.h"
 #include "base/storage/HeaderIo.h"
 #include "base/storage/KeyKinds.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/KeyedSearch.h"
 #include "base/storage/LockedHeader.h"
 #include "base/storage/MappedReads.h"
@@ -116,9 +116,6 @@ zk::storage::KeyRange RangeOf(const zk::storage::KeyKind& kind) {
     return {kind.firstSearched, kind.keyOffset, kind.keyLength};
 }
 
-// The key of an existing record, as the message about it shows it.
-QString ShownKey(qint16 kind, const QString& key) { return zk::QPRTrim(kind == 90 ? key.mid(1, 10) : key); }
-
 }  // namespace KeyedFileDetail
 
 bool DB_Seek(QString& key, qint32& last, qint16 kind, qint16 channel, qint32& recNo, bool& found,
@@ -157,8 +154,8 @@ bool DB_Seek(QString& key, qint32& last, qint16 kind, qint16 channel, qint32& re
     return ran;
 }
 
-bool DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last, qint32& recNo,
-                  bool& done) {
+zk::WithMessages DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last,
+                              qint32& recNo, bool& done) {
     namespace D = KeyedFileDetail;
     namespace S = zk::storage;
     Trace(D::kModul, QStringLiteral("DB_InsertKey"), 4);
@@ -169,36 +166,34 @@ bool DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel
     if (!row || row->insertLength == 0) {
         // No caller inserts with a search-only or unknown kind: the file stays as it is.
         Trace1(D::kModul, QStringLiteral("DB_InsertKey: keine Einfügung mit Schlüsselart {1}"), kind, 2);
-        return false;
+        return {};
     }
     key = S::SearchKeyText(*row, key);
     const auto record = S::NewKeyedRecord(*row, key);
-    if (!record) return false;
+    if (!record) return {};
 
     D::SetOperation(QStringLiteral("DB_InsertKey"), path);
     const D::WorkChannel work(channel, path, 200);
-    if (!work.ok()) return false;
+    if (!work.ok()) return {};
     const qint16 ch = work.channel();
     D::SetOperation(QStringLiteral("DB_InsertKey"), path);
 
     S::StructureLock lock(ch, D::kButtons);
-    if (!D::Held(lock, path)) return false;
+    if (!D::Held(lock, path)) return {};
     const qint16 length = static_cast<qint16>(record->size());
     qint64 size = 0;
-    if (!D::LengthFits(ch, length, path) || !D::LastRecordOf(ch, path, last, size)) return false;
+    if (!D::LengthFits(ch, length, path) || !D::LastRecordOf(ch, path, last, size)) return {};
 
     S::SeekOutcome outcome;
     const QByteArray k = S::KeyBytes(key, row->keyLength);
     if (!StepWithRetry::Run([&] { return S::BinarySearch(ch, D::RangeOf(*row), k, last, true, outcome); },
                             path, D::kButtons))
-        return false;
+        return {};
     if (outcome.found) {
         recNo = outcome.recNo;  // callers take the existing record from here
         lock.unlock();
-        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(18990), {D::ShownKey(kind, key)}),
-                   zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
         Trace(D::kModul, QStringLiteral("~DB_InsertKey"), 4);
-        return false;
+        return {false, {S::KeyExistsMessage(kind, key)}};
     }
 
     const S::LockedFile file{ch, length, path, size};
@@ -206,12 +201,12 @@ bool DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel
         std::max<qint32>(outcome.recNo, zk::storage::ChannelTable::current().entry(ch).firstRecord);
     const bool written =
         pos > last ? S::AppendRecord(file, last, *record) : S::InsertRecord(file, last, pos, &*record);
-    if (!written) return false;
+    if (!written) return {};
     last += 1;
     recNo = pos;
     done = true;
     Trace(D::kModul, QStringLiteral("~DB_InsertKey"), 4);
-    return true;
+    return {true, {}};
 }
 
 bool DB_MakeRoom(const QString& path, qint32 recNo, qint16 recordLength) {

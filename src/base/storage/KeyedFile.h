@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include "base/platform/MessageRequest.h"
+
 namespace BIBModul01 {
 
 // Searches `key` in the channel (open by record) by key kind `kind`. `key` is
@@ -33,10 +35,12 @@ bool DB_Seek(QString& key, qint32& last, qint16 kind, qint16 channel, qint32& re
 // and writes go through `channel` when it is open for writing, else through a
 // channel of its own on `path`. `last` receives the new last record number,
 // `recNo` the new record's number; `done` is true when the record was
-// inserted. A key that exists already is shown (text 18990), nothing is
-// written and `recNo` is the existing record's number. Returns `done`.
-bool DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last, qint32& recNo,
-                  bool& done);
+// inserted. A key that exists already is not shown: nothing is written,
+// `recNo` is the existing record's number and the result holds its message
+// (KeyExistsMessage, KeyedRecordInsert.h) for the caller to show. Its
+// outcome is `done`.
+zk::WithMessages DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last,
+                              qint32& recNo, bool& done);
 
 // Moves the records from `recNo` to the last one of the file at `path` up by
 // one record of `recordLength` bytes (which must be the file's record length)

@@ -6,7 +6,6 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
-#include "base/platform/Interaction.h"
 #include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
@@ -29,12 +28,17 @@ const QString kButtons = QStringLiteral("1101");
 
 void Refuse(const QString& message) { StepWithRetry::ReportInternal(0, message, kButtons); }
 
-enum class ExistingKey { Shown, Quiet };
+enum class ExistingKey { Shown, Quiet };  // with its message, or without
 
 CheckedKeyedInsertion Insert(qint16 channel, qint16 kind, QString& key, const QByteArray& record,
                              const InsertionCheck& check, ExistingKey existing);
 
 }  // namespace KeyedRecordInsertDetail
+
+zk::MessageRequest KeyExistsMessage(qint16 kind, const QString& key) {
+    return {zk::AppHelper::FillPlaceholders(zk::Txt(18990), {zk::QPRTrim(kind == 90 ? key.mid(1, 10) : key)}),
+            zk::Txt(780), zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly};
+}
 
 KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key, const QByteArray& record) {
     namespace D = KeyedRecordInsertDetail;
@@ -117,10 +121,7 @@ CheckedKeyedInsertion KeyedRecordInsertDetail::Insert(qint16 channel, qint16 kin
         lock.unlock();
         result.outcome = KeyedInsert::KeyExists;
         result.recNo = outcome.recNo;
-        if (existing == D::ExistingKey::Shown)
-            zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(18990),
-                                                       {zk::QPRTrim(kind == 90 ? key.mid(1, 10) : key)}),
-                       zk::MsgStyle::vbInformation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        if (existing == D::ExistingKey::Shown) result.message = KeyExistsMessage(kind, key);
         return checked;
     }
     const LockedFile file{channel, length, path, size};

@@ -20,24 +20,35 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
+
+#include "base/platform/MessageRequest.h"
 
 namespace zk::storage {
 
 // What became of a keyed insertion.
 enum class KeyedInsert {
     Inserted,   // the record stands at `recNo`
-    KeyExists,  // a record holds the key already (shown, text 18990): nothing written
+    KeyExists,  // a record holds the key already: nothing written
     Failed,     // a lock, read or write failed, the channel cannot write or the record does not fit
 };
 
-struct KeyedInsertion {
+struct [[nodiscard]] KeyedInsertion {
     KeyedInsert outcome = KeyedInsert::Failed;
     qint32 recNo = 0;  // Inserted: the new record; KeyExists: the record holding the key
     qint32 last = 0;   // the header's last record number afterwards (0 when not read)
+    // KeyExists: the message for the caller to show (KeyExistsMessage); none
+    // from InsertKeyedRecordQuietly.
+    std::optional<zk::MessageRequest> message;
 };
+
+// The message that the key `key` (its stored form, of key kind `kind`)
+// exists already: text 18990 naming the key as the user typed it (kind 90:
+// its 10 characters after the first), information, titled with text 780.
+zk::MessageRequest KeyExistsMessage(qint16 kind, const QString& key);
 
 // Inserts `record` (the channel's record length) for `key` into the keyed
 // file open for writing in `channel`, by key kind `kind` (one that inserts,
@@ -45,13 +56,14 @@ struct KeyedInsertion {
 // it (upper-cased, umlauts folded, then padded; kind 52 composed), and its
 // bytes replace the record's key field; every other byte of the record is
 // written as given. A failure goes to the storage error handler; a step that
-// did not complete leaves the file as it was.
+// did not complete leaves the file as it was. Nothing is shown: a key that
+// stands already comes back with its message.
 [[nodiscard]] KeyedInsertion InsertKeyedRecord(qint16 channel, qint16 kind, QString& key,
                                                const QByteArray& record);
 
 // InsertKeyedRecord for a caller that draws another key when the one it
-// tried stands already (a running number passed over): KeyExists then shows
-// nothing, the caller decides what follows. One search, under the lock of
+// tried stands already (a running number passed over): KeyExists then comes
+// without a message, the caller decides what follows. One search, under the lock of
 // the insertion, in place of a seek before it.
 [[nodiscard]] KeyedInsertion InsertKeyedRecordQuietly(qint16 channel, qint16 kind, QString& key,
                                                       const QByteArray& record);
@@ -68,7 +80,7 @@ struct InsertionState {
 // says why after the insertion returned).
 using InsertionCheck = std::function<bool(const InsertionState& state, const QString& key)>;
 
-struct CheckedKeyedInsertion {
+struct [[nodiscard]] CheckedKeyedInsertion {
     KeyedInsertion insertion;  // Failed with `refused`: the check said no
     bool refused = false;      // the check refused the key: nothing written, nothing shown
     InsertionState state;      // what the check saw (last record empty when it did not run)

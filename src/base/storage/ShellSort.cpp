@@ -5,7 +5,6 @@
 
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
-#include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 
 namespace ShellSortDetail {
@@ -92,13 +91,11 @@ void ShellSortStringMid(QStringList& liste, qint32& ersterIndex, qint32& letzter
     progress.StatusBar_Handler(zk::StatusAction::EndProgress, 0, 0, QString());
 }
 
-void ShellSortString(QStringList& liste) {
+std::optional<zk::MessageRequest> ShellSortString(QStringList& liste) {
     // The list's indices are 16-bit whole numbers, as everywhere the list is built.
-    if (liste.size() - 1 > 32767) {
-        zk::MsgBox(QStringLiteral("Error: 6. Overflow"), zk::MsgStyle::vbOKOnly,
-                   QStringLiteral("ShellSortString"));
-        return;
-    }
+    if (liste.size() - 1 > 32767)
+        return zk::MessageRequest{QStringLiteral("Error: 6. Overflow"), QStringLiteral("ShellSortString"),
+                                  zk::MsgStyle::vbOKOnly};
     const qint32 unten = 0;
     const qint32 oben = qint32(liste.size()) - 1;
     for (qint32 gap = (oben - unten + 1) / 2; gap > 0; gap /= 2) {
@@ -119,6 +116,7 @@ void ShellSortString(QStringList& liste) {
             }
         } while (exchanged);
     }
+    return std::nullopt;
 }
 
 }  // namespace BIBModul01

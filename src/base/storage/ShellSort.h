@@ -6,8 +6,12 @@
 // index n). Texts are compared by their UTF-16 code units, case-sensitive.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
+
+#include "base/platform/MessageRequest.h"
 
 namespace BIBModul01 {
 
@@ -22,10 +26,11 @@ namespace BIBModul01 {
 void ShellSortStringMid(QStringList& liste, qint32& ersterIndex, qint32& letzterIndex, qint32 start,
                         qint32 laenge, bool absteigend, const QString& trimmen, bool grossSchreiben = false);
 
-// Sorts the whole list ascending by whole entries. Indices are 16-bit: a list
-// with an upper bound above 32767 is left unchanged and the overflow is shown
-// in a message box titled "ShellSortString".
-void ShellSortString(QStringList& liste);
+// Sorts the whole list ascending by whole entries and returns nothing.
+// Indices are 16-bit: a list with an upper bound above 32767 is left unchanged
+// and the overflow comes back as the message the caller shows ("Error: 6.
+// Overflow", titled "ShellSortString").
+[[nodiscard]] std::optional<zk::MessageRequest> ShellSortString(QStringList& liste);
 
 }  // namespace BIBModul01
 

@@ -3,6 +3,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "deliverynotes/core/DatentraegerFormat.h"
@@ -29,8 +30,8 @@ bool TextLesen(TraegerDateien& d, qint32 start, qint16 breite, const char* art, 
     if (start <= 1) return true;
     QList<qint32> bloecke(kTextBloecke, 0);
     bloecke[1] = start;
-    return BIBModul01::DB_TextLines(1, breite, QString::fromLatin1(art), schluessel, d.folge.nr, d.hoechster,
-                                    bloecke, text, 32);
+    return zk::ShowMessages(BIBModul01::DB_TextLines(1, breite, QString::fromLatin1(art), schluessel,
+                                                     d.folge.nr, d.hoechster, bloecke, text, 32));
 }
 
 bool TextSchreiben(TraegerDateien& d, qint16 breite, const char* art, const QString& schluessel, QString text,
@@ -38,8 +39,8 @@ bool TextSchreiben(TraegerDateien& d, qint16 breite, const char* art, const QStr
     start = 0;
     if (text.isEmpty()) return true;
     QList<qint32> bloecke(kTextBloecke, 0);
-    if (!BIBModul01::DB_TextLines(2, breite, QString::fromLatin1(art), schluessel, d.folge.nr, d.hoechster,
-                                  bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, breite, QString::fromLatin1(art), schluessel,
+                                                   d.folge.nr, d.hoechster, bloecke, text, 32)))
         return false;
     start = bloecke.at(1);
     return true;
@@ -81,8 +82,8 @@ bool RechnungLesen(TraegerDateien& d, qint32 start, const char* art, QList<Reche
     QList<qint32> bloecke(kMaxRechenZeilen + 2, 0);
     bloecke[1] = start;
     qint16 anzahl = 0;
-    if (!BIBModul01::DB_Folgedaten(1, QString(), D::kRechenBreite, QString::fromLatin1(art), QString(),
-                                   d.folge.nr, d.hoechster, z, bloecke, anzahl))
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), D::kRechenBreite, QString::fromLatin1(art),
+                                                    QString(), d.folge.nr, d.hoechster, z, bloecke, anzahl)))
         return false;
     for (int i = 1; i <= anzahl; ++i) {
         const QByteArray b = zk::ToAnsi(z.at(i)).leftJustified(D::kRechenBreite, '\0');

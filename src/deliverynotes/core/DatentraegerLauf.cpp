@@ -132,6 +132,7 @@ Geschrieben KopfAblegen(TraegerDateien& d, qint16 schluessel, const QString& key
     if (!vorhanden) {
         QString k = key;
         const zk::storage::KeyedInsertion r = zk::storage::InsertKeyedRecord(d.kopf.nr, schluessel, k, satz);
+        if (r.message) zk::MsgBox(*r.message);
         if (r.outcome == zk::storage::KeyedInsert::KeyExists) return Geschrieben::Uebersprungen;
         return r.outcome == zk::storage::KeyedInsert::Inserted ? Geschrieben::Ja : Geschrieben::Fehler;
     }

@@ -123,8 +123,9 @@ bool Kopieren(qint32& kopf, qint16 breite, const char* art, qint16 zeilen, const
     QString a = QString::fromLatin1(art);
     qint16 quelle = d.folgeKanal;
     qint32 quellHoechster = d.folgeHoechster;
-    return BIBModul01::DB_FolgedatenKopieren(kopf, breite, a, zeilen, schluessel, quelle, quellHoechster,
-                                             schluessel, d.folgeKanal, d.folgeHoechster);
+    return zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(kopf, breite, a, zeilen, schluessel, quelle,
+                                                              quellHoechster, schluessel, d.folgeKanal,
+                                                              d.folgeHoechster));
 }
 
 // Geschrieben: the invoice stands and its notes are marked; MarkenFehler:

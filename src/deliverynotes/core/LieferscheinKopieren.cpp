@@ -75,13 +75,15 @@ bool PositionsKettenKopieren(QList<GLTyp::PosSatz>& positionen, qint16 anzahl, b
         // Source and copies lie in one file: the same channel on both sides.
         qint16 quellKanal = f.kanal;
         qint32 quellHoechster = f.hoechster;
-        if (!BIBModul01::DB_FolgedatenKopieren(pos.PtrTx, kLangtextBreite, t, kLangtextZeilen, t14,
-                                               quellKanal, quellHoechster, t14, f.kanal, f.hoechster))
+        if (!zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(pos.PtrTx, kLangtextBreite, t,
+                                                                kLangtextZeilen, t14, quellKanal,
+                                                                quellHoechster, t14, f.kanal, f.hoechster)))
             return false;
         quellKanal = f.kanal;
         quellHoechster = f.hoechster;
-        if (!BIBModul01::DB_FolgedatenKopieren(pos.PtrMg, kRechnungBreite, m, kRechnungZeilen, QString(),
-                                               quellKanal, quellHoechster, QString(), f.kanal, f.hoechster))
+        if (!zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(
+                pos.PtrMg, kRechnungBreite, m, kRechnungZeilen, QString(), quellKanal, quellHoechster,
+                QString(), f.kanal, f.hoechster)))
             return false;
     }
     return true;
@@ -111,8 +113,9 @@ bool DruckKetteKopieren(qint32& start, qint16 zeilen, Folge f) {
     QString art = QStringLiteral(" ");
     qint16 quellKanal = f.kanal;
     qint32 quellHoechster = f.hoechster;
-    return BIBModul01::DB_FolgedatenKopieren(start, kDruckBreite, art, zeilen, QString(), quellKanal,
-                                             quellHoechster, QString(), f.kanal, f.hoechster);
+    return zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(start, kDruckBreite, art, zeilen, QString(),
+                                                              quellKanal, quellHoechster, QString(), f.kanal,
+                                                              f.hoechster));
 }
 
 }  // namespace LieferscheinKopierenDetail

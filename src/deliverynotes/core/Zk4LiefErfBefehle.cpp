@@ -266,7 +266,8 @@ void Zk4LiefErfLogik::kettenKopieren(std::vector<qint32>& koepfe, const QString&
             return;
         }
     }
-    if (!BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, z5f_.nr, z5f_.letzter))
+    if (!zk::ShowMessages(
+            BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, z5f_.nr, z5f_.letzter)))
         BIBModul01::Trace1(QStringLiteral("Zk4LiefErfLogik"),
                            QStringLiteral("Ketten aus {1} nicht vollständig kopiert"), quelle, 2);
 }
@@ -331,14 +332,15 @@ void Zk4LiefErfLogik::langtextBearbeiten() {
     QString text;
     // A chain that could not be read (the reader said so and gave what it read) is not written over.
     const bool gelesen =
-        bloecke[1] <= 0 ||
-        BIBModul01::DB_TextLines(1, D::kLangtextBreite, D::kLangtextArt, D::kLangtextSchluessel, z5f_.nr,
-                                 z5f_.letzter, bloecke, text, D::kFuellZeichen);
+        bloecke[1] <= 0 || zk::ShowMessages(BIBModul01::DB_TextLines(
+                               1, D::kLangtextBreite, D::kLangtextArt, D::kLangtextSchluessel, z5f_.nr,
+                               z5f_.letzter, bloecke, text, D::kFuellZeichen));
     if (bloecke[1] < 0) bloecke[1] = 0;
     // A text the writer refuses (too long) or a failed write keeps the line's previous long text.
     if (fenster.langtext && fenster.langtext(text) && gelesen &&
-        BIBModul01::DB_TextLines(2, D::kLangtextBreite, D::kLangtextArt, D::kLangtextSchluessel, z5f_.nr,
-                                 z5f_.letzter, bloecke, text, D::kFuellZeichen))
+        zk::ShowMessages(BIBModul01::DB_TextLines(2, D::kLangtextBreite, D::kLangtextArt,
+                                                  D::kLangtextSchluessel, z5f_.nr, z5f_.letzter, bloecke,
+                                                  text, D::kFuellZeichen)))
         grid_.setText(LiefSpalten::PtrTx, r, QString::number(std::max<qint32>(bloecke.value(1), 0)));
     editorSchalten(1);
 }

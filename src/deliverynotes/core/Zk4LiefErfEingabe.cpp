@@ -6,6 +6,7 @@
 
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/KeyedFile.h"
@@ -240,8 +241,9 @@ bool Zk4LiefErfLogik::artikelUebernehmen(int row, const QString& nr) {
         QString text;
         qint16 kanal = zmf_.nr;
         // A damaged chain was reported by the storage layer; what was read is copied.
-        if (!BIBModul01::DB_TextLines(1, P::kTextZeile, QStringLiteral("T"), P::KettenSchluessel(s.ArtNr),
-                                      kanal, zmf_.letzter, bloecke, text, D::kFuellZeichen))
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, P::kTextZeile, QStringLiteral("T"),
+                                                       P::KettenSchluessel(s.ArtNr), kanal, zmf_.letzter,
+                                                       bloecke, text, D::kFuellZeichen)))
             BIBModul01::Trace1(QStringLiteral("Zk4LiefErfLogik"),
                                QStringLiteral("Langtext des Artikels {1} unvollständig gelesen"), s.ArtNr, 2);
         // A text the writer refused keeps the line's previous long text.
@@ -280,8 +282,9 @@ std::optional<qint32> Zk4LiefErfLogik::langtextNeu(QString text, int zeilen) {
     namespace D = Zk4LiefErfEingabeDetail;
     if (z5f_.nr <= 0) return std::nullopt;
     QList<qint32> bloecke(zeilen + 2, 0);
-    if (!BIBModul01::DB_TextLines(2, D::kLangtextBreite, D::kLangtextArt, D::kLangtextSchluessel, z5f_.nr,
-                                  z5f_.letzter, bloecke, text, D::kFuellZeichen))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, D::kLangtextBreite, D::kLangtextArt,
+                                                   D::kLangtextSchluessel, z5f_.nr, z5f_.letzter, bloecke,
+                                                   text, D::kFuellZeichen)))
         return std::nullopt;
     return std::max<qint32>(bloecke.at(1), 0);
 }

@@ -1,6 +1,7 @@
 #include "deliverynotes/gallery/LiefErfGalerie.h"
 
 #include "base/core/DateUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -40,8 +41,8 @@ qint32 NotizSchreiben(zk::documents::Beispielprojekt::Dateien& d, const QString&
         if (z.langtext) {
             QList<qint32> bloecke(40, 0);
             QString text = QStringLiteral("{\\rtf1 ") + p.ArtBez + QStringLiteral("}");
-            if (BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), QString(14, u' '), d.ketten,
-                                         d.hoechster, bloecke, text, 32))
+            if (zk::ShowMessages(BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), QString(14, u' '),
+                                                          d.ketten, d.hoechster, bloecke, text, 32)))
                 p.PtrTx = bloecke.value(1);
         }
         positionen << p;
@@ -57,7 +58,8 @@ qint32 NotizSchreiben(zk::documents::Beispielprojekt::Dateien& d, const QString&
     qint32 letzter = 0, satz = 0;
     bool offen = false, eingefuegt = false;
     if (!BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen)) return 0;
-    if (BIBModul01::DB_InsertKey(pfad, nr, art.schluesselArt, kanal, letzter, satz, eingefuegt) &&
+    if (zk::ShowMessages(
+            BIBModul01::DB_InsertKey(pfad, nr, art.schluesselArt, kanal, letzter, satz, eingefuegt)) &&
         eingefuegt) {
         modZk4_01::DokumentKopf k = modZk4_01::DokumentKopf::Leer(art);
         k.setText(modZk4_01::KopfRolle::Nr, nr);

@@ -13,6 +13,7 @@
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
 #include "base/files/Folders.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
@@ -115,8 +116,9 @@ bool AnReDruckenLogik::FormPfadLesenSchreiben(qint16 modus, qint32& start, QStri
     qint16 anzahl = 1;
     if (modus == 1) {
         if (start <= 1) return true;
-        if (!BIBModul01::DB_Folgedaten(1, QString(), D::kFormBreite, QStringLiteral(" "), QString(),
-                                       folgeKanal_, folgeHoechster_, zeilen, bloecke, anzahl))
+        if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), D::kFormBreite, QStringLiteral(" "),
+                                                        QString(), folgeKanal_, folgeHoechster_, zeilen,
+                                                        bloecke, anzahl)))
             return false;
         ordner = anzahl >= 1 ? zk::QPTrim(QString(zeilen[1]).remove(QChar(0))) : QString();
         return true;

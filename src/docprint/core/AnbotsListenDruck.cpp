@@ -11,6 +11,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/ValueUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -62,8 +63,8 @@ Zeile Lesen(const zk::grid::GridModel& liste, int zeile, bool kopfLesen, bool no
         bloecke[1] = z.kopf->PtrNotiz;
         qint16 kanal = folgeKanal;
         qint32 hoechster = folgeIndex;
-        (void)BIBModul01::DB_TextLines(1, 139, QStringLiteral("n"), z.kopf->Nr, kanal, hoechster, bloecke,
-                                       z.notizen, 32);
+        (void)zk::ShowMessages(BIBModul01::DB_TextLines(1, 139, QStringLiteral("n"), z.kopf->Nr, kanal,
+                                                        hoechster, bloecke, z.notizen, 32));
     }
     return z;
 }

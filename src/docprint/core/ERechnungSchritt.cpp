@@ -1,7 +1,7 @@
 // The e-invoice of an invoice run: the finished invoice as a working PDF in a
 // folder of its own, handed with its VAT groups in use and its lines to the
 // e-invoice writer, which writes the structured invoice and the PDF with it
-// into the export folder and says how that went.
+// into the export folder and returns how that went; this step shows it.
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -26,6 +26,11 @@ void Melden(const QString& text) {
     zk::MsgBox(text, zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, QStringLiteral("Achtung"));
 }
 
+// The e-invoice writer's own message, titled as the writer's.
+void WriterMelden(const QString& text, bool ok) {
+    zk::MsgBox(text, ok ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation, zk::Txt(96501));
+}
+
 }  // namespace ERechnungSchrittDetail
 
 namespace zk::docprint {
@@ -43,8 +48,10 @@ void Zk4DruckenCls::ERechnungErstellen(const modZk4_01::DokumentKopf& kopf) {
                            "erstellt werden!"));
         return;
     }
-    std::unique_ptr<Tq4Ext> ext = Call02Bas::InitTq4Ext();
+    const Call02Bas::Tq4ExtObjekt init = Call02Bas::InitTq4Ext();
+    const std::unique_ptr<Tq4Ext>& ext = init.objekt;
     if (!ext) {
+        D::WriterMelden(init.meldung, false);
         D::Melden(zk::Txt(98502));
         return;
     }
@@ -64,9 +71,12 @@ void Zk4DruckenCls::ERechnungErstellen(const modZk4_01::DokumentKopf& kopf) {
         Dok.waehrung.WaehrungsModus == 1 ? Dok.waehrung.Waehrung2 : zk::currentProject().gProjWaehrung;
     // The header is read again by its number: another desk may have moved
     // the invoice since it was printed (deleting one in front of it).
-    ext->ErstelleERechnung(zk::currentProject().gProjekt, datei, letzterSatz_,
-                           kopf.text(modZk4_01::KopfRolle::Nr), gruppen, waehrung, ERechnungsZeilen.Zeilen());
+    const ERechnungErgebnis ergebnis = ext->ErstelleERechnung(
+        zk::currentProject().gProjekt, datei, letzterSatz_, kopf.text(modZk4_01::KopfRolle::Nr), gruppen,
+        waehrung, ERechnungsZeilen.Zeilen());
     ERechnungsZeilen.Leeren();
+    for (const zk::MessageRequest& m : ergebnis.vorher) zk::MsgBox(m);
+    D::WriterMelden(ergebnis.meldung, ergebnis.ok);
 }
 
 }  // namespace zk::docprint

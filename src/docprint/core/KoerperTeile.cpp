@@ -57,9 +57,9 @@ bool KopfText(Zk4DruckenCls& druck, DruckDokument& dokument, const char* feld, c
     QList<qint32> bloecke(D::kKopftextZeilen + 1, 0);
     bloecke[1] = dokument.kopf.i32(dokument.kopf.feld(std::string_view(feld)));
     QString text;
-    if (!BIBModul01::DB_TextLines(1, D::kKopftextBreite, buchstabe,
-                                  dokument.kopf.text(modZk4_01::KopfRolle::Nr), dokument.folgeKanal,
-                                  dokument.folgeHoechster, bloecke, text, 32) ||
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(
+            1, D::kKopftextBreite, buchstabe, dokument.kopf.text(modZk4_01::KopfRolle::Nr),
+            dokument.folgeKanal, dokument.folgeHoechster, bloecke, text, 32)) ||
         text.isEmpty())
         return false;
     zk::print::PrintEngine& pp = *druck.PP();

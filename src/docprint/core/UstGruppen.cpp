@@ -6,6 +6,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
@@ -50,9 +51,9 @@ std::vector<UstTabellenZeile> ReadZMPListe() {
     QList<qint32> bloecke(D::kZeilen + 2, 0);
     bloecke[1] = kopf.PtrUstGr;
     qint16 anzahl = 0;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
-                                   zk::pricelist::kGruppenZeile, QStringLiteral("u"), QString(), zmf.kanal,
-                                   zmf.letzter, zeilen, bloecke, anzahl))
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(
+            BIBModul01::FolgedatenModus::Lesen, QString(), zk::pricelist::kGruppenZeile, QStringLiteral("u"),
+            QString(), zmf.kanal, zmf.letzter, zeilen, bloecke, anzahl)))
         return liste;
     for (int i = 1; i <= std::min<int>(anzahl, D::kZeilen); ++i) {
         const GLTyp::PLGruppe g = GLTyp::PLGruppe::fromBytes(zk::ToAnsi(zeilen.at(i)));

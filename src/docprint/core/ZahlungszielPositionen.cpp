@@ -3,6 +3,7 @@
 // ("TZZ", "TZZ2" or "TZZ3", the last one of the invoice).
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "docprint/core/OffenePostenRegeln.h"
 #include "docprint/core/Zk4DruckenCls.h"
@@ -44,8 +45,8 @@ int Zk4DruckenCls::ZahlungszielAusPositionen(const GLTyp::RechnungKopf& kopf, qi
         QList<qint32> text(D::kLangtextZeilen + 1, 0);
         text[1] = p.PtrTx;
         QString rtf;
-        if (!BIBModul01::DB_TextLines(1, D::kLangtextBreite, QStringLiteral("t"), QString(14, u' '), kanal,
-                                      hoechster, text, rtf, 32))
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, D::kLangtextBreite, QStringLiteral("t"),
+                                                       QString(14, u' '), kanal, hoechster, text, rtf, 32)))
             return 0;
         return OffenePosten::ZahlungszielTage(zk::rtf::ToPlainText(zk::ToAnsi(rtf)));
     }

@@ -7,6 +7,7 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "docprint/core/DruckBloecke.h"
 #include "docprint/core/Zk4DruckenCls.h"
@@ -45,8 +46,8 @@ void Zk4DruckenCls::PrintRTFText(qint16 flag, qint32 start, qint16 kanal, qint32
     QList<qint32> bloecke(D::kLangtextZeilen + 1, 0);
     bloecke[1] = start;
     QString text;
-    if (!BIBModul01::DB_TextLines(1, D::kLangtextBreite, QStringLiteral("t"), QString(14, u' '), kanal,
-                                  hoechster, bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, D::kLangtextBreite, QStringLiteral("t"),
+                                                   QString(14, u' '), kanal, hoechster, bloecke, text, 32)))
         return;
     bool umbruch = false;
     pp_->NeedSpace(D::kLangtextPlatz, &umbruch);

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "documents/core/DokumentArten.h"
 
@@ -30,8 +31,9 @@ bool CRMOpportunityLesenSchreiben(qint16 modus, qint32& kopf, const QString& sch
     QList<qint32> bloecke = D::Bloecke(kopf);
     if (modus == 1) {
         QString gelesen;
-        if (kopf != 0 && !BIBModul01::DB_TextLines(1, kDatenKettenBreite, D::kBuchstabe, schluessel, kanal,
-                                                   hoechster, bloecke, gelesen, D::kFuellZeichen))
+        if (kopf != 0 &&
+            !zk::ShowMessages(BIBModul01::DB_TextLines(1, kDatenKettenBreite, D::kBuchstabe, schluessel,
+                                                       kanal, hoechster, bloecke, gelesen, D::kFuellZeichen)))
             return false;
         id = gelesen;
         return true;
@@ -39,13 +41,13 @@ bool CRMOpportunityLesenSchreiben(qint16 modus, qint32& kopf, const QString& sch
     // The blocks of the chain there is are written over in place.
     if (kopf != 0) {
         QString alt;
-        if (!BIBModul01::DB_TextLines(1, kDatenKettenBreite, D::kBuchstabe, schluessel, kanal, hoechster,
-                                      bloecke, alt, D::kFuellZeichen))
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, kDatenKettenBreite, D::kBuchstabe, schluessel,
+                                                       kanal, hoechster, bloecke, alt, D::kFuellZeichen)))
             bloecke = D::Bloecke(0);
     }
     QString text = id;
-    if (!BIBModul01::DB_TextLines(2, kDatenKettenBreite, D::kBuchstabe, schluessel, kanal, hoechster, bloecke,
-                                  text, D::kFuellZeichen))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kDatenKettenBreite, D::kBuchstabe, schluessel, kanal,
+                                                   hoechster, bloecke, text, D::kFuellZeichen)))
         return false;
     kopf = text.isEmpty() ? 0 : bloecke.value(1);
     return true;

@@ -67,8 +67,9 @@ bool LangtextSpeichern(modZk4_01::LangtextFormatierer& formatierer, const QStrin
     namespace D = DokumentFuellenDetail;
     QString text = formatierer.Formatieren(langtext);
     QList<qint32> bloecke(D::kLangtextBloecke, 0);
-    const bool ok = BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')),
-                                             folgeKanal, hoechster, bloecke, text, 32);
+    const bool ok =
+        zk::ShowMessages(BIBModul01::DB_TextLines(2, 135, QStringLiteral("t"), QString(14, QLatin1Char(' ')),
+                                                  folgeKanal, hoechster, bloecke, text, 32));
     ptrTx = ok ? std::max<qint32>(bloecke.at(1), 0) : 0;
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "documents/core/DokumentKettenKopie.h"
 
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/PositionenKopie.h"
@@ -24,9 +25,9 @@ bool KetteKopieren(const DokumentKette& k, DokumentKopf& kopf, const QString& qu
     // Source and copy lie in one file: the same channel on both sides.
     qint16 quellKanal = f.kanal;
     qint32 quellHoechster = f.hoechster;
-    const bool ok = BIBModul01::DB_FolgedatenKopieren(
+    const bool ok = zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(
         start, k.breite, art, k.zeilen, k.nrSchluessel ? quellNr : QString(), quellKanal, quellHoechster,
-        k.nrSchluessel ? zielNr : QString(), f.kanal, f.hoechster);
+        k.nrSchluessel ? zielNr : QString(), f.kanal, f.hoechster));
     kopf.setI32(k.feld, start);
     return ok;
 }

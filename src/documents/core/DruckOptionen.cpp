@@ -10,6 +10,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "base/records/PrintOptionRecords.h"
 #include "base/storage/Chains.h"
@@ -169,9 +170,9 @@ bool KetteLesen(qint32 start, qint16 kanal, qint32& hoechster, QStringList& zeil
     zeilen = QStringList(3);
     bloecke = QList<qint32>{0, start, 0, 0};
     qint16 anzahl = 0;
-    return BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kBreite,
-                                     QStringLiteral(" "), QString(), kanal, hoechster, zeilen, bloecke,
-                                     anzahl);
+    return zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kBreite,
+                                                      QStringLiteral(" "), QString(), kanal, hoechster,
+                                                      zeilen, bloecke, anzahl));
 }
 
 }  // namespace DruckOptionenDetail

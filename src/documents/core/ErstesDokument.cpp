@@ -54,6 +54,7 @@ qint16 ErstesDokumentAnlegen(qint16 art, const Konvertierung& konvertierung,
             QString schluessel = nummer;
             const zk::storage::KeyedInsertion eingefuegt = zk::storage::InsertKeyedRecord(
                 kanal, info->schluesselArt, schluessel, NeuerDokumentKopf(*info, nummer).bytes());
+            if (eingefuegt.message) zk::MsgBox(*eingefuegt.message);
             if (eingefuegt.outcome != zk::storage::KeyedInsert::Failed) ergebnis = -1;
         }
     }

@@ -152,16 +152,18 @@ bool KetteLesen(const QString& buchstabe, const QString& nummer, Datei& z5f, QLi
                 QString& text) {
     text.clear();
     if (bloecke.value(1) == 0) return true;
-    return BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, buchstabe, nummer, z5f.kanal,
-                                    z5f.letzter, bloecke, text, KopfBausteineDetail::kFuellZeichen);
+    return zk::ShowMessages(BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, buchstabe, nummer,
+                                                     z5f.kanal, z5f.letzter, bloecke, text,
+                                                     KopfBausteineDetail::kFuellZeichen));
 }
 
 bool KetteSchreiben(const QString& buchstabe, const QString& nummer, Datei& z5f, QList<qint32>& bloecke,
                     const QString& text) {
     QList<qint32> neu = bloecke;
     QString t = text;
-    if (!BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, buchstabe, nummer, z5f.kanal, z5f.letzter,
-                                  neu, t, KopfBausteineDetail::kFuellZeichen))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, buchstabe, nummer,
+                                                   z5f.kanal, z5f.letzter, neu, t,
+                                                   KopfBausteineDetail::kFuellZeichen)))
         return false;
     bloecke = std::move(neu);
     return true;

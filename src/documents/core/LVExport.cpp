@@ -134,13 +134,13 @@ bool LangtextUebertragen(qint32 ptrTx, const QString& posNr, qint16& folgeKanal,
     QList<qint32> bloecke(kLVTextBloecke, 0);
     bloecke[1] = ptrTx;
     QString rtf;
-    if (!BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, u' '), folgeKanal, hoechster,
-                                  bloecke, rtf, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, 135, QStringLiteral("t"), QString(14, u' '), folgeKanal,
+                                                   hoechster, bloecke, rtf, 32)))
         return false;
     QString text = zk::rtf::ToPlainText(zk::ToAnsi(rtf));
     QList<qint32> neu(kLVTextBloecke, 0);
-    if (!BIBModul01::DB_TextLines(2, kLVTextBreite, QStringLiteral("L"), posNr, lv.plt, lv.pltHoechster, neu,
-                                  text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kLVTextBreite, QStringLiteral("L"), posNr, lv.plt,
+                                                   lv.pltHoechster, neu, text, 32)))
         return false;
     block = std::max<qint32>(neu.at(1), 0);
     return true;

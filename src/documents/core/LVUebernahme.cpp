@@ -169,8 +169,8 @@ modZk4_01::LVErgebnis Zeilen(const modZk4_01::DokumentArtInfo& a, const QString&
             QList<qint32> bloecke(kLVTextBloecke, 0);
             bloecke[1] = satz.Feld225;
             QString text;
-            ok = BIBModul01::DB_TextLines(1, kLVTextBreite, QStringLiteral("L"), satz.PosNr, lv.plt,
-                                          lv.pltHoechster, bloecke, text, 32) &&
+            ok = zk::ShowMessages(BIBModul01::DB_TextLines(1, kLVTextBreite, QStringLiteral("L"), satz.PosNr,
+                                                           lv.plt, lv.pltHoechster, bloecke, text, 32)) &&
                  DokumentFuellen::LangtextSpeichern(txt, text, folgeKanal, hoechster, zeile->PtrTx);
         }
         zeilen[++n] = *zeile;

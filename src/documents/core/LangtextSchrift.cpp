@@ -66,16 +66,16 @@ bool KetteFormatieren(QTextDocument& doc, qint32 start, qint16 breite, qint16 ze
     QList<qint32> bloecke(zeilen + 2, 0);
     bloecke[1] = start;
     QString text;
-    if (!BIBModul01::DB_TextLines(1, breite, art, schluessel, liste.FolgeKanal(), liste.FolgeIndex(), bloecke,
-                                  text, kFuellZeichen)) {
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, breite, art, schluessel, liste.FolgeKanal(),
+                                                   liste.FolgeIndex(), bloecke, text, kFuellZeichen))) {
         BIBModul01::Trace2(QStringLiteral("modZk4_01"),
                            QStringLiteral("LangtextSchriftAendern: Kette {1} ab {2} nicht lesbar"), art,
                            start, 1);
         return false;
     }
     modZk4_01::LangtextFormatieren(doc, text, 0);
-    if (!BIBModul01::DB_TextLines(2, breite, art, schluessel, liste.FolgeKanal(), liste.FolgeIndex(), bloecke,
-                                  text, kFuellZeichen) ||
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, breite, art, schluessel, liste.FolgeKanal(),
+                                                   liste.FolgeIndex(), bloecke, text, kFuellZeichen)) ||
         bloecke.at(1) != start) {
         BIBModul01::Trace2(QStringLiteral("modZk4_01"),
                            QStringLiteral("LangtextSchriftAendern: Kette {1} ab {2} nicht geschrieben"), art,

@@ -7,6 +7,7 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 
 namespace modZk4_01 {
@@ -153,9 +154,9 @@ PositionenErgebnis PositionenLesenSchreiben(qint16 modus, const QString& art, co
         QStringList zeilen(kapazitaet + 1);
         if (bloecke.size() < 2) bloecke.resize(2, 0);
         qint16 gelesen = 0;
-        ergebnis.ok =
-            BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kPositionBreite, art,
-                                      schluessel, kanal, hoechster, zeilen, bloecke, gelesen);
+        ergebnis.ok = zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen,
+                                                                 QString(), kPositionBreite, art, schluessel,
+                                                                 kanal, hoechster, zeilen, bloecke, gelesen));
         ergebnis.inKette = gelesen;
         anzahl = qint16(std::min<int>(gelesen, kapazitaet));
         for (int i = 1; i <= anzahl; ++i) D::Lesen(zeilen.at(i), positionen[i]);
@@ -174,7 +175,8 @@ PositionenErgebnis PositionenLesenSchreiben(qint16 modus, const QString& art, co
         for (int i = 1; i <= n; ++i) zeilen[i] = PositionZuZeile(positionen.at(i));
         ergebnis.ok =
             BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kPositionBreite, art,
-                                      schluessel, kanal, hoechster, zeilen, bloecke, anzahl);
+                                      schluessel, kanal, hoechster, zeilen, bloecke, anzahl)
+                .ok;
         ergebnis.inKette = ergebnis.ok ? anzahl : 0;
         return ergebnis;
     }
@@ -184,10 +186,9 @@ PositionenErgebnis PositionenLesenSchreiben(qint16 modus, const QString& art, co
 bool VariablenLesenSchreiben(qint16 modus, qint16& kanal, qint32& hoechster, QStringList& zeilen,
                              QList<qint32>& bloecke, qint16& anzahl) {
     if (modus != PositionenModus::Lesen && modus != PositionenModus::Schreiben) return false;
-    return BIBModul01::DB_Folgedaten(modus == PositionenModus::Lesen ? BIBModul01::FolgedatenModus::Lesen
-                                                                     : BIBModul01::FolgedatenModus::Schreiben,
-                                     QString(), kVariablenBreite, QStringLiteral("g"), QString(), kanal,
-                                     hoechster, zeilen, bloecke, anzahl);
+    return zk::ShowMessages(BIBModul01::DB_Folgedaten(
+        modus == PositionenModus::Lesen ? BIBModul01::FolgedatenModus::Lesen : BIBModul01::FolgedatenModus::Schreiben,
+        QString(), kVariablenBreite, QStringLiteral("g"), QString(), kanal, hoechster, zeilen, bloecke, anzahl));
 }
 
 }  // namespace modZk4_01

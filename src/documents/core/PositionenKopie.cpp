@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "documents/core/Positionen.h"
 
@@ -60,7 +61,8 @@ bool Kopieren(const Quelle& quelle, const QString& zielArt, const QString& zielN
     // Source and copy lie in one file: the same channel on both sides.
     qint16 quellKanal = kanal;
     qint32 quellHoechster = hoechster;
-    if (!BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, kanal, hoechster))
+    if (!zk::ShowMessages(
+            BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, kanal, hoechster)))
         return false;
     QList<qint32> neu{0, 0};
     if (!modZk4_01::PositionenLesenSchreiben(modZk4_01::PositionenModus::Schreiben, zielArt, zielNr, kanal,

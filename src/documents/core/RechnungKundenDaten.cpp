@@ -7,6 +7,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/Chains.h"
 #include "documents/core/DokumentArten.h"
@@ -39,8 +40,9 @@ bool RechnungKundenDaten(qint16 modus, qint32& start, qint16& kanal, qint32& hoe
         bloecke[1] = start;
         QStringList zeilen(bloecke.size() - 1);
         qint16 anzahl = 0;
-        if (!BIBModul01::DB_Folgedaten(1, QString(), kDatenKettenBreite, QStringLiteral(" "), QString(),
-                                       kanal, hoechster, zeilen, bloecke, anzahl))
+        if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), kDatenKettenBreite, QStringLiteral(" "),
+                                                        QString(), kanal, hoechster, zeilen, bloecke,
+                                                        anzahl)))
             return false;
         if (anzahl < 1 || zeilen.value(1).isEmpty()) return true;
         const QByteArray z = zk::ToAnsi(zeilen.at(1)).leftJustified(D::kBelegt, '\0');

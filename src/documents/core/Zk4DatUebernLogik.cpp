@@ -91,9 +91,9 @@ bool KetteKopieren(const DokumentKette& k, DokumentKopf& kopf, const QString& qu
     qint32 start = kopf.i32(k.feld);
     if (start <= 0) return true;
     QString art = QString::fromLatin1(k.art);
-    const bool ok = BIBModul01::DB_FolgedatenKopieren(
+    const bool ok = zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(
         start, k.breite, art, k.zeilen, k.nrSchluessel ? quellNr : QString(), d.quellFolge, d.quellHoechster,
-        k.nrSchluessel ? zielNr : QString(), d.zielFolge, d.zielHoechster);
+        k.nrSchluessel ? zielNr : QString(), d.zielFolge, d.zielHoechster));
     kopf.setI32(k.feld, start);
     return ok;
 }
@@ -124,8 +124,8 @@ bool PositionenKopieren(const QString& buchstabe, DokumentKopf& kopf, const QStr
         ketten.push_back({&p.PtrMg, 149, m, 50, {}, {}});
         ketten.push_back({&p.PtrEp, 149, ep, 50, {}, {}});
     }
-    if (!BIBModul01::DB_FolgedatenKopierenAlle(ketten, d.quellFolge, d.quellHoechster, d.zielFolge,
-                                               d.zielHoechster))
+    if (!zk::ShowMessages(BIBModul01::DB_FolgedatenKopierenAlle(ketten, d.quellFolge, d.quellHoechster,
+                                                                d.zielFolge, d.zielHoechster)))
         return false;
     QList<qint32> neu{0, 0};
     if (!modZk4_01::PositionenLesenSchreiben(2, buchstabe, zielNr, d.zielFolge, d.zielHoechster, positionen,
@@ -142,8 +142,8 @@ qint32 VerrechnetBis(const DokumentKopf& kopf, const QString& zielNr, Dateien& d
     QList<qint32> bloecke(502, 0);
     bloecke[1] = kopf.i32(kopf.feld("PtrTxL"));
     QString text;
-    BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, QStringLiteral("l"), zielNr, d.zielFolge,
-                             d.zielHoechster, bloecke, text, 32);
+    zk::ShowMessages(BIBModul01::DB_TextLines(1, modZk4_01::kTextKettenBreite, QStringLiteral("l"), zielNr,
+                                              d.zielFolge, d.zielHoechster, bloecke, text, 32));
     const int strich = text.indexOf(QLatin1String(" - "));
     return BIBModul01::DateToNum(strich >= 0 ? text.mid(strich + 3, 10) : text.mid(2, 10));
 }
@@ -451,6 +451,7 @@ Zk4DatUebernLogik::Ergebnis Zk4DatUebernLogik::BelegUebernehmen(int zeile, const
     } else {
         const zk::storage::KeyedInsertion eingefuegt =
             zk::storage::InsertKeyedRecord(d.zielKopf, a->schluesselArt, schluessel, kopf.bytes());
+        if (eingefuegt.message) zk::MsgBox(*eingefuegt.message);
         switch (eingefuegt.outcome) {
             case zk::storage::KeyedInsert::Inserted: break;
             case zk::storage::KeyedInsert::KeyExists: return Ergebnis::Abgelehnt;

@@ -8,6 +8,7 @@
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -49,7 +50,8 @@ qint32 SatzEinfuegen(Beispielprojekt::Dateien& d, QString nr, qint16 schluesselA
                      const std::function<QByteArray(const QString& nr)>& satz) {
     qint32 satzNr = 0;
     bool eingefuegt = false;
-    if (!BIBModul01::DB_InsertKey(d.kopfPfad, nr, schluesselArt, d.kopf, d.letzter, satzNr, eingefuegt) ||
+    if (!zk::ShowMessages(
+            BIBModul01::DB_InsertKey(d.kopfPfad, nr, schluesselArt, d.kopf, d.letzter, satzNr, eingefuegt)) ||
         !eingefuegt)
         return 0;
     return zk::storage::PutRecord(d.kopf, satzNr, satz(nr)).ok() ? satzNr : 0;
@@ -60,8 +62,9 @@ qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
                       const std::function<void(modZk4_01::DokumentKopf&)>& kopf) {
     qint32 satz = 0;
     bool eingefuegt = false;
-    const bool ok =
-        BIBModul01::DB_InsertKey(d.kopfPfad, nr, 100, d.kopf, d.letzter, satz, eingefuegt) && eingefuegt;
+    const bool ok = zk::ShowMessages(
+                        BIBModul01::DB_InsertKey(d.kopfPfad, nr, 100, d.kopf, d.letzter, satz, eingefuegt)) &&
+                    eingefuegt;
     ketten(d, nr);
     const auto* art = modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot);
     QByteArray bytes(art->satzLaenge, '\0');
@@ -75,9 +78,9 @@ qint32 AnbotEinfuegen(Beispielprojekt::Dateien& d, QString nr,
 
 qint32 TextKetteSchreiben(Beispielprojekt::Dateien& d, const QString& nr, const char* art, QString text) {
     QList<qint32> bloecke(1002, 0);
-    const bool ok =
+    const bool ok = zk::ShowMessages(
         BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, QString::fromLatin1(art),
-                                 BIBModul01::PadRight(nr, 10), d.ketten, d.hoechster, bloecke, text, 32);
+                                 BIBModul01::PadRight(nr, 10), d.ketten, d.hoechster, bloecke, text, 32));
     return ok ? bloecke.value(1) : 0;
 }
 

@@ -62,17 +62,20 @@ int Gesamtsummen(const GLTyp::RechnungKopf& kopf, qint16 folge) {
 }
 
 // The plain text of the head text "Leistungszeitraum" (chain "l"), empty
-// without one or when it cannot be read.
-QString Leistungszeitraum(const GLTyp::RechnungKopf& kopf, const Kanal& folge) {
+// without one or when it cannot be read; the read's messages go to
+// `meldungen`.
+QString Leistungszeitraum(const GLTyp::RechnungKopf& kopf, const Kanal& folge,
+                          std::vector<zk::MessageRequest>& meldungen) {
     if (kopf.PtrTxL <= 1) return {};
     QList<qint32> bloecke(kMaxKopfTextZeilen + 1, 0);
     bloecke[1] = kopf.PtrTxL;
     qint16 kanal = folge.nr;
     qint32 hoechster = folge.letzter;
     QString text;
-    if (!BIBModul01::DB_TextLines(1, 139, QStringLiteral("l"), BIBModul01::PadRight(kopf.Nr, 10), kanal,
-                                  hoechster, bloecke, text, 32))
-        return {};
+    zk::WithMessages gelesen = BIBModul01::DB_TextLines(
+        1, 139, QStringLiteral("l"), BIBModul01::PadRight(kopf.Nr, 10), kanal, hoechster, bloecke, text, 32);
+    meldungen.insert(meldungen.end(), gelesen.messages.begin(), gelesen.messages.end());
+    if (!gelesen) return {};
     return zk::rtf::ToPlainText(zk::ToAnsi(text));
 }
 
@@ -150,7 +153,7 @@ QuellErgebnis RechnungLesen(const QString& projekt, qint32 satzNr, const QString
             ergebnis.fehler = D::Fuellen(96524, zk::QPTrim(e.kopf.Nr));
             return ergebnis;
         }
-        e.leistungszeitraum = D::Leistungszeitraum(e.kopf, folge);
+        e.leistungszeitraum = D::Leistungszeitraum(e.kopf, folge, ergebnis.meldungen);
         e.gesamtsummen = D::Gesamtsummen(e.kopf, folge.nr);
         if (e.gesamtsummen < 0) {
             ergebnis.fehler = D::Fuellen(96524, zk::QPTrim(e.kopf.Nr));

@@ -6,14 +6,19 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+#include "base/platform/MessageRequest.h"
 
 #include "einvoice/core/ERechnungAufbau.h"
 
 namespace zk::einvoice {
 
-struct QuellErgebnis {
+struct [[nodiscard]] QuellErgebnis {
     std::optional<ERechnungEingabe> eingabe;  // header, options, grand totals and seller filled
     QString fehler;                           // why not
+    // What the reads have the caller show (a damaged head text), in order.
+    std::vector<zk::MessageRequest> meldungen;
 };
 
 // Reads the invoice `nummer` of the project `projekt` (path prefix), found

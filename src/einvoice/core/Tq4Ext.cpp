@@ -1,5 +1,5 @@
-// The e-invoice object: the call of the document printer, its files and its
-// message.
+// The e-invoice object: the call of the document printer, its files and the
+// message its caller shows.
 #include "einvoice/core/Tq4Ext.h"
 
 #include <QDir>
@@ -12,7 +12,6 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
-#include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "einvoice/core/CiiXml.h"
 #include "einvoice/core/DateienSchreiben.h"
@@ -60,11 +59,11 @@ ERechnungErgebnis Tq4Ext::ErstelleERechnung(const QString& projekt, const QStrin
     const auto scheitern = [&](const QString& ursache) {
         ergebnis.meldung = D::Fuellen(96504, {ursache});
         BIBModul01::Trace(D::kModul, ergebnis.meldung, 1);
-        zk::MsgBox(ergebnis.meldung, zk::MsgStyle::vbExclamation, zk::Txt(96501));
         return ergebnis;
     };
 
     E::QuellErgebnis quelle = E::RechnungLesen(projekt.isEmpty() ? projekt_ : projekt, satzNr, nummer);
+    ergebnis.vorher = std::move(quelle.meldungen);
     if (!quelle.eingabe) return scheitern(quelle.fehler);
     E::ERechnungEingabe& eingabe = *quelle.eingabe;
     eingabe.ust = ust;
@@ -98,6 +97,5 @@ ERechnungErgebnis Tq4Ext::ErstelleERechnung(const QString& projekt, const QStrin
     ergebnis.pdfDatei = pdfPfad;
     ergebnis.meldung = D::Fuellen(96503, {xmlPfad, pdfPfad});
     BIBModul01::Trace(D::kModul, ergebnis.meldung, 2);
-    zk::MsgBox(ergebnis.meldung, zk::MsgStyle::vbInformation, zk::Txt(96501));
     return ergebnis;
 }

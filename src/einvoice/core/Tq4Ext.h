@@ -6,14 +6,18 @@
 // finished PDF, the invoice's record number, its VAT groups in use and the
 // lines it collected while printing the positions. The writer reads the rest
 // (header, customer, own address, payment terms) from the project itself.
-// Every failure shows a message naming its cause and leaves no file behind;
-// success shows a message naming both files. The object of the current
-// project comes from Call02Bas::InitTq4Ext (Call02BasTq4Ext.h).
+// Every failure leaves no file behind and returns a message naming its
+// cause; success returns a message naming both files. The writer shows
+// nothing: its caller shows the message under text 96501, as information on
+// success, as a warning on failure. The object of the current project comes
+// from Call02Bas::InitTq4Ext (Call02BasTq4Ext.h).
 #pragma once
 
 #include <QString>
 
 #include <vector>
+
+#include "base/platform/MessageRequest.h"
 
 // One line of an e-invoice: one printed position with an article number or a
 // text, its price and discount as its amount was computed.
@@ -39,10 +43,15 @@ struct ERechnungUstGruppe {
     double Brutto = 0;   // gross amount
 };
 
-// What a call made: the two files on success, else the message shown.
-struct ERechnungErgebnis {
+// What a call made: the two files on success, and the message for the user
+// (success or cause of failure), which the caller shows once, titled with
+// text 96501.
+struct [[nodiscard]] ERechnungErgebnis {
     bool ok = false;
-    QString meldung;  // the message shown to the user (success or cause of failure)
+    // What the reads of the invoice had to say (a damaged chain), in order,
+    // for the caller to show before `meldung`.
+    std::vector<zk::MessageRequest> vorher;
+    QString meldung;
     QString xmlDatei;
     QString pdfDatei;
 };
@@ -64,7 +73,7 @@ public:
     // from `pdfDatei` (the printed invoice; it is only read) into the export
     // folder, named after the invoice number. `ust` holds the VAT groups in
     // use, `waehrung` the project currency, `positionen` the invoice's lines.
-    // Shows the outcome as a message and returns it.
+    // Returns the outcome with its message; shows nothing.
     ERechnungErgebnis ErstelleERechnung(const QString& projekt, const QString& pdfDatei, qint32 satzNr,
                                         const QString& nummer, const std::vector<ERechnungUstGruppe>& ust,
                                         const QString& waehrung,

@@ -4,6 +4,7 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 
 namespace Berechnungszeilen {
@@ -59,9 +60,9 @@ bool KetteLesen(qint16 kanal, const Art& art, qint32 erster, Kette& kette) {
     kette.bloecke[1] = erster;
     qint16 anzahl = 0;
     qint32 hoechster = 0;
-    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kBreite,
-                                              QString(art.buchstabe), QString(), kanal, hoechster, zeilen,
-                                              kette.bloecke, anzahl);
+    const bool ok = zk::ShowMessages(BIBModul01::DB_Folgedaten(
+        BIBModul01::FolgedatenModus::Lesen, QString(), kBreite, QString(art.buchstabe), QString(), kanal,
+        hoechster, zeilen, kette.bloecke, anzahl));
     for (int i = 1; i <= anzahl && i <= art.maxZeilen; ++i) kette.zeilen.push_back(zk::ToAnsi(zeilen[i]));
     return ok;
 }
@@ -74,7 +75,8 @@ bool KetteSchreiben(qint16 kanal, const Art& art, Kette& kette, qint32& erster) 
     qint32 hoechster = 0;
     const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kBreite,
                                               QString(art.buchstabe), QString(), kanal, hoechster, zeilen,
-                                              kette.bloecke, anzahl);
+                                              kette.bloecke, anzahl)
+                        .ok;
     if (ok) erster = anzahl == 0 ? 0 : kette.bloecke[1];
     return ok;
 }

@@ -10,6 +10,7 @@
 
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "hours/core/ElementSatzTabellen.h"
@@ -37,8 +38,8 @@ public:
         if (!d) return bisher;
         QList<qint32> bloecke(kKettenZeilen + 2, 0);
         QString t = text;
-        const bool ok = BIBModul01::DB_TextLines(2, kTextBreite, QString(kette), besitzer(), d->kanal,
-                                                 d->letzter, bloecke, t, 32);
+        const bool ok = zk::ShowMessages(BIBModul01::DB_TextLines(2, kTextBreite, QString(kette), besitzer(),
+                                                                  d->kanal, d->letzter, bloecke, t, 32));
         // A text the chain layer refuses (its message has been shown) leaves
         // the element's former chain.
         return ok ? bloecke[1] : bisher;
@@ -49,8 +50,8 @@ public:
         QList<qint32> bloecke(kKettenZeilen + 2, 0);
         bloecke[1] = anfang;
         QString t;
-        (void)BIBModul01::DB_TextLines(1, kTextBreite, QString(kette), besitzer(), d->kanal, d->letzter,
-                                       bloecke, t, 32);
+        (void)zk::ShowMessages(BIBModul01::DB_TextLines(1, kTextBreite, QString(kette), besitzer(), d->kanal,
+                                                        d->letzter, bloecke, t, 32));
         return QPRTrim(t).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     }
     ZusatzfeldZugriff* Zusatzfelder(bool anlegen) override {

@@ -14,6 +14,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/BillTableRecords.h"
 #include "base/storage/ChainFormat.h"
@@ -52,8 +53,9 @@ public:
         if (text.isEmpty()) return 0;
         QList<qint32> bloecke(zeilen + 2, 0);
         QString t = text;
-        if (s_.Lv.plt < 1 || !BIBModul01::DB_TextLines(2, kTextBreite, kette, kOhneBesitzer, s_.Lv.plt,
-                                                       s_.Lv.pltLetzter, bloecke, t, 32)) {
+        if (s_.Lv.plt < 1 ||
+            !zk::ShowMessages(BIBModul01::DB_TextLines(2, kTextBreite, kette, kOhneBesitzer, s_.Lv.plt,
+                                                       s_.Lv.pltLetzter, bloecke, t, 32))) {
             BIBModul01::Trace1(kModul, QStringLiteral("position text not written: {1}"), kette, 2);
             return bisher;
         }
@@ -69,8 +71,8 @@ public:
         QList<qint32> bloecke(kTextZeilen + 2, 0);
         bloecke[1] = anfang;
         QString text;
-        (void)BIBModul01::DB_TextLines(1, kTextBreite, kette, besitzer, s_.Lv.plt, s_.Lv.pltLetzter, bloecke,
-                                       text, 32);
+        (void)zk::ShowMessages(BIBModul01::DB_TextLines(1, kTextBreite, kette, besitzer, s_.Lv.plt,
+                                                        s_.Lv.pltLetzter, bloecke, text, 32));
         text = QPRTrim(text);
         if (umbruchBlank) text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         return text;

@@ -10,6 +10,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillTableRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
@@ -94,8 +95,8 @@ public:
         QList<qint32> bloecke(kTextZeilen + 2, 0);
         bloecke[1] = bisher >= 1 ? bisher : 0;
         QString t = text;
-        if (!BIBModul01::DB_TextLines(2, kTextBreite, QString(kette), besitzer_, s_.Pk7Kanal, s_.Pk7Hoechster,
-                                      bloecke, t, 32)) {
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kTextBreite, QString(kette), besitzer_, s_.Pk7Kanal,
+                                                       s_.Pk7Hoechster, bloecke, t, 32))) {
             BIBModul01::Trace1(QStringLiteral("ExImContrFrm"), QStringLiteral("long text not written: {1}"),
                                besitzer_, 2);
             return bisher;
@@ -108,8 +109,8 @@ public:
         bloecke[1] = anfang;
         QString text;
         // A damaged chain has been reported; the lines read until then count.
-        (void)BIBModul01::DB_TextLines(1, kTextBreite, QString(kette), besitzer_, s_.Pk7Kanal,
-                                       s_.Pk7Hoechster, bloecke, text, 32);
+        (void)zk::ShowMessages(BIBModul01::DB_TextLines(1, kTextBreite, QString(kette), besitzer_,
+                                                        s_.Pk7Kanal, s_.Pk7Hoechster, bloecke, text, 32));
         return QPRTrim(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     }
     ZusatzfeldZugriff* Zusatzfelder(bool) override { return nullptr; }

@@ -112,7 +112,8 @@ bool SECls::AddNewPersonal(QString& PersNr, qint32& NewSatzNr) {
     QString key = PersNr;
     qint32 letzter = persInd_;
     bool eingefuegt = false;
-    BIBModul01::DB_InsertKey(personalStammDatei_, key, D::kKeyKind, persKanal_, letzter, satzNr, eingefuegt);
+    zk::ShowMessages(BIBModul01::DB_InsertKey(personalStammDatei_, key, D::kKeyKind, persKanal_, letzter,
+                                              satzNr, eingefuegt));
     if (!eingefuegt) {
         // Another desk added the number meanwhile, or the file failed: the
         // storage layer has said so.

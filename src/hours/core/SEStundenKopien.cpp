@@ -6,6 +6,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PersonnelRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
@@ -35,8 +36,8 @@ bool BASKetteKopieren(qint32 kopf, const QString& quellBesitzer, qint16 quellKan
     qint32 qh = quellHoechster;
     qint32 zh = zielHoechster;
     const bool selbe = quellKanal == zielKanal;
-    const bool ok = BIBModul01::DB_FolgedatenKopieren(kopf, SECls::kZeilenBreite, art, SECls::kMaxBASZeilen,
-                                                      quellBesitzer, qk, qh, zielBesitzer, zk, zh);
+    const bool ok = zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(
+        kopf, SECls::kZeilenBreite, art, SECls::kMaxBASZeilen, quellBesitzer, qk, qh, zielBesitzer, zk, zh));
     zielHoechster = zh;
     quellHoechster = selbe ? zh : qh;
     if (!ok) {

@@ -1,5 +1,6 @@
 #include "hours/core/StundenKetten.h"
 
+#include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 
 namespace zk::hours {
@@ -25,8 +26,9 @@ bool StundenKetteLesen(const QString& art, const QString& schluessel, qint16 kan
     anzahl = 0;
     // A read goes to the open file by its channel; the chain layer takes a
     // path only to open one, so none is looked up here.
-    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art,
-                                              schluessel, kanal, hoechster, zeilen, bloecke, anzahl);
+    const bool ok =
+        zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), breite, art,
+                                                   schluessel, kanal, hoechster, zeilen, bloecke, anzahl));
     if (!ok) anzahl = StundenKettenDetail::GeleseneZeilen(bloecke, anzahl);
     return ok;
 }

@@ -154,9 +154,9 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
         }
         QStringList texte(kMaxFolgeZ + 1);
         qint16 anzahl = 0;
-        const bool gelesen = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
-                                                       D::kZeilenBreite, QStringLiteral("L"), kopf_.Match,
-                                                       lifKanal_, lifHoechster_, texte, bloecke_, anzahl);
+        const bool gelesen = zk::ShowMessages(BIBModul01::DB_Folgedaten(
+            BIBModul01::FolgedatenModus::Lesen, QString(), D::kZeilenBreite, QStringLiteral("L"), kopf_.Match,
+            lifKanal_, lifHoechster_, texte, bloecke_, anzahl));
         if (!gelesen || anzahl > kMaxFolgeZ) {
             // Lines that could not be read whole are not shown half: the
             // customer keeps its chain on disk and cannot be written over it.
@@ -284,8 +284,8 @@ bool Liz2004Cls::InsertLizenz(const QString& match, qint32& satzNr) {
     QString key = match;
     bool eingefuegt = false;
     satzNr = 0;
-    const bool ok = BIBModul01::DB_InsertKey(basis_ + QStringLiteral(".LIV"), key, kSchluesselArt, livKanal_,
-                                             livInd_, satzNr, eingefuegt);
+    const bool ok = zk::ShowMessages(BIBModul01::DB_InsertKey(
+        basis_ + QStringLiteral(".LIV"), key, kSchluesselArt, livKanal_, livInd_, satzNr, eingefuegt));
     if (!ok || !eingefuegt) {
         satzNr = 0;
         return false;

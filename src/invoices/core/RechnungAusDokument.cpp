@@ -109,8 +109,9 @@ bool TextSchreiben(const QuellAuswahl& wahl, const QString& quellNr, const QStri
     if (wahl.textFeld < 0 || wahl.textFeld > 3) return true;
     QList<qint32> bloecke(kTextBloecke + 1, 0);
     QString text = QuellTextZeile(wahl.quellArt, quellNr) + QStringLiteral("\r\n");
-    if (!BIBModul01::DB_TextLines(2, kTextBreite, QString::fromLatin1(kTextKetten[wahl.textFeld]), zielNr,
-                                  d.folgeKanal, d.hoechster, bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kTextBreite,
+                                                   QString::fromLatin1(kTextKetten[wahl.textFeld]), zielNr,
+                                                   d.folgeKanal, d.hoechster, bloecke, text, 32)))
         return false;
     qint32* felder[] = {&kopf.PtrTxF, &kopf.PtrTxL, &kopf.PtrTxV, &kopf.PtrTxR};
     *felder[wahl.textFeld] = bloecke.at(1);

@@ -3,6 +3,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -57,7 +58,8 @@ bool RechnungenSchreiben(documents::Beispielprojekt::Dateien& d) {
         QString nr = QString::fromLatin1(z.nr);
         qint32 satz = 0;
         bool eingefuegt = false;
-        if (!BIBModul01::DB_InsertKey(pfad, nr, 101, kanal, letzter, satz, eingefuegt) || !eingefuegt) {
+        if (!zk::ShowMessages(BIBModul01::DB_InsertKey(pfad, nr, 101, kanal, letzter, satz, eingefuegt)) ||
+            !eingefuegt) {
             ok = false;
             break;
         }

@@ -403,8 +403,8 @@ bool POCls::GetPutMemo(qint16 aktion, const QString& datum, const QString& numme
         bloecke_[1] = ersterBlock;
         memo.clear();
         if (ersterBlock <= 0) return true;
-        if (!BIBModul01::DB_TextLines(1, D::kMemoBreite, D::kMemoArt, schluessel, pboKanal_, pboLetzter_,
-                                      bloecke_, memo, 0)) {
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, D::kMemoBreite, D::kMemoArt, schluessel, pboKanal_,
+                                                       pboLetzter_, bloecke_, memo, 0))) {
             memo.clear();
             return false;
         }
@@ -418,8 +418,8 @@ bool POCls::GetPutMemo(qint16 aktion, const QString& datum, const QString& numme
         }
         bloecke_[1] = bloecke_[1] > 0 ? bloecke_[1] : 0;
         QString text = memo;
-        const bool ok = BIBModul01::DB_TextLines(2, D::kMemoBreite, D::kMemoArt, schluessel, pboKanal_,
-                                                 pboLetzter_, bloecke_, text, 0);
+        const bool ok = zk::ShowMessages(BIBModul01::DB_TextLines(2, D::kMemoBreite, D::kMemoArt, schluessel,
+                                                                  pboKanal_, pboLetzter_, bloecke_, text, 0));
         // After a refusal the list keeps the head of the memo stored before.
         ersterBlock = bloecke_[1];
         return ok;

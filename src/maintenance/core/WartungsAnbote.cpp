@@ -167,6 +167,7 @@ Angebot Schreiben(Projekt& p, const GLTyp::AnbotKopf& vorlage, const Wartung::An
     QString schluessel = nummer;
     const zk::storage::KeyedInsertion e =
         zk::storage::InsertKeyedRecord(p.kopf, 100, schluessel, kopf.toBytes());
+    if (e.message) zk::MsgBox(*e.message);
     if (e.last > 0) p.letzter = e.last;
     switch (e.outcome) {
         case zk::storage::KeyedInsert::Inserted: return Angebot::Geschrieben;

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "base/core/PrintSettings.h"
+#include "base/platform/Interaction.h"
 #include "base/records/TextModuleRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "maintenance/core/WartungsRechnen.h"
@@ -48,7 +49,8 @@ std::optional<qint32> WartungsTexte::WriteChain(const QString& art, qint16 breit
     if (text.isEmpty()) return 0;
     // Room for every line of the text, and the two entries the list keeps besides.
     QList<qint32> bloecke(static_cast<int>(text.size() / breite) + 4, 0);
-    if (!BIBModul01::DB_TextLines(2, breite, art, schluessel, kanal_, hoechster_, bloecke, text, D::kBlank))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, breite, art, schluessel, kanal_, hoechster_, bloecke,
+                                                   text, D::kBlank)))
         return std::nullopt;
     return bloecke.at(1);
 }
@@ -108,8 +110,9 @@ std::optional<qint32> WartungsTexte::CopyTextModuleText(const GLTyp::TBVSatz& mo
     qint32 hoechster = 0;
     QString text;
     qint16 kanal = tbfKanal;
-    if (!BIBModul01::DB_TextLines(1, 107, QStringLiteral("T"), modul.Nr.leftJustified(10).left(10), kanal,
-                                  hoechster, bloecke, text, D::kBlank))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, 107, QStringLiteral("T"),
+                                                   modul.Nr.leftJustified(10).left(10), kanal, hoechster,
+                                                   bloecke, text, D::kBlank)))
         return std::nullopt;  // a damaged chain (reported by the storage layer)
     return schreiben(QStringLiteral("t"), 135, 14, text);
 }

@@ -9,6 +9,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImZahlen.h"
@@ -170,9 +171,9 @@ QVariant ExImContrLogik::ExportArticleRecord(const QString& feld) {
             QString text;
             qint16 kanal = Preisliste.zmf;
             qint32 hoechster = Preisliste.zmfLetzter;
-            if (!BIBModul01::DB_TextLines(
+            if (!zk::ShowMessages(BIBModul01::DB_TextLines(
                     1, D::kTextBreite, n == D::kLangtext ? QStringLiteral("T") : QStringLiteral("A"),
-                    pricelist::KettenSchluessel(s.ArtNr), kanal, hoechster, bloecke, text, 32))
+                    pricelist::KettenSchluessel(s.ArtNr), kanal, hoechster, bloecke, text, 32)))
                 return QString();
             text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             return rtf::ToPlainText(ToAnsi(text));

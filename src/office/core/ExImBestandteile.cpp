@@ -7,6 +7,7 @@
 
 #include "base/core/NumberSettings.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTables.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
@@ -25,8 +26,9 @@ bool Lesen(ElementDatei& kette, qint32 anfang, QList<BIBModul01::FolgedatenSatz>
     saetze = QList<BIBModul01::FolgedatenSatz>(kHoechstens + 1);
     QList<qint32> bloecke(kHoechstens + 2, 0);
     bloecke[1] = anfang;
-    return BIBModul01::DB_FolgedatenSatzTabelle(1, QStringLiteral("K"), QString(15, QLatin1Char(' ')),
-                                                kette.kanal, kette.letzter, saetze, bloecke, anzahl);
+    return zk::ShowMessages(BIBModul01::DB_FolgedatenSatzTabelle(1, QStringLiteral("K"),
+                                                                 QString(15, QLatin1Char(' ')), kette.kanal,
+                                                                 kette.letzter, saetze, bloecke, anzahl));
 }
 
 }  // namespace ExImBestandteileDetail

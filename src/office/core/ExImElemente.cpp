@@ -9,6 +9,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyKinds.h"
@@ -184,8 +185,8 @@ bool ElementSpeichern(ExImContrLogik& s) {
         QString neu = key;
         qint32 recNo = 0;
         bool done = false;
-        BIBModul01::DB_InsertKey(liste->pfad, neu, art.schluesselArt, liste->kanal, liste->letzter, recNo,
-                                 done);
+        zk::ShowMessages(BIBModul01::DB_InsertKey(liste->pfad, neu, art.schluesselArt, liste->kanal,
+                                                  liste->letzter, recNo, done));
         if (!done) {
             s.Protokoll << D::Meldung(6143, neu);
             BIBModul01::Trace1(D::kModul, QStringLiteral("element not inserted: {1}"), neu, 2);

@@ -12,6 +12,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/BoqLookup.h"
 #include "base/storage/ChainTexts.h"
@@ -92,13 +93,13 @@ bool TextAnfuegen(ExImContrLogik& s) {
     if (anfang > 0) {
         bloecke[1] = anfang;
         QString alt;
-        if (!BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral("P"), p.PosNr, s.Lv.plt, s.Lv.pltLetzter,
-                                      bloecke, alt, 32))
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, kTextBreite, QStringLiteral("P"), p.PosNr, s.Lv.plt,
+                                                       s.Lv.pltLetzter, bloecke, alt, 32)))
             return false;
         text = alt + QStringLiteral("\r\n") + text;
     }
-    if (!BIBModul01::DB_TextLines(2, kTextBreite, QStringLiteral("P"), p.PosNr, s.Lv.plt, s.Lv.pltLetzter,
-                                  bloecke, text, 32) ||
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kTextBreite, QStringLiteral("P"), p.PosNr, s.Lv.plt,
+                                                   s.Lv.pltLetzter, bloecke, text, 32)) ||
         bloecke[1] <= 0)
         return false;
     qToLittleEndian<qint32>(bloecke[1], eintrag.data() + kEintragKette.offset);

@@ -7,6 +7,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedFile.h"
@@ -30,9 +31,9 @@ constexpr int kKettenZeilen = 1000;
 // start, or -1 when the chain layer refused it.
 qint32 ArtikelKette(ExImContrLogik& s, const QString& art, QString text) {
     QList<qint32> bloecke(kKettenZeilen + 2, 0);
-    const bool ok =
+    const bool ok = zk::ShowMessages(
         BIBModul01::DB_TextLines(2, kArtikelTextBreite, art, pricelist::KettenSchluessel(s.ArtikelSatz.ArtNr),
-                                 s.Preisliste.zmf, s.Preisliste.zmfLetzter, bloecke, text, 32);
+                                 s.Preisliste.zmf, s.Preisliste.zmfLetzter, bloecke, text, 32));
     return ok ? bloecke[1] : -1;
 }
 
@@ -139,8 +140,8 @@ bool ExImContrLogik::SaveRecord() {
                 QString pfad = currentProject().gPreisliste + QStringLiteral(".ZMP");
                 qint32 recNo = 0;
                 bool done = false;
-                BIBModul01::DB_InsertKey(pfad, key, pricelist::kZmpKeyKind, Preisliste.zmp,
-                                         Preisliste.zmpLetzter, recNo, done);
+                zk::ShowMessages(BIBModul01::DB_InsertKey(pfad, key, pricelist::kZmpKeyKind, Preisliste.zmp,
+                                                          Preisliste.zmpLetzter, recNo, done));
                 if (!done) {
                     Protokoll << D::Meldung(6143, key);
                     BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);

@@ -12,6 +12,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillTableRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -82,11 +83,11 @@ void ZeilentabelleVorbereiten(ExImContrLogik& s, const Zeilentabelle& t) {
         QList<qint32> bloecke(t.kapazitaet + 2, 0);
         bloecke[1] = kopf;
         const QString pk7 = D::Pfad(".PK7");
-        BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, pk7, kZeilenBreite, {}, {},
-                                  s.Pk7Kanal, s.Pk7Hoechster, zeilen, bloecke, anzahl);
-        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pk7, kZeilenBreite,
-                                       QString::fromLatin1(t.buchstabe), {}, s.Pk7Kanal, s.Pk7Hoechster,
-                                       zeilen, bloecke, anzahl))
+        (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, pk7, kZeilenBreite, {}, {},
+                                        s.Pk7Kanal, s.Pk7Hoechster, zeilen, bloecke, anzahl);
+        if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, pk7,
+                                                        kZeilenBreite, QString::fromLatin1(t.buchstabe), {},
+                                                        s.Pk7Kanal, s.Pk7Hoechster, zeilen, bloecke, anzahl)))
             BIBModul01::Trace1(D::kModul, QStringLiteral("table chain not read: {1}"), t.art, 2);
         for (int i = 1; i <= anzahl; ++i) {
             const QString& zeile = zeilen.at(i);
@@ -161,12 +162,13 @@ void ZeilentabelleAbschliessen(ExImContrLogik& s, const Zeilentabelle& t) {
             QStringList leer(1);
             QList<qint32> keine(2, 0);
             qint16 null = 0;
-            BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, pk7, kZeilenBreite, {}, {},
-                                      s.Pk7Kanal, s.Pk7Hoechster, leer, keine, null);
+            (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, pk7, kZeilenBreite, {}, {},
+                                            s.Pk7Kanal, s.Pk7Hoechster, leer, keine, null);
         }
         const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, pk7, kZeilenBreite,
                                                   QString::fromLatin1(t.buchstabe), {}, s.Pk7Kanal,
-                                                  s.Pk7Hoechster, zeilen, bloecke, anzahl);
+                                                  s.Pk7Hoechster, zeilen, bloecke, anzahl)
+                            .ok;
         if (ok)
             BIBModul01::DB_WriteByte(
                 plv, kPlvKopfSatz, kPlvSatzLaenge, static_cast<qint16>(t.kopf->offset + 1),

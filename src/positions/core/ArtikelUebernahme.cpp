@@ -1,6 +1,7 @@
 #include "positions/core/ArtikelUebernahme.h"
 
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/KeyedFile.h"
@@ -57,8 +58,9 @@ Uebernahme ArtikelUebernahme::artikelUebernehmen(int row, const QString& nr) {
         QString text;
         qint16 kanal = dateien_.zmfKanal;
         // A damaged chain is reported by the storage layer; what was read is copied.
-        if (!BIBModul01::DB_TextLines(1, P::kTextZeile, QStringLiteral("T"), P::KettenSchluessel(s.ArtNr),
-                                      kanal, dateien_.zmfHoechster, bloecke, text, D::kFuellZeichen))
+        if (!zk::ShowMessages(
+                BIBModul01::DB_TextLines(1, P::kTextZeile, QStringLiteral("T"), P::KettenSchluessel(s.ArtNr),
+                                         kanal, dateien_.zmfHoechster, bloecke, text, D::kFuellZeichen)))
             BIBModul01::Trace1(QStringLiteral("ArtikelUebernahme"),
                                QStringLiteral("long text of article {1} read incompletely"), s.ArtNr, 2);
         langtext = langtextSchreiben(text, kArtikelZeilen);
@@ -108,8 +110,9 @@ qint32 ArtikelUebernahme::langtextSchreiben(QString text, int zeilen) {
     namespace D = ArtikelUebernahmeDetail;
     if (dateien_.z5fKanal <= 0) return 0;
     QList<qint32> bloecke(zeilen + 2, 0);
-    if (!BIBModul01::DB_TextLines(2, D::kLangtextBreite, D::kLangtextArt, D::kLangtextSchluessel,
-                                  dateien_.z5fKanal, dateien_.z5fHoechster, bloecke, text, D::kFuellZeichen))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, D::kLangtextBreite, D::kLangtextArt,
+                                                   D::kLangtextSchluessel, dateien_.z5fKanal,
+                                                   dateien_.z5fHoechster, bloecke, text, D::kFuellZeichen)))
         return 0;
     return bloecke.at(1) > 0 ? bloecke.at(1) : 0;
 }

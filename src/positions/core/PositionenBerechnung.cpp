@@ -52,9 +52,9 @@ bool KetteLesen(zk::OffenerKanal& z5f, const B::Art& art, qint32 erster, Kette& 
     // The reader grows the lists when the chain holds more lines.
     QStringList zeilen(art.maxZeilen + 1);
     qint16 anzahl = 0;
-    const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), B::kBreite,
-                                              QString(art.buchstabe), QString(), z5f.nr, z5f.letzter, zeilen,
-                                              kette.bloecke, anzahl);
+    const bool ok = zk::ShowMessages(BIBModul01::DB_Folgedaten(
+        BIBModul01::FolgedatenModus::Lesen, QString(), B::kBreite, QString(art.buchstabe), QString(), z5f.nr,
+        z5f.letzter, zeilen, kette.bloecke, anzahl));
     for (int i = 1; i <= anzahl && i <= art.maxZeilen; ++i) kette.zeilen.push_back(zk::ToAnsi(zeilen.at(i)));
     return ok;
 }
@@ -151,8 +151,8 @@ QString PositionenBerechnung::langtextLesen(int row) {
     QString text;
     if (bloecke[1] <= 0) return text;
     // A damaged chain was reported by the reader; the text read so far is shown.
-    BIBModul01::DB_TextLines(1, D::kTextBreite, D::kTextArt, D::kTextSchluessel, z5f.nr, z5f.letzter, bloecke,
-                             text, D::kFuellzeichen);
+    zk::ShowMessages(BIBModul01::DB_TextLines(1, D::kTextBreite, D::kTextArt, D::kTextSchluessel, z5f.nr,
+                                              z5f.letzter, bloecke, text, D::kFuellzeichen));
     return text;
 }
 
@@ -170,14 +170,14 @@ void PositionenBerechnung::langtext() {
                                                            : zk::printSettings().glPPLTxtFont;
     // A chain that could not be read (the reader said so and gave what it
     // read) is not written over.
-    const bool gelesen =
-        bloecke[1] <= 0 || BIBModul01::DB_TextLines(1, D::kTextBreite, D::kTextArt, D::kTextSchluessel,
-                                                    z5f.nr, z5f.letzter, bloecke, f.text, D::kFuellzeichen);
+    const bool gelesen = bloecke[1] <= 0 || zk::ShowMessages(BIBModul01::DB_TextLines(
+                                                1, D::kTextBreite, D::kTextArt, D::kTextSchluessel, z5f.nr,
+                                                z5f.letzter, bloecke, f.text, D::kFuellzeichen));
     // Refused as too long (the writer said so) or a failed write: the
     // position keeps its previous long text. An empty text gives block 0.
     if (fenster_.langtext && fenster_.langtext(f) && gelesen &&
-        BIBModul01::DB_TextLines(2, D::kTextBreite, D::kTextArt, D::kTextSchluessel, z5f.nr, z5f.letzter,
-                                 bloecke, f.text, D::kFuellzeichen))
+        zk::ShowMessages(BIBModul01::DB_TextLines(2, D::kTextBreite, D::kTextArt, D::kTextSchluessel, z5f.nr,
+                                                  z5f.letzter, bloecke, f.text, D::kFuellzeichen)))
         D::ZeigerSetzen(grid_, Spalte::PtrTx, row, bloecke.value(1));
     eingabe.bearbeitenBeginnen();
 }
@@ -339,9 +339,9 @@ bool PositionenBerechnung::alleMengenRechnen() {
         QList<qint32> bloecke(B::kMenge.maxZeilen + 2, 0);
         bloecke[1] = erster;
         qint16 anzahl = 0;
-        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), B::kBreite,
-                                       D::kMengenArt, QString(), z5f.nr, z5f.letzter, zeilen, bloecke,
-                                       anzahl)) {
+        if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                                        B::kBreite, D::kMengenArt, QString(), z5f.nr,
+                                                        z5f.letzter, zeilen, bloecke, anzahl))) {
             alleGut = false;
             continue;
         }

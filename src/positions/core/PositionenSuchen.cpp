@@ -160,10 +160,10 @@ Gesucht PositionenSuchen::gruppe(bool rabatt) {
     qint16 anzahl = 0, kanal = zmf.nr;
     qint32 hoechster = zmf.letzter;
     // A damaged chain has been reported by the storage layer: no choice is offered from it.
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
-                                   zk::pricelist::kGruppenZeile,
-                                   rabatt ? QStringLiteral("r") : QStringLiteral("u"), QString(), kanal,
-                                   hoechster, zeilen, bloecke, anzahl) ||
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                                    zk::pricelist::kGruppenZeile,
+                                                    rabatt ? QStringLiteral("r") : QStringLiteral("u"),
+                                                    QString(), kanal, hoechster, zeilen, bloecke, anzahl)) ||
         anzahl <= 0)
         return Gesucht::Nichts;
     grid::WerteFeld werte;

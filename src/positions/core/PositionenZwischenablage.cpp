@@ -276,8 +276,8 @@ void PositionenZwischenablage::kettenKopieren(const QList<QStringList>& zeilen, 
         }
         if (quellKanal <= 0)
             std::fill(koepfe.begin(), koepfe.end(), 0);
-        else if (!BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster, ziel.nr,
-                                                        ziel.letzter))
+        else if (!zk::ShowMessages(BIBModul01::DB_FolgedatenKopierenAlle(ketten, quellKanal, quellHoechster,
+                                                                         ziel.nr, ziel.letzter)))
             // The storage layer showed why; a chain it could not copy has the start 0.
             BIBModul01::Trace1(QStringLiteral("PositionenZwischenablage"),
                                QStringLiteral("Ketten aus {1} nicht vollständig kopiert"), quelle, 2);

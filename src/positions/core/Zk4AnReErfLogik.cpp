@@ -245,7 +245,7 @@ void Zk4AnReErfLogik::globaleVariablenLesen() {
     globBloecke_[1] = kopf_->i32(D::R::Variablen);
     QStringList zeilen(D::kGlobBloecke);
     qint16 anzahl = 0;
-    // A damaged chain is reported by the storage layer; what was read is shown.
+    // A damaged chain is reported by the read; what was read is shown.
     (void)modZk4_01::VariablenLesenSchreiben(modZk4_01::PositionenModus::Lesen, z5f_.nr, z5f_.letzter, zeilen,
                                              globBloecke_, anzahl);
     globVars = zk::GlobaleVariablen::AusZeilen(zeilen, anzahl);

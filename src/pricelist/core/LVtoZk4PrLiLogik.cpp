@@ -6,6 +6,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -96,16 +97,17 @@ zk::pricelist::ImportErgebnis LVtoZk4PrLiLogik::einlesen(const Auftrag& a) {
             QString text;
             qint16 kanal = plt.kanal;
             qint32 hoechster = plt.hoechster;
-            if (kanal <= 0 || !BIBModul01::DB_TextLines(1, D::kPltZeile, QStringLiteral("L"), pos.PosNr,
-                                                        kanal, hoechster, bloecke, text, 32)) {
+            if (kanal <= 0 ||
+                !zk::ShowMessages(BIBModul01::DB_TextLines(1, D::kPltZeile, QStringLiteral("L"), pos.PosNr,
+                                                           kanal, hoechster, bloecke, text, 32))) {
                 return z.abbrechen(P::SatzFehler(basis + QStringLiteral(".PLT"), r,
                                                  QStringLiteral("der Langtext kann nicht gelesen werden")));
             }
             if (!text.isEmpty()) {
                 QList<qint32> neu(1001, 0);
-                if (!BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"),
-                                              P::KettenSchluessel(s.ArtNr), z.zmf, z.hoechster, neu, text,
-                                              32)) {
+                if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"),
+                                                               P::KettenSchluessel(s.ArtNr), z.zmf,
+                                                               z.hoechster, neu, text, 32))) {
                     return z.abbrechen(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
                                            .arg(D::OhneEndBlanks(s.ArtNr)));
                 }

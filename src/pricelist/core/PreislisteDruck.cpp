@@ -10,6 +10,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextUtil.h"
 #include "base/core/ValueUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -118,8 +119,8 @@ private:
         QString t;
         qint16 kanal = d_.zmf;
         qint32 hoechster = d_.zmfHoechster;
-        BIBModul01::DB_TextLines(1, kTextZeile, art, KettenSchluessel(artNr), kanal, hoechster, bloecke, t,
-                                 32);
+        zk::ShowMessages(BIBModul01::DB_TextLines(1, kTextZeile, art, KettenSchluessel(artNr), kanal,
+                                                  hoechster, bloecke, t, 32));
         return OhneEndBlanks(t);
     }
 
@@ -164,8 +165,8 @@ private:
         qint16 anzahl = 0;
         qint16 kanal = d_.zmf;
         qint32 hoechster = d_.zmfHoechster;
-        BIBModul01::DB_Folgedaten(1, QString(), kTextZeile, art, KettenSchluessel(s.ArtNr), kanal, hoechster,
-                                  zeilen, bloecke, anzahl);
+        zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), kTextZeile, art, KettenSchluessel(s.ArtNr),
+                                                   kanal, hoechster, zeilen, bloecke, anzahl));
         pp_.SetFont(std::nullopt, 8, std::nullopt, std::nullopt, true);
         text(0, QStringLiteral("Hilfsberechnung ") + art);
         pp_.SetFont(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);

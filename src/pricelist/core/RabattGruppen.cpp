@@ -5,6 +5,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/Rounding.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/Chains.h"
 #include "pricelist/core/PreislisteDatei.h"
@@ -24,8 +25,9 @@ void RabattGruppenLaden(QList<RabattGruppe>& tabelle, qint16 zmpKanal, qint16 zm
         bloecke[1] = kopf.PtrRGr;
         qint16 kanal = zmfKanal;
         qint32 hoechster = zmfLetzter;
-        if (!DB_Folgedaten(FolgedatenModus::Lesen, QString(), P::kGruppenZeile, QStringLiteral("r"),
-                           QString(), kanal, hoechster, zeilen, bloecke, anzahl))
+        if (!zk::ShowMessages(DB_Folgedaten(FolgedatenModus::Lesen, QString(), P::kGruppenZeile,
+                                            QStringLiteral("r"), QString(), kanal, hoechster, zeilen, bloecke,
+                                            anzahl)))
             anzahl = 0;
     }
     for (int i = 1; i <= anzahl; ++i) {

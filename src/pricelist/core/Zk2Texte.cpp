@@ -5,6 +5,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "pricelist/core/PreislisteDatei.h"
 
@@ -52,8 +53,8 @@ QString RtfSicher(const QString& s) {
 qint32 Schreiben(qint16 breite, const QString& art, const QString& schluessel, QString text, qint16& kanal,
                  qint32& hoechster) {
     QList<qint32> bloecke(text.size() / breite + 4, 0);
-    if (!BIBModul01::DB_TextLines(2, breite, art, schluessel, kanal, hoechster, bloecke, text,
-                                  kFuellZeichen) ||
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, breite, art, schluessel, kanal, hoechster, bloecke,
+                                                   text, kFuellZeichen)) ||
         bloecke.at(1) < 0) {
         BIBModul01::Trace1(QStringLiteral("Zk2Texte"), QStringLiteral("chain of {1} not written"), schluessel,
                            1);

@@ -165,8 +165,9 @@ zk::pricelist::ImportErgebnis Zk4BGImpLogik::einlesen(const Auftrag& a) {
         if (!z.langtext.isEmpty() && s.PtrTx < 1) {
             QList<qint32> bloecke(1001, 0);
             QString text = Langtext(z.langtext);
-            if (!BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"), P::KettenSchluessel(nr14),
-                                          datei.zmf, datei.hoechster, bloecke, text, 32))
+            if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"),
+                                                           P::KettenSchluessel(nr14), datei.zmf,
+                                                           datei.hoechster, bloecke, text, 32)))
                 return datei.abbrechen(QStringLiteral("Der Langtext von ´%1´ kann nicht geschrieben werden.")
                                            .arg(D::OhneEndBlanks(nr14)));
             s.PtrTx = bloecke[1];

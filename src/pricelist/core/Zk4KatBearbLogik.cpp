@@ -3,6 +3,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/ProgramIdentity.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Registry.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/Chains.h"
@@ -74,8 +75,9 @@ bool Zk4KatBearbLogik::oeffnen(const QString& prefix) {
     bloecke_ = QList<qint32>(kZeilen + 2, 0);
     bloecke_[1] = kette;
     qint16 anzahl = 0;
-    if (kette > 1 && !BIBModul01::DB_Folgedaten(1, QString(), P::kGruppenZeile, QStringLiteral("o"),
-                                                QString(), zmfKan_, zmfLetzter_, zeilen, bloecke_, anzahl))
+    if (kette > 1 && !zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), P::kGruppenZeile,
+                                                                 QStringLiteral("o"), QString(), zmfKan_,
+                                                                 zmfLetzter_, zeilen, bloecke_, anzahl)))
         anzahl = 0;
     for (int i = 1; i <= std::min<int>(anzahl, kZeilen); ++i) {
         const GLTyp::PLKategorie k = GLTyp::PLKategorie::fromBytes(

@@ -82,13 +82,13 @@ zk::pricelist::ImportErgebnis Zk4MatTq4ImpLogik::einlesen(const Auftrag& a) {
         bloecke[1] = kopf;
         qint16 kanal = bmf.kanal;
         qint32 h = bmf.hoechster;
-        return kanal > 0 &&
-               BIBModul01::DB_TextLines(1, P::kTextZeile, art, schluessel, kanal, h, bloecke, text, 32);
+        return kanal > 0 && zk::ShowMessages(BIBModul01::DB_TextLines(1, P::kTextZeile, art, schluessel,
+                                                                      kanal, h, bloecke, text, 32));
     };
     const auto schreiben = [&](const QString& art, const QString& schluessel, QString text, qint32& kopf) {
         QList<qint32> bloecke(1001, 0);
-        const bool ok = BIBModul01::DB_TextLines(2, P::kTextZeile, art, schluessel, z.zmf, z.hoechster,
-                                                 bloecke, text, 32);
+        const bool ok = zk::ShowMessages(BIBModul01::DB_TextLines(2, P::kTextZeile, art, schluessel, z.zmf,
+                                                                  z.hoechster, bloecke, text, 32));
         kopf = bloecke[1];
         return ok;
     };

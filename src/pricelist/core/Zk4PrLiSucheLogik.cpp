@@ -2,6 +2,7 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
@@ -146,8 +147,8 @@ QString Zk4PrLiSucheLogik::ketteLesen(const QString& art, const QString& artNr, 
     QString text;
     qint16 kanal = preisliste_.zmfKanal();
     qint32 hoechster = preisliste_.zmfLast();
-    if (!BIBModul01::DB_TextLines(1, P::kTextZeile, art, P::KettenSchluessel(artNr), kanal, hoechster,
-                                  bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, P::kTextZeile, art, P::KettenSchluessel(artNr), kanal,
+                                                   hoechster, bloecke, text, 32)))
         return {};
     return text.trimmed();
 }

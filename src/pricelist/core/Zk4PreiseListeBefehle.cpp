@@ -4,6 +4,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelDelete.h"
@@ -56,8 +57,8 @@ bool Zk4PreiseListeBefehle::einfuegen(QString& nr, qint32& satzNr) {
     bool eingefuegt = false;
     satzNr = 0;
     // Through the editor's channel: DB_InsertKey takes a channel open for writing.
-    BIBModul01::DB_InsertKey(zk::storage::ChannelTable::current().path(kanal), nr, zk::pricelist::kZmpKeyKind,
-                             kanal, last, satzNr, eingefuegt);
+    zk::ShowMessages(BIBModul01::DB_InsertKey(zk::storage::ChannelTable::current().path(kanal), nr,
+                                              zk::pricelist::kZmpKeyKind, kanal, last, satzNr, eingefuegt));
     if (!eingefuegt || satzNr < 2 || last <= vorher) return false;
     logik_.setZmpInd(last);
     return true;
@@ -100,9 +101,9 @@ bool Zk4PreiseListeBefehle::kopieren(QString& nr) {
         QString a = QString::fromLatin1(art);
         qint16 quellKanal = zmf;
         qint32 quellHoechster = logik_.zmfLetzter();
-        if (!BIBModul01::DB_FolgedatenKopieren(kopf, zk::pricelist::kTextZeile, a, D::kTextBloecke - 1,
-                                               quellSchluessel, quellKanal, quellHoechster, zielSchluessel,
-                                               zmf, logik_.zmfLetzter()))
+        if (!zk::ShowMessages(BIBModul01::DB_FolgedatenKopieren(
+                kopf, zk::pricelist::kTextZeile, a, D::kTextBloecke - 1, quellSchluessel, quellKanal,
+                quellHoechster, zielSchluessel, zmf, logik_.zmfLetzter())))
             ok = false;
     };
     kopie(neu.PtrTx, "T");
@@ -156,10 +157,10 @@ QString Zk4PreiseListeBefehle::textLesen(const QString& art) const {
     if (bloecke[1] <= 0) return {};
     QString text;
     qint16 kanal = logik_.zmfKanal();
-    BIBModul01::DB_TextLines(
+    zk::ShowMessages(BIBModul01::DB_TextLines(
         1, zk::pricelist::kTextZeile, art,
         zk::pricelist::KettenSchluessel(g.text(Zk4PreiseListeLogik::ArtNr, row).trimmed()), kanal,
-        logik_.zmfLetzter(), bloecke, text, 32);
+        logik_.zmfLetzter(), bloecke, text, 32));
     return text;
 }
 
@@ -172,10 +173,10 @@ bool Zk4PreiseListeBefehle::textSpeichern(const QString& art, QString text) {
     QList<qint32> bloecke(D::kTextBloecke, 0);
     bloecke[1] = static_cast<qint32>(g.value(spalte, row));
     qint16 kanal = logik_.zmfKanal();
-    if (!BIBModul01::DB_TextLines(
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(
             2, zk::pricelist::kTextZeile, art,
             zk::pricelist::KettenSchluessel(g.text(Zk4PreiseListeLogik::ArtNr, row).trimmed()), kanal,
-            logik_.zmfLetzter(), bloecke, text, 32) ||
+            logik_.zmfLetzter(), bloecke, text, 32)) ||
         bloecke[1] < 0)
         return false;  // refused: the article keeps its text, chain start and indicator
     g.setText(spalte, row, bloecke[1] > 0 ? QString::number(bloecke[1]) : QString());
@@ -211,10 +212,10 @@ QByteArrayList Zk4PreiseListeBefehle::berechnungLesen(const QString& art) const 
     qint16 kanal = logik_.zmfKanal();
     QByteArrayList out{QByteArray()};
     if (bloecke[1] <= 1) return out;
-    if (!BIBModul01::DB_Folgedaten(
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(
             BIBModul01::FolgedatenModus::Lesen, QString(), zk::pricelist::kTextZeile, art,
             zk::pricelist::KettenSchluessel(g.text(Zk4PreiseListeLogik::ArtNr, row).trimmed()), kanal,
-            logik_.zmfLetzter(), zeilen, bloecke, anzahl))
+            logik_.zmfLetzter(), zeilen, bloecke, anzahl)))
         return out;
     for (int i = 1; i <= anzahl && i < zeilen.size(); ++i) out << zk::ToAnsi(zeilen[i]);
     return out;

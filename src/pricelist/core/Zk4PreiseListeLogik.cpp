@@ -11,6 +11,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/core/ValueUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -512,9 +513,9 @@ QString Zk4PreiseListeLogik::kettenText(int spalte, const QString& art) const {
     QString text;
     qint16 kanal = zmfKan_;
     qint32 letzter = zmfLetzter_;
-    if (!BIBModul01::DB_TextLines(1, zk::pricelist::kTextZeile, art,
-                                  zk::pricelist::KettenSchluessel(grid_.text(ArtNr, row)), kanal, letzter,
-                                  bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, zk::pricelist::kTextZeile, art,
+                                                   zk::pricelist::KettenSchluessel(grid_.text(ArtNr, row)),
+                                                   kanal, letzter, bloecke, text, 32)))
         return {};
     return text;
 }

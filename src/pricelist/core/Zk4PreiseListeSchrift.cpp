@@ -3,6 +3,7 @@
 #include <QTextDocument>
 
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChainTexts.h"
@@ -38,14 +39,14 @@ QStringList Zk4PreiseListeSchrift::LangtexteFormatieren(Zk4PreiseListeLogik& log
         bloecke[1] = s.PtrTx;
         QString text;
         qint16 kanal = logik.zmfKanal();
-        if (!BIBModul01::DB_TextLines(1, P::kTextZeile, QStringLiteral("T"), schluessel, kanal,
-                                      logik.zmfLetzter(), bloecke, text, 32)) {
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(1, P::kTextZeile, QStringLiteral("T"), schluessel,
+                                                       kanal, logik.zmfLetzter(), bloecke, text, 32))) {
             uebersprungen << s.ArtNr.trimmed();
             continue;
         }
         modZk4_01::LangtextFormatieren(doc, text, -1);
-        if (!BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"), schluessel, kanal,
-                                      logik.zmfLetzter(), bloecke, text, 32) ||
+        if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, P::kTextZeile, QStringLiteral("T"), schluessel,
+                                                       kanal, logik.zmfLetzter(), bloecke, text, 32)) ||
             bloecke[1] <= 0) {
             uebersprungen << s.ArtNr.trimmed();  // refused: chain and start as they were
             continue;

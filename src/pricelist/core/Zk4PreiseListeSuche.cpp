@@ -4,6 +4,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/Chains.h"
 #include "grid/core/GridCells.h"
@@ -53,9 +54,9 @@ QStringList Zeilen(const Zk4PreiseListeLogik& logik, const Tabelle& t) {
     qint16 kanal = logik.zmfKanal();
     qint32 hoechster = const_cast<Zk4PreiseListeLogik&>(logik).zmfLetzter();
     qint16 anzahl = 0;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), P::kGruppenZeile,
-                                   QString::fromLatin1(t.art), QString(), kanal, hoechster, zeilen, bloecke,
-                                   anzahl))
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                                    P::kGruppenZeile, QString::fromLatin1(t.art), QString(),
+                                                    kanal, hoechster, zeilen, bloecke, anzahl)))
         return {};
     return zeilen.mid(1, anzahl);
 }

@@ -8,6 +8,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/Chains.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
@@ -97,9 +98,10 @@ bool Zk4RabBearbLogik::oeffnen(const QString& prefix, qint16 zmpKan, qint32 zmpI
     bloecke_ = QList<qint32>(t->zeilen + 2, 0);
     bloecke_[1] = start;
     qint16 anzahl = 0;
-    if (start > 1 && !BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
-                                                P::kGruppenZeile, QString::fromLatin1(t->buchstabe),
-                                                QString(), zmfKan_, zmfLetzter_, zeilen, bloecke_, anzahl))
+    if (start > 1 &&
+        !zk::ShowMessages(BIBModul01::DB_Folgedaten(
+            BIBModul01::FolgedatenModus::Lesen, QString(), P::kGruppenZeile,
+            QString::fromLatin1(t->buchstabe), QString(), zmfKan_, zmfLetzter_, zeilen, bloecke_, anzahl)))
         anzahl = 0;
     for (int i = 1; i <= anzahl; ++i) {
         const GLTyp::PLGruppe g = GLTyp::PLGruppe::fromBytes(zk::ToAnsi(zeilen.at(i)));

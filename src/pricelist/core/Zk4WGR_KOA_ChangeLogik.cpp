@@ -13,6 +13,7 @@
 #include "base/core/TextUtil.h"
 #include "base/core/ValueUtil.h"
 #include "base/diag/Trace.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -243,9 +244,10 @@ Zk4WGR_KOA_ChangeLogik::Gruppen Zk4WGR_KOA_ChangeLogik::GruppenLesen(qint16 zmpK
     QList<qint32> bloecke(hoechstens + 2, 0);
     bloecke[1] = start;
     qint16 anzahl = 0;
-    if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), P::kGruppenZeile,
-                                   kostenarten ? QStringLiteral("k") : QStringLiteral("w"), QString(),
-                                   zmfKanal, zmfLetzter, zeilen, bloecke, anzahl))
+    if (!zk::ShowMessages(
+            BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), P::kGruppenZeile,
+                                      kostenarten ? QStringLiteral("k") : QStringLiteral("w"), QString(),
+                                      zmfKanal, zmfLetzter, zeilen, bloecke, anzahl)))
         return g;
     for (int i = 1; i <= anzahl; ++i) {
         const GLTyp::PLGruppe gruppe = GLTyp::PLGruppe::fromBytes(zk::ToAnsi(zeilen.at(i)));

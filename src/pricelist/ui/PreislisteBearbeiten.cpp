@@ -7,6 +7,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "pricelist/core/PreislisteDatei.h"
@@ -50,7 +51,8 @@ Zk4PreiseListeFrm* PreislisteBearbeiten() {
         bool eingefuegt = false;
         qint32 satzNr = 0;
         if (ok && !nr.isEmpty())
-            BIBModul01::DB_InsertKey(pfad, nr, zk::pricelist::kZmpKeyKind, kanal, last, satzNr, eingefuegt);
+            zk::ShowMessages(BIBModul01::DB_InsertKey(pfad, nr, zk::pricelist::kZmpKeyKind, kanal, last,
+                                                      satzNr, eingefuegt));
         if (!eingefuegt) {
             BIBModul01::DB_Close(kanal, warOffen);
             return nullptr;

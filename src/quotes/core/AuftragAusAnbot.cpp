@@ -118,8 +118,8 @@ bool KopfTextSchreiben(const GLTyp::AnbotKopf& a, const QString& auftragNr, Auft
                        GLTyp::AuftragKopf& g) {
     QList<qint32> bloecke(kKopfTextBloecke + 1, 0);
     QString text = AuftragKopfText(a.Nr, a.Dat);
-    if (!BIBModul01::DB_TextLines(2, kKopfTextBreite, QStringLiteral("d"), auftragNr, d.folgeKanal,
-                                  d.hoechster, bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, kKopfTextBreite, QStringLiteral("d"), auftragNr,
+                                                   d.folgeKanal, d.hoechster, bloecke, text, 32)))
         return false;
     g.PtrTxD = bloecke.at(1);
     return true;
@@ -226,6 +226,7 @@ AnlegenErgebnis AuftragEinfuegen(AuftragsDateien& dateien, const QString& nummer
     if (fuellen && !fuellen(kopf)) return ergebnis;
     const zk::storage::KeyedInsertion e =
         zk::storage::InsertKeyedRecord(dateien.kopfKanal, D::kAuftragSchluessel, key, kopf);
+    if (e.message) zk::MsgBox(*e.message);
     if (e.last > 0) dateien.letzter = e.last;
     switch (e.outcome) {
         case zk::storage::KeyedInsert::Inserted:

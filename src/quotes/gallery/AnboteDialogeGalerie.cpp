@@ -4,6 +4,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -53,7 +54,9 @@ private:
             QString nr = QString::fromLatin1(a.nr);
             qint32 satz = 0;
             bool done = false;
-            if (!BIBModul01::DB_InsertKey(kopfPfad, nr, 100, kopf, letzter, satz, done) || !done) continue;
+            if (!zk::ShowMessages(BIBModul01::DB_InsertKey(kopfPfad, nr, 100, kopf, letzter, satz, done)) ||
+                !done)
+                continue;
             QByteArray b;
             if (!zk::storage::GetRecord(kopf, satz, b).ok()) continue;
             GLTyp::AnbotKopf k = GLTyp::AnbotKopf::fromBytes(b);

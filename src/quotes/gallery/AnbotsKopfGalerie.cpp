@@ -4,6 +4,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
@@ -20,10 +21,10 @@ qint32 AnbotSchreiben(zk::documents::Beispielprojekt::Dateien& d) {
     const auto ketten = [&](zk::documents::Beispielprojekt::Dateien& offen, const QString&) {
         const auto kette = [&](const char* art, QString text) {
             QList<qint32> bloecke(1002, 0);
-            const bool ok =
+            const bool ok = zk::ShowMessages(
                 BIBModul01::DB_TextLines(2, modZk4_01::kTextKettenBreite, QString::fromLatin1(art),
                                          BIBModul01::PadRight(QStringLiteral("A-0017"), 10), offen.ketten,
-                                         offen.hoechster, bloecke, text, 32);
+                                         offen.hoechster, bloecke, text, 32));
             return ok ? bloecke.value(1) : 0;
         };
         kopftext = kette("a", QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "

@@ -1,6 +1,7 @@
 #include "searchtables/core/BTCZusFelderCls.h"
 
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "searchtables/core/SuchTabDatei.h"
 
@@ -26,8 +27,8 @@ bool BTCZusFelderCls::textLesen(qint32 ptr, const QString& relink, qint16& pltKa
     bloecke_[1] = ptr;
     text.clear();
     if (ptr < 2) return true;
-    return BIBModul01::DB_TextLines(1, SuchTabDatei::kZusatzBreite, D::kArt, relink, pltKan, pltInd, bloecke_,
-                                    text, 0);
+    return zk::ShowMessages(BIBModul01::DB_TextLines(1, SuchTabDatei::kZusatzBreite, D::kArt, relink, pltKan,
+                                                     pltInd, bloecke_, text, 0));
 }
 
 bool BTCZusFelderCls::ReadBTCZuatzFelder(qint32& ptr, const QString& relink, qint16& pltKan, qint32& pltInd) {
@@ -54,8 +55,8 @@ bool BTCZusFelderCls::WriteBTCZuatzFelder(const QString& relink, qint32& ptr, qi
         ptr = 0;
         return true;
     }
-    if (!BIBModul01::DB_TextLines(2, SuchTabDatei::kZusatzBreite, D::kArt, relink, pltKan, pltInd, bloecke_,
-                                  text, 0))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(2, SuchTabDatei::kZusatzBreite, D::kArt, relink, pltKan,
+                                                   pltInd, bloecke_, text, 0)))
         return false;
     ptr = bloecke_[1];
     return true;

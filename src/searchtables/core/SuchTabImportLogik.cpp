@@ -220,8 +220,9 @@ SuchTabImportLogik::Lauf SuchTabImportLogik::Importieren(zk::print::PrintEngine&
                 bool eingefuegt = false;
                 if (Einfuegen && !gefunden) {
                     QString neu = art + nr;
-                    if (!BIBModul01::DB_InsertKey(zielPfad, neu, SuchTabDatei::kSchluesselArt, ziel.nr,
-                                                  ziel.letzter, satz, eingefuegt)) {
+                    if (!zk::ShowMessages(BIBModul01::DB_InsertKey(zielPfad, neu,
+                                                                   SuchTabDatei::kSchluesselArt, ziel.nr,
+                                                                   ziel.letzter, satz, eingefuegt))) {
                         lauf = Lauf::Unterbrochen;
                         break;
                     }

@@ -1,6 +1,7 @@
 #include "searchtables/core/SuchTabNeu3Logik.h"
 
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/KeyedFile.h"
 #include "searchtables/core/SuchTabArten.h"
 #include "searchtables/core/SuchTabDatei.h"
@@ -44,8 +45,8 @@ bool SuchTabNeu3Logik::EintragAnlegen(QString& nummer, const QString& bez, const
     QString schluessel = Art + nummer;
     qint32 letzter = pPSTInd, satz = 0;
     bool eingefuegt = false;
-    if (!BIBModul01::DB_InsertKey(pSuchTabDatei, schluessel, SuchTabDatei::kSchluesselArt, pPSTKan, letzter,
-                                  satz, eingefuegt) ||
+    if (!zk::ShowMessages(BIBModul01::DB_InsertKey(pSuchTabDatei, schluessel, SuchTabDatei::kSchluesselArt,
+                                                   pPSTKan, letzter, satz, eingefuegt)) ||
         !eingefuegt)
         return false;
     pPSTInd = letzter;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "base/platform/Interaction.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "searchtables/core/SuchTabDatei.h"
@@ -38,7 +39,7 @@ public:
             QString key = QString::fromLatin1(k);
             qint32 nr = 0;
             bool neu = false;
-            if (!BIBModul01::DB_InsertKey(pfad, key, 90, kanal, letzter, nr, neu)) break;
+            if (!zk::ShowMessages(BIBModul01::DB_InsertKey(pfad, key, 90, kanal, letzter, nr, neu))) break;
             GLTyp::PSTSatz e;
             if (!SuchTabDatei::Lesen(kanal, nr, e)) break;
             e.Bez = QString::fromUtf8(bez).leftJustified(40, u' ');

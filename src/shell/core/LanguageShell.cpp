@@ -70,7 +70,7 @@ void DateiListe(const QString& maske, QStringList& liste, qint32& anzahl) {
         liste << fi.fileName();
         ++anzahl;
     }
-    ShellSortString(liste);
+    if (const auto ueberlauf = ShellSortString(liste)) zk::MsgBox(*ueberlauf);
 }
 
 bool VerzeichnisSchreibTest(const QString& ordner) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "base/core/AnsiCodec.h"
+#include "base/platform/Interaction.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
@@ -44,8 +45,9 @@ QList<StatistikGruppe> GruppenLaden(const QString& preisliste, bool kostenarten)
     QList<qint32> bloecke{0, start};
     qint16 n = 0;
     qint32 hoechster = zmf.letzter;
-    if (!BIBModul01::DB_Folgedaten(1, QString(), 117, kostenarten ? QStringLiteral("k") : QStringLiteral("w"),
-                                   QString(), zmf.kanal, hoechster, zeilen, bloecke, n))
+    if (!zk::ShowMessages(BIBModul01::DB_Folgedaten(1, QString(), 117,
+                                                    kostenarten ? QStringLiteral("k") : QStringLiteral("w"),
+                                                    QString(), zmf.kanal, hoechster, zeilen, bloecke, n)))
         return tabelle;
     for (int i = 1; i <= n; ++i) {
         const GLTyp::PLGruppe g = GLTyp::PLGruppe::fromBytes(zk::ToAnsi(zeilen.at(i)).leftJustified(50, ' '));

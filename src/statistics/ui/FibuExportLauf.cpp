@@ -99,8 +99,9 @@ QString FibuExportLauf::ausfuehren() {
             QList<qint32> bloecke(200, 0);
             bloecke[1] = k.PtrTxL;
             QString text;
-            if (!BIBModul01::DB_TextLines(1, 139, QStringLiteral("l"), BIBModul01::PadRight(k.Nr, 10),
-                                          liste->FolgeKanal(), liste->FolgeIndex(), bloecke, text, 32))
+            if (!zk::ShowMessages(
+                    BIBModul01::DB_TextLines(1, 139, QStringLiteral("l"), BIBModul01::PadRight(k.Nr, 10),
+                                             liste->FolgeKanal(), liste->FolgeIndex(), bloecke, text, 32)))
                 return QString();
             return zk::rtf::ToPlainText(zk::ToAnsi(text));
         };

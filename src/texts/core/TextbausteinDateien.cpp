@@ -4,6 +4,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -73,8 +74,8 @@ bool TextbausteinDateien::textLesen(const GLTyp::TBVSatz& satz, QString& text, Q
     if (satz.TxPtr < 2) return true;
     if (tbf_ <= 0) return false;
     bloecke[1] = satz.TxPtr;
-    return BIBModul01::DB_TextLines(DateienD::kLesen, kBreite, DateienD::kArt, satz.Nr, tbf_, hoechster_,
-                                    bloecke, text, 32);
+    return zk::ShowMessages(BIBModul01::DB_TextLines(DateienD::kLesen, kBreite, DateienD::kArt, satz.Nr, tbf_,
+                                                     hoechster_, bloecke, text, 32));
 }
 
 bool TextbausteinDateien::textLesen(const GLTyp::TBVSatz& satz, QString& text) {
@@ -86,8 +87,8 @@ bool TextbausteinDateien::textSchreiben(const QString& nr, QString text, QList<q
                                         qint32& txPtr) {
     if (tbf_ <= 0) return false;
     if (bloecke.size() < kBlockListe) bloecke.resize(kBlockListe, 0);
-    if (!BIBModul01::DB_TextLines(DateienD::kSchreiben, kBreite, DateienD::kArt, Schluessel(nr), tbf_,
-                                  hoechster_, bloecke, text, 32))
+    if (!zk::ShowMessages(BIBModul01::DB_TextLines(DateienD::kSchreiben, kBreite, DateienD::kArt,
+                                                   Schluessel(nr), tbf_, hoechster_, bloecke, text, 32)))
         return false;
     if (bloecke.at(1) < 0) return false;
     txPtr = bloecke.at(1);
@@ -99,7 +100,8 @@ qint32 TextbausteinDateien::anlegen(const QString& nr) {
     QString key = nr;
     qint32 recNo = 0;
     bool eingefuegt = false;
-    BIBModul01::DB_InsertKey(verzeichnisPfad(), key, kSchluesselart, tbv_, letzter_, recNo, eingefuegt);
+    zk::ShowMessages(
+        BIBModul01::DB_InsertKey(verzeichnisPfad(), key, kSchluesselart, tbv_, letzter_, recNo, eingefuegt));
     return eingefuegt ? recNo : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "base/core/CurrentProject.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
@@ -55,8 +56,8 @@ bool Lesen(QList<qint32>& bloecke, QList<LVZusatzfeld>& felder) {
     QList<qint32> kette(n + 2, 0);
     kette[1] = bloecke[1];
     qint16 anzahl = 0;
-    const bool ok = DB_Folgedaten(FolgedatenModus::Lesen, QString(), D::kBreite, D::kArt, QString(), kanal,
-                                  hoechster, zeilen, kette, anzahl);
+    const bool ok = zk::ShowMessages(DB_Folgedaten(FolgedatenModus::Lesen, QString(), D::kBreite, D::kArt,
+                                                   QString(), kanal, hoechster, zeilen, kette, anzahl));
     DB_Close(kanal, warOffen);
     for (qsizetype i = 1; i <= n && i <= anzahl && i < zeilen.size(); ++i)
         felder[i - 1] = {D::RechtsGetrimmt(zeilen[i].mid(D::kName.offset, D::kName.width)),
@@ -90,7 +91,8 @@ bool Schreiben(QList<qint32>& bloecke, const QList<LVZusatzfeld>& felder) {
     for (qsizetype i = 0; i < bloecke.size(); ++i) kette[i] = bloecke[i];
     qint16 anzahl = qint16(m);
     const bool ok = DB_Folgedaten(FolgedatenModus::Schreiben, QString(), D::kBreite, D::kArt, QString(),
-                                  kanal, hoechster, zeilen, kette, anzahl);
+                                  kanal, hoechster, zeilen, kette, anzahl)
+                        .ok;
     DB_Close(kanal, warOffen);
     if (!ok) return false;
     bloecke[1] = m == 0 ? 0 : kette[1];

@@ -8,6 +8,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/records/BillOfQuantitiesRecords.h"
 #include "base/records/BillTableRecords.h"
 #include "base/storage/Chains.h"
@@ -95,9 +96,10 @@ std::vector<GLTyp::LVTabellenZeile> Zeilen(qint16 id) {
     zeilen.resize(D::kErsteZeilen + 1);
     bloecke = QList<qint32>(D::kErsteZeilen + 2, 0);
     bloecke[1] = kopf;
-    BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), D::kZeilenBreite,
-                              id == kSummenFeld ? QStringLiteral("s") : QStringLiteral("b"), QString(), kanal,
-                              hoechster, zeilen, bloecke, anzahl);
+    zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(),
+                                               D::kZeilenBreite,
+                                               id == kSummenFeld ? QStringLiteral("s") : QStringLiteral("b"),
+                                               QString(), kanal, hoechster, zeilen, bloecke, anzahl));
     BIBModul01::DB_Close(kanal, warOffen);
     std::vector<GLTyp::LVTabellenZeile> out;
     for (int n = 1; n <= anzahl && n < zeilen.size(); ++n)

@@ -48,7 +48,7 @@ Tq4SatzNewLogik::Ergebnis Tq4SatzNewLogik::pruefenUndEinfuegen(const QString& ei
         } else {
             QString newKey = eingabe;
             bool done = false;
-            BIBModul01::DB_InsertKey(path, newKey, pAktion, channel, last, recNo, done);
+            zk::ShowMessages(BIBModul01::DB_InsertKey(path, newKey, pAktion, channel, last, recNo, done));
             if (done) {
                 pSaNr = recNo;
                 pMatchOk = -1;

@@ -224,7 +224,8 @@ bool LVExportFixture::KetteOeffnen(const QString& datei, qint16 breite, qint16& 
     QList<qint32> bloecke;
     qint16 anzahl = 0;
     return BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, datei, breite, {}, {}, kanal,
-                                     hoechster, zeilen, bloecke, anzahl, &offen);
+                                     hoechster, zeilen, bloecke, anzahl, &offen)
+        .ok;
 }
 
 bool LVExportFixture::NichtMehrOffen(const char* name) const {

@@ -82,4 +82,26 @@ TEST(ScriptedInteraction, ChoosesSeveralFiles) {
     EXPECT_EQ(one.chooseFiles(r).value(), QStringList{QStringLiteral("/c/Plan.pdf")});
 }
 
+// A lower layer's messages handed up in a result: shown in their order, each
+// with its own title and style, once; the result's outcome comes back; the
+// outcome of a step taken into another keeps the first's messages before its own.
+TEST(ShowMessages, ShowsTheMessagesOfAResultInOrderAndReturnsItsOutcome) {
+    test::InteractionScope scope;
+    WithMessages gesamt{true,
+                        {{QStringLiteral("F002 erste"), QStringLiteral("Kette"), MsgStyle::vbCritical}}};
+    const bool zweiter = gesamt.take(
+        {false, {{QStringLiteral("F005 zweite"), QStringLiteral("Kette"), MsgStyle::vbCritical}}});
+    EXPECT_FALSE(zweiter);
+    EXPECT_TRUE(gesamt.ok);  // take() leaves the outcome to the caller
+    gesamt.ok = zweiter;
+    scope->expectMessage(QStringLiteral("F002")).expectMessage(QStringLiteral("F005"));
+
+    EXPECT_FALSE(ShowMessages(gesamt));
+    ASSERT_EQ(scope->shownMessages().size(), 2u);
+    EXPECT_EQ(scope->shownMessages()[1].title, QStringLiteral("Kette"));
+    EXPECT_EQ(scope->shownMessages()[1].style, MsgStyle::vbCritical);
+    EXPECT_TRUE(ShowMessages(WithMessages{true, {}}));  // nothing to say: nothing asked
+    EXPECT_EQ(scope->shownMessages().size(), 2u);
+}
+
 }  // namespace

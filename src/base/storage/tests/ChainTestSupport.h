@@ -150,9 +150,11 @@ protected:
     bool write(QStringList lines, QList<qint32>& blocks, const QString& art = QStringLiteral("A")) {
         qint16 count = qint16(lines.size() - 1);
         return BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kWidth, art, kKey,
-                                         kanal, hoechster, lines, blocks, count);
+                                         kanal, hoechster, lines, blocks, count)
+            .ok;
     }
-    // Reads the chain of `head` with room for `capacity` lines.
+    // Reads the chain of `head` with room for `capacity` lines; its messages
+    // go to `readMessages`.
     bool read(qint32 head, QStringList& lines, QList<qint32>& blocks, int capacity = 50,
               const QString& art = QStringLiteral("A")) {
         lines = QStringList();
@@ -160,10 +162,12 @@ protected:
         blocks = QList<qint32>(capacity + 2, 0);
         blocks[1] = head;
         qint16 count = 0;
-        const bool ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kWidth, art,
-                                                  kKey, kanal, hoechster, lines, blocks, count);
+        zk::WithMessages read =
+            BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kWidth, art, kKey, kanal,
+                                      hoechster, lines, blocks, count);
         lines = lines.mid(0, count + 1);
-        return ok;
+        readMessages = std::move(read.messages);
+        return read.ok;
     }
     Walk walk(qint32 head, bool ended, char letter = 'A') const {
         return WalkChain(zk::test::ReadFile(file_), kSize, kKey.size(), letter, head, ended);
@@ -173,6 +177,7 @@ protected:
     QString file_;
     qint16 kanal = 0;
     qint32 hoechster = 0;
+    std::vector<zk::MessageRequest> readMessages;  // those of the last read()
     bool wasOpen = false;
 };
 

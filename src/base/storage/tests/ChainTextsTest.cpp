@@ -20,7 +20,7 @@ using ChainTest::ChainFixture;
 class ChainTexts : public ChainFixture {
 protected:
     // Writes `text` with a list of room for `capacity` lines.
-    bool writeText(QString& text, QList<qint32>& blocks, qint16 fill = 32) {
+    zk::WithMessages writeText(QString& text, QList<qint32>& blocks, qint16 fill = 32) {
         return BIBModul01::DB_TextLines(2, kWidth, QStringLiteral("t"), kKey, kanal, hoechster, blocks, text,
                                         fill);
     }
@@ -126,15 +126,18 @@ TEST_F(ChainTexts, ATooLongTextIsRefusedAndTheOldTextKept) {
 
         QString text = QString(c.lines * kWidth - 5, QLatin1Char('n'));
         const QString given = text;
-        if (!c.written) ui().expectMessage(QStringLiteral("R000000042"));
-        EXPECT_EQ(writeText(text, blocks), c.written);
+        const zk::WithMessages written = writeText(text, blocks);
+        EXPECT_EQ(written.ok, c.written);
         if (c.written) {
+            EXPECT_TRUE(written.messages.empty());
             EXPECT_EQ(blocks.at(1), oldHead);
             EXPECT_EQ(readText(blocks.at(1), c.capacity), given);
         } else {
-            ui().verifyAllUsed();
-            EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(780));
-            EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbCritical);
+            // The refusal comes back for the caller to show; the write asks nothing.
+            ASSERT_EQ(written.messages.size(), 1u);
+            EXPECT_TRUE(written.messages[0].text.contains(QStringLiteral("R000000042")));
+            EXPECT_EQ(written.messages[0].title, zk::Txt(780));
+            EXPECT_EQ(written.messages[0].style, zk::MsgStyle::vbCritical);
             EXPECT_EQ(blocks.at(1), oldHead);
             EXPECT_EQ(text, given);
             EXPECT_EQ(readText(oldHead, c.capacity), QStringLiteral("alter Text"));
@@ -245,17 +248,21 @@ protected:
 
     // Copies `copies` one by one into `one`, as a batch into `batch`; both
     // heads and results must agree, and the files must be equal.
-    void compare(const std::vector<Copy>& copies, bool expectOk) {
+    // Returns the messages of the copies one by one and of the batch.
+    std::pair<std::vector<zk::MessageRequest>, std::vector<zk::MessageRequest>> compare(
+        const std::vector<Copy>& copies, bool expectOk) {
         Target one = openTarget(QStringLiteral("Q.Z5F"));
         Target batch = openTarget(QStringLiteral("S.Z5F"));
         std::vector<qint32> oneHeads, batchHeads;
         bool oneOk = true;
+        zk::WithMessages oneMessages;
         for (const Copy& c : copies) {
             qint32 head = c.head;
             QString art = QString::fromLatin1(c.art);
             if (oneOk && head > 0)
-                oneOk = BIBModul01::DB_FolgedatenKopieren(head, kWidth, art, c.capacity, kKey, kanal,
-                                                          hoechster, kTargetKey, one.kanal, one.hoechster);
+                oneOk = oneMessages.take(BIBModul01::DB_FolgedatenKopieren(head, kWidth, art, c.capacity,
+                                                                           kKey, kanal, hoechster, kTargetKey,
+                                                                           one.kanal, one.hoechster));
             oneHeads.push_back(head);
         }
         for (const Copy& c : copies) batchHeads.push_back(c.head);
@@ -263,16 +270,17 @@ protected:
         for (size_t i = 0; i < copies.size(); ++i)
             list.push_back({&batchHeads[i], kWidth, QString::fromLatin1(copies[i].art), copies[i].capacity,
                             kKey, kTargetKey});
-        const bool batchOk =
+        const zk::WithMessages batchCopy =
             BIBModul01::DB_FolgedatenKopierenAlle(list, kanal, hoechster, batch.kanal, batch.hoechster);
         EXPECT_EQ(oneOk, expectOk);
-        EXPECT_EQ(batchOk, expectOk);
+        EXPECT_EQ(batchCopy.ok, expectOk);
         EXPECT_EQ(batchHeads, oneHeads);
         EXPECT_EQ(batch.hoechster, one.hoechster);
         BIBModul01::DB_Close(batch.kanal, batch.shared);
         BIBModul01::DB_Close(one.kanal, one.shared);
         EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("S.Z5F"))),
                   zk::test::ReadFile(path(QStringLiteral("Q.Z5F"))));
+        return {std::move(oneMessages.messages), batchCopy.messages};
     }
 };
 
@@ -310,12 +318,15 @@ TEST_F(ChainCopyBatch, ADamagedSourceChainIsCopiedOneByOne) {
     QByteArray bytes = zk::test::ReadFile(file_);
     bytes[int(ChainFormat::BlockOffset(damaged.at(2), kSize)) + ChainFormat::kLetter] = 'x';
     zk::test::WriteFile(file_, bytes);
-    for (int run = 0; run < 2; ++run) {  // the copies one by one, then the batch
-        ui().expectMessage(QStringLiteral("F002"));
-        ui().expectMessage(QStringLiteral("F005"));
+    const auto [one, batch] =
+        compare({{good.at(1), "t", 50}, {damaged.at(1), "t", 50}, {good.at(1), "t", 50}}, false);
+    // The copies one by one, then the batch: each returns the damaged chain's
+    // checks, and neither asks anything.
+    for (const auto* messages : {&one, &batch}) {
+        ASSERT_EQ(messages->size(), 2u);
+        EXPECT_TRUE(messages->at(0).text.contains(QStringLiteral("F002")));
+        EXPECT_TRUE(messages->at(1).text.contains(QStringLiteral("F005")));
     }
-    compare({{good.at(1), "t", 50}, {damaged.at(1), "t", 50}, {good.at(1), "t", 50}}, false);
-    ui().verifyAllUsed();
 }
 
 // Every write of a batch fails in turn and is cancelled: no head is handed

@@ -317,13 +317,15 @@ private:
             blocks[1] = head;
             const bool readOk =
                 BIBModul01::DB_Folgedaten(1, QString(), 139, QStringLiteral("A"),
-                                          QStringLiteral("R000000042"), ch, highest, lines, blocks, count);
+                                          QStringLiteral("R000000042"), ch, highest, lines, blocks, count)
+                    .ok;
             lines = Lines(2, 139, QStringLiteral("anderer"));
             blocks = QList<qint32>(4, 0);
             count = 2;
             const bool writeOk =
                 BIBModul01::DB_Folgedaten(2, QString(), 139, QStringLiteral("B"),
-                                          QStringLiteral("R000000043"), ch, highest, lines, blocks, count);
+                                          QStringLiteral("R000000043"), ch, highest, lines, blocks, count)
+                    .ok;
             const QByteArray answer = QByteArray(1, readOk ? 'Y' : 'N') + QByteArray(1, writeOk ? 'Y' : 'N') +
                                       zk::MKL(blocks.at(1));
             if (::write(toParent_[1], answer.constData(), 6) != 6) return 3;
@@ -425,7 +427,7 @@ TEST_F(Chains, DamagedChainsAreRefusedWithoutHanging) {
         QList<RawBlock> blocks;  // blocks 2, 3, ...
         qint32 head;
         int capacity;
-        QStringList messages;  // the checks shown, in order
+        QStringList messages;  // the checks the read returns, in order
         int lines;             // lines handed back
     } const cases[] = {
         {"loop behind the count",
@@ -450,11 +452,14 @@ TEST_F(Chains, DamagedChainsAreRefusedWithoutHanging) {
         close();
         zk::test::WriteFile(path(QStringLiteral("P.Z5F")), RawFile(c.highest, c.blocks, kSize, kKey.size()));
         open(path(QStringLiteral("P.Z5F")));
-        for (const QString& m : c.messages) ui().expectMessage(m);
         QStringList lines;
         QList<qint32> blocks;
         EXPECT_FALSE(read(c.head, lines, blocks, c.capacity));
-        ui().verifyAllUsed();
+        // Returned, not shown: the scripted answerer saw no question.
+        ASSERT_EQ(readMessages.size(), size_t(c.messages.size()));
+        for (qsizetype i = 0; i < c.messages.size(); ++i)
+            EXPECT_TRUE(readMessages[size_t(i)].text.contains(c.messages.at(i)))
+                << readMessages[size_t(i)].text.toStdString();
         EXPECT_EQ(lines.size() - 1, c.lines);
         EXPECT_EQ(hoechster, c.highest);
     }
@@ -472,15 +477,18 @@ TEST_F(Chains, TheCheckMessageNamesTheChain) {
     ASSERT_TRUE(BIBModul01::DB_Folgedaten(0, path(QStringLiteral("P.PLT")), 103, QString(), QString(), ch,
                                           highest, lines, blocks, count, &shared));
     lines.resize(4);
-    ui().expectMessage(QStringLiteral("F001 - ") + zk::Txt(19085) + QStringLiteral("\n7 <> 2\n\n") +
-                       zk::Txt(19000) + QStringLiteral(" POS-1         \n") + zk::Txt(6120) +
-                       QStringLiteral(" F (") + zk::Txt(50975) + QStringLiteral(")"));
-    EXPECT_FALSE(BIBModul01::DB_Folgedaten(1, QString(), 103, QStringLiteral("F"),
-                                           QStringLiteral("POS-1         "), ch, highest, lines, blocks,
-                                           count));
+    const zk::WithMessages read =
+        BIBModul01::DB_Folgedaten(1, QString(), 103, QStringLiteral("F"), QStringLiteral("POS-1         "),
+                                  ch, highest, lines, blocks, count);
+    EXPECT_FALSE(read);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(1110));
-    EXPECT_EQ(ui().shownMessages().back().style, zk::MsgStyle::vbCritical);
+    ASSERT_EQ(read.messages.size(), 1u);
+    EXPECT_EQ(read.messages[0].text, zk::Txt(19005) + QStringLiteral("\n\nF001 - ") + zk::Txt(19085) +
+                                         QStringLiteral("\n7 <> 2\n\n") + zk::Txt(19000) +
+                                         QStringLiteral(" POS-1         \n") + zk::Txt(6120) +
+                                         QStringLiteral(" F (") + zk::Txt(50975) + QStringLiteral(")"));
+    EXPECT_EQ(read.messages[0].title, zk::Txt(1110));
+    EXPECT_EQ(read.messages[0].style, zk::MsgStyle::vbCritical | zk::MsgStyle::vbOKOnly);
     EXPECT_TRUE(
         zk::CurrentOperation::text().startsWith(QStringLiteral("DB_Folgedaten | 1 - ") + zk::Txt(19065)));
     EXPECT_TRUE(zk::CurrentOperation::text().endsWith(QStringLiteral(" | P.PLT")));

@@ -59,7 +59,7 @@ protected:
             QString key = QString::fromLatin1(Key(value));
             qint32 last = 0, recNo = 0;
             bool done = false;
-            BIBModul01::DB_InsertKey(file, key, kKind, 0, last, recNo, done);
+            (void)BIBModul01::DB_InsertKey(file, key, kKind, 0, last, recNo, done);
             return done ? 0 : 1;
         });
     }

@@ -85,9 +85,9 @@ TEST_F(CheckedKeyedInsert, NoCheckIsThePlainInsertion) {
     EXPECT_EQ(r.insertion.outcome, zk::storage::KeyedInsert::Inserted);
     EXPECT_EQ(r.insertion.recNo, 7);
     EXPECT_EQ(zk::test::ReadFile(file), KeyedTest::FileOf(kLayout, {10, 15, 20}));
-    ui().expectMessage(QString());
     r = insert({10, 20}, 20, [](const zk::storage::InsertionState&, const QString&) { return true; });
     EXPECT_EQ(r.insertion.outcome, zk::storage::KeyedInsert::KeyExists);
+    EXPECT_TRUE(r.insertion.message);
     EXPECT_EQ(zk::test::ReadFile(file), KeyedTest::FileOf(kLayout, {10, 20}));
 }
 

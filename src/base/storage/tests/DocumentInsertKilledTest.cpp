@@ -87,7 +87,8 @@ public:
         qint16 noCount = 0;
         const bool chainOpen =
             BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, chains, kWidth, QString(),
-                                      QString(), chain, highest, none, noBlocks, noCount, &wasOpen);
+                                      QString(), chain, highest, none, noBlocks, noCount, &wasOpen)
+                .ok;
         const char started = 'o';
         if (o.channel <= 0 || !chainOpen || ::write(log, &started, 1) != 1) ::_exit(2);
         for (const int value : values) {
@@ -97,7 +98,8 @@ public:
             QString key = NumberOf(value);
             bool ok =
                 BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kWidth,
-                                          QStringLiteral("A"), key, chain, highest, lines, blocks, count);
+                                          QStringLiteral("A"), key, chain, highest, lines, blocks, count)
+                    .ok;
             ok = ok && zk::storage::InsertKeyedRecord(o.channel, kKind, key, HeaderOf(value, blocks.at(1)))
                                .outcome == zk::storage::KeyedInsert::Inserted;
             const char done = '+';
@@ -194,7 +196,8 @@ TEST_F(DocumentInsertKilled, NoDocumentStandsTwiceAndADeletionKeepsTheOthersChai
             qint16 lineCount = 0;
             const bool read = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Lesen, QString(), kWidth,
                                                         QStringLiteral("A"), QString::fromLatin1(number),
-                                                        chain, highest, lines, blocks, lineCount);
+                                                        chain, highest, lines, blocks, lineCount)
+                                  .ok;
             wrong = wrong || !read || lineCount != 3 || lines != PositionsOf(value);
         }
         if (chainOpen) BIBModul01::DB_Close(chain, wasOpen);

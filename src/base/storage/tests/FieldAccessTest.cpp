@@ -143,14 +143,17 @@ TEST_F(FieldAccess, AnImpossibleChainHeadIsReset) {
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(
             BIBModul01::DB_WriteByte(opened_.channel, 1, kLength, 65, 4, QVariant::fromValue(c.stored)));
-        if (c.reset) ui().expectMessage(QStringLiteral(" für ´Zuschlagsätze´ "));
-        EXPECT_EQ(BIBModul01::DB_ZaehlerPruefen(c.highest, opened_.channel, 1, kLength, 65, 4,
-                                                QStringLiteral(" für ´Zuschlagsätze´ ")),
-                  c.result);
-        ui().verifyAllUsed();
+        const BIBModul01::ZaehlerPruefung p = BIBModul01::DB_ZaehlerPruefen(
+            c.highest, opened_.channel, 1, kLength, 65, 4, QStringLiteral(" für ´Zuschlagsätze´ "));
+        EXPECT_TRUE(p.gelesen);
+        EXPECT_EQ(p.kopf, c.result);
         EXPECT_EQ(zk::CVL(record(1).mid(64, 4)), c.reset ? 0 : c.stored);
+        // The warning comes back for the caller to show; the check asks nothing.
+        ASSERT_EQ(p.meldung.has_value(), c.reset);
         if (c.reset) {
-            EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(14270));
+            EXPECT_TRUE(p.meldung->text.contains(QStringLiteral(" für ´Zuschlagsätze´ ")));
+            EXPECT_EQ(p.meldung->title, zk::Txt(14270));
+            EXPECT_EQ(p.meldung->style, zk::MsgStyle::vbExclamation);
         }
     }
 }

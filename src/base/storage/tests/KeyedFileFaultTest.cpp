@@ -87,7 +87,7 @@ bool RunScenario(const Geometry& g, const Scenario& s, const QString& file) {
     QString key = QString::fromLatin1(KeyedTest::KeyOf(s.newValue, g.keyLength));
     qint32 last = 0, recNo = 0;
     bool done = false;
-    BIBModul01::DB_InsertKey(file, key, g.kind, o.channel, last, recNo, done);
+    (void)BIBModul01::DB_InsertKey(file, key, g.kind, o.channel, last, recNo, done);
     StoreTest::Close(o);
     return done && recNo == s.recNo;
 }

@@ -193,7 +193,7 @@ TEST_F(KeyedFileProcesses, KilledDuringAChangeLosesNoRecord) {
              QString key = KeyText(1);
              qint32 last = 0, recNo = 0;
              bool done = false;
-             BIBModul01::DB_InsertKey(file, key, kKind, o.channel, last, recNo, done);
+             (void)BIBModul01::DB_InsertKey(file, key, kKind, o.channel, last, recNo, done);
              StoreTest::Close(o);
              return done;
          },
@@ -287,7 +287,7 @@ TEST_F(KeyedFileProcesses, FileSizeLimitLeavesTheFileUnchanged) {
                 QString key = KeyText(value);
                 qint32 last = 0, recNo = 0;
                 bool done = false;
-                const bool ok = BIBModul01::DB_InsertKey(file, key, kKind, o.channel, last, recNo, done);
+                const bool ok = BIBModul01::DB_InsertKey(file, key, kKind, o.channel, last, recNo, done).ok;
                 StoreTest::Close(o);
                 code = (!ok && !done) ? 0 : 1;
             }

@@ -56,11 +56,14 @@ protected:
         qint32 last = 0;
         bool done = false;
         QString key;
+        std::vector<zk::MessageRequest> messages;  // what the insertion has the caller show
     };
     Insert insert(const QString& file, qint16 channel, qint16 kind, const QString& key) {
         Insert i;
         i.key = key;
-        DB_InsertKey(file, i.key, kind, channel, i.last, i.recNo, i.done);
+        zk::WithMessages r = DB_InsertKey(file, i.key, kind, channel, i.last, i.recNo, i.done);
+        EXPECT_EQ(r.ok, i.done);
+        i.messages = std::move(r.messages);
         return i;
     }
 };
@@ -156,15 +159,18 @@ TEST_F(KeyedFile, InsertSeekAndDeleteForEveryKind) {
             EXPECT_EQ(r.key, QString::fromLatin1(Stored(c, s.key)));
         }
 
-        // A key that exists: shown, nothing written, its record number returned.
-        ui().expectMessage(c.kind == 90 ? QStringLiteral("„1“") : QStringLiteral("„C1"));
+        // A key that exists: nothing written, its record number returned, and
+        // its message for the caller to show (the insertion asks nothing).
         const Insert dup = insert(file, o.channel, c.kind, QStringLiteral("c1"));
         EXPECT_FALSE(dup.done);
         EXPECT_EQ(dup.recNo, b + 1);
         EXPECT_EQ(ReadFile(file), bytes);
-        EXPECT_EQ(ui().shownMessages().back().style, 64);
-        EXPECT_EQ(ui().shownMessages().back().title, zk::Txt(780));
-        ui().verifyAllUsed();
+        ASSERT_EQ(dup.messages.size(), 1u);
+        EXPECT_TRUE(
+            dup.messages[0].text.contains(c.kind == 90 ? QStringLiteral("„1“") : QStringLiteral("„C1")))
+            << dup.messages[0].text.toStdString();
+        EXPECT_EQ(dup.messages[0].style, 64);
+        EXPECT_EQ(dup.messages[0].title, zk::Txt(780));
 
         const struct {
             qint32 recNo;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/tests/KeyedTestSupport.h"
@@ -72,10 +73,13 @@ TEST_F(KeyedRecordInsert, TheWholeRecordGoesInAtItsKeysPlace) {
 
 TEST_F(KeyedRecordInsert, AnExistingKeyOrARecordOfAnotherLengthChangesNothing) {
     const QByteArray before = zk::test::ReadFile(file);
-    ui().expectMessage(QStringLiteral("K00000020"));
     const auto exists = insert(100, 20, Record(20));
     EXPECT_EQ(exists.outcome, zk::storage::KeyedInsert::KeyExists);
     EXPECT_EQ(exists.recNo, 7);
+    // Its message for the caller to show; the insertion asks nothing.
+    ASSERT_TRUE(exists.message);
+    EXPECT_TRUE(exists.message->text.contains(QStringLiteral("K00000020")));
+    EXPECT_EQ(exists.message->title, zk::Txt(780));
     EXPECT_EQ(zk::test::ReadFile(file), before);
 
     errors().expect(zk::ErrAnswer::Cancel);

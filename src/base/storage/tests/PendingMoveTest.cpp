@@ -112,7 +112,7 @@ protected:
             QString key = QString::fromLatin1(KeyedTest::KeyOf(1, g.keyLength));
             qint32 last = 0, recNo = 0;
             bool done = false;
-            BIBModul01::DB_InsertKey(file, key, g.kind, o.channel, last, recNo, done);
+            (void)BIBModul01::DB_InsertKey(file, key, g.kind, o.channel, last, recNo, done);
             StoreTest::Close(o);
         }));
         left = zk::test::ReadFile(file);

@@ -263,7 +263,7 @@ TEST_F(ShellSort, WholeListSortCases) {
     };
     for (const auto& c : cases) {
         QStringList list = c.input;
-        ShellSortString(list);
+        EXPECT_FALSE(ShellSortString(list));
         EXPECT_EQ(list, c.expected);
     }
     std::mt19937 random(815);
@@ -272,7 +272,7 @@ TEST_F(ShellSort, WholeListSortCases) {
         for (int i = 0; i < count; ++i) list << QString::number(random() % 20);
         QStringList expected = list;
         std::sort(expected.begin(), expected.end());
-        ShellSortString(list);
+        ASSERT_FALSE(ShellSortString(list));
         ASSERT_EQ(list, expected) << count;
     }
 }
@@ -281,18 +281,19 @@ TEST_F(ShellSort, WholeListAboveSixteenBitIndicesIsRefused) {
     QStringList fits;
     for (int i = 0; i < 32768; ++i) fits << QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
     fits.swapItemsAt(0, 32767);
-    ShellSortString(fits);
+    EXPECT_FALSE(ShellSortString(fits));
     EXPECT_EQ(fits.first(), QStringLiteral("00000"));
     EXPECT_EQ(fits.last(), QStringLiteral("32767"));
 
     QStringList tooLong = fits;
     tooLong << QStringLiteral("00000");
-    ui().expectMessage(QStringLiteral("Error: 6. Overflow"));
-    ShellSortString(tooLong);
+    // The overflow comes back for the caller to show; the sort asks nothing.
+    const std::optional<zk::MessageRequest> overflow = ShellSortString(tooLong);
     EXPECT_EQ(tooLong.last(), QStringLiteral("00000"));
-    ASSERT_EQ(ui().shownMessages().size(), 1u);
-    EXPECT_EQ(ui().shownMessages().front().title, QStringLiteral("ShellSortString"));
-    EXPECT_EQ(ui().shownMessages().front().style, zk::MsgStyle::vbOKOnly);
+    ASSERT_TRUE(overflow);
+    EXPECT_EQ(overflow->text, QStringLiteral("Error: 6. Overflow"));
+    EXPECT_EQ(overflow->title, QStringLiteral("ShellSortString"));
+    EXPECT_EQ(overflow->style, zk::MsgStyle::vbOKOnly);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/Interaction.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DruckAuswahlListe.h"
@@ -168,6 +170,10 @@ TEST_F(ERechnungDruck, LinesPrintedInTheSecondCurrencyAreThePrintedOnes) {
     CiiPruefung::SummenregelnPruefen(xml);
     EXPECT_EQ(CiiPruefung::Gelesen(xml).summe("ram:DuePayableAmount"),
               Cents(Zeile(zeilen, QStringLiteral("Forderungsbetrag")).section(QLatin1Char(' '), -1)));
+    // The writer's message, shown once by the print run, as the writer's own.
+    ASSERT_EQ(ui().shownMessages().size(), 1u);
+    EXPECT_EQ(ui().shownMessages()[0].title, zk::Txt(96501));
+    EXPECT_EQ(ui().shownMessages()[0].style, zk::MsgStyle::vbInformation);
 }
 
 std::vector<Fall> Faelle() {

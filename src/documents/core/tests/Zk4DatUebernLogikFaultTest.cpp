@@ -153,7 +153,7 @@ TEST_F(Zk4DatUebernFehler, AnotherCopysInsertionWhileTheHeaderGoesInMovesNoRecor
         QString key = QStringLiteral("0002");
         qint32 last = 0, recNo = 0;
         bool done = false;
-        const bool ok = BIBModul01::DB_InsertKey(datei, key, art.schluessel, o.channel, last, recNo, done);
+        const bool ok = BIBModul01::DB_InsertKey(datei, key, art.schluessel, o.channel, last, recNo, done).ok;
         StoreTest::Close(o);
         return ok && done ? 0 : 1;
     });

@@ -1,6 +1,7 @@
 // The e-invoice object on a project: the two files in the export folder, the
-// seller from the address store, every failure's message with no file left,
-// and names standing in the export folder replaced, never written through.
+// seller from the address store, every failure's message with no file left
+// (returned for the caller to show: the writer asks nothing), and names
+// standing in the export folder replaced, never written through.
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ public:
                 {QStringLiteral("M-1"), QStringLiteral("Mörtel"), 1, QStringLiteral("kg"), 50, 20, 50}};
     }
     ERechnungErgebnis erstellen(qint32 satz, const QString& druck, const QString& nummer) {
-        auto e = Call02Bas::InitTq4Ext();
+        auto e = Call02Bas::InitTq4Ext().objekt;
         EXPECT_TRUE(e);
         if (!e) return {};
         return e->ErstelleERechnung(projekt, druck, satz, nummer, {{20, 230, 46, 276}}, QStringLiteral("EUR"),
@@ -46,16 +47,16 @@ TEST_F(Tq4ExtTest, WritesTheXmlAndTheHybridPdfNamedAfterTheInvoiceAndSaysSo) {
     const qint32 satz = rechnung(QStringLiteral("RE/23:1"), positionen());
     const QString druck = druckDatei();
     const QByteArray gedruckt = zk::test::ReadFile(druck);
-    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
 
     const ERechnungErgebnis r = erstellen(satz, druck, QStringLiteral("RE/23:1"));
 
     ASSERT_TRUE(r.ok) << r.meldung.toStdString();
     EXPECT_EQ(r.xmlDatei, exportPfad(QStringLiteral("RE_23_1.xml")));  // no trailing blanks
     EXPECT_EQ(r.pdfDatei, exportPfad(QStringLiteral("RE_23_1.pdf")));
-    ASSERT_EQ(ui().shownMessages().size(), 1u);
-    EXPECT_TRUE(ui().shownMessages()[0].text.contains(r.xmlDatei));
-    EXPECT_TRUE(ui().shownMessages()[0].text.contains(r.pdfDatei));
+    // Said by the caller, not by the writer: the scripted answerer saw no question.
+    EXPECT_TRUE(r.meldung.startsWith(QStringLiteral("Die E-Rechnung wurde erstellt")));
+    EXPECT_TRUE(r.meldung.contains(r.xmlDatei));
+    EXPECT_TRUE(r.meldung.contains(r.pdfDatei));
     EXPECT_EQ(exportDateien(), (QStringList{QStringLiteral("RE_23_1.pdf"), QStringLiteral("RE_23_1.xml")}));
     EXPECT_EQ(zk::test::ReadFile(druck), gedruckt);  // the printout is only read
 
@@ -98,15 +99,18 @@ TEST_F(Tq4ExtTest, AnInvoiceMovedOrDeletedByAnotherDeskAfterThePrintIsFoundByNum
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     };
     loeschen(modZk4_01::kErsterDokumentSatz);  // 2023-001: 2023-002 moves in front, 2023-003 to its record
-    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
     const ERechnungErgebnis r = erstellen(satz002, druckDatei(), QStringLiteral("2023-002"));
     ASSERT_TRUE(r.ok) << r.meldung.toStdString();
+    EXPECT_TRUE(r.meldung.startsWith(QStringLiteral("Die E-Rechnung wurde erstellt")));
     EXPECT_EQ(r.xmlDatei, exportPfad(QStringLiteral("2023-002.xml")));
     EXPECT_TRUE(zk::test::ReadFile(r.xmlDatei).contains("<ram:ID>2023-002</ram:ID>"));
 
     loeschen(modZk4_01::kErsterDokumentSatz);  // now 2023-002 itself
-    ui().expectMessage(QStringLiteral("Die Rechnung ´2023-002´ ist nicht mehr vorhanden"));
-    EXPECT_FALSE(erstellen(modZk4_01::kErsterDokumentSatz, druckDatei(), QStringLiteral("2023-002")).ok);
+    const ERechnungErgebnis weg =
+        erstellen(modZk4_01::kErsterDokumentSatz, druckDatei(), QStringLiteral("2023-002"));
+    EXPECT_FALSE(weg.ok);
+    EXPECT_TRUE(weg.meldung.contains(QStringLiteral("Die Rechnung ´2023-002´ ist nicht mehr vorhanden")))
+        << weg.meldung.toStdString();
     EXPECT_FALSE(QFileInfo::exists(exportPfad(QStringLiteral("2023-003.xml"))));
 }
 
@@ -117,14 +121,42 @@ TEST_F(Tq4ExtTest, StaleFilesAndPlantedLinksAreReplacedNotFollowed) {
     zk::test::WriteFile(fremd, "fremd");
     zk::test::WriteFile(exportPfad(QStringLiteral("2023-001.xml")), "alt");
     ASSERT_TRUE(QFile::link(fremd, exportPfad(QStringLiteral("2023-001.pdf"))));
-    ui().expectMessage(QStringLiteral("Die E-Rechnung wurde erstellt"));
 
-    ASSERT_TRUE(erstellen(satz, druckDatei(), QStringLiteral("2023-001")).ok);
+    const ERechnungErgebnis r = erstellen(satz, druckDatei(), QStringLiteral("2023-001"));
+    ASSERT_TRUE(r.ok) << r.meldung.toStdString();
 
     EXPECT_EQ(zk::test::ReadFile(fremd), "fremd");
     EXPECT_FALSE(QFileInfo(exportPfad(QStringLiteral("2023-001.pdf"))).isSymLink());
     EXPECT_TRUE(zk::test::ReadFile(exportPfad(QStringLiteral("2023-001.pdf"))).startsWith("%PDF"));
     EXPECT_TRUE(zk::test::ReadFile(exportPfad(QStringLiteral("2023-001.xml"))).startsWith("<?xml"));
+}
+
+// A head text "Leistungszeitraum" whose chain is damaged (its head names the
+// positions' chain): the e-invoice is written without the period, and the
+// read's messages come back before the writer's own, for the caller to show;
+// the writer asks nothing.
+TEST_F(Tq4ExtTest, ADamagedHeadTextComesBackWithTheResultToBeShownFirst) {
+    eigeneAdresse();
+    const qint32 satz = rechnung(QStringLiteral("2023-001"), positionen());
+    {
+        ERechnungTest::Offen k(projekt + QStringLiteral(".Z5R"), 100);
+        QByteArray b;
+        ASSERT_TRUE(zk::storage::GetRecord(k.kanal, satz, b).ok());
+        GLTyp::RechnungKopf r = GLTyp::RechnungKopf::fromBytes(b);
+        r.PtrTxL = r.PtrPos;
+        ASSERT_TRUE(zk::storage::PutRecord(k.kanal, satz, r.toBytes()).ok());
+    }
+
+    const ERechnungErgebnis r = erstellen(satz, druckDatei(), QStringLiteral("2023-001"));
+
+    ASSERT_TRUE(r.ok) << r.meldung.toStdString();
+    ASSERT_FALSE(r.vorher.empty());
+    EXPECT_TRUE(r.vorher.front().text.contains(QStringLiteral("F002")))
+        << r.vorher.front().text.toStdString();
+    for (const zk::MessageRequest& m : r.vorher) {
+        EXPECT_EQ(m.title, zk::Txt(1110));
+        EXPECT_EQ(m.style, zk::MsgStyle::vbCritical);
+    }
 }
 
 // Every failure names its cause and leaves no file in the export folder.
@@ -198,12 +230,12 @@ TEST_P(Tq4ExtFehler, SaysWhyAndLeavesNoFile) {
     if (f.vorher) f.vorher(*this);
     const qint32 satz = rechnung(QStringLiteral("2023-001"), f.positionen ? f.positionen() : positionen());
     const QString druck = f.druck ? druckDatei() : datei(QStringLiteral("druck.pdf"));
-    ui().expectMessage(f.meldung());
     // A record given without a number is read as it stands.
     const ERechnungErgebnis r =
         erstellen(f.satz ? f.satz : satz, druck, f.satz ? QString() : QStringLiteral("2023-001"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.meldung.startsWith(QStringLiteral("Die E-Rechnung wurde nicht erstellt.")));
+    EXPECT_TRUE(r.meldung.contains(f.meldung())) << r.meldung.toStdString();
     QStringList dateien = exportDateien();
     dateien.removeAll(QStringLiteral("2023-001.pdf"));  // the folder standing there
     EXPECT_TRUE(dateien.isEmpty()) << dateien.join(QLatin1Char(' ')).toStdString();
@@ -212,10 +244,12 @@ TEST_P(Tq4ExtFehler, SaysWhyAndLeavesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Tq4ExtFehler, ::testing::ValuesIn(kFehlerfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Tq4ExtTest, NoObjectWithoutAProjectAndTheUserIsTold) {
+TEST_F(Tq4ExtTest, NoObjectWithoutAProjectAndAMessageSaysWhy) {
     zk::currentProject().gProjekt.clear();
-    ui().expectMessage(zk::Txt(96502));
-    EXPECT_FALSE(Call02Bas::InitTq4Ext());
+    const Call02Bas::Tq4ExtObjekt init = Call02Bas::InitTq4Ext();
+    EXPECT_FALSE(init.objekt);
+    EXPECT_TRUE(init.meldung.startsWith(QStringLiteral("Die E-Rechnung wurde nicht erstellt.")));
+    EXPECT_TRUE(init.meldung.contains(zk::Txt(96502)));
 }
 
 }  // namespace Tq4ExtTestDetail

@@ -436,7 +436,7 @@ TEST_F(Optionen5StoreTest, ThePickedOwnAddressGivesItsMatchCode) {
     QString match = QStringLiteral("FIRMA");
     qint32 satzNr = 0;
     bool ok = false;
-    BIBModul01::DB_InsertKey(pfad, match, 51, kanal, letzter, satzNr, ok);
+    (void)BIBModul01::DB_InsertKey(pfad, match, 51, kanal, letzter, satzNr, ok);
     BIBModul01::DB_Close(kanal, warOffen);
     ASSERT_TRUE(ok);
     zk::OptionenModell m;
