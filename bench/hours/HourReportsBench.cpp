@@ -27,6 +27,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
+#include "bench/support/BenchMuss.h"
 #include "hours/core/SECls.h"
 
 namespace HourReportsBenchDetail {
@@ -46,7 +47,9 @@ qint32 Kette(qint16 kanal, qint32& hoechster, const QString& pfad, const QString
     for (const QByteArray& z : zeilen) liste << zk::FromAnsi(z);
     QList<qint32> bloecke(qsizetype(zeilen.size()) + 2, 0);
     qint16 n = static_cast<qint16>(zeilen.size());
-    BIBModul01::DB_Folgedaten(2, pfad, kBreite, art, besitzer, kanal, hoechster, liste, bloecke, n);
+    BenchMuss::Muss(
+        BIBModul01::DB_Folgedaten(2, pfad, kBreite, art, besitzer, kanal, hoechster, liste, bloecke, n),
+        "DB_Folgedaten");
     return bloecke[1];
 }
 
@@ -122,7 +125,8 @@ struct Monat {
             QString key = PersonalNr(i);
             qint32 nr = 0;
             bool done = false;
-            BIBModul01::DB_InsertKey(pps.pfad, key, 210, pps.kanal, pps.letzter, nr, done);
+            BenchMuss::Muss(BIBModul01::DB_InsertKey(pps.pfad, key, 210, pps.kanal, pps.letzter, nr, done),
+                            "DB_InsertKey");
             QByteArray satz(192, '\0');
             ok = zk::storage::GetRecord(pps.kanal, nr, satz).ok() && ok;
             GLTyp::PersonalstammSatz s = GLTyp::PersonalstammSatz::fromBytes(satz);
@@ -144,8 +148,9 @@ struct Monat {
             Offen pk7(zk::currentProject().gProjekt + QStringLiteral(".PK7"), 200);
             ok = pk7.offen && ok;
             qint16 n = kBasNummern;
-            BIBModul01::DB_Folgedaten(2, pk7.pfad, 117, QStringLiteral("B"), QString(), pk7.kanal,
-                                      pk7.letzter, liste, bloecke, n);
+            BenchMuss::Muss(BIBModul01::DB_Folgedaten(2, pk7.pfad, 117, QStringLiteral("B"), QString(),
+                                                      pk7.kanal, pk7.letzter, liste, bloecke, n),
+                            "DB_Folgedaten");
         }
         Offen plv(zk::currentProject().gProjekt + QStringLiteral(".PLV"), 100);
         ok = plv.offen && ok;
@@ -191,7 +196,9 @@ qint16 Lesen(qint16 kanal, qint32& hoechster, const QString& pfad, const QString
     bloecke = QList<qint32>(kapazitaet + 2, 0);
     bloecke[1] = kopf;
     qint16 n = 0;
-    BIBModul01::DB_Folgedaten(1, pfad, kBreite, art, besitzer, kanal, hoechster, zeilen, bloecke, n);
+    BenchMuss::Muss(
+        BIBModul01::DB_Folgedaten(1, pfad, kBreite, art, besitzer, kanal, hoechster, zeilen, bloecke, n),
+        "DB_Folgedaten");
     return n;
 }
 
@@ -272,14 +279,16 @@ std::vector<double> KettenMonat(const Monat& m) {
                 bas[i] = zk::FromAnsi(l);
             }
             qint16 anzahl = b;
-            BIBModul01::DB_Folgedaten(2, pfad, kBreite, QStringLiteral("b"), besitzer, kanal, hoechster, bas,
-                                      basBloecke, anzahl);
+            BenchMuss::Muss(BIBModul01::DB_Folgedaten(2, pfad, kBreite, QStringLiteral("b"), besitzer, kanal,
+                                                      hoechster, bas, basBloecke, anzahl),
+                            "DB_Folgedaten");
             z.replace(22, 8, zk::MKD(zk::CVD(z.mid(22, 8)) + 0.5));
             zeilen[d] = zk::FromAnsi(z);
         }
         qint16 anzahl = n;
-        BIBModul01::DB_Folgedaten(2, pfad, kBreite, QStringLiteral("S"), nummer, kanal, hoechster, zeilen,
-                                  bloecke, anzahl);
+        BenchMuss::Muss(BIBModul01::DB_Folgedaten(2, pfad, kBreite, QStringLiteral("S"), nummer, kanal,
+                                                  hoechster, zeilen, bloecke, anzahl),
+                        "DB_Folgedaten");
     }
     // The totals over the month: every report, every line's BAS lines.
     // Totals over a range of numbers find the reports in the report

@@ -23,6 +23,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
 #include "bench/support/BenchInterleaved.h"
+#include "bench/support/BenchMuss.h"
 #include "bench/support/BenchPriceLists.h"
 #include "office/core/ExImFeldTabelle.h"
 #include "office/ui/ExImContr2Frm.h"
@@ -116,7 +117,8 @@ bool Einlesen(const Mappe& m) {
             zk::storage::InsertionKeyText(z[0].toString()).leftJustified(14, QLatin1Char(' '), true);
         qint32 nr = 0;
         bool neu = false;
-        BIBModul01::DB_InsertKey(zmp, key, kZmpSchluessel, kanal, letzter, nr, neu);
+        BenchMuss::Muss(BIBModul01::DB_InsertKey(zmp, key, kZmpSchluessel, kanal, letzter, nr, neu),
+                        "DB_InsertKey");
         if (!neu) continue;
         GLTyp::PLSatz a;
         GLTyp::ArtikelLLeeren(a);

@@ -29,6 +29,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/CellText.h"
 #include "base/workbook/Workbook.h"
+#include "bench/support/BenchMuss.h"
 #include "bench/support/BenchRecordFiles.h"
 #include "grid/core/GridModel.h"
 #include "shell/core/ExternalPrograms.h"
@@ -260,7 +261,7 @@ static void BM_StorageLayerSameAssessments(benchmark::State& state) {
             auto& p = zk::modalParameters().gParameter;
             p[1] = s.Baust;
             p[2] = s.Gew;
-            BIBModul01::DB_InsertKey(adb, key, 52, ka, la, nr, neu);
+            BenchMuss::Muss(BIBModul01::DB_InsertKey(adb, key, 52, ka, la, nr, neu), "DB_InsertKey");
             BIBModul01::MsgBoxParamLoeschen();
             QList<qint32> bloecke(1002, 0);
             QString text = zelle(z, S::Text, 0);
