@@ -5,7 +5,6 @@
 
 #include "base/core/AnsiCodec.h"
 #include "base/core/QuickPak.h"
-#include "office/core/ExImContrLogik.h"
 #include "office/core/ExImZahlen.h"
 
 namespace zk::hours {
@@ -15,8 +14,12 @@ Umwandlung Umwandlung::Fehler(const QString& feld, const QString& wert) {
 }
 
 double Nullregel(QString& wert) {
-    office::ExImContrLogik::NumericOrZero(wert);
-    return office::ZahlAusText(wert).value_or(0.0);
+    // The cell is read once: a text that is no number becomes "0", whose
+    // value is 0.
+    const std::optional<double> zahl = office::ZahlAusText(wert);
+    if (zahl) return *zahl;
+    wert = QStringLiteral("0");
+    return 0.0;
 }
 
 std::optional<qint16> IntegerAusZahl(double zahl) {
