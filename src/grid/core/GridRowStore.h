@@ -7,7 +7,8 @@
 // (inserting, deleting, sorting) makes every block first, so a grid pays for
 // all its rows only when it works on all of them.
 //
-// `Row` is default-constructible and movable and has an `int entry`.
+// `Row` is default-constructible and movable and has an `int entry`. Rows
+// are freed front to back, in the order a list writes them (GridRowCells.h).
 #pragma once
 
 #include <algorithm>
@@ -99,14 +100,24 @@ public:
     }
 
 private:
-    std::unique_ptr<Row[]> makeBlock(size_t b) const {
-        auto block = std::make_unique<Row[]>(kBlock);
+    // A block frees its rows front to back (delete[] would go back to front).
+    struct FreeBlock {
+        void operator()(Row* rows) const noexcept {
+            std::destroy_n(rows, kBlock);
+            std::allocator<Row>().deallocate(rows, kBlock);
+        }
+    };
+    using Block = std::unique_ptr<Row[], FreeBlock>;
+
+    Block makeBlock(size_t b) const {
+        Block block(std::allocator<Row>().allocate(kBlock));
+        std::uninitialized_value_construct_n(block.get(), kBlock);
         for (size_t i = b * kBlock; i < std::min(sourced_, (b + 1) * kBlock); ++i)
             block[i & (kBlock - 1)].entry = static_cast<int>(i);
         return block;
     }
 
-    mutable std::vector<std::unique_ptr<Row[]>> blocks_;
+    mutable std::vector<Block> blocks_;
     size_t size_ = 0;
     size_t sourced_ = 0;
 };
