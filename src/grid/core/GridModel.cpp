@@ -200,10 +200,12 @@ const GridModel::Row* GridModel::rowAt(int row) const {
 }
 
 const GridModel::Row& GridModel::rowRef(int row) const {
-    static const Row blank;  // never written: it has no entry, so reading decodes nothing into it
-    const size_t i = static_cast<size_t>(row) - 1;
-    if (const Row* r = rows_.find(i)) return *r;
-    return rows_.sourced(i) ? rows_.get(i) : blank;
+    // Never written: it has no entry, so reading decodes nothing into it. A
+    // row never made that stands for an entry is blank too but for its
+    // entry, which only decoding asks for (cellAt).
+    static const Row blank;
+    const Row* r = rows_.find(static_cast<size_t>(row) - 1);
+    return r ? *r : blank;
 }
 
 int GridModel::headerIndex(int row) const {
@@ -229,7 +231,9 @@ const QString& GridModel::cellText(int col, int row) const {
 
 const QString& GridModel::cellAt(int row, int col) const {
     static const QString leer;
-    const Row& r = rowRef(row);
+    const size_t i = static_cast<size_t>(row) - 1;
+    // A cell of a row standing for an entry decodes it, which makes the row.
+    const Row& r = col > 0 && rows_.sourced(i) ? rows_.get(i) : rowRef(row);
     if (col > 0) decode(r);  // the row header is no cell of the source: headers shown decode nothing
     return r.cells ? r.cells[static_cast<size_t>(col)] : leer;
 }
@@ -262,8 +266,10 @@ void GridModel::setUndecodedRows(int rows, RowDecoder decode) {
 }
 
 int GridModel::undecodedEntry(int row) const {
-    const Row* r = rowAt(row);
-    return r ? r->entry : -1;
+    if (row < 1 || row > maxRows()) return -1;
+    const size_t i = static_cast<size_t>(row) - 1;
+    if (const Row* r = rows_.find(i)) return r->entry;
+    return rows_.sourced(i) ? static_cast<int>(i) : -1;
 }
 
 void GridModel::setText(int col, int row, QString text) {
