@@ -100,7 +100,14 @@ void GridModel::setMaxRows(int rows) {
     const int old = maxRows();
     if (rows == old) return;
     ++contentRevision_;
-    if (rows > old) {
+    if (old == 0) {
+        // Rows into an empty grid: a view takes them as a new model, which
+        // for a long list costs it far less than as rows inserted (its
+        // header lays out every row either way, but in one go).
+        beginResetModel();
+        rows_.resize(static_cast<size_t>(rows));
+        endResetModel();
+    } else if (rows > old) {
         beginInsertRows({}, old, rows - 1);
         rows_.resize(static_cast<size_t>(rows));
         endInsertRows();
@@ -260,9 +267,9 @@ void GridModel::setUndecodedRows(int rows, RowDecoder decode) {
     decoder_ = std::move(decode);
     rows = std::max(0, rows);
     if (rows == 0) return;
-    beginInsertRows({}, 0, rows - 1);
+    beginResetModel();  // into the empty grid, as setMaxRows does
     rows_.assignSourced(static_cast<size_t>(rows));
-    endInsertRows();
+    endResetModel();
 }
 
 int GridModel::undecodedEntry(int row) const {
