@@ -642,9 +642,12 @@ std::optional<QString> InDieSteuerung(const QString& html, const HtmlStyles& sti
 // document the content itself reads as. Reading is a function of the text
 // alone: where the exchange's HTML of the document is the content itself
 // (plain paragraphs), it reads as the document already read.
+//
+// `bekannt`: the document the content is known to read as, when it is.
 std::optional<Dokument> RtfDokument(const QString& inhalt, const HtmlStyles& stile,
-                                    std::optional<Dokument>* gelesen = nullptr) {
-    std::optional<Dokument> d = Lesen(inhalt, stile);
+                                    std::optional<Dokument>* gelesen = nullptr,
+                                    const Dokument* bekannt = nullptr) {
+    std::optional<Dokument> d = bekannt ? std::optional<Dokument>(*bekannt) : Lesen(inhalt, stile);
     if (!d) return std::nullopt;
     const QString austausch = HtmlSchreiben(*d, true, stile);
     std::optional<Dokument> rtf = austausch == inhalt ? d : Lesen(austausch, stile);
@@ -660,8 +663,18 @@ std::optional<XhtmlRtfErgebnis> AustauschXhtmlZuRtf(const QString& xhtml) {
     std::optional<D::Dokument> xhtmlGelesen;
     const std::optional<QString> inhalt = D::InDieSteuerung(xhtml, stile, &xhtmlGelesen);
     if (!inhalt) return std::nullopt;
+    // The content read as the document it was written from: a text without
+    // a tag the reader does not know reads alike with and without keeping
+    // such tags (none of its runs is kept markup), and the content written
+    // as the same text reads as the same document.
+    const bool wieGelesen = xhtmlGelesen && *inhalt == xhtml &&
+                            std::none_of(xhtmlGelesen->begin(), xhtmlGelesen->end(), [](const D::Absatz& a) {
+                                return std::any_of(a.laeufe.begin(), a.laeufe.end(),
+                                                   [](const D::Lauf& l) { return l.format.roh; });
+                            });
     std::optional<D::Dokument> inhaltGelesen;
-    const std::optional<D::Dokument> dok = D::RtfDokument(*inhalt, stile, &inhaltGelesen);
+    const std::optional<D::Dokument> dok =
+        D::RtfDokument(*inhalt, stile, &inhaltGelesen, wieGelesen ? &*xhtmlGelesen : nullptr);
     if (!dok) return std::nullopt;
     XhtmlRtfErgebnis e;
     e.rtf = D::RtfSchreiber().schreiben(*dok);
