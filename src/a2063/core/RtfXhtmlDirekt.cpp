@@ -279,7 +279,9 @@ void Leser::flush() {
     if (pending_.isEmpty()) return;
     const Zeichen& z = pendingZeichen_;
     Lauf lauf;
-    lauf.text = pending_;
+    // A copy of its own: the run's text is built in pending_, which keeps
+    // its room for the next run instead of growing again character by character.
+    lauf.text = QString(pending_.constData(), pending_.size());
     if (const zk::rtf::RtfFontEntry* font = fonts_.find(z.font < 0 ? deff_ : z.font))
         lauf.family = font->name;
     lauf.size = z.halfPoints / 2.0;
@@ -288,7 +290,7 @@ void Leser::flush() {
     lauf.underline = z.underline != zk::rtf::UnderlineKind::None;
     lauf.vertical = z.vertical;
     absaetze_.back().push_back(std::move(lauf));
-    pending_.clear();
+    pending_.resize(0);
 }
 
 void Leser::neuerAbsatzWennOffen() {
@@ -342,10 +344,11 @@ struct Auszeichnung {
 
 bool InStil(const Lauf& l, const zk::richtext::HtmlStyle& stil) {
     if (stil.fontName.isEmpty()) return false;
+    // The size first: the headings' sizes tell most runs apart without comparing a family.
+    if (stil.fontSize > 0 && !qFuzzyCompare(l.size, stil.fontSize)) return false;
     const QLatin1StringView standard(zk::richtext::kRecordFontFamily);
-    const bool gleich = l.family.isEmpty() ? stil.fontName.compare(standard, Qt::CaseInsensitive) == 0
-                                           : l.family.compare(stil.fontName, Qt::CaseInsensitive) == 0;
-    return gleich && (stil.fontSize <= 0 || qFuzzyCompare(l.size, stil.fontSize));
+    return l.family.isEmpty() ? stil.fontName.compare(standard, Qt::CaseInsensitive) == 0
+                              : l.family.compare(stil.fontName, Qt::CaseInsensitive) == 0;
 }
 
 // 1 to 3 where every run of the paragraph stands in that heading's font.

@@ -40,12 +40,14 @@ struct Format {
 struct Lauf {
     QString text;
     Format format;
+    bool operator==(const Lauf&) const = default;
 };
 
 struct Absatz {
     int stufe = 0;   // heading level
     Format zeichen;  // the paragraph's own character format
     std::vector<Lauf> laeufe;
+    bool operator==(const Absatz&) const = default;
 };
 
 using Dokument = std::vector<Absatz>;
@@ -58,10 +60,12 @@ const QString& Standard() {
 QString FamilyOf(const Format& f) { return f.family.isEmpty() ? Standard() : f.family; }
 double SizeOf(const Format& f) { return f.size > 0 ? f.size : zk::richtext::kRecordFontPointSize; }
 
+// The size is asked first: the headings' sizes tell most runs apart
+// without comparing a family.
 bool Passt(const Format& f, const HtmlStyle& stil) {
     if (stil.fontName.isEmpty()) return false;
-    return FamilyOf(f).compare(stil.fontName, Qt::CaseInsensitive) == 0 &&
-           (stil.fontSize <= 0 || qFuzzyCompare(SizeOf(f), stil.fontSize));
+    return (stil.fontSize <= 0 || qFuzzyCompare(SizeOf(f), stil.fontSize)) &&
+           FamilyOf(f).compare(stil.fontName, Qt::CaseInsensitive) == 0;
 }
 
 // A character the documents keep as it stands in a run.
@@ -240,19 +244,28 @@ bool Leser::text(QStringView raw) {
     bool referenz = false;
     bool schlicht = true;
     const bool lineStart = atLineStart_ || needBlock_ || !started_;
-    for (const QChar c : raw) {
-        const char16_t u = c.unicode();
-        if (u <= u' ' && (u == u' ' || u == u'\t' || u == u'\r' || u == u'\n')) {
+    const auto blank = [](char16_t u) {
+        return u <= u' ' && (u == u' ' || u == u'\t' || u == u'\r' || u == u'\n');
+    };
+    const QChar* p = raw.data();
+    const QChar* const ende = p + raw.size();
+    while (p != ende) {
+        char16_t u = p->unicode();
+        if (blank(u)) {
             space = true;
+            ++p;
             continue;
         }
         if (space && !(ziel == anfang && lineStart)) *ziel++ = QLatin1Char(' ');
         space = false;
-        *ziel++ = c;
-        if (u == u'&')
-            referenz = true;
-        else if (!(u > 0x20 && u < 0x7F) && !Schlicht(u))
-            schlicht = false;
+        // A stretch up to the next blank, copied as it stands.
+        do {
+            *ziel++ = QChar(u);
+            if (u == u'&')
+                referenz = true;
+            else if (!(u > 0x20 && u < 0x7F) && !Schlicht(u))
+                schlicht = false;
+        } while (++p != ende && !blank(u = p->unicode()));
     }
     if (space && !(ziel == anfang && lineStart)) *ziel++ = QLatin1Char(' ');
     if (ziel == anfang) return true;
@@ -416,6 +429,14 @@ QString HtmlSchreiben(const Dokument& d, bool austausch, const HtmlStyles& stile
     static constexpr const char* kAuf[] = {"<p>", "<h1>", "<h2>", "<h3>"};
     static constexpr const char* kZu[] = {"</p>", "</h1>", "</h2>", "</h3>"};
     QString out;
+    // The texts and their paragraphs' tags: most texts are written without
+    // growing the output again.
+    qsizetype laenge = 0;
+    for (const Absatz& a : d) {
+        laenge += 9;
+        for (const Lauf& l : a.laeufe) laenge += l.text.size();
+    }
+    out.reserve(laenge + laenge / 8);
     for (const Absatz& a : d) {
         const int stufe = austausch ? Ueberschrift(a, stile) : 0;
         out += QLatin1String(kAuf[stufe]);
@@ -526,10 +547,16 @@ void RtfSchreiber::propsSchreiben(const RunProps& p) {
 }
 
 QByteArray RtfSchreiber::schreiben(const Dokument& d) {
+    qsizetype laenge = 0;
     for (const Absatz& a : d) {
         props(a.zeichen);
-        for (const Lauf& l : a.laeufe) props(l.format);
+        laenge += 32;
+        for (const Lauf& l : a.laeufe) {
+            props(l.format);
+            laenge += l.text.size() + 24;
+        }
     }
+    out_.reserve(laenge + laenge / 8);
     for (const Absatz& a : d) {
         out_ += "\\pard ";
         if (a.laeufe.empty()) propsSchreiben(props(a.zeichen));
@@ -568,6 +595,12 @@ QByteArray RtfSchreiber::schreiben(const Dokument& d) {
 // The plain text the record reader gives for the document's RTF.
 QString Klartext(const Dokument& d) {
     QString out;
+    qsizetype laenge = 0;
+    for (const Absatz& a : d) {
+        laenge += 2;
+        for (const Lauf& l : a.laeufe) laenge += l.text.size();
+    }
+    out.reserve(laenge);
     for (size_t i = 0; i < d.size(); ++i) {
         if (i > 0) out += QLatin1String("\r\n");
         for (const Lauf& l : d[i].laeufe) out += l.text;
@@ -592,21 +625,32 @@ QString Steuerung(const Dokument& d, const HtmlStyles& stile) {
     return html;
 }
 
-// The control's content for an HTML text, as the control is given it.
-std::optional<QString> InDieSteuerung(const QString& html, const HtmlStyles& stile) {
+// The control's content for an HTML text, as the control is given it;
+// `gelesen` takes the document the content was written from (none for a
+// text of blanks, which is given as it stands).
+std::optional<QString> InDieSteuerung(const QString& html, const HtmlStyles& stile,
+                                      std::optional<Dokument>* gelesen = nullptr) {
     if (NurBlanks(html)) return html;
-    const std::optional<Dokument> d = Lesen(html, stile, true);
+    std::optional<Dokument> d = Lesen(html, stile, true);
     if (!d) return std::nullopt;
-    return Steuerung(*d, stile);
+    QString inhalt = Steuerung(*d, stile);
+    if (gelesen) *gelesen = std::move(d);
+    return inhalt;
 }
 
 // The document the control's content is written to RTF from, and the
-// document the content itself reads as.
+// document the content itself reads as. Reading is a function of the text
+// alone: where the exchange's HTML of the document is the content itself
+// (plain paragraphs), it reads as the document already read.
+//
+// `bekannt`: the document the content is known to read as, when it is.
 std::optional<Dokument> RtfDokument(const QString& inhalt, const HtmlStyles& stile,
-                                    std::optional<Dokument>* gelesen = nullptr) {
-    std::optional<Dokument> d = Lesen(inhalt, stile);
+                                    std::optional<Dokument>* gelesen = nullptr,
+                                    const Dokument* bekannt = nullptr) {
+    std::optional<Dokument> d = bekannt ? std::optional<Dokument>(*bekannt) : Lesen(inhalt, stile);
     if (!d) return std::nullopt;
-    std::optional<Dokument> rtf = Lesen(HtmlSchreiben(*d, true, stile), stile);
+    const QString austausch = HtmlSchreiben(*d, true, stile);
+    std::optional<Dokument> rtf = austausch == inhalt ? d : Lesen(austausch, stile);
     if (gelesen) *gelesen = std::move(d);
     return rtf;
 }
@@ -616,10 +660,21 @@ std::optional<Dokument> RtfDokument(const QString& inhalt, const HtmlStyles& sti
 std::optional<XhtmlRtfErgebnis> AustauschXhtmlZuRtf(const QString& xhtml) {
     namespace D = XhtmlRtfDirektDetail;
     const zk::richtext::HtmlStyles stile;
-    const std::optional<QString> inhalt = D::InDieSteuerung(xhtml, stile);
+    std::optional<D::Dokument> xhtmlGelesen;
+    const std::optional<QString> inhalt = D::InDieSteuerung(xhtml, stile, &xhtmlGelesen);
     if (!inhalt) return std::nullopt;
+    // The content read as the document it was written from: a text without
+    // a tag the reader does not know reads alike with and without keeping
+    // such tags (none of its runs is kept markup), and the content written
+    // as the same text reads as the same document.
+    const bool wieGelesen = xhtmlGelesen && *inhalt == xhtml &&
+                            std::none_of(xhtmlGelesen->begin(), xhtmlGelesen->end(), [](const D::Absatz& a) {
+                                return std::any_of(a.laeufe.begin(), a.laeufe.end(),
+                                                   [](const D::Lauf& l) { return l.format.roh; });
+                            });
     std::optional<D::Dokument> inhaltGelesen;
-    const std::optional<D::Dokument> dok = D::RtfDokument(*inhalt, stile, &inhaltGelesen);
+    const std::optional<D::Dokument> dok =
+        D::RtfDokument(*inhalt, stile, &inhaltGelesen, wieGelesen ? &*xhtmlGelesen : nullptr);
     if (!dok) return std::nullopt;
     XhtmlRtfErgebnis e;
     e.rtf = D::RtfSchreiber().schreiben(*dok);
@@ -629,8 +684,11 @@ std::optional<XhtmlRtfErgebnis> AustauschXhtmlZuRtf(const QString& xhtml) {
     ohneUmbruch.replace(QStringLiteral("<br />"), QStringLiteral("<p></p>"));
     ohneUmbruch.replace(QStringLiteral("<br/>"), QStringLiteral("<p></p>"));
     std::optional<QString> zweiter;
+    // Writing is a function of the document alone: the content read back
+    // as the document it was written from writes as the content again.
     if (ohneUmbruch == *inhalt && !D::NurBlanks(ohneUmbruch))
-        zweiter = D::Steuerung(*inhaltGelesen, stile);
+        zweiter =
+            xhtmlGelesen && *xhtmlGelesen == *inhaltGelesen ? *inhalt : D::Steuerung(*inhaltGelesen, stile);
     else
         zweiter = D::InDieSteuerung(ohneUmbruch, stile);
     if (!zweiter) return std::nullopt;

@@ -42,9 +42,17 @@ QByteArrayView OhneCr(const char* p, const char* e) {
 
 // Eight bytes of a line as one word, the first byte lowest; past `ende`
 // (a line's last word) zero bytes, which are none of the bytes looked for.
-inline uint64_t Wort(const char* p, const char* ende) {
+// `puffer`: the end of the bytes the line stands in.
+inline uint64_t Wort(const char* p, const char* ende, const char* puffer) {
     uint64_t w = 0;
     if (ende - p < 8) {
+        // Mostly the bytes after the line's end are the next line's: the
+        // word is loaded whole and what lies past `ende` is cleared.
+        if (puffer - p >= 8) {
+            std::memcpy(&w, p, 8);
+            if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+            return w & ((uint64_t{1} << (8 * (ende - p))) - 1);
+        }
         for (int i = 0; p + i < ende; ++i) w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
         return w;
     }
@@ -65,6 +73,72 @@ inline uint64_t Gleich(uint64_t w, unsigned char b) {
 // How many bytes a mask of Gleich marks (without a call for counting bits,
 // which the baseline processor lacks).
 inline int Anzahl(uint64_t maske) { return static_cast<int>(((maske >> 7) * kEins) >> 56); }
+
+// What the walk over one row's bytes found.
+struct ZeileGelesen {
+    int fehler = 0;  // the number of the text that says what is wrong; 0: nothing
+    bool wieGelesen = true;
+    bool nichtAscii = false;
+};
+
+// One row, from `anfang` to its end `e` (a CR before the LF left out), in
+// bytes that end at `puffer`; `laenge` the columns' lengths, `kurz` the
+// columns shorter than 6. A function of its own, so that the walk keeps its
+// few values in registers.
+// A line is walked eight bytes at a time; only its tabs, backslashes
+// and CRs are looked at one by one. A word with tabs alone (the most of
+// them) checks only the field its first tab closes, and takes the others
+// at once unless one of their columns is that short.
+ZeileGelesen ZeileLesen(const char* anfang, const char* e, const char* puffer, const int* laenge,
+                        uint64_t kurz, int spalten) {
+    const char* feld = anfang;
+    const char* frei = anfang;  // the first byte not taken by an escape
+    int c = 0;
+    bool wieGelesen = true;
+    uint64_t hoch = 0;
+    for (const char* q = anfang; q < e; q += 8) {
+        const uint64_t w = Wort(q, e, puffer);
+        hoch |= w;
+        const uint64_t tabs = Gleich(w, '\t');
+        const uint64_t andere = Gleich(w, '\\') | Gleich(w, '\r');
+        if (andere == 0 && q >= frei) {
+            if (tabs == 0) continue;
+            const int n = Anzahl(tabs);
+            const char* const erster = q + (std::countr_zero(tabs) >> 3);
+            if (c + n < 64 && (kurz >> (c + 1) & ((uint64_t{1} << (n - 1)) - 1)) == 0) {
+                wieGelesen &= erster - feld <= laenge[c];
+                c += n;
+                feld = q + ((63 - std::countl_zero(tabs)) >> 3) + 1;
+                if (c >= spalten) return {94506, false, false};
+                continue;
+            }
+            for (uint64_t s = tabs; s; s &= s - 1) {
+                const char* const x = q + (std::countr_zero(s) >> 3);
+                wieGelesen &= x - feld <= laenge[c];
+                ++c;
+                feld = x + 1;
+            }
+            if (c >= spalten) return {94506, false, false};
+            continue;
+        }
+        for (uint64_t s = tabs | andere; s; s &= s - 1) {
+            const char* const x = q + (std::countr_zero(s) >> 3);
+            if (x < frei) continue;
+            if (*x == '\t') {
+                wieGelesen &= x - feld <= laenge[c];
+                if (++c >= spalten) return {94506, false, false};
+                feld = x + 1;
+            } else if (*x == '\\') {
+                if (x + 1 >= e || !Escape(x[1])) return {94505, false, false};
+                frei = x + 2;
+            } else {
+                wieGelesen = false;  // a CR inside a cell goes out escaped
+            }
+        }
+    }
+    if (e - feld > laenge[c] || c != spalten - 1) wieGelesen = false;
+    return {0, wieGelesen, (hoch & kHoch) != 0};
+}
 
 // Walks the fields of a line (UTF-8, without its end) and hands each to
 // `feld`; false at a bad escape. Tabs and backslashes are ASCII, so the
@@ -334,65 +408,17 @@ SteuerDatei::Gelesen SteuerDatei::LesenRoh(QByteArray bytes, Roh& roh) {
     uint64_t kurz = 0;
     for (int c = 0; c < spalten; ++c)
         if (laenge[c] < 6) kurz |= uint64_t{1} << c;
-    // A line is walked eight bytes at a time; only its tabs, backslashes
-    // and CRs are looked at one by one. A word with tabs alone (the most of
-    // them) checks only the field its first tab closes, and takes the others
-    // at once unless one of their columns is that short.
     for (int zeile = 5; p < ende; ++zeile) {
         if (zeile > 4 + kMaxZeilen) return D::Fehler(zeile, zk::Txt(94504));
         const char* const anfang = p;
         // Found: the bytes end with a LF.
         p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
         const char* const e = p > anfang && p[-1] == '\r' ? p - 1 : p;
-        const char* feld = anfang;
-        const char* frei = anfang;  // the first byte not taken by an escape
-        int c = 0;
-        bool wieGelesen = true;
-        uint64_t hoch = 0;
-        for (const char* q = anfang; q < e; q += 8) {
-            const uint64_t w = D::Wort(q, e);
-            hoch |= w;
-            const uint64_t tabs = D::Gleich(w, '\t');
-            const uint64_t andere = D::Gleich(w, '\\') | D::Gleich(w, '\r');
-            if (andere == 0 && q >= frei) {
-                if (tabs == 0) continue;
-                const int n = D::Anzahl(tabs);
-                const char* const erster = q + (std::countr_zero(tabs) >> 3);
-                if (c + n < 64 && (kurz >> (c + 1) & ((uint64_t{1} << (n - 1)) - 1)) == 0) {
-                    wieGelesen &= erster - feld <= laenge[c];
-                    c += n;
-                    feld = q + ((63 - std::countl_zero(tabs)) >> 3) + 1;
-                    if (c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
-                    continue;
-                }
-                for (uint64_t s = tabs; s; s &= s - 1) {
-                    const char* const x = q + (std::countr_zero(s) >> 3);
-                    wieGelesen &= x - feld <= laenge[c];
-                    ++c;
-                    feld = x + 1;
-                }
-                if (c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
-                continue;
-            }
-            for (uint64_t s = tabs | andere; s; s &= s - 1) {
-                const char* const x = q + (std::countr_zero(s) >> 3);
-                if (x < frei) continue;
-                if (*x == '\t') {
-                    wieGelesen &= x - feld <= laenge[c];
-                    if (++c >= spalten) return D::Fehler(zeile, zk::Txt(94506));
-                    feld = x + 1;
-                } else if (*x == '\\') {
-                    if (x + 1 >= e || !D::Escape(x[1])) return D::Fehler(zeile, zk::Txt(94505));
-                    frei = x + 2;
-                } else {
-                    wieGelesen = false;  // a CR inside a cell goes out escaped
-                }
-            }
-        }
-        const bool nichtAscii = (hoch & D::kHoch) != 0;
+        const D::ZeileGelesen gelesen = D::ZeileLesen(anfang, e, ende, laenge, kurz, spalten);
+        if (gelesen.fehler != 0) return D::Fehler(zeile, zk::Txt(gelesen.fehler));
         const QByteArrayView z(anfang, e - anfang);
-        if (e - feld > laenge[c] || c != spalten - 1) wieGelesen = false;
-        if (wieGelesen && nichtAscii && !z.isValidUtf8()) wieGelesen = false;
+        bool wieGelesen = gelesen.wieGelesen;
+        if (wieGelesen && gelesen.nichtAscii && !z.isValidUtf8()) wieGelesen = false;
         zeilen.push_back({anfang - data, z.size(), wieGelesen});
         ++p;  // the LF
     }

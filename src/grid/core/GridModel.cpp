@@ -63,20 +63,21 @@ double NextLayoutEntry(QString& rest, double& last) {
 }
 
 // Puts rows and their cells in the given order: afterwards position i holds
-// what stood at order[i]. Each cycle of the permutation is followed once, so
-// every row moves once (and one row per cycle twice, through a spare).
-template <class RowT>
-void Permute(RowT* rows, const std::vector<size_t>& order) {
+// what stood at order[i] (`at(i)` is the row at position i). Each cycle of
+// the permutation is followed once, so every row moves once (and one row per
+// cycle twice, through a spare).
+template <class RowT, class At>
+void Permute(At&& at, const std::vector<size_t>& order) {
     std::vector<bool> done(order.size(), false);
     for (size_t start = 0; start < order.size(); ++start) {
         if (done[start] || order[start] == start) continue;
-        RowT spareRow = std::move(rows[start]);
+        RowT spareRow = std::move(at(start));
         size_t to = start;
         for (size_t from = order[to]; from != start; to = from, from = order[to]) {
-            rows[to] = std::move(rows[from]);
+            at(to) = std::move(at(from));
             done[to] = true;
         }
-        rows[to] = std::move(spareRow);
+        at(to) = std::move(spareRow);
         done[to] = true;
     }
 }
@@ -99,7 +100,14 @@ void GridModel::setMaxRows(int rows) {
     const int old = maxRows();
     if (rows == old) return;
     ++contentRevision_;
-    if (rows > old) {
+    if (old == 0) {
+        // Rows into an empty grid: a view takes them as a new model, which
+        // for a long list costs it far less than as rows inserted (its
+        // header lays out every row either way, but in one go).
+        beginResetModel();
+        rows_.resize(static_cast<size_t>(rows));
+        endResetModel();
+    } else if (rows > old) {
         beginInsertRows({}, old, rows - 1);
         rows_.resize(static_cast<size_t>(rows));
         endInsertRows();
@@ -123,18 +131,20 @@ void GridModel::setMaxCols(int cols) {
         beginRemoveColumns({}, cols, maxCols_ - 1);
     const size_t oldStride = stride(), newStride = static_cast<size_t>(cols) + 1;
     const size_t kept = std::min(oldStride, newStride);
-    for (auto& r : rows_) {
-        decode(r);  // an entry decodes for the columns it was made for
-        if (!r.cells) continue;
+    if (rows_.anySourced()) rows_.makeAll();  // an entry decodes for the columns it was made for
+    rows_.forEachMade([&](size_t, Row& r) {
+        decode(r);
+        if (!r.cells) return;
         auto cells = GridRowCells(newStride);
         std::move(r.cells.get(), r.cells.get() + kept, cells.get());
         r.cells = std::move(cells);
-    }
+    });
     maxCols_ = cols;
     cols_.resize(newStride);
     if (!more && rowStylesUsed_)
-        for (auto& r : rows_)
+        rows_.forEachMade([&](size_t, Row& r) {
             if (r.styles) r.styles->erase(r.styles->upper_bound(cols), r.styles->end());
+        });
     for (auto& h : headers_) h.resize(static_cast<size_t>(cols) + 1);
     if (more)
         endInsertColumns();
@@ -147,9 +157,7 @@ void GridModel::insertRows(int row, int count) {
     if (count <= 0 || row < 1 || row > maxRows() + 1) return;
     ++contentRevision_;
     beginInsertRows({}, row - 1, row + count - 2);
-    std::vector<Row> neu(static_cast<size_t>(count));
-    rows_.insert(rows_.begin() + (row - 1), std::make_move_iterator(neu.begin()),
-                 std::make_move_iterator(neu.end()));
+    rows_.insert(static_cast<size_t>(row) - 1, static_cast<size_t>(count));
     if (markedCount_ > 0 && markedFrom_ >= row) markedFrom_ += count;
     endInsertRows();
 }
@@ -161,7 +169,7 @@ void GridModel::deleteRows(int row, int count) {
     ++contentRevision_;
     beginRemoveRows({}, row - 1, row + count - 2);
     unmarkGoing(row, row + count - 1);
-    rows_.erase(rows_.begin() + (row - 1), rows_.begin() + (row - 1 + count));
+    rows_.erase(static_cast<size_t>(row) - 1, static_cast<size_t>(count));
     // The rows after the gap move up into it.
     if (markedFrom_ >= row + count)
         markedFrom_ -= count;
@@ -181,7 +189,7 @@ void GridModel::setColHeaderRows(int count) {
 void GridModel::unmarkGoing(int first, int last) {
     if (markedCount_ == 0) return;
     for (int r = std::max(first, markedFrom_); r <= last; ++r)
-        if (rows_[static_cast<size_t>(r) - 1].marked) --markedCount_;
+        if (const Row* p = rows_.find(static_cast<size_t>(r) - 1); p && p->marked) --markedCount_;
 }
 
 void GridModel::afterRowsGone() {
@@ -191,11 +199,20 @@ void GridModel::afterRowsGone() {
 }
 
 GridModel::Row* GridModel::rowAt(int row) {
-    return row >= 1 && row <= maxRows() ? &rows_[static_cast<size_t>(row) - 1] : nullptr;
+    return row >= 1 && row <= maxRows() ? &rows_.get(static_cast<size_t>(row) - 1) : nullptr;
 }
 
 const GridModel::Row* GridModel::rowAt(int row) const {
-    return row >= 1 && row <= maxRows() ? &rows_[static_cast<size_t>(row) - 1] : nullptr;
+    return row >= 1 && row <= maxRows() ? &rowRef(row) : nullptr;
+}
+
+const GridModel::Row& GridModel::rowRef(int row) const {
+    // Never written: it has no entry, so reading decodes nothing into it. A
+    // row never made that stands for an entry is blank too but for its
+    // entry, which only decoding asks for (cellAt).
+    static const Row blank;
+    const Row* r = rows_.find(static_cast<size_t>(row) - 1);
+    return r ? *r : blank;
 }
 
 int GridModel::headerIndex(int row) const {
@@ -221,13 +238,15 @@ const QString& GridModel::cellText(int col, int row) const {
 
 const QString& GridModel::cellAt(int row, int col) const {
     static const QString leer;
-    const Row& r = rows_[static_cast<size_t>(row) - 1];
+    const size_t i = static_cast<size_t>(row) - 1;
+    // A cell of a row standing for an entry decodes it, which makes the row.
+    const Row& r = col > 0 && rows_.sourced(i) ? rows_.get(i) : rowRef(row);
     if (col > 0) decode(r);  // the row header is no cell of the source: headers shown decode nothing
     return r.cells ? r.cells[static_cast<size_t>(col)] : leer;
 }
 
 QString* GridModel::cellsOf(int row) {
-    Row& r = rows_[static_cast<size_t>(row) - 1];
+    Row& r = rows_.get(static_cast<size_t>(row) - 1);
     if (r.cells && r.entry < 0) return r.cells.get();  // the usual case: written before
     decode(r);
     if (!r.cells) r.cells = GridRowCells(stride());
@@ -248,15 +267,16 @@ void GridModel::setUndecodedRows(int rows, RowDecoder decode) {
     decoder_ = std::move(decode);
     rows = std::max(0, rows);
     if (rows == 0) return;
-    beginInsertRows({}, 0, rows - 1);
-    rows_.resize(static_cast<size_t>(rows));
-    for (int i = 0; i < rows; ++i) rows_[static_cast<size_t>(i)].entry = i;
-    endInsertRows();
+    beginResetModel();  // into the empty grid, as setMaxRows does
+    rows_.assignSourced(static_cast<size_t>(rows));
+    endResetModel();
 }
 
 int GridModel::undecodedEntry(int row) const {
-    const Row* r = rowAt(row);
-    return r ? r->entry : -1;
+    if (row < 1 || row > maxRows()) return -1;
+    const size_t i = static_cast<size_t>(row) - 1;
+    if (const Row* r = rows_.find(i)) return r->entry;
+    return rows_.sourced(i) ? static_cast<int>(i) : -1;
 }
 
 void GridModel::setText(int col, int row, QString text) {
@@ -324,7 +344,9 @@ void GridModel::clearBlock(const CellRange& range) {
               r2 = range.row < 0 ? maxRows() : std::max(range.row, range.row2);
     ++contentRevision_;
     for (int r = std::max(1, r1); r <= std::min(r2, maxRows()); ++r) {
-        Row& row = rows_[static_cast<size_t>(r) - 1];
+        const size_t i = static_cast<size_t>(r) - 1;
+        if (!rows_.find(i) && !rows_.sourced(i)) continue;  // a blank row: nothing to clear
+        Row& row = rows_.get(i);
         decode(row);
         // A row without cells has nothing to clear but its styles.
         QString* cells = row.cells.get();
@@ -458,11 +480,11 @@ void GridModel::applyStyle(const CellRange& range, const std::function<void(Cell
         set(sheetStyle_);
         for (auto& c : cols_) clear(c.style);
         if (rowStylesUsed_)
-            for (auto& r : rows_) {
+            rows_.forEachMade([&](size_t, Row& r) {
                 if (r.rowStyle) clear(*r.rowStyle);
                 if (r.styles)
                     for (auto& [c, s] : *r.styles) clear(s);
-            }
+            });
         announceAll();
         return;
     }
@@ -472,15 +494,15 @@ void GridModel::applyStyle(const CellRange& range, const std::function<void(Cell
         for (int c = std::max(0, c1); c <= std::min(c2, maxCols_); ++c)
             set(cols_[static_cast<size_t>(c)].style);
         if (rowStylesUsed_)
-            for (auto& r : rows_) {
-                if (!r.styles) continue;
+            rows_.forEachMade([&](size_t, Row& r) {
+                if (!r.styles) return;
                 for (auto& [c, s] : *r.styles)
                     if (c >= c1 && c <= c2) clear(s);
-            }
+            });
     } else {
         if (r1 <= std::min(r2, maxRows())) rowStylesUsed_ = true;
         for (int rr = std::max(1, r1); rr <= std::min(r2, maxRows()); ++rr) {
-            Row& r = rows_[static_cast<size_t>(rr) - 1];
+            Row& r = rows_.get(static_cast<size_t>(rr) - 1);
             if (allCols) {
                 if (!r.rowStyle) r.rowStyle = std::make_unique<CellStyle>();
                 set(*r.rowStyle);
@@ -616,7 +638,7 @@ std::vector<int> GridModel::markedRows() const {
     if (markedCount_ == 0) return out;
     out.reserve(static_cast<size_t>(markedCount_));
     for (int r = markedFrom_; r <= maxRows() && std::ssize(out) < markedCount_; ++r)
-        if (rows_[static_cast<size_t>(r) - 1].marked) out.push_back(r);
+        if (const Row* p = rows_.find(static_cast<size_t>(r) - 1); p && p->marked) out.push_back(r);
     if (!out.empty()) markedFrom_ = out.front();
     return out;
 }
@@ -784,7 +806,9 @@ void GridModel::sortRows(const std::vector<SortKey>& keys, int first, int last) 
 
     ++contentRevision_;
     emit layoutAboutToBeChanged();
-    GridModelDetail::Permute(rows_.data() + (first - 1), order);
+    rows_.makeAll();
+    GridModelDetail::Permute<Row>(
+        [&](size_t i) -> Row& { return rows_.get(static_cast<size_t>(first - 1) + i); }, order);
     // A marked row may have moved up to the first sorted one.
     if (markedCount_ > 0 && markedFrom_ > first && markedFrom_ <= last) markedFrom_ = first;
     emit layoutChanged();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "grid/core/GridRowCells.h"
+#include "grid/core/GridRowStore.h"
 #include "grid/core/GridTypes.h"
 
 namespace zk::grid {
@@ -308,8 +309,12 @@ private:
         int sortIndicator = 0;
     };
 
+    // The row (1-based), none outside 1..MaxRows. Asking for a row to change
+    // makes it; a row read that was never made is a blank row.
     Row* rowAt(int row);
     const Row* rowAt(int row) const;
+    // Data row `row` (1-based, in range) for reading.
+    const Row& rowRef(int row) const;
     size_t stride() const { return static_cast<size_t>(maxCols_) + 1; }
     // The cells of data row `row` (1-based, in range): the row header, then
     // columns 1..MaxCols; made (empty) when the row has none yet.
@@ -328,7 +333,7 @@ private:
     // After rows went: with none left, nothing is marked or styled.
     void afterRowsGone();
 
-    std::vector<Row> rows_;
+    GridRowStore<Row> rows_;
     std::vector<Column> cols_;                   // 0..maxCols
     std::vector<std::vector<QString>> headers_;  // [header row][column]
     std::vector<bool> hiddenHeaders_;            // by header row; missing: shown

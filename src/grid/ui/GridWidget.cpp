@@ -102,6 +102,8 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     // Rows are marked with the keys as soon as the grid selects them, not only after a click.
     connect(grid_, &GridModel::operationModeChanged, this, &GridWidget::syncMode);
     connect(grid_, &QAbstractItemModel::rowsInserted, this, [this] { syncRows(1, grid_->maxRows()); });
+    // Rows into an empty grid come as a new model.
+    connect(grid_, &QAbstractItemModel::modelReset, this, [this] { syncRows(1, grid_->maxRows()); });
     // After a sort the marked rows stand elsewhere: the selection follows them.
     connect(grid_, &QAbstractItemModel::layoutChanged, this, [this] {
         syncRows(1, grid_->maxRows());

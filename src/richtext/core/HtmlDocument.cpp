@@ -576,6 +576,9 @@ QString DocumentToHtml(const QTextDocument& doc, HtmlDialect dialect, const Html
 }
 
 void AppendHtmlText(QString& out, const QString& text) {
+    // '"', '&', '<' and '>' as bits of the characters below 64.
+    constexpr quint64 kUnten =
+        (quint64{1} << u'"') | (quint64{1} << u'&') | (quint64{1} << u'<') | (quint64{1} << u'>');
     const QChar* p = text.constData();
     const QChar* const end = p + text.size();
     while (p < end) {
@@ -584,7 +587,7 @@ void AppendHtmlText(QString& out, const QString& text) {
         // characters are told apart by one comparison.
         while (p < end) {
             const char16_t u = p->unicode();
-            if (u > u'>' ? (u == 0x00A0 || u == 0x2028) : HtmlDocumentDetail::NeedsEscape(*p)) break;
+            if (u > u'>' ? (u == 0x00A0 || u == 0x2028) : ((kUnten >> u) & 1) != 0) break;
             ++p;
         }
         if (p > from) out.append(from, p - from);

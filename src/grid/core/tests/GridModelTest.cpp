@@ -560,6 +560,41 @@ TEST_F(GridModelTest, UndecodedRowsDecodeOnFirstUseAndMoveWithTheOthers) {
         << "the new source's decoder is the one used";
 }
 
+// A long grid makes its rows where they are used (in blocks): rows far
+// apart, rows on both sides of a block's edge and rows never used must read,
+// move, mark and style as the rows of a short grid do, rows that stand for
+// the holder's entries included.
+TEST_F(GridModelTest, LongGridsKeepEveryRowAcrossTheirBlocks) {
+    GridModel g;
+    g.setMaxCols(2);
+    g.setUndecodedRows(2000, [](int entry, QString* cells) { cells[1] = QString::number(entry); });
+    EXPECT_EQ(g.text(1, 2000), QStringLiteral("1999")) << "the last row decodes as the first would";
+    EXPECT_EQ(g.undecodedEntry(1000), 999) << "a row far from the used ones stands for its entry";
+    g.setMarked(256, true);
+    g.setMarked(257, true);  // on both sides of a block's edge
+    g.setMarked(1999, true);
+    EXPECT_EQ(g.markedRows(), (std::vector<int>{256, 257, 1999}));
+    g.insertRows(100, 3);
+    EXPECT_EQ(g.undecodedEntry(103), 99) << "the rows after the new ones keep their entries";
+    EXPECT_EQ(g.text(1, 102), QString());
+    EXPECT_EQ(g.text(1, 2003), QStringLiteral("1999"));
+    EXPECT_EQ(g.markedRows(), (std::vector<int>{259, 260, 2002}));
+    g.deleteRows(250, 10);  // takes the first marked row with it
+    EXPECT_EQ(g.markedRows(), (std::vector<int>{250, 1992}));
+    EXPECT_EQ(g.markedCount(), 2);
+    EXPECT_EQ(g.text(1, 250), QStringLiteral("256"));
+    g.setStyle(&CellStyle::bold, CellRange{1, 600, 1, 600}, true);
+    g.setStyle(&CellStyle::bold, CellRange{1, -1, 1, -1}, false);  // the whole column's style replaces it
+    EXPECT_FALSE(g.effectiveStyle(1, 600).bold.value_or(true));
+    g.setMaxRows(300);  // ends inside a block that was made
+    g.setMaxRows(1500);
+    EXPECT_EQ(g.text(1, 300), QStringLiteral("306"));
+    EXPECT_EQ(g.text(1, 301), QString()) << "a row dropped and made again is blank";
+    EXPECT_EQ(g.undecodedEntry(1200), -1);
+    EXPECT_FALSE(g.marked(1492));
+    EXPECT_EQ(g.markedRows(), (std::vector<int>{250}));
+}
+
 // The marks are counted as they are set, and the grid reads its marked rows
 // from the first of them on: every row operation must keep the count and
 // that start right, which the rows' own marks are checked against here.

@@ -59,6 +59,46 @@ TEST_F(GridWidgetTest, FollowsTheModelsLayout) {
     EXPECT_TRUE(g.isCellFullyVisible(2, 5000));
 }
 
+// Rows into an empty grid reach the view at once (as a new model): the
+// columns keep their widths, hidden columns and sort mark, and the rows
+// take the cursor, marks and hidden state as rows added to a filled grid do.
+TEST_F(GridWidgetTest, RowsIntoAnEmptyGridKeepTheColumnsAndTakeTheCursor) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(3);
+    g.setColWidth(2, 20);
+    g.setColHidden(3, true);
+    g.setSortIndicator(1, 2);
+    g.setOperationMode(OperationMode::Extended);
+    w.resize(400, 300);
+    w.show();
+    for (const bool ausDerQuelle : {false, true}) {
+        SCOPED_TRACE(ausDerQuelle);
+        g.setMaxRows(0);
+        if (ausDerQuelle)
+            g.setUndecodedRows(5000, [](int entry, QString* cells) { cells[1] = QString::number(entry); });
+        else
+            g.setMaxRows(5000);
+        ASSERT_EQ(w.model()->rowCount(), 5000);
+        EXPECT_EQ(w.verticalHeader()->count(), 5000);
+        EXPECT_EQ(w.columnWidth(1), GridWidget::columnPixels(20));
+        EXPECT_TRUE(w.isColumnHidden(2));
+        EXPECT_EQ(w.horizontalHeader()->sortIndicatorSection(), 0);
+        g.setActiveCell(2, 4000);
+        EXPECT_EQ(w.currentIndex().row(), 3999);
+        g.setMarked(4000, true);
+        EXPECT_TRUE(w.selectionModel()->isRowSelected(3999, {}));
+        g.setRowHidden(10, true);
+        EXPECT_TRUE(w.isRowHidden(9));
+        g.insertRows(1, 2);  // into the filled grid
+        EXPECT_EQ(w.model()->rowCount(), 5002);
+        EXPECT_TRUE(w.isRowHidden(11));
+        EXPECT_EQ(g.markedRows(), std::vector<int>{4002});
+        if (ausDerQuelle)
+            EXPECT_EQ(w.model()->data(w.model()->index(4001, 0)).toString(), QStringLiteral("3999"));
+    }
+}
+
 // Every shown row stands at the model's height, also where the grid's font is
 // taller than a default row: rows of their own height, a row shown again
 // and rows added later. New rows start at the model's default height.
