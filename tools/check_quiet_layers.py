@@ -26,6 +26,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cpp_source import code_of as strip_code  # noqa: E402
+
 # The folders under src/ whose files ask the user nothing.
 QUIET = ('base/storage', 'einvoice/core')
 
@@ -42,36 +45,6 @@ FORBIDDEN_CALL = re.compile(
     r'(?<![\w])('
     r'MsgBox|ShowMessages|messageBox|inputBox|chooseFile|chooseFiles|chooseFileOfType|runWindow'
     r')\s*\(|\bInteraction::current\b|\bInteractionSlot\b|\bQMessageBox\b')
-
-
-def strip_code(text):
-    """The text with comments and the contents of string and character
-    literals replaced by blanks; line breaks stay, so lines keep their
-    numbers."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            out.append(' ' * (j - i))
-            i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
-            i = j
-        elif c in '"\'':
-            j = i + 1
-            while j < n and text[j] != c and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            out.append(c + ' ' * (min(j, n) - i - 1) + (c if j < n else ''))
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
 
 
 def check_file(path, rel):

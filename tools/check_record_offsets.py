@@ -47,6 +47,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cpp_source import code_of  # noqa: E402
+
 # The folder of the field tables.
 RECORDS = 'base/records/'
 
@@ -113,34 +116,6 @@ TABLE = re.compile(r'(?:\b(\w+)\s+\w+\s*\[\s*\w*\s*\]\s*=\s*|\bstd::array\s*<\s*
 LOCAL_NUMBER = re.compile(r'\b(?:constexpr|const)\s+' + INTEGER_TYPE + r'\s+(k\w+\s*=\s*\d+\s*(?:,\s*k\w+\s*=\s*\d+\s*)*);')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+\.h)"', re.M)
 DECLARE = re.compile(r'ZK_RECORD_DECLARE\(\s*\w+\s*,\s*(\d+)\s*,')
-
-
-def code_of(text):
-    """The text with comments and quoted texts blanked, lines kept."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            out.append(' ' * (j - i))
-            i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(''.join(ch if ch == '\n' else ' ' for ch in text[i:j]))
-            i = j
-        elif c in '"\'':
-            j = i + 1
-            while j < n and text[j] != c and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            out.append(c + ' ' * (min(j, n) - i - 1) + (c if j < n else ''))
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
 
 
 def call_arguments(code, start):
