@@ -93,7 +93,7 @@ void Zk4TerminKopfFrm::maskeZeigen() {
 }
 
 void Zk4TerminKopfFrm::maskeLesen() {
-    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    felder_.speichern(werte_.Im);
     for (int i = 0; i < 2; ++i) werte_.Cmb1[size_t(i)] = std::max(0, Cmb1[size_t(i)]->currentIndex());
     werte_.L18 = L18->text();
     werte_.Notiz = Txt->toPlainText();
@@ -131,8 +131,6 @@ void Zk4TerminKopfFrm::entladen() {
 }
 
 // ---- Commands -----------------------------------------------------------------------
-
-int Zk4TerminKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
     menBA[0]->setEnabled(false);
@@ -173,8 +171,6 @@ void Zk4TerminKopfFrm::werkzeug(const QString& key) {
         KopfFensterRahmen::werkzeug(key);
 }
 
-void Zk4TerminKopfFrm::rechtschreibungWerkzeug() { (void)KopfFensterTeile::Rechtschreibung(*Txt); }
-
 void Zk4TerminKopfFrm::Cmd_Click(int index) {
     logik_->SpeichernBeimSchliessen = index == 0;
     schliessen();
@@ -203,11 +199,6 @@ void Zk4TerminKopfFrm::CSCmd_Click(int index) {
     AdTx01::AnspPersListe(logik_->adressen(), Im[Zk4TerminKopfLogik::ImKdNr]->boxText(), *List,
                           Im[Zk4TerminKopfLogik::ImZHd]);
     List->raise();
-}
-
-void Zk4TerminKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[Zk4TerminKopfLogik::ImZHd]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[Zk4TerminKopfLogik::ImZHd]);
 }
 
 void Zk4TerminKopfFrm::TerminInKontakte() {

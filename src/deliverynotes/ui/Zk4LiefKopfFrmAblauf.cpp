@@ -73,14 +73,14 @@ void Zk4LiefKopfFrm::Form_Activate() {
 }
 
 void Zk4LiefKopfFrm::maskeZeigen() {
-    for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    felder_.laden(werte_.Im);
     L[1]->setText(werte_.L1);
     L[16]->setText(werte_.L16);
     L[18]->setText(werte_.L18);
 }
 
 void Zk4LiefKopfFrm::maskeLesen() {
-    for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    felder_.speichern(werte_.Im);
     werte_.L16 = L[16]->text();
     werte_.L18 = L[18]->text();
 }
@@ -106,8 +106,6 @@ void Zk4LiefKopfFrm::entladen() {
 }
 
 // ---- Commands -----------------------------------------------------------------------
-
-int Zk4LiefKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4LiefKopfFrm::BefehleFreigeben() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
@@ -193,11 +191,6 @@ void Zk4LiefKopfFrm::RechnungWaehlen() {
     if (ok != 0 && nr >= 1 && nr <= rechnungen.size())
         Im[Zk4LiefKopfLogik::ImReNr]->setBoxText(zk::QPRTrim(rechnungen.at(nr - 1).value(0)));
     BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImReNr]);
-}
-
-void Zk4LiefKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[Zk4LiefKopfLogik::ImEAdr3]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImEAdr3]);
 }
 
 void Zk4LiefKopfFrm::zeilen() {

@@ -29,11 +29,16 @@ KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent)
 
 KopfFensterRahmen::~KopfFensterRahmen() = default;
 
-int KopfFensterRahmen::textIndex(const QObject* o) const {
-    const std::span<zk::richtext::RichTextControl* const> t = texte();
-    for (size_t k = 0; k < t.size(); ++k)
-        if (t[k] && (t[k] == o || t[k]->viewport() == o)) return int(k);
-    return -1;
+void KopfFensterRahmen::TabWaehlen(int tab) { texte_.reiterZeigen(tab); }
+
+bool KopfFensterRahmen::escReiter() {
+    if (!texte_.escZurueck()) return false;
+    TabWaehlen(1);
+    return true;
+}
+
+void KopfFensterRahmen::rechtschreibungWerkzeug() {
+    (void)texte_.pruefen(texte_.werkzeugText(LetzterFokus_));
 }
 
 QWidget* KopfFensterRahmen::eigenerFokus() const {
@@ -57,6 +62,7 @@ void KopfFensterRahmen::menBA_Click(int index) {
 }
 
 bool KopfFensterRahmen::sucheFrei(int index) const {
+    if (sucheImmerFrei_) return true;
     const QAction* eintrag = menBA[size_t(index)];
     return eintrag && eintrag->isEnabled();
 }
@@ -183,9 +189,10 @@ void KopfFensterRahmen::kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite,
 }
 
 void KopfFensterRahmen::auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte,
-                                            int zeilen, int spalten, QToolButton* const& knopf) {
-    ListenKnopf_ = &knopf;
+                                            int zeilen, int spalten, QToolButton* const& knopf,
+                                            zk::MaskedLineEdit* const& ziel) {
     List = new QListWidget(&eltern);
+    auswahl_.anlegen(List, &knopf, &ziel);
     List->setObjectName(QStringLiteral("List"));
     List->setVisible(false);
     raster.addWidget(List, zeile, spalte, zeilen, spalten);
@@ -227,15 +234,12 @@ void KopfFensterRahmen::abmelden() {
 
 bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
     const auto erhalten = [this](QObject* o) {
-        if (o == List && List && ListenKnopf_ && *ListenKnopf_) (*ListenKnopf_)->setEnabled(false);
+        if (o == List && List) auswahl_.fokusErhalten();
         fokusErhalten(o);
     };
     const auto verloren = [this](QObject* o) {
         fokusVerloren(o);
-        if (o != List || !List) return;
-        List->setVisible(false);
-        if (List->count() > 0 && listenKnopfFrei() && ListenKnopf_ && *ListenKnopf_)
-            (*ListenKnopf_)->setEnabled(true);
+        if (o == List && List) auswahl_.fokusVerloren(listenKnopfFrei());
     };
     if (KopfFensterTeile::FokusEreignis(
             watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; }, erhalten, verloren))

@@ -14,8 +14,10 @@
 // an activation, the read's outcome, and the course of its close.
 //
 // A window derives from it, builds its controls (the menu bar, toolbar and
-// tabs through the frame), installs the frame as the event filter of each,
-// and answers the hooks below: what differs by kind.
+// tabs through the frame), lists its parts (the field table felder_, the
+// texts texte_, the pick list of its address block), installs the frame as
+// the event filter of each control, and answers the few hooks below that
+// differ by kind (README "Header window hooks"); the rest the parts answer.
 #pragma once
 
 #include <QPointer>
@@ -29,7 +31,10 @@
 #include <span>
 #include <vector>
 
+#include "documents/ui/KopfAuswahlListe.h"
+#include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterKlassen.h"
+#include "documents/ui/KopfTexte.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QGridLayout;
@@ -81,6 +86,9 @@ public:
     // the address editor, "ID_STR" the control characters of every text,
     // "ID_RPR" the spell check, "ID_Help" the window's help.
     virtual void werkzeug(const QString& key);
+    // Selects tab `tab` (1-based) of the texts' tabs; a window whose tab
+    // switch has steps of its own runs them.
+    virtual void TabWaehlen(int tab);
 
     // The controls every header window has (the given names): the menu bar,
     // the "&Bearbeiten" items (0 F2, 1 F3, 3 F9; the appointment window has F2
@@ -108,12 +116,12 @@ protected:
     // A loaded window's end: its save, its files, the address editor, abmelden().
     virtual void entladen() = 0;
 
-    // The index of box `o` among the window's boxes, -1 for another control.
-    virtual int feldIndex(const QObject* o) const = 0;
+    // The index of box `o` in the field table, -1 for another control.
+    int feldIndex(const QObject* o) const { return felder_.index(o); }
     virtual void fokusErhalten(QObject* o) = 0;
     virtual void fokusVerloren(QObject* o) = 0;
-    // Enter (`nehmen`) or Esc in the pick list.
-    virtual void listeWaehlen(bool nehmen) { (void)nehmen; }
+    // Enter (`nehmen`) or Esc in the pick list: its entry into its box.
+    void listeWaehlen(bool nehmen) { auswahl_.waehlen(nehmen); }
     // A key of control `watched` the window takes before the control does
     // (after the pick list's): true when taken.
     virtual bool vorTaste(QObject* watched, QKeyEvent& k) {
@@ -125,23 +133,24 @@ protected:
     // modifier) goes back a tab where escReiter() takes it, else unloads the
     // window; F2, F3 and F9 are the "&Bearbeiten" items' (KopfFensterTeile::MenueTaste).
     virtual bool fensterTaste(QKeyEvent& k);
-    // Esc's step back to another tab of the window: true when it was taken so.
-    virtual bool escReiter() { return false; }
+    // Esc's step back to the first tab, where the texts' rules take it there: true when taken so.
+    bool escReiter();
     // The window's text controls, by their index.
-    virtual std::span<zk::richtext::RichTextControl* const> texte() const { return {}; }
+    std::span<zk::richtext::RichTextControl* const> texte() const { return texte_.controls(); }
     // The index of the text control `o` (or its viewport) among texte(), -1
     // for another control.
-    int textIndex(const QObject* o) const;
+    int textIndex(const QObject* o) const { return texte_.index(o); }
     // The address editor ("ID_ADR").
     virtual void adressverwaltung() = 0;
     // F9: the window's positions or lines; nothing by default.
     virtual void positionen() {}
-    // Whether F2 (`index` 0) or F3 (1) may search now: while its menu item is enabled.
+    // Whether F2 (`index` 0) or F3 (1) may search now: while its menu item
+    // is enabled, or always where sucheImmerFrei_ says so.
     virtual bool sucheFrei(int index) const;
     // The search of F2 (`taste` 113) or F3 (114) for control `fokus`.
     virtual void suchen(int taste, QWidget* fokus) = 0;
-    // The spell check the toolbar starts ("ID_RPR"); nothing by default.
-    virtual void rechtschreibungWerkzeug() {}
+    // The spell check the toolbar starts ("ID_RPR"): the text the texts' rules name.
+    virtual void rechtschreibungWerkzeug();
     // The focused control of this window, null when another window's has the focus.
     QWidget* eigenerFokus() const;
     // The focused control of this window, else the one focused last: what F2 and F3 search for.
@@ -204,11 +213,11 @@ protected:
     void kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite, const std::function<QWidget*()>& bauen);
     // The pick list `List` in `eltern`, hidden, over the cells of `raster` from
     // (`zeile`, `spalte`), `zeilen` by `spalten`; a double click takes an
-    // entry. Its button `knopf` (the window's control that fills it) is off
-    // while the list has the focus and on again when the list goes with
-    // entries in it, where listenKnopfFrei() lets it.
+    // entry into box `ziel`. Its button `knopf` (the window's control that
+    // fills it) is off while the list has the focus and on again when the
+    // list goes with entries in it, where listenKnopfFrei() lets it.
     void auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte, int zeilen,
-                             int spalten, QToolButton* const& knopf);
+                             int spalten, QToolButton* const& knopf, zk::MaskedLineEdit* const& ziel);
     virtual bool listenKnopfFrei() const { return true; }
     // The window sees every key and focus change of its controls (and of its
     // texts' viewports) first.
@@ -219,12 +228,11 @@ protected:
     // The end of a close: the layout kept, the opener's window shown again, OnFormUnload.
     void abmelden();
 
-    template <size_t N, class Feld>
-    static int FeldIn(const std::array<Feld*, N>& felder, const QObject* o) {
-        for (size_t i = 0; i < N; ++i)
-            if (static_cast<const QObject*>(felder[i]) == o) return int(i);
-        return -1;
-    }
+    // The window's parts: its field table (the header page's boxes), its
+    // texts with their tabs, the pick list of its address block.
+    KopfFelder felder_;
+    KopfTexte texte_;
+    KopfAuswahlListe auswahl_;
     // The lists whose arrow keys step through their entries (without opening them).
     std::vector<QComboBox*> PfeilListen_;
 
@@ -234,7 +242,7 @@ protected:
     bool verloren_ = false;  // the record could not be read: closing writes nothing
     bool geschlossen_ = false;
     QPointer<QWidget> LetzterFokus_;
-    QToolButton* const* ListenKnopf_ = nullptr;
+    bool sucheImmerFrei_ = false;
 
 private:
     bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,

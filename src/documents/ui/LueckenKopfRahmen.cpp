@@ -30,7 +30,7 @@ bool LueckenKopfRahmen::textTaste(int k, QKeyEvent& taste) {
     if (KopfFensterTeile::TextTaste(t, taste)) return true;
     if (KopfFensterTeile::Umschaltung(taste) != Qt::ControlModifier) return false;
     if (taste.key() == Qt::Key_R) {
-        rechtschreibung(k);
+        (void)texte_.pruefen(k);
         return true;
     }
     if (taste.key() == Qt::Key_L) return lueckenSchritt(k, t);

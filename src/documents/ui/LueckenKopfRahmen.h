@@ -8,9 +8,12 @@
 // walk's head text is the first of the window's texts, shown on its tab
 // `kopftextReiter` (TabWaehlen()). The pick list's button comes back only
 // while the header may be edited. In a text, Ctrl+R checks its spelling and
-// Ctrl+L is the user's step in the walk (lueckenSchritt()).
+// Ctrl+L is the user's step in the walk (lueckenSchritt()). Whether the
+// header is read-only the window's lock-and-save course tells
+// (sperreAnmelden(), its KopfLogikBasis).
 #pragma once
 
+#include "documents/core/KopfLogikBasis.h"
 #include "documents/ui/KopfFensterRahmen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 
@@ -27,12 +30,10 @@ public:
     // something to edit the window takes its turn (aktiviert()) and the
     // blank walk its next step.
     void Form_Activate() final;
-    // Selects tab `tab` as a click would.
-    virtual void TabWaehlen(int tab) = 0;
     // The blank walk: the head-text tab selected, its control.
     zk::richtext::RichTextControl* LueckenKopftext() final;
     // True when the lock was refused and the window shows the header read-only.
-    virtual bool nurLesen() const = 0;
+    bool nurLesen() const { return sperre_ && sperre_->nurLesen(); }
     // The contact button comes back after the pick list only while the header may be edited.
     bool listenKnopfFrei() const final { return !nurLesen(); }
 
@@ -46,14 +47,15 @@ protected:
     // The keys of text `k` the shared text keys (KopfFensterTeile::TextTaste)
     // left: Ctrl+R the spell check of the text, Ctrl+L the step in the walk.
     bool textTaste(int k, QKeyEvent& taste) final;
-    // The spell check of text `k`.
-    virtual void rechtschreibung(int k) = 0;
     // Ctrl+L in text `k` (control `text`): the user's step in the blank walk; true when taken.
     virtual bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) = 0;
     // Takes part in the walk as the window of its kind; with `schritt` the walk takes its next step.
     void lueckenAnmelden(bool schritt) { LueckenAnmelden(art_, schritt); }
+    // The lock-and-save course the window stands on (its logic, made with the window).
+    void sperreAnmelden(const zk::KopfLogikBasis& logik) { sperre_ = &logik; }
 
 private:
     const Zk4LueckenArt art_;
     const int kopftextReiter_;
+    const zk::KopfLogikBasis* sperre_ = nullptr;
 };

@@ -97,6 +97,9 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4RechKopfFrm"));
     setWindowTitle(QStringLiteral("Rechnungskopfdaten"));
     logik_ = std::make_unique<RechnungsKopfLogik>();
+    // The parts: the boxes, the texts on tabs 2 .. 5 (the toolbar checks the one shown).
+    felder_.anlegen(Im);
+    texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 0});
     aufbauen();
     PfeilListen_ = {Cmb.begin(), Cmb.end()};
     BIBModul01::L_FormAnpassen(*this);

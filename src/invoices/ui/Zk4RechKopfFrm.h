@@ -54,8 +54,8 @@ public:
     const RechnungsKopfWerte& werte();
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);   // 1..5
+    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab) override;  // 1..5
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr, bool lieferadresse);
     // "&Zahlungen": the payments window on the window's copy.
@@ -122,11 +122,7 @@ private:
         return KopfFensterRahmen::sucheFrei(index) && !felderGesperrt();
     }
     void adressverwaltung() override;
-    void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k);
     bool textTaste(int k, QKeyEvent& taste) override;
-    int feldIndex(const QObject* o) const override;
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
     bool felderGesperrt() const;

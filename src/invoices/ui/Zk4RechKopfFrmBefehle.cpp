@@ -39,8 +39,6 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4RechKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
-
 void Zk4RechKopfFrm::BefehleFreigeben() {
     QWidget* fokus = eigenerFokus();
     const int im = feldIndex(fokus);
@@ -71,10 +69,6 @@ void Zk4RechKopfFrm::suchen(int taste, QWidget* fokus) {
         case S::Textbaustein: textbausteinEinfuegen(); break;
         case S::Keine: break;
     }
-}
-
-void Zk4RechKopfFrm::rechtschreibungWerkzeug() {
-    if (const int k = RechnungsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
 }
 
 void Zk4RechKopfFrm::Cmd_Click(int index) {
@@ -169,17 +163,13 @@ void Zk4RechKopfFrm::adressverwaltung() {
                                               Im[RechnungsKopfLogik::ImKdNr]->boxText());
 }
 
-void Zk4RechKopfFrm::rechtschreibung(int k) {
-    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
-}
-
 // ---- Keys and focus ---------------------------------------------------------------
 
 bool Zk4RechKopfFrm::textTaste(int k, QKeyEvent& taste) {
     zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
     if (KopfFensterTeile::TextTaste(t, taste)) return true;
     if (taste.key() == Qt::Key_R && KopfFensterTeile::Umschaltung(taste) == Qt::ControlModifier) {
-        rechtschreibung(k);
+        (void)texte_.pruefen(k);
         return true;
     }
     return false;

@@ -87,6 +87,12 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
     : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext,
                         QStringLiteral("Zk4BestKopfFrm"), QStringLiteral("Bestellungskopfdaten"), parent) {
     logik_ = std::make_unique<Zk4BestKopfLogik>();
+    // The parts: the lock-and-save course of the logic, the boxes, the texts
+    // (the toolbar checks the one focused last, else the first; Esc on any
+    // tab but the first goes back to the header data).
+    sperreAnmelden(*logik_);
+    felder_.anlegen(Im);
+    texte_.anlegen(Txt1, TextGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Zuletzt, ~0u << 2});
     aufbauen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
@@ -266,7 +272,7 @@ QGroupBox* Zk4BestKopfFrm::blockRahmen(int block, const QString& titel, QWidget*
     g->setRowStretch(r, 1);
     if (block == 1) {
         // The contact persons drop down under the contact line, over the lines below it.
-        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, CSCmd[0]);
+        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, CSCmd[0], Im[8]);
     }
     return rahmen;
 }

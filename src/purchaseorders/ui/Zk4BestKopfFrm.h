@@ -42,7 +42,6 @@ public:
     // Opens the purchase-order and continuation files and builds what does not
     // depend on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    bool nurLesen() const override;
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
@@ -107,17 +106,11 @@ private:
     void positionen() override;
     void suchen(int taste, QWidget* fokus) override;
     void adressverwaltung() override;
-    void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k) override;
     void laenderSuchen(int block);
-    void listeWaehlen(bool nehmen) override;
     bool landTaste(int im, QKeyEvent& taste);
     // The country boxes' keys come before the window's.
     bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
     bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
-    bool escReiter() override;
-    int feldIndex(const QObject* o) const override;
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void textFokus(int k);
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;

@@ -38,8 +38,6 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4BestKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
-
 QLabel* Zk4BestKopfFrm::landName(int block) const {
     return block == 1 ? L[32] : block == 2 ? L[34] : block == 3 ? L[36] : nullptr;
 }
@@ -70,12 +68,6 @@ void Zk4BestKopfFrm::suchen(int taste, QWidget* fokus) {
         case BestKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(k); break;
         case BestKopfRegeln::Suche::Keine: break;
     }
-}
-
-void Zk4BestKopfFrm::rechtschreibungWerkzeug() {
-    // The focused header text, else the first.
-    const int k = textIndex(LetzterFokus_);
-    rechtschreibung(k >= 0 ? k : 0);
 }
 
 void Zk4BestKopfFrm::Cmd_Click(int index) {
@@ -129,11 +121,6 @@ void Zk4BestKopfFrm::laenderSuchen(int block) {
     KopfFensterTeile::LaenderWaehlen(logik_->adressen(), *Im[size_t(b->land)], *landName(block));
 }
 
-void Zk4BestKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[8]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[8]);
-}
-
 void Zk4BestKopfFrm::positionen() {
     if (aktuellerTab() == BestKopfRegeln::kTabKopftext) vorTabwechsel(BestKopfRegeln::kTabKopftext);
     const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
@@ -154,17 +141,7 @@ void Zk4BestKopfFrm::adressverwaltung() {
                                         [this] { logik_->KopfNeuLaden = true; });
 }
 
-void Zk4BestKopfFrm::rechtschreibung(int k) {
-    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TextGeaendert_[size_t(k)] = true;
-}
-
 // ---- Keys and focus ---------------------------------------------------------------
-
-bool Zk4BestKopfFrm::escReiter() {
-    if (aktuellerTab() == BestKopfRegeln::kTabKopfdaten) return false;
-    TabWaehlen(BestKopfRegeln::kTabKopfdaten);
-    return true;
-}
 
 bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
     const int block = BestKopfRegeln::LandBlockVonFeld(im);

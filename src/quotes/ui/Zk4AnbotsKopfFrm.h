@@ -42,8 +42,6 @@ public:
     // Opens the quote and continuation files and builds what does not depend
     // on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    // True when the lock was refused and the window shows the quote read-only.
-    bool nurLesen() const override;
     AnbotsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
@@ -117,17 +115,9 @@ private:
     void laenderSuchen();
     void positionen() override;
     void suchen(int taste, QWidget* fokus) override;
-    // F2 and F3 search whether or not their items are enabled.
-    bool sucheFrei(int) const override { return true; }
     void adressverwaltung() override;
-    void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k) override;
-    void listeWaehlen(bool nehmen) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
-    bool escReiter() override;
-    int feldIndex(const QObject* o) const override;
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 

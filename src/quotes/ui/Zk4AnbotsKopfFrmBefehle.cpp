@@ -59,8 +59,6 @@ using KopfFensterTeile::Umschaltung;
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4AnbotsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
-
 void Zk4AnbotsKopfFrm::BefehleFreigeben() {
     QWidget* fokus = eigenerFokus();
     AnbotsKopfRegeln::Fokus art = AnbotsKopfRegeln::Fokus::Sonstiges;
@@ -87,10 +85,6 @@ void Zk4AnbotsKopfFrm::suchen(int taste, QWidget* fokus) {
         case AnbotsKopfRegeln::Suche::Land: laenderSuchen(); break;
         case AnbotsKopfRegeln::Suche::Keine: break;
     }
-}
-
-void Zk4AnbotsKopfFrm::rechtschreibungWerkzeug() {
-    if (const int k = AnbotsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
 }
 
 void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
@@ -135,11 +129,6 @@ void Zk4AnbotsKopfFrm::CSCmd_Click(int index) {
     List->raise();
 }
 
-void Zk4AnbotsKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[AnbotsKopfLogik::ImAdr3]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[AnbotsKopfLogik::ImAdr3]);
-}
-
 void Zk4AnbotsKopfFrm::positionen() {
     TabStrip1_BeforeClick(aktuellerTab());
     const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
@@ -156,10 +145,6 @@ void Zk4AnbotsKopfFrm::adressverwaltung() {
     TabWaehlen(aktuellerTab());
     if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
     KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[AnbotsKopfLogik::ImKdNr]->boxText());
-}
-
-void Zk4AnbotsKopfFrm::rechtschreibung(int k) {
-    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
 }
 
 void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
@@ -193,12 +178,6 @@ void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
 }
 
 // ---- Keys and focus ---------------------------------------------------------------
-
-bool Zk4AnbotsKopfFrm::escReiter() {
-    if (aktuellerTab() == AnbotsKopfRegeln::kTabKopfdaten) return false;
-    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-    return true;
-}
 
 // A box's keys after the shared rules of input boxes.
 void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {

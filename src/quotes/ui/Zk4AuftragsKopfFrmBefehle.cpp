@@ -37,8 +37,6 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4AuftragsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
-
 void Zk4AuftragsKopfFrm::BefehleFreigeben() {
     QWidget* fokus = eigenerFokus();
     AuftragsKopfRegeln::Fokus art = AuftragsKopfRegeln::Fokus::Sonstiges;
@@ -65,10 +63,6 @@ void Zk4AuftragsKopfFrm::suchen(int taste, QWidget* fokus) {
         case AuftragsKopfRegeln::Suche::Land:
         case AuftragsKopfRegeln::Suche::Keine: break;
     }
-}
-
-void Zk4AuftragsKopfFrm::rechtschreibungWerkzeug() {
-    if (const int k = AnbotsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
 }
 
 void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
@@ -110,11 +104,6 @@ void Zk4AuftragsKopfFrm::CSCmd_Click(int index) {
     List->raise();
 }
 
-void Zk4AuftragsKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[AuftragsKopfLogik::ImAdr4]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[AuftragsKopfLogik::ImAdr4]);
-}
-
 void Zk4AuftragsKopfFrm::positionen() {
     const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
     KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Auftrag,
@@ -133,18 +122,7 @@ void Zk4AuftragsKopfFrm::LL2_Click() {
     BIBModul01::HtmlAnzeigen(AuftragsKopfLogik::UidNrAdresse());
 }
 
-void Zk4AuftragsKopfFrm::rechtschreibung(int k) {
-    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
-}
-
 // ---- Keys and focus ---------------------------------------------------------------
-
-bool Zk4AuftragsKopfFrm::escReiter() {
-    // Only the notes go back to the header data; Esc on the others unloads.
-    if (aktuellerTab() != AnbotsKopfRegeln::kTabNotizen) return false;
-    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-    return true;
-}
 
 bool Zk4AuftragsKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
     // In the head text only: the next blank, or Ok when none is left; the notes take the key too.
