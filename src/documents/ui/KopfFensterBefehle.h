@@ -1,9 +1,9 @@
 // The commands every header window with positions runs alike: the toolbar's
 // states with the commands whose window is not there switched off, the
 // position editor opened on the document (F9), and the address editor opened
-// at the customer's match code, each after the window's save in between, and
-// the address search of a customer or building-project box. What a kind does
-// before and after (its save step, its tabs) stays with its window.
+// at the customer's match code (each after the window's save in between, in
+// the course of KopfSpeicherGang), and the address search of a customer or
+// building-project box.
 #pragma once
 
 #include <QString>
@@ -80,19 +80,6 @@ void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch
 // the document is gone, taken by another user or not written, and the
 // window stays (the user was told).
 bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g);
-
-// F9 after the window's save in between came to `g`: where it goes on, the
-// texts count as unchanged (`geaendert` cleared) and the position editor
-// opens for document `nummer` at `satzNr` of kind `art`; once it is made, `neuLaden`
-// is set, so the window's activation after the editor reads the header anew.
-void PositionenNachSpeichern(QWidget& fenster, zk::KopfLogikBasis::Gespeichert g, std::span<bool> geaendert,
-                             qint16 art, qint32 satzNr, const QString& nummer, bool& neuLaden);
-
-// "ID_ADR" after the window's save in between came to `g`: where it goes on,
-// the texts written count as unchanged (`geaendert` cleared where the header
-// was written) and the address editor opens at `startMatch` into `editor`.
-void AdressenNachSpeichern(std::unique_ptr<QObject>& editor, zk::KopfLogikBasis::Gespeichert g,
-                           std::span<bool> geaendert, const QString& startMatch);
 
 // The address search of F2 or F3 (`taste`) from the match code `box` holds.
 // Of a chosen address, a building project (`bauvorhabenName` given) puts

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "richtext/ui/RichTextControl.h"
@@ -35,6 +36,18 @@ bool KopfFensterRahmen::escReiter() {
     if (!texte_.escZurueck()) return false;
     TabWaehlen(1);
     return true;
+}
+
+void KopfFensterRahmen::positionen() {
+    if (!gang_.da()) return;
+    const KopfSpeicherGang::Gespeichert g = zwischenSpeichern(Zweck::Positionen);
+    (void)gang_.positionen(*this, g, texte_, pCurrSaNr);
+}
+
+void KopfFensterRahmen::adressverwaltung() {
+    if (!gang_.da() || !KopfFensterBefehle::AdressenDa()) return;
+    const KopfSpeicherGang::Gespeichert g = zwischenSpeichern(Zweck::Adressen);
+    (void)gang_.adressen(adressverwaltung_, g, texte_);
 }
 
 void KopfFensterRahmen::rechtschreibungWerkzeug() {

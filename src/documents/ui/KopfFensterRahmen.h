@@ -15,7 +15,8 @@
 //
 // A window derives from it, builds its controls (the menu bar, toolbar and
 // tabs through the frame), lists its parts (the field table felder_, the
-// texts texte_, the pick list of its address block), installs the frame as
+// texts texte_, the pick list of its address block, the lock-and-save
+// course gang_ where it has an edit lock), installs the frame as
 // the event filter of each control, and answers the few hooks below that
 // differ by kind (README "Header window hooks"); the rest the parts answer.
 #pragma once
@@ -34,6 +35,7 @@
 #include "documents/ui/KopfAuswahlListe.h"
 #include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterKlassen.h"
+#include "documents/ui/KopfSpeicherGang.h"
 #include "documents/ui/KopfTexte.h"
 #include "ui/widgets/WindowActivation.h"
 
@@ -140,10 +142,21 @@ protected:
     // The index of the text control `o` (or its viewport) among texte(), -1
     // for another control.
     int textIndex(const QObject* o) const { return texte_.index(o); }
-    // The address editor ("ID_ADR").
-    virtual void adressverwaltung() = 0;
-    // F9: the window's positions or lines; nothing by default.
-    virtual void positionen() {}
+    // Why a save in between runs: the position editor (F9) or the address editor ("ID_ADR") opens next.
+    enum class Zweck { Positionen, Adressen };
+    // The kind's save in between for `zweck` (what it keeps of the tab
+    // shown, its save step, the tab it shows then); what it came to.
+    // Asked only of a window with the lock-and-save course.
+    virtual KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) {
+        (void)zweck;
+        return KopfSpeicherGang::Gespeichert::Fehler;
+    }
+    // The address editor ("ID_ADR"): by default (with the lock-and-save
+    // course) at the customer's match code after the save in between.
+    virtual void adressverwaltung();
+    // F9: the window's positions or lines: by default (with the lock-and-save
+    // course) the position editor after the save in between, else nothing.
+    virtual void positionen();
     // Whether F2 (`index` 0) or F3 (1) may search now: while its menu item
     // is enabled, or always where sucheImmerFrei_ says so.
     virtual bool sucheFrei(int index) const;
@@ -233,6 +246,7 @@ protected:
     KopfFelder felder_;
     KopfTexte texte_;
     KopfAuswahlListe auswahl_;
+    KopfSpeicherGang gang_;
     // The lists whose arrow keys step through their entries (without opening them).
     std::vector<QComboBox*> PfeilListen_;
 

@@ -9,11 +9,9 @@
 // `kopftextReiter` (TabWaehlen()). The pick list's button comes back only
 // while the header may be edited. In a text, Ctrl+R checks its spelling and
 // Ctrl+L is the user's step in the walk (lueckenSchritt()). Whether the
-// header is read-only the window's lock-and-save course tells
-// (sperreAnmelden(), its KopfLogikBasis).
+// header is read-only the window's lock-and-save course tells (gang_).
 #pragma once
 
-#include "documents/core/KopfLogikBasis.h"
 #include "documents/ui/KopfFensterRahmen.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 
@@ -33,7 +31,7 @@ public:
     // The blank walk: the head-text tab selected, its control.
     zk::richtext::RichTextControl* LueckenKopftext() final;
     // True when the lock was refused and the window shows the header read-only.
-    bool nurLesen() const { return sperre_ && sperre_->nurLesen(); }
+    bool nurLesen() const { return gang_.nurLesen(); }
     // The contact button comes back after the pick list only while the header may be edited.
     bool listenKnopfFrei() const final { return !nurLesen(); }
 
@@ -51,11 +49,8 @@ protected:
     virtual bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) = 0;
     // Takes part in the walk as the window of its kind; with `schritt` the walk takes its next step.
     void lueckenAnmelden(bool schritt) { LueckenAnmelden(art_, schritt); }
-    // The lock-and-save course the window stands on (its logic, made with the window).
-    void sperreAnmelden(const zk::KopfLogikBasis& logik) { sperre_ = &logik; }
 
 private:
     const Zk4LueckenArt art_;
     const int kopftextReiter_;
-    const zk::KopfLogikBasis* sperre_ = nullptr;
 };

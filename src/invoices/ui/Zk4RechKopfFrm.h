@@ -115,13 +115,12 @@ private:
     void landWaehlen(bool lieferadresse);
     void verweisSuchen();
     void textbausteinEinfuegen();
-    void positionen() override;
+    KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
     void suchen(int taste, QWidget* fokus) override;
     // Nothing to search into a read-only header.
     bool sucheFrei(int index) const override {
         return KopfFensterRahmen::sucheFrei(index) && !felderGesperrt();
     }
-    void adressverwaltung() override;
     bool textTaste(int k, QKeyEvent& taste) override;
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;

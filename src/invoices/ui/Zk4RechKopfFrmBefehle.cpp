@@ -150,17 +150,8 @@ void Zk4RechKopfFrm::Zahlungen_Click() {
     BIBModul01::SetFocusSafe(CmdZahlungen);
 }
 
-void Zk4RechKopfFrm::positionen() {
-    const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
-    KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Rechnung,
-                                                pCurrSaNr, logik_->nummer(), logik_->KopfNeuLaden);
-}
-
-void Zk4RechKopfFrm::adressverwaltung() {
-    if (!KopfFensterBefehle::AdressenDa()) return;
-    const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
-    KopfFensterBefehle::AdressenNachSpeichern(adressverwaltung_, g, TxtGeaendert_,
-                                              Im[RechnungsKopfLogik::ImKdNr]->boxText());
+KopfSpeicherGang::Gespeichert Zk4RechKopfFrm::zwischenSpeichern(Zweck) {
+    return KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
 }
 
 // ---- Keys and focus ---------------------------------------------------------------

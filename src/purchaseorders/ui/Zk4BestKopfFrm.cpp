@@ -23,6 +23,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfRegeln.h"
 #include "documents/ui/KopfFensterTeile.h"
@@ -87,10 +88,12 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
     : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext,
                         QStringLiteral("Zk4BestKopfFrm"), QStringLiteral("Bestellungskopfdaten"), parent) {
     logik_ = std::make_unique<Zk4BestKopfLogik>();
-    // The parts: the lock-and-save course of the logic, the boxes, the texts
-    // (the toolbar checks the one focused last, else the first; Esc on any
-    // tab but the first goes back to the header data).
-    sperreAnmelden(*logik_);
+    // The parts: the lock-and-save course of the logic (the address editor at
+    // the supplier; the activation after either editor reads anew), the
+    // boxes, the texts (the toolbar checks the one focused last, else the
+    // first; Esc on any tab but the first goes back to the header data).
+    gang_.anlegen(*logik_, Im[5],
+                  {modZk4_01::DokumentArt::Bestellung, &logik_->KopfNeuLaden, &logik_->KopfNeuLaden, false});
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TextGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Zuletzt, ~0u << 2});
     aufbauen();

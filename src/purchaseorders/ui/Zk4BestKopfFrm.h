@@ -103,9 +103,8 @@ private:
     void leisteSetzen(const QString& zustand);
     void adresseSuchen(int block, int taste);
     void textbausteinEinfuegen(int k);
-    void positionen() override;
+    KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
     void suchen(int taste, QWidget* fokus) override;
-    void adressverwaltung() override;
     void laenderSuchen(int block);
     bool landTaste(int im, QKeyEvent& taste);
     // The country boxes' keys come before the window's.

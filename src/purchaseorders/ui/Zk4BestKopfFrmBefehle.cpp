@@ -121,24 +121,14 @@ void Zk4BestKopfFrm::laenderSuchen(int block) {
     KopfFensterTeile::LaenderWaehlen(logik_->adressen(), *Im[size_t(b->land)], *landName(block));
 }
 
-void Zk4BestKopfFrm::positionen() {
-    if (aktuellerTab() == BestKopfRegeln::kTabKopftext) vorTabwechsel(BestKopfRegeln::kTabKopftext);
+KopfSpeicherGang::Gespeichert Zk4BestKopfFrm::zwischenSpeichern(Zweck zweck) {
+    // For the positions the head text shown is kept first and the header data come back after.
+    const bool positionen = zweck == Zweck::Positionen;
+    if (positionen && aktuellerTab() == BestKopfRegeln::kTabKopftext)
+        vorTabwechsel(BestKopfRegeln::kTabKopftext);
     const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
-    TabWaehlen(BestKopfRegeln::kTabKopfdaten);
-    // The purchase order gone, taken by another user, or not written: the window stays (the user was told).
-    if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
-    // The activation after the editor reads the header it changed.
-    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Bestellung, pCurrSaNr,
-                                          logik_->nummer(), [this] { logik_->KopfNeuLaden = true; });
-}
-
-void Zk4BestKopfFrm::adressverwaltung() {
-    if (!KopfFensterBefehle::AdressenDa()) return;
-    const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
-    if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
-    // The activation after the address editor reads the header anew.
-    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[5]->boxText(),
-                                        [this] { logik_->KopfNeuLaden = true; });
+    if (positionen) TabWaehlen(BestKopfRegeln::kTabKopfdaten);
+    return g;
 }
 
 // ---- Keys and focus ---------------------------------------------------------------

@@ -78,11 +78,11 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
     : LueckenKopfRahmen(Zk4LueckenArt::Anbot, AnbotsKopfRegeln::kTabKopftext,
                         QStringLiteral("Zk4AnbotsKopfFrm"), QStringLiteral("Anbotskopfdaten"), parent) {
     logik_ = std::make_unique<AnbotsKopfLogik>();
-    // The parts: the lock-and-save course of the logic, the boxes, the two
-    // texts on tabs 2 and 3 (the toolbar checks the one shown, Esc there goes
-    // back to the header data); F2 and F3 search whether or not their items
-    // are enabled.
-    sperreAnmelden(*logik_);
+    // The parts: the lock-and-save course of the logic (the address editor
+    // at the customer), the boxes, the two texts on tabs 2 and 3 (the toolbar
+    // checks the one shown, Esc there goes back to the header data); F2 and
+    // F3 search whether or not their items are enabled.
+    gang_.anlegen(*logik_, Im[AnbotsKopfLogik::ImKdNr], {modZk4_01::DokumentArt::Anbot});
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TxtGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
     sucheImmerFrei_ = true;

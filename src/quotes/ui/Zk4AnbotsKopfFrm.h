@@ -113,9 +113,8 @@ private:
     void datumSuchen(zk::MaskedLineEdit& box);
     void textbausteinEinfuegen();
     void laenderSuchen();
-    void positionen() override;
+    KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
     void suchen(int taste, QWidget* fokus) override;
-    void adressverwaltung() override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
     void fokusErhalten(QObject* o) override;

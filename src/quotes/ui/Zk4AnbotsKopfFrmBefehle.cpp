@@ -129,22 +129,12 @@ void Zk4AnbotsKopfFrm::CSCmd_Click(int index) {
     List->raise();
 }
 
-void Zk4AnbotsKopfFrm::positionen() {
+KopfSpeicherGang::Gespeichert Zk4AnbotsKopfFrm::zwischenSpeichern(Zweck zweck) {
     TabStrip1_BeforeClick(aktuellerTab());
     const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
-    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-    // The quote gone, taken by another user, or not written: the window stays (the user was told).
-    if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
-    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Anbot, pCurrSaNr, logik_->nummer());
-}
-
-void Zk4AnbotsKopfFrm::adressverwaltung() {
-    if (!KopfFensterBefehle::AdressenDa()) return;
-    TabStrip1_BeforeClick(aktuellerTab());
-    const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
-    TabWaehlen(aktuellerTab());
-    if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
-    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[AnbotsKopfLogik::ImKdNr]->boxText());
+    // The positions come back to the header data, the address editor to the tab shown.
+    TabWaehlen(zweck == Zweck::Positionen ? AnbotsKopfRegeln::kTabKopfdaten : aktuellerTab());
+    return g;
 }
 
 void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {

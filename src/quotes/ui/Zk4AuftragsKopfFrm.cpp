@@ -56,10 +56,12 @@ Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
     : LueckenKopfRahmen(Zk4LueckenArt::Auftrag, AnbotsKopfRegeln::kTabKopftext,
                         QStringLiteral("Zk4AuftragsKopfFrm"), QStringLiteral("Auftragskopfdaten"), parent) {
     logik_ = std::make_unique<AuftragsKopfLogik>();
-    // The parts: the lock-and-save course of the logic, the boxes, the two
-    // texts on tabs 2 and 3 (the toolbar checks the one shown; Esc goes back
-    // to the header data from the notes only, on the others it unloads).
-    sperreAnmelden(*logik_);
+    // The parts: the lock-and-save course of the logic (its save writes the
+    // texts; the activation after the position editor reads anew), the boxes,
+    // the two texts on tabs 2 and 3 (the toolbar checks the one shown; Esc
+    // goes back to the header data from the notes only, on the others it unloads).
+    gang_.anlegen(*logik_, Im[AuftragsKopfLogik::ImKdNr],
+                  {modZk4_01::DokumentArt::Auftrag, &logik_->KopfNeuLaden, nullptr, true});
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 1u << 3});
     aufbauen();

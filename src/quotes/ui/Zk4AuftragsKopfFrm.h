@@ -96,9 +96,8 @@ private:
     void leisteSetzen(const QString& zustand);
     void adresseSuchen(int taste, bool bauvorhaben);
     void textbausteinEinfuegen();
-    void positionen() override;
+    KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
     void suchen(int taste, QWidget* fokus) override;
-    void adressverwaltung() override;
     bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;

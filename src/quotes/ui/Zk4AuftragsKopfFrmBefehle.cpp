@@ -104,17 +104,8 @@ void Zk4AuftragsKopfFrm::CSCmd_Click(int index) {
     List->raise();
 }
 
-void Zk4AuftragsKopfFrm::positionen() {
-    const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
-    KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Auftrag,
-                                                pCurrSaNr, logik_->nummer(), logik_->KopfNeuLaden);
-}
-
-void Zk4AuftragsKopfFrm::adressverwaltung() {
-    if (!KopfFensterBefehle::AdressenDa()) return;
-    const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
-    KopfFensterBefehle::AdressenNachSpeichern(adressverwaltung_, g, TxtGeaendert_,
-                                              Im[AuftragsKopfLogik::ImKdNr]->boxText());
+KopfSpeicherGang::Gespeichert Zk4AuftragsKopfFrm::zwischenSpeichern(Zweck) {
+    return KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
 }
 
 void Zk4AuftragsKopfFrm::LL2_Click() {
