@@ -50,6 +50,17 @@ void KopfFensterRahmen::adressverwaltung() {
     (void)gang_.adressen(adressverwaltung_, g, texte_);
 }
 
+bool KopfFensterRahmen::textTaste(int k, QKeyEvent& taste) {
+    return texte_.regeln().tasten && textGrundTaste(k, taste);
+}
+
+bool KopfFensterRahmen::textGrundTaste(int k, QKeyEvent& taste) {
+    if (KopfFensterTeile::TextTaste(*texte()[size_t(k)], taste)) return true;
+    if (taste.key() != Qt::Key_R || KopfFensterTeile::Umschaltung(taste) != Qt::ControlModifier) return false;
+    (void)texte_.pruefen(k);
+    return true;
+}
+
 void KopfFensterRahmen::rechtschreibungWerkzeug() {
     (void)texte_.pruefen(texte_.werkzeugText(LetzterFokus_));
 }

@@ -168,12 +168,12 @@ protected:
     QWidget* eigenerFokus() const;
     // The focused control of this window, else the one focused last: what F2 and F3 search for.
     QWidget* befehlsFokus() const;
-    // A key of text control `k` the window's keys left: true when taken.
-    virtual bool textTaste(int k, QKeyEvent& taste) {
-        (void)k;
-        (void)taste;
-        return false;
-    }
+    // A key of text control `k` the window's keys left: true when taken. By
+    // default the keys of textGrundTaste() where the texts' rules let them.
+    virtual bool textTaste(int k, QKeyEvent& taste);
+    // The keys every header window's texts may take (KopfFensterTeile::TextTaste)
+    // and Ctrl+R, the spell check of text `k`: true when taken.
+    bool textGrundTaste(int k, QKeyEvent& taste);
     // Whether the window is the screen's active window (or the active child window).
     bool aktiv() const { return aktivierung_.aktiv(); }
 

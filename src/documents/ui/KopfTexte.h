@@ -26,6 +26,9 @@ public:
         Pruefung pruefung = Pruefung::Reiter;
         // Bit t (1-based tab): Esc on tab t goes back to the first tab.
         unsigned escZurueck = 0;
+        // The texts take the keys every header window's texts may take
+        // (KopfFensterTeile::TextTaste) and Ctrl+R, their spell check.
+        bool tasten = false;
     };
 
     // The controls by their index and their change marks (as many, or none
@@ -62,6 +65,7 @@ public:
     void reiterZeigen(int tab) const;
     // Whether Esc on the tab shown goes back to the first tab.
     bool escZurueck() const;
+    const Regeln& regeln() const { return regeln_; }
 
 private:
     std::span<zk::richtext::RichTextControl* const> texte_;

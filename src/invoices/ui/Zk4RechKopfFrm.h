@@ -121,7 +121,6 @@ private:
     bool sucheFrei(int index) const override {
         return KopfFensterRahmen::sucheFrei(index) && !felderGesperrt();
     }
-    bool textTaste(int k, QKeyEvent& taste) override;
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
     bool felderGesperrt() const;

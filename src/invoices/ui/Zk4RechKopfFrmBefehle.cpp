@@ -156,16 +156,6 @@ KopfSpeicherGang::Gespeichert Zk4RechKopfFrm::zwischenSpeichern(Zweck) {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4RechKopfFrm::textTaste(int k, QKeyEvent& taste) {
-    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-    if (KopfFensterTeile::TextTaste(t, taste)) return true;
-    if (taste.key() == Qt::Key_R && KopfFensterTeile::Umschaltung(taste) == Qt::ControlModifier) {
-        (void)texte_.pruefen(k);
-        return true;
-    }
-    return false;
-}
-
 void Zk4RechKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa);
     const int im = feldIndex(o);

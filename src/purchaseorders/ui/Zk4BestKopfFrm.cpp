@@ -85,7 +85,7 @@ QLabel* Beschriftung(const QString& text, QWidget* parent) {
 }  // namespace Zk4BestKopfFrmDetail
 
 Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext,
+    : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext, LueckenGang::AlleTexte,
                         QStringLiteral("Zk4BestKopfFrm"), QStringLiteral("Bestellungskopfdaten"), parent) {
     logik_ = std::make_unique<Zk4BestKopfLogik>();
     // The parts: the lock-and-save course of the logic (the address editor at

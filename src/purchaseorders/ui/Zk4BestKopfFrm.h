@@ -109,7 +109,6 @@ private:
     bool landTaste(int im, QKeyEvent& taste);
     // The country boxes' keys come before the window's.
     bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
-    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
     void textFokus(int k);
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;

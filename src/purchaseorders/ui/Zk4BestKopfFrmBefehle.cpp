@@ -149,17 +149,6 @@ bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
     return false;
 }
 
-bool Zk4BestKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
-    // In every text: the next blank, else the next text, after the last Ok.
-    if (Zk4LueckenSerachCls::SearchInTextControl(text) >= 0) return true;
-    const int weiter = BestKopfRegeln::NaechsterText(k);
-    if (weiter >= 0)
-        BIBModul01::SetFocusSafe(Txt1[size_t(weiter)]);
-    else
-        Cmd_Click(0);
-    return true;
-}
-
 void Zk4BestKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
     const int im = feldIndex(o);

@@ -75,7 +75,7 @@ bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 }  // namespace Zk4AnbotsKopfFrmDetail
 
 Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Anbot, AnbotsKopfRegeln::kTabKopftext,
+    : LueckenKopfRahmen(Zk4LueckenArt::Anbot, AnbotsKopfRegeln::kTabKopftext, LueckenGang::Kopftext,
                         QStringLiteral("Zk4AnbotsKopfFrm"), QStringLiteral("Anbotskopfdaten"), parent) {
     logik_ = std::make_unique<AnbotsKopfLogik>();
     // The parts: the lock-and-save course of the logic (the address editor

@@ -116,7 +116,6 @@ private:
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
     void suchen(int taste, QWidget* fokus) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 

@@ -189,13 +189,6 @@ void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
     }
 }
 
-bool Zk4AnbotsKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
-    // In the head text only: the next blank, or Ok when none is left.
-    if (k != 0) return false;
-    if (Zk4LueckenSerachCls::SearchInTextControl(text) < 0) Cmd_Click(0);
-    return true;
-}
-
 void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
     const int im = feldIndex(o);

@@ -53,7 +53,7 @@ bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
 }  // namespace Zk4AuftragsKopfFrmDetail
 
 Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Auftrag, AnbotsKopfRegeln::kTabKopftext,
+    : LueckenKopfRahmen(Zk4LueckenArt::Auftrag, AnbotsKopfRegeln::kTabKopftext, LueckenGang::KopftextNotizen,
                         QStringLiteral("Zk4AuftragsKopfFrm"), QStringLiteral("Auftragskopfdaten"), parent) {
     logik_ = std::make_unique<AuftragsKopfLogik>();
     // The parts: the lock-and-save course of the logic (its save writes the

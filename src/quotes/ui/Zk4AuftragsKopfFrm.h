@@ -98,7 +98,6 @@ private:
     void textbausteinEinfuegen();
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
     void suchen(int taste, QWidget* fokus) override;
-    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 

@@ -115,12 +115,6 @@ void Zk4AuftragsKopfFrm::LL2_Click() {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4AuftragsKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
-    // In the head text only: the next blank, or Ok when none is left; the notes take the key too.
-    if (k == 0 && Zk4LueckenSerachCls::SearchInTextControl(text) < 0) Cmd_Click(0);
-    return true;
-}
-
 void Zk4AuftragsKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa);
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
