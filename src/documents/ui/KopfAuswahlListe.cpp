@@ -1,6 +1,7 @@
 // The pick list of a header window's address block.
 #include "documents/ui/KopfAuswahlListe.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -19,6 +20,19 @@ void KopfAuswahlListe::waehlen(bool nehmen) const {
     if (!liste_ || !ziel) return;
     if (nehmen && liste_->currentItem()) ziel->setBoxText(liste_->currentItem()->text());
     BIBModul01::SetFocusSafe(ziel);
+}
+
+bool KopfAuswahlListe::taste(const QObject* watched, const QKeyEvent& k) const {
+    if (!liste_ || watched != liste_) return false;
+    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+        waehlen(true);
+        return true;
+    }
+    if (k.key() == Qt::Key_Escape) {
+        waehlen(false);
+        return true;
+    }
+    return false;
 }
 
 void KopfAuswahlListe::fokusErhalten() const {

@@ -6,7 +6,9 @@
 // button comes back where the list holds entries and the window lets it.
 #pragma once
 
+class QKeyEvent;
 class QListWidget;
+class QObject;
 class QToolButton;
 
 namespace zk {
@@ -22,6 +24,8 @@ public:
 
     // Enter (`nehmen`) or Esc in the list.
     void waehlen(bool nehmen) const;
+    // A key of control `watched`: Enter and Esc in the list choose (waehlen()); true when taken.
+    bool taste(const QObject* watched, const QKeyEvent& k) const;
     // The list took the focus.
     void fokusErhalten() const;
     // The list lost the focus; `knopfFrei` whether its button may come back.

@@ -22,6 +22,7 @@
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -139,25 +140,15 @@ void KopfFensterRahmen::fokusMerken(QObject* o, const QWidget* leiste) {
     if (w && w != leiste && w->parentWidget() != leiste && w->window() == window()) LetzterFokus_ = w;
 }
 
-bool KopfFensterRahmen::gelesen(bool ja, QTabWidget& reiter, QWidget& seite,
-                                const std::function<void()>& zeigen, const std::function<void()>& fokus) {
-    if (!gelesen(ja, zeigen)) return false;
-    reiter.setCurrentIndex(0);
-    seite.setEnabled(true);
-    fokus();
-    return true;
+void KopfFensterRahmen::nichtsZuBearbeiten() {
+    // The user was told why.
+    verloren_ = true;
+    QTimer::singleShot(0, this, [this] { schliessen(); });
 }
 
-bool KopfFensterRahmen::gelesen(bool ja, const std::function<void()>& zeigen) {
-    if (!ja) {
-        // Nothing to edit (the user was told why).
-        verloren_ = true;
-        QTimer::singleShot(0, this, [this] { schliessen(); });
-        return false;
-    }
-    zeigen();
-    geladen_ = true;
-    return true;
+void KopfFensterRahmen::ersterReiter(QTabWidget& reiter, QWidget& seite) {
+    reiter.setCurrentIndex(0);
+    seite.setEnabled(true);
 }
 
 void KopfFensterRahmen::closeEvent(QCloseEvent* e) {
@@ -182,8 +173,11 @@ QMenuBar* KopfFensterRahmen::menueLeisteAnlegen() {
 }
 
 QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, const QString& erfassen) {
-    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(*menu, *this, bearbeitenName, erfassen,
-                                                                       [this](int i) { menBA_Click(i); });
+    const KopfFensterTeile::Menues m =
+        KopfFensterTeile::MenueAufbauen(*menu, *this, bearbeitenName, erfassen);
+    for (int i = 0; i < 4; ++i)
+        if (QAction* a = m.eintraege[size_t(i)]; a && !a->isSeparator())
+            connect(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
     menBA = m.eintraege;
     menWin = m.fenster;
     menHelp = m.hilfe;
@@ -193,8 +187,11 @@ QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, const QSt
 zk::grid::ToolbarUI* KopfFensterRahmen::werkzeugLeisteAnlegen(const QString& name) {
     auto* leiste = new zk::grid::ToolbarUI(this);
     leiste->setObjectName(name);
-    KopfFensterTeile::ToolbarAnschliessen(*leiste, *this, LetzterFokus_,
-                                          [this](const QString& key) { werkzeug(key); });
+    // A click gives the focus back to the control that had it before the toolbar took it.
+    zk::ConnectCommand(leiste, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+        if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
+        werkzeug(key);
+    });
     return leiste;
 }
 
@@ -204,12 +201,9 @@ QTabWidget* KopfFensterRahmen::reiterAnlegen(const QString& name) {
     return reiter;
 }
 
-void KopfFensterRahmen::kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite,
-                                        const std::function<QWidget*()>& bauen) {
-    reiter = reiterAnlegen(QStringLiteral("TabStrip1"));
-    seite = bauen();
-    seite->setObjectName(QStringLiteral("SSPan_1"));
-    reiter->addTab(seite, QStringLiteral("&1 - Kopfdaten"));
+void KopfFensterRahmen::kopfdatenSeiteEinsetzen(QTabWidget& reiter, QWidget& seite) {
+    seite.setObjectName(QStringLiteral("SSPan_1"));
+    reiter.addTab(&seite, QStringLiteral("&1 - Kopfdaten"));
 }
 
 void KopfFensterRahmen::auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte,
@@ -256,23 +250,31 @@ void KopfFensterRahmen::abmelden() {
     emit OnFormUnload();
 }
 
+bool KopfFensterRahmen::fokusEreignis(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FocusIn:
+            if (watched == List && List) auswahl_.fokusErhalten();
+            fokusErhalten(watched);
+            return false;
+        case QEvent::FocusOut: {
+            // A box handles its focus out itself first: it tidies and checks
+            // its text (a wrong date is refused there).
+            const bool box = feldIndex(watched) >= 0;
+            if (box) watched->event(e);
+            fokusVerloren(watched);
+            if (watched == List && List) auswahl_.fokusVerloren(listenKnopfFrei());
+            return box;
+        }
+        default: return false;
+    }
+}
+
 bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
-    const auto erhalten = [this](QObject* o) {
-        if (o == List && List) auswahl_.fokusErhalten();
-        fokusErhalten(o);
-    };
-    const auto verloren = [this](QObject* o) {
-        fokusVerloren(o);
-        if (o == List && List) auswahl_.fokusVerloren(listenKnopfFrei());
-    };
-    if (KopfFensterTeile::FokusEreignis(
-            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; }, erhalten, verloren))
-        return true;
+    if (fokusEreignis(watched, e)) return true;
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto& k = *static_cast<QKeyEvent*>(e);
-            if (KopfFensterTeile::ListenTaste(watched, List, k, [this](bool n) { listeWaehlen(n); }))
-                return true;
+            if (auswahl_.taste(watched, k)) return true;
             if (vorTaste(watched, k)) return true;
             if (fensterTaste(k)) return true;
             if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);

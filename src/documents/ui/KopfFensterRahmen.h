@@ -26,7 +26,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -188,20 +187,28 @@ protected:
     // counts as loaded, the first tab of `reiter` and its page `seite` come
     // up and `fokus` sets the focus; nothing to edit (`Fehlt`, `Fehler`): the
     // window goes without saving once the activation is over. False then.
-    template <class Geladen>
-    bool gelesen(Geladen g, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
-                 const std::function<void()>& fokus) {
+    template <class Geladen, class Zeigen, class Fokus>
+    bool gelesen(Geladen g, QTabWidget& reiter, QWidget& seite, const Zeigen& zeigen, const Fokus& fokus) {
         if (g == Geladen::Unveraendert) return true;
-        return gelesen(g == Geladen::Ja, reiter, seite, zeigen, fokus);
+        if (!gelesen(g, zeigen)) return false;
+        ersterReiter(reiter, seite);
+        fokus();
+        return true;
     }
     // The same for a window that keeps its tab and focus: read (`Ja`):
     // `zeigen` shows the values and the window counts as loaded; unchanged:
     // nothing happens; nothing to edit: the window goes without saving once
     // the activation is over, and the answer is false.
-    template <class Geladen>
-    bool gelesen(Geladen g, const std::function<void()>& zeigen) {
+    template <class Geladen, class Zeigen>
+    bool gelesen(Geladen g, const Zeigen& zeigen) {
         if (g == Geladen::Unveraendert) return true;
-        return gelesen(g == Geladen::Ja, zeigen);
+        if (g != Geladen::Ja) {
+            nichtsZuBearbeiten();
+            return false;
+        }
+        zeigen();
+        geladen_ = true;
+        return true;
     }
     // The step of a Form_Load after the window's files were opened (`offen`):
     // the window centred and, with `layout`, at its saved layout; false when
@@ -223,7 +230,12 @@ protected:
     // The tabs "TabStrip1" of a window with one page into `reiter`, and that
     // page, which `bauen` builds once the tabs are there, into `seite`
     // ("SSPan_1", tab "&1 - Kopfdaten").
-    void kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite, const std::function<QWidget*()>& bauen);
+    template <class Bauen>
+    void kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite, const Bauen& bauen) {
+        reiter = reiterAnlegen(QStringLiteral("TabStrip1"));
+        seite = bauen();
+        kopfdatenSeiteEinsetzen(*reiter, *seite);
+    }
     // The pick list `List` in `eltern`, hidden, over the cells of `raster` from
     // (`zeile`, `spalte`), `zeilen` by `spalten`; a double click takes an
     // entry into box `ziel`. Its button `knopf` (the window's control that
@@ -259,9 +271,13 @@ protected:
     bool sucheImmerFrei_ = false;
 
 private:
-    bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
-                 const std::function<void()>& fokus);
-    bool gelesen(bool ja, const std::function<void()>& zeigen);
+    // The focus part of the event filter: true when the event is taken (a box's focus out).
+    bool fokusEreignis(QObject* watched, QEvent* e);
+    // A read with nothing to edit: the window goes without saving once the activation is over.
+    void nichtsZuBearbeiten();
+    // The first tab of `reiter` and its page `seite` come up.
+    static void ersterReiter(QTabWidget& reiter, QWidget& seite);
+    void kopfdatenSeiteEinsetzen(QTabWidget& reiter, QWidget& seite);
 
     // Last: it may call back as soon as it is made.
     zk::FensterAktivierung aktivierung_{*this, [this] {

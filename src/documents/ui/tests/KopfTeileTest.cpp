@@ -2,7 +2,8 @@
 // its own: the field table (load, edit, save, lock), the texts (load, edit,
 // save, which text the toolbar's spell check takes, where Esc goes back, a
 // check refused) and the pick list of an address block (an entry taken, Esc,
-// its button while the list has the focus and after).
+// its keys, its button while the list has the focus and after).
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -204,6 +205,20 @@ TEST_F(KopfAuswahlListeTest, EnterTakesTheEntryIntoTheBoxEscLeavesItAndTheBoxGet
     liste->setCurrentRow(-1);
     auswahl.waehlen(true);
     EXPECT_EQ(box->boxText(), QStringLiteral("Frau Maier"));
+}
+
+TEST_F(KopfAuswahlListeTest, EnterAndEscInTheListChooseAndOtherKeysOrControlsAreLeft) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    liste->setCurrentRow(0);
+    EXPECT_FALSE(auswahl.taste(box, enter));
+    EXPECT_TRUE(box->boxText().isEmpty());
+    EXPECT_FALSE(auswahl.taste(liste, a));
+    EXPECT_TRUE(auswahl.taste(liste, esc));
+    EXPECT_TRUE(box->boxText().isEmpty());
+    EXPECT_TRUE(auswahl.taste(liste, enter));
+    EXPECT_EQ(box->boxText(), QStringLiteral("Herr Huber"));
 }
 
 TEST_F(KopfAuswahlListeTest, TheButtonIsOffWhileTheListHasTheFocusAndBackAfterOnlyWithEntriesWhereLet) {
