@@ -56,6 +56,9 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent
     felder_.anlegen(Im);
     texte_.anlegen(std::span(&Txt, 1), {}, &TabStrip1, {KopfTexte::Pruefung::Erster, 0});
     aufbauen();
+    // The lists step through their entries by the arrow keys without a modifier.
+    PfeilListen_ = {Cmb1.begin(), Cmb1.end()};
+    PfeilOhneUmschaltung_ = true;
     BIBModul01::L_FormAnpassen(*this);
     for (const auto& [i, muster] : {std::pair{8, "MMMMMMM"}, std::pair{17, "MMM"}})
         KopfFensterTeile::SoBreitWie(*Im[size_t(i)], muster);

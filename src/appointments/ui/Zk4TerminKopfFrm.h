@@ -71,7 +71,6 @@ private:
     void adresseSuchen(int taste);
     void adressverwaltung() override;
     void suchen(int taste, QWidget* fokus) override;
-    bool vorTaste(QObject* watched, QKeyEvent& k) override;
     bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     void fokusErhalten(QObject* o) override;

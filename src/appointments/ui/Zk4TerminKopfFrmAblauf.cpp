@@ -276,14 +276,3 @@ void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
         }
     }
 }
-
-bool Zk4TerminKopfFrm::vorTaste(QObject* watched, QKeyEvent& k) {
-    for (QComboBox* c : Cmb1)
-        if (watched == c && KopfFensterTeile::Umschaltung(k) == Qt::NoModifier &&
-            (k.key() == Qt::Key_Up || k.key() == Qt::Key_Down)) {
-            qint16 code = k.key() == Qt::Key_Up ? 38 : 40;
-            BIBModul01::ComboPfeilTaste(*c, code);
-            if (code == 0) return true;
-        }
-    return false;
-}

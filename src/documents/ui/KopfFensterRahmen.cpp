@@ -280,6 +280,7 @@ bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
             if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
             for (QComboBox* c : PfeilListen_) {
                 if (watched != c) continue;
+                if (PfeilOhneUmschaltung_ && KopfFensterTeile::Umschaltung(k) != Qt::NoModifier) break;
                 qint16 code = qint16(KeyCodes::VonQt(k.key()));
                 BIBModul01::ComboPfeilTaste(*c, code);
                 return code == 0;

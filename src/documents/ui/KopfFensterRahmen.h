@@ -261,6 +261,8 @@ protected:
     KopfSpeicherGang gang_;
     // The lists whose arrow keys step through their entries (without opening them).
     std::vector<QComboBox*> PfeilListen_;
+    // Their arrow keys only without a modifier (with one the list takes the key).
+    bool PfeilOhneUmschaltung_ = false;
 
     std::unique_ptr<QObject> adressverwaltung_;
     bool FormGeladen_ = false;

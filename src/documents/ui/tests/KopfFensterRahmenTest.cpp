@@ -74,6 +74,7 @@ public:
     std::vector<std::pair<int, int>> textTasten;
     int adressen = 0, rechtschreibung = 0, entladungen = 0, f5 = 0;
     bool aufhalten = false;
+    void pfeilOhneUmschaltung() { PfeilOhneUmschaltung_ = true; }
 };
 
 class KopfFensterRahmenTest : public zk::test::Fixture {
@@ -108,6 +109,18 @@ TEST_F(KopfFensterRahmenTest, TheWindowsKeysComeFirstThenTheTextsThenTheListsArr
     QTest::keyClick(kopf.nach, Qt::Key_X);
     EXPECT_EQ(kopf.textTasten.size(), 2u);
     EXPECT_EQ(kopf.nach->text(), QStringLiteral("x"));
+}
+
+TEST_F(KopfFensterRahmenTest, AListThatStepsOnlyWithoutAModifierLeavesAShiftedArrowToItself) {
+    kopf.pfeilOhneUmschaltung();
+    kopf.liste->setFocus();
+    QTest::keyClick(kopf.liste, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(kopf.liste->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), kopf.liste);
+    // Without a modifier the arrow still moves on to the next control.
+    QTest::keyClick(kopf.liste, Qt::Key_Up);
+    EXPECT_EQ(kopf.liste->currentIndex(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == kopf.box; }));
 }
 
 TEST_F(KopfFensterRahmenTest, TheToolbarsKeysRunTheWindowsCommands) {
