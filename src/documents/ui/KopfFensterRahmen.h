@@ -254,7 +254,8 @@ protected:
     void abmelden();
 
     // The window's parts: its field table (the header page's boxes), its
-    // texts with their tabs, the pick list of its address block.
+    // texts with their tabs, the pick list of its address block, and the
+    // lock-and-save course of a window with an edit lock.
     KopfFelder felder_;
     KopfTexte texte_;
     KopfAuswahlListe auswahl_;
