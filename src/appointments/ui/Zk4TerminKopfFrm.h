@@ -75,6 +75,4 @@ private:
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
-
-    QString MatchBeimEintritt;
 };

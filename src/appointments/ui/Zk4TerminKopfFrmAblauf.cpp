@@ -188,7 +188,7 @@ void Zk4TerminKopfFrm::AdresseUebernehmen(qint32 satzNr) {
     for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
     L18->setText(werte_.L18);
     // Leaving the number box now takes nothing over again.
-    MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
+    felder_.eintrittSetzen(Zk4TerminKopfLogik::ImKdNr, werte_.Im[Zk4TerminKopfLogik::ImKdNr]);
 }
 
 void Zk4TerminKopfFrm::CSCmd_Click(int index) {
@@ -259,7 +259,6 @@ void Zk4TerminKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
     auto* w = qobject_cast<QWidget*>(o);
     const int im = feldIndex(o);
-    if (im == Zk4TerminKopfLogik::ImKdNr) MatchBeimEintritt = Im[size_t(im)]->boxText();
     if (w && (im >= 0 || w == Txt || w == Cmb1[0] || w == Cmb1[1] || w == Cmd[0] || w == Cmd[1]))
         ToolbarStatus(w);
 }
@@ -268,11 +267,11 @@ void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
     if (feldIndex(o) == Zk4TerminKopfLogik::ImKdNr && geladen_) {
         maskeLesen();
         TerminKopfWerte neu = werte_;
-        if (logik_->NummerGetippt(MatchBeimEintritt, neu)) {
+        if (logik_->NummerGetippt(felder_.beimEintritt(Zk4TerminKopfLogik::ImKdNr), neu)) {
             werte_ = neu;
             for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
             L18->setText(werte_.L18);
-            MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
+            felder_.eintrittSetzen(Zk4TerminKopfLogik::ImKdNr, werte_.Im[Zk4TerminKopfLogik::ImKdNr]);
         }
     }
 }

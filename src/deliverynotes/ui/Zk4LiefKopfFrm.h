@@ -82,6 +82,4 @@ private:
     void feldTaste(int im, qint16& keyCode, qint16& shift);
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
-
-    std::array<QString, 2> nummerBeimFokus_;  // block E, block A: the number box's text when it got the focus
 };

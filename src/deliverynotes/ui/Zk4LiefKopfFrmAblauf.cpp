@@ -164,7 +164,7 @@ void Zk4LiefKopfFrm::AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b
     L[16]->setText(werte_.L16);
     L[18]->setText(werte_.L18);
     // The number box now holds the address's own number: leaving it takes nothing over again.
-    nummerBeimFokus_[b == Zk4LiefKopfLogik::Block::E ? 0 : 1] = werte_.Im[size_t(basis)];
+    felder_.eintrittSetzen(basis, werte_.Im[size_t(basis)]);
 }
 
 void Zk4LiefKopfFrm::CSCmd_Click(int index) {
@@ -251,8 +251,6 @@ void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
-    if (im == Zk4LiefKopfLogik::ImEKdNr) nummerBeimFokus_[0] = Im[size_t(im)]->boxText();
-    if (im == Zk4LiefKopfLogik::ImAKdNr) nummerBeimFokus_[1] = Im[size_t(im)]->boxText();
     if (im >= 0) BefehleFreigeben();
 }
 
@@ -262,7 +260,7 @@ void Zk4LiefKopfFrm::fokusVerloren(QObject* o) {
         const Zk4LiefKopfLogik::Block b =
             im == Zk4LiefKopfLogik::ImEKdNr ? Zk4LiefKopfLogik::Block::E : Zk4LiefKopfLogik::Block::A;
         maskeLesen();
-        const QString alt = nummerBeimFokus_[b == Zk4LiefKopfLogik::Block::E ? 0 : 1];
+        const QString alt = felder_.beimEintritt(im);
         LiefKopfWerte neu = werte_;
         if (logik_->NummerGetippt(b, alt, neu)) {
             werte_ = neu;

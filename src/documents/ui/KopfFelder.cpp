@@ -8,6 +8,7 @@
 void KopfFelder::anlegen(std::span<zk::MaskedLineEdit* const> boxen) {
     boxen_ = boxen;
     geladen_.assign(boxen.size(), QString());
+    eintritt_.assign(boxen.size(), QString());
 }
 
 int KopfFelder::index(const QObject* o) const {
@@ -37,4 +38,16 @@ bool KopfFelder::geaendert() const {
 void KopfFelder::sperren(bool aus) const {
     for (zk::MaskedLineEdit* box : boxen_)
         if (box) box->setLocked(aus);
+}
+
+void KopfFelder::betreten(const QObject* o) {
+    if (const int i = index(o); i >= 0) eintritt_[size_t(i)] = boxen_[size_t(i)]->boxText();
+}
+
+QString KopfFelder::beimEintritt(int i) const {
+    return i >= 0 && size_t(i) < eintritt_.size() ? eintritt_[size_t(i)] : QString();
+}
+
+void KopfFelder::eintrittSetzen(int i, const QString& text) {
+    if (i >= 0 && size_t(i) < eintritt_.size()) eintritt_[size_t(i)] = text;
 }

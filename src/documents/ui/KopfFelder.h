@@ -3,7 +3,9 @@
 // index here (the focus, the keys and the searches ask for it); a load
 // shows the values in the boxes and keeps them as loaded, a save takes what
 // the boxes hold, and the part tells whether a box holds another text than
-// it was loaded with.
+// it was loaded with. It also keeps what each box held when it got the
+// focus last: leaving a match-code box takes an address over only when the
+// user typed another code there.
 #pragma once
 
 #include <QString>
@@ -36,7 +38,15 @@ public:
     // Every box read-only (`aus`) or editable.
     void sperren(bool aus) const;
 
+    // Control `o` got the focus: a box's text counts as its text at entry.
+    void betreten(const QObject* o);
+    // What box `i` held when it got the focus last (empty before).
+    QString beimEintritt(int i) const;
+    // Box `i` counts as entered with `text` (a take-over put it there).
+    void eintrittSetzen(int i, const QString& text);
+
 private:
     std::span<zk::MaskedLineEdit* const> boxen_;
     std::vector<QString> geladen_;
+    std::vector<QString> eintritt_;
 };

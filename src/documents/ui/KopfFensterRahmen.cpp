@@ -254,6 +254,7 @@ bool KopfFensterRahmen::fokusEreignis(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::FocusIn:
             if (watched == List && List) auswahl_.fokusErhalten();
+            felder_.betreten(watched);
             fokusErhalten(watched);
             return false;
         case QEvent::FocusOut: {

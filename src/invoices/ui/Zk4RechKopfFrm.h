@@ -129,6 +129,5 @@ private:
     RechnungsKopfWerte werte_;
     bool SpeichernJN_ = true;
     bool zeigt_ = false;
-    QString NummerVorher_;  // the match code box left: its text when it got the focus
     std::array<bool, kTexte> TxtGeaendert_{};
 };

@@ -159,8 +159,6 @@ KopfSpeicherGang::Gespeichert Zk4RechKopfFrm::zwischenSpeichern(Zweck) {
 void Zk4RechKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa);
     const int im = feldIndex(o);
-    if (im == RechnungsKopfLogik::ImKdNr || im == RechnungsKopfLogik::ImLKdNr)
-        NummerVorher_ = Im[size_t(im)]->boxText();
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }
 
@@ -170,10 +168,10 @@ void Zk4RechKopfFrm::fokusVerloren(QObject* o) {
         // A changed match code of an existing address takes that address
         // over, as the quote header does; an unknown one stays as typed.
         const QString match = Im[size_t(im)]->boxText();
-        if (!match.trimmed().isEmpty() && match != NummerVorher_)
+        if (!match.trimmed().isEmpty() && match != felder_.beimEintritt(im))
             if (const qint32 satzNr = modZk4_01::AdresseVorhanden(match); satzNr > 0)
                 AdresseUebernehmen(satzNr, im == RechnungsKopfLogik::ImLKdNr);
-        NummerVorher_ = Im[size_t(im)]->boxText();
+        felder_.eintrittSetzen(im, Im[size_t(im)]->boxText());
     }
     if (im == RechnungsKopfLogik::ImBauVorh && !zeigt_) {
         const QString text = Im[size_t(im)]->boxText();

@@ -121,5 +121,4 @@ private:
     int tab_ = 0;         // the selected tab (1..3), 0 before the first
     std::array<bool, BestKopfRegeln::kTexte> TextGeaendert_{};
     std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
-    std::array<QString, 4> MatchBeimEintritt_;                  // by block 1..3
 };

@@ -106,7 +106,7 @@ void Zk4BestKopfFrm::maskeZeigen() {
     Chk->setChecked(werte_.Chk[0] == 1);
     Chk1->setChecked(werte_.Chk[1] == 1);
     Chk1->setEnabled(logik_->Chk1Frei());
-    for (int b = 1; b <= 3; ++b) MatchBeimEintritt_[size_t(b)].clear();
+    for (int b = 1; b <= 3; ++b) felder_.eintrittSetzen(BestKopfFelder::BlockVon(b)->nummer, QString());
     zeigt_ = vorher;
 }
 

@@ -96,7 +96,7 @@ void Zk4BestKopfFrm::AdresseUebernehmen(int block, qint32 satzNr) {
     QLabel* name = landName(block);
     name->setText(block == 1 ? werte_.L32 : block == 2 ? werte_.L34 : werte_.L36);
     // The number now shown counts as the one the field was entered with.
-    MatchBeimEintritt_[size_t(block)] = Im[size_t(b->nummer)]->boxText();
+    felder_.eintrittSetzen(b->nummer, Im[size_t(b->nummer)]->boxText());
     zeigt_ = vorher;
 }
 
@@ -152,10 +152,6 @@ bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
 void Zk4BestKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
-    if (const int block = BestKopfRegeln::BlockVonFeld(im); block > 0) {
-        const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
-        if (b->nummer == im) MatchBeimEintritt_[size_t(block)] = Im[size_t(im)]->boxText();
-    }
     if (const int k = textIndex(o); k >= 0) textFokus(k);
     if (im >= 0 || textIndex(o) >= 0 || o == Chk) ToolBarStatusSetzen();
 }
@@ -166,8 +162,8 @@ void Zk4BestKopfFrm::fokusVerloren(QObject* o) {
         const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
         if (b->nummer == im) {
             // A typed number takes its address over when it changed and is known.
-            const qint32 satz = Zk4BestKopfLogik::GetippteAdresse(Im[size_t(im)]->boxText(),
-                                                                  MatchBeimEintritt_[size_t(block)]);
+            const qint32 satz =
+                Zk4BestKopfLogik::GetippteAdresse(Im[size_t(im)]->boxText(), felder_.beimEintritt(im));
             if (satz > 0) AdresseUebernehmen(block, satz);
         }
     }

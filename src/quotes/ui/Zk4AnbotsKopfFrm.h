@@ -126,6 +126,4 @@ private:
     std::array<bool, 2> TxtGeaendert_{};
     std::array<bool, 2> textGeladen_{};  // the text control shows its text (not yet kept)
     int tabVorher_ = 1;
-    QString KdNrAlt_;
-    QString BauVorhAlt_;
 };

@@ -98,7 +98,7 @@ void Zk4AnbotsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
     if (KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[18] : nullptr,
                                           [this](qint32 satzNr) { AdresseUebernehmen(satzNr); }) &&
         bauvorhaben)
-        BauVorhAlt_ = box.boxText();
+        felder_.eintrittSetzen(AnbotsKopfLogik::ImBauVorh, box.boxText());
 }
 
 void Zk4AnbotsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
@@ -192,8 +192,6 @@ void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {
     fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
-    if (im == AnbotsKopfLogik::ImKdNr) KdNrAlt_ = Im[size_t(im)]->boxText();
-    if (im == AnbotsKopfLogik::ImBauVorh) BauVorhAlt_ = Im[size_t(im)]->boxText();
     if (im >= 0 || o == Chk || textIndex(o) >= 0) BefehleFreigeben();
 }
 
@@ -202,10 +200,10 @@ void Zk4AnbotsKopfFrm::fokusVerloren(QObject* o) {
     if (im == AnbotsKopfLogik::ImKdNr && !zeigt_) {
         // A changed match code of an existing address takes that address over.
         maskeLesen();
-        if (logik_->KundeVerlassen(KdNrAlt_, werte_)) maskeZeigen();
+        if (logik_->KundeVerlassen(felder_.beimEintritt(im), werte_)) maskeZeigen();
     } else if (im == AnbotsKopfLogik::ImBauVorh && !zeigt_) {
         const QString text = Im[size_t(im)]->boxText();
-        if (text != BauVorhAlt_) L[18]->setText(AnbotsKopfLogik::BauvorhabenName(text));
+        if (text != felder_.beimEintritt(im)) L[18]->setText(AnbotsKopfLogik::BauvorhabenName(text));
     }
     if (im >= 0) BefehleFreigeben();
 }

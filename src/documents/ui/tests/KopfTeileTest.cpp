@@ -1,5 +1,5 @@
 // The parts a header window is made of, each alone over a few controls of
-// its own: the field table (load, edit, save, lock), the texts (load, edit,
+// its own: the field table (load, edit, save, lock, the text at entry), the texts (load, edit,
 // save, which text the toolbar's spell check takes, where Esc goes back, a
 // check refused) and the pick list of an address block (an entry taken, Esc,
 // its keys, its button while the list has the focus and after).
@@ -72,6 +72,21 @@ TEST_F(KopfFelderTest, ALoadOfFewerValuesKeepsTheOtherBoxesAsTheyStandAndTheirIn
     for (auto* b : boxen) EXPECT_TRUE(b->locked());
     felder.sperren(false);
     EXPECT_FALSE(boxen[0]->locked());
+}
+
+TEST_F(KopfFelderTest, ABoxKeepsWhatItHeldWhenItGotTheFocusUntilATakeOverSetsIt) {
+    boxen[0]->setBoxText(QStringLiteral("HUBER"));
+    felder.betreten(boxen[0]);
+    felder.betreten(&seite);  // no box: nothing kept
+    boxen[0]->setBoxText(QStringLiteral("MAIER"));
+    EXPECT_EQ(felder.beimEintritt(0), QStringLiteral("HUBER"));
+    EXPECT_EQ(felder.beimEintritt(1), QString());
+    // A take-over counts as what the box was entered with; a box outside the table is none.
+    felder.eintrittSetzen(0, QStringLiteral("MAIER"));
+    felder.eintrittSetzen(7, QStringLiteral("x"));
+    EXPECT_EQ(felder.beimEintritt(0), QStringLiteral("MAIER"));
+    EXPECT_EQ(felder.beimEintritt(7), QString());
+    EXPECT_EQ(felder.beimEintritt(-1), QString());
 }
 
 // ---- The texts --------------------------------------------------------------------
