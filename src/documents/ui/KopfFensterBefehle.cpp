@@ -74,17 +74,14 @@ bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g) {
     return g == G::Ja || g == G::NurLesen;
 }
 
-bool AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName,
-                   const std::function<void(qint32)>& uebernehmen) {
+qint32 AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName) {
     const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
-    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return false;
+    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return 0;
     if (bauvorhabenName) {
         box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
         bauvorhabenName->setText(zk::QPRTrim(wahl.pAdrName));
-    } else {
-        uebernehmen(wahl.pAdrSaNr);
     }
-    return true;
+    return wahl.pAdrSaNr;
 }
 
 }  // namespace KopfFensterBefehle

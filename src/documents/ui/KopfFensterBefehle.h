@@ -53,9 +53,8 @@ void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, c
 // The states `b` of a kind's rules (its Befehle: the toolbar's state text
 // `leiste`, the F2 and F3 items, the F2 caption) on the menu items `menBA`;
 // a state text that is not empty goes to `leisteSetzen`.
-template <class Befehle>
-void Anwenden(const Befehle& b, const std::array<QAction*, 4>& menBA,
-              const std::function<void(const QString&)>& leisteSetzen) {
+template <class Befehle, class LeisteSetzen>
+void Anwenden(const Befehle& b, const std::array<QAction*, 4>& menBA, const LeisteSetzen& leisteSetzen) {
     MenueSetzen(menBA, b.nummerSuchen, b.textSuchen, b.nummerText);
     if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
 }
@@ -81,11 +80,10 @@ void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch
 // window stays (the user was told).
 bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g);
 
-// The address search of F2 or F3 (`taste`) from the match code `box` holds.
-// Of a chosen address, a building project (`bauvorhabenName` given) puts
-// its match code into `box` and its name into that label; a customer goes
-// to `uebernehmen` by its record number. False when none was chosen.
-bool AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName,
-                   const std::function<void(qint32)>& uebernehmen);
+// The address search of F2 or F3 (`taste`) from the match code `box` holds:
+// the record number of the address chosen, 0 when none was. A building
+// project (`bauvorhabenName` given) puts its match code into `box` and its
+// name into that label; a customer's the caller takes over.
+qint32 AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName);
 
 }  // namespace KopfFensterBefehle

@@ -80,9 +80,10 @@ void Zk4RechKopfFrm::adresseSuchen(int taste, RechnungsKopfRegeln::Suche ziel) {
     using L = RechnungsKopfLogik;
     using S = RechnungsKopfRegeln::Suche;
     const int im = ziel == S::Bauvorhaben ? L::ImBauVorh : ziel == S::Lieferung ? L::ImLKdNr : L::ImKdNr;
-    (void)KopfFensterBefehle::AdresseSuchen(
-        taste, *Im[size_t(im)], ziel == S::Bauvorhaben ? LBauVorh : nullptr,
-        [this, ziel](qint32 satzNr) { AdresseUebernehmen(satzNr, ziel == S::Lieferung); });
+    const bool bauvorhaben = ziel == S::Bauvorhaben;
+    const qint32 satzNr =
+        KopfFensterBefehle::AdresseSuchen(taste, *Im[size_t(im)], bauvorhaben ? LBauVorh : nullptr);
+    if (satzNr > 0 && !bauvorhaben) AdresseUebernehmen(satzNr, ziel == S::Lieferung);
 }
 
 void Zk4RechKopfFrm::AdresseUebernehmen(qint32 satzNr, bool lieferadresse) {

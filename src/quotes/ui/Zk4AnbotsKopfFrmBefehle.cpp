@@ -94,11 +94,13 @@ void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
 
 void Zk4AnbotsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
     zk::MaskedLineEdit& box = *Im[bauvorhaben ? AnbotsKopfLogik::ImBauVorh : AnbotsKopfLogik::ImKdNr];
+    const qint32 satzNr = KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[18] : nullptr);
+    if (satzNr <= 0) return;
     // A building project taken counts as the one the box left with.
-    if (KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[18] : nullptr,
-                                          [this](qint32 satzNr) { AdresseUebernehmen(satzNr); }) &&
-        bauvorhaben)
+    if (bauvorhaben)
         felder_.eintrittSetzen(AnbotsKopfLogik::ImBauVorh, box.boxText());
+    else
+        AdresseUebernehmen(satzNr);
 }
 
 void Zk4AnbotsKopfFrm::AdresseUebernehmen(qint32 satzNr) {

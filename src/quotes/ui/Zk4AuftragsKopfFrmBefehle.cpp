@@ -72,8 +72,8 @@ void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
 
 void Zk4AuftragsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
     zk::MaskedLineEdit& box = *Im[bauvorhaben ? AuftragsKopfLogik::ImBauVorh : AuftragsKopfLogik::ImKdNr];
-    (void)KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[4] : nullptr,
-                                            [this](qint32 satzNr) { AdresseUebernehmen(satzNr); });
+    const qint32 satzNr = KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[4] : nullptr);
+    if (satzNr > 0 && !bauvorhaben) AdresseUebernehmen(satzNr);
 }
 
 void Zk4AuftragsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
