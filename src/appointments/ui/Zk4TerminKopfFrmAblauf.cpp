@@ -256,7 +256,6 @@ void Zk4TerminKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 }
 
 void Zk4TerminKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa1);
     auto* w = qobject_cast<QWidget*>(o);
     const int im = feldIndex(o);
     if (w && (im >= 0 || w == Txt || w == Cmb1[0] || w == Cmb1[1] || w == Cmd[0] || w == Cmd[1]))

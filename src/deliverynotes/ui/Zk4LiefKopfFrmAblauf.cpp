@@ -249,7 +249,6 @@ void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 }
 
 void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
     if (im >= 0) BefehleFreigeben();
 }

@@ -135,9 +135,9 @@ bool KopfFensterRahmen::fensterTaste(QKeyEvent& k) {
     return true;
 }
 
-void KopfFensterRahmen::fokusMerken(QObject* o, const QWidget* leiste) {
+void KopfFensterRahmen::fokusMerken(QObject* o) {
     auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != leiste && w->parentWidget() != leiste && w->window() == window()) LetzterFokus_ = w;
+    if (w && w != leiste_ && w->parentWidget() != leiste_ && w->window() == window()) LetzterFokus_ = w;
 }
 
 void KopfFensterRahmen::nichtsZuBearbeiten() {
@@ -187,6 +187,7 @@ QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, const QSt
 zk::grid::ToolbarUI* KopfFensterRahmen::werkzeugLeisteAnlegen(const QString& name) {
     auto* leiste = new zk::grid::ToolbarUI(this);
     leiste->setObjectName(name);
+    leiste_ = leiste;
     // A click gives the focus back to the control that had it before the toolbar took it.
     zk::ConnectCommand(leiste, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
         if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
@@ -254,6 +255,7 @@ bool KopfFensterRahmen::fokusEreignis(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::FocusIn:
             if (watched == List && List) auswahl_.fokusErhalten();
+            fokusMerken(watched);
             felder_.betreten(watched);
             fokusErhalten(watched);
             return false;

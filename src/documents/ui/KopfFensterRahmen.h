@@ -180,8 +180,8 @@ protected:
     // whether taken; nothing for another key.
     std::optional<bool> grundTaste(QKeyEvent& k);
     // A control of this window that got the focus becomes the last focused
-    // one (toolbar `leiste` and its parts do not).
-    void fokusMerken(QObject* o, const QWidget* leiste);
+    // one (the toolbar and its parts do not); the frame does so before fokusErhalten().
+    void fokusMerken(QObject* o);
     // What an activation's read gave (the logic's enum with Ja, Unveraendert,
     // Fehlt and Fehler): read (`Ja`): `zeigen` shows the values, the window
     // counts as loaded, the first tab of `reiter` and its page `seite` come
@@ -271,6 +271,7 @@ protected:
     bool verloren_ = false;  // the record could not be read: closing writes nothing
     bool geschlossen_ = false;
     QPointer<QWidget> LetzterFokus_;
+    const QWidget* leiste_ = nullptr;  // the toolbar (werkzeugLeisteAnlegen())
     bool sucheImmerFrei_ = false;
 
 private:

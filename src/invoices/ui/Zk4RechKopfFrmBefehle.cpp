@@ -158,7 +158,6 @@ KopfSpeicherGang::Gespeichert Zk4RechKopfFrm::zwischenSpeichern(Zweck) {
 // ---- Keys and focus ---------------------------------------------------------------
 
 void Zk4RechKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa);
     const int im = feldIndex(o);
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }

@@ -150,7 +150,6 @@ bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
 }
 
 void Zk4BestKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
     if (const int k = textIndex(o); k >= 0) textFokus(k);
     if (im >= 0 || textIndex(o) >= 0 || o == Chk) ToolBarStatusSetzen();

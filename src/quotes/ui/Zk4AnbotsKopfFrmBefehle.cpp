@@ -192,7 +192,6 @@ void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 }
 
 void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
     if (im >= 0 || o == Chk || textIndex(o) >= 0) BefehleFreigeben();
 }

@@ -116,7 +116,6 @@ void Zk4AuftragsKopfFrm::LL2_Click() {
 // ---- Keys and focus ---------------------------------------------------------------
 
 void Zk4AuftragsKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa);
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }
 
