@@ -51,7 +51,14 @@ QLabel* Beschriftung(QWidget* eltern, const char* text) {
 Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent) {
     setObjectName(QStringLiteral("Zk4TerminKopfFrm"));
     setWindowTitle(QStringLiteral("Terminkopfdaten"));
+    // The parts: the boxes and the one note (the toolbar checks it without
+    // marking it changed); the pick list takes its entry into "z. Hd.".
+    felder_.anlegen(Im);
+    texte_.anlegen(std::span(&Txt, 1), {}, &TabStrip1, {KopfTexte::Pruefung::Erster, 0});
     aufbauen();
+    // The lists step through their entries by the arrow keys without a modifier.
+    PfeilListen_ = {Cmb1.begin(), Cmb1.end()};
+    PfeilOhneUmschaltung_ = true;
     BIBModul01::L_FormAnpassen(*this);
     for (const auto& [i, muster] : {std::pair{8, "MMMMMMM"}, std::pair{17, "MMM"}})
         KopfFensterTeile::SoBreitWie(*Im[size_t(i)], muster);
@@ -171,7 +178,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     b->setColumnStretch(1, 1);
     b->setRowStretch(9, 1);
     // The contact persons' list lies right below the contact box.
-    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1, CSCmd[0]);
+    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1, CSCmd[0], Im[Zk4TerminKopfLogik::ImZHd]);
 
     frm[2] = new QGroupBox(QStringLiteral("Termin"), seite);
     auto* t = new QGridLayout(frm[2]);

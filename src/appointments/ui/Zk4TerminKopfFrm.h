@@ -71,15 +71,8 @@ private:
     void adresseSuchen(int taste);
     void adressverwaltung() override;
     void suchen(int taste, QWidget* fokus) override;
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return {&Txt, 1}; }
-    void rechtschreibungWerkzeug() override;
-    void listeWaehlen(bool nehmen) override;
-    bool vorTaste(QObject* watched, QKeyEvent& k) override;
     bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    int feldIndex(const QObject* o) const override;
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
-
-    QString MatchBeimEintritt;
 };

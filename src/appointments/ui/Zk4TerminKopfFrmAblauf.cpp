@@ -93,7 +93,7 @@ void Zk4TerminKopfFrm::maskeZeigen() {
 }
 
 void Zk4TerminKopfFrm::maskeLesen() {
-    for (int i = 0; i < TerminKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    felder_.speichern(werte_.Im);
     for (int i = 0; i < 2; ++i) werte_.Cmb1[size_t(i)] = std::max(0, Cmb1[size_t(i)]->currentIndex());
     werte_.L18 = L18->text();
     werte_.Notiz = Txt->toPlainText();
@@ -131,8 +131,6 @@ void Zk4TerminKopfFrm::entladen() {
 }
 
 // ---- Commands -----------------------------------------------------------------------
-
-int Zk4TerminKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
     menBA[0]->setEnabled(false);
@@ -173,8 +171,6 @@ void Zk4TerminKopfFrm::werkzeug(const QString& key) {
         KopfFensterRahmen::werkzeug(key);
 }
 
-void Zk4TerminKopfFrm::rechtschreibungWerkzeug() { (void)KopfFensterTeile::Rechtschreibung(*Txt); }
-
 void Zk4TerminKopfFrm::Cmd_Click(int index) {
     logik_->SpeichernBeimSchliessen = index == 0;
     schliessen();
@@ -192,7 +188,7 @@ void Zk4TerminKopfFrm::AdresseUebernehmen(qint32 satzNr) {
     for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
     L18->setText(werte_.L18);
     // Leaving the number box now takes nothing over again.
-    MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
+    felder_.eintrittSetzen(Zk4TerminKopfLogik::ImKdNr, werte_.Im[Zk4TerminKopfLogik::ImKdNr]);
 }
 
 void Zk4TerminKopfFrm::CSCmd_Click(int index) {
@@ -203,11 +199,6 @@ void Zk4TerminKopfFrm::CSCmd_Click(int index) {
     AdTx01::AnspPersListe(logik_->adressen(), Im[Zk4TerminKopfLogik::ImKdNr]->boxText(), *List,
                           Im[Zk4TerminKopfLogik::ImZHd]);
     List->raise();
-}
-
-void Zk4TerminKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[Zk4TerminKopfLogik::ImZHd]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[Zk4TerminKopfLogik::ImZHd]);
 }
 
 void Zk4TerminKopfFrm::TerminInKontakte() {
@@ -265,10 +256,8 @@ void Zk4TerminKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 }
 
 void Zk4TerminKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa1);
     auto* w = qobject_cast<QWidget*>(o);
     const int im = feldIndex(o);
-    if (im == Zk4TerminKopfLogik::ImKdNr) MatchBeimEintritt = Im[size_t(im)]->boxText();
     if (w && (im >= 0 || w == Txt || w == Cmb1[0] || w == Cmb1[1] || w == Cmd[0] || w == Cmd[1]))
         ToolbarStatus(w);
 }
@@ -277,22 +266,11 @@ void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
     if (feldIndex(o) == Zk4TerminKopfLogik::ImKdNr && geladen_) {
         maskeLesen();
         TerminKopfWerte neu = werte_;
-        if (logik_->NummerGetippt(MatchBeimEintritt, neu)) {
+        if (logik_->NummerGetippt(felder_.beimEintritt(Zk4TerminKopfLogik::ImKdNr), neu)) {
             werte_ = neu;
             for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
             L18->setText(werte_.L18);
-            MatchBeimEintritt = werte_.Im[Zk4TerminKopfLogik::ImKdNr];
+            felder_.eintrittSetzen(Zk4TerminKopfLogik::ImKdNr, werte_.Im[Zk4TerminKopfLogik::ImKdNr]);
         }
     }
-}
-
-bool Zk4TerminKopfFrm::vorTaste(QObject* watched, QKeyEvent& k) {
-    for (QComboBox* c : Cmb1)
-        if (watched == c && KopfFensterTeile::Umschaltung(k) == Qt::NoModifier &&
-            (k.key() == Qt::Key_Up || k.key() == Qt::Key_Down)) {
-            qint16 code = k.key() == Qt::Key_Up ? 38 : 40;
-            BIBModul01::ComboPfeilTaste(*c, code);
-            if (code == 0) return true;
-        }
-    return false;
 }

@@ -56,6 +56,7 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
 Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent) {
     setObjectName(QStringLiteral("Zk4LiefKopfFrm"));
     setWindowTitle(QStringLiteral("Lieferscheinkopfdaten"));
+    felder_.anlegen(Im);  // the field table; the pick list takes its entry into the third address line
     aufbauen();
     BIBModul01::L_FormAnpassen(*this);
     // The postcodes and the country codes are as wide as what they hold, in the adapted font.
@@ -184,7 +185,7 @@ QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int basis, int land
     b->setRowStretch(8, 1);
     if (kontakt) {
         // The contact persons' list lies over the lines below the third name line.
-        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2, CSCmd[0]);
+        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2, CSCmd[0], Im[Zk4LiefKopfLogik::ImEAdr3]);
     }
     return rahmen;
 }

@@ -78,12 +78,8 @@ private:
     void positionen() override { zeilen(); }
     void adressverwaltung() override;
     void suchen(int taste, QWidget* fokus) override;
-    void listeWaehlen(bool nehmen) override;
     bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    int feldIndex(const QObject* o) const override;
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
-
-    std::array<QString, 2> nummerBeimFokus_;  // block E, block A: the number box's text when it got the focus
 };

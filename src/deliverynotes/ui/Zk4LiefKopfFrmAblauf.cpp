@@ -73,14 +73,14 @@ void Zk4LiefKopfFrm::Form_Activate() {
 }
 
 void Zk4LiefKopfFrm::maskeZeigen() {
-    for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    felder_.laden(werte_.Im);
     L[1]->setText(werte_.L1);
     L[16]->setText(werte_.L16);
     L[18]->setText(werte_.L18);
 }
 
 void Zk4LiefKopfFrm::maskeLesen() {
-    for (int i = 0; i < LiefKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    felder_.speichern(werte_.Im);
     werte_.L16 = L[16]->text();
     werte_.L18 = L[18]->text();
 }
@@ -106,8 +106,6 @@ void Zk4LiefKopfFrm::entladen() {
 }
 
 // ---- Commands -----------------------------------------------------------------------
-
-int Zk4LiefKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
 
 void Zk4LiefKopfFrm::BefehleFreigeben() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
@@ -166,7 +164,7 @@ void Zk4LiefKopfFrm::AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b
     L[16]->setText(werte_.L16);
     L[18]->setText(werte_.L18);
     // The number box now holds the address's own number: leaving it takes nothing over again.
-    nummerBeimFokus_[b == Zk4LiefKopfLogik::Block::E ? 0 : 1] = werte_.Im[size_t(basis)];
+    felder_.eintrittSetzen(basis, werte_.Im[size_t(basis)]);
 }
 
 void Zk4LiefKopfFrm::CSCmd_Click(int index) {
@@ -193,11 +191,6 @@ void Zk4LiefKopfFrm::RechnungWaehlen() {
     if (ok != 0 && nr >= 1 && nr <= rechnungen.size())
         Im[Zk4LiefKopfLogik::ImReNr]->setBoxText(zk::QPRTrim(rechnungen.at(nr - 1).value(0)));
     BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImReNr]);
-}
-
-void Zk4LiefKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[Zk4LiefKopfLogik::ImEAdr3]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[Zk4LiefKopfLogik::ImEAdr3]);
 }
 
 void Zk4LiefKopfFrm::zeilen() {
@@ -256,10 +249,7 @@ void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
 }
 
 void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
-    if (im == Zk4LiefKopfLogik::ImEKdNr) nummerBeimFokus_[0] = Im[size_t(im)]->boxText();
-    if (im == Zk4LiefKopfLogik::ImAKdNr) nummerBeimFokus_[1] = Im[size_t(im)]->boxText();
     if (im >= 0) BefehleFreigeben();
 }
 
@@ -269,7 +259,7 @@ void Zk4LiefKopfFrm::fokusVerloren(QObject* o) {
         const Zk4LiefKopfLogik::Block b =
             im == Zk4LiefKopfLogik::ImEKdNr ? Zk4LiefKopfLogik::Block::E : Zk4LiefKopfLogik::Block::A;
         maskeLesen();
-        const QString alt = nummerBeimFokus_[b == Zk4LiefKopfLogik::Block::E ? 0 : 1];
+        const QString alt = felder_.beimEintritt(im);
         LiefKopfWerte neu = werte_;
         if (logik_->NummerGetippt(b, alt, neu)) {
             werte_ = neu;

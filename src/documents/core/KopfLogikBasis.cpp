@@ -67,13 +67,6 @@ QString KopfLogikBasis::BauvorhabenName(const QString& match) {
     return KopfBausteine::Rechts(modZk4_01::KundenName(match));
 }
 
-KopfLogikBasis::Geladen KopfLogikBasis::Aktivieren(bool& neuLaden, const std::function<Geladen()>& lesen) {
-    if (geladen() && !neuLaden) return Geladen::Unveraendert;
-    const Geladen g = lesen();
-    neuLaden = false;
-    return g;
-}
-
 void KopfLogikBasis::NummerVorgeben(const QString& nummer) {
     if (z_->geladen || nummer.trimmed().isEmpty()) return;
     z_->nummer = BIBModul01::PadRight(nummer, z_->art->rolle(modZk4_01::KopfRolle::Nr)->width);

@@ -16,7 +16,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -107,20 +106,24 @@ protected:
     // The loaded header (only after a load that came to Ja).
     modZk4_01::DokumentKopf& geladenerKopf();
 
-    // The window became active: `lesen` loads at the first activation and
+    // The window became active: `lesen()` loads at the first activation and
     // when `neuLaden` is set (then cleared), else Unveraendert.
-    Geladen Aktivieren(bool& neuLaden, const std::function<Geladen()>& lesen);
+    template <class Lesen>
+    Geladen Aktivieren(bool& neuLaden, const Lesen& lesen) {
+        if (geladen() && !neuLaden) return Geladen::Unveraendert;
+        const Geladen g = lesen();
+        neuLaden = false;
+        return g;
+    }
     // Reads the header (the first load the record pCurrSaNr, later the one
     // that holds its number now) and takes the lock: Ja, Fehlt or Fehler.
     Geladen KopfHolen();
     // A kind's read of its values: the header fetched and locked
     // (KopfHolen()); where that came to Ja, `werte` starts afresh and
-    // `lesen` takes the values from the header and its fields. What the
-    // fetch came to.
-    template <class Werte>
-    Geladen KopfLesenIn(
-        Werte& werte,
-        const std::function<void(const modZk4_01::DokumentKopf&, const KopfBausteine::Felder&)>& lesen) {
+    // `lesen(kopf, felder)` takes the values from the header and its fields
+    // (KopfBausteine::Felder). What the fetch came to.
+    template <class Werte, class Lesen>
+    Geladen KopfLesenIn(Werte& werte, const Lesen& lesen) {
         const Geladen g = KopfHolen();
         if (g != Geladen::Ja) return g;
         const modZk4_01::DokumentKopf& k = geladenerKopf();

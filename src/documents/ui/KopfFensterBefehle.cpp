@@ -74,31 +74,14 @@ bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g) {
     return g == G::Ja || g == G::NurLesen;
 }
 
-void PositionenNachSpeichern(QWidget& fenster, zk::KopfLogikBasis::Gespeichert g, std::span<bool> geaendert,
-                             qint16 art, qint32 satzNr, const QString& nummer, bool& neuLaden) {
-    if (!NachSpeichernWeiter(g)) return;
-    std::fill(geaendert.begin(), geaendert.end(), false);
-    PositionenOeffnen(fenster, art, satzNr, nummer, [&neuLaden] { neuLaden = true; });
-}
-
-void AdressenNachSpeichern(std::unique_ptr<QObject>& editor, zk::KopfLogikBasis::Gespeichert g,
-                           std::span<bool> geaendert, const QString& startMatch) {
-    if (!NachSpeichernWeiter(g)) return;
-    if (g == zk::KopfLogikBasis::Gespeichert::Ja) std::fill(geaendert.begin(), geaendert.end(), false);
-    AdressenOeffnen(editor, startMatch);
-}
-
-bool AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName,
-                   const std::function<void(qint32)>& uebernehmen) {
+qint32 AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName) {
     const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
-    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return false;
+    if (!wahl.pOk || wahl.pAdrSaNr <= 0) return 0;
     if (bauvorhabenName) {
         box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));
         bauvorhabenName->setText(zk::QPRTrim(wahl.pAdrName));
-    } else {
-        uebernehmen(wahl.pAdrSaNr);
     }
-    return true;
+    return wahl.pAdrSaNr;
 }
 
 }  // namespace KopfFensterBefehle

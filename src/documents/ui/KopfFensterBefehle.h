@@ -1,9 +1,9 @@
 // The commands every header window with positions runs alike: the toolbar's
 // states with the commands whose window is not there switched off, the
 // position editor opened on the document (F9), and the address editor opened
-// at the customer's match code, each after the window's save in between, and
-// the address search of a customer or building-project box. What a kind does
-// before and after (its save step, its tabs) stays with its window.
+// at the customer's match code (each after the window's save in between, in
+// the course of KopfSpeicherGang), and the address search of a customer or
+// building-project box.
 #pragma once
 
 #include <QString>
@@ -53,9 +53,8 @@ void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, c
 // The states `b` of a kind's rules (its Befehle: the toolbar's state text
 // `leiste`, the F2 and F3 items, the F2 caption) on the menu items `menBA`;
 // a state text that is not empty goes to `leisteSetzen`.
-template <class Befehle>
-void Anwenden(const Befehle& b, const std::array<QAction*, 4>& menBA,
-              const std::function<void(const QString&)>& leisteSetzen) {
+template <class Befehle, class LeisteSetzen>
+void Anwenden(const Befehle& b, const std::array<QAction*, 4>& menBA, const LeisteSetzen& leisteSetzen) {
     MenueSetzen(menBA, b.nummerSuchen, b.textSuchen, b.nummerText);
     if (!b.leiste.isEmpty()) leisteSetzen(b.leiste);
 }
@@ -81,24 +80,10 @@ void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch
 // window stays (the user was told).
 bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g);
 
-// F9 after the window's save in between came to `g`: where it goes on, the
-// texts count as unchanged (`geaendert` cleared) and the position editor
-// opens for document `nummer` at `satzNr` of kind `art`; once it is made, `neuLaden`
-// is set, so the window's activation after the editor reads the header anew.
-void PositionenNachSpeichern(QWidget& fenster, zk::KopfLogikBasis::Gespeichert g, std::span<bool> geaendert,
-                             qint16 art, qint32 satzNr, const QString& nummer, bool& neuLaden);
-
-// "ID_ADR" after the window's save in between came to `g`: where it goes on,
-// the texts written count as unchanged (`geaendert` cleared where the header
-// was written) and the address editor opens at `startMatch` into `editor`.
-void AdressenNachSpeichern(std::unique_ptr<QObject>& editor, zk::KopfLogikBasis::Gespeichert g,
-                           std::span<bool> geaendert, const QString& startMatch);
-
-// The address search of F2 or F3 (`taste`) from the match code `box` holds.
-// Of a chosen address, a building project (`bauvorhabenName` given) puts
-// its match code into `box` and its name into that label; a customer goes
-// to `uebernehmen` by its record number. False when none was chosen.
-bool AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName,
-                   const std::function<void(qint32)>& uebernehmen);
+// The address search of F2 or F3 (`taste`) from the match code `box` holds:
+// the record number of the address chosen, 0 when none was. A building
+// project (`bauvorhabenName` given) puts its match code into `box` and its
+// name into that label; a customer's the caller takes over.
+qint32 AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName);
 
 }  // namespace KopfFensterBefehle

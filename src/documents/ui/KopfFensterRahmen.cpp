@@ -15,12 +15,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -29,11 +31,39 @@ KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent)
 
 KopfFensterRahmen::~KopfFensterRahmen() = default;
 
-int KopfFensterRahmen::textIndex(const QObject* o) const {
-    const std::span<zk::richtext::RichTextControl* const> t = texte();
-    for (size_t k = 0; k < t.size(); ++k)
-        if (t[k] && (t[k] == o || t[k]->viewport() == o)) return int(k);
-    return -1;
+void KopfFensterRahmen::TabWaehlen(int tab) { texte_.reiterZeigen(tab); }
+
+bool KopfFensterRahmen::escReiter() {
+    if (!texte_.escZurueck()) return false;
+    TabWaehlen(1);
+    return true;
+}
+
+void KopfFensterRahmen::positionen() {
+    if (!gang_.da()) return;
+    const KopfSpeicherGang::Gespeichert g = zwischenSpeichern(Zweck::Positionen);
+    (void)gang_.positionen(*this, g, texte_, pCurrSaNr);
+}
+
+void KopfFensterRahmen::adressverwaltung() {
+    if (!gang_.da() || !KopfFensterBefehle::AdressenDa()) return;
+    const KopfSpeicherGang::Gespeichert g = zwischenSpeichern(Zweck::Adressen);
+    (void)gang_.adressen(adressverwaltung_, g, texte_);
+}
+
+bool KopfFensterRahmen::textTaste(int k, QKeyEvent& taste) {
+    return texte_.regeln().tasten && textGrundTaste(k, taste);
+}
+
+bool KopfFensterRahmen::textGrundTaste(int k, QKeyEvent& taste) {
+    if (KopfFensterTeile::TextTaste(*texte()[size_t(k)], taste)) return true;
+    if (taste.key() != Qt::Key_R || KopfFensterTeile::Umschaltung(taste) != Qt::ControlModifier) return false;
+    (void)texte_.pruefen(k);
+    return true;
+}
+
+void KopfFensterRahmen::rechtschreibungWerkzeug() {
+    (void)texte_.pruefen(texte_.werkzeugText(LetzterFokus_));
 }
 
 QWidget* KopfFensterRahmen::eigenerFokus() const {
@@ -57,6 +87,7 @@ void KopfFensterRahmen::menBA_Click(int index) {
 }
 
 bool KopfFensterRahmen::sucheFrei(int index) const {
+    if (sucheImmerFrei_) return true;
     const QAction* eintrag = menBA[size_t(index)];
     return eintrag && eintrag->isEnabled();
 }
@@ -104,30 +135,20 @@ bool KopfFensterRahmen::fensterTaste(QKeyEvent& k) {
     return true;
 }
 
-void KopfFensterRahmen::fokusMerken(QObject* o, const QWidget* leiste) {
+void KopfFensterRahmen::fokusMerken(QObject* o) {
     auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != leiste && w->parentWidget() != leiste && w->window() == window()) LetzterFokus_ = w;
+    if (w && w != leiste_ && w->parentWidget() != leiste_ && w->window() == window()) LetzterFokus_ = w;
 }
 
-bool KopfFensterRahmen::gelesen(bool ja, QTabWidget& reiter, QWidget& seite,
-                                const std::function<void()>& zeigen, const std::function<void()>& fokus) {
-    if (!gelesen(ja, zeigen)) return false;
+void KopfFensterRahmen::nichtsZuBearbeiten() {
+    // The user was told why.
+    verloren_ = true;
+    QTimer::singleShot(0, this, [this] { schliessen(); });
+}
+
+void KopfFensterRahmen::ersterReiter(QTabWidget& reiter, QWidget& seite) {
     reiter.setCurrentIndex(0);
     seite.setEnabled(true);
-    fokus();
-    return true;
-}
-
-bool KopfFensterRahmen::gelesen(bool ja, const std::function<void()>& zeigen) {
-    if (!ja) {
-        // Nothing to edit (the user was told why).
-        verloren_ = true;
-        QTimer::singleShot(0, this, [this] { schliessen(); });
-        return false;
-    }
-    zeigen();
-    geladen_ = true;
-    return true;
 }
 
 void KopfFensterRahmen::closeEvent(QCloseEvent* e) {
@@ -152,8 +173,11 @@ QMenuBar* KopfFensterRahmen::menueLeisteAnlegen() {
 }
 
 QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, const QString& erfassen) {
-    const KopfFensterTeile::Menues m = KopfFensterTeile::MenueAufbauen(*menu, *this, bearbeitenName, erfassen,
-                                                                       [this](int i) { menBA_Click(i); });
+    const KopfFensterTeile::Menues m =
+        KopfFensterTeile::MenueAufbauen(*menu, *this, bearbeitenName, erfassen);
+    for (int i = 0; i < 4; ++i)
+        if (QAction* a = m.eintraege[size_t(i)]; a && !a->isSeparator())
+            connect(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
     menBA = m.eintraege;
     menWin = m.fenster;
     menHelp = m.hilfe;
@@ -163,8 +187,12 @@ QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, const QSt
 zk::grid::ToolbarUI* KopfFensterRahmen::werkzeugLeisteAnlegen(const QString& name) {
     auto* leiste = new zk::grid::ToolbarUI(this);
     leiste->setObjectName(name);
-    KopfFensterTeile::ToolbarAnschliessen(*leiste, *this, LetzterFokus_,
-                                          [this](const QString& key) { werkzeug(key); });
+    leiste_ = leiste;
+    // A click gives the focus back to the control that had it before the toolbar took it.
+    zk::ConnectCommand(leiste, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
+        if (LetzterFokus_) LetzterFokus_->setFocus(Qt::OtherFocusReason);
+        werkzeug(key);
+    });
     return leiste;
 }
 
@@ -174,18 +202,16 @@ QTabWidget* KopfFensterRahmen::reiterAnlegen(const QString& name) {
     return reiter;
 }
 
-void KopfFensterRahmen::kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite,
-                                        const std::function<QWidget*()>& bauen) {
-    reiter = reiterAnlegen(QStringLiteral("TabStrip1"));
-    seite = bauen();
-    seite->setObjectName(QStringLiteral("SSPan_1"));
-    reiter->addTab(seite, QStringLiteral("&1 - Kopfdaten"));
+void KopfFensterRahmen::kopfdatenSeiteEinsetzen(QTabWidget& reiter, QWidget& seite) {
+    seite.setObjectName(QStringLiteral("SSPan_1"));
+    reiter.addTab(&seite, QStringLiteral("&1 - Kopfdaten"));
 }
 
 void KopfFensterRahmen::auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte,
-                                            int zeilen, int spalten, QToolButton* const& knopf) {
-    ListenKnopf_ = &knopf;
+                                            int zeilen, int spalten, QToolButton* const& knopf,
+                                            zk::MaskedLineEdit* const& ziel) {
     List = new QListWidget(&eltern);
+    auswahl_.anlegen(List, &knopf, &ziel);
     List->setObjectName(QStringLiteral("List"));
     List->setVisible(false);
     raster.addWidget(List, zeile, spalte, zeilen, spalten);
@@ -225,31 +251,39 @@ void KopfFensterRahmen::abmelden() {
     emit OnFormUnload();
 }
 
+bool KopfFensterRahmen::fokusEreignis(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FocusIn:
+            if (watched == List && List) auswahl_.fokusErhalten();
+            fokusMerken(watched);
+            felder_.betreten(watched);
+            fokusErhalten(watched);
+            return false;
+        case QEvent::FocusOut: {
+            // A box handles its focus out itself first: it tidies and checks
+            // its text (a wrong date is refused there).
+            const bool box = feldIndex(watched) >= 0;
+            if (box) watched->event(e);
+            fokusVerloren(watched);
+            if (watched == List && List) auswahl_.fokusVerloren(listenKnopfFrei());
+            return box;
+        }
+        default: return false;
+    }
+}
+
 bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
-    const auto erhalten = [this](QObject* o) {
-        if (o == List && List && ListenKnopf_ && *ListenKnopf_) (*ListenKnopf_)->setEnabled(false);
-        fokusErhalten(o);
-    };
-    const auto verloren = [this](QObject* o) {
-        fokusVerloren(o);
-        if (o != List || !List) return;
-        List->setVisible(false);
-        if (List->count() > 0 && listenKnopfFrei() && ListenKnopf_ && *ListenKnopf_)
-            (*ListenKnopf_)->setEnabled(true);
-    };
-    if (KopfFensterTeile::FokusEreignis(
-            watched, e, [this](const QObject* o) { return feldIndex(o) >= 0; }, erhalten, verloren))
-        return true;
+    if (fokusEreignis(watched, e)) return true;
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto& k = *static_cast<QKeyEvent*>(e);
-            if (KopfFensterTeile::ListenTaste(watched, List, k, [this](bool n) { listeWaehlen(n); }))
-                return true;
+            if (auswahl_.taste(watched, k)) return true;
             if (vorTaste(watched, k)) return true;
             if (fensterTaste(k)) return true;
             if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
             for (QComboBox* c : PfeilListen_) {
                 if (watched != c) continue;
+                if (PfeilOhneUmschaltung_ && KopfFensterTeile::Umschaltung(k) != Qt::NoModifier) break;
                 qint16 code = qint16(KeyCodes::VonQt(k.key()));
                 BIBModul01::ComboPfeilTaste(*c, code);
                 return code == 0;

@@ -14,8 +14,11 @@
 // an activation, the read's outcome, and the course of its close.
 //
 // A window derives from it, builds its controls (the menu bar, toolbar and
-// tabs through the frame), installs the frame as the event filter of each,
-// and answers the hooks below: what differs by kind.
+// tabs through the frame), lists its parts (the field table felder_, the
+// texts texte_, the pick list of its address block, the lock-and-save
+// course gang_ where it has an edit lock), installs the frame as
+// the event filter of each control, and answers the few hooks below that
+// differ by kind (README "Header window hooks"); the rest the parts answer.
 #pragma once
 
 #include <QPointer>
@@ -23,13 +26,16 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "documents/ui/KopfAuswahlListe.h"
+#include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterKlassen.h"
+#include "documents/ui/KopfSpeicherGang.h"
+#include "documents/ui/KopfTexte.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QGridLayout;
@@ -81,6 +87,9 @@ public:
     // the address editor, "ID_STR" the control characters of every text,
     // "ID_RPR" the spell check, "ID_Help" the window's help.
     virtual void werkzeug(const QString& key);
+    // Selects tab `tab` (1-based) of the texts' tabs; a window whose tab
+    // switch has steps of its own runs them.
+    virtual void TabWaehlen(int tab);
 
     // The controls every header window has (the given names): the menu bar,
     // the "&Bearbeiten" items (0 F2, 1 F3, 3 F9; the appointment window has F2
@@ -108,12 +117,12 @@ protected:
     // A loaded window's end: its save, its files, the address editor, abmelden().
     virtual void entladen() = 0;
 
-    // The index of box `o` among the window's boxes, -1 for another control.
-    virtual int feldIndex(const QObject* o) const = 0;
+    // The index of box `o` in the field table, -1 for another control.
+    int feldIndex(const QObject* o) const { return felder_.index(o); }
     virtual void fokusErhalten(QObject* o) = 0;
     virtual void fokusVerloren(QObject* o) = 0;
-    // Enter (`nehmen`) or Esc in the pick list.
-    virtual void listeWaehlen(bool nehmen) { (void)nehmen; }
+    // Enter (`nehmen`) or Esc in the pick list: its entry into its box.
+    void listeWaehlen(bool nehmen) { auswahl_.waehlen(nehmen); }
     // A key of control `watched` the window takes before the control does
     // (after the pick list's): true when taken.
     virtual bool vorTaste(QObject* watched, QKeyEvent& k) {
@@ -125,33 +134,45 @@ protected:
     // modifier) goes back a tab where escReiter() takes it, else unloads the
     // window; F2, F3 and F9 are the "&Bearbeiten" items' (KopfFensterTeile::MenueTaste).
     virtual bool fensterTaste(QKeyEvent& k);
-    // Esc's step back to another tab of the window: true when it was taken so.
-    virtual bool escReiter() { return false; }
+    // Esc's step back to the first tab, where the texts' rules take it there: true when taken so.
+    bool escReiter();
     // The window's text controls, by their index.
-    virtual std::span<zk::richtext::RichTextControl* const> texte() const { return {}; }
+    std::span<zk::richtext::RichTextControl* const> texte() const { return texte_.controls(); }
     // The index of the text control `o` (or its viewport) among texte(), -1
     // for another control.
-    int textIndex(const QObject* o) const;
-    // The address editor ("ID_ADR").
-    virtual void adressverwaltung() = 0;
-    // F9: the window's positions or lines; nothing by default.
-    virtual void positionen() {}
-    // Whether F2 (`index` 0) or F3 (1) may search now: while its menu item is enabled.
+    int textIndex(const QObject* o) const { return texte_.index(o); }
+    // Why a save in between runs: the position editor (F9) or the address editor ("ID_ADR") opens next.
+    enum class Zweck { Positionen, Adressen };
+    // The kind's save in between for `zweck` (what it keeps of the tab
+    // shown, its save step, the tab it shows then); what it came to.
+    // Asked only of a window with the lock-and-save course.
+    virtual KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) {
+        (void)zweck;
+        return KopfSpeicherGang::Gespeichert::Fehler;
+    }
+    // The address editor ("ID_ADR"): by default (with the lock-and-save
+    // course) at the customer's match code after the save in between.
+    virtual void adressverwaltung();
+    // F9: the window's positions or lines: by default (with the lock-and-save
+    // course) the position editor after the save in between, else nothing.
+    virtual void positionen();
+    // Whether F2 (`index` 0) or F3 (1) may search now: while its menu item
+    // is enabled, or always where sucheImmerFrei_ says so.
     virtual bool sucheFrei(int index) const;
     // The search of F2 (`taste` 113) or F3 (114) for control `fokus`.
     virtual void suchen(int taste, QWidget* fokus) = 0;
-    // The spell check the toolbar starts ("ID_RPR"); nothing by default.
-    virtual void rechtschreibungWerkzeug() {}
+    // The spell check the toolbar starts ("ID_RPR"): the text the texts' rules name.
+    virtual void rechtschreibungWerkzeug();
     // The focused control of this window, null when another window's has the focus.
     QWidget* eigenerFokus() const;
     // The focused control of this window, else the one focused last: what F2 and F3 search for.
     QWidget* befehlsFokus() const;
-    // A key of text control `k` the window's keys left: true when taken.
-    virtual bool textTaste(int k, QKeyEvent& taste) {
-        (void)k;
-        (void)taste;
-        return false;
-    }
+    // A key of text control `k` the window's keys left: true when taken. By
+    // default the keys of textGrundTaste() where the texts' rules let them.
+    virtual bool textTaste(int k, QKeyEvent& taste);
+    // The keys every header window's texts may take (KopfFensterTeile::TextTaste)
+    // and Ctrl+R, the spell check of text `k`: true when taken.
+    bool textGrundTaste(int k, QKeyEvent& taste);
     // Whether the window is the screen's active window (or the active child window).
     bool aktiv() const { return aktivierung_.aktiv(); }
 
@@ -159,27 +180,35 @@ protected:
     // whether taken; nothing for another key.
     std::optional<bool> grundTaste(QKeyEvent& k);
     // A control of this window that got the focus becomes the last focused
-    // one (toolbar `leiste` and its parts do not).
-    void fokusMerken(QObject* o, const QWidget* leiste);
+    // one (the toolbar and its parts do not); the frame does so before fokusErhalten().
+    void fokusMerken(QObject* o);
     // What an activation's read gave (the logic's enum with Ja, Unveraendert,
     // Fehlt and Fehler): read (`Ja`): `zeigen` shows the values, the window
     // counts as loaded, the first tab of `reiter` and its page `seite` come
     // up and `fokus` sets the focus; nothing to edit (`Fehlt`, `Fehler`): the
     // window goes without saving once the activation is over. False then.
-    template <class Geladen>
-    bool gelesen(Geladen g, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
-                 const std::function<void()>& fokus) {
+    template <class Geladen, class Zeigen, class Fokus>
+    bool gelesen(Geladen g, QTabWidget& reiter, QWidget& seite, const Zeigen& zeigen, const Fokus& fokus) {
         if (g == Geladen::Unveraendert) return true;
-        return gelesen(g == Geladen::Ja, reiter, seite, zeigen, fokus);
+        if (!gelesen(g, zeigen)) return false;
+        ersterReiter(reiter, seite);
+        fokus();
+        return true;
     }
     // The same for a window that keeps its tab and focus: read (`Ja`):
     // `zeigen` shows the values and the window counts as loaded; unchanged:
     // nothing happens; nothing to edit: the window goes without saving once
     // the activation is over, and the answer is false.
-    template <class Geladen>
-    bool gelesen(Geladen g, const std::function<void()>& zeigen) {
+    template <class Geladen, class Zeigen>
+    bool gelesen(Geladen g, const Zeigen& zeigen) {
         if (g == Geladen::Unveraendert) return true;
-        return gelesen(g == Geladen::Ja, zeigen);
+        if (g != Geladen::Ja) {
+            nichtsZuBearbeiten();
+            return false;
+        }
+        zeigen();
+        geladen_ = true;
+        return true;
     }
     // The step of a Form_Load after the window's files were opened (`offen`):
     // the window centred and, with `layout`, at its saved layout; false when
@@ -201,14 +230,19 @@ protected:
     // The tabs "TabStrip1" of a window with one page into `reiter`, and that
     // page, which `bauen` builds once the tabs are there, into `seite`
     // ("SSPan_1", tab "&1 - Kopfdaten").
-    void kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite, const std::function<QWidget*()>& bauen);
+    template <class Bauen>
+    void kopfdatenReiter(QTabWidget*& reiter, QWidget*& seite, const Bauen& bauen) {
+        reiter = reiterAnlegen(QStringLiteral("TabStrip1"));
+        seite = bauen();
+        kopfdatenSeiteEinsetzen(*reiter, *seite);
+    }
     // The pick list `List` in `eltern`, hidden, over the cells of `raster` from
     // (`zeile`, `spalte`), `zeilen` by `spalten`; a double click takes an
-    // entry. Its button `knopf` (the window's control that fills it) is off
-    // while the list has the focus and on again when the list goes with
-    // entries in it, where listenKnopfFrei() lets it.
+    // entry into box `ziel`. Its button `knopf` (the window's control that
+    // fills it) is off while the list has the focus and on again when the
+    // list goes with entries in it, where listenKnopfFrei() lets it.
     void auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte, int zeilen,
-                             int spalten, QToolButton* const& knopf);
+                             int spalten, QToolButton* const& knopf, zk::MaskedLineEdit* const& ziel);
     virtual bool listenKnopfFrei() const { return true; }
     // The window sees every key and focus change of its controls (and of its
     // texts' viewports) first.
@@ -219,14 +253,17 @@ protected:
     // The end of a close: the layout kept, the opener's window shown again, OnFormUnload.
     void abmelden();
 
-    template <size_t N, class Feld>
-    static int FeldIn(const std::array<Feld*, N>& felder, const QObject* o) {
-        for (size_t i = 0; i < N; ++i)
-            if (static_cast<const QObject*>(felder[i]) == o) return int(i);
-        return -1;
-    }
+    // The window's parts: its field table (the header page's boxes), its
+    // texts with their tabs, the pick list of its address block, and the
+    // lock-and-save course of a window with an edit lock.
+    KopfFelder felder_;
+    KopfTexte texte_;
+    KopfAuswahlListe auswahl_;
+    KopfSpeicherGang gang_;
     // The lists whose arrow keys step through their entries (without opening them).
     std::vector<QComboBox*> PfeilListen_;
+    // Their arrow keys only without a modifier (with one the list takes the key).
+    bool PfeilOhneUmschaltung_ = false;
 
     std::unique_ptr<QObject> adressverwaltung_;
     bool FormGeladen_ = false;
@@ -234,12 +271,17 @@ protected:
     bool verloren_ = false;  // the record could not be read: closing writes nothing
     bool geschlossen_ = false;
     QPointer<QWidget> LetzterFokus_;
-    QToolButton* const* ListenKnopf_ = nullptr;
+    const QWidget* leiste_ = nullptr;  // the toolbar (werkzeugLeisteAnlegen())
+    bool sucheImmerFrei_ = false;
 
 private:
-    bool gelesen(bool ja, QTabWidget& reiter, QWidget& seite, const std::function<void()>& zeigen,
-                 const std::function<void()>& fokus);
-    bool gelesen(bool ja, const std::function<void()>& zeigen);
+    // The focus part of the event filter: true when the event is taken (a box's focus out).
+    bool fokusEreignis(QObject* watched, QEvent* e);
+    // A read with nothing to edit: the window goes without saving once the activation is over.
+    void nichtsZuBearbeiten();
+    // The first tab of `reiter` and its page `seite` come up.
+    static void ersterReiter(QTabWidget& reiter, QWidget& seite);
+    void kopfdatenSeiteEinsetzen(QTabWidget& reiter, QWidget& seite);
 
     // Last: it may call back as soon as it is made.
     zk::FensterAktivierung aktivierung_{*this, [this] {

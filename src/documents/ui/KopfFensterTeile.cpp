@@ -178,8 +178,8 @@ void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip) {
     BIBModul01::L_ToolbarAufbauen(1, leiste, tabelle, QString());
 }
 
-Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
-                     const std::function<void(int)>& klick) {
+Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName,
+                     const QString& erfassen) {
     Menues m;
     m.bearbeiten = menu.addMenu(QStringLiteral("&Bearbeiten"));
     m.bearbeiten->setObjectName(bearbeitenName);
@@ -190,7 +190,6 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
     for (int i = 0; i < 4; ++i) {
         QAction* a = texte[i] == u"-" ? m.bearbeiten->addSeparator() : m.bearbeiten->addAction(texte[i]);
         a->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        if (!a->isSeparator()) QObject::connect(a, &QAction::triggered, &fenster, [klick, i] { klick(i); });
         m.eintraege[size_t(i)] = a;
     }
     m.fenster = menu.addMenu(QStringLiteral("&Fenster"));
@@ -280,37 +279,6 @@ std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, Q
     return cmd;
 }
 
-bool FokusEreignis(QObject* watched, QEvent* e, const std::function<bool(const QObject*)>& istFeld,
-                   const std::function<void(QObject*)>& erhalten,
-                   const std::function<void(QObject*)>& verloren) {
-    switch (e->type()) {
-        case QEvent::FocusIn: erhalten(watched); return false;
-        case QEvent::FocusOut:
-            if (istFeld(watched)) {
-                watched->event(e);
-                verloren(watched);
-                return true;
-            }
-            verloren(watched);
-            return false;
-        default: return false;
-    }
-}
-
-bool ListenTaste(const QObject* watched, const QObject* liste, const QKeyEvent& k,
-                 const std::function<void(bool)>& waehlen) {
-    if (!liste || watched != liste) return false;
-    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
-        waehlen(true);
-        return true;
-    }
-    if (k.key() == Qt::Key_Escape) {
-        waehlen(false);
-        return true;
-    }
-    return false;
-}
-
 void Schliessen(QWidget& fenster) {
     if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(fenster))
         rahmen->close();
@@ -327,16 +295,6 @@ void Abgemeldet(QWidget* zurueck) {
 void RahmenNachziehen(QWidget& fenster) {
     if (QMdiSubWindow* rahmen = zk::KindFensterRahmen(fenster))
         QTimer::singleShot(0, rahmen, [rahmen] { rahmen->close(); });
-}
-
-void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
-                         const std::function<void(const QString&)>& werkzeug) {
-    const QPointer<QWidget>* fokus = &letzterFokus;
-    zk::ConnectCommand(&leiste, &zk::grid::ToolbarUI::itemClicked, &fenster,
-                       [fokus, werkzeug](const QString& key) {
-                           if (*fokus) (*fokus)->setFocus(Qt::OtherFocusReason);
-                           werkzeug(key);
-                       });
 }
 
 void KundenuebersichtBeachten(zk::grid::ToolbarUI& leiste) {

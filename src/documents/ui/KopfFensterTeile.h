@@ -7,9 +7,8 @@
 // address-editor buttons beside the customer overview, the "&Fenster" menu,
 // the Ok/Abbrechen row and the window's layout, the tab order, the date
 // picker at a box, the text-module insertion, the spell check, the country
-// list, the keys of a text control, of the menu and of a picked box, the
-// focus and pick-list parts of the event filter, and showing a header
-// window in the main window's area.
+// list, the keys of a text control, of the menu and of a picked box, and
+// showing a header window in the main window's area.
 #pragma once
 
 #include <QPointer>
@@ -73,15 +72,16 @@ void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip);
 
 // A header window's menus: "&Bearbeiten" (object name `bearbeitenName`) with
 // the address searches by F2 and F3 and `erfassen` (F9), "&Fenster" and "&?"
-// (the help of `fenster`). A click on item i calls `klick(i)`.
+// (the help of `fenster`); the window connects the items of "&Bearbeiten"
+// (not the separator) to its commands.
 struct Menues {
     QMenu* bearbeiten = nullptr;
     std::array<QAction*, 4> eintraege{};
     QMenu* fenster = nullptr;
     QAction* hilfe = nullptr;
 };
-Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName, const QString& erfassen,
-                     const std::function<void(int)>& klick);
+Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName,
+                     const QString& erfassen);
 
 // Box `i` of a header window's page `seite`: object name "Im_<i>", property
 // "Index" `i`, tag `code`, mask mode "M", fill character "_"; bound to the
@@ -131,18 +131,6 @@ std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, Q
                                              QWidget& reiter, const QString& ok, const QString& abbrechen,
                                              const std::function<void(int)>& klick, bool index = false);
 
-// The focus part of a header window's event filter: a control's focus in
-// calls `erhalten`; a box (`istFeld`) handles its focus out itself first (it
-// tidies and checks its text, a wrong date is refused there), then
-// `verloren` runs. True when the event is taken (a box's focus out).
-bool FokusEreignis(QObject* watched, QEvent* e, const std::function<bool(const QObject*)>& istFeld,
-                   const std::function<void(QObject*)>& erhalten,
-                   const std::function<void(QObject*)>& verloren);
-// Enter (`waehlen(true)`) and Esc (`waehlen(false)`) in the pick list
-// `liste`; true when taken.
-bool ListenTaste(const QObject* watched, const QObject* liste, const QKeyEvent& k,
-                 const std::function<void(bool)>& waehlen);
-
 // Closes header window `fenster`: its child window frame in the main
 // window's area, else the window itself.
 void Schliessen(QWidget& fenster);
@@ -152,12 +140,6 @@ void Abgemeldet(QWidget* zurueck);
 // A window closed from inside (Ok, Esc): its child window frame goes too, once
 // the close event is over.
 void RahmenNachziehen(QWidget& fenster);
-
-// A click on toolbar `leiste` of `fenster` gives the focus back to the
-// control `letzterFokus` that had it before the toolbar took it, then calls
-// `werkzeug` with the button's key. `letzterFokus` lives as long as `fenster`.
-void ToolbarAnschliessen(zk::grid::ToolbarUI& leiste, QWidget& fenster, const QPointer<QWidget>& letzterFokus,
-                         const std::function<void(const QString&)>& werkzeug);
 
 // Opened while the customer overview is open: that window keeps the address
 // editor, so header toolbar `leiste` hides its address editor's buttons.

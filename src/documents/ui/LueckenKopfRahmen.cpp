@@ -2,13 +2,15 @@
 #include "documents/ui/LueckenKopfRahmen.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "documents/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextControl.h"
+#include "ui/widgets/ControlHelpers.h"
 
-LueckenKopfRahmen::LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, const QString& name,
-                                     const QString& titel, QWidget* parent)
-    : KopfFensterRahmen(parent), art_(art), kopftextReiter_(kopftextReiter) {
+LueckenKopfRahmen::LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, LueckenGang gang,
+                                     const QString& name, const QString& titel, QWidget* parent)
+    : KopfFensterRahmen(parent), art_(art), kopftextReiter_(kopftextReiter), lueckenGang_(gang) {
     setObjectName(name);
     setWindowTitle(titel);
 }
@@ -26,14 +28,31 @@ void LueckenKopfRahmen::Form_Activate() {
 }
 
 bool LueckenKopfRahmen::textTaste(int k, QKeyEvent& taste) {
-    zk::richtext::RichTextControl& t = *texte()[size_t(k)];
-    if (KopfFensterTeile::TextTaste(t, taste)) return true;
-    if (KopfFensterTeile::Umschaltung(taste) != Qt::ControlModifier) return false;
-    if (taste.key() == Qt::Key_R) {
-        rechtschreibung(k);
-        return true;
+    if (textGrundTaste(k, taste)) return true;
+    if (taste.key() != Qt::Key_L || KopfFensterTeile::Umschaltung(taste) != Qt::ControlModifier) return false;
+    return lueckenSchritt(k, *texte()[size_t(k)]);
+}
+
+bool LueckenKopfRahmen::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
+    const auto ok = [this] {
+        if (Cmd[0]) Cmd[0]->click();
+    };
+    switch (lueckenGang_) {
+        case LueckenGang::Kopftext:
+        case LueckenGang::KopftextNotizen:
+            if (k != 0) return lueckenGang_ == LueckenGang::KopftextNotizen;
+            if (Zk4LueckenSerachCls::SearchInTextControl(text) < 0) ok();
+            return true;
+        case LueckenGang::AlleTexte: {
+            if (Zk4LueckenSerachCls::SearchInTextControl(text) >= 0) return true;
+            const std::span<zk::richtext::RichTextControl* const> t = texte();
+            if (size_t(k + 1) < t.size())
+                BIBModul01::SetFocusSafe(t[size_t(k + 1)]);
+            else
+                ok();
+            return true;
+        }
     }
-    if (taste.key() == Qt::Key_L) return lueckenSchritt(k, t);
     return false;
 }
 

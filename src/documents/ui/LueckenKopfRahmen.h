@@ -8,7 +8,8 @@
 // walk's head text is the first of the window's texts, shown on its tab
 // `kopftextReiter` (TabWaehlen()). The pick list's button comes back only
 // while the header may be edited. In a text, Ctrl+R checks its spelling and
-// Ctrl+L is the user's step in the walk (lueckenSchritt()).
+// Ctrl+L is the user's step in the walk (lueckenSchritt()). Whether the
+// header is read-only the window's lock-and-save course tells (gang_).
 #pragma once
 
 #include "documents/ui/KopfFensterRahmen.h"
@@ -17,22 +18,26 @@
 class LueckenKopfRahmen : public KopfFensterRahmen, public Zk4LueckenKopf {
     Q_OBJECT
 public:
+    // How Ctrl+L, the user's step in the walk, goes through the texts.
+    enum class LueckenGang {
+        Kopftext,         // in the head text: its next blank, else Ok; the other texts leave the key
+        KopftextNotizen,  // the same, but the other texts take the key and do nothing
+        AlleTexte,        // in every text: its next blank, else the next text, after the last Ok
+    };
     // A header window of the walk's kind `art`, its head text on tab
-    // `kopftextReiter`, with object name `name` and title `titel`.
-    LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, const QString& name, const QString& titel,
-                      QWidget* parent = nullptr);
+    // `kopftextReiter`, Ctrl+L by `gang`, with object name `name` and title `titel`.
+    LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, LueckenGang gang, const QString& name,
+                      const QString& titel, QWidget* parent = nullptr);
     ~LueckenKopfRahmen() override;
 
     // The window's turn: the record is read (kopfLesen()); where there is
     // something to edit the window takes its turn (aktiviert()) and the
     // blank walk its next step.
     void Form_Activate() final;
-    // Selects tab `tab` as a click would.
-    virtual void TabWaehlen(int tab) = 0;
     // The blank walk: the head-text tab selected, its control.
     zk::richtext::RichTextControl* LueckenKopftext() final;
     // True when the lock was refused and the window shows the header read-only.
-    virtual bool nurLesen() const = 0;
+    bool nurLesen() const { return gang_.nurLesen(); }
     // The contact button comes back after the pick list only while the header may be edited.
     bool listenKnopfFrei() const final { return !nurLesen(); }
 
@@ -43,17 +48,18 @@ protected:
     virtual bool kopfLesen() = 0;
     // The rest of the window's turn once the record was read (or left as it was).
     virtual void aktiviert() = 0;
-    // The keys of text `k` the shared text keys (KopfFensterTeile::TextTaste)
-    // left: Ctrl+R the spell check of the text, Ctrl+L the step in the walk.
+    // The keys of text `k`: the shared ones and Ctrl+R (textGrundTaste()),
+    // Ctrl+L the step in the walk.
     bool textTaste(int k, QKeyEvent& taste) final;
-    // The spell check of text `k`.
-    virtual void rechtschreibung(int k) = 0;
-    // Ctrl+L in text `k` (control `text`): the user's step in the blank walk; true when taken.
-    virtual bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) = 0;
     // Takes part in the walk as the window of its kind; with `schritt` the walk takes its next step.
     void lueckenAnmelden(bool schritt) { LueckenAnmelden(art_, schritt); }
 
 private:
+    // Ctrl+L in text `k` (control `text`): the user's step in the blank walk
+    // by the window's LueckenGang ("&Ok" after the last blank); true when taken.
+    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text);
+
     const Zk4LueckenArt art_;
     const int kopftextReiter_;
+    const LueckenGang lueckenGang_;
 };

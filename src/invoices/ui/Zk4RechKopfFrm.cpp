@@ -97,6 +97,14 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     setObjectName(QStringLiteral("Zk4RechKopfFrm"));
     setWindowTitle(QStringLiteral("Rechnungskopfdaten"));
     logik_ = std::make_unique<RechnungsKopfLogik>();
+    // The parts: the lock-and-save course of the logic (its save writes the
+    // texts; the activation after the position editor reads anew), the
+    // boxes, the texts on tabs 2 .. 5 (the toolbar checks the one shown; they
+    // take the shared text keys and Ctrl+R).
+    gang_.anlegen(*logik_, Im[RechnungsKopfLogik::ImKdNr],
+                  {modZk4_01::DokumentArt::Rechnung, &logik_->KopfNeuLaden, nullptr, true});
+    felder_.anlegen(Im);
+    texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 0, true});
     aufbauen();
     PfeilListen_ = {Cmb.begin(), Cmb.end()};
     BIBModul01::L_FormAnpassen(*this);

@@ -54,8 +54,8 @@ public:
     const RechnungsKopfWerte& werte();
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab);   // 1..5
+    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
+    void TabWaehlen(int tab) override;  // 1..5
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr, bool lieferadresse);
     // "&Zahlungen": the payments window on the window's copy.
@@ -115,18 +115,12 @@ private:
     void landWaehlen(bool lieferadresse);
     void verweisSuchen();
     void textbausteinEinfuegen();
-    void positionen() override;
+    KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
     void suchen(int taste, QWidget* fokus) override;
     // Nothing to search into a read-only header.
     bool sucheFrei(int index) const override {
         return KopfFensterRahmen::sucheFrei(index) && !felderGesperrt();
     }
-    void adressverwaltung() override;
-    void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k);
-    bool textTaste(int k, QKeyEvent& taste) override;
-    int feldIndex(const QObject* o) const override;
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
     bool felderGesperrt() const;
@@ -135,6 +129,5 @@ private:
     RechnungsKopfWerte werte_;
     bool SpeichernJN_ = true;
     bool zeigt_ = false;
-    QString NummerVorher_;  // the match code box left: its text when it got the focus
     std::array<bool, kTexte> TxtGeaendert_{};
 };

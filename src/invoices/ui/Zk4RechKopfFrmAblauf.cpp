@@ -76,7 +76,7 @@ void Zk4RechKopfFrm::Form_Activate() {
 void Zk4RechKopfFrm::maskeZeigen() {
     const bool vorher = zeigt_;
     zeigt_ = true;
-    for (int i = 0; i < RechnungsKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    felder_.laden(werte_.Im);
     LNr->setText(werte_.Nr);
     LBauVorh->setText(werte_.BauVorhName);
     LRLand->setText(werte_.RLandName);
@@ -97,16 +97,14 @@ void Zk4RechKopfFrm::maskeZeigen() {
     Chk[1]->setChecked(werte_.RabShow);
     Chk[2]->setChecked(werte_.VersFlag);
     Chk[3]->setChecked(werte_.ManMa);
-    for (int k = 0; k < kTexte; ++k)
-        KopfFensterTeile::TextZeigen(*Txt1[size_t(k)], werte_.Txt[size_t(k)], true);
-    TxtGeaendert_ = {};
+    for (int k = 0; k < kTexte; ++k) texte_.laden(k, werte_.Txt[size_t(k)], true);
     for (auto* s : TXStatBar1) s->refresh();
     for (auto* b : TxtBut1) b->refresh();
     zeigt_ = vorher;
 }
 
 void Zk4RechKopfFrm::maskeLesen() {
-    for (int i = 0; i < RechnungsKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    felder_.speichern(werte_.Im);
     werte_.BauVorhName = LBauVorh->text();
     werte_.RLandName = LRLand->text();
     werte_.LLandName = LLLand->text();
@@ -118,8 +116,7 @@ void Zk4RechKopfFrm::maskeLesen() {
     werte_.RabShow = Chk[1]->isChecked();
     werte_.VersFlag = Chk[2]->isChecked();
     werte_.ManMa = Chk[3]->isChecked();
-    for (int k = 0; k < kTexte; ++k)
-        werte_.Txt[size_t(k)] = KopfFensterTeile::TextNehmen(*Txt1[size_t(k)], true);
+    for (int k = 0; k < kTexte; ++k) werte_.Txt[size_t(k)] = texte_.speichern(k, true);
 }
 
 const RechnungsKopfWerte& Zk4RechKopfFrm::werte() {
@@ -133,7 +130,7 @@ bool Zk4RechKopfFrm::felderGesperrt() const { return logik_->nurLesen() || logik
 
 void Zk4RechKopfFrm::sperrenZeigen() {
     const bool aus = felderGesperrt();
-    for (zk::MaskedLineEdit* box : Im) box->setLocked(aus);
+    felder_.sperren(aus);
     if (aus) {
         for (QWidget* w : std::initializer_list<QWidget*>{CSCmd[0], CSCmd[1], Cmb[0], Cmb[1], Chk[0], Chk[1]})
             w->setEnabled(false);

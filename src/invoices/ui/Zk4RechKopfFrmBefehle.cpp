@@ -39,8 +39,6 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4RechKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
-
 void Zk4RechKopfFrm::BefehleFreigeben() {
     QWidget* fokus = eigenerFokus();
     const int im = feldIndex(fokus);
@@ -73,10 +71,6 @@ void Zk4RechKopfFrm::suchen(int taste, QWidget* fokus) {
     }
 }
 
-void Zk4RechKopfFrm::rechtschreibungWerkzeug() {
-    if (const int k = RechnungsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
-}
-
 void Zk4RechKopfFrm::Cmd_Click(int index) {
     SpeichernJN_ = index == 0;
     schliessen();
@@ -86,9 +80,10 @@ void Zk4RechKopfFrm::adresseSuchen(int taste, RechnungsKopfRegeln::Suche ziel) {
     using L = RechnungsKopfLogik;
     using S = RechnungsKopfRegeln::Suche;
     const int im = ziel == S::Bauvorhaben ? L::ImBauVorh : ziel == S::Lieferung ? L::ImLKdNr : L::ImKdNr;
-    (void)KopfFensterBefehle::AdresseSuchen(
-        taste, *Im[size_t(im)], ziel == S::Bauvorhaben ? LBauVorh : nullptr,
-        [this, ziel](qint32 satzNr) { AdresseUebernehmen(satzNr, ziel == S::Lieferung); });
+    const bool bauvorhaben = ziel == S::Bauvorhaben;
+    const qint32 satzNr =
+        KopfFensterBefehle::AdresseSuchen(taste, *Im[size_t(im)], bauvorhaben ? LBauVorh : nullptr);
+    if (satzNr > 0 && !bauvorhaben) AdresseUebernehmen(satzNr, ziel == S::Lieferung);
 }
 
 void Zk4RechKopfFrm::AdresseUebernehmen(qint32 satzNr, bool lieferadresse) {
@@ -156,40 +151,14 @@ void Zk4RechKopfFrm::Zahlungen_Click() {
     BIBModul01::SetFocusSafe(CmdZahlungen);
 }
 
-void Zk4RechKopfFrm::positionen() {
-    const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
-    KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Rechnung,
-                                                pCurrSaNr, logik_->nummer(), logik_->KopfNeuLaden);
-}
-
-void Zk4RechKopfFrm::adressverwaltung() {
-    if (!KopfFensterBefehle::AdressenDa()) return;
-    const RechnungsKopfLogik::Gespeichert g = KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
-    KopfFensterBefehle::AdressenNachSpeichern(adressverwaltung_, g, TxtGeaendert_,
-                                              Im[RechnungsKopfLogik::ImKdNr]->boxText());
-}
-
-void Zk4RechKopfFrm::rechtschreibung(int k) {
-    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
+KopfSpeicherGang::Gespeichert Zk4RechKopfFrm::zwischenSpeichern(Zweck) {
+    return KopfSpeichern(RechnungsKopfLogik::Anlass::Zwischendurch);
 }
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4RechKopfFrm::textTaste(int k, QKeyEvent& taste) {
-    zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-    if (KopfFensterTeile::TextTaste(t, taste)) return true;
-    if (taste.key() == Qt::Key_R && KopfFensterTeile::Umschaltung(taste) == Qt::ControlModifier) {
-        rechtschreibung(k);
-        return true;
-    }
-    return false;
-}
-
 void Zk4RechKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa);
     const int im = feldIndex(o);
-    if (im == RechnungsKopfLogik::ImKdNr || im == RechnungsKopfLogik::ImLKdNr)
-        NummerVorher_ = Im[size_t(im)]->boxText();
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }
 
@@ -199,10 +168,10 @@ void Zk4RechKopfFrm::fokusVerloren(QObject* o) {
         // A changed match code of an existing address takes that address
         // over, as the quote header does; an unknown one stays as typed.
         const QString match = Im[size_t(im)]->boxText();
-        if (!match.trimmed().isEmpty() && match != NummerVorher_)
+        if (!match.trimmed().isEmpty() && match != felder_.beimEintritt(im))
             if (const qint32 satzNr = modZk4_01::AdresseVorhanden(match); satzNr > 0)
                 AdresseUebernehmen(satzNr, im == RechnungsKopfLogik::ImLKdNr);
-        NummerVorher_ = Im[size_t(im)]->boxText();
+        felder_.eintrittSetzen(im, Im[size_t(im)]->boxText());
     }
     if (im == RechnungsKopfLogik::ImBauVorh && !zeigt_) {
         const QString text = Im[size_t(im)]->boxText();

@@ -23,6 +23,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfRegeln.h"
 #include "documents/ui/KopfFensterTeile.h"
@@ -84,9 +85,17 @@ QLabel* Beschriftung(const QString& text, QWidget* parent) {
 }  // namespace Zk4BestKopfFrmDetail
 
 Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext,
+    : LueckenKopfRahmen(Zk4LueckenArt::Bestellung, BestKopfRegeln::kTabKopftext, LueckenGang::AlleTexte,
                         QStringLiteral("Zk4BestKopfFrm"), QStringLiteral("Bestellungskopfdaten"), parent) {
     logik_ = std::make_unique<Zk4BestKopfLogik>();
+    // The parts: the lock-and-save course of the logic (the address editor at
+    // the supplier; the activation after either editor reads anew), the
+    // boxes, the texts (the toolbar checks the one focused last, else the
+    // first; Esc on any tab but the first goes back to the header data).
+    gang_.anlegen(*logik_, Im[5],
+                  {modZk4_01::DokumentArt::Bestellung, &logik_->KopfNeuLaden, &logik_->KopfNeuLaden, false});
+    felder_.anlegen(Im);
+    texte_.anlegen(Txt1, TextGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Zuletzt, ~0u << 2});
     aufbauen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
@@ -266,7 +275,7 @@ QGroupBox* Zk4BestKopfFrm::blockRahmen(int block, const QString& titel, QWidget*
     g->setRowStretch(r, 1);
     if (block == 1) {
         // The contact persons drop down under the contact line, over the lines below it.
-        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, CSCmd[0]);
+        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, CSCmd[0], Im[8]);
     }
     return rahmen;
 }

@@ -42,7 +42,6 @@ public:
     // Opens the purchase-order and continuation files and builds what does not
     // depend on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    bool nurLesen() const override;
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
@@ -104,20 +103,12 @@ private:
     void leisteSetzen(const QString& zustand);
     void adresseSuchen(int block, int taste);
     void textbausteinEinfuegen(int k);
-    void positionen() override;
+    KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
     void suchen(int taste, QWidget* fokus) override;
-    void adressverwaltung() override;
-    void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k) override;
     void laenderSuchen(int block);
-    void listeWaehlen(bool nehmen) override;
     bool landTaste(int im, QKeyEvent& taste);
     // The country boxes' keys come before the window's.
     bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
-    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
-    bool escReiter() override;
-    int feldIndex(const QObject* o) const override;
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void textFokus(int k);
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
@@ -130,5 +121,4 @@ private:
     int tab_ = 0;         // the selected tab (1..3), 0 before the first
     std::array<bool, BestKopfRegeln::kTexte> TextGeaendert_{};
     std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
-    std::array<QString, 4> MatchBeimEintritt_;                  // by block 1..3
 };

@@ -90,7 +90,7 @@ void Zk4BestKopfFrm::aktiviert() {
 void Zk4BestKopfFrm::maskeZeigen() {
     const bool vorher = zeigt_;
     zeigt_ = true;
-    for (int i = 0; i < BestKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    felder_.laden(werte_.Im);
     L[1]->setText(werte_.L1);
     L[32]->setText(werte_.L32);
     L[34]->setText(werte_.L34);
@@ -106,12 +106,12 @@ void Zk4BestKopfFrm::maskeZeigen() {
     Chk->setChecked(werte_.Chk[0] == 1);
     Chk1->setChecked(werte_.Chk[1] == 1);
     Chk1->setEnabled(logik_->Chk1Frei());
-    for (int b = 1; b <= 3; ++b) MatchBeimEintritt_[size_t(b)].clear();
+    for (int b = 1; b <= 3; ++b) felder_.eintrittSetzen(BestKopfFelder::BlockVon(b)->nummer, QString());
     zeigt_ = vorher;
 }
 
 void Zk4BestKopfFrm::maskeLesen() {
-    for (int i = 0; i < BestKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    felder_.speichern(werte_.Im);
     werte_.L32 = L[32]->text();
     werte_.L34 = L[34]->text();
     werte_.L36 = L[36]->text();
@@ -123,11 +123,9 @@ void Zk4BestKopfFrm::maskeLesen() {
     werte_.Chk[1] = Chk1->isChecked() ? 1 : 0;
 }
 
-bool Zk4BestKopfFrm::nurLesen() const { return logik_->nurLesen(); }
-
 void Zk4BestKopfFrm::nurLesenZeigen() {
     const bool aus = logik_->nurLesen();
-    for (zk::MaskedLineEdit* box : Im) box->setLocked(aus);
+    felder_.sperren(aus);
     if (!aus) return;
     // The read-only view lasts until the window closes.
     for (QWidget* w : CSCmd) w->setEnabled(false);

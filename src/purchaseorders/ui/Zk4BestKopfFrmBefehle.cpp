@@ -38,8 +38,6 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4BestKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
-
 QLabel* Zk4BestKopfFrm::landName(int block) const {
     return block == 1 ? L[32] : block == 2 ? L[34] : block == 3 ? L[36] : nullptr;
 }
@@ -72,12 +70,6 @@ void Zk4BestKopfFrm::suchen(int taste, QWidget* fokus) {
     }
 }
 
-void Zk4BestKopfFrm::rechtschreibungWerkzeug() {
-    // The focused header text, else the first.
-    const int k = textIndex(LetzterFokus_);
-    rechtschreibung(k >= 0 ? k : 0);
-}
-
 void Zk4BestKopfFrm::Cmd_Click(int index) {
     SpeichernBeimSchliessen_ = index == 0;
     schliessen();
@@ -104,7 +96,7 @@ void Zk4BestKopfFrm::AdresseUebernehmen(int block, qint32 satzNr) {
     QLabel* name = landName(block);
     name->setText(block == 1 ? werte_.L32 : block == 2 ? werte_.L34 : werte_.L36);
     // The number now shown counts as the one the field was entered with.
-    MatchBeimEintritt_[size_t(block)] = Im[size_t(b->nummer)]->boxText();
+    felder_.eintrittSetzen(b->nummer, Im[size_t(b->nummer)]->boxText());
     zeigt_ = vorher;
 }
 
@@ -129,42 +121,17 @@ void Zk4BestKopfFrm::laenderSuchen(int block) {
     KopfFensterTeile::LaenderWaehlen(logik_->adressen(), *Im[size_t(b->land)], *landName(block));
 }
 
-void Zk4BestKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[8]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[8]);
-}
-
-void Zk4BestKopfFrm::positionen() {
-    if (aktuellerTab() == BestKopfRegeln::kTabKopftext) vorTabwechsel(BestKopfRegeln::kTabKopftext);
+KopfSpeicherGang::Gespeichert Zk4BestKopfFrm::zwischenSpeichern(Zweck zweck) {
+    // For the positions the head text shown is kept first and the header data come back after.
+    const bool positionen = zweck == Zweck::Positionen;
+    if (positionen && aktuellerTab() == BestKopfRegeln::kTabKopftext)
+        vorTabwechsel(BestKopfRegeln::kTabKopftext);
     const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
-    TabWaehlen(BestKopfRegeln::kTabKopfdaten);
-    // The purchase order gone, taken by another user, or not written: the window stays (the user was told).
-    if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
-    // The activation after the editor reads the header it changed.
-    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Bestellung, pCurrSaNr,
-                                          logik_->nummer(), [this] { logik_->KopfNeuLaden = true; });
-}
-
-void Zk4BestKopfFrm::adressverwaltung() {
-    if (!KopfFensterBefehle::AdressenDa()) return;
-    const Zk4BestKopfLogik::Gespeichert g = KopfSpeichern(Zk4BestKopfLogik::Anlass::Zwischendurch);
-    if (g != Zk4BestKopfLogik::Gespeichert::Ja && g != Zk4BestKopfLogik::Gespeichert::NurLesen) return;
-    // The activation after the address editor reads the header anew.
-    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[5]->boxText(),
-                                        [this] { logik_->KopfNeuLaden = true; });
-}
-
-void Zk4BestKopfFrm::rechtschreibung(int k) {
-    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TextGeaendert_[size_t(k)] = true;
+    if (positionen) TabWaehlen(BestKopfRegeln::kTabKopfdaten);
+    return g;
 }
 
 // ---- Keys and focus ---------------------------------------------------------------
-
-bool Zk4BestKopfFrm::escReiter() {
-    if (aktuellerTab() == BestKopfRegeln::kTabKopfdaten) return false;
-    TabWaehlen(BestKopfRegeln::kTabKopfdaten);
-    return true;
-}
 
 bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
     const int block = BestKopfRegeln::LandBlockVonFeld(im);
@@ -182,24 +149,8 @@ bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
     return false;
 }
 
-bool Zk4BestKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
-    // In every text: the next blank, else the next text, after the last Ok.
-    if (Zk4LueckenSerachCls::SearchInTextControl(text) >= 0) return true;
-    const int weiter = BestKopfRegeln::NaechsterText(k);
-    if (weiter >= 0)
-        BIBModul01::SetFocusSafe(Txt1[size_t(weiter)]);
-    else
-        Cmd_Click(0);
-    return true;
-}
-
 void Zk4BestKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
-    if (const int block = BestKopfRegeln::BlockVonFeld(im); block > 0) {
-        const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
-        if (b->nummer == im) MatchBeimEintritt_[size_t(block)] = Im[size_t(im)]->boxText();
-    }
     if (const int k = textIndex(o); k >= 0) textFokus(k);
     if (im >= 0 || textIndex(o) >= 0 || o == Chk) ToolBarStatusSetzen();
 }
@@ -210,8 +161,8 @@ void Zk4BestKopfFrm::fokusVerloren(QObject* o) {
         const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
         if (b->nummer == im) {
             // A typed number takes its address over when it changed and is known.
-            const qint32 satz = Zk4BestKopfLogik::GetippteAdresse(Im[size_t(im)]->boxText(),
-                                                                  MatchBeimEintritt_[size_t(block)]);
+            const qint32 satz =
+                Zk4BestKopfLogik::GetippteAdresse(Im[size_t(im)]->boxText(), felder_.beimEintritt(im));
             if (satz > 0) AdresseUebernehmen(block, satz);
         }
     }

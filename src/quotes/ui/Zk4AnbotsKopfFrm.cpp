@@ -75,9 +75,17 @@ bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 }  // namespace Zk4AnbotsKopfFrmDetail
 
 Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Anbot, AnbotsKopfRegeln::kTabKopftext,
+    : LueckenKopfRahmen(Zk4LueckenArt::Anbot, AnbotsKopfRegeln::kTabKopftext, LueckenGang::Kopftext,
                         QStringLiteral("Zk4AnbotsKopfFrm"), QStringLiteral("Anbotskopfdaten"), parent) {
     logik_ = std::make_unique<AnbotsKopfLogik>();
+    // The parts: the lock-and-save course of the logic (the address editor
+    // at the customer), the boxes, the two texts on tabs 2 and 3 (the toolbar
+    // checks the one shown, Esc there goes back to the header data); F2 and
+    // F3 search whether or not their items are enabled.
+    gang_.anlegen(*logik_, Im[AnbotsKopfLogik::ImKdNr], {modZk4_01::DokumentArt::Anbot});
+    felder_.anlegen(Im);
+    texte_.anlegen(Txt1, TxtGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
+    sucheImmerFrei_ = true;
     aufbauen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
@@ -243,7 +251,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, zeileNr++, 1, 1, 3);
     b->setColumnStretch(3, 1);
     b->setRowStretch(zeileNr, 1);
-    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3, CSCmd[0]);
+    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3, CSCmd[0], Im[AnbotsKopfLogik::ImAdr3]);
 
     // Frame "Zuschläge + Optionen".
     Frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

@@ -42,8 +42,6 @@ public:
     // Opens the quote and continuation files and builds what does not depend
     // on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    // True when the lock was refused and the window shows the quote read-only.
-    bool nurLesen() const override;
     AnbotsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
@@ -115,19 +113,9 @@ private:
     void datumSuchen(zk::MaskedLineEdit& box);
     void textbausteinEinfuegen();
     void laenderSuchen();
-    void positionen() override;
+    KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
     void suchen(int taste, QWidget* fokus) override;
-    // F2 and F3 search whether or not their items are enabled.
-    bool sucheFrei(int) const override { return true; }
-    void adressverwaltung() override;
-    void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k) override;
-    void listeWaehlen(bool nehmen) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
-    bool escReiter() override;
-    int feldIndex(const QObject* o) const override;
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 
@@ -138,6 +126,4 @@ private:
     std::array<bool, 2> TxtGeaendert_{};
     std::array<bool, 2> textGeladen_{};  // the text control shows its text (not yet kept)
     int tabVorher_ = 1;
-    QString KdNrAlt_;
-    QString BauVorhAlt_;
 };

@@ -111,7 +111,7 @@ bool Zk4AnbotsKopfFrm::istAktiv() const {
 void Zk4AnbotsKopfFrm::maskeZeigen() {
     const bool vorher = zeigt_;
     zeigt_ = true;
-    for (int i = 0; i < AnbotsKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    felder_.laden(werte_.Im);
     L[2]->setText(werte_.L2);
     L[18]->setText(werte_.L18);
     L[21]->setText(werte_.L21);
@@ -135,7 +135,7 @@ void Zk4AnbotsKopfFrm::maskeZeigen() {
 }
 
 void Zk4AnbotsKopfFrm::maskeLesen() {
-    for (int i = 0; i < AnbotsKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    felder_.speichern(werte_.Im);
     werte_.L18 = L[18]->text();
     werte_.L21 = L[21]->text();
     for (int i = 1; i <= 3; ++i) {
@@ -146,11 +146,9 @@ void Zk4AnbotsKopfFrm::maskeLesen() {
     werte_.Chk1 = Chk1->isChecked() ? 1 : 0;
 }
 
-bool Zk4AnbotsKopfFrm::nurLesen() const { return logik_->nurLesen(); }
-
 void Zk4AnbotsKopfFrm::nurLesenZeigen() {
     const bool aus = logik_->nurLesen();
-    for (zk::MaskedLineEdit* box : Im) box->setLocked(aus);
+    felder_.sperren(aus);
     for (QWidget* w : std::initializer_list<QWidget*>{CSCmd[0], CSCmd[1], Cmb1[1], Cmb1[2], Cmb1[3],
                                                       cmdExpOutlook, Chk, Chk1, Cmd[1]})
         if (aus) w->setEnabled(false);
@@ -206,9 +204,8 @@ void Zk4AnbotsKopfFrm::textLaden(int k) {
     QString text = logik_->TextLesen(AnbotsKopfLogik::Text(k));
     zeigt_ = true;
     // The control shows the text anew; an empty text leaves it empty.
-    KopfFensterTeile::TextZeigen(t, text, k == 0);
+    texte_.laden(k, text, k == 0);
     zeigt_ = false;
-    TxtGeaendert_[size_t(k)] = false;
     textGeladen_[size_t(k)] = true;
     TXStatBar1[size_t(k)]->refresh();
     if (k == 0) TxtBut1->refresh();
@@ -221,7 +218,7 @@ void Zk4AnbotsKopfFrm::textMerken(int k) {
     if (!textGeladen_[size_t(k)]) return;
     textGeladen_[size_t(k)] = false;
     zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-    const QString text = KopfFensterTeile::TextNehmen(t, k == 0);
+    const QString text = texte_.speichern(k, k == 0);
     if (!logik_->nurLesen()) logik_->TextMerken(AnbotsKopfLogik::Text(k), text, TxtGeaendert_[size_t(k)]);
     zeigt_ = true;
     t.resetContents();

@@ -59,8 +59,6 @@ using KopfFensterTeile::Umschaltung;
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4AnbotsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
-
 void Zk4AnbotsKopfFrm::BefehleFreigeben() {
     QWidget* fokus = eigenerFokus();
     AnbotsKopfRegeln::Fokus art = AnbotsKopfRegeln::Fokus::Sonstiges;
@@ -89,10 +87,6 @@ void Zk4AnbotsKopfFrm::suchen(int taste, QWidget* fokus) {
     }
 }
 
-void Zk4AnbotsKopfFrm::rechtschreibungWerkzeug() {
-    if (const int k = AnbotsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
-}
-
 void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
     SpeichernJN_ = index == 0;
     schliessen();
@@ -100,11 +94,13 @@ void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
 
 void Zk4AnbotsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
     zk::MaskedLineEdit& box = *Im[bauvorhaben ? AnbotsKopfLogik::ImBauVorh : AnbotsKopfLogik::ImKdNr];
+    const qint32 satzNr = KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[18] : nullptr);
+    if (satzNr <= 0) return;
     // A building project taken counts as the one the box left with.
-    if (KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[18] : nullptr,
-                                          [this](qint32 satzNr) { AdresseUebernehmen(satzNr); }) &&
-        bauvorhaben)
-        BauVorhAlt_ = box.boxText();
+    if (bauvorhaben)
+        felder_.eintrittSetzen(AnbotsKopfLogik::ImBauVorh, box.boxText());
+    else
+        AdresseUebernehmen(satzNr);
 }
 
 void Zk4AnbotsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
@@ -135,31 +131,12 @@ void Zk4AnbotsKopfFrm::CSCmd_Click(int index) {
     List->raise();
 }
 
-void Zk4AnbotsKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[AnbotsKopfLogik::ImAdr3]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[AnbotsKopfLogik::ImAdr3]);
-}
-
-void Zk4AnbotsKopfFrm::positionen() {
+KopfSpeicherGang::Gespeichert Zk4AnbotsKopfFrm::zwischenSpeichern(Zweck zweck) {
     TabStrip1_BeforeClick(aktuellerTab());
     const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
-    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-    // The quote gone, taken by another user, or not written: the window stays (the user was told).
-    if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
-    KopfFensterBefehle::PositionenOeffnen(*this, modZk4_01::DokumentArt::Anbot, pCurrSaNr, logik_->nummer());
-}
-
-void Zk4AnbotsKopfFrm::adressverwaltung() {
-    if (!KopfFensterBefehle::AdressenDa()) return;
-    TabStrip1_BeforeClick(aktuellerTab());
-    const AnbotsKopfLogik::Gespeichert g = KopfSpeichern(AnbotsKopfLogik::Anlass::Zwischendurch);
-    TabWaehlen(aktuellerTab());
-    if (g != AnbotsKopfLogik::Gespeichert::Ja && g != AnbotsKopfLogik::Gespeichert::NurLesen) return;
-    KopfFensterBefehle::AdressenOeffnen(adressverwaltung_, Im[AnbotsKopfLogik::ImKdNr]->boxText());
-}
-
-void Zk4AnbotsKopfFrm::rechtschreibung(int k) {
-    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
+    // The positions come back to the header data, the address editor to the tab shown.
+    TabWaehlen(zweck == Zweck::Positionen ? AnbotsKopfRegeln::kTabKopfdaten : aktuellerTab());
+    return g;
 }
 
 void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
@@ -194,12 +171,6 @@ void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4AnbotsKopfFrm::escReiter() {
-    if (aktuellerTab() == AnbotsKopfRegeln::kTabKopfdaten) return false;
-    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-    return true;
-}
-
 // A box's keys after the shared rules of input boxes.
 void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
     const auto geschluckt = [&keyCode, &shift] { keyCode = 0, shift = 0; };
@@ -220,18 +191,8 @@ void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
     }
 }
 
-bool Zk4AnbotsKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
-    // In the head text only: the next blank, or Ok when none is left.
-    if (k != 0) return false;
-    if (Zk4LueckenSerachCls::SearchInTextControl(text) < 0) Cmd_Click(0);
-    return true;
-}
-
 void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa1);
     const int im = feldIndex(o);
-    if (im == AnbotsKopfLogik::ImKdNr) KdNrAlt_ = Im[size_t(im)]->boxText();
-    if (im == AnbotsKopfLogik::ImBauVorh) BauVorhAlt_ = Im[size_t(im)]->boxText();
     if (im >= 0 || o == Chk || textIndex(o) >= 0) BefehleFreigeben();
 }
 
@@ -240,10 +201,10 @@ void Zk4AnbotsKopfFrm::fokusVerloren(QObject* o) {
     if (im == AnbotsKopfLogik::ImKdNr && !zeigt_) {
         // A changed match code of an existing address takes that address over.
         maskeLesen();
-        if (logik_->KundeVerlassen(KdNrAlt_, werte_)) maskeZeigen();
+        if (logik_->KundeVerlassen(felder_.beimEintritt(im), werte_)) maskeZeigen();
     } else if (im == AnbotsKopfLogik::ImBauVorh && !zeigt_) {
         const QString text = Im[size_t(im)]->boxText();
-        if (text != BauVorhAlt_) L[18]->setText(AnbotsKopfLogik::BauvorhabenName(text));
+        if (text != felder_.beimEintritt(im)) L[18]->setText(AnbotsKopfLogik::BauvorhabenName(text));
     }
     if (im >= 0) BefehleFreigeben();
 }

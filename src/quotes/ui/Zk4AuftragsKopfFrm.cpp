@@ -53,9 +53,17 @@ bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
 }  // namespace Zk4AuftragsKopfFrmDetail
 
 Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
-    : LueckenKopfRahmen(Zk4LueckenArt::Auftrag, AnbotsKopfRegeln::kTabKopftext,
+    : LueckenKopfRahmen(Zk4LueckenArt::Auftrag, AnbotsKopfRegeln::kTabKopftext, LueckenGang::KopftextNotizen,
                         QStringLiteral("Zk4AuftragsKopfFrm"), QStringLiteral("Auftragskopfdaten"), parent) {
     logik_ = std::make_unique<AuftragsKopfLogik>();
+    // The parts: the lock-and-save course of the logic (its save writes the
+    // texts; the activation after the position editor reads anew), the boxes,
+    // the two texts on tabs 2 and 3 (the toolbar checks the one shown; Esc
+    // goes back to the header data from the notes only, on the others it unloads).
+    gang_.anlegen(*logik_, Im[AuftragsKopfLogik::ImKdNr],
+                  {modZk4_01::DokumentArt::Auftrag, &logik_->KopfNeuLaden, nullptr, true});
+    felder_.anlegen(Im);
+    texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 1u << 3});
     aufbauen();
     PfeilListen_ = {Cmb1[0], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
@@ -205,7 +213,7 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, 8, 1, 1, 2);
     b->setColumnStretch(1, 1);
     b->setRowStretch(9, 1);
-    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2, CSCmd[0]);
+    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2, CSCmd[0], Im[AuftragsKopfLogik::ImAdr4]);
 
     // Frame "Zuschläge + Optionen".
     frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

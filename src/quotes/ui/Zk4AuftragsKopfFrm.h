@@ -42,7 +42,6 @@ public:
     // Opens the order and continuation files and builds what does not depend
     // on the record; false (nothing left open) when a file cannot be opened.
     bool Form_Load();
-    bool nurLesen() const override;
     // The user chose another status than the last load read (also after "&Abbrechen").
     bool StatusChanged() const;
     AuftragsKopfLogik& logik() { return *logik_; }
@@ -97,16 +96,8 @@ private:
     void leisteSetzen(const QString& zustand);
     void adresseSuchen(int taste, bool bauvorhaben);
     void textbausteinEinfuegen();
-    void positionen() override;
+    KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
     void suchen(int taste, QWidget* fokus) override;
-    void adressverwaltung() override;
-    void rechtschreibungWerkzeug() override;
-    void rechtschreibung(int k) override;
-    void listeWaehlen(bool nehmen) override;
-    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text) override;
-    bool escReiter() override;
-    int feldIndex(const QObject* o) const override;
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return Txt1; }
     void fokusErhalten(QObject* o) override;
     void fokusVerloren(QObject* o) override;
 

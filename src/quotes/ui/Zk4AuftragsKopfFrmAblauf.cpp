@@ -75,7 +75,7 @@ void Zk4AuftragsKopfFrm::aktiviert() {
 void Zk4AuftragsKopfFrm::maskeZeigen() {
     const bool vorher = zeigt_;
     zeigt_ = true;
-    for (int i = 0; i < AuftragsKopfWerte::kEingaben; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+    felder_.laden(werte_.Im);
     L[1]->setText(werte_.L1);
     L[4]->setText(werte_.L4);
     L[15]->setText(werte_.L15);
@@ -90,15 +90,14 @@ void Zk4AuftragsKopfFrm::maskeZeigen() {
     Chk[0]->setChecked(werte_.Chk[0] == 1);
     Chk[1]->setChecked(werte_.Chk[1] == 1);
     Chk[1]->setEnabled(logik_->Chk1Frei());
-    for (int k = 0; k < 2; ++k) KopfFensterTeile::TextZeigen(*Txt1[size_t(k)], werte_.Txt[size_t(k)], k == 0);
-    TxtGeaendert_ = {};
+    for (int k = 0; k < 2; ++k) texte_.laden(k, werte_.Txt[size_t(k)], k == 0);
     for (auto* s : TXStatBar1) s->refresh();
     TxtBut1->refresh();
     zeigt_ = vorher;
 }
 
 void Zk4AuftragsKopfFrm::maskeLesen() {
-    for (int i = 0; i < AuftragsKopfWerte::kEingaben; ++i) werte_.Im[size_t(i)] = Im[size_t(i)]->boxText();
+    felder_.speichern(werte_.Im);
     werte_.L4 = L[4]->text();
     werte_.L15 = L[15]->text();
     for (int i : {0, 2, 3}) {
@@ -106,11 +105,8 @@ void Zk4AuftragsKopfFrm::maskeLesen() {
         if (Cmb1[size_t(i)]->currentIndex() >= 0) werte_.Cmb1[size_t(i)] = Cmb1[size_t(i)]->currentIndex();
     }
     for (int i = 0; i < 2; ++i) werte_.Chk[size_t(i)] = Chk[size_t(i)]->isChecked() ? 1 : 0;
-    for (int k = 0; k < 2; ++k)
-        werte_.Txt[size_t(k)] = KopfFensterTeile::TextNehmen(*Txt1[size_t(k)], k == 0);
+    for (int k = 0; k < 2; ++k) werte_.Txt[size_t(k)] = texte_.speichern(k, k == 0);
 }
-
-bool Zk4AuftragsKopfFrm::nurLesen() const { return logik_->nurLesen(); }
 
 bool Zk4AuftragsKopfFrm::StatusChanged() const {
     const int gewaehlt = Cmb1[0]->currentIndex();
@@ -119,7 +115,7 @@ bool Zk4AuftragsKopfFrm::StatusChanged() const {
 
 void Zk4AuftragsKopfFrm::nurLesenZeigen() {
     const bool aus = logik_->nurLesen();
-    for (zk::MaskedLineEdit* box : Im) box->setLocked(aus);
+    felder_.sperren(aus);
     if (aus) {
         for (QWidget* w : std::initializer_list<QWidget*>{CSCmd[0], CSCmd[1], Cmb1[0], Cmb1[2], Cmb1[3],
                                                           Chk[0], Chk[1], Cmd[1], Txt1[0], Txt1[1]})

@@ -37,8 +37,6 @@
 
 // ---- Enabled states ---------------------------------------------------------------
 
-int Zk4AuftragsKopfFrm::feldIndex(const QObject* o) const { return FeldIn(Im, o); }
-
 void Zk4AuftragsKopfFrm::BefehleFreigeben() {
     QWidget* fokus = eigenerFokus();
     AuftragsKopfRegeln::Fokus art = AuftragsKopfRegeln::Fokus::Sonstiges;
@@ -67,10 +65,6 @@ void Zk4AuftragsKopfFrm::suchen(int taste, QWidget* fokus) {
     }
 }
 
-void Zk4AuftragsKopfFrm::rechtschreibungWerkzeug() {
-    if (const int k = AnbotsKopfRegeln::TextVonTab(aktuellerTab()); k >= 0) rechtschreibung(k);
-}
-
 void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
     SpeichernJN_ = index == 0;
     schliessen();
@@ -78,8 +72,8 @@ void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
 
 void Zk4AuftragsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
     zk::MaskedLineEdit& box = *Im[bauvorhaben ? AuftragsKopfLogik::ImBauVorh : AuftragsKopfLogik::ImKdNr];
-    (void)KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[4] : nullptr,
-                                            [this](qint32 satzNr) { AdresseUebernehmen(satzNr); });
+    const qint32 satzNr = KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[4] : nullptr);
+    if (satzNr > 0 && !bauvorhaben) AdresseUebernehmen(satzNr);
 }
 
 void Zk4AuftragsKopfFrm::AdresseUebernehmen(qint32 satzNr) {
@@ -110,22 +104,8 @@ void Zk4AuftragsKopfFrm::CSCmd_Click(int index) {
     List->raise();
 }
 
-void Zk4AuftragsKopfFrm::listeWaehlen(bool nehmen) {
-    if (nehmen && List->currentItem()) Im[AuftragsKopfLogik::ImAdr4]->setBoxText(List->currentItem()->text());
-    BIBModul01::SetFocusSafe(Im[AuftragsKopfLogik::ImAdr4]);
-}
-
-void Zk4AuftragsKopfFrm::positionen() {
-    const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
-    KopfFensterBefehle::PositionenNachSpeichern(*this, g, TxtGeaendert_, modZk4_01::DokumentArt::Auftrag,
-                                                pCurrSaNr, logik_->nummer(), logik_->KopfNeuLaden);
-}
-
-void Zk4AuftragsKopfFrm::adressverwaltung() {
-    if (!KopfFensterBefehle::AdressenDa()) return;
-    const AuftragsKopfLogik::Gespeichert g = KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
-    KopfFensterBefehle::AdressenNachSpeichern(adressverwaltung_, g, TxtGeaendert_,
-                                              Im[AuftragsKopfLogik::ImKdNr]->boxText());
+KopfSpeicherGang::Gespeichert Zk4AuftragsKopfFrm::zwischenSpeichern(Zweck) {
+    return KopfSpeichern(AuftragsKopfLogik::Anlass::Zwischendurch);
 }
 
 void Zk4AuftragsKopfFrm::LL2_Click() {
@@ -133,27 +113,9 @@ void Zk4AuftragsKopfFrm::LL2_Click() {
     BIBModul01::HtmlAnzeigen(AuftragsKopfLogik::UidNrAdresse());
 }
 
-void Zk4AuftragsKopfFrm::rechtschreibung(int k) {
-    if (KopfFensterTeile::Rechtschreibung(*Txt1[size_t(k)])) TxtGeaendert_[size_t(k)] = true;
-}
-
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4AuftragsKopfFrm::escReiter() {
-    // Only the notes go back to the header data; Esc on the others unloads.
-    if (aktuellerTab() != AnbotsKopfRegeln::kTabNotizen) return false;
-    TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
-    return true;
-}
-
-bool Zk4AuftragsKopfFrm::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
-    // In the head text only: the next blank, or Ok when none is left; the notes take the key too.
-    if (k == 0 && Zk4LueckenSerachCls::SearchInTextControl(text) < 0) Cmd_Click(0);
-    return true;
-}
-
 void Zk4AuftragsKopfFrm::fokusErhalten(QObject* o) {
-    fokusMerken(o, ToBa);
     if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
 }
 

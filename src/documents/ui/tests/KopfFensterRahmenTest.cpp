@@ -19,6 +19,7 @@
 #include "documents/ui/KopfFensterRahmen.h"
 #include "richtext/ui/RichTextControl.h"
 #include "testsupport/Fixture.h"
+#include "ui/widgets/MaskedLineEdit.h"
 
 namespace KopfFensterRahmenTestDetail {
 
@@ -28,13 +29,16 @@ public:
     ProbeKopf() {
         setObjectName(QStringLiteral("ProbeKopf"));
         auto* l = new QVBoxLayout(this);
-        box = new QLineEdit(this);
+        box = new zk::MaskedLineEdit(this);
         liste = new QComboBox(this);
         liste->addItems({QStringLiteral("eins"), QStringLiteral("zwei")});
-        nach = new QLineEdit(this);
+        nach = new zk::MaskedLineEdit(this);
         text[0] = new zk::richtext::RichTextControl(this);
         for (QWidget* w : std::initializer_list<QWidget*>{box, liste, nach, text[0]}) l->addWidget(w);
         PfeilListen_ = {liste};
+        boxen = {box, nach};
+        felder_.anlegen(boxen);
+        texte_.anlegen(text, {}, nullptr, {});
         menBA[0] = new QAction(this);
         menBA[1] = new QAction(this);
         ereignisseAbfangen();
@@ -49,7 +53,6 @@ public:
     void entladen() override { ++entladungen; }
     bool schliessenAufhalten() override { return aufhalten; }
 
-    int feldIndex(const QObject* o) const override { return o == box ? 0 : o == nach ? 1 : -1; }
     void fokusErhalten(QObject*) override {}
     void fokusVerloren(QObject*) override {}
     bool fensterTaste(QKeyEvent& k) override {
@@ -57,20 +60,21 @@ public:
         ++f5;
         return true;
     }
-    std::span<zk::richtext::RichTextControl* const> texte() const override { return text; }
     bool textTaste(int k, QKeyEvent& taste) override {
         textTasten.push_back({k, taste.key()});
         return taste.key() == Qt::Key_F6;
     }
 
-    QLineEdit* box = nullptr;
+    zk::MaskedLineEdit* box = nullptr;
     QComboBox* liste = nullptr;
-    QLineEdit* nach = nullptr;
+    zk::MaskedLineEdit* nach = nullptr;
+    std::array<zk::MaskedLineEdit*, 2> boxen{};
     std::array<zk::richtext::RichTextControl*, 1> text{};
     std::vector<int> menue;
     std::vector<std::pair<int, int>> textTasten;
     int adressen = 0, rechtschreibung = 0, entladungen = 0, f5 = 0;
     bool aufhalten = false;
+    void pfeilOhneUmschaltung() { PfeilOhneUmschaltung_ = true; }
 };
 
 class KopfFensterRahmenTest : public zk::test::Fixture {
@@ -105,6 +109,18 @@ TEST_F(KopfFensterRahmenTest, TheWindowsKeysComeFirstThenTheTextsThenTheListsArr
     QTest::keyClick(kopf.nach, Qt::Key_X);
     EXPECT_EQ(kopf.textTasten.size(), 2u);
     EXPECT_EQ(kopf.nach->text(), QStringLiteral("x"));
+}
+
+TEST_F(KopfFensterRahmenTest, AListThatStepsOnlyWithoutAModifierLeavesAShiftedArrowToItself) {
+    kopf.pfeilOhneUmschaltung();
+    kopf.liste->setFocus();
+    QTest::keyClick(kopf.liste, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(kopf.liste->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), kopf.liste);
+    // Without a modifier the arrow still moves on to the next control.
+    QTest::keyClick(kopf.liste, Qt::Key_Up);
+    EXPECT_EQ(kopf.liste->currentIndex(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == kopf.box; }));
 }
 
 TEST_F(KopfFensterRahmenTest, TheToolbarsKeysRunTheWindowsCommands) {

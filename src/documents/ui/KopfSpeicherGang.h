@@ -1,0 +1,63 @@
+// The lock-and-save course of a header window with an edit lock (quotes,
+// orders, invoices, purchase orders) as a part of the window: its logic
+// (KopfLogikBasis: the header read under the user's lock, written back with
+// the fields changed since the load), whether the header is only read, and
+// the course of the commands that save in between and then open another
+// window: the positions (F9) and the address editor ("ID_ADR"). After the
+// save the window goes on only where the header was written or is only
+// read; else the document is gone, taken by another user or not written,
+// and the window stays (the user was told). Where the kind's save writes
+// the texts, they count as unchanged afterwards; where its next activation
+// must read the header anew, the part says so once the editor is made.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "documents/core/KopfLogikBasis.h"
+
+class KopfTexte;
+class QObject;
+class QWidget;
+
+namespace zk {
+class MaskedLineEdit;
+}
+
+class KopfSpeicherGang {
+public:
+    using Gespeichert = zk::KopfLogikBasis::Gespeichert;
+
+    struct Regeln {
+        qint16 art = 0;  // the document kind the position editor opens (DokumentArt)
+        // Set once the position editor, the address editor is made: the next
+        // activation reads the header anew (null: the kind's save sees to it).
+        bool* neuLadenPositionen = nullptr;
+        bool* neuLadenAdressen = nullptr;
+        // The kind's save writes the texts: after the positions' save they
+        // count as unchanged, after the address editor's where the header was written.
+        bool texteGeschrieben = false;
+    };
+
+    // The window's logic and the customer box the address editor starts at
+    // (by the window's member); both outlive the part.
+    void anlegen(const zk::KopfLogikBasis& logik, zk::MaskedLineEdit* const& kundenBox, Regeln regeln);
+    bool da() const { return logik_ != nullptr; }
+    // Held by another user or write-protected: nothing is written.
+    bool nurLesen() const { return logik_ && logik_->nurLesen(); }
+
+    // Whether a save in between that came to `g` goes on to its editor.
+    static bool weiter(Gespeichert g);
+    // The positions after the save `g`: where it goes on, the position
+    // editor opens for the document at `satzNr` from `fenster`. True when it went on.
+    bool positionen(QWidget& fenster, Gespeichert g, KopfTexte& texte, qint32 satzNr) const;
+    // The address editor after the save `g`: where it goes on, it opens into
+    // `editor` at the customer box's match code. True when it went on.
+    bool adressen(std::unique_ptr<QObject>& editor, Gespeichert g, KopfTexte& texte) const;
+
+private:
+    const zk::KopfLogikBasis* logik_ = nullptr;
+    zk::MaskedLineEdit* const* kundenBox_ = nullptr;
+    Regeln regeln_;
+};

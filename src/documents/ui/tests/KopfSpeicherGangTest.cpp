@@ -1,0 +1,119 @@
+// The lock-and-save course of a header window as a part alone: after a save
+// in between, by what it came to, whether the position editor or the address
+// editor opens (and with what), whether the texts count as unchanged from
+// there, and whether the next activation reads the header anew.
+#include <QObject>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "documents/core/KopfLogikBasis.h"
+#include "documents/ui/KopfFensterBefehle.h"
+#include "documents/ui/KopfSpeicherGang.h"
+#include "documents/ui/KopfTexte.h"
+#include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
+#include "testsupport/Fixture.h"
+#include "ui/core/DialogRegistry.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace KopfSpeicherGangTestDetail {
+
+using G = zk::KopfLogikBasis::Gespeichert;
+using Oeffner = KopfOeffnerAttrappe::Oeffner;
+
+class KopfSpeicherGangTest : public zk::test::Fixture {
+protected:
+    KopfSpeicherGangTest() {
+        registry_->add(KopfFensterBefehle::kPositionen,
+                       [this] { return std::make_unique<Oeffner>(positionen_); });
+        registry_->add(KopfFensterBefehle::kAdressen,
+                       [this] { return std::make_unique<Oeffner>(adressen_); });
+        kunde_ = new zk::MaskedLineEdit(&fenster_);
+        kunde_->setBoxText(QStringLiteral("HUBER"));
+        texte_.anlegen({}, geaendert_, nullptr, {});
+    }
+    zk::DialogRegistryScope registry_;
+    Oeffner::Protokoll positionen_, adressen_;
+    QWidget fenster_;
+    zk::MaskedLineEdit* kunde_ = nullptr;
+    std::array<bool, 2> geaendert_{true, true};
+    KopfTexte texte_;
+    zk::KopfLogikBasis logik_{2, {}};
+    bool neuLaden_ = false;
+};
+
+// What the save came to; whether the editor opens; whether the texts count as
+// unchanged after F9 and after "ID_ADR" (only a written header clears them there).
+struct Fall {
+    G gespeichert;
+    bool weiter;
+    bool texteNachF9;
+    bool texteNachAdressen;
+};
+constexpr Fall kFaelle[] = {
+    {G::Ja, true, false, false},   {G::NurLesen, true, false, true}, {G::NurSperre, false, true, true},
+    {G::Fehlt, false, true, true}, {G::Gesperrt, false, true, true}, {G::Fehler, false, true, true},
+};
+
+TEST_F(KopfSpeicherGangTest, TheEditorOpensAfterAWrittenOrReadOnlyHeaderAndWrittenTextsCountAsUnchangedThen) {
+    // A kind whose save writes the texts and whose position editor makes it read anew (the order's).
+    KopfSpeicherGang gang;
+    gang.anlegen(logik_, kunde_, {2, &neuLaden_, nullptr, true});
+    ASSERT_TRUE(gang.da());
+    EXPECT_FALSE(gang.nurLesen());
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(int(f.gespeichert));
+        positionen_ = {};
+        adressen_ = {};
+        neuLaden_ = false;
+        EXPECT_EQ(KopfSpeicherGang::weiter(f.gespeichert), f.weiter);
+
+        geaendert_ = {true, true};
+        EXPECT_EQ(gang.positionen(fenster_, f.gespeichert, texte_, 7), f.weiter);
+        EXPECT_EQ(geaendert_, (std::array<bool, 2>{f.texteNachF9, f.texteNachF9}));
+        EXPECT_EQ(neuLaden_, f.weiter) << "the activation after the editor reads the header anew";
+        EXPECT_EQ(positionen_.geoeffnet, f.weiter ? 1 : 0);
+
+        geaendert_ = {true, true};
+        std::unique_ptr<QObject> editor;
+        EXPECT_EQ(gang.adressen(editor, f.gespeichert, texte_), f.weiter);
+        EXPECT_EQ(geaendert_, (std::array<bool, 2>{f.texteNachAdressen, f.texteNachAdressen}));
+        EXPECT_EQ(editor != nullptr, f.weiter);
+        EXPECT_EQ(adressen_.geoeffnet, f.weiter ? 1 : 0);
+    }
+}
+
+TEST_F(KopfSpeicherGangTest,
+       TheEditorsGetTheDocumentAndTheCustomerAsTheBoxHoldsItNowAndKeepTextsTheKindWrites) {
+    // A kind whose texts are written by its own steps and whose address editor makes it read anew (the
+    // purchase order's); the box is made after the part.
+    zk::MaskedLineEdit* spaeter = nullptr;
+    KopfSpeicherGang gang;
+    gang.anlegen(logik_, spaeter, {5, nullptr, &neuLaden_, false});
+    spaeter = kunde_;
+
+    EXPECT_TRUE(gang.positionen(fenster_, G::Ja, texte_, 12));
+    EXPECT_EQ(positionen_.pAktion, 5);
+    EXPECT_EQ(positionen_.pCurrSaNr, 12);
+    EXPECT_EQ(positionen_.pBackForm, &fenster_);
+    EXPECT_FALSE(neuLaden_);
+    EXPECT_EQ(geaendert_, (std::array<bool, 2>{true, true}));
+
+    kunde_->setBoxText(QStringLiteral("MAIER"));
+    std::unique_ptr<QObject> editor;
+    EXPECT_TRUE(gang.adressen(editor, G::Ja, texte_));
+    EXPECT_EQ(adressen_.StartMatch, QStringLiteral("MAIER"));
+    EXPECT_TRUE(neuLaden_);
+    EXPECT_EQ(geaendert_, (std::array<bool, 2>{true, true}));
+
+    // Without a logic there is no course: nothing opens.
+    KopfSpeicherGang ohne;
+    EXPECT_FALSE(ohne.da());
+    EXPECT_FALSE(ohne.positionen(fenster_, G::Ja, texte_, 12));
+    EXPECT_EQ(positionen_.geoeffnet, 1);
+}
+
+}  // namespace KopfSpeicherGangTestDetail

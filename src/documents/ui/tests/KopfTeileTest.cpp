@@ -1,0 +1,259 @@
+// The parts a header window is made of, each alone over a few controls of
+// its own: the field table (load, edit, save, lock, the text at entry), the texts (load, edit,
+// save, which text the toolbar's spell check takes, where Esc goes back, a
+// check refused) and the pick list of an address block (an entry taken, Esc,
+// its keys, its button while the list has the focus and after).
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "documents/ui/KopfAuswahlListe.h"
+#include "documents/ui/KopfFelder.h"
+#include "documents/ui/KopfTexte.h"
+#include "richtext/ui/RichTextControl.h"
+#include "testsupport/Fixture.h"
+#include "ui/widgets/MaskedLineEdit.h"
+
+namespace KopfTeileTestDetail {
+
+// ---- The field table --------------------------------------------------------------
+
+class KopfFelderTest : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        for (auto*& b : boxen) b = new zk::MaskedLineEdit(&seite);
+        felder.anlegen(boxen);
+    }
+    QWidget seite;
+    std::array<zk::MaskedLineEdit*, 3> boxen{};
+    KopfFelder felder;
+};
+
+TEST_F(KopfFelderTest, ALoadCountsUnchangedAnEditChangedAndTheSaveTakesWhatWasEdited) {
+    const std::array<QString, 3> geladen = {QStringLiteral("A1"), QStringLiteral("Titel"), QString()};
+    felder.laden(geladen);
+    EXPECT_EQ(boxen[1]->boxText(), QStringLiteral("Titel"));
+    EXPECT_FALSE(felder.geaendert());
+
+    boxen[2]->setBoxText(QStringLiteral("neu"));
+    EXPECT_TRUE(felder.geaendert());
+    std::array<QString, 3> gespeichert;
+    felder.speichern(gespeichert);
+    EXPECT_EQ(gespeichert,
+              (std::array<QString, 3>{QStringLiteral("A1"), QStringLiteral("Titel"), QStringLiteral("neu")}));
+    // Edited back to what was loaded: nothing changed.
+    boxen[2]->setBoxText(QString());
+    EXPECT_FALSE(felder.geaendert());
+}
+
+TEST_F(KopfFelderTest, ALoadOfFewerValuesKeepsTheOtherBoxesAsTheyStandAndTheirIndexIsTheirPlace) {
+    boxen[2]->setBoxText(QStringLiteral("bleibt"));
+    const std::array<QString, 2> werte = {QStringLiteral("x"), QStringLiteral("y")};
+    felder.laden(werte);
+    EXPECT_EQ(boxen[2]->boxText(), QStringLiteral("bleibt"));
+    EXPECT_FALSE(felder.geaendert());
+    // A save into fewer values fills as many.
+    std::array<QString, 1> eins;
+    felder.speichern(eins);
+    EXPECT_EQ(eins[0], QStringLiteral("x"));
+
+    EXPECT_EQ(felder.index(boxen[2]), 2);
+    EXPECT_EQ(felder.index(&seite), -1);
+    EXPECT_EQ(felder.index(nullptr), -1);
+    felder.sperren(true);
+    for (auto* b : boxen) EXPECT_TRUE(b->locked());
+    felder.sperren(false);
+    EXPECT_FALSE(boxen[0]->locked());
+}
+
+TEST_F(KopfFelderTest, ABoxKeepsWhatItHeldWhenItGotTheFocusUntilATakeOverSetsIt) {
+    boxen[0]->setBoxText(QStringLiteral("HUBER"));
+    felder.betreten(boxen[0]);
+    felder.betreten(&seite);  // no box: nothing kept
+    boxen[0]->setBoxText(QStringLiteral("MAIER"));
+    EXPECT_EQ(felder.beimEintritt(0), QStringLiteral("HUBER"));
+    EXPECT_EQ(felder.beimEintritt(1), QString());
+    // A take-over counts as what the box was entered with; a box outside the table is none.
+    felder.eintrittSetzen(0, QStringLiteral("MAIER"));
+    felder.eintrittSetzen(7, QStringLiteral("x"));
+    EXPECT_EQ(felder.beimEintritt(0), QStringLiteral("MAIER"));
+    EXPECT_EQ(felder.beimEintritt(7), QString());
+    EXPECT_EQ(felder.beimEintritt(-1), QString());
+}
+
+// ---- The texts --------------------------------------------------------------------
+
+class KopfTexteTest : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        reiter = new QTabWidget(&fenster);
+        reiter->addTab(new QWidget, QStringLiteral("&1 - Kopfdaten"));
+        for (auto*& t : text) {
+            t = new zk::richtext::RichTextControl;
+            reiter->addTab(t, QStringLiteral("Text"));
+        }
+    }
+    void anlegen(KopfTexte::Regeln regeln) { texte.anlegen(text, geaendert, &reiter, regeln); }
+    QWidget fenster;
+    QTabWidget* reiter = nullptr;
+    std::array<zk::richtext::RichTextControl*, 2> text{};
+    std::array<bool, 2> geaendert{};
+    KopfTexte texte;
+};
+
+TEST_F(KopfTexteTest, ALoadCountsUnchangedAnEditIsMarkedAndTheSaveTakesWhatTheControlHolds) {
+    anlegen({});
+    geaendert = {true, true};
+    texte.laden(1, QStringLiteral("Notiz"), false);
+    EXPECT_EQ(text[1]->toPlainText(), QStringLiteral("Notiz"));
+    EXPECT_FALSE(texte.geaendert(1));
+    EXPECT_TRUE(texte.geaendert());  // text 0 keeps its mark
+
+    text[1]->setPlainText(QStringLiteral("Notiz neu"));
+    texte.markieren(1);
+    EXPECT_TRUE(geaendert[1]);
+    EXPECT_EQ(texte.speichern(1, false), QStringLiteral("Notiz neu"));
+    // Nothing but blanks is no text; a rich text is stored as RTF.
+    text[0]->setPlainText(QStringLiteral("   "));
+    EXPECT_TRUE(texte.speichern(0, true).isEmpty());
+    text[0]->setPlainText(QStringLiteral("Kopf"));
+    EXPECT_TRUE(texte.speichern(0, true).startsWith(QStringLiteral("{\\rtf")));
+
+    texte.unveraendert();
+    EXPECT_FALSE(texte.geaendert());
+    EXPECT_EQ(texte.index(text[1]), 1);
+    EXPECT_EQ(texte.index(text[1]->viewport()), 1);
+    EXPECT_EQ(texte.index(reiter), -1);
+}
+
+TEST_F(KopfTexteTest, TheToolbarsSpellCheckTakesTheTextTheRulesNameAndEscGoesBackFromTheTabsTheyName) {
+    struct Fall {
+        KopfTexte::Pruefung pruefung;
+        int tab;                 // shown
+        const QObject* zuletzt;  // focused last
+        int text;                // the toolbar's
+    };
+    const Fall faelle[] = {
+        {KopfTexte::Pruefung::Reiter, 1, nullptr, -1},  // the header data: none
+        {KopfTexte::Pruefung::Reiter, 2, nullptr, 0},   // the head text's tab
+        {KopfTexte::Pruefung::Reiter, 3, text[0], 1},   // the notes' tab, whatever was focused
+        {KopfTexte::Pruefung::Zuletzt, 1, text[1], 1},  // the text focused last
+        {KopfTexte::Pruefung::Zuletzt, 3, reiter, 0},   // another control: the first
+        {KopfTexte::Pruefung::Erster, 3, text[1], 0},
+    };
+    for (const Fall& f : faelle) {
+        anlegen({f.pruefung, 0});
+        reiter->setCurrentIndex(f.tab - 1);
+        EXPECT_EQ(texte.reiter(), f.tab);
+        EXPECT_EQ(texte.werkzeugText(f.zuletzt), f.text) << int(f.pruefung) << " tab " << f.tab;
+    }
+
+    // Esc goes back from the notes only.
+    anlegen({KopfTexte::Pruefung::Reiter, 1u << 3});
+    for (int tab = 1; tab <= 3; ++tab) {
+        texte.reiterZeigen(tab);
+        EXPECT_EQ(texte.escZurueck(), tab == 3) << tab;
+    }
+    texte.reiterZeigen(9);  // no such tab
+    EXPECT_EQ(texte.reiter(), 3);
+}
+
+TEST_F(KopfTexteTest, ACheckOfAReadOnlyTextOrOfNoTextIsRefusedAndMarksNothing) {
+    anlegen({});
+    text[0]->setPlainText(QStringLiteral("Kopftext"));
+    text[0]->setReadOnly(true);
+    EXPECT_FALSE(texte.pruefen(0));
+    EXPECT_FALSE(texte.pruefen(-1));
+    EXPECT_FALSE(texte.pruefen(2));
+    EXPECT_FALSE(texte.geaendert());
+    // Without tabs there is no tab's text and no Esc back.
+    KopfTexte ohne;
+    ohne.anlegen(text, {}, nullptr, {KopfTexte::Pruefung::Reiter, ~0u});
+    EXPECT_EQ(ohne.reiter(), 0);
+    EXPECT_EQ(ohne.werkzeugText(nullptr), -1);
+    EXPECT_FALSE(ohne.escZurueck());
+    ohne.markieren(0);  // no marks kept
+    EXPECT_FALSE(ohne.geaendert(0));
+}
+
+// ---- The pick list ----------------------------------------------------------------
+
+class KopfAuswahlListeTest : public zk::test::Fixture {
+protected:
+    void SetUp() override {
+        auto* l = new QVBoxLayout(&fenster);
+        box = new zk::MaskedLineEdit(&fenster);
+        knopf = new QToolButton(&fenster);
+        liste = new QListWidget(&fenster);
+        liste->addItems({QStringLiteral("Herr Huber"), QStringLiteral("Frau Maier")});
+        for (QWidget* w : std::initializer_list<QWidget*>{box, knopf, liste}) l->addWidget(w);
+        auswahl.anlegen(liste, &knopf, &box);
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    }
+    QWidget fenster;
+    zk::MaskedLineEdit* box = nullptr;
+    QToolButton* knopf = nullptr;
+    QListWidget* liste = nullptr;
+    KopfAuswahlListe auswahl;
+};
+
+TEST_F(KopfAuswahlListeTest, EnterTakesTheEntryIntoTheBoxEscLeavesItAndTheBoxGetsTheFocusEitherWay) {
+    box->setBoxText(QStringLiteral("alt"));
+    liste->setCurrentRow(1);
+    liste->setFocus();
+    auswahl.waehlen(false);
+    EXPECT_EQ(box->boxText(), QStringLiteral("alt"));
+    EXPECT_TRUE(box->hasFocus());
+    auswahl.waehlen(true);
+    EXPECT_EQ(box->boxText(), QStringLiteral("Frau Maier"));
+    // No entry chosen: the box stays.
+    liste->setCurrentRow(-1);
+    auswahl.waehlen(true);
+    EXPECT_EQ(box->boxText(), QStringLiteral("Frau Maier"));
+}
+
+TEST_F(KopfAuswahlListeTest, EnterAndEscInTheListChooseAndOtherKeysOrControlsAreLeft) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    liste->setCurrentRow(0);
+    EXPECT_FALSE(auswahl.taste(box, enter));
+    EXPECT_TRUE(box->boxText().isEmpty());
+    EXPECT_FALSE(auswahl.taste(liste, a));
+    EXPECT_TRUE(auswahl.taste(liste, esc));
+    EXPECT_TRUE(box->boxText().isEmpty());
+    EXPECT_TRUE(auswahl.taste(liste, enter));
+    EXPECT_EQ(box->boxText(), QStringLiteral("Herr Huber"));
+}
+
+TEST_F(KopfAuswahlListeTest, TheButtonIsOffWhileTheListHasTheFocusAndBackAfterOnlyWithEntriesWhereLet) {
+    auswahl.fokusErhalten();
+    EXPECT_FALSE(knopf->isEnabled());
+    auswahl.fokusVerloren(false);  // a read-only header
+    EXPECT_TRUE(liste->isHidden());
+    EXPECT_FALSE(knopf->isEnabled());
+    auswahl.fokusVerloren(true);
+    EXPECT_TRUE(knopf->isEnabled());
+    liste->clear();
+    auswahl.fokusErhalten();
+    auswahl.fokusVerloren(true);
+    EXPECT_FALSE(knopf->isEnabled());
+    // A list without its box takes nothing.
+    KopfAuswahlListe ohneBox;
+    zk::MaskedLineEdit* keine = nullptr;
+    ohneBox.anlegen(liste, &knopf, &keine);
+    ohneBox.waehlen(true);
+    EXPECT_EQ(box->boxText(), QString());
+}
+
+}  // namespace KopfTeileTestDetail
