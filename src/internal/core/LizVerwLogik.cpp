@@ -168,6 +168,7 @@ bool LizVerwLogik::Form_Open(const QString& match) {
     namespace D = LizVerwLogikDetail;
     if (liz_) return false;
     liz_ = std::make_unique<Liz2004Cls>();
+    zurueck_ = {};
     if (!liz_->OpenLizenz()) {
         liz_->CloseLizenz();
         liz_.reset();
@@ -198,6 +199,7 @@ void LizVerwLogik::Form_Unload() {
     const qint32 adr = liz_->AdrSaNr();
     liz_->CloseLizenz();
     liz_.reset();
+    zurueck_ = {};
     if (OnFormUnload) OnFormUnload(adr);
 }
 
@@ -403,6 +405,10 @@ void LizVerwLogik::MaskeToLizenz() {
     liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
     liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
     sortieren(1, 1);
+    const QString& trenner = zk::numberSettings().gDezimalTrenner;
+    if (zurueck_.gueltig && zurueck_.inhalt == SS.contentRevision() &&
+        zurueck_.zeilenstand == liz_->Zeilenstand() && zurueck_.trenner == trenner)
+        return;  // the lines hold this grid taken back already
     static const GLTyp::LizZeileSatz leereZeile{};
     std::array<QString, LizVerwSpalten::kSpalten + 1> t;
     LizVerwLogikDetail::LeerPruefer leerSlot;
@@ -418,6 +424,7 @@ void LizVerwLogik::MaskeToLizenz() {
         } else
             gridZuZeile(t.data(), n);
     }
+    zurueck_ = {true, SS.contentRevision(), liz_->Zeilenstand(), trenner};
 }
 
 void LizVerwLogik::Rundreise() {
