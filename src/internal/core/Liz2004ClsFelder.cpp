@@ -18,6 +18,7 @@ constexpr int Breite(const char* name) { return GLTyp::FindField(GLTyp::LizZeile
 // round trip through the grid gives back most fields unchanged, and nothing
 // is set or copied for them).
 bool Haelt(const QString& feld, const QString& wert, int breite) {
+    if (feld.constData() == wert.constData() && feld.size() == breite && wert.size() == breite) return true;
     const qsizetype n = std::min<qsizetype>(wert.size(), breite);
     return feld.size() == breite && QStringView(feld).left(n) == QStringView(wert).left(n) &&
            std::all_of(feld.cbegin() + n, feld.cend(), [](QChar c) { return c == u' '; });

@@ -62,6 +62,7 @@ QString ModulAnzeige(const QString& nr) {
 // A text field into its cell: a field of blanks or NUL characters (a line
 // slot never written) is an empty cell.
 QString Zelle(const QString& t) {
+    if (!t.isEmpty() && t.front() != u' ' && t.front() != QChar(0)) return t;
     for (QChar c : t)
         if (c != u' ' && c != QChar(0)) return t;
     return {};
@@ -109,18 +110,6 @@ private:
     bool bekannt_ = false;
 };
 
-// `n` blanks (a text field's width), made once: an empty cell taken back
-// into a field of blanks shares them.
-const QString& Blanks(int n) {
-    static std::array<QString, 65> leer = [] {
-        std::array<QString, 65> a;
-        for (size_t i = 0; i < a.size(); ++i) a[i] = QString(qsizetype(i), u' ');
-        return a;
-    }();
-    static const QString keins;
-    return n >= 0 && size_t(n) < leer.size() ? leer[size_t(n)] : keins;
-}
-
 // The width of a line's text field.
 constexpr int Breite(std::string_view name) {
     return GLTyp::HasField(GLTyp::LizZeileSatz::kFields, name)
@@ -128,8 +117,13 @@ constexpr int Breite(std::string_view name) {
                : 0;
 }
 
-// The field's text for an empty cell: its blanks.
-const QString& Feld(const QString& text, int breite) { return text.isEmpty() ? Blanks(breite) : text; }
+// The field's text for an empty cell: its blanks, the one blank text of
+// that width a line read holds too (a let of it into a blank field then
+// finds the same text and compares nothing).
+template <int W>
+const QString& Feld(const QString& text) {
+    return text.isEmpty() ? GLTyp::FieldType<GLTyp::FieldKind::Text, W>::blank() : text;
+}
 
 QString Prozent(double v) { return InputMaskRules::FormatZahl(v, QStringLiteral("#,0.00;;\\ \\")); }
 
@@ -320,14 +314,14 @@ void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
     const auto ganz = [&](int c) {
         return static_cast<qint16>(std::clamp(std::lround(zahl(c)), -32768L, 32767L));
     };
-    liz_->ModulNr(slot, D::Feld(t[1], std::integral_constant<int, D::Breite("ModulNr")>::value));
+    liz_->ModulNr(slot, D::Feld<D::Breite("ModulNr")>(t[1]));
     liz_->Mg(slot, zahl(2));
-    liz_->LizTyp(slot, D::Feld(t[4], std::integral_constant<int, D::Breite("LizTyp")>::value));
-    liz_->KTx(slot, D::Feld(t[3], std::integral_constant<int, D::Breite("KTx")>::value));
+    liz_->LizTyp(slot, D::Feld<D::Breite("LizTyp")>(t[4]));
+    liz_->KTx(slot, D::Feld<D::Breite("KTx")>(t[3]));
     liz_->MaxUser(slot, ganz(5));
     liz_->ConcUser(slot, ganz(6));
-    liz_->VerNr(slot, D::Feld(t[17], std::integral_constant<int, D::Breite("VerNr")>::value));
-    liz_->WartTyp(slot, D::Feld(t[7], std::integral_constant<int, D::Breite("WartTyp")>::value));
+    liz_->VerNr(slot, D::Feld<D::Breite("VerNr")>(t[17]));
+    liz_->WartTyp(slot, D::Feld<D::Breite("WartTyp")>(t[7]));
     liz_->ffliz(slot, zahl(16));
     liz_->WBetrag(slot, zahl(15));
     liz_->InstDatum(slot, datum(10));
@@ -335,16 +329,16 @@ void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
     liz_->WVerBis(slot, datum(13));
     liz_->WBis(slot, datum(12));
     liz_->Preisbasis(slot, datum(14));
-    liz_->Gleitung(slot, D::Feld(t[8], std::integral_constant<int, D::Breite("Gleitung")>::value));
-    liz_->PakZuo(slot, D::Feld(t[9], std::integral_constant<int, D::Breite("PakZuo")>::value));
-    liz_->LizNr(slot, D::Feld(t[18], std::integral_constant<int, D::Breite("LizNr")>::value));
-    liz_->LizUsr(slot, D::Feld(t[19], std::integral_constant<int, D::Breite("LizUsr")>::value));
+    liz_->Gleitung(slot, D::Feld<D::Breite("Gleitung")>(t[8]));
+    liz_->PakZuo(slot, D::Feld<D::Breite("PakZuo")>(t[9]));
+    liz_->LizNr(slot, D::Feld<D::Breite("LizNr")>(t[18]));
+    liz_->LizUsr(slot, D::Feld<D::Breite("LizUsr")>(t[19]));
     liz_->LastEditD(slot, datum(21));
     const int zeit = zk::Time2Num(t[22]);
     liz_->LastEditT(slot, zeit < 0 ? 0 : zeit);
-    liz_->LastEditU(slot, D::Feld(t[23], std::integral_constant<int, D::Breite("LastEditU")>::value));
-    liz_->DelF(slot, D::Feld(t[24], std::integral_constant<int, D::Breite("DelF")>::value));
-    liz_->ReNr(slot, D::Feld(t[20], std::integral_constant<int, D::Breite("ReNr")>::value));
+    liz_->LastEditU(slot, D::Feld<D::Breite("LastEditU")>(t[23]));
+    liz_->DelF(slot, D::Feld<D::Breite("DelF")>(t[24]));
+    liz_->ReNr(slot, D::Feld<D::Breite("ReNr")>(t[20]));
 }
 
 void LizVerwLogik::zeigeKopf() {
@@ -437,7 +431,9 @@ void LizVerwLogik::Rundreise() {
     std::vector<bool> slotLeer(kZeilen + 1, true);
     size_t belegt = 0;  // slots holding a line
     D::LeerPruefer leer;
-    for (int n = 1; n <= kZeilen; ++n)
+    // The slots after the last one that may differ from a blank line are empty.
+    const int belegbar = std::min(liz_->BelegteZeilen(), int(kZeilen));
+    for (int n = 1; n <= belegbar; ++n)
         if (!leer(liz_->zeileGehalten(n))) slotLeer[size_t(n)] = false, ++belegt;
     std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
     reihen.reserve(belegt);
