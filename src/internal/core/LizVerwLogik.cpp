@@ -3,6 +3,7 @@
 // customers, each of which writes the shown customer only under its lock.
 #include "internal/core/LizVerwLogik.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -115,6 +116,15 @@ constexpr int Breite(std::string_view name) {
     return GLTyp::HasField(GLTyp::LizZeileSatz::kFields, name)
                ? GLTyp::FindField(GLTyp::LizZeileSatz::kFields, name)->width
                : 0;
+}
+
+// Zelle of a field `W` wide: the blank text a line read shares is an empty
+// cell without a look at its characters.
+template <int W>
+QString Zelle(const QString& t) {
+    const QString& blank = GLTyp::FieldType<GLTyp::FieldKind::Text, W>::blank();
+    if (t.constData() == blank.constData() && t.size() == W) return {};
+    return Zelle(t);
 }
 
 // The field's text for an empty cell: its blanks, the one blank text of
@@ -251,6 +261,21 @@ const QString& LizVerwLogik::datumText(qint32 tag) {
     return *datumTexte_.insert(tag, text);
 }
 
+double LizVerwLogik::prozentZurueck(double v) {
+    const auto& zahlen = zk::numberSettings();
+    if (zahlen.gDezimalTrenner != prozentTrenner_.first ||
+        zahlen.gTausenderTrenner != prozentTrenner_.second) {
+        prozentWerte_.clear();
+        prozentTrenner_ = {zahlen.gDezimalTrenner, zahlen.gTausenderTrenner};
+    }
+    const quint64 bits = std::bit_cast<quint64>(v);
+    auto it = prozentWerte_.constFind(bits);
+    if (it != prozentWerte_.cend()) return *it;
+    if (prozentWerte_.size() > 1000) prozentWerte_.clear();
+    QString s = LizVerwLogikDetail::Prozent(v);
+    return *prozentWerte_.insert(bits, BIBModul01::FeldKompakt(u'D', s).toDouble());
+}
+
 const QString& LizVerwLogik::zahlText(double v) {
     const QString& trenner = zk::numberSettings().gDezimalTrenner;
     if (trenner != zahlTrenner_) {
@@ -268,15 +293,15 @@ const QString& LizVerwLogik::zahlText(double v) {
 
 void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
     namespace D = LizVerwLogikDetail;
-    t[1] = D::Zelle(D::ModulAnzeige(z.ModulNr));
+    t[1] = D::Zelle<D::Breite("ModulNr")>(D::ModulAnzeige(z.ModulNr));
     t[2] = zahlText(z.Mg);
-    t[3] = D::Zelle(z.KTx);
-    t[4] = D::Zelle(z.LizTyp);
+    t[3] = D::Zelle<D::Breite("KTx")>(z.KTx);
+    t[4] = D::Zelle<D::Breite("LizTyp")>(z.LizTyp);
     t[5] = zahlText(z.MaxUser);
     t[6] = zahlText(z.ConcUser);
-    t[7] = D::Zelle(z.WartTyp);
-    t[8] = D::Zelle(z.Gleitung);
-    t[9] = D::Zelle(z.PakZuo);
+    t[7] = D::Zelle<D::Breite("WartTyp")>(z.WartTyp);
+    t[8] = D::Zelle<D::Breite("Gleitung")>(z.Gleitung);
+    t[9] = D::Zelle<D::Breite("PakZuo")>(z.PakZuo);
     t[10] = datumText(z.InstDatum);
     t[11] = datumText(z.WAb);
     t[12] = datumText(z.WBis);
@@ -284,14 +309,14 @@ void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
     t[14] = datumText(z.Preisbasis);
     t[15] = zahlText(z.WBetrag);
     t[16] = zahlText(z.ffliz);
-    t[17] = D::Zelle(z.VerNr);
-    t[18] = D::Zelle(z.LizNr);
-    t[19] = D::Zelle(z.LizUsr);
-    t[20] = D::Getrimmt(D::Zelle(z.ReNr));
+    t[17] = D::Zelle<D::Breite("VerNr")>(z.VerNr);
+    t[18] = D::Zelle<D::Breite("LizNr")>(z.LizNr);
+    t[19] = D::Zelle<D::Breite("LizUsr")>(z.LizUsr);
+    t[20] = D::Getrimmt(D::Zelle<D::Breite("ReNr")>(z.ReNr));
     t[21] = datumText(z.LastEditD);
     t[22] = z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT);
-    t[23] = D::Zelle(z.LastEditU);
-    t[24] = D::Getrimmt(D::Zelle(z.DelF));
+    t[23] = D::Zelle<D::Breite("LastEditU")>(z.LastEditU);
+    t[24] = D::Getrimmt(D::Zelle<D::Breite("DelF")>(z.DelF));
 }
 
 void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
@@ -424,9 +449,8 @@ void LizVerwLogik::MaskeToLizenz() {
 void LizVerwLogik::Rundreise() {
     namespace D = LizVerwLogikDetail;
     if (!liz_) return;
-    QString s = D::Prozent(liz_->WSProz()), d = D::Prozent(liz_->WDProz());
-    liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
-    liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
+    liz_->WSProz(prozentZurueck(liz_->WSProz()));
+    liz_->WDProz(prozentZurueck(liz_->WDProz()));
     using Texte = std::array<QString, LizVerwSpalten::kSpalten + 1>;
     std::vector<bool> slotLeer(kZeilen + 1, true);
     size_t belegt = 0;  // slots holding a line

@@ -202,6 +202,9 @@ private:
     // again (the number forms hold for one decimal separator).
     const QString& datumText(qint32 tag);
     const QString& zahlText(double v);
+    // A percentage of the header as showing it in its field and taking it
+    // back gives it, kept as it is made (for the separators it was made with).
+    double prozentZurueck(double v);
     void zeigeKopf();
     // Shows the customer the record class holds (header fields and rows), without reading.
     void maskeFuellen();
@@ -250,4 +253,6 @@ private:
     QHash<QString, qint32> datumTage_;  // the day each of datumTexte_ reads as
     QHash<quint64, QString> zahlTexte_;
     QString zahlTrenner_;  // the decimal separator zahlTexte_ were made with
+    QHash<quint64, double> prozentWerte_;
+    std::pair<QString, QString> prozentTrenner_;  // the separators prozentWerte_ were made with
 };
