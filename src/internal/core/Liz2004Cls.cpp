@@ -374,7 +374,3 @@ void Liz2004Cls::setzeKopfZahl(double& feld, double wert) {
     feld = wert;
     wieGelesen_ = false;
 }
-
-const GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) const {
-    return i >= 1 && i <= kMaxFolgeZ ? &zeilen_.at(i) : nullptr;
-}

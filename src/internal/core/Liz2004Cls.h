@@ -303,7 +303,9 @@ private:
     bool artikel(const QString& artNr, GLTyp::PLSatz& satz);
     bool artikelVonZeile(int i, const char* member, GLTyp::PLSatz& satz);
     GLTyp::LizZeileSatz* zeilePtr(int i);
-    const GLTyp::LizZeileSatz* zeilePtr(int i) const;
+    const GLTyp::LizZeileSatz* zeilePtr(int i) const {
+        return i >= 1 && i <= kMaxFolgeZ ? &zeilen_.at(i) : nullptr;
+    }
     // Walks the customers from record 2 to LIVInd; `pruefen` examines the
     // current one and returns its findings. The checks only read.
     qint32 datenCheck(QString& log, const std::function<int(QString& log)>& pruefen);

@@ -118,6 +118,53 @@ constexpr int Breite(std::string_view name) {
                : 0;
 }
 
+// A number cell's text read back: 0 when empty or not a number.
+double ZahlAus(const QString& text) {
+    double v = 0.0;
+    return !text.isEmpty() && zk::grid::GridSort::ReadNumber(text, v) ? v : 0.0;
+}
+
+// The columns of a line's numbers and dates (the time of the last edit is a text).
+constexpr int kZahlSpalten[] = {2, 5, 6, 15, 16};
+constexpr int kDatumSpalten[] = {10, 11, 12, 13, 14, 21};
+
+// The numbers and dates of a line by their columns.
+struct Zahlen {
+    double mg, maxUser, concUser, wBetrag, ffliz;
+    qint32 inst, wAb, wBis, wVerBis, preisbasis, lastEditD;
+    explicit Zahlen(const GLTyp::LizZeileSatz& z)
+        : mg(z.Mg),
+          maxUser(z.MaxUser),
+          concUser(z.ConcUser),
+          wBetrag(z.WBetrag),
+          ffliz(z.ffliz),
+          inst(z.InstDatum),
+          wAb(z.WAb),
+          wBis(z.WBis),
+          wVerBis(z.WVerBis),
+          preisbasis(z.Preisbasis),
+          lastEditD(z.LastEditD) {}
+    double wert(int c) const {
+        switch (c) {
+            case 2: return mg;
+            case 5: return maxUser;
+            case 6: return concUser;
+            case 15: return wBetrag;
+            default: return ffliz;
+        }
+    }
+    qint32 tag(int c) const {
+        switch (c) {
+            case 10: return inst;
+            case 11: return wAb;
+            case 12: return wBis;
+            case 13: return wVerBis;
+            case 14: return preisbasis;
+            default: return lastEditD;
+        }
+    }
+};
+
 // Zelle of a field `W` wide: the blank text a line read shares is an empty
 // cell without a look at its characters.
 template <int W>
@@ -255,7 +302,7 @@ void LizVerwLogik::sortieren(int col, int order) {
 const QString& LizVerwLogik::datumText(qint32 tag) {
     auto it = datumTexte_.constFind(tag);
     if (it != datumTexte_.cend()) return *it;
-    if (datumTexte_.size() > 20000) datumTexte_.clear(), datumTage_.clear();
+    if (datumTexte_.size() > 20000) datumTexte_.clear(), datumTage_.clear(), datumZurueck_.clear();
     const QString text = tag == 0 ? QString() : BIBModul01::NumToDate(tag);
     if (!text.isEmpty()) datumTage_.insert(text, BIBModul01::DateToNum(text.trimmed()));
     return *datumTexte_.insert(tag, text);
@@ -291,32 +338,56 @@ const QString& LizVerwLogik::zahlText(double v) {
     return *zahlTexte_.insert(bits, LizVerwLogikDetail::ZahlZelle(v));
 }
 
-void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
+void LizVerwLogik::textZellen(const GLTyp::LizZeileSatz& z, QString* t) {
     namespace D = LizVerwLogikDetail;
     t[1] = D::Zelle<D::Breite("ModulNr")>(D::ModulAnzeige(z.ModulNr));
-    t[2] = zahlText(z.Mg);
     t[3] = D::Zelle<D::Breite("KTx")>(z.KTx);
     t[4] = D::Zelle<D::Breite("LizTyp")>(z.LizTyp);
-    t[5] = zahlText(z.MaxUser);
-    t[6] = zahlText(z.ConcUser);
     t[7] = D::Zelle<D::Breite("WartTyp")>(z.WartTyp);
     t[8] = D::Zelle<D::Breite("Gleitung")>(z.Gleitung);
     t[9] = D::Zelle<D::Breite("PakZuo")>(z.PakZuo);
-    t[10] = datumText(z.InstDatum);
-    t[11] = datumText(z.WAb);
-    t[12] = datumText(z.WBis);
-    t[13] = datumText(z.WVerBis);
-    t[14] = datumText(z.Preisbasis);
-    t[15] = zahlText(z.WBetrag);
-    t[16] = zahlText(z.ffliz);
     t[17] = D::Zelle<D::Breite("VerNr")>(z.VerNr);
     t[18] = D::Zelle<D::Breite("LizNr")>(z.LizNr);
     t[19] = D::Zelle<D::Breite("LizUsr")>(z.LizUsr);
     t[20] = D::Getrimmt(D::Zelle<D::Breite("ReNr")>(z.ReNr));
-    t[21] = datumText(z.LastEditD);
     t[22] = z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT);
     t[23] = D::Zelle<D::Breite("LastEditU")>(z.LastEditU);
     t[24] = D::Getrimmt(D::Zelle<D::Breite("DelF")>(z.DelF));
+}
+
+void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
+    namespace D = LizVerwLogikDetail;
+    textZellen(z, t);
+    const D::Zahlen w(z);
+    for (int c : D::kZahlSpalten) t[c] = zahlText(w.wert(c));
+    for (int c : D::kDatumSpalten) t[c] = datumText(w.tag(c));
+}
+
+double LizVerwLogik::zahlZurueck(double v) {
+    const auto& zahlen = zk::numberSettings();
+    if (zahlen.gDezimalTrenner != zurueckTrenner_.first ||
+        zahlen.gTausenderTrenner != zurueckTrenner_.second) {
+        zahlZurueck_.clear();
+        zurueckTrenner_ = {zahlen.gDezimalTrenner, zahlen.gTausenderTrenner};
+    }
+    const quint64 bits = std::bit_cast<quint64>(v);
+    auto it = zahlZurueck_.constFind(bits);
+    if (it != zahlZurueck_.cend()) return *it;
+    if (zahlZurueck_.size() > 20000) zahlZurueck_.clear();
+    return *zahlZurueck_.insert(bits, LizVerwLogikDetail::ZahlAus(zahlText(v)));
+}
+
+qint32 LizVerwLogik::datumZurueck(qint32 tag) {
+    auto it = datumZurueck_.constFind(tag);
+    if (it != datumZurueck_.cend()) return *it;
+    if (datumZurueck_.size() > 20000) datumZurueck_.clear();
+    return *datumZurueck_.insert(tag, datumAus(datumText(tag)));
+}
+
+qint32 LizVerwLogik::datumAus(const QString& text) const {
+    if (text.isEmpty()) return 0;
+    const auto it = datumTage_.constFind(text);
+    return it != datumTage_.cend() ? *it : BIBModul01::DateToNum(text.trimmed());
 }
 
 void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
@@ -326,27 +397,25 @@ void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
 }
 
 void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
+    zeileSetzen(
+        slot, [&](int c) -> const QString& { return t[c]; },
+        [&](int c) { return LizVerwLogikDetail::ZahlAus(t[c]); }, [&](int c) { return datumAus(t[c]); });
+}
+
+template <class Text, class Zahl, class Datum>
+void LizVerwLogik::zeileSetzen(int slot, const Text& t, const Zahl& zahl, const Datum& datum) {
     namespace D = LizVerwLogikDetail;
-    const auto datum = [&](int c) {
-        if (t[c].isEmpty()) return 0;
-        const auto it = datumTage_.constFind(t[c]);
-        return it != datumTage_.cend() ? *it : BIBModul01::DateToNum(t[c].trimmed());
-    };
-    const auto zahl = [&](int c) {
-        double v = 0.0;
-        return !t[c].isEmpty() && zk::grid::GridSort::ReadNumber(t[c], v) ? v : 0.0;
-    };
     const auto ganz = [&](int c) {
         return static_cast<qint16>(std::clamp(std::lround(zahl(c)), -32768L, 32767L));
     };
-    liz_->ModulNr(slot, D::Feld<D::Breite("ModulNr")>(t[1]));
+    liz_->ModulNr(slot, D::Feld<D::Breite("ModulNr")>(t(1)));
     liz_->Mg(slot, zahl(2));
-    liz_->LizTyp(slot, D::Feld<D::Breite("LizTyp")>(t[4]));
-    liz_->KTx(slot, D::Feld<D::Breite("KTx")>(t[3]));
+    liz_->LizTyp(slot, D::Feld<D::Breite("LizTyp")>(t(4)));
+    liz_->KTx(slot, D::Feld<D::Breite("KTx")>(t(3)));
     liz_->MaxUser(slot, ganz(5));
     liz_->ConcUser(slot, ganz(6));
-    liz_->VerNr(slot, D::Feld<D::Breite("VerNr")>(t[17]));
-    liz_->WartTyp(slot, D::Feld<D::Breite("WartTyp")>(t[7]));
+    liz_->VerNr(slot, D::Feld<D::Breite("VerNr")>(t(17)));
+    liz_->WartTyp(slot, D::Feld<D::Breite("WartTyp")>(t(7)));
     liz_->ffliz(slot, zahl(16));
     liz_->WBetrag(slot, zahl(15));
     liz_->InstDatum(slot, datum(10));
@@ -354,16 +423,16 @@ void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
     liz_->WVerBis(slot, datum(13));
     liz_->WBis(slot, datum(12));
     liz_->Preisbasis(slot, datum(14));
-    liz_->Gleitung(slot, D::Feld<D::Breite("Gleitung")>(t[8]));
-    liz_->PakZuo(slot, D::Feld<D::Breite("PakZuo")>(t[9]));
-    liz_->LizNr(slot, D::Feld<D::Breite("LizNr")>(t[18]));
-    liz_->LizUsr(slot, D::Feld<D::Breite("LizUsr")>(t[19]));
+    liz_->Gleitung(slot, D::Feld<D::Breite("Gleitung")>(t(8)));
+    liz_->PakZuo(slot, D::Feld<D::Breite("PakZuo")>(t(9)));
+    liz_->LizNr(slot, D::Feld<D::Breite("LizNr")>(t(18)));
+    liz_->LizUsr(slot, D::Feld<D::Breite("LizUsr")>(t(19)));
     liz_->LastEditD(slot, datum(21));
-    const int zeit = zk::Time2Num(t[22]);
+    const int zeit = zk::Time2Num(t(22));
     liz_->LastEditT(slot, zeit < 0 ? 0 : zeit);
-    liz_->LastEditU(slot, D::Feld<D::Breite("LastEditU")>(t[23]));
-    liz_->DelF(slot, D::Feld<D::Breite("DelF")>(t[24]));
-    liz_->ReNr(slot, D::Feld<D::Breite("ReNr")>(t[20]));
+    liz_->LastEditU(slot, D::Feld<D::Breite("LastEditU")>(t(23)));
+    liz_->DelF(slot, D::Feld<D::Breite("DelF")>(t(24)));
+    liz_->ReNr(slot, D::Feld<D::Breite("ReNr")>(t(20)));
 }
 
 void LizVerwLogik::zeigeKopf() {
@@ -459,20 +528,33 @@ void LizVerwLogik::Rundreise() {
     const int belegbar = std::min(liz_->BelegteZeilen(), int(kZeilen));
     for (int n = 1; n <= belegbar; ++n)
         if (!leer(liz_->zeileGehalten(n))) slotLeer[size_t(n)] = false, ++belegt;
-    std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
-    reihen.reserve(belegt);
-    for (int n = 1; n <= kZeilen; ++n) {
-        if (slotLeer[size_t(n)]) continue;
+    // The rows with content, by slot: the text cells, and the numbers and
+    // dates whose cells are taken back by their values.
+    struct Reihe {
+        int slot;
         Texte t;
-        zeileZuTexten(liz_->zeileGehalten(n), t.data());
-        if (std::any_of(t.begin() + 1, t.end(), [](const QString& x) { return !x.isEmpty(); }))
-            reihen.emplace_back(n, std::move(t));
+        D::Zahlen w;
+    };
+    std::vector<Reihe> reihen;
+    reihen.reserve(belegt);
+    for (int n = 1; n <= belegbar; ++n) {
+        if (slotLeer[size_t(n)]) continue;
+        const GLTyp::LizZeileSatz& z = liz_->zeileGehalten(n);
+        Reihe r{n, {}, D::Zahlen(z)};
+        textZellen(z, r.t.data());
+        const bool inhalt =
+            std::any_of(r.t.begin() + 1, r.t.end(), [](const QString& x) { return !x.isEmpty(); }) ||
+            std::any_of(std::begin(D::kZahlSpalten), std::end(D::kZahlSpalten),
+                        [&](int c) { return !zahlText(r.w.wert(c)).isEmpty(); }) ||
+            std::any_of(std::begin(D::kDatumSpalten), std::end(D::kDatumSpalten),
+                        [&](int c) { return !datumText(r.w.tag(c)).isEmpty(); });
+        if (inhalt) reihen.push_back(std::move(r));
     }
     // The grid's order: by module number, rows without one last, each group
     // as it stood (the sort is stable). Empty rows have no module number.
     zk::grid::GridSort::KeyTable k;
     k.reserve(reihen.size(), reihen.size() * 16);
-    for (const auto& r : reihen) k.add(r.second[1], false);
+    for (const auto& r : reihen) k.add(r.t[1], false);
     std::vector<size_t> mit, ohne;
     for (size_t i = 0; i < reihen.size(); ++i) (k.empty(i) ? ohne : mit).push_back(i);
     std::stable_sort(mit.begin(), mit.end(), [&](size_t a, size_t b) { return k.compare(a, b) < 0; });
@@ -482,18 +564,23 @@ void LizVerwLogik::Rundreise() {
     int row = 1;
     for (size_t i : mit) zeile[size_t(row++)] = int(i);
     std::vector<bool> vorne(kZeilen + 1, false);
-    for (size_t i : mit) vorne[size_t(reihen[i].first)] = true;
-    for (int n = 1, j = 0; n <= kZeilen && row <= kZeilen; ++n) {
+    for (size_t i : mit) vorne[size_t(reihen[i].slot)] = true;
+    // Rows and slots after the last slot that may hold a line stay empty.
+    for (int n = 1, j = 0; n <= belegbar && row <= kZeilen; ++n) {
         if (vorne[size_t(n)]) continue;
-        const bool hatReihe = size_t(j) < ohne.size() && reihen[ohne[size_t(j)]].first == n;
+        const bool hatReihe = size_t(j) < ohne.size() && reihen[ohne[size_t(j)]].slot == n;
         zeile[size_t(row++)] = hatReihe ? int(ohne[size_t(j++)]) : -1;
     }
     static const GLTyp::LizZeileSatz leereZeile{};
-    for (int n = 1; n <= kZeilen; ++n) {
+    for (int n = 1; n <= belegbar; ++n) {
         const int i = zeile[size_t(n)];
-        if (i >= 0)
-            gridZuZeile(reihen[size_t(i)].second.data(), n);
-        else if (!slotLeer[size_t(n)])  // slot n is as read until row n is taken back
+        if (i >= 0) {
+            const Reihe& r = reihen[size_t(i)];
+            zeileSetzen(
+                n, [&](int c) -> const QString& { return r.t[size_t(c)]; },
+                [&](int c) { return zahlZurueck(r.w.wert(c)); },
+                [&](int c) { return datumZurueck(r.w.tag(c)); });
+        } else if (!slotLeer[size_t(n)])  // slot n is as read until row n is taken back
             liz_->setZeile(n, leereZeile);
     }
 }

@@ -194,6 +194,17 @@ private:
     void sortieren(int col, int order);
     void stempeln(int row);
     void zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* texte);  // index 1 .. 24
+    // The text cells of a line (1, 3, 4, 7 .. 9, 17 .. 20, 22 .. 24); the others stay.
+    void textZellen(const GLTyp::LizZeileSatz& z, QString* texte);
+    // The value taking back the cell of a number or date of a line gives,
+    // kept as it is made (for the separators it was made with).
+    double zahlZurueck(double v);
+    qint32 datumZurueck(qint32 tag);
+    qint32 datumAus(const QString& text) const;  // a date cell's text read back, 0 when empty
+    // Takes a row into line `slot`: `text(c)` the text of cell c, `zahl(c)`
+    // and `datum(c)` the value of a number or date cell.
+    template <class Text, class Zahl, class Datum>
+    void zeileSetzen(int slot, const Text& text, const Zahl& zahl, const Datum& datum);
     void zeileZuGrid(int row, const GLTyp::LizZeileSatz& z);
     // Takes the 24 texts of a row (index 1 .. 24) into line `slot`.
     void gridZuZeile(const QString* texte, int slot);
@@ -254,5 +265,8 @@ private:
     QHash<quint64, QString> zahlTexte_;
     QString zahlTrenner_;  // the decimal separator zahlTexte_ were made with
     QHash<quint64, double> prozentWerte_;
+    QHash<quint64, double> zahlZurueck_;
+    std::pair<QString, QString> zurueckTrenner_;  // the separators zahlZurueck_ were made with
+    QHash<qint32, qint32> datumZurueck_;
     std::pair<QString, QString> prozentTrenner_;  // the separators prozentWerte_ were made with
 };
