@@ -30,11 +30,13 @@ namespace S = LizVerwSpalten;
 
 // A number of the record into a number cell: empty for 0, else the value in
 // the session's separators without thousands.
-QString ZahlZelle(double v) {
+// Whether a number of the record gives an empty number cell.
+bool ZahlLeer(double v) {
     const double a = std::abs(v);
-    if (!(a >= 1e-9 && a <= 1e20)) return {};  // as GetSSDisplayValue shows it
-    return LizVerwLogik::ZahlText(v);
+    return !(a >= 1e-9 && a <= 1e20);  // as GetSSDisplayValue shows it
 }
+
+QString ZahlZelle(double v) { return ZahlLeer(v) ? QString() : LizVerwLogik::ZahlText(v); }
 
 // The module number as shown: the old package codes in their new form.
 // The text without the blanks and NUL characters QPTrim takes off its ends,
@@ -363,13 +365,16 @@ void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
     for (int c : D::kDatumSpalten) t[c] = datumText(w.tag(c));
 }
 
-double LizVerwLogik::zahlZurueck(double v) {
+void LizVerwLogik::zurueckTrennerPruefen() {
     const auto& zahlen = zk::numberSettings();
     if (zahlen.gDezimalTrenner != zurueckTrenner_.first ||
         zahlen.gTausenderTrenner != zurueckTrenner_.second) {
         zahlZurueck_.clear();
         zurueckTrenner_ = {zahlen.gDezimalTrenner, zahlen.gTausenderTrenner};
     }
+}
+
+double LizVerwLogik::zahlZurueck(double v) {
     const quint64 bits = std::bit_cast<quint64>(v);
     auto it = zahlZurueck_.constFind(bits);
     if (it != zahlZurueck_.cend()) return *it;
@@ -520,6 +525,7 @@ void LizVerwLogik::Rundreise() {
     if (!liz_) return;
     liz_->WSProz(prozentZurueck(liz_->WSProz()));
     liz_->WDProz(prozentZurueck(liz_->WDProz()));
+    zurueckTrennerPruefen();
     using Texte = std::array<QString, LizVerwSpalten::kSpalten + 1>;
     std::vector<bool> slotLeer(kZeilen + 1, true);
     size_t belegt = 0;  // slots holding a line
@@ -545,7 +551,7 @@ void LizVerwLogik::Rundreise() {
         const bool inhalt =
             std::any_of(r.t.begin() + 1, r.t.end(), [](const QString& x) { return !x.isEmpty(); }) ||
             std::any_of(std::begin(D::kZahlSpalten), std::end(D::kZahlSpalten),
-                        [&](int c) { return !zahlText(r.w.wert(c)).isEmpty(); }) ||
+                        [&](int c) { return !D::ZahlLeer(r.w.wert(c)); }) ||
             std::any_of(std::begin(D::kDatumSpalten), std::end(D::kDatumSpalten),
                         [&](int c) { return !datumText(r.w.tag(c)).isEmpty(); });
         if (inhalt) reihen.push_back(std::move(r));

@@ -197,7 +197,9 @@ private:
     // The text cells of a line (1, 3, 4, 7 .. 9, 17 .. 20, 22 .. 24); the others stay.
     void textZellen(const GLTyp::LizZeileSatz& z, QString* texte);
     // The value taking back the cell of a number or date of a line gives,
-    // kept as it is made (for the separators it was made with).
+    // kept as it is made (for the separators it was made with, which
+    // zurueckTrennerPruefen compares with the session's first).
+    void zurueckTrennerPruefen();
     double zahlZurueck(double v);
     qint32 datumZurueck(qint32 tag);
     qint32 datumAus(const QString& text) const;  // a date cell's text read back, 0 when empty
