@@ -1,14 +1,18 @@
 // The load of a quote's recalculation: 30 global definitions (action 11),
 // then 999 quantity calculations of 50 typical lines each (variables,
 // constants, functions, brackets) evaluated with action 1 and 2 decimals.
-// Its floor is reading and writing the same 999 "m" chains of 50 lines
-// through DB_Folgedaten in a continuation file, in the same run.
+// Its floor is reading the same 999 "m" chains of 50 lines as stored
+// (DB_FolgedatenRohLesen) and writing them back (DB_Folgedaten) in a
+// continuation file, in the same run; before it times anything it checks
+// once that it leaves the file as the formula service's chain calls do.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <vector>
 
+#include "base/core/AnsiCodec.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
 #include "formulas/core/Berechnungszeilen.h"
@@ -112,32 +116,95 @@ void Zeilenpruefung(benchmark::State& state) {
     state.counters["lines"] = kAnzahl;
 }
 
-void KettenLesenSchreiben(benchmark::State& state) {
+// The floor's chains: the 999 "m" chains of 50 lines in a continuation file
+// of its own, written by the formula service when it is made.
+constexpr qint16 kKettenBreite = 149;
+constexpr qint16 kKettenPlatz = 50;  // the lines a quantity chain holds
+static_assert(kKettenBreite == BZ::kBreite && kKettenPlatz == BZ::kMenge.maxZeilen);
+
+struct Ketten {
     QTemporaryDir dir;
-    QStringList leer;
-    QList<qint32> bloecke;
-    qint16 anzahl = 0, kanal = 0;
+    qint16 kanal = 0;
     qint32 hoechster = 0;
     bool warOffen = false;
-    (void)BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, dir.filePath(QStringLiteral("B.Z5F")),
-                              BZ::kBreite, QString(), QString(), kanal, hoechster, leer, bloecke, anzahl,
-                              &warOffen);
-    std::vector<qint32> erste(kPositionen, 0);
-    for (int p = 0; p < kPositionen; ++p) {
-        std::vector<BZ::Zeile> zeilen;
-        for (int i = 0; i < kZeilen; ++i) zeilen.push_back({Zeile(p, i), 1.0 * i});
-        BZ::Kette kette;
-        kette.zeilen = BZ::Schreibzeilen(BZ::kMenge, zeilen, BZ::Kopf{});
-        BZ::KetteSchreiben(kanal, BZ::kMenge, kette, erste[p]);
-    }
-    for (auto _ : state) {
-        for (int p = 0; p < kPositionen; ++p) {
+    std::vector<qint32> erste = std::vector<qint32>(kPositionen, 0);
+    bool ok = false;
+
+    Ketten() {
+        QStringList leer;
+        QList<qint32> bloecke;
+        qint16 anzahl = 0;
+        ok = BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Oeffnen, datei(), BZ::kBreite, QString(),
+                                       QString(), kanal, hoechster, leer, bloecke, anzahl, &warOffen)
+                 .ok;
+        for (int p = 0; ok && p < kPositionen; ++p) {
+            std::vector<BZ::Zeile> zeilen;
+            for (int i = 0; i < kZeilen; ++i) zeilen.push_back({Zeile(p, i), 1.0 * i});
             BZ::Kette kette;
-            BZ::KetteLesen(kanal, BZ::kMenge, erste[p], kette);
-            BZ::KetteSchreiben(kanal, BZ::kMenge, kette, erste[p]);
+            kette.zeilen = BZ::Schreibzeilen(BZ::kMenge, zeilen, BZ::Kopf{});
+            ok = BZ::KetteSchreiben(kanal, BZ::kMenge, kette, erste[size_t(p)]);
         }
     }
-    BIBModul01::DB_Close(kanal, warOffen);
+    ~Ketten() { BIBModul01::DB_Close(kanal, warOffen); }
+    Ketten(const Ketten&) = delete;
+    Ketten& operator=(const Ketten&) = delete;
+
+    QString datei() const { return dir.filePath(QStringLiteral("B.Z5F")); }
+    QByteArray bytes() const {
+        QFile f(datei());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// Every chain read as stored and written back in its blocks, with the
+// storage layer's raw read and its chain write.
+bool RohLesenSchreiben(qint16 kanal, std::vector<qint32>& erste) {
+    std::vector<BIBModul01::RoheKette> ketten(1);
+    BIBModul01::RoheKette& k = ketten.front();
+    for (qint32& kopf : erste) {
+        k = BIBModul01::RoheKette{};
+        k.kopf = kopf;
+        k.breite = kKettenBreite;
+        k.art = QStringLiteral("m");
+        k.kapazitaet = kKettenPlatz;
+        qint32 hoechster = 0;
+        if (BIBModul01::DB_FolgedatenRohLesen(kanal, hoechster, ketten) != BIBModul01::RohLesen::Gelesen)
+            return false;
+        QStringList texte(k.anzahl + 1);
+        for (int i = 1; i <= k.anzahl; ++i)
+            texte[i] = zk::FromAnsi(k.zeilen.constData() + qsizetype(i - 1) * kKettenBreite, kKettenBreite);
+        if (k.bloecke.size() < k.anzahl + 2) k.bloecke.resize(k.anzahl + 2, 0);
+        qint16 anzahl = k.anzahl;
+        if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kKettenBreite,
+                                       k.art, QString(), kanal, hoechster, texte, k.bloecke, anzahl))
+            return false;
+        kopf = anzahl == 0 ? 0 : k.bloecke.at(1);
+    }
+    return true;
+}
+
+// Whether the floor leaves the file as the formula service's chain read and
+// write do: one round of each on a file of its own, the bytes compared.
+bool WieDerDienst() {
+    Ketten dienst, roh;
+    if (!dienst.ok || !roh.ok) return false;
+    for (qint32& erster : dienst.erste) {
+        BZ::Kette kette;
+        if (!BZ::KetteLesen(dienst.kanal, BZ::kMenge, erster, kette) ||
+            !BZ::KetteSchreiben(dienst.kanal, BZ::kMenge, kette, erster))
+            return false;
+    }
+    if (!RohLesenSchreiben(roh.kanal, roh.erste)) return false;
+    const QByteArray a = dienst.bytes();
+    return !a.isEmpty() && a == roh.bytes() && dienst.erste == roh.erste;
+}
+
+void KettenLesenSchreiben(benchmark::State& state) {
+    if (!WieDerDienst()) return state.SkipWithError("the floor writes otherwise than the formula service");
+    Ketten k;
+    if (!k.ok) return state.SkipWithError("the chains could not be written");
+    for (auto _ : state)
+        if (!RohLesenSchreiben(k.kanal, k.erste)) return state.SkipWithError("a chain read or write failed");
     state.counters["chains"] = kPositionen;
 }
 

@@ -1,6 +1,8 @@
 #include "internal/core/Liz2004Cls.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include <QStringList>
@@ -20,6 +22,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
+#include "internal/core/LizZeileLesen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace Liz2004ClsDetail {
@@ -40,6 +43,8 @@ GLTyp::LizZeileSatz LeereZeile() { return GLTyp::LizZeileSatz::fromBytes(QByteAr
 Liz2004Cls::Liz2004Cls()
     : basis_(zk::folderSettings().glAdrPf + QStringLiteral("STAMM___")),
       zeilen_(kMaxFolgeZ + 1, Liz2004ClsDetail::LeereZeile()),
+      zeilenQuelle_(qsizetype(kMaxFolgeZ) * Liz2004ClsDetail::kZeilenBreite, '\0'),
+      quelleGilt_(kMaxFolgeZ + 1, false),
       bloecke_(kMaxFolgeZ + 2, 0) {}
 
 Liz2004Cls::~Liz2004Cls() { CloseLizenz(); }
@@ -86,6 +91,7 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
     namespace D = Liz2004ClsDetail;
     if (!konvertierung_) satzNr = std::min(std::max(satzNr, kErsterSatz), std::max(livInd_, kErsterSatz));
     QByteArray satz;
+    const bool wiederholt = gelesenSatz_ == satzNr && !konvertierung_;
     const bool kopfOk = zk::storage::GetRecord(livKanal_, satzNr, satz).ok();
     kopf_ = GLTyp::LizKopfSatz::fromBytes(satz);
     // What was stored at the last read, to tell whether this read finds the same.
@@ -134,24 +140,22 @@ bool Liz2004Cls::GetLizenz(qint32& satzNr) {
         return true;
     }
 
-    // Only the lines the last read filled, or all once any was changed in
-    // memory, can differ from a blank one.
-    static const GLTyp::LizZeileSatz leer = D::LeereZeile();
-    for (int i = 1; i <= ruecksetzenBis_; ++i) zeilen_[i] = leer;
-    ruecksetzenBis_ = 0;
     bloecke_ = QList<qint32>(kMaxFolgeZ + 2, 0);
     kettenFehler_ = !kopfOk;
+    if (rohGelesen) {
+        // Read again, the lines whose bytes stayed are kept, not decoded anew.
+        bloecke_[1] = kopf_.zLiz;
+        zeilenAus(roh, wiederholt);
+        geladen_ = true;
+        curSaNr_ = satzNr;
+        wieGelesen_ = true;
+        vergleichen();
+        return true;
+    }
+    zeilenLeeren();
 
     if (kopfOk && kopf_.zLiz > 0) {
         bloecke_[1] = kopf_.zLiz;
-        if (rohGelesen) {
-            zeilenAus(roh);
-            geladen_ = true;
-            curSaNr_ = satzNr;
-            wieGelesen_ = true;
-            vergleichen();
-            return true;
-        }
         QStringList texte(kMaxFolgeZ + 1);
         qint16 anzahl = 0;
         const bool gelesen = zk::ShowMessages(BIBModul01::DB_Folgedaten(
@@ -203,13 +207,29 @@ bool Liz2004Cls::ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette&
 
 // The lines straight from the stored bytes (decoding them and encoding them
 // again gives the same bytes).
-void Liz2004Cls::zeilenAus(const BIBModul01::RoheKette& k) {
+void Liz2004Cls::zeilenAus(const BIBModul01::RoheKette& k, bool wiederholt) {
+    namespace D = Liz2004ClsDetail;
+    bool geaendert = false;
     for (int i = 1; i <= k.anzahl; ++i) {
-        zeilen_[i] = GLTyp::LizZeileSatz::fromBytes(
-            QByteArray::fromRawData(k.zeilen.constData() + qsizetype(i - 1) * k.breite, k.breite));
+        const char* bytes = k.zeilen.constData() + qsizetype(i - 1) * D::kZeilenBreite;
+        char* quelle = zeilenQuelle_.data() + qsizetype(i - 1) * D::kZeilenBreite;
         bloecke_[i] = k.bloecke.at(i);
+        if (wiederholt && quelleGilt_[size_t(i)] && std::memcmp(quelle, bytes, D::kZeilenBreite) == 0)
+            continue;
+        LizZeileLesen::Lesen(bytes, zeilen_[i]);
+        std::memcpy(quelle, bytes, D::kZeilenBreite);
+        quelleGilt_[size_t(i)] = true;
+        geaendert = true;
+    }
+    // The lines after the chain's last are blank.
+    static const GLTyp::LizZeileSatz leer = D::LeereZeile();
+    for (int i = k.anzahl + 1; i <= ruecksetzenBis_; ++i) {
+        zeilen_[i] = leer;
+        quelleGilt_[size_t(i)] = false;
+        geaendert = true;
     }
     ruecksetzenBis_ = k.anzahl;
+    if (geaendert) ++zeilenstand_;
     gelesenZeilen_ = k.zeilen;
     gelesenBloecke_ = k.bloecke;
     gelesenGueltig_ = true;
@@ -235,7 +255,12 @@ bool Liz2004Cls::putLizenz(qint32& satzNr, bool freigeben) {
         kopf_.zLiz = 0;
     } else {
         QStringList texte(n + 1);
-        for (int i = 1; i <= n; ++i) texte[i] = zk::FromAnsi(zeilen_.at(i).toBytes());
+        // A line as read is written from the bytes it was decoded from: encoding it gives them again.
+        for (int i = 1; i <= n; ++i)
+            texte[i] = quelleGilt_[size_t(i)]
+                           ? zk::FromAnsi(zeilenQuelle_.constData() + qsizetype(i - 1) * D::kZeilenBreite,
+                                          D::kZeilenBreite)
+                           : zk::FromAnsi(zeilen_.at(i).toBytes());
         qint16 anzahl = qint16(n);
         if (!BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), D::kZeilenBreite,
                                        QStringLiteral("L"), kopf_.Match, lifKanal_, lifHoechster_, texte,
@@ -329,9 +354,23 @@ GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) {
     // A change to line i can make only it differ from a blank line.
     ruecksetzenBis_ = std::max(ruecksetzenBis_, i);
     wieGelesen_ = false;
+    quelleGilt_[size_t(i)] = false;
+    ++zeilenstand_;
     return &zeilen_[i];
 }
 
-const GLTyp::LizZeileSatz* Liz2004Cls::zeilePtr(int i) const {
-    return i >= 1 && i <= kMaxFolgeZ ? &zeilen_.at(i) : nullptr;
+void Liz2004Cls::zeilenLeeren() {
+    // Only the lines the last read filled, or all once any was changed in
+    // memory, can differ from a blank one.
+    static const GLTyp::LizZeileSatz leer = Liz2004ClsDetail::LeereZeile();
+    for (int i = 1; i <= ruecksetzenBis_; ++i) zeilen_[i] = leer;
+    ruecksetzenBis_ = 0;
+    std::fill(quelleGilt_.begin(), quelleGilt_.end(), false);
+    ++zeilenstand_;
+}
+
+void Liz2004Cls::setzeKopfZahl(double& feld, double wert) {
+    if (std::bit_cast<quint64>(feld) == std::bit_cast<quint64>(wert)) return;
+    feld = wert;
+    wieGelesen_ = false;
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -118,20 +119,19 @@ public:
     // GetLizenz loaded are then what the read before loaded too. (A read that
     // cannot compare the stored bytes counts as changed.)
     quint64 Lesestand() const { return lesestand_; }
+    // A number that changes whenever a line in memory may have taken another
+    // value (a let that changes a field, a line set or written through, a read
+    // that loads other lines), and stays while none did.
+    quint64 Zeilenstand() const { return zeilenstand_; }
 
     // ---- Header fields (memory) -------------------------------------------
     QString Match() const { return kopf_.Match; }
     void Match(const QString& wert);
+    // A let of the value the field holds already (to the bit) changes nothing.
     double WSProz() const { return kopf_.WSProz; }
-    void WSProz(double wert) {
-        kopf_.WSProz = wert;
-        wieGelesen_ = false;
-    }
+    void WSProz(double wert) { setzeKopfZahl(kopf_.WSProz, wert); }
     double WDProz() const { return kopf_.WDProz; }
-    void WDProz(double wert) {
-        kopf_.WDProz = wert;
-        wieGelesen_ = false;
-    }
+    void WDProz(double wert) { setzeKopfZahl(kopf_.WDProz, wert); }
     qint32 zAnm() const { return kopf_.zAnm; }
     void zAnm(qint32 wert) {
         kopf_.zAnm = wert;
@@ -142,7 +142,8 @@ public:
 
     // ---- Line fields (memory; index 1 .. 250, outside: empty / ignored) ---
     // Text gets give the full width; lets pad or cut to it (LastEditU is
-    // held at any length and stored in 6 characters).
+    // held at any length and stored in 6 characters). A let that leaves the
+    // field as it is (numbers to the bit) changes nothing.
 #define ZK_LIZ_TEXT_PROP(name) \
     QString name(int i) const; \
     void name(int i, const QString& wert);
@@ -302,7 +303,9 @@ private:
     bool artikel(const QString& artNr, GLTyp::PLSatz& satz);
     bool artikelVonZeile(int i, const char* member, GLTyp::PLSatz& satz);
     GLTyp::LizZeileSatz* zeilePtr(int i);
-    const GLTyp::LizZeileSatz* zeilePtr(int i) const;
+    const GLTyp::LizZeileSatz* zeilePtr(int i) const {
+        return i >= 1 && i <= kMaxFolgeZ ? &zeilen_.at(i) : nullptr;
+    }
     // Walks the customers from record 2 to LIVInd; `pruefen` examines the
     // current one and returns its findings. The checks only read.
     qint32 datenCheck(QString& log, const std::function<int(QString& log)>& pruefen);
@@ -329,7 +332,13 @@ private:
     bool adresseGeladen() const;
     bool putLizenz(qint32& satzNr, bool freigeben);
     bool ketteRoh(const GLTyp::LizKopfSatz& kopf, BIBModul01::RoheKette& kette);
-    void zeilenAus(const BIBModul01::RoheKette& kette);
+    // The lines of `kette` into memory; with `wiederholt` (the record read
+    // before is read again) a line whose stored bytes are those it was
+    // decoded from is kept as it is.
+    void zeilenAus(const BIBModul01::RoheKette& kette, bool wiederholt);
+    // Every line blank, none known from its bytes.
+    void zeilenLeeren();
+    void setzeKopfZahl(double& feld, double wert);
 
     QString basis_;
     qint16 livKanal_ = 0, lifKanal_ = 0, zmpKanal_ = 0;
@@ -342,7 +351,13 @@ private:
     qint32 curSaNr_ = 0;
     QList<GLTyp::LizZeileSatz> zeilen_;  // index 1 .. 250
     int ruecksetzenBis_ = 0;             // lines 1 .. this may not be blank
-    QList<qint32> bloecke_;              // 252 entries
+    // Where quelleGilt_[i], line i holds exactly what decoding the 235 bytes
+    // of slot i of zeilenQuelle_ gives (and encodes to them again): set by
+    // the read that decoded it, cleared by any change to it.
+    QByteArray zeilenQuelle_;
+    std::vector<bool> quelleGilt_;
+    quint64 zeilenstand_ = 0;
+    QList<qint32> bloecke_;  // 252 entries
     // What the last read found stored, for Lesestand: the header with its
     // lock field blanked, the lines' bytes and blocks; `gelesenGueltig_`
     // false when the read could not take them.

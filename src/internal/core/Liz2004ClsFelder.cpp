@@ -4,6 +4,9 @@
 #include "internal/core/Liz2004Cls.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "base/core/TextUtil.h"
 
@@ -11,36 +14,47 @@ namespace Liz2004ClsFelderDetail {
 
 constexpr int Breite(const char* name) { return GLTyp::FindField(GLTyp::LizZeileSatz::kFields, name)->width; }
 
-// `feld` set to `wert` blank-filled or cut to `breite`; a field that holds
-// that text already is left as it is (a round trip through the grid gives
-// back most fields unchanged, and no copy is made for them).
-void Setzen(QString& feld, const QString& wert, int breite) {
+// Whether `feld` holds `wert` blank-filled or cut to `breite` already (a
+// round trip through the grid gives back most fields unchanged, and nothing
+// is set or copied for them).
+bool Haelt(const QString& feld, const QString& wert, int breite) {
+    if (feld.constData() == wert.constData() && feld.size() == breite && wert.size() == breite) return true;
     const qsizetype n = std::min<qsizetype>(wert.size(), breite);
-    if (feld.size() == breite && QStringView(feld).left(n) == QStringView(wert).left(n) &&
-        std::all_of(feld.cbegin() + n, feld.cend(), [](QChar c) { return c == u' '; }))
-        return;
-    feld = BIBModul01::PadRight(wert, breite);
+    return feld.size() == breite && QStringView(feld).left(n) == QStringView(wert).left(n) &&
+           std::all_of(feld.cbegin() + n, feld.cend(), [](QChar c) { return c == u' '; });
+}
+
+// Numbers compare to the bit: a let of -0 where 0 stands changes the bytes.
+template <class T>
+bool Gleich(T a, T b) {
+    if constexpr (std::is_floating_point_v<T>)
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    else
+        return a == b;
 }
 
 }  // namespace Liz2004ClsFelderDetail
 
-#define ZK_LIZ_TEXT_DEF(name)                                                                             \
-    QString Liz2004Cls::name(int i) const {                                                               \
-        const GLTyp::LizZeileSatz* z = zeilePtr(i);                                                       \
-        return z ? z->name : QString();                                                                   \
-    }                                                                                                     \
-    void Liz2004Cls::name(int i, const QString& wert) {                                                   \
-        /* the width found once, when compiling */                                                        \
-        static constexpr int kBreite = Liz2004ClsFelderDetail::Breite(#name);                             \
-        if (GLTyp::LizZeileSatz* z = zeilePtr(i)) Liz2004ClsFelderDetail::Setzen(z->name, wert, kBreite); \
+#define ZK_LIZ_TEXT_DEF(name)                                                 \
+    QString Liz2004Cls::name(int i) const {                                   \
+        const GLTyp::LizZeileSatz* z = zeilePtr(i);                           \
+        return z ? z->name : QString();                                       \
+    }                                                                         \
+    void Liz2004Cls::name(int i, const QString& wert) {                       \
+        /* the width found once, when compiling */                            \
+        static constexpr int kBreite = Liz2004ClsFelderDetail::Breite(#name); \
+        const GLTyp::LizZeileSatz* z = std::as_const(*this).zeilePtr(i);      \
+        if (z && !Liz2004ClsFelderDetail::Haelt(z->name, wert, kBreite))      \
+            zeilePtr(i)->name = BIBModul01::PadRight(wert, kBreite);          \
     }
-#define ZK_LIZ_NUM_DEF(name, type)                                \
-    type Liz2004Cls::name(int i) const {                          \
-        const GLTyp::LizZeileSatz* z = zeilePtr(i);               \
-        return z ? z->name : type{};                              \
-    }                                                             \
-    void Liz2004Cls::name(int i, type wert) {                     \
-        if (GLTyp::LizZeileSatz* z = zeilePtr(i)) z->name = wert; \
+#define ZK_LIZ_NUM_DEF(name, type)                                                         \
+    type Liz2004Cls::name(int i) const {                                                   \
+        const GLTyp::LizZeileSatz* z = zeilePtr(i);                                        \
+        return z ? z->name : type{};                                                       \
+    }                                                                                      \
+    void Liz2004Cls::name(int i, type wert) {                                              \
+        const GLTyp::LizZeileSatz* z = std::as_const(*this).zeilePtr(i);                   \
+        if (z && !Liz2004ClsFelderDetail::Gleich(z->name, wert)) zeilePtr(i)->name = wert; \
     }
 
 ZK_LIZ_TEXT_DEF(ModulNr)
@@ -77,5 +91,6 @@ QString Liz2004Cls::LastEditU(int i) const {
 }
 
 void Liz2004Cls::LastEditU(int i, const QString& wert) {
-    if (GLTyp::LizZeileSatz* z = zeilePtr(i)) z->LastEditU = wert;
+    const GLTyp::LizZeileSatz* z = std::as_const(*this).zeilePtr(i);
+    if (z && z->LastEditU != wert) zeilePtr(i)->LastEditU = wert;
 }

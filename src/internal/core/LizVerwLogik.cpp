@@ -3,6 +3,7 @@
 // customers, each of which writes the shown customer only under its lock.
 #include "internal/core/LizVerwLogik.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -29,11 +30,13 @@ namespace S = LizVerwSpalten;
 
 // A number of the record into a number cell: empty for 0, else the value in
 // the session's separators without thousands.
-QString ZahlZelle(double v) {
+// Whether a number of the record gives an empty number cell.
+bool ZahlLeer(double v) {
     const double a = std::abs(v);
-    if (!(a >= 1e-9 && a <= 1e20)) return {};  // as GetSSDisplayValue shows it
-    return LizVerwLogik::ZahlText(v);
+    return !(a >= 1e-9 && a <= 1e20);  // as GetSSDisplayValue shows it
 }
+
+QString ZahlZelle(double v) { return ZahlLeer(v) ? QString() : LizVerwLogik::ZahlText(v); }
 
 // The module number as shown: the old package codes in their new form.
 // The text without the blanks and NUL characters QPTrim takes off its ends,
@@ -62,6 +65,7 @@ QString ModulAnzeige(const QString& nr) {
 // A text field into its cell: a field of blanks or NUL characters (a line
 // slot never written) is an empty cell.
 QString Zelle(const QString& t) {
+    if (!t.isEmpty() && t.front() != u' ' && t.front() != QChar(0)) return t;
     for (QChar c : t)
         if (c != u' ' && c != QChar(0)) return t;
     return {};
@@ -109,18 +113,6 @@ private:
     bool bekannt_ = false;
 };
 
-// `n` blanks (a text field's width), made once: an empty cell taken back
-// into a field of blanks shares them.
-const QString& Blanks(int n) {
-    static std::array<QString, 65> leer = [] {
-        std::array<QString, 65> a;
-        for (size_t i = 0; i < a.size(); ++i) a[i] = QString(qsizetype(i), u' ');
-        return a;
-    }();
-    static const QString keins;
-    return n >= 0 && size_t(n) < leer.size() ? leer[size_t(n)] : keins;
-}
-
 // The width of a line's text field.
 constexpr int Breite(std::string_view name) {
     return GLTyp::HasField(GLTyp::LizZeileSatz::kFields, name)
@@ -128,8 +120,69 @@ constexpr int Breite(std::string_view name) {
                : 0;
 }
 
-// The field's text for an empty cell: its blanks.
-const QString& Feld(const QString& text, int breite) { return text.isEmpty() ? Blanks(breite) : text; }
+// A number cell's text read back: 0 when empty or not a number.
+double ZahlAus(const QString& text) {
+    double v = 0.0;
+    return !text.isEmpty() && zk::grid::GridSort::ReadNumber(text, v) ? v : 0.0;
+}
+
+// The columns of a line's numbers and dates (the time of the last edit is a text).
+constexpr int kZahlSpalten[] = {2, 5, 6, 15, 16};
+constexpr int kDatumSpalten[] = {10, 11, 12, 13, 14, 21};
+
+// The numbers and dates of a line by their columns.
+struct Zahlen {
+    double mg, maxUser, concUser, wBetrag, ffliz;
+    qint32 inst, wAb, wBis, wVerBis, preisbasis, lastEditD;
+    explicit Zahlen(const GLTyp::LizZeileSatz& z)
+        : mg(z.Mg),
+          maxUser(z.MaxUser),
+          concUser(z.ConcUser),
+          wBetrag(z.WBetrag),
+          ffliz(z.ffliz),
+          inst(z.InstDatum),
+          wAb(z.WAb),
+          wBis(z.WBis),
+          wVerBis(z.WVerBis),
+          preisbasis(z.Preisbasis),
+          lastEditD(z.LastEditD) {}
+    double wert(int c) const {
+        switch (c) {
+            case 2: return mg;
+            case 5: return maxUser;
+            case 6: return concUser;
+            case 15: return wBetrag;
+            default: return ffliz;
+        }
+    }
+    qint32 tag(int c) const {
+        switch (c) {
+            case 10: return inst;
+            case 11: return wAb;
+            case 12: return wBis;
+            case 13: return wVerBis;
+            case 14: return preisbasis;
+            default: return lastEditD;
+        }
+    }
+};
+
+// Zelle of a field `W` wide: the blank text a line read shares is an empty
+// cell without a look at its characters.
+template <int W>
+QString Zelle(const QString& t) {
+    const QString& blank = GLTyp::FieldType<GLTyp::FieldKind::Text, W>::blank();
+    if (t.constData() == blank.constData() && t.size() == W) return {};
+    return Zelle(t);
+}
+
+// The field's text for an empty cell: its blanks, the one blank text of
+// that width a line read holds too (a let of it into a blank field then
+// finds the same text and compares nothing).
+template <int W>
+const QString& Feld(const QString& text) {
+    return text.isEmpty() ? GLTyp::FieldType<GLTyp::FieldKind::Text, W>::blank() : text;
+}
 
 QString Prozent(double v) { return InputMaskRules::FormatZahl(v, QStringLiteral("#,0.00;;\\ \\")); }
 
@@ -168,6 +221,7 @@ bool LizVerwLogik::Form_Open(const QString& match) {
     namespace D = LizVerwLogikDetail;
     if (liz_) return false;
     liz_ = std::make_unique<Liz2004Cls>();
+    zurueck_ = {};
     if (!liz_->OpenLizenz()) {
         liz_->CloseLizenz();
         liz_.reset();
@@ -198,6 +252,7 @@ void LizVerwLogik::Form_Unload() {
     const qint32 adr = liz_->AdrSaNr();
     liz_->CloseLizenz();
     liz_.reset();
+    zurueck_ = {};
     if (OnFormUnload) OnFormUnload(adr);
 }
 
@@ -249,10 +304,25 @@ void LizVerwLogik::sortieren(int col, int order) {
 const QString& LizVerwLogik::datumText(qint32 tag) {
     auto it = datumTexte_.constFind(tag);
     if (it != datumTexte_.cend()) return *it;
-    if (datumTexte_.size() > 20000) datumTexte_.clear(), datumTage_.clear();
+    if (datumTexte_.size() > 20000) datumTexte_.clear(), datumTage_.clear(), datumZurueck_.clear();
     const QString text = tag == 0 ? QString() : BIBModul01::NumToDate(tag);
     if (!text.isEmpty()) datumTage_.insert(text, BIBModul01::DateToNum(text.trimmed()));
     return *datumTexte_.insert(tag, text);
+}
+
+double LizVerwLogik::prozentZurueck(double v) {
+    const auto& zahlen = zk::numberSettings();
+    if (zahlen.gDezimalTrenner != prozentTrenner_.first ||
+        zahlen.gTausenderTrenner != prozentTrenner_.second) {
+        prozentWerte_.clear();
+        prozentTrenner_ = {zahlen.gDezimalTrenner, zahlen.gTausenderTrenner};
+    }
+    const quint64 bits = std::bit_cast<quint64>(v);
+    auto it = prozentWerte_.constFind(bits);
+    if (it != prozentWerte_.cend()) return *it;
+    if (prozentWerte_.size() > 1000) prozentWerte_.clear();
+    QString s = LizVerwLogikDetail::Prozent(v);
+    return *prozentWerte_.insert(bits, BIBModul01::FeldKompakt(u'D', s).toDouble());
 }
 
 const QString& LizVerwLogik::zahlText(double v) {
@@ -270,32 +340,59 @@ const QString& LizVerwLogik::zahlText(double v) {
     return *zahlTexte_.insert(bits, LizVerwLogikDetail::ZahlZelle(v));
 }
 
+void LizVerwLogik::textZellen(const GLTyp::LizZeileSatz& z, QString* t) {
+    namespace D = LizVerwLogikDetail;
+    t[1] = D::Zelle<D::Breite("ModulNr")>(D::ModulAnzeige(z.ModulNr));
+    t[3] = D::Zelle<D::Breite("KTx")>(z.KTx);
+    t[4] = D::Zelle<D::Breite("LizTyp")>(z.LizTyp);
+    t[7] = D::Zelle<D::Breite("WartTyp")>(z.WartTyp);
+    t[8] = D::Zelle<D::Breite("Gleitung")>(z.Gleitung);
+    t[9] = D::Zelle<D::Breite("PakZuo")>(z.PakZuo);
+    t[17] = D::Zelle<D::Breite("VerNr")>(z.VerNr);
+    t[18] = D::Zelle<D::Breite("LizNr")>(z.LizNr);
+    t[19] = D::Zelle<D::Breite("LizUsr")>(z.LizUsr);
+    t[20] = D::Getrimmt(D::Zelle<D::Breite("ReNr")>(z.ReNr));
+    t[22] = z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT);
+    t[23] = D::Zelle<D::Breite("LastEditU")>(z.LastEditU);
+    t[24] = D::Getrimmt(D::Zelle<D::Breite("DelF")>(z.DelF));
+}
+
 void LizVerwLogik::zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* t) {
     namespace D = LizVerwLogikDetail;
-    t[1] = D::Zelle(D::ModulAnzeige(z.ModulNr));
-    t[2] = zahlText(z.Mg);
-    t[3] = D::Zelle(z.KTx);
-    t[4] = D::Zelle(z.LizTyp);
-    t[5] = zahlText(z.MaxUser);
-    t[6] = zahlText(z.ConcUser);
-    t[7] = D::Zelle(z.WartTyp);
-    t[8] = D::Zelle(z.Gleitung);
-    t[9] = D::Zelle(z.PakZuo);
-    t[10] = datumText(z.InstDatum);
-    t[11] = datumText(z.WAb);
-    t[12] = datumText(z.WBis);
-    t[13] = datumText(z.WVerBis);
-    t[14] = datumText(z.Preisbasis);
-    t[15] = zahlText(z.WBetrag);
-    t[16] = zahlText(z.ffliz);
-    t[17] = D::Zelle(z.VerNr);
-    t[18] = D::Zelle(z.LizNr);
-    t[19] = D::Zelle(z.LizUsr);
-    t[20] = D::Getrimmt(D::Zelle(z.ReNr));
-    t[21] = datumText(z.LastEditD);
-    t[22] = z.LastEditT == 0 && z.LastEditD == 0 ? QString() : zk::Num2Time(z.LastEditT);
-    t[23] = D::Zelle(z.LastEditU);
-    t[24] = D::Getrimmt(D::Zelle(z.DelF));
+    textZellen(z, t);
+    const D::Zahlen w(z);
+    for (int c : D::kZahlSpalten) t[c] = zahlText(w.wert(c));
+    for (int c : D::kDatumSpalten) t[c] = datumText(w.tag(c));
+}
+
+void LizVerwLogik::zurueckTrennerPruefen() {
+    const auto& zahlen = zk::numberSettings();
+    if (zahlen.gDezimalTrenner != zurueckTrenner_.first ||
+        zahlen.gTausenderTrenner != zurueckTrenner_.second) {
+        zahlZurueck_.clear();
+        zurueckTrenner_ = {zahlen.gDezimalTrenner, zahlen.gTausenderTrenner};
+    }
+}
+
+double LizVerwLogik::zahlZurueck(double v) {
+    const quint64 bits = std::bit_cast<quint64>(v);
+    auto it = zahlZurueck_.constFind(bits);
+    if (it != zahlZurueck_.cend()) return *it;
+    if (zahlZurueck_.size() > 20000) zahlZurueck_.clear();
+    return *zahlZurueck_.insert(bits, LizVerwLogikDetail::ZahlAus(zahlText(v)));
+}
+
+qint32 LizVerwLogik::datumZurueck(qint32 tag) {
+    auto it = datumZurueck_.constFind(tag);
+    if (it != datumZurueck_.cend()) return *it;
+    if (datumZurueck_.size() > 20000) datumZurueck_.clear();
+    return *datumZurueck_.insert(tag, datumAus(datumText(tag)));
+}
+
+qint32 LizVerwLogik::datumAus(const QString& text) const {
+    if (text.isEmpty()) return 0;
+    const auto it = datumTage_.constFind(text);
+    return it != datumTage_.cend() ? *it : BIBModul01::DateToNum(text.trimmed());
 }
 
 void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
@@ -305,27 +402,25 @@ void LizVerwLogik::zeileZuGrid(int row, const GLTyp::LizZeileSatz& z) {
 }
 
 void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
+    zeileSetzen(
+        slot, [&](int c) -> const QString& { return t[c]; },
+        [&](int c) { return LizVerwLogikDetail::ZahlAus(t[c]); }, [&](int c) { return datumAus(t[c]); });
+}
+
+template <class Text, class Zahl, class Datum>
+void LizVerwLogik::zeileSetzen(int slot, const Text& t, const Zahl& zahl, const Datum& datum) {
     namespace D = LizVerwLogikDetail;
-    const auto datum = [&](int c) {
-        if (t[c].isEmpty()) return 0;
-        const auto it = datumTage_.constFind(t[c]);
-        return it != datumTage_.cend() ? *it : BIBModul01::DateToNum(t[c].trimmed());
-    };
-    const auto zahl = [&](int c) {
-        double v = 0.0;
-        return !t[c].isEmpty() && zk::grid::GridSort::ReadNumber(t[c], v) ? v : 0.0;
-    };
     const auto ganz = [&](int c) {
         return static_cast<qint16>(std::clamp(std::lround(zahl(c)), -32768L, 32767L));
     };
-    liz_->ModulNr(slot, D::Feld(t[1], std::integral_constant<int, D::Breite("ModulNr")>::value));
+    liz_->ModulNr(slot, D::Feld<D::Breite("ModulNr")>(t(1)));
     liz_->Mg(slot, zahl(2));
-    liz_->LizTyp(slot, D::Feld(t[4], std::integral_constant<int, D::Breite("LizTyp")>::value));
-    liz_->KTx(slot, D::Feld(t[3], std::integral_constant<int, D::Breite("KTx")>::value));
+    liz_->LizTyp(slot, D::Feld<D::Breite("LizTyp")>(t(4)));
+    liz_->KTx(slot, D::Feld<D::Breite("KTx")>(t(3)));
     liz_->MaxUser(slot, ganz(5));
     liz_->ConcUser(slot, ganz(6));
-    liz_->VerNr(slot, D::Feld(t[17], std::integral_constant<int, D::Breite("VerNr")>::value));
-    liz_->WartTyp(slot, D::Feld(t[7], std::integral_constant<int, D::Breite("WartTyp")>::value));
+    liz_->VerNr(slot, D::Feld<D::Breite("VerNr")>(t(17)));
+    liz_->WartTyp(slot, D::Feld<D::Breite("WartTyp")>(t(7)));
     liz_->ffliz(slot, zahl(16));
     liz_->WBetrag(slot, zahl(15));
     liz_->InstDatum(slot, datum(10));
@@ -333,16 +428,16 @@ void LizVerwLogik::gridZuZeile(const QString* t, int slot) {
     liz_->WVerBis(slot, datum(13));
     liz_->WBis(slot, datum(12));
     liz_->Preisbasis(slot, datum(14));
-    liz_->Gleitung(slot, D::Feld(t[8], std::integral_constant<int, D::Breite("Gleitung")>::value));
-    liz_->PakZuo(slot, D::Feld(t[9], std::integral_constant<int, D::Breite("PakZuo")>::value));
-    liz_->LizNr(slot, D::Feld(t[18], std::integral_constant<int, D::Breite("LizNr")>::value));
-    liz_->LizUsr(slot, D::Feld(t[19], std::integral_constant<int, D::Breite("LizUsr")>::value));
+    liz_->Gleitung(slot, D::Feld<D::Breite("Gleitung")>(t(8)));
+    liz_->PakZuo(slot, D::Feld<D::Breite("PakZuo")>(t(9)));
+    liz_->LizNr(slot, D::Feld<D::Breite("LizNr")>(t(18)));
+    liz_->LizUsr(slot, D::Feld<D::Breite("LizUsr")>(t(19)));
     liz_->LastEditD(slot, datum(21));
-    const int zeit = zk::Time2Num(t[22]);
+    const int zeit = zk::Time2Num(t(22));
     liz_->LastEditT(slot, zeit < 0 ? 0 : zeit);
-    liz_->LastEditU(slot, D::Feld(t[23], std::integral_constant<int, D::Breite("LastEditU")>::value));
-    liz_->DelF(slot, D::Feld(t[24], std::integral_constant<int, D::Breite("DelF")>::value));
-    liz_->ReNr(slot, D::Feld(t[20], std::integral_constant<int, D::Breite("ReNr")>::value));
+    liz_->LastEditU(slot, D::Feld<D::Breite("LastEditU")>(t(23)));
+    liz_->DelF(slot, D::Feld<D::Breite("DelF")>(t(24)));
+    liz_->ReNr(slot, D::Feld<D::Breite("ReNr")>(t(20)));
 }
 
 void LizVerwLogik::zeigeKopf() {
@@ -403,6 +498,10 @@ void LizVerwLogik::MaskeToLizenz() {
     liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
     liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
     sortieren(1, 1);
+    const QString& trenner = zk::numberSettings().gDezimalTrenner;
+    if (zurueck_.gueltig && zurueck_.inhalt == SS.contentRevision() &&
+        zurueck_.zeilenstand == liz_->Zeilenstand() && zurueck_.trenner == trenner)
+        return;  // the lines hold this grid taken back already
     static const GLTyp::LizZeileSatz leereZeile{};
     std::array<QString, LizVerwSpalten::kSpalten + 1> t;
     LizVerwLogikDetail::LeerPruefer leerSlot;
@@ -418,34 +517,50 @@ void LizVerwLogik::MaskeToLizenz() {
         } else
             gridZuZeile(t.data(), n);
     }
+    zurueck_ = {true, SS.contentRevision(), liz_->Zeilenstand(), trenner};
 }
 
 void LizVerwLogik::Rundreise() {
     namespace D = LizVerwLogikDetail;
     if (!liz_) return;
-    QString s = D::Prozent(liz_->WSProz()), d = D::Prozent(liz_->WDProz());
-    liz_->WSProz(BIBModul01::FeldKompakt(u'D', s).toDouble());
-    liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
+    liz_->WSProz(prozentZurueck(liz_->WSProz()));
+    liz_->WDProz(prozentZurueck(liz_->WDProz()));
+    zurueckTrennerPruefen();
     using Texte = std::array<QString, LizVerwSpalten::kSpalten + 1>;
     std::vector<bool> slotLeer(kZeilen + 1, true);
     size_t belegt = 0;  // slots holding a line
     D::LeerPruefer leer;
-    for (int n = 1; n <= kZeilen; ++n)
+    // The slots after the last one that may differ from a blank line are empty.
+    const int belegbar = std::min(liz_->BelegteZeilen(), int(kZeilen));
+    for (int n = 1; n <= belegbar; ++n)
         if (!leer(liz_->zeileGehalten(n))) slotLeer[size_t(n)] = false, ++belegt;
-    std::vector<std::pair<int, Texte>> reihen;  // the rows with content, by slot
-    reihen.reserve(belegt);
-    for (int n = 1; n <= kZeilen; ++n) {
-        if (slotLeer[size_t(n)]) continue;
+    // The rows with content, by slot: the text cells, and the numbers and
+    // dates whose cells are taken back by their values.
+    struct Reihe {
+        int slot;
         Texte t;
-        zeileZuTexten(liz_->zeileGehalten(n), t.data());
-        if (std::any_of(t.begin() + 1, t.end(), [](const QString& x) { return !x.isEmpty(); }))
-            reihen.emplace_back(n, std::move(t));
+        D::Zahlen w;
+    };
+    std::vector<Reihe> reihen;
+    reihen.reserve(belegt);
+    for (int n = 1; n <= belegbar; ++n) {
+        if (slotLeer[size_t(n)]) continue;
+        const GLTyp::LizZeileSatz& z = liz_->zeileGehalten(n);
+        Reihe r{n, {}, D::Zahlen(z)};
+        textZellen(z, r.t.data());
+        const bool inhalt =
+            std::any_of(r.t.begin() + 1, r.t.end(), [](const QString& x) { return !x.isEmpty(); }) ||
+            std::any_of(std::begin(D::kZahlSpalten), std::end(D::kZahlSpalten),
+                        [&](int c) { return !D::ZahlLeer(r.w.wert(c)); }) ||
+            std::any_of(std::begin(D::kDatumSpalten), std::end(D::kDatumSpalten),
+                        [&](int c) { return !datumText(r.w.tag(c)).isEmpty(); });
+        if (inhalt) reihen.push_back(std::move(r));
     }
     // The grid's order: by module number, rows without one last, each group
     // as it stood (the sort is stable). Empty rows have no module number.
     zk::grid::GridSort::KeyTable k;
     k.reserve(reihen.size(), reihen.size() * 16);
-    for (const auto& r : reihen) k.add(r.second[1], false);
+    for (const auto& r : reihen) k.add(r.t[1], false);
     std::vector<size_t> mit, ohne;
     for (size_t i = 0; i < reihen.size(); ++i) (k.empty(i) ? ohne : mit).push_back(i);
     std::stable_sort(mit.begin(), mit.end(), [&](size_t a, size_t b) { return k.compare(a, b) < 0; });
@@ -455,18 +570,23 @@ void LizVerwLogik::Rundreise() {
     int row = 1;
     for (size_t i : mit) zeile[size_t(row++)] = int(i);
     std::vector<bool> vorne(kZeilen + 1, false);
-    for (size_t i : mit) vorne[size_t(reihen[i].first)] = true;
-    for (int n = 1, j = 0; n <= kZeilen && row <= kZeilen; ++n) {
+    for (size_t i : mit) vorne[size_t(reihen[i].slot)] = true;
+    // Rows and slots after the last slot that may hold a line stay empty.
+    for (int n = 1, j = 0; n <= belegbar && row <= kZeilen; ++n) {
         if (vorne[size_t(n)]) continue;
-        const bool hatReihe = size_t(j) < ohne.size() && reihen[ohne[size_t(j)]].first == n;
+        const bool hatReihe = size_t(j) < ohne.size() && reihen[ohne[size_t(j)]].slot == n;
         zeile[size_t(row++)] = hatReihe ? int(ohne[size_t(j++)]) : -1;
     }
     static const GLTyp::LizZeileSatz leereZeile{};
-    for (int n = 1; n <= kZeilen; ++n) {
+    for (int n = 1; n <= belegbar; ++n) {
         const int i = zeile[size_t(n)];
-        if (i >= 0)
-            gridZuZeile(reihen[size_t(i)].second.data(), n);
-        else if (!slotLeer[size_t(n)])  // slot n is as read until row n is taken back
+        if (i >= 0) {
+            const Reihe& r = reihen[size_t(i)];
+            zeileSetzen(
+                n, [&](int c) -> const QString& { return r.t[size_t(c)]; },
+                [&](int c) { return zahlZurueck(r.w.wert(c)); },
+                [&](int c) { return datumZurueck(r.w.tag(c)); });
+        } else if (!slotLeer[size_t(n)])  // slot n is as read until row n is taken back
             liz_->setZeile(n, leereZeile);
     }
 }

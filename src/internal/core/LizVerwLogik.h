@@ -194,6 +194,19 @@ private:
     void sortieren(int col, int order);
     void stempeln(int row);
     void zeileZuTexten(const GLTyp::LizZeileSatz& z, QString* texte);  // index 1 .. 24
+    // The text cells of a line (1, 3, 4, 7 .. 9, 17 .. 20, 22 .. 24); the others stay.
+    void textZellen(const GLTyp::LizZeileSatz& z, QString* texte);
+    // The value taking back the cell of a number or date of a line gives,
+    // kept as it is made (for the separators it was made with, which
+    // zurueckTrennerPruefen compares with the session's first).
+    void zurueckTrennerPruefen();
+    double zahlZurueck(double v);
+    qint32 datumZurueck(qint32 tag);
+    qint32 datumAus(const QString& text) const;  // a date cell's text read back, 0 when empty
+    // Takes a row into line `slot`: `text(c)` the text of cell c, `zahl(c)`
+    // and `datum(c)` the value of a number or date cell.
+    template <class Text, class Zahl, class Datum>
+    void zeileSetzen(int slot, const Text& text, const Zahl& zahl, const Datum& datum);
     void zeileZuGrid(int row, const GLTyp::LizZeileSatz& z);
     // Takes the 24 texts of a row (index 1 .. 24) into line `slot`.
     void gridZuZeile(const QString* texte, int slot);
@@ -202,6 +215,9 @@ private:
     // again (the number forms hold for one decimal separator).
     const QString& datumText(qint32 tag);
     const QString& zahlText(double v);
+    // A percentage of the header as showing it in its field and taking it
+    // back gives it, kept as it is made (for the separators it was made with).
+    double prozentZurueck(double v);
     void zeigeKopf();
     // Shows the customer the record class holds (header fields and rows), without reading.
     void maskeFuellen();
@@ -233,6 +249,15 @@ private:
         quint64 lesestand = 0, inhalt = 0;
         QString trenner;
     } gefuellt_;
+    // What the last take-back left: the grid's content it took back, the
+    // record class's lines after it (Zeilenstand) and the decimal separator
+    // it read the numbers with. While all three stand so, the lines hold what
+    // taking back the grid gives (taking it back twice gives what once does).
+    struct Zurueckgenommen {
+        bool gueltig = false;
+        quint64 inhalt = 0, zeilenstand = 0;
+        QString trenner;
+    } zurueck_;
     // The grid's content when it was last sorted by sortiertNach_ (column,
     // order): sorting it again by the same key while it stands so leaves it.
     quint64 sortiertInhalt_ = 0;
@@ -241,4 +266,9 @@ private:
     QHash<QString, qint32> datumTage_;  // the day each of datumTexte_ reads as
     QHash<quint64, QString> zahlTexte_;
     QString zahlTrenner_;  // the decimal separator zahlTexte_ were made with
+    QHash<quint64, double> prozentWerte_;
+    QHash<quint64, double> zahlZurueck_;
+    std::pair<QString, QString> zurueckTrenner_;  // the separators zahlZurueck_ were made with
+    QHash<qint32, qint32> datumZurueck_;
+    std::pair<QString, QString> prozentTrenner_;  // the separators prozentWerte_ were made with
 };

@@ -3,6 +3,9 @@
 // the customer's address and the price-list lookups.
 #include <unistd.h>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -139,6 +142,44 @@ TEST_F(Liz2004, AReadAgainShowsTheStoredCustomerWhateverMemoryHeld) {
     EXPECT_NE(liz.Lesestand(), stand);
     liz.CloseLizenz();
     andere.CloseLizenz();
+}
+
+// A line read is written back from the bytes it was read from; every way a
+// line changes in memory since (a let, a whole line set, a billing mark, a
+// number of another sign bit, a read of what another user saved) is written
+// from memory instead, and only that line differs on disk.
+TEST_F(Liz2004, ALineChangedSinceItWasReadIsWrittenAsMemoryHoldsIt) {
+    struct Fall {
+        const char* name;
+        std::function<void(Liz2004Cls&)> aendern;
+        int zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {"a let", [](Liz2004Cls& l) { l.KTx(2, QStringLiteral("neu")); }, 2},
+        {"a line set", [](Liz2004Cls& l) { l.setZeile(3, Modul("NEU", 7, 100)); }, 3},
+        {"a billing mark", [](Liz2004Cls& l) { (void)l.sumAllerGleicherPos(1, 5000, true); }, 1},
+        {"minus zero where zero stands", [](Liz2004Cls& l) { l.WBetrag(5, -0.0); }, 5},
+        {"the same value let again", [](Liz2004Cls& l) { l.Mg(4, l.Mg(4)); }, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<QByteArray> vorher;
+        for (int i = 1; i <= 8; ++i) vorher.push_back(zeileAufPlatte(QStringLiteral("MAIER"), i));
+        Liz2004Cls liz;
+        ASSERT_TRUE(liz.OpenLizenz());
+        qint32 n = liz.LizSatzNrvonMatch(QStringLiteral("MAIER"));
+        ASSERT_TRUE(liz.GetLizenz(n));
+        ASSERT_TRUE(liz.GetLizenz(n));  // read again: the lines are kept as read
+        f.aendern(liz);
+        const QByteArray erwartet = f.zeile > 0 ? liz.zeile(f.zeile).toBytes() : QByteArray();
+        ASSERT_TRUE(liz.PutLizenz(n));
+        liz.CloseLizenz();
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(zeileAufPlatte(QStringLiteral("MAIER"), i),
+                      i == f.zeile ? erwartet : vorher[size_t(i - 1)])
+                << "line " << i;
+        if (f.zeile > 0) EXPECT_NE(erwartet, vorher[size_t(f.zeile - 1)]);
+    }
 }
 
 TEST_F(Liz2004, ANewHeaderHoldsItsKeyTheTwoRatesAndNulCharacters) {

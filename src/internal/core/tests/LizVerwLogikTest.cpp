@@ -503,6 +503,29 @@ TEST_F(LizVerw, TheLockShowsAnotherDesksSaveEvenWhereOnlyALineChanged) {
     }
 }
 
+// Taking the grid back again while neither the grid nor the lines changed
+// leaves the lines; a line changed in the record class since, or a cell
+// edited since, is taken back over.
+TEST_F(LizVerw, TakingBackAgainTakesBackWhatChangedSince) {
+    auto l = offen("CCC");
+    l->MaskeToLizenz();
+    const QString zeile1 = l->liz().KTx(1);
+    l->MaskeToLizenz();
+    EXPECT_EQ(l->liz().KTx(1), zeile1);
+
+    l->liz().KTx(1, QStringLiteral("nur im Speicher"));
+    l->MaskeToLizenz();
+    EXPECT_EQ(l->liz().KTx(1), zeile1) << "the grid's row again";
+
+    l->SS.setText(3, 1, QStringLiteral("in der Zelle"));
+    l->MaskeToLizenz();
+    EXPECT_EQ(l->liz().KTx(1).trimmed(), QStringLiteral("in der Zelle"));
+    l->liz().KTx(1, QStringLiteral("wieder anders"));
+    l->MaskeToLizenz();
+    EXPECT_EQ(l->liz().KTx(1).trimmed(), QStringLiteral("in der Zelle"));
+    l->Form_Unload();
+}
+
 // Sorted otherwise before the first edit: the lock shows the lines in the
 // order by module number again, as it shows a customer read anew.
 // Taking back shows the customer as stored: a grid nobody edited and a
