@@ -56,6 +56,8 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent
     felder_.anlegen(Im);
     texte_.anlegen(std::span(&Txt, 1), {}, &TabStrip1, {KopfTexte::Pruefung::Erster, 0});
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     // The lists step through their entries by the arrow keys without a modifier.
     PfeilListen_ = {Cmb1.begin(), Cmb1.end()};
     PfeilOhneUmschaltung_ = true;

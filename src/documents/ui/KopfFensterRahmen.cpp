@@ -83,10 +83,12 @@ void KopfFensterRahmen::menBA_Click(int index) {
         return;
     }
     if ((index != 0 && index != 1) || !sucheFrei(index)) return;
-    suchen(index == 0 ? 113 : 114, befehlsFokus());
+    QWidget* fokus = befehlsFokus();
+    (void)suchen_.suchen(index == 0 ? 113 : 114, feldIndex(fokus), textIndex(fokus));
 }
 
 bool KopfFensterRahmen::sucheFrei(int index) const {
+    if (!suchen_.frei()) return false;
     if (sucheImmerFrei_) return true;
     const QAction* eintrag = menBA[size_t(index)];
     return eintrag && eintrag->isEnabled();
@@ -257,14 +259,14 @@ bool KopfFensterRahmen::fokusEreignis(QObject* watched, QEvent* e) {
             if (watched == List && List) auswahl_.fokusErhalten();
             fokusMerken(watched);
             felder_.betreten(watched);
-            fokusErhalten(watched);
+            fokus_.erhalten(watched, feldIndex(watched), textIndex(watched));
             return false;
         case QEvent::FocusOut: {
             // A box handles its focus out itself first: it tidies and checks
             // its text (a wrong date is refused there).
             const bool box = feldIndex(watched) >= 0;
             if (box) watched->event(e);
-            fokusVerloren(watched);
+            fokus_.verloren(watched, feldIndex(watched), geladen_);
             if (watched == List && List) auswahl_.fokusVerloren(listenKnopfFrei());
             return box;
         }

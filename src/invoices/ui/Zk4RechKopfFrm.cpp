@@ -106,6 +106,8 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 0, true});
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     PfeilListen_ = {Cmb.begin(), Cmb.end()};
     BIBModul01::L_FormAnpassen(*this);
     namespace D = Zk4RechKopfFrmDetail;

@@ -97,6 +97,8 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TextGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Zuletzt, ~0u << 2});
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     // The short boxes are as wide as what they hold, in the adapted font.

@@ -104,14 +104,14 @@ private:
     void adresseSuchen(int block, int taste);
     void textbausteinEinfuegen(int k);
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
-    void suchen(int taste, QWidget* fokus) override;
+    // The searches of F2 and F3 and what gaining and leaving the focus does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
     void laenderSuchen(int block);
     bool landTaste(int im, QKeyEvent& taste);
     // The country boxes' keys come before the window's.
     bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
     void textFokus(int k);
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
     QLabel* landName(int block) const;
 
     std::unique_ptr<Zk4BestKopfLogik> logik_;

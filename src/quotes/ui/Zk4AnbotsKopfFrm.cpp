@@ -87,6 +87,8 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
     texte_.anlegen(Txt1, TxtGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
     sucheImmerFrei_ = true;
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     for (int i : {4, 15, 1, 21}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));

@@ -114,10 +114,10 @@ private:
     void textbausteinEinfuegen();
     void laenderSuchen();
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
-    void suchen(int taste, QWidget* fokus) override;
+    // The searches of F2 and F3 and what leaving a box does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
 
     std::unique_ptr<AnbotsKopfLogik> logik_;
     AnbotsKopfWerte werte_;  // what the controls show, as the logic reads and writes it

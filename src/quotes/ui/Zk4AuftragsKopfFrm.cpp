@@ -65,6 +65,8 @@ Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 1u << 3});
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     PfeilListen_ = {Cmb1[0], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     // The postcode, the country code and the currency are as wide as what they hold, in the adapted font.

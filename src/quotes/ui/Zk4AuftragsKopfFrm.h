@@ -97,9 +97,9 @@ private:
     void adresseSuchen(int taste, bool bauvorhaben);
     void textbausteinEinfuegen();
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
-    void suchen(int taste, QWidget* fokus) override;
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
+    // The searches of F2 and F3 and what leaving a box does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
 
     std::unique_ptr<AuftragsKopfLogik> logik_;
     AuftragsKopfWerte werte_;

@@ -41,20 +41,20 @@ public:
         texte_.anlegen(text, {}, nullptr, {});
         menBA[0] = new QAction(this);
         menBA[1] = new QAction(this);
+        // One search, whatever has the focus: it records its key.
+        suchen_.anlegen([](int, int, bool) { return 1; });
+        suchen_.suche(1, [this](int taste, int, int) { menue.push_back(taste); });
         ereignisseAbfangen();
         FormGeladen_ = true;
     }
 
     void Form_Activate() override {}
     void positionen() override { menue.push_back(3); }
-    void suchen(int taste, QWidget*) override { menue.push_back(taste); }
     void adressverwaltung() override { ++adressen; }
     void rechtschreibungWerkzeug() override { ++rechtschreibung; }
     void entladen() override { ++entladungen; }
     bool schliessenAufhalten() override { return aufhalten; }
 
-    void fokusErhalten(QObject*) override {}
-    void fokusVerloren(QObject*) override {}
     bool fensterTaste(QKeyEvent& k) override {
         if (k.key() != Qt::Key_F5) return false;
         ++f5;
