@@ -38,7 +38,6 @@ public:
     // The window's turn: the appointment is read the first time and after "ID_ADR".
     void Form_Activate() override;
 
-    void werkzeug(const QString& key) override;
     void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
     void CSCmd_Click(int index);  // 0 contact person, 1 country
     void AdresseUebernehmen(qint32 satzNr);

@@ -170,13 +170,6 @@ void Zk4TerminKopfFrm::suchenAnlegen() {
     });
 }
 
-void Zk4TerminKopfFrm::werkzeug(const QString& key) {
-    if (key == u"ID_COPY2ADR")
-        TerminInKontakte();
-    else
-        KopfFensterRahmen::werkzeug(key);
-}
-
 void Zk4TerminKopfFrm::Cmd_Click(int index) {
     logik_->SpeichernBeimSchliessen = index == 0;
     schliessen();

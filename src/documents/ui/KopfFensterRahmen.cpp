@@ -31,7 +31,12 @@ KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent)
 
 KopfFensterRahmen::~KopfFensterRahmen() = default;
 
-void KopfFensterRahmen::TabWaehlen(int tab) { texte_.reiterZeigen(tab); }
+void KopfFensterRahmen::TabWaehlen(int tab) {
+    if (tabs_.da())
+        tabs_.waehlen(tab);
+    else
+        texte_.reiterZeigen(tab);
+}
 
 bool KopfFensterRahmen::escReiter() {
     if (!texte_.escZurueck()) return false;
@@ -95,7 +100,9 @@ bool KopfFensterRahmen::sucheFrei(int index) const {
 }
 
 void KopfFensterRahmen::werkzeug(const QString& key) {
-    if (key == u"ID_F2") {
+    if (const auto eigenes = werkzeuge_.find(key); eigenes != werkzeuge_.end()) {
+        if (eigenes->second) eigenes->second();
+    } else if (key == u"ID_F2") {
         menBA_Click(0);
     } else if (key == u"ID_F3") {
         menBA_Click(1);

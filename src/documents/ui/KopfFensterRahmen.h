@@ -17,7 +17,7 @@
 // tabs through the frame), lists its parts (the field table felder_, the
 // texts texte_, the pick list of its address block, the lock-and-save
 // course gang_ where it has an edit lock, the focus rules fokus_, the
-// searches suchen_), installs the frame as
+// searches suchen_, the tab switch's steps tabs_), installs the frame as
 // the event filter of each control, and answers the few hooks below that
 // differ by kind (README "Header window hooks"); the rest the parts answer.
 #pragma once
@@ -27,6 +27,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -36,6 +38,7 @@
 #include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterKlassen.h"
 #include "documents/ui/KopfFokus.h"
+#include "documents/ui/KopfReiter.h"
 #include "documents/ui/KopfSpeicherGang.h"
 #include "documents/ui/KopfSuchen.h"
 #include "documents/ui/KopfTexte.h"
@@ -88,11 +91,12 @@ public:
     void menBA_Click(int index);
     // A toolbar button by its key: F2, F3 and F9 as the menu items, "ID_ADR"
     // the address editor, "ID_STR" the control characters of every text,
-    // "ID_RPR" the spell check, "ID_Help" the window's help.
-    virtual void werkzeug(const QString& key);
+    // "ID_RPR" the spell check, "ID_Help" the window's help; a key of the
+    // kind's own commands (werkzeuge_) runs that command.
+    void werkzeug(const QString& key);
     // Selects tab `tab` (1-based) of the texts' tabs; a window whose tab
-    // switch has steps of its own runs them.
-    virtual void TabWaehlen(int tab);
+    // switch has steps of its own (tabs_) runs them.
+    void TabWaehlen(int tab);
 
     // The controls every header window has (the given names): the menu bar,
     // the "&Bearbeiten" items (0 F2, 1 F3, 3 F9; the appointment window has F2
@@ -256,13 +260,17 @@ protected:
     // The window's parts: its field table (the header page's boxes), its
     // texts with their tabs, the pick list of its address block, the
     // lock-and-save course of a window with an edit lock, what gaining and
-    // losing the focus does, and the searches of F2 and F3.
+    // losing the focus does, the searches of F2 and F3, and the steps of a
+    // tab switch where the window has them.
     KopfFelder felder_;
     KopfTexte texte_;
     KopfAuswahlListe auswahl_;
     KopfSpeicherGang gang_;
     KopfFokus fokus_;
     KopfSuchen suchen_;
+    KopfReiter tabs_;
+    // The toolbar's commands of the kind's own, by their key.
+    std::map<QString, std::function<void()>> werkzeuge_;
     // The lists whose arrow keys step through their entries (without opening them).
     std::vector<QComboBox*> PfeilListen_;
     // Their arrow keys only without a modifier (with one the list takes the key).

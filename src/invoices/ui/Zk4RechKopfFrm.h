@@ -54,8 +54,7 @@ public:
     const RechnungsKopfWerte& werte();
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab) override;  // 1..5
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr, bool lieferadresse);
     // "&Zahlungen": the payments window on the window's copy.

@@ -45,8 +45,7 @@ public:
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab) override;  // 1..3
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
     int aktuellerTab() const;
     void AdresseUebernehmen(int block, qint32 satzNr);
     void CSCmd_Click(int index);
@@ -118,7 +117,6 @@ private:
     BestKopfWerte werte_;
     bool SpeichernBeimSchliessen_ = true;
     bool zeigt_ = false;  // the controls are being filled: no change marks
-    int tab_ = 0;         // the selected tab (1..3), 0 before the first
     std::array<bool, BestKopfRegeln::kTexte> TextGeaendert_{};
     std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
 };

@@ -169,17 +169,6 @@ void Zk4AnbotsKopfFrm::Chk_Click() {
 
 int Zk4AnbotsKopfFrm::aktuellerTab() const { return TabStrip1->currentIndex() + 1; }
 
-void Zk4AnbotsKopfFrm::TabWaehlen(int tab) {
-    if (tab < 1 || tab > 3) return;
-    if (aktuellerTab() == tab) {
-        // The tab shown chosen again runs as a click: its text is kept and shown anew.
-        TabStrip1_BeforeClick(tab);
-        TabStrip1_Click(tab);
-        return;
-    }
-    TabStrip1->setCurrentIndex(tab - 1);  // currentChanged runs both steps
-}
-
 void Zk4AnbotsKopfFrm::TabStrip1_BeforeClick(int tab) {
     if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen) textMerken(tab - 2);
     if (tab >= 1 && tab <= 3) SSPan[size_t(tab)]->setEnabled(false);

@@ -115,9 +115,7 @@ void Zk4AuftragsKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(
         *this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
-    connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) {
-        if (FormGeladen_) SSTab_Click(index + 1);
-    });
+    tabs_.anlegen(*SSTab, *this, FormGeladen_, {.anzahl = 3, .nach = [this](int tab) { SSTab_Click(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }

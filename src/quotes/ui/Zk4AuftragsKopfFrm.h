@@ -47,8 +47,7 @@ public:
     AuftragsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab) override;  // 1..3
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr);
     void CSCmd_Click(int index);

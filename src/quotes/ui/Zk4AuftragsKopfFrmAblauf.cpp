@@ -128,14 +128,6 @@ void Zk4AuftragsKopfFrm::nurLesenZeigen() {
 
 int Zk4AuftragsKopfFrm::aktuellerTab() const { return SSTab->currentIndex() + 1; }
 
-void Zk4AuftragsKopfFrm::TabWaehlen(int tab) {
-    if (tab < 1 || tab > 3) return;
-    if (aktuellerTab() == tab)
-        SSTab_Click(tab);
-    else
-        SSTab->setCurrentIndex(tab - 1);  // currentChanged runs the switch
-}
-
 void Zk4AuftragsKopfFrm::SSTab_Click(int tab) {
     // Both texts stay in their controls; the save writes them.
     for (QGroupBox* f : frm) f->setEnabled(false);
