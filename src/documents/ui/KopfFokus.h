@@ -42,6 +42,10 @@ public:
     void erhalten(QObject* o, int feld, int text) const;
     // Control `o` (box `feld`, -1 for another control) lost the focus; `geladen` whether the record was read.
     void verloren(QObject* o, int feld, bool geladen) const;
+    // The commands' states anew (after an activation), for no control in particular.
+    void befehle() const {
+        if (regeln_.befehle) regeln_.befehle(nullptr);
+    }
 
 private:
     Regeln regeln_;

@@ -87,7 +87,6 @@ private:
     // The activation: the record is read and locked the first time and after
     // the window's saves for F9 and "ID_ADR"; a fresh read starts on tab 1 in the title.
     bool kopfLesen() override;
-    void aktiviert() override;
     Zk4BestKopfLogik::Gespeichert KopfSpeichern(Zk4BestKopfLogik::Anlass anlass);
     void maskeZeigen();
     void maskeLesen();

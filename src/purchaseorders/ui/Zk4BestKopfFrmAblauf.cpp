@@ -80,11 +80,6 @@ bool Zk4BestKopfFrm::kopfLesen() {
     });
 }
 
-void Zk4BestKopfFrm::aktiviert() {
-    pCurrSaNr = logik_->pCurrSaNr;
-    ToolBarStatusSetzen();
-}
-
 // ---- The values in and out --------------------------------------------------------
 
 void Zk4BestKopfFrm::maskeZeigen() {

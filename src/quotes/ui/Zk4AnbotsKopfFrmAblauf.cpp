@@ -91,11 +91,9 @@ bool Zk4AnbotsKopfFrm::kopfLesen() {
 }
 
 void Zk4AnbotsKopfFrm::aktiviert() {
-    pCurrSaNr = logik_->pCurrSaNr;
     TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
     BIBModul01::SetFocusSafe(Im[1]);
     BIBModul01::SetFocusSafe(Im[0]);
-    BefehleFreigeben();
 }
 
 bool Zk4AnbotsKopfFrm::istAktiv() const {

@@ -84,7 +84,6 @@ private:
     // The course (Zk4AuftragsKopfFrmAblauf.cpp).
     // The activation: the record is read and locked the first time and after the position editor.
     bool kopfLesen() override;
-    void aktiviert() override;
     AuftragsKopfLogik::Gespeichert KopfSpeichern(AuftragsKopfLogik::Anlass anlass);
     void maskeZeigen();
     void maskeLesen();

@@ -65,11 +65,6 @@ bool Zk4AuftragsKopfFrm::kopfLesen() {
     });
 }
 
-void Zk4AuftragsKopfFrm::aktiviert() {
-    pCurrSaNr = logik_->pCurrSaNr;
-    BefehleFreigeben();
-}
-
 // ---- The values in and out --------------------------------------------------------
 
 void Zk4AuftragsKopfFrm::maskeZeigen() {

@@ -87,11 +87,17 @@ TEST(KopfFokusTest, LeavingABoxRunsItsRuleThenTheStatesAndTheRuleStaysQuietWhile
     }
 }
 
-TEST(KopfFokusTest, WithoutStatesOrRulesNothingRuns) {
+TEST(KopfFokusTest, TheStatesRunAnewForNoControlAndWithoutStatesOrRulesNothingRuns) {
+    Aufzeichnung a;
+    KopfFokus mit = FokusMit(a, {});
+    mit.befehle();
+    EXPECT_EQ(a.befehleFuer, (std::vector<QObject*>{nullptr}));
+
     KopfFokus fokus;
     QObject box;
     fokus.erhalten(&box, 0, -1);
     fokus.verloren(&box, 0, true);
+    fokus.befehle();
     int gelaufen = 0;
     fokus.verlassen(0, [&gelaufen](int) { ++gelaufen; });
     fokus.verloren(&box, 0, true);
