@@ -56,6 +56,10 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent
     felder_.anlegen(Im);
     texte_.anlegen(std::span(&Txt, 1), {}, &TabStrip1, {KopfTexte::Pruefung::Erster, 0});
     aufbauen();
+    // The toolbar's own command: the appointment into the contacts.
+    werkzeuge_[QStringLiteral("ID_COPY2ADR")] = [this] { TerminInKontakte(); };
+    suchenAnlegen();
+    fokusAnlegen();
     // The lists step through their entries by the arrow keys without a modifier.
     PfeilListen_ = {Cmb1.begin(), Cmb1.end()};
     PfeilOhneUmschaltung_ = true;

@@ -38,7 +38,6 @@ public:
     // The window's turn: the appointment is read the first time and after "ID_ADR".
     void Form_Activate() override;
 
-    void werkzeug(const QString& key) override;
     void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
     void CSCmd_Click(int index);  // 0 contact person, 1 country
     void AdresseUebernehmen(qint32 satzNr);
@@ -70,9 +69,11 @@ private:
     Zk4TerminKopfLogik::Gespeichert Speichern();
     void adresseSuchen(int taste);
     void adressverwaltung() override;
-    void suchen(int taste, QWidget* fokus) override;
+    // The searches of F2 and F3 and what gaining and leaving the focus does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
+    // Leaving the number: a changed, known number takes its address over.
+    void nummerVerlassen();
     bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
 };

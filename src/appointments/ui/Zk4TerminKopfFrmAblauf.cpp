@@ -150,25 +150,24 @@ void Zk4TerminKopfFrm::ToolbarStatus(QWidget* fokus) {
         if (auto* item = ToBa1->itemByKey(QStringLiteral("ID_ADR"))) ToBa1->setEnabled(*item, false);
 }
 
-void Zk4TerminKopfFrm::suchen(int taste, QWidget* fokus) {
-    const int im = feldIndex(fokus);
-    if (im == Zk4TerminKopfLogik::ImADat || im == Zk4TerminKopfLogik::ImTDat) {
-        if (taste == 113) KopfFensterTeile::DatumSuchen(*Im[size_t(im)]);
-        return;
-    }
-    if (im >= Zk4TerminKopfLogik::ImKdNr && im <= Zk4TerminKopfLogik::ImFax) {
+// F2 in a date opens the calendar, F2 and F3 in the address the address
+// search, F2 anywhere else but a box a text module into the note.
+void Zk4TerminKopfFrm::suchenAnlegen() {
+    enum class Suche { Keine, Datum, Adresse, Textbaustein };
+    using L = Zk4TerminKopfLogik;
+    suchen_.anlegen([](int im, int, bool f3) {
+        if (im == L::ImADat || im == L::ImTDat) return int(f3 ? Suche::Keine : Suche::Datum);
+        if (im >= L::ImKdNr && im <= L::ImFax) return int(Suche::Adresse);
+        return int(im < 0 && !f3 ? Suche::Textbaustein : Suche::Keine);
+    });
+    suchen_.suche(Suche::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(Suche::Adresse, [this](int taste, int im, int) {
         LetzterFokus_ = Im[size_t(im)];
         adresseSuchen(taste);
-        return;
-    }
-    if (im < 0 && taste == 113) KopfFensterTeile::TextbausteinEinfuegen(*Txt, QStringLiteral("  X    "));
-}
-
-void Zk4TerminKopfFrm::werkzeug(const QString& key) {
-    if (key == u"ID_COPY2ADR")
-        TerminInKontakte();
-    else
-        KopfFensterRahmen::werkzeug(key);
+    });
+    suchen_.suche(Suche::Textbaustein, [this](int, int, int) {
+        KopfFensterTeile::TextbausteinEinfuegen(*Txt, QStringLiteral("  X    "));
+    });
 }
 
 void Zk4TerminKopfFrm::Cmd_Click(int index) {
@@ -255,22 +254,25 @@ void Zk4TerminKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
     });
 }
 
-void Zk4TerminKopfFrm::fokusErhalten(QObject* o) {
-    auto* w = qobject_cast<QWidget*>(o);
-    const int im = feldIndex(o);
-    if (w && (im >= 0 || w == Txt || w == Cmb1[0] || w == Cmb1[1] || w == Cmd[0] || w == Cmd[1]))
-        ToolbarStatus(w);
+// The boxes, the note, the lists and the buttons set the commands' states;
+// leaving the number, once the appointment was read, takes a typed address over.
+void Zk4TerminKopfFrm::fokusAnlegen() {
+    fokus_.anlegen({.befehle = [this](QObject* o) { ToolbarStatus(qobject_cast<QWidget*>(o)); },
+                    .verlassen = false,
+                    .nurGeladen = true});
+    for (const QObject* o : {static_cast<QObject*>(Cmb1[0]), static_cast<QObject*>(Cmb1[1]),
+                             static_cast<QObject*>(Cmd[0]), static_cast<QObject*>(Cmd[1])})
+        fokus_.auch(o);
+    fokus_.verlassen(Zk4TerminKopfLogik::ImKdNr, [this](int) { nummerVerlassen(); });
 }
 
-void Zk4TerminKopfFrm::fokusVerloren(QObject* o) {
-    if (feldIndex(o) == Zk4TerminKopfLogik::ImKdNr && geladen_) {
-        maskeLesen();
-        TerminKopfWerte neu = werte_;
-        if (logik_->NummerGetippt(felder_.beimEintritt(Zk4TerminKopfLogik::ImKdNr), neu)) {
-            werte_ = neu;
-            for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
-            L18->setText(werte_.L18);
-            felder_.eintrittSetzen(Zk4TerminKopfLogik::ImKdNr, werte_.Im[Zk4TerminKopfLogik::ImKdNr]);
-        }
+void Zk4TerminKopfFrm::nummerVerlassen() {
+    maskeLesen();
+    TerminKopfWerte neu = werte_;
+    if (logik_->NummerGetippt(felder_.beimEintritt(Zk4TerminKopfLogik::ImKdNr), neu)) {
+        werte_ = neu;
+        for (int i : {3, 4, 5, 7, 8, 9, 10, 11, 17}) feldZeigen(i);
+        L18->setText(werte_.L18);
+        felder_.eintrittSetzen(Zk4TerminKopfLogik::ImKdNr, werte_.Im[Zk4TerminKopfLogik::ImKdNr]);
     }
 }

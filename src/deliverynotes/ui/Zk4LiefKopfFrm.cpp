@@ -58,6 +58,8 @@ Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent) {
     setWindowTitle(QStringLiteral("Lieferscheinkopfdaten"));
     felder_.anlegen(Im);  // the field table; the pick list takes its entry into the third address line
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     BIBModul01::L_FormAnpassen(*this);
     // The postcodes and the country codes are as wide as what they hold, in the adapted font.
     for (const auto& [i, muster] :

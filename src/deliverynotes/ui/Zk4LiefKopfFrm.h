@@ -77,9 +77,11 @@ private:
     void zeilen();
     void positionen() override { zeilen(); }
     void adressverwaltung() override;
-    void suchen(int taste, QWidget* fokus) override;
+    // The searches of F2 and F3 and what gaining and leaving the focus does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
+    // Leaving block number `im`: a changed, known number takes its address over.
+    void nummerVerlassen(int im);
     bool fensterTaste(QKeyEvent& k) override;
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
 };

@@ -125,16 +125,19 @@ void Zk4LiefKopfFrm::BefehleFreigeben() {
     schalten("ID_ADR", KopfFensterBefehle::AdressenDa());
 }
 
-void Zk4LiefKopfFrm::suchen(int taste, QWidget* fokus) {
-    const int im = feldIndex(fokus);
-    if (im == Zk4LiefKopfLogik::ImDat) {
-        if (taste == 113) KopfFensterTeile::DatumSuchen(*Im[Zk4LiefKopfLogik::ImDat]);
-        return;
-    }
-    if (im >= Zk4LiefKopfLogik::ImAKdNr && im <= Zk4LiefKopfLogik::ImEOrt2) {
+// F2 in the date opens the calendar, F2 and F3 in an address block the address search.
+void Zk4LiefKopfFrm::suchenAnlegen() {
+    enum class Suche { Keine, Datum, Adresse };
+    using L = Zk4LiefKopfLogik;
+    suchen_.anlegen([](int im, int, bool f3) {
+        if (im == L::ImDat) return int(f3 ? Suche::Keine : Suche::Datum);
+        return int(im >= L::ImAKdNr && im <= L::ImEOrt2 ? Suche::Adresse : Suche::Keine);
+    });
+    suchen_.suche(Suche::Datum, [this](int, int, int) { KopfFensterTeile::DatumSuchen(*Im[L::ImDat]); });
+    suchen_.suche(Suche::Adresse, [this](int taste, int im, int) {
         LetzterFokus_ = Im[size_t(im)];
         adresseSuchen(taste);
-    }
+    });
 }
 
 void Zk4LiefKopfFrm::Cmd_Click(int index) {
@@ -248,28 +251,31 @@ void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
     });
 }
 
-void Zk4LiefKopfFrm::fokusErhalten(QObject* o) {
-    const int im = feldIndex(o);
-    if (im >= 0) BefehleFreigeben();
+// The boxes set the commands' states; leaving a block's number, once the
+// header was read, takes a typed address over.
+void Zk4LiefKopfFrm::fokusAnlegen() {
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); },
+                    .texte = false,
+                    .verlassen = false,
+                    .nurGeladen = true});
+    for (const int nummer : {Zk4LiefKopfLogik::ImEKdNr, Zk4LiefKopfLogik::ImAKdNr})
+        fokus_.verlassen(nummer, [this](int im) { nummerVerlassen(im); });
 }
 
-void Zk4LiefKopfFrm::fokusVerloren(QObject* o) {
-    const int im = feldIndex(o);
-    if ((im == Zk4LiefKopfLogik::ImEKdNr || im == Zk4LiefKopfLogik::ImAKdNr) && geladen_) {
-        const Zk4LiefKopfLogik::Block b =
-            im == Zk4LiefKopfLogik::ImEKdNr ? Zk4LiefKopfLogik::Block::E : Zk4LiefKopfLogik::Block::A;
-        maskeLesen();
-        const QString alt = felder_.beimEintritt(im);
-        LiefKopfWerte neu = werte_;
-        if (logik_->NummerGetippt(b, alt, neu)) {
-            werte_ = neu;
-            const int basis = im;
-            for (int i = basis; i < basis + 8; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
-            const int land =
-                b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImELandID : Zk4LiefKopfLogik::ImALandID;
-            Im[size_t(land)]->setBoxText(werte_.Im[size_t(land)]);
-            L[16]->setText(werte_.L16);
-            L[18]->setText(werte_.L18);
-        }
+void Zk4LiefKopfFrm::nummerVerlassen(int im) {
+    const Zk4LiefKopfLogik::Block b =
+        im == Zk4LiefKopfLogik::ImEKdNr ? Zk4LiefKopfLogik::Block::E : Zk4LiefKopfLogik::Block::A;
+    maskeLesen();
+    const QString alt = felder_.beimEintritt(im);
+    LiefKopfWerte neu = werte_;
+    if (logik_->NummerGetippt(b, alt, neu)) {
+        werte_ = neu;
+        const int basis = im;
+        for (int i = basis; i < basis + 8; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
+        const int land =
+            b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImELandID : Zk4LiefKopfLogik::ImALandID;
+        Im[size_t(land)]->setBoxText(werte_.Im[size_t(land)]);
+        L[16]->setText(werte_.L16);
+        L[18]->setText(werte_.L18);
     }
 }

@@ -31,7 +31,12 @@ KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent)
 
 KopfFensterRahmen::~KopfFensterRahmen() = default;
 
-void KopfFensterRahmen::TabWaehlen(int tab) { texte_.reiterZeigen(tab); }
+void KopfFensterRahmen::TabWaehlen(int tab) {
+    if (tabs_.da())
+        tabs_.waehlen(tab);
+    else
+        texte_.reiterZeigen(tab);
+}
 
 bool KopfFensterRahmen::escReiter() {
     if (!texte_.escZurueck()) return false;
@@ -83,17 +88,21 @@ void KopfFensterRahmen::menBA_Click(int index) {
         return;
     }
     if ((index != 0 && index != 1) || !sucheFrei(index)) return;
-    suchen(index == 0 ? 113 : 114, befehlsFokus());
+    QWidget* fokus = befehlsFokus();
+    (void)suchen_.suchen(index == 0 ? 113 : 114, feldIndex(fokus), textIndex(fokus));
 }
 
 bool KopfFensterRahmen::sucheFrei(int index) const {
+    if (!suchen_.frei()) return false;
     if (sucheImmerFrei_) return true;
     const QAction* eintrag = menBA[size_t(index)];
     return eintrag && eintrag->isEnabled();
 }
 
 void KopfFensterRahmen::werkzeug(const QString& key) {
-    if (key == u"ID_F2") {
+    if (const auto eigenes = werkzeuge_.find(key); eigenes != werkzeuge_.end()) {
+        if (eigenes->second) eigenes->second();
+    } else if (key == u"ID_F2") {
         menBA_Click(0);
     } else if (key == u"ID_F3") {
         menBA_Click(1);
@@ -257,14 +266,14 @@ bool KopfFensterRahmen::fokusEreignis(QObject* watched, QEvent* e) {
             if (watched == List && List) auswahl_.fokusErhalten();
             fokusMerken(watched);
             felder_.betreten(watched);
-            fokusErhalten(watched);
+            fokus_.erhalten(watched, feldIndex(watched), textIndex(watched));
             return false;
         case QEvent::FocusOut: {
             // A box handles its focus out itself first: it tidies and checks
             // its text (a wrong date is refused there).
             const bool box = feldIndex(watched) >= 0;
             if (box) watched->event(e);
-            fokusVerloren(watched);
+            fokus_.verloren(watched, feldIndex(watched), geladen_);
             if (watched == List && List) auswahl_.fokusVerloren(listenKnopfFrei());
             return box;
         }

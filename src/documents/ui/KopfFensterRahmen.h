@@ -16,7 +16,8 @@
 // A window derives from it, builds its controls (the menu bar, toolbar and
 // tabs through the frame), lists its parts (the field table felder_, the
 // texts texte_, the pick list of its address block, the lock-and-save
-// course gang_ where it has an edit lock), installs the frame as
+// course gang_ where it has an edit lock, the focus rules fokus_, the
+// searches suchen_, the tab switch's steps tabs_), installs the frame as
 // the event filter of each control, and answers the few hooks below that
 // differ by kind (README "Header window hooks"); the rest the parts answer.
 #pragma once
@@ -26,6 +27,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,7 +37,10 @@
 #include "documents/ui/KopfAuswahlListe.h"
 #include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterKlassen.h"
+#include "documents/ui/KopfFokus.h"
+#include "documents/ui/KopfReiter.h"
 #include "documents/ui/KopfSpeicherGang.h"
+#include "documents/ui/KopfSuchen.h"
 #include "documents/ui/KopfTexte.h"
 #include "ui/widgets/WindowActivation.h"
 
@@ -85,11 +91,12 @@ public:
     void menBA_Click(int index);
     // A toolbar button by its key: F2, F3 and F9 as the menu items, "ID_ADR"
     // the address editor, "ID_STR" the control characters of every text,
-    // "ID_RPR" the spell check, "ID_Help" the window's help.
-    virtual void werkzeug(const QString& key);
+    // "ID_RPR" the spell check, "ID_Help" the window's help; a key of the
+    // kind's own commands (werkzeuge_) runs that command.
+    void werkzeug(const QString& key);
     // Selects tab `tab` (1-based) of the texts' tabs; a window whose tab
-    // switch has steps of its own runs them.
-    virtual void TabWaehlen(int tab);
+    // switch has steps of its own (tabs_) runs them.
+    void TabWaehlen(int tab);
 
     // The controls every header window has (the given names): the menu bar,
     // the "&Bearbeiten" items (0 F2, 1 F3, 3 F9; the appointment window has F2
@@ -119,8 +126,6 @@ protected:
 
     // The index of box `o` in the field table, -1 for another control.
     int feldIndex(const QObject* o) const { return felder_.index(o); }
-    virtual void fokusErhalten(QObject* o) = 0;
-    virtual void fokusVerloren(QObject* o) = 0;
     // Enter (`nehmen`) or Esc in the pick list: its entry into its box.
     void listeWaehlen(bool nehmen) { auswahl_.waehlen(nehmen); }
     // A key of control `watched` the window takes before the control does
@@ -156,11 +161,10 @@ protected:
     // F9: the window's positions or lines: by default (with the lock-and-save
     // course) the position editor after the save in between, else nothing.
     virtual void positionen();
-    // Whether F2 (`index` 0) or F3 (1) may search now: while its menu item
-    // is enabled, or always where sucheImmerFrei_ says so.
-    virtual bool sucheFrei(int index) const;
-    // The search of F2 (`taste` 113) or F3 (114) for control `fokus`.
-    virtual void suchen(int taste, QWidget* fokus) = 0;
+    // Whether F2 (`index` 0) or F3 (1) may search now: where the searches
+    // let the window search at all, while its menu item is enabled, or
+    // always where sucheImmerFrei_ says so.
+    bool sucheFrei(int index) const;
     // The spell check the toolbar starts ("ID_RPR"): the text the texts' rules name.
     virtual void rechtschreibungWerkzeug();
     // The focused control of this window, null when another window's has the focus.
@@ -180,7 +184,7 @@ protected:
     // whether taken; nothing for another key.
     std::optional<bool> grundTaste(QKeyEvent& k);
     // A control of this window that got the focus becomes the last focused
-    // one (the toolbar and its parts do not); the frame does so before fokusErhalten().
+    // one (the toolbar and its parts do not); the frame does so before the focus rules run.
     void fokusMerken(QObject* o);
     // What an activation's read gave (the logic's enum with Ja, Unveraendert,
     // Fehlt and Fehler): read (`Ja`): `zeigen` shows the values, the window
@@ -254,12 +258,19 @@ protected:
     void abmelden();
 
     // The window's parts: its field table (the header page's boxes), its
-    // texts with their tabs, the pick list of its address block, and the
-    // lock-and-save course of a window with an edit lock.
+    // texts with their tabs, the pick list of its address block, the
+    // lock-and-save course of a window with an edit lock, what gaining and
+    // losing the focus does, the searches of F2 and F3, and the steps of a
+    // tab switch where the window has them.
     KopfFelder felder_;
     KopfTexte texte_;
     KopfAuswahlListe auswahl_;
     KopfSpeicherGang gang_;
+    KopfFokus fokus_;
+    KopfSuchen suchen_;
+    KopfReiter tabs_;
+    // The toolbar's commands of the kind's own, by their key.
+    std::map<QString, std::function<void()>> werkzeuge_;
     // The lists whose arrow keys step through their entries (without opening them).
     std::vector<QComboBox*> PfeilListen_;
     // Their arrow keys only without a modifier (with one the list takes the key).

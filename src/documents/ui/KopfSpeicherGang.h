@@ -46,6 +46,8 @@ public:
     bool da() const { return logik_ != nullptr; }
     // Held by another user or write-protected: nothing is written.
     bool nurLesen() const { return logik_ && logik_->nurLesen(); }
+    // The header's record as the logic last found it (it follows the document when it moves).
+    qint32 satzNr() const { return logik_ ? logik_->pCurrSaNr : 0; }
 
     // Whether a save in between that came to `g` goes on to its editor.
     static bool weiter(Gespeichert g);

@@ -20,7 +20,9 @@ LueckenKopfRahmen::~LueckenKopfRahmen() = default;
 void LueckenKopfRahmen::Form_Activate() {
     if (!aktivierungBeginnen()) return;
     if (!kopfLesen()) return;
+    if (gang_.da()) pCurrSaNr = gang_.satzNr();
     aktiviert();
+    fokus_.befehle();
     // The walk through the blanks goes on (on the header as read): in the
     // step after the list opened this window it selects the head text and
     // its first blank.

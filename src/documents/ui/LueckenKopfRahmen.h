@@ -3,8 +3,10 @@
 // activation and their part in the walk.
 //
 // An activation starts as the frame's (aktivierungBeginnen()), reads the
-// record (kopfLesen(), the window's own read with its values), lets the
-// window take its turn (aktiviert()) and ends with the walk's next step. The
+// record (kopfLesen(), the window's own read with its values), takes the
+// record's number from the logic, lets a window with a step of its own take
+// it (aktiviert()), sets the commands' states (the focus rules') and ends
+// with the walk's next step. The
 // walk's head text is the first of the window's texts, shown on its tab
 // `kopftextReiter` (TabWaehlen()). The pick list's button comes back only
 // while the header may be edited. In a text, Ctrl+R checks its spelling and
@@ -31,8 +33,8 @@ public:
     ~LueckenKopfRahmen() override;
 
     // The window's turn: the record is read (kopfLesen()); where there is
-    // something to edit the window takes its turn (aktiviert()) and the
-    // blank walk its next step.
+    // something to edit the window takes the record's number, its own step
+    // (aktiviert()), the commands' states and the blank walk its next step.
     void Form_Activate() final;
     // The blank walk: the head-text tab selected, its control.
     zk::richtext::RichTextControl* LueckenKopftext() final;
@@ -46,8 +48,9 @@ protected:
     // there is nothing to edit (the window goes without saving, the user
     // was told why).
     virtual bool kopfLesen() = 0;
-    // The rest of the window's turn once the record was read (or left as it was).
-    virtual void aktiviert() = 0;
+    // The kind's own step of every activation once the record was read (or
+    // left as it was), before the commands' states: none by default.
+    virtual void aktiviert() {}
     // The keys of text `k`: the shared ones and Ctrl+R (textGrundTaste()),
     // Ctrl+L the step in the walk.
     bool textTaste(int k, QKeyEvent& taste) final;

@@ -106,6 +106,8 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 0, true});
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     PfeilListen_ = {Cmb.begin(), Cmb.end()};
     BIBModul01::L_FormAnpassen(*this);
     namespace D = Zk4RechKopfFrmDetail;
@@ -171,9 +173,8 @@ void Zk4RechKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815),
                                              [this](int i) { Cmd_Click(i); });
 
-    connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) {
-        if (FormGeladen_) SSTab_Click(index + 1);
-    });
+    tabs_.anlegen(*SSTab, *this, FormGeladen_,
+                  {.anzahl = RechnungsKopfRegeln::kTabs, .nach = [this](int tab) { SSTab_Click(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }

@@ -54,8 +54,7 @@ public:
     const RechnungsKopfWerte& werte();
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab) override;  // 1..5
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr, bool lieferadresse);
     // "&Zahlungen": the payments window on the window's copy.
@@ -116,13 +115,10 @@ private:
     void verweisSuchen();
     void textbausteinEinfuegen();
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
-    void suchen(int taste, QWidget* fokus) override;
-    // Nothing to search into a read-only header.
-    bool sucheFrei(int index) const override {
-        return KopfFensterRahmen::sucheFrei(index) && !felderGesperrt();
-    }
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
+    // The searches of F2 and F3 (none into a read-only header) and what
+    // leaving a box does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
     bool felderGesperrt() const;
 
     std::unique_ptr<RechnungsKopfLogik> logik_;

@@ -149,14 +149,6 @@ void Zk4RechKopfFrm::sperrenZeigen() {
 
 int Zk4RechKopfFrm::aktuellerTab() const { return SSTab->currentIndex() + 1; }
 
-void Zk4RechKopfFrm::TabWaehlen(int tab) {
-    if (tab < 1 || tab > RechnungsKopfRegeln::kTabs) return;
-    if (aktuellerTab() == tab)
-        SSTab_Click(tab);
-    else
-        SSTab->setCurrentIndex(tab - 1);
-}
-
 void Zk4RechKopfFrm::SSTab_Click(int tab) {
     for (QGroupBox* f : frm) f->setEnabled(false);
     for (auto* t : Txt1) t->setEnabled(false);

@@ -56,19 +56,17 @@ void Zk4RechKopfFrm::leisteSetzen(const QString& zustand) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-void Zk4RechKopfFrm::suchen(int taste, QWidget* fokus) {
+void Zk4RechKopfFrm::suchenAnlegen() {
     using S = RechnungsKopfRegeln::Suche;
-    const int im = feldIndex(fokus);
-    switch (const S s = RechnungsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, taste == 114)) {
-        case S::Kunde:
-        case S::Lieferung:
-        case S::Bauvorhaben: adresseSuchen(taste, s); break;
-        case S::Datum: KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); break;
-        case S::Basisanbot: basisanbotSuchen(); break;
-        case S::Verweis: verweisSuchen(); break;
-        case S::Textbaustein: textbausteinEinfuegen(); break;
-        case S::Keine: break;
-    }
+    suchen_.anlegen(
+        [](int im, int text, bool f3) { return int(RechnungsKopfRegeln::SucheFuer(im, text >= 0, f3)); },
+        [this] { return !felderGesperrt(); });
+    for (const S s : {S::Kunde, S::Lieferung, S::Bauvorhaben})
+        suchen_.suche(s, [this, s](int taste, int, int) { adresseSuchen(taste, s); });
+    suchen_.suche(S::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Basisanbot, [this](int, int, int) { basisanbotSuchen(); });
+    suchen_.suche(S::Verweis, [this](int, int, int) { verweisSuchen(); });
+    suchen_.suche(S::Textbaustein, [this](int, int, int) { textbausteinEinfuegen(); });
 }
 
 void Zk4RechKopfFrm::Cmd_Click(int index) {
@@ -157,25 +155,22 @@ KopfSpeicherGang::Gespeichert Zk4RechKopfFrm::zwischenSpeichern(Zweck) {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-void Zk4RechKopfFrm::fokusErhalten(QObject* o) {
-    const int im = feldIndex(o);
-    if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
-}
-
-void Zk4RechKopfFrm::fokusVerloren(QObject* o) {
-    const int im = feldIndex(o);
-    if ((im == RechnungsKopfLogik::ImKdNr || im == RechnungsKopfLogik::ImLKdNr) && !zeigt_) {
-        // A changed match code of an existing address takes that address
-        // over, as the quote header does; an unknown one stays as typed.
-        const QString match = Im[size_t(im)]->boxText();
-        if (!match.trimmed().isEmpty() && match != felder_.beimEintritt(im))
-            if (const qint32 satzNr = modZk4_01::AdresseVorhanden(match); satzNr > 0)
-                AdresseUebernehmen(satzNr, im == RechnungsKopfLogik::ImLKdNr);
-        felder_.eintrittSetzen(im, Im[size_t(im)]->boxText());
-    }
-    if (im == RechnungsKopfLogik::ImBauVorh && !zeigt_) {
+// The boxes and the texts set the commands' states; leaving a customer
+// number takes its address over, leaving the building project shows its name.
+void Zk4RechKopfFrm::fokusAnlegen() {
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    for (const int nummer : {RechnungsKopfLogik::ImKdNr, RechnungsKopfLogik::ImLKdNr})
+        fokus_.verlassen(nummer, [this](int im) {
+            // A changed match code of an existing address takes that address
+            // over, as the quote header does; an unknown one stays as typed.
+            const QString match = Im[size_t(im)]->boxText();
+            if (!match.trimmed().isEmpty() && match != felder_.beimEintritt(im))
+                if (const qint32 satzNr = modZk4_01::AdresseVorhanden(match); satzNr > 0)
+                    AdresseUebernehmen(satzNr, im == RechnungsKopfLogik::ImLKdNr);
+            felder_.eintrittSetzen(im, Im[size_t(im)]->boxText());
+        });
+    fokus_.verlassen(RechnungsKopfLogik::ImBauVorh, [this](int im) {
         const QString text = Im[size_t(im)]->boxText();
         if (!text.trimmed().isEmpty()) LBauVorh->setText(RechnungsKopfLogik::BauvorhabenName(text));
-    }
-    if (im >= 0) BefehleFreigeben();
+    });
 }

@@ -97,6 +97,8 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TextGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Zuletzt, ~0u << 2});
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     // The short boxes are as wide as what they hold, in the adapted font.
@@ -140,11 +142,11 @@ void Zk4BestKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(
         *this, *menu, *ToBa1, *TabStrip1, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
-    connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!FormGeladen_) return;
-        vorTabwechsel(tab_);
-        nachTabwechsel(index + 1);
-    });
+    // A switch (also to the tab shown) keeps the head text of the tab left first.
+    tabs_.anlegen(*TabStrip1, *this, FormGeladen_,
+                  {.anzahl = 3,
+                   .vor = [this](int tab) { vorTabwechsel(tab); },
+                   .nach = [this](int tab) { nachTabwechsel(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }

@@ -45,8 +45,7 @@ public:
     Zk4BestKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab) override;  // 1..3
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
     int aktuellerTab() const;
     void AdresseUebernehmen(int block, qint32 satzNr);
     void CSCmd_Click(int index);
@@ -88,7 +87,6 @@ private:
     // The activation: the record is read and locked the first time and after
     // the window's saves for F9 and "ID_ADR"; a fresh read starts on tab 1 in the title.
     bool kopfLesen() override;
-    void aktiviert() override;
     Zk4BestKopfLogik::Gespeichert KopfSpeichern(Zk4BestKopfLogik::Anlass anlass);
     void maskeZeigen();
     void maskeLesen();
@@ -104,21 +102,20 @@ private:
     void adresseSuchen(int block, int taste);
     void textbausteinEinfuegen(int k);
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
-    void suchen(int taste, QWidget* fokus) override;
+    // The searches of F2 and F3 and what gaining and leaving the focus does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
     void laenderSuchen(int block);
     bool landTaste(int im, QKeyEvent& taste);
     // The country boxes' keys come before the window's.
     bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
     void textFokus(int k);
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
     QLabel* landName(int block) const;
 
     std::unique_ptr<Zk4BestKopfLogik> logik_;
     BestKopfWerte werte_;
     bool SpeichernBeimSchliessen_ = true;
     bool zeigt_ = false;  // the controls are being filled: no change marks
-    int tab_ = 0;         // the selected tab (1..3), 0 before the first
     std::array<bool, BestKopfRegeln::kTexte> TextGeaendert_{};
     std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
 };

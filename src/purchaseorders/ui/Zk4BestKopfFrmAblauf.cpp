@@ -80,11 +80,6 @@ bool Zk4BestKopfFrm::kopfLesen() {
     });
 }
 
-void Zk4BestKopfFrm::aktiviert() {
-    pCurrSaNr = logik_->pCurrSaNr;
-    ToolBarStatusSetzen();
-}
-
 // ---- The values in and out --------------------------------------------------------
 
 void Zk4BestKopfFrm::maskeZeigen() {
@@ -139,17 +134,8 @@ void Zk4BestKopfFrm::nurLesenZeigen() {
 
 // ---- Tabs and the header texts ----------------------------------------------------
 
-int Zk4BestKopfFrm::aktuellerTab() const { return tab_ > 0 ? tab_ : TabStrip1->currentIndex() + 1; }
-
-void Zk4BestKopfFrm::TabWaehlen(int tab) {
-    if (tab < 1 || tab > 3) return;
-    if (TabStrip1->currentIndex() == tab - 1) {
-        // No change of the strip: the steps run all the same.
-        vorTabwechsel(tab_);
-        nachTabwechsel(tab);
-    } else {
-        TabStrip1->setCurrentIndex(tab - 1);  // currentChanged runs the steps
-    }
+int Zk4BestKopfFrm::aktuellerTab() const {
+    return tabs_.gezeigt() > 0 ? tabs_.gezeigt() : TabStrip1->currentIndex() + 1;
 }
 
 void Zk4BestKopfFrm::vorTabwechsel(int verlassen) {
@@ -158,7 +144,6 @@ void Zk4BestKopfFrm::vorTabwechsel(int verlassen) {
 }
 
 void Zk4BestKopfFrm::nachTabwechsel(int tab) {
-    tab_ = tab;
     SSPan[size_t(tab - 1)]->setEnabled(true);
     setProperty("HelpContextID", BestKopfRegeln::HilfeThema(tab));
     leisteSetzen(BestKopfRegeln::LeisteFuerTab(tab));

@@ -59,15 +59,13 @@ void Zk4BestKopfFrm::leisteSetzen(const QString& zustand) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-void Zk4BestKopfFrm::suchen(int taste, QWidget* fokus) {
-    const int im = feldIndex(fokus);
-    const int k = textIndex(fokus);
-    switch (BestKopfRegeln::SucheFuer(im, k >= 0, taste == 114)) {
-        case BestKopfRegeln::Suche::Adresse: adresseSuchen(BestKopfRegeln::BlockVonFeld(im), taste); break;
-        case BestKopfRegeln::Suche::Datum: KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); break;
-        case BestKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(k); break;
-        case BestKopfRegeln::Suche::Keine: break;
-    }
+void Zk4BestKopfFrm::suchenAnlegen() {
+    using S = BestKopfRegeln::Suche;
+    suchen_.anlegen([](int im, int k, bool f3) { return int(BestKopfRegeln::SucheFuer(im, k >= 0, f3)); });
+    suchen_.suche(S::Adresse,
+                  [this](int taste, int im, int) { adresseSuchen(BestKopfRegeln::BlockVonFeld(im), taste); });
+    suchen_.suche(S::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Textbaustein, [this](int, int, int k) { textbausteinEinfuegen(k); });
 }
 
 void Zk4BestKopfFrm::Cmd_Click(int index) {
@@ -149,22 +147,19 @@ bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
     return false;
 }
 
-void Zk4BestKopfFrm::fokusErhalten(QObject* o) {
-    const int im = feldIndex(o);
-    if (const int k = textIndex(o); k >= 0) textFokus(k);
-    if (im >= 0 || textIndex(o) >= 0 || o == Chk) ToolBarStatusSetzen();
-}
-
-void Zk4BestKopfFrm::fokusVerloren(QObject* o) {
-    const int im = feldIndex(o);
-    if (const int block = BestKopfRegeln::BlockVonFeld(im); block > 0 && !zeigt_ && !logik_->nurLesen()) {
-        const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
-        if (b->nummer == im) {
+// The boxes, the texts and the check box set the commands' states (a text
+// takes the ruler and the button bar first); leaving an address block's
+// number takes its address over.
+void Zk4BestKopfFrm::fokusAnlegen() {
+    fokus_.anlegen({.befehle = [this](QObject*) { ToolBarStatusSetzen(); }, .stumm = &zeigt_});
+    fokus_.auch(Chk);
+    fokus_.textBetreten([this](int k) { textFokus(k); });
+    for (int block = 1; const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block); ++block)
+        fokus_.verlassen(b->nummer, [this, block](int im) {
+            if (logik_->nurLesen()) return;
             // A typed number takes its address over when it changed and is known.
             const qint32 satz =
                 Zk4BestKopfLogik::GetippteAdresse(Im[size_t(im)]->boxText(), felder_.beimEintritt(im));
             if (satz > 0) AdresseUebernehmen(block, satz);
-        }
-    }
-    if (im >= 0) ToolBarStatusSetzen();
+        });
 }

@@ -87,6 +87,8 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
     texte_.anlegen(Txt1, TxtGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
     sucheImmerFrei_ = true;
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     PfeilListen_ = {Cmb1[1], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     for (int i : {4, 15, 1, 21}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1250));
@@ -146,13 +148,15 @@ void Zk4AnbotsKopfFrm::aufbauen() {
     unten->addLayout(knoepfe);
     haupt->addLayout(unten);
 
-    connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!FormGeladen_ || zeigt_) return;
-        // The text of the tab left is kept before the new one shows.
-        TabStrip1_BeforeClick(tabVorher_);
-        tabVorher_ = index + 1;
-        TabStrip1_Click(index + 1);
-    });
+    // A switch (also to the tab shown, as a click) keeps the text of the tab
+    // left before the new one shows.
+    tabs_.anlegen(*TabStrip1, *this, FormGeladen_,
+                  {.anzahl = 3,
+                   .vor = [this](int tab) { TabStrip1_BeforeClick(tab); },
+                   .nach = [this](int tab) { TabStrip1_Click(tab); },
+                   .stumm = &zeigt_,
+                   .start = AnbotsKopfRegeln::kTabKopfdaten,
+                   .wiederVomReiter = true});
     tabReihenfolge();
     ereignisseAbfangen();
 }

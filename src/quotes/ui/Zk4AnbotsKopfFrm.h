@@ -47,9 +47,6 @@ public:
     // The commands (menu and toolbar end here).
     // "&Ok" (0) and "&Abbrechen" (1).
     void Cmd_Click(int index);
-    // Selects tab `tab` (1..3) as a click would: the text of the tab left is
-    // kept, the new tab's text shown.
-    void TabWaehlen(int tab) override;
     int aktuellerTab() const;
     // The address of record `satzNr` of the address register into the customer boxes.
     void AdresseUebernehmen(qint32 satzNr);
@@ -114,10 +111,10 @@ private:
     void textbausteinEinfuegen();
     void laenderSuchen();
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
-    void suchen(int taste, QWidget* fokus) override;
+    // The searches of F2 and F3 and what leaving a box does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
     void feldTaste(int im, qint16& keyCode, qint16& shift);
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
 
     std::unique_ptr<AnbotsKopfLogik> logik_;
     AnbotsKopfWerte werte_;  // what the controls show, as the logic reads and writes it
@@ -125,5 +122,4 @@ private:
     bool zeigt_ = false;  // the controls are being filled: no change marks
     std::array<bool, 2> TxtGeaendert_{};
     std::array<bool, 2> textGeladen_{};  // the text control shows its text (not yet kept)
-    int tabVorher_ = 1;
 };

@@ -91,11 +91,9 @@ bool Zk4AnbotsKopfFrm::kopfLesen() {
 }
 
 void Zk4AnbotsKopfFrm::aktiviert() {
-    pCurrSaNr = logik_->pCurrSaNr;
     TabWaehlen(AnbotsKopfRegeln::kTabKopfdaten);
     BIBModul01::SetFocusSafe(Im[1]);
     BIBModul01::SetFocusSafe(Im[0]);
-    BefehleFreigeben();
 }
 
 bool Zk4AnbotsKopfFrm::istAktiv() const {
@@ -168,17 +166,6 @@ void Zk4AnbotsKopfFrm::Chk_Click() {
 // ---- Tabs and texts ---------------------------------------------------------------
 
 int Zk4AnbotsKopfFrm::aktuellerTab() const { return TabStrip1->currentIndex() + 1; }
-
-void Zk4AnbotsKopfFrm::TabWaehlen(int tab) {
-    if (tab < 1 || tab > 3) return;
-    if (aktuellerTab() == tab) {
-        // The tab shown chosen again runs as a click: its text is kept and shown anew.
-        TabStrip1_BeforeClick(tab);
-        TabStrip1_Click(tab);
-        return;
-    }
-    TabStrip1->setCurrentIndex(tab - 1);  // currentChanged runs both steps
-}
 
 void Zk4AnbotsKopfFrm::TabStrip1_BeforeClick(int tab) {
     if (tab == AnbotsKopfRegeln::kTabKopftext || tab == AnbotsKopfRegeln::kTabNotizen) textMerken(tab - 2);

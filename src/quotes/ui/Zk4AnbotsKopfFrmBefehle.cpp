@@ -75,16 +75,15 @@ void Zk4AnbotsKopfFrm::leisteSetzen(const QString& zustand) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-void Zk4AnbotsKopfFrm::suchen(int taste, QWidget* fokus) {
-    const int im = feldIndex(fokus);
-    switch (AnbotsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, taste == 114)) {
-        case AnbotsKopfRegeln::Suche::Kunde: adresseSuchen(taste, false); break;
-        case AnbotsKopfRegeln::Suche::Bauvorhaben: adresseSuchen(taste, true); break;
-        case AnbotsKopfRegeln::Suche::Datum: datumSuchen(*Im[size_t(im)]); break;
-        case AnbotsKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(); break;
-        case AnbotsKopfRegeln::Suche::Land: laenderSuchen(); break;
-        case AnbotsKopfRegeln::Suche::Keine: break;
-    }
+void Zk4AnbotsKopfFrm::suchenAnlegen() {
+    using S = AnbotsKopfRegeln::Suche;
+    suchen_.anlegen(
+        [](int im, int text, bool f3) { return int(AnbotsKopfRegeln::SucheFuer(im, text >= 0, f3)); });
+    suchen_.suche(S::Kunde, [this](int taste, int, int) { adresseSuchen(taste, false); });
+    suchen_.suche(S::Bauvorhaben, [this](int taste, int, int) { adresseSuchen(taste, true); });
+    suchen_.suche(S::Datum, [this](int, int im, int) { datumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Textbaustein, [this](int, int, int) { textbausteinEinfuegen(); });
+    suchen_.suche(S::Land, [this](int, int, int) { laenderSuchen(); });
 }
 
 void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
@@ -191,20 +190,18 @@ void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
     }
 }
 
-void Zk4AnbotsKopfFrm::fokusErhalten(QObject* o) {
-    const int im = feldIndex(o);
-    if (im >= 0 || o == Chk || textIndex(o) >= 0) BefehleFreigeben();
-}
-
-void Zk4AnbotsKopfFrm::fokusVerloren(QObject* o) {
-    const int im = feldIndex(o);
-    if (im == AnbotsKopfLogik::ImKdNr && !zeigt_) {
+// The boxes, the texts and the discount check set the commands' states;
+// leaving the customer or the building project looks up what was typed.
+void Zk4AnbotsKopfFrm::fokusAnlegen() {
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    fokus_.auch(Chk);
+    fokus_.verlassen(AnbotsKopfLogik::ImKdNr, [this](int im) {
         // A changed match code of an existing address takes that address over.
         maskeLesen();
         if (logik_->KundeVerlassen(felder_.beimEintritt(im), werte_)) maskeZeigen();
-    } else if (im == AnbotsKopfLogik::ImBauVorh && !zeigt_) {
+    });
+    fokus_.verlassen(AnbotsKopfLogik::ImBauVorh, [this](int im) {
         const QString text = Im[size_t(im)]->boxText();
         if (text != felder_.beimEintritt(im)) L[18]->setText(AnbotsKopfLogik::BauvorhabenName(text));
-    }
-    if (im >= 0) BefehleFreigeben();
+    });
 }

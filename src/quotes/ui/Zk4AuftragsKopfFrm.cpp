@@ -65,6 +65,8 @@ Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
     felder_.anlegen(Im);
     texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 1u << 3});
     aufbauen();
+    suchenAnlegen();
+    fokusAnlegen();
     PfeilListen_ = {Cmb1[0], Cmb1[2], Cmb1[3]};
     BIBModul01::L_FormAnpassen(*this);
     // The postcode, the country code and the currency are as wide as what they hold, in the adapted font.
@@ -113,9 +115,7 @@ void Zk4AuftragsKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(
         *this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
-    connect(SSTab, &QTabWidget::currentChanged, this, [this](int index) {
-        if (FormGeladen_) SSTab_Click(index + 1);
-    });
+    tabs_.anlegen(*SSTab, *this, FormGeladen_, {.anzahl = 3, .nach = [this](int tab) { SSTab_Click(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }

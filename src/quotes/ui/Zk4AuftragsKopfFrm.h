@@ -47,8 +47,7 @@ public:
     AuftragsKopfLogik& logik() { return *logik_; }
 
     // The commands (menu and toolbar end here).
-    void Cmd_Click(int index);          // "&Ok" (0), "&Abbrechen" (1)
-    void TabWaehlen(int tab) override;  // 1..3
+    void Cmd_Click(int index);  // "&Ok" (0), "&Abbrechen" (1)
     int aktuellerTab() const;
     void AdresseUebernehmen(qint32 satzNr);
     void CSCmd_Click(int index);
@@ -85,7 +84,6 @@ private:
     // The course (Zk4AuftragsKopfFrmAblauf.cpp).
     // The activation: the record is read and locked the first time and after the position editor.
     bool kopfLesen() override;
-    void aktiviert() override;
     AuftragsKopfLogik::Gespeichert KopfSpeichern(AuftragsKopfLogik::Anlass anlass);
     void maskeZeigen();
     void maskeLesen();
@@ -97,9 +95,9 @@ private:
     void adresseSuchen(int taste, bool bauvorhaben);
     void textbausteinEinfuegen();
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
-    void suchen(int taste, QWidget* fokus) override;
-    void fokusErhalten(QObject* o) override;
-    void fokusVerloren(QObject* o) override;
+    // The searches of F2 and F3 and what leaving a box does (the parts' rows).
+    void suchenAnlegen();
+    void fokusAnlegen();
 
     std::unique_ptr<AuftragsKopfLogik> logik_;
     AuftragsKopfWerte werte_;

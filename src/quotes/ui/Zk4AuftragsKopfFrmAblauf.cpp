@@ -65,11 +65,6 @@ bool Zk4AuftragsKopfFrm::kopfLesen() {
     });
 }
 
-void Zk4AuftragsKopfFrm::aktiviert() {
-    pCurrSaNr = logik_->pCurrSaNr;
-    BefehleFreigeben();
-}
-
 // ---- The values in and out --------------------------------------------------------
 
 void Zk4AuftragsKopfFrm::maskeZeigen() {
@@ -127,14 +122,6 @@ void Zk4AuftragsKopfFrm::nurLesenZeigen() {
 // ---- Tabs ---------------------------------------------------------------------------
 
 int Zk4AuftragsKopfFrm::aktuellerTab() const { return SSTab->currentIndex() + 1; }
-
-void Zk4AuftragsKopfFrm::TabWaehlen(int tab) {
-    if (tab < 1 || tab > 3) return;
-    if (aktuellerTab() == tab)
-        SSTab_Click(tab);
-    else
-        SSTab->setCurrentIndex(tab - 1);  // currentChanged runs the switch
-}
 
 void Zk4AuftragsKopfFrm::SSTab_Click(int tab) {
     // Both texts stay in their controls; the save writes them.

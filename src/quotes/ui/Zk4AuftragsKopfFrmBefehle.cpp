@@ -53,16 +53,14 @@ void Zk4AuftragsKopfFrm::leisteSetzen(const QString& zustand) {
 
 // ---- Commands ---------------------------------------------------------------------
 
-void Zk4AuftragsKopfFrm::suchen(int taste, QWidget* fokus) {
-    const int im = feldIndex(fokus);
-    switch (AuftragsKopfRegeln::SucheFuer(im, textIndex(fokus) >= 0, taste == 114)) {
-        case AuftragsKopfRegeln::Suche::Kunde: adresseSuchen(taste, false); break;
-        case AuftragsKopfRegeln::Suche::Bauvorhaben: adresseSuchen(taste, true); break;
-        case AuftragsKopfRegeln::Suche::Datum: KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); break;
-        case AuftragsKopfRegeln::Suche::Textbaustein: textbausteinEinfuegen(); break;
-        case AuftragsKopfRegeln::Suche::Land:
-        case AuftragsKopfRegeln::Suche::Keine: break;
-    }
+void Zk4AuftragsKopfFrm::suchenAnlegen() {
+    using S = AuftragsKopfRegeln::Suche;
+    suchen_.anlegen(
+        [](int im, int text, bool f3) { return int(AuftragsKopfRegeln::SucheFuer(im, text >= 0, f3)); });
+    suchen_.suche(S::Kunde, [this](int taste, int, int) { adresseSuchen(taste, false); });
+    suchen_.suche(S::Bauvorhaben, [this](int taste, int, int) { adresseSuchen(taste, true); });
+    suchen_.suche(S::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Textbaustein, [this](int, int, int) { textbausteinEinfuegen(); });
 }
 
 void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
@@ -115,16 +113,13 @@ void Zk4AuftragsKopfFrm::LL2_Click() {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-void Zk4AuftragsKopfFrm::fokusErhalten(QObject* o) {
-    if (feldIndex(o) >= 0 || textIndex(o) >= 0) BefehleFreigeben();
-}
-
-void Zk4AuftragsKopfFrm::fokusVerloren(QObject* o) {
-    const int im = feldIndex(o);
-    if (im == AuftragsKopfLogik::ImBauVorh && !zeigt_) {
+// The boxes and the texts set the commands' states; leaving the building
+// project shows its name.
+void Zk4AuftragsKopfFrm::fokusAnlegen() {
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    fokus_.verlassen(AuftragsKopfLogik::ImBauVorh, [this](int im) {
         // An emptied box leaves the name shown.
         const QString text = Im[size_t(im)]->boxText();
         if (!text.trimmed().isEmpty()) L[4]->setText(AuftragsKopfLogik::BauvorhabenName(text));
-    }
-    if (im >= 0) BefehleFreigeben();
+    });
 }

@@ -41,20 +41,21 @@ public:
         texte_.anlegen(text, {}, nullptr, {});
         menBA[0] = new QAction(this);
         menBA[1] = new QAction(this);
+        // One search, whatever has the focus: it records its key.
+        suchen_.anlegen([](int, int, bool) { return 1; });
+        suchen_.suche(1, [this](int taste, int, int) { menue.push_back(taste); });
+        werkzeuge_[QStringLiteral("ID_EIGEN")] = [this] { ++eigene; };
         ereignisseAbfangen();
         FormGeladen_ = true;
     }
 
     void Form_Activate() override {}
     void positionen() override { menue.push_back(3); }
-    void suchen(int taste, QWidget*) override { menue.push_back(taste); }
     void adressverwaltung() override { ++adressen; }
     void rechtschreibungWerkzeug() override { ++rechtschreibung; }
     void entladen() override { ++entladungen; }
     bool schliessenAufhalten() override { return aufhalten; }
 
-    void fokusErhalten(QObject*) override {}
-    void fokusVerloren(QObject*) override {}
     bool fensterTaste(QKeyEvent& k) override {
         if (k.key() != Qt::Key_F5) return false;
         ++f5;
@@ -72,7 +73,7 @@ public:
     std::array<zk::richtext::RichTextControl*, 1> text{};
     std::vector<int> menue;
     std::vector<std::pair<int, int>> textTasten;
-    int adressen = 0, rechtschreibung = 0, entladungen = 0, f5 = 0;
+    int adressen = 0, rechtschreibung = 0, entladungen = 0, f5 = 0, eigene = 0;
     bool aufhalten = false;
     void pfeilOhneUmschaltung() { PfeilOhneUmschaltung_ = true; }
 };
@@ -124,9 +125,11 @@ TEST_F(KopfFensterRahmenTest, AListThatStepsOnlyWithoutAModifierLeavesAShiftedAr
 }
 
 TEST_F(KopfFensterRahmenTest, TheToolbarsKeysRunTheWindowsCommands) {
-    for (const char* key : {"ID_F2", "ID_F3", "ID_F9", "ID_ADR", "ID_RPR", "ID_STR", "ID_XYZ"})
+    for (const char* key : {"ID_F2", "ID_F3", "ID_F9", "ID_ADR", "ID_RPR", "ID_STR", "ID_XYZ", "ID_EIGEN"})
         kopf.werkzeug(QString::fromLatin1(key));
     EXPECT_EQ(kopf.menue, (std::vector<int>{113, 114, 3}));
+    // The kind's own command by its key; an unknown key runs nothing.
+    EXPECT_EQ(kopf.eigene, 1);
     EXPECT_EQ(kopf.adressen, 1);
     EXPECT_EQ(kopf.rechtschreibung, 1);
     // The control characters of every text switch.
