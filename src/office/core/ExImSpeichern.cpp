@@ -135,6 +135,30 @@ bool ExImContrLogik::SaveRecord() {
                                                                        QLatin1Char(' '), true);
             Label1[0] = a.ArtNr;
             Label1[1] = a.ArtBez;
+            if (AktSatzNr == -1 && !NeuerLangtext && !NeueNotiz) {
+                // A new article without texts to chain is written whole in its
+                // insertion: nobody can move it between the insertion and a write.
+                QString key = a.ArtNr;
+                QString pfad = currentProject().gPreisliste + QStringLiteral(".ZMP");
+                const QString eingelesen = a.ArtNr;
+                qint32 recNo = 0;
+                bool done = false;
+                zk::ShowMessages(BIBModul01::DB_InsertKeyedRecord(
+                    pfad, key, pricelist::kZmpKeyKind, Preisliste.zmp, Preisliste.zmpLetzter, recNo, done,
+                    [&a](const QString& schluessel) {
+                        a.ArtNr = schluessel;
+                        return a.toBytes();
+                    }));
+                if (!done) {
+                    a.ArtNr = eingelesen;
+                    Protokoll << D::Meldung(6143, key);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);
+                    return true;
+                }
+                a.ArtNr = key;
+                AktSatzNr = recNo;
+                return true;
+            }
             if (AktSatzNr == -1) {
                 QString key = a.ArtNr;
                 QString pfad = currentProject().gPreisliste + QStringLiteral(".ZMP");

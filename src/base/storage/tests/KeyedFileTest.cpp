@@ -257,6 +257,72 @@ TEST_F(KeyedFile, NewRecordFieldsByKind) {
     }
 }
 
+// An insertion with the caller's record: it is written whole at the sorted
+// place, the records behind it moved up; an existing key writes nothing and
+// names itself; a record of another length, or without its key, is refused.
+TEST_F(KeyedFile, InsertionWithTheCallersRecord) {
+    const KindCase& c = kKinds[1];  // articles: key at 1, 14 long
+    const QString file = FileFor(c, folder());
+    StoreTest::Opened o = StoreTest::Open(file, 100);
+    ASSERT_GT(o.channel, 0);
+    for (const char* k : {"B1", "D1"}) ASSERT_TRUE(insert(file, o.channel, c.kind, QLatin1String(k)).done);
+    const auto satz = [&](const QString& key, char fuellung, int laenge) {
+        QByteArray r(laenge, fuellung);
+        r.replace(c.keyOffset, c.keyLength, zk::ToAnsi(key).leftJustified(c.keyLength, ' ', true));
+        return r;
+    };
+    const struct {
+        const char* typed;
+        const char* stored;
+        int laenge;
+        bool mitSchluessel;
+        bool done;
+        qint32 at;
+    } faelle[] = {
+        {"c1", "C1", c.length, true, true, c.first + 1},   // between B1 and D1, upper-cased
+        {"A1", "A1", c.length, true, true, c.first},       // at the front
+        {"D1", "D1", c.length, true, false, c.first + 3},  // exists: the existing record's number
+        {"E1", "E1", c.length - 1, true, false, 0},        // another length
+        {"F1", "F1", c.length, false, false, 0},           // the record does not hold its key
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.typed);
+        const QByteArray vorher = ReadFile(file);
+        QString key = QString::fromLatin1(f.typed);
+        qint32 last = 0, recNo = 0;
+        bool done = false;
+        QString gefragt;
+        // Another length is a refusal the user is told of.
+        if (f.laenge != c.length) errors().expect(zk::ErrAnswer::Cancel);
+        const zk::WithMessages r = BIBModul01::DB_InsertKeyedRecord(
+            file, key, c.kind, o.channel, last, recNo, done, [&](const QString& schluessel) {
+                gefragt = schluessel;
+                return f.mitSchluessel ? satz(schluessel, 'x', f.laenge) : QByteArray(f.laenge, 'x');
+            });
+        EXPECT_EQ(r.ok, done);
+        EXPECT_EQ(done, f.done);
+        EXPECT_EQ(gefragt, QString::fromLatin1(Stored(c, f.stored)));
+        if (f.done) {
+            EXPECT_EQ(recNo, f.at);
+            EXPECT_EQ(KeyedTest::RecordAt(ReadFile(file), c.length, recNo), satz(gefragt, 'x', c.length));
+        } else {
+            EXPECT_EQ(ReadFile(file), vorher);
+            if (f.at > 0) {
+                EXPECT_EQ(recNo, f.at);
+                EXPECT_EQ(r.messages.size(), 1u);
+            }
+        }
+    }
+    // The order of the keys after the insertions, the blank records of the
+    // plain insertion among the callers'.
+    const QByteArray bytes = ReadFile(file);
+    const char* reihe[] = {"A1", "B1", "C1", "D1"};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(KeyedTest::RecordAt(bytes, c.length, c.first + n).mid(c.keyOffset, c.keyLength),
+                  Stored(c, reihe[n]));
+    StoreTest::Close(o);
+}
+
 // The search of an empty file reads no record; a quote file without documents
 // reads its reserved record 5, whose 0 key bytes sort below every key.
 // The current-operation text names the routine in progress and its file,

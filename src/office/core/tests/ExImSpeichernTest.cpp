@@ -97,6 +97,10 @@ TEST_F(ExImSpeichernTest, ArticlesNewExistingAndInSmallLetters) {
     EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("Neu"));
     EXPECT_DOUBLE_EQ(a[0].Lo, 1.0) << "not chosen for existing articles";
     EXPECT_EQ(a[1].ArtNr, QStringLiteral("LANGE-NUMMER-1"));
+    // A new article without a text to chain: written whole in its insertion.
+    EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Lang"));
+    EXPECT_EQ(a[1].Kenn, QStringLiteral("L"));
+    EXPECT_EQ(a[1].PtrTx, 0);
     EXPECT_EQ(a[2].ArtNr, QStringLiteral("NEU-1         "));
     EXPECT_EQ(a[2].ArtBez.trimmed(), QStringLiteral("Zweites"))
         << "the second line updates the first's record";
