@@ -166,13 +166,8 @@ bool DB_Seek(QString& key, qint32& last, qint16 kind, qint16 channel, qint32& re
     return ran;
 }
 
-namespace KeyedFileDetail {
-
-// The insertion of DB_InsertKey and DB_InsertKeyedRecord: the record written
-// is the kind's new record, or the one `build` makes for the final key.
-zk::WithMessages InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last,
-                           qint32& recNo, bool& done,
-                           const std::function<QByteArray(const QString&)>* build) {
+zk::WithMessages DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last,
+                              qint32& recNo, bool& done) {
     namespace D = KeyedFileDetail;
     namespace S = zk::storage;
     Trace(D::kModul, QStringLiteral("DB_InsertKey"), 4);
@@ -186,13 +181,8 @@ zk::WithMessages InsertKey(const QString& path, QString& key, qint16 kind, qint1
         return {};
     }
     key = S::SearchKeyText(*row, key);
-    const auto record = build ? std::optional<QByteArray>((*build)(key)) : S::NewKeyedRecord(*row, key);
+    const auto record = S::NewKeyedRecord(*row, key);
     if (!record) return {};
-    if (build && record->mid(row->keyOffset, row->keyLength) != S::KeyBytes(key, row->keyLength)) {
-        // A record that does not hold its key would be lost to every search.
-        Trace1(D::kModul, QStringLiteral("DB_InsertKeyedRecord: Satz ohne seinen Schlüssel {1}"), key, 2);
-        return {};
-    }
 
     D::SetOperation(QStringLiteral("DB_InsertKey"), path);
     const D::WorkChannel work(channel, path, 200);
@@ -229,19 +219,6 @@ zk::WithMessages InsertKey(const QString& path, QString& key, qint16 kind, qint1
     done = true;
     Trace(D::kModul, QStringLiteral("~DB_InsertKey"), 4);
     return {true, {}};
-}
-
-}  // namespace KeyedFileDetail
-
-zk::WithMessages DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last,
-                              qint32& recNo, bool& done) {
-    return KeyedFileDetail::InsertKey(path, key, kind, channel, last, recNo, done, nullptr);
-}
-
-zk::WithMessages DB_InsertKeyedRecord(const QString& path, QString& key, qint16 kind, qint16 channel,
-                                      qint32& last, qint32& recNo, bool& done,
-                                      const std::function<QByteArray(const QString&)>& record) {
-    return KeyedFileDetail::InsertKey(path, key, kind, channel, last, recNo, done, &record);
 }
 
 bool DB_MakeRoom(const QString& path, qint32 recNo, qint16 recordLength) {

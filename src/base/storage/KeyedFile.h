@@ -11,9 +11,6 @@
 // leaves the file as it was and returns false.
 #pragma once
 
-#include <functional>
-
-#include <QByteArray>
 #include <QString>
 
 #include "base/platform/MessageRequest.h"
@@ -44,16 +41,6 @@ bool DB_Seek(QString& key, qint32& last, qint16 kind, qint16 channel, qint32& re
 // outcome is `done`.
 zk::WithMessages DB_InsertKey(const QString& path, QString& key, qint16 kind, qint16 channel, qint32& last,
                               qint32& recNo, bool& done);
-
-// DB_InsertKey with the record the caller makes for the final key (padded,
-// upper-cased, as DB_InsertKey leaves it in `key`) in place of the kind's
-// new record: a new record written whole in the insertion itself, with no
-// write of its own after it. `record` is asked before the file is locked;
-// a record of another length than the file's, or one that does not hold
-// the key where the kind has it, is not inserted.
-zk::WithMessages DB_InsertKeyedRecord(const QString& path, QString& key, qint16 kind, qint16 channel,
-                                      qint32& last, qint32& recNo, bool& done,
-                                      const std::function<QByteArray(const QString&)>& record);
 
 // Moves the records from `recNo` to the last one of the file at `path` up by
 // one record of `recordLength` bytes (which must be the file's record length)

@@ -11,6 +11,7 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordCheck.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
@@ -139,24 +140,17 @@ bool ExImContrLogik::SaveRecord() {
                 // A new article without texts to chain is written whole in its
                 // insertion: nobody can move it between the insertion and a write.
                 QString key = a.ArtNr;
-                QString pfad = currentProject().gPreisliste + QStringLiteral(".ZMP");
-                const QString eingelesen = a.ArtNr;
-                qint32 recNo = 0;
-                bool done = false;
-                zk::ShowMessages(BIBModul01::DB_InsertKeyedRecord(
-                    pfad, key, pricelist::kZmpKeyKind, Preisliste.zmp, Preisliste.zmpLetzter, recNo, done,
-                    [&a](const QString& schluessel) {
-                        a.ArtNr = schluessel;
-                        return a.toBytes();
-                    }));
-                if (!done) {
-                    a.ArtNr = eingelesen;
+                const storage::KeyedInsertion r =
+                    storage::InsertKeyedRecord(Preisliste.zmp, pricelist::kZmpKeyKind, key, a.toBytes());
+                if (r.last > 0) Preisliste.zmpLetzter = r.last;
+                if (r.message) zk::ShowMessages(zk::WithMessages{false, {*r.message}});
+                if (r.outcome != storage::KeyedInsert::Inserted) {
                     Protokoll << D::Meldung(6143, key);
                     BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);
                     return true;
                 }
                 a.ArtNr = key;
-                AktSatzNr = recNo;
+                AktSatzNr = r.recNo;
                 return true;
             }
             if (AktSatzNr == -1) {
