@@ -144,10 +144,16 @@ bool ExImContrLogik::SaveRecord() {
                     storage::InsertKeyedRecord(Preisliste.zmp, pricelist::kZmpKeyKind, key, a.toBytes());
                 if (r.last > 0) Preisliste.zmpLetzter = r.last;
                 if (r.message) zk::ShowMessages(zk::WithMessages{false, {*r.message}});
-                if (r.outcome != storage::KeyedInsert::Inserted) {
+                if (r.outcome == storage::KeyedInsert::KeyExists) {
                     Protokoll << D::Meldung(6143, key);
                     BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);
                     return true;
+                }
+                if (r.outcome == storage::KeyedInsert::Failed) {
+                    // Not written: the run stops here, as for a failed write of any record.
+                    Protokoll << D::Meldung(6144, key);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not written: {1}"), key, 2);
+                    return false;
                 }
                 a.ArtNr = key;
                 AktSatzNr = r.recNo;
