@@ -320,10 +320,20 @@ BENCHMARK(BM_SpeicherSchreibenUndLesen)->Unit(benchmark::kMillisecond)->MinTime(
 
 // The long texts of the import alone: each of the 5,000 to RTF and plain
 // text, by the direct walk and by the chain of text documents.
+// The carrier's texts are made before the loop: the figure times the
+// conversion, not the making of its input.
+std::vector<QString> Langtexte() {
+    std::vector<QString> texte;
+    texte.reserve(kPositionen);
+    for (int i = 0; i < kPositionen; ++i) texte.push_back(LangText(i));
+    return texte;
+}
+
 void BM_LangtexteDirekt(benchmark::State& state) {
+    const std::vector<QString> texte = Langtexte();
     for (auto _ : state) {
-        for (int i = 0; i < kPositionen; ++i) {
-            std::optional<XhtmlRtfErgebnis> e = AustauschXhtmlZuRtf(LangText(i));
+        for (const QString& text : texte) {
+            std::optional<XhtmlRtfErgebnis> e = AustauschXhtmlZuRtf(text);
             if (!e) return state.SkipWithError("a long text was not read");
             benchmark::DoNotOptimize(e);
         }
@@ -331,9 +341,10 @@ void BM_LangtexteDirekt(benchmark::State& state) {
 }
 void BM_LangtexteKette(benchmark::State& state) {
     XhtmlConverter c;
+    const std::vector<QString> texte = Langtexte();
     for (auto _ : state) {
-        for (int i = 0; i < kPositionen; ++i) {
-            QString text = LangText(i);
+        for (const QString& carrier : texte) {
+            QString text = carrier;
             BIBModul01::Set_HTMLTextToControl(text, &c);
             c.setContent(text);
             const QByteArray rtf = c.RtfText();

@@ -642,12 +642,9 @@ std::optional<QString> InDieSteuerung(const QString& html, const HtmlStyles& sti
 // document the content itself reads as. Reading is a function of the text
 // alone: where the exchange's HTML of the document is the content itself
 // (plain paragraphs), it reads as the document already read.
-//
-// `bekannt`: the document the content is known to read as, when it is.
 std::optional<Dokument> RtfDokument(const QString& inhalt, const HtmlStyles& stile,
-                                    std::optional<Dokument>* gelesen = nullptr,
-                                    const Dokument* bekannt = nullptr) {
-    std::optional<Dokument> d = bekannt ? std::optional<Dokument>(*bekannt) : Lesen(inhalt, stile);
+                                    std::optional<Dokument>* gelesen = nullptr) {
+    std::optional<Dokument> d = Lesen(inhalt, stile);
     if (!d) return std::nullopt;
     const QString austausch = HtmlSchreiben(*d, true, stile);
     std::optional<Dokument> rtf = austausch == inhalt ? d : Lesen(austausch, stile);
@@ -672,10 +669,28 @@ std::optional<XhtmlRtfErgebnis> AustauschXhtmlZuRtf(const QString& xhtml) {
                                 return std::any_of(a.laeufe.begin(), a.laeufe.end(),
                                                    [](const D::Lauf& l) { return l.format.roh; });
                             });
+    // The document the content reads as (inhaltDok) and the one its RTF is
+    // written from (dok), seen in place where they are the one already read.
     std::optional<D::Dokument> inhaltGelesen;
-    const std::optional<D::Dokument> dok =
-        D::RtfDokument(*inhalt, stile, &inhaltGelesen, wieGelesen ? &*xhtmlGelesen : nullptr);
-    if (!dok) return std::nullopt;
+    std::optional<D::Dokument> rtfGelesen;
+    const D::Dokument* inhaltDok = nullptr;
+    const D::Dokument* dok = nullptr;
+    if (wieGelesen) {
+        inhaltDok = &*xhtmlGelesen;
+        const QString austausch = D::HtmlSchreiben(*inhaltDok, true, stile);
+        if (austausch == *inhalt) {
+            dok = inhaltDok;
+        } else {
+            rtfGelesen = D::Lesen(austausch, stile);
+            if (!rtfGelesen) return std::nullopt;
+            dok = &*rtfGelesen;
+        }
+    } else {
+        rtfGelesen = D::RtfDokument(*inhalt, stile, &inhaltGelesen);
+        if (!rtfGelesen) return std::nullopt;
+        inhaltDok = &*inhaltGelesen;
+        dok = &*rtfGelesen;
+    }
     XhtmlRtfErgebnis e;
     e.rtf = D::RtfSchreiber().schreiben(*dok);
     // The plain text is read from the content with its line breaks as
@@ -687,8 +702,9 @@ std::optional<XhtmlRtfErgebnis> AustauschXhtmlZuRtf(const QString& xhtml) {
     // Writing is a function of the document alone: the content read back
     // as the document it was written from writes as the content again.
     if (ohneUmbruch == *inhalt && !D::NurBlanks(ohneUmbruch))
-        zweiter =
-            xhtmlGelesen && *xhtmlGelesen == *inhaltGelesen ? *inhalt : D::Steuerung(*inhaltGelesen, stile);
+        zweiter = xhtmlGelesen && (inhaltDok == &*xhtmlGelesen || *xhtmlGelesen == *inhaltDok)
+                      ? *inhalt
+                      : D::Steuerung(*inhaltDok, stile);
     else
         zweiter = D::InDieSteuerung(ohneUmbruch, stile);
     if (!zweiter) return std::nullopt;

@@ -37,12 +37,24 @@ const QString kModul = QStringLiteral("BIBModul01");
 const QString kButtons = QStringLiteral("1101");
 
 void SetOperation(const QString& routine, const QString& path) {
-    // A search after a search of the same file finds the text in place.
-    const QString& now = zk::CurrentOperation::text();
     const QLatin1StringView between(" | ");
-    if (now.size() == routine.size() + between.size() + path.size() && now.startsWith(routine) &&
-        QStringView(now).sliced(routine.size(), between.size()) == between && now.endsWith(path))
+    const auto names = [&](const QString& text) {
+        return text.size() == routine.size() + between.size() + path.size() && text.startsWith(routine) &&
+               QStringView(text).sliced(routine.size(), between.size()) == between && text.endsWith(path);
+    };
+    // A search after a search of the same file finds the text in place; a
+    // run that takes turns between two routines on one file (a search, then
+    // an insertion) finds the text it set before.
+    const QString& now = zk::CurrentOperation::text();
+    if (names(now)) return;
+    static QString before;
+    if (names(before)) {
+        QString text = before;
+        before = now;
+        zk::CurrentOperation::set(text);
         return;
+    }
+    before = now;
     zk::CurrentOperation::set(routine + between + path);
 }
 

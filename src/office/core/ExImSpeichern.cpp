@@ -11,6 +11,7 @@
 #include "base/storage/ChainTexts.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordCheck.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
@@ -135,6 +136,29 @@ bool ExImContrLogik::SaveRecord() {
                                                                        QLatin1Char(' '), true);
             Label1[0] = a.ArtNr;
             Label1[1] = a.ArtBez;
+            if (AktSatzNr == -1 && !NeuerLangtext && !NeueNotiz) {
+                // A new article without texts to chain is written whole in its
+                // insertion: nobody can move it between the insertion and a write.
+                QString key = a.ArtNr;
+                const storage::KeyedInsertion r =
+                    storage::InsertKeyedRecord(Preisliste.zmp, pricelist::kZmpKeyKind, key, a.toBytes());
+                if (r.last > 0) Preisliste.zmpLetzter = r.last;
+                if (r.message) zk::ShowMessages(zk::WithMessages{false, {*r.message}});
+                if (r.outcome == storage::KeyedInsert::KeyExists) {
+                    Protokoll << D::Meldung(6143, key);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);
+                    return true;
+                }
+                if (r.outcome == storage::KeyedInsert::Failed) {
+                    // Not written: the run stops here, as for a failed write of any record.
+                    Protokoll << D::Meldung(6144, key);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not written: {1}"), key, 2);
+                    return false;
+                }
+                a.ArtNr = key;
+                AktSatzNr = r.recNo;
+                return true;
+            }
             if (AktSatzNr == -1) {
                 QString key = a.ArtNr;
                 QString pfad = currentProject().gPreisliste + QStringLiteral(".ZMP");

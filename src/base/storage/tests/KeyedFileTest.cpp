@@ -13,6 +13,7 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/StorageErrorHandler.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
 #include "base/storage/FileIo.h"
@@ -258,6 +259,42 @@ TEST_F(KeyedFile, NewRecordFieldsByKind) {
 
 // The search of an empty file reads no record; a quote file without documents
 // reads its reserved record 5, whose 0 key bytes sort below every key.
+// The current-operation text names the routine in progress and its file,
+// also when searches and insertions of two files take turns.
+TEST_F(KeyedFile, OperationTextFollowsSearchesAndInsertionsInTurn) {
+    const KindCase& c = kKinds[1];
+    const QString erste = FileFor(c, folder());
+    const QString zweite = folder() + QStringLiteral("/zweite") + QLatin1String(c.extension);
+    StoreTest::Opened a = StoreTest::Open(erste, 100);
+    StoreTest::Opened b = StoreTest::Open(zweite, 100);
+    ASSERT_GT(a.channel, 0);
+    ASSERT_GT(b.channel, 0);
+    const auto text = [](const char* routine, const QString& file) {
+        return QLatin1String(routine) + QStringLiteral(" | ") + file;
+    };
+    const struct {
+        bool einfuegen;
+        bool ersteDatei;
+    } schritte[] = {{false, true},  {true, true}, {false, true}, {true, true},
+                    {false, false}, {true, true}, {true, false}, {false, true}};
+    int n = 0;
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(n);
+        const QString& file = s.ersteDatei ? erste : zweite;
+        const qint16 channel = s.ersteDatei ? a.channel : b.channel;
+        if (s.einfuegen) {
+            (void)insert(file, channel, c.kind, QStringLiteral("K%1").arg(n));
+            EXPECT_EQ(zk::CurrentOperation::text(), text("DB_InsertKey", file));
+        } else {
+            (void)seek(channel, c.kind, QStringLiteral("K%1").arg(n), false);
+            EXPECT_EQ(zk::CurrentOperation::text(), text("DB_Seek", file));
+        }
+        ++n;
+    }
+    StoreTest::Close(b);
+    StoreTest::Close(a);
+}
+
 TEST_F(KeyedFile, SearchOfEmptyFiles) {
     const struct {
         const char* name;

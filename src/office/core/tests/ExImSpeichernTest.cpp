@@ -12,6 +12,7 @@
 #include "base/storage/KeyedFile.h"
 #include "office/core/ExImContrLogik.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
+#include "testsupport/FaultyFileIo.h"
 
 namespace ExImSpeichernTestDetail {
 
@@ -97,6 +98,10 @@ TEST_F(ExImSpeichernTest, ArticlesNewExistingAndInSmallLetters) {
     EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("Neu"));
     EXPECT_DOUBLE_EQ(a[0].Lo, 1.0) << "not chosen for existing articles";
     EXPECT_EQ(a[1].ArtNr, QStringLiteral("LANGE-NUMMER-1"));
+    // A new article without a text to chain: written whole in its insertion.
+    EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Lang"));
+    EXPECT_EQ(a[1].Kenn, QStringLiteral("L"));
+    EXPECT_EQ(a[1].PtrTx, 0);
     EXPECT_EQ(a[2].ArtNr, QStringLiteral("NEU-1         "));
     EXPECT_EQ(a[2].ArtBez.trimmed(), QStringLiteral("Zweites"))
         << "the second line updates the first's record";
@@ -120,6 +125,35 @@ TEST_F(ExImSpeichernTest, ArticlesNewExistingAndInSmallLetters) {
     EXPECT_EQ(text, QStringLiteral("Langtext"));
     BIBModul01::DB_Close(kanal, offen);
     EXPECT_TRUE(s.Protokoll.isEmpty());
+}
+
+// A new article whose insertion cannot be written is said as not saved, not
+// as a key taken meanwhile, and the run stops as for any failed write.
+TEST_F(ExImSpeichernTest, ANewArticleWhoseInsertionFailsStopsTheRunAndIsSaidAsNotSaved) {
+    preisliste({PlTest::Artikel(QStringLiteral("ZZ"), QStringLiteral("Letztes"), 9, 9)});
+    const QByteArray vorher = zk::test::ReadFile(path(QStringLiteral("Liste.ZMP")));
+    optionen.set(UebernahmeOptionen::kNeueImportieren, true);
+    ExImContrLogik s;
+    s.Aufsetzen(500, 0);
+    ASSERT_TRUE(s.PrepareExchange());
+    QString key = QStringLiteral("NEU-2");
+    ASSERT_FALSE(s.FindExistingRecord(key));
+    GLTyp::ArtikelLLeeren(s.ArtikelSatz);
+    QVariant leer;
+    ASSERT_TRUE(s.TransferRecord(0, s.FeldNamen.at(0), optionen, key, leer));
+    bool gespeichert = true;
+    {
+        zk::test::FaultyFileIoScope io;
+        io->failFrom(zk::test::FaultyFileIo::Op::Write, 1, EIO);
+        errors().expect(zk::ErrAnswer::Cancel);
+        gespeichert = s.SaveRecord();
+    }
+    s.FinishExchange();
+    EXPECT_FALSE(gespeichert);
+    ASSERT_EQ(s.Protokoll.size(), 1);
+    EXPECT_TRUE(s.Protokoll.at(0).contains(QStringLiteral("konnte nicht gespeichert werden")))
+        << s.Protokoll.at(0).toStdString();
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("Liste.ZMP"))), vorher);
 }
 
 TEST_F(ExImSpeichernTest, ArticleFoundBeforeAnInsertElsewhereIsWrittenWhereItsKeyIs) {
