@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include <QList>
 #include <QMetaType>
@@ -594,8 +595,12 @@ private:
     qint32 adfHoechster_ = 0;
     bool fileReadOnly_ = false;
     bool intLizVW_ = false;
-    std::optional<GLTyp::ADRSatz> gelesen_;  // the record as GetADR or LockADR last read it
-    QString lockCode_;                       // the code this object set as edit lock
+    // The record as GetADR or LockADR last read it: the bytes read, or the
+    // current record kept when the read failed; nothing before the first read.
+    std::variant<std::monostate, QByteArray, GLTyp::ADRSatz> gelesen_;
+    // gelesen_ encoded as a write would encode it (empty before the first read).
+    QByteArray gelesenKodiert() const;
+    QString lockCode_;  // the code this object set as edit lock
     QString anmCache_;
 
     GLTyp::ADRSatz satz_;
