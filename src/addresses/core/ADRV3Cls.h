@@ -615,6 +615,8 @@ private:
     // cleared before a read (the mutable `ap` and every read raise it).
     int anspBenutzt_ = 0;
     void anspLeeren();
+    // The same for every entry but 1 to `gelesen`, just read: those are in use.
+    void anspLeerenAusser(int gelesen);
     KontTabelle kont_{};
     QList<qint32> anmBloecke_;
     QList<qint32> braBloecke_;

@@ -111,7 +111,11 @@ void ADRV3Cls::braAusZeilen(const QStringList& zeilen, qint16 k, QList<zk::adr::
             eintrag.nr = QString();
         } else if (von + w <= payload.size()) {
             const QStringView slot = QStringView(payload).sliced(von, w);
-            eintrag.nr = slot == leer ? leer : slot.toString();
+            if (slot == leer) {
+                eintrag.nr = leer;
+                continue;
+            }
+            eintrag.nr = slot.toString();
         } else {
             eintrag.nr = payload.mid(von, w);  // beyond the whole slots: what is left of the line
         }

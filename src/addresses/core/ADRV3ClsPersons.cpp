@@ -43,11 +43,15 @@ GLTyp::KontaktSatz* ADRV3Cls::ko(int i, const char* member) {
 
 // ---- Contact persons -----------------------------------------------------
 
-void ADRV3Cls::anspLeeren() {
+void ADRV3Cls::anspLeeren() { anspLeerenAusser(0); }
+
+void ADRV3Cls::anspLeerenAusser(int gelesen) {
     // Entry 0 is never handed out; it is cleared with the others all the same.
     const GLTyp::AnspPersSatz leer{};
-    for (int i = 0; i <= anspBenutzt_ && i <= kAnzAnspPers; ++i) ansp_[static_cast<std::size_t>(i)] = leer;
-    anspBenutzt_ = 0;
+    ansp_[0] = leer;
+    for (int i = gelesen + 1; i <= anspBenutzt_ && i <= kAnzAnspPers; ++i)
+        ansp_[static_cast<std::size_t>(i)] = leer;
+    anspBenutzt_ = gelesen;
 }
 
 void ADRV3Cls::DimAnspPers() {
