@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -610,7 +611,16 @@ private:
     zk::adr::CountryTable laender_;
     QList<zk::adr::PartnerEintrag> partner_;  // rows 1..n, row 0 empty
 
-    AnspTabelle ansp_{};
+    // Decoded on first use: persons read together stay lines of anspRoh_
+    // (entry i's at (i - 1) * kADFZeilenBreite) until one is handed out whole,
+    // and a text property of such an entry is decoded from its field alone.
+    mutable AnspTabelle ansp_{};
+    QByteArray anspRoh_;
+    mutable std::bitset<kAnzAnspPers + 1> anspRohOffen_;
+    // Entry i decoded from anspRoh_ when it is still a line there.
+    void anspDekodieren(int i) const;
+    // The stored bytes of field `feld` of entry i while it is still a line; null else.
+    const char* anspRohFeld(int i, const GLTyp::FieldInfo& feld) const;
     // Entries above this one are in the blank form: only entries up to it are
     // cleared before a read (the mutable `ap` and every read raise it).
     int anspBenutzt_ = 0;

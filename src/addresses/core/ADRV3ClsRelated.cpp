@@ -261,18 +261,19 @@ void ADRV3Cls::GetKetten(const KettenWahl& wahl, qint16& anzAnsP, QList<zk::adr:
         anzAnsP = 0;
         // The persons straight from the stored bytes: decoding the lines and
         // encoding them again gives the same bytes. The entries read take
-        // the places of those before; only the rest are cleared.
+        // the places of those before, each decoded when it is first used;
+        // only the rest are cleared.
         int n = 0;
         if (r != nullptr) {
             D::BloeckeAlsGelesen(*r, kAnzAnspPers, anspBloecke_);
             anzAnsP = r->anzahl;
             n = std::clamp<int>(anzAnsP, 0, kAnzAnspPers);
-            for (int i = 1; i <= n; ++i)
-                ansp_[static_cast<std::size_t>(i)] = GLTyp::AnspPersSatz::fromBytes(D::Zeile(*r, i));
         } else {
             D::BloeckeOhneZeilen(kAnzAnspPers, satz_.zAnsp, anspBloecke_);
         }
         anspLeerenAusser(n);
+        if (n > 0) anspRoh_ = r->zeilen;
+        for (int i = 1; i <= n; ++i) anspRohOffen_.set(static_cast<std::size_t>(i));
     }
     if (wahl.branchen) {
         const BIBModul01::RoheKette* r = gelesen(ketten[1]);

@@ -340,6 +340,35 @@ TEST_F(Related, ChainsReadTogetherAreWrittenBackInTheirBlocks) {
     }
 }
 
+// Persons read together and written back untouched or with one field
+// changed: every other field of every person stays as stored, whether it was
+// looked at before or not, also after another address's persons were read.
+TEST_F(Related, ChainsReadTogetherWriteBackEveryPersonWhole) {
+    ADRV3Cls s;
+    Opened o(s);
+    KettenAdressenAnlegen(s);
+    ADRV3Cls einzeln;
+    Opened oe(einzeln, 102);
+    ASSERT_TRUE(Load(einzeln, QStringLiteral("E4")));
+    const Ketten vorher = EinzelnGelesen(einzeln);
+    ASSERT_TRUE(Load(s, QStringLiteral("E1")));
+    (void)ZusammenGelesen(s);
+    ASSERT_TRUE(Load(s, QStringLiteral("E4")));
+    qint16 anzahl = 0, branchen = 0;
+    QList<zk::adr::AdrBranche> b(ADRV3Cls::kBranchenSlots + 1);
+    QString notiz;
+    s.GetKetten({true, false, false}, anzahl, b, branchen, notiz);
+    ASSERT_EQ(anzahl, ADRV3Cls::kAnzAnspPers);
+    EXPECT_EQ(s.apNam2(3), vorher.anspTabelle.at(2 * 24 + 2));  // person 3 looked at, from its field
+    ASSERT_TRUE(s.apTel1(2, QStringLiteral("0664 1")));         // person 2 changed, never looked at
+    ASSERT_TRUE(s.PutAnspPers());
+    ASSERT_TRUE(s.PutADR());
+    ASSERT_TRUE(Load(einzeln, QStringLiteral("E4")));
+    QStringList erwartet = vorher.anspTabelle;
+    erwartet[24 + 6] = QStringLiteral("0664 1");
+    EXPECT_EQ(EinzelnGelesen(einzeln).anspTabelle, erwartet);
+}
+
 // Chains read together for one address and then for another with fewer
 // lines: writing the second one's longer chains back never takes the blocks
 // of the first one's.
