@@ -16,8 +16,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include <QList>
 #include <QMetaType>
@@ -594,8 +596,12 @@ private:
     qint32 adfHoechster_ = 0;
     bool fileReadOnly_ = false;
     bool intLizVW_ = false;
-    std::optional<GLTyp::ADRSatz> gelesen_;  // the record as GetADR or LockADR last read it
-    QString lockCode_;                       // the code this object set as edit lock
+    // The record as GetADR or LockADR last read it: the bytes read, or the
+    // current record kept when the read failed; nothing before the first read.
+    std::variant<std::monostate, QByteArray, GLTyp::ADRSatz> gelesen_;
+    // gelesen_ encoded as a write would encode it (empty before the first read).
+    QByteArray gelesenKodiert() const;
+    QString lockCode_;  // the code this object set as edit lock
     QString anmCache_;
 
     GLTyp::ADRSatz satz_;
@@ -605,11 +611,22 @@ private:
     zk::adr::CountryTable laender_;
     QList<zk::adr::PartnerEintrag> partner_;  // rows 1..n, row 0 empty
 
-    AnspTabelle ansp_{};
+    // Decoded on first use: persons read together stay lines of anspRoh_
+    // (entry i's at (i - 1) * kADFZeilenBreite) until one is handed out whole,
+    // and a text property of such an entry is decoded from its field alone.
+    mutable AnspTabelle ansp_{};
+    QByteArray anspRoh_;
+    mutable std::bitset<kAnzAnspPers + 1> anspRohOffen_;
+    // Entry i decoded from anspRoh_ when it is still a line there.
+    void anspDekodieren(int i) const;
+    // The stored bytes of field `feld` of entry i while it is still a line; null else.
+    const char* anspRohFeld(int i, const GLTyp::FieldInfo& feld) const;
     // Entries above this one are in the blank form: only entries up to it are
     // cleared before a read (the mutable `ap` and every read raise it).
     int anspBenutzt_ = 0;
     void anspLeeren();
+    // The same for every entry but 1 to `gelesen`, just read: those are in use.
+    void anspLeerenAusser(int gelesen);
     KontTabelle kont_{};
     QList<qint32> anmBloecke_;
     QList<qint32> braBloecke_;

@@ -97,16 +97,31 @@ void ADRV3Cls::GetAdrBra(QList<zk::adr::AdrBranche>& adrBra, qint16& anzahlBranc
 
 void ADRV3Cls::braAusZeilen(const QStringList& zeilen, qint16 k, QList<zk::adr::AdrBranche>& adrBra,
                             qint16& anzahlBranchen) const {
+    constexpr int w = ADRV3ClsBranchesDetail::kSlotBreite;
     const QString payload =
         k >= 1 ? zeilen.at(1).leftJustified(GLTyp::kADFZeilenBreite, QLatin1Char(' '), true) : QString();
+    // Most slots are blank: they share one text of blanks, and only a slot
+    // that holds something is cut from the line.
+    static const QString leer(w, QLatin1Char(' '));
     anzahlBranchen = 0;
     for (int j = 1; j < adrBra.size(); ++j) {
-        constexpr int w = ADRV3ClsBranchesDetail::kSlotBreite;
-        const QString slot = payload.isEmpty() ? QString() : payload.mid(w * (j - 1), w);
-        adrBra[j].nr = slot;
-        if (!zk::QPRTrim(slot).isEmpty()) {
+        zk::adr::AdrBranche& eintrag = adrBra[j];
+        const qsizetype von = qsizetype(w) * (j - 1);
+        if (payload.isEmpty()) {
+            eintrag.nr = QString();
+        } else if (von + w <= payload.size()) {
+            const QStringView slot = QStringView(payload).sliced(von, w);
+            if (slot == leer) {
+                eintrag.nr = leer;
+                continue;
+            }
+            eintrag.nr = slot.toString();
+        } else {
+            eintrag.nr = payload.mid(von, w);  // beyond the whole slots: what is left of the line
+        }
+        if (!zk::QPBlank(eintrag.nr)) {
             ++anzahlBranchen;
-            adrBra[j].name = GetBrBez(slot);
+            eintrag.name = GetBrBez(eintrag.nr);
         }
     }
 }
@@ -201,8 +216,12 @@ void ADRV3Cls::BRAVerzInit() {
 }
 
 QString ADRV3Cls::GetBrBez(const QString& brNr) const {
-    if (brNr.trimmed().isEmpty()) return {};
-    const QString key = zk::QPRTrim(brNr);
+    const QStringView nr(brNr);
+    if (nr.trimmed().isEmpty()) return {};
+    // The number without the blanks and NULs at its end, seen in place.
+    qsizetype bis = nr.size();
+    while (bis > 0 && (nr.at(bis - 1) == u' ' || nr.at(bis - 1) == QChar(0))) --bis;
+    const QStringView key = nr.first(bis);
     for (const zk::adr::AdrBranche& d : branchenDict_)
         if (d.nr == key) return d.name;
     return {};

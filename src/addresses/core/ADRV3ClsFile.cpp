@@ -154,10 +154,23 @@ bool ADRV3Cls::ReadRecord(qint32 satzNr, GLTyp::ADRSatz& satz) const {
 void ADRV3Cls::GetADR(qint32& satzNr) {
     if (satzNr < FirstSatz()) satzNr = FirstSatz();
     if (satzNr > ind_) satzNr = ind_;
-    GLTyp::ADRSatz satz;
-    if (ReadRecord(satzNr, satz)) satz_ = satz;
+    // The record decoded once, straight into the current record; what was
+    // read is kept as its bytes, decoded again only when a write compares.
+    QByteArray bytes(ADRSatzLen(), '\0');
+    if (zk::storage::GetRecord(adrKanal_, satzNr, bytes)) {
+        satz_ = GLTyp::ADRSatz::fromBytes(bytes);
+        gelesen_ = std::move(bytes);
+    } else {
+        gelesen_ = satz_;
+    }
     anmCache_.clear();
-    gelesen_ = satz_;
+}
+
+QByteArray ADRV3Cls::gelesenKodiert() const {
+    if (const QByteArray* bytes = std::get_if<QByteArray>(&gelesen_))
+        return GLTyp::ADRSatz::fromBytes(*bytes).toBytes();
+    if (const GLTyp::ADRSatz* satz = std::get_if<GLTyp::ADRSatz>(&gelesen_)) return satz->toBytes();
+    return {};
 }
 
 QString ADRV3Cls::key10() const { return BIBModul01::PadRight(satz_.Nr, 10); }
@@ -209,7 +222,7 @@ bool ADRV3Cls::putRecord(bool nurWennFrei) {
         return false;
     };
     if (satzNr == 0) return gone();
-    if (!gelesen_ || satz_.toBytes() != gelesen_->toBytes()) {
+    if (std::holds_alternative<std::monostate>(gelesen_) || satz_.toBytes() != gelesenKodiert()) {
         const int today = zk::Date2Num();
         if (BIBModul01::TagesnummerPasstIn16Bit(today)) satz_.LetzteAenderung = static_cast<qint16>(today);
     }
@@ -258,7 +271,7 @@ bool ADRV3Cls::LockADR(qint32 satzNr, QString& userCode) {
     // lock: what another desk saved since GetADR is what the caller edits.
     const auto adopt = [&] {
         satz_ = GLTyp::ADRSatz::fromBytes(stand);
-        gelesen_ = satz_;
+        gelesen_ = stand;
         anmCache_.clear();
     };
     switch (zk::storage::ChangeCheckedRecord(adrKanal_, satzNr, {zk::ToAnsi(key10()), 0, 10}, setMark,

@@ -26,11 +26,27 @@ QString ToLine(const Satz& satz) {
 
 }  // namespace ADRV3ClsPersonsDetail
 
+void ADRV3Cls::anspDekodieren(int i) const {
+    const auto n = static_cast<std::size_t>(i);
+    if (!anspRohOffen_.test(n)) return;
+    ansp_[n] = GLTyp::AnspPersSatz::fromBytes(QByteArray::fromRawData(
+        anspRoh_.constData() + qsizetype(i - 1) * GLTyp::kADFZeilenBreite, GLTyp::kADFZeilenBreite));
+    anspRohOffen_.reset(n);
+}
+
+const char* ADRV3Cls::anspRohFeld(int i, const GLTyp::FieldInfo& feld) const {
+    if (i < 1 || i > kAnzAnspPers || !anspRohOffen_.test(static_cast<std::size_t>(i))) return nullptr;
+    return anspRoh_.constData() + qsizetype(i - 1) * GLTyp::kADFZeilenBreite + feld.offset;
+}
+
 const GLTyp::AnspPersSatz* ADRV3Cls::ap(int i, const char* member) const {
-    return indexFails(member, i, 1, kAnzAnspPers) ? nullptr : &ansp_[static_cast<std::size_t>(i)];
+    if (indexFails(member, i, 1, kAnzAnspPers)) return nullptr;
+    anspDekodieren(i);
+    return &ansp_[static_cast<std::size_t>(i)];
 }
 GLTyp::AnspPersSatz* ADRV3Cls::ap(int i, const char* member) {
     if (indexFails(member, i, 1, kAnzAnspPers)) return nullptr;
+    anspDekodieren(i);
     anspBenutzt_ = std::max(anspBenutzt_, i);
     return &ansp_[static_cast<std::size_t>(i)];
 }
@@ -43,11 +59,18 @@ GLTyp::KontaktSatz* ADRV3Cls::ko(int i, const char* member) {
 
 // ---- Contact persons -----------------------------------------------------
 
-void ADRV3Cls::anspLeeren() {
+void ADRV3Cls::anspLeeren() { anspLeerenAusser(0); }
+
+void ADRV3Cls::anspLeerenAusser(int gelesen) {
     // Entry 0 is never handed out; it is cleared with the others all the same.
+    // An entry cleared is no line of anspRoh_ any more.
     const GLTyp::AnspPersSatz leer{};
-    for (int i = 0; i <= anspBenutzt_ && i <= kAnzAnspPers; ++i) ansp_[static_cast<std::size_t>(i)] = leer;
-    anspBenutzt_ = 0;
+    ansp_[0] = leer;
+    for (int i = gelesen + 1; i <= anspBenutzt_ && i <= kAnzAnspPers; ++i) {
+        ansp_[static_cast<std::size_t>(i)] = leer;
+        anspRohOffen_.reset(static_cast<std::size_t>(i));
+    }
+    anspBenutzt_ = gelesen;
 }
 
 void ADRV3Cls::DimAnspPers() {
@@ -72,6 +95,7 @@ void ADRV3Cls::anspAusZeilen(const QStringList& zeilen, qint16 anzAnsP) {
 
 bool ADRV3Cls::PutAnspPers() {
     namespace D = ADRV3ClsPersonsDetail;
+    for (int i = 1; i <= kAnzAnspPers; ++i) anspDekodieren(i);
     int n = 0;
     for (int i = kAnzAnspPers; i >= 1; --i) {
         GLTyp::AnspPersSatz& p = ansp_[static_cast<std::size_t>(i)];
@@ -118,6 +142,10 @@ bool ADRV3Cls::apAnmTxt(int aktion, qint32& apzAnm, QString& text) {
 #define ZK_AP_TEXT_PROPERTY(Name, Width)                                                         \
     static_assert(Width == GLTyp::FindField(GLTyp::AnspPersSatz::kFields, #Name)->width, #Name); \
     QString ADRV3Cls::Name(int i) const {                                                        \
+        static constexpr const GLTyp::FieldInfo& feld =                                          \
+            *GLTyp::FindField(GLTyp::AnspPersSatz::kFields, #Name);                              \
+        if (const char* roh = anspRohFeld(i, feld))                                              \
+            return ADRV3ClsPersonsDetail::RTrim(zk::FromAnsi(roh, feld.width));                  \
         const GLTyp::AnspPersSatz* p = ap(i, #Name);                                             \
         return p != nullptr ? ADRV3ClsPersonsDetail::RTrim(p->Name) : QString();                 \
     }                                                                                            \

@@ -186,17 +186,33 @@ QByteArray Zeile(const BIBModul01::RoheKette& k, int i) {
     return QByteArray::fromRawData(k.zeilen.constData() + qsizetype(i - 1) * kBreite, kBreite);
 }
 
-// The lines and the block list of a raw chain as a mode 1 read of
-// `kapazitaet` lines leaves them (a chain longer than that grows both).
-// Without `zeilen`, only the block list.
-void AlsGelesen(const BIBModul01::RoheKette& k, int kapazitaet, QStringList* zeilen, QList<qint32>& bloecke) {
-    const int n = std::max<int>(kapazitaet, k.anzahl);
-    if (zeilen != nullptr) *zeilen = QStringList(n + 1);
-    bloecke = QList<qint32>(n + 2, 0);
-    for (int i = 1; i <= k.anzahl; ++i) {
-        if (zeilen != nullptr) (*zeilen)[i] = zk::FromAnsi(Zeile(k, i));
-        bloecke[i] = k.bloecke.at(i);
-    }
+// `liste` as `n` zeros, in the room it already has when it has it alone.
+void Nullen(QList<qint32>& liste, qsizetype n) {
+    if (liste.size() == n && liste.isDetached())
+        std::fill(liste.begin(), liste.end(), 0);
+    else
+        liste = QList<qint32>(n, 0);
+}
+
+// The block list of a raw chain as a mode 1 read of `kapazitaet` lines
+// leaves it (a chain longer than that grows it).
+void BloeckeAlsGelesen(const BIBModul01::RoheKette& k, int kapazitaet, QList<qint32>& bloecke) {
+    Nullen(bloecke, std::max<int>(kapazitaet, k.anzahl) + 2);
+    for (int i = 1; i <= k.anzahl; ++i) bloecke[i] = k.bloecke.at(i);
+}
+
+// The block list of a chain without lines as a mode 1 read leaves it: the head only.
+void BloeckeOhneZeilen(int kapazitaet, qint32 kopf, QList<qint32>& bloecke) {
+    Nullen(bloecke, kapazitaet + 2);
+    bloecke[1] = kopf;
+}
+
+// The text of a raw text chain as a mode 1 read gives it: its lines decoded
+// in one piece (each byte stands for one character, so the pieces joined are
+// the lines joined).
+QString TextAusKette(const BIBModul01::RoheKette& k) {
+    const QString zeilen = zk::FromAnsi(k.zeilen.constData(), qsizetype(k.anzahl) * kBreite);
+    return BIBModul01::DB_TextAusZeilen({QString(), zeilen}, k.anzahl > 0 ? 1 : 0, 32);
 }
 
 }  // namespace ADRV3ClsRelatedDetail
@@ -204,24 +220,27 @@ void AlsGelesen(const BIBModul01::RoheKette& k, int kapazitaet, QStringList* zei
 void ADRV3Cls::GetKetten(const KettenWahl& wahl, qint16& anzAnsP, QList<zk::adr::AdrBranche>& adrBra,
                          qint16& anzahlBranchen, QString& anmerkung) {
     namespace D = ADRV3ClsRelatedDetail;
+    static const QString kArten[] = {QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("T")};
     struct Kette {
         bool gewaehlt;
-        const char* art;
+        const QString& art;
         qint32 kopf;
         int kapazitaet;
     };
-    const Kette ketten[] = {{wahl.ansp, "A", satz_.zAnsp, kAnzAnspPers},
-                            {wahl.branchen, "b", satz_.zBra, 1},
-                            {wahl.anmerkung, "T", satz_.zAnm, kTextZeilen}};
+    const Kette ketten[] = {{wahl.ansp, kArten[0], satz_.zAnsp, kAnzAnspPers},
+                            {wahl.branchen, kArten[1], satz_.zBra, 1},
+                            {wahl.anmerkung, kArten[2], satz_.zAnm, kTextZeilen}};
     std::vector<BIBModul01::RoheKette> roh;
+    QString schluessel;
     for (const Kette& k : ketten) {
         if (!k.gewaehlt || k.kopf <= 1) continue;
+        if (schluessel.isNull()) schluessel = key10();
         BIBModul01::RoheKette r;
         r.kopf = k.kopf;
         r.breite = D::kBreite;
-        r.art = QString::fromLatin1(k.art);
+        r.art = k.art;
         r.kapazitaet = static_cast<qint16>(k.kapazitaet);
-        r.schluessel = key10();
+        r.schluessel = schluessel;
         roh.push_back(std::move(r));
     }
     if (!roh.empty() &&
@@ -237,34 +256,36 @@ void ADRV3Cls::GetKetten(const KettenWahl& wahl, qint16& anzAnsP, QList<zk::adr:
         if (!k.gewaehlt || k.kopf <= 1) return nullptr;
         return &*naechste++;
     };
-    QStringList zeilen;
     if (wahl.ansp) {
         const BIBModul01::RoheKette* r = gelesen(ketten[0]);
         anzAnsP = 0;
         // The persons straight from the stored bytes: decoding the lines and
-        // encoding them again gives the same bytes.
-        anspLeeren();
+        // encoding them again gives the same bytes. The entries read take
+        // the places of those before, each decoded when it is first used;
+        // only the rest are cleared.
+        int n = 0;
         if (r != nullptr) {
-            D::AlsGelesen(*r, kAnzAnspPers, nullptr, anspBloecke_);
+            D::BloeckeAlsGelesen(*r, kAnzAnspPers, anspBloecke_);
             anzAnsP = r->anzahl;
-            anspBenutzt_ = std::min<int>(anzAnsP, kAnzAnspPers);
-            for (int i = 1; i <= anspBenutzt_; ++i)
-                ansp_[static_cast<std::size_t>(i)] = GLTyp::AnspPersSatz::fromBytes(D::Zeile(*r, i));
+            n = std::clamp<int>(anzAnsP, 0, kAnzAnspPers);
         } else {
-            anspBloecke_ = emptyList(kAnzAnspPers + 1);
-            anspBloecke_[1] = satz_.zAnsp;
+            D::BloeckeOhneZeilen(kAnzAnspPers, satz_.zAnsp, anspBloecke_);
         }
+        anspLeerenAusser(n);
+        if (n > 0) anspRoh_ = r->zeilen;
+        for (int i = 1; i <= n; ++i) anspRohOffen_.set(static_cast<std::size_t>(i));
     }
     if (wahl.branchen) {
         const BIBModul01::RoheKette* r = gelesen(ketten[1]);
+        // Only the first line holds branch numbers.
+        QStringList zeilen(2);
         qint16 k = 0;
         if (r != nullptr) {
-            D::AlsGelesen(*r, 1, &zeilen, braBloecke_);
+            D::BloeckeAlsGelesen(*r, 1, braBloecke_);
             k = r->anzahl;
+            if (k >= 1) zeilen[1] = zk::FromAnsi(D::Zeile(*r, 1));
         } else {
-            zeilen = QStringList(2);
-            braBloecke_ = emptyList(2);
-            braBloecke_[1] = satz_.zBra;
+            D::BloeckeOhneZeilen(1, satz_.zBra, braBloecke_);
         }
         braBloecke_.resize(3, 0);
         braAusZeilen(zeilen, k, adrBra, anzahlBranchen);
@@ -273,11 +294,10 @@ void ADRV3Cls::GetKetten(const KettenWahl& wahl, qint16& anzAnsP, QList<zk::adr:
         const BIBModul01::RoheKette* r = gelesen(ketten[2]);
         anmerkung.clear();
         if (r != nullptr) {
-            D::AlsGelesen(*r, kTextZeilen, &zeilen, anmBloecke_);
-            anmerkung = BIBModul01::DB_TextAusZeilen(zeilen, r->anzahl, 32);
+            D::BloeckeAlsGelesen(*r, kTextZeilen, anmBloecke_);
+            anmerkung = D::TextAusKette(*r);
         } else {
-            anmBloecke_ = emptyList(kTextZeilen + 1);
-            anmBloecke_[1] = satz_.zAnm;
+            D::BloeckeOhneZeilen(kTextZeilen, satz_.zAnm, anmBloecke_);
         }
         anmCache_ = anmerkung;
     }

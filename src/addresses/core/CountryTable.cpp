@@ -23,7 +23,7 @@ QString StripLineEnd(QString line) {
 
 void CountryTable::load(const QString& file, const QString& interfaceLanguage, const QString& printLanguage) {
     namespace D = CountryTableDetail;
-    rows_.clear();
+    clear();
     QFile f(file);
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) return;
     const QList<QByteArray> lines = f.readAll().split('\n');
@@ -50,6 +50,9 @@ void CountryTable::load(const QString& file, const QString& interfaceLanguage, c
             row.id3 = id3Column >= 0 ? BIBModul01::PadRight(D::FieldOf(fields, id3Column).trimmed(), 3)
                                      : row.code + QLatin1Char(' ');
         }
+        // A code of an earlier row keeps its place.
+        if (!zeileVonCode_.contains(row.code)) zeileVonCode_.insert(row.code, rows_.size());
+        if (!zeileVonId3_.contains(row.id3)) zeileVonId3_.insert(row.id3, rows_.size());
         rows_.push_back(row);
     }
 }
@@ -67,12 +70,12 @@ QList<LandZeile> CountryTable::table(int namensArt) const {
 QString CountryTable::name(int namensArt, const QString& code, QString& andererCode) const {
     if (rows_.isEmpty() || code.isEmpty()) return {};
     const bool alpha3 = code.size() == 3;
-    for (const LandZeile& r : rows_) {
-        if ((alpha3 ? r.id3 : r.code) != code) continue;
-        andererCode = alpha3 ? r.code : r.id3;
-        return namensArt == 1 ? r.name : namensArt == 2 ? r.druckName : QString();
-    }
-    return {};
+    const QHash<QString, qsizetype>& zeilen = alpha3 ? zeileVonId3_ : zeileVonCode_;
+    const auto it = zeilen.constFind(code);
+    if (it == zeilen.cend()) return {};
+    const LandZeile& r = rows_.at(it.value());
+    andererCode = alpha3 ? r.code : r.id3;
+    return namensArt == 1 ? r.name : namensArt == 2 ? r.druckName : QString();
 }
 
 QString CountryTable::id3(const QString& code) const {

@@ -3,6 +3,7 @@
 // codes, read from ADR_Laendercodes.csv of the program folder.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,7 +24,11 @@ public:
     // names the language columns and "ISO 3166 ALPHA-3". A missing file gives
     // an empty table; rows beyond the 500th stay empty.
     void load(const QString& file, const QString& interfaceLanguage, const QString& printLanguage);
-    void clear() { rows_.clear(); }
+    void clear() {
+        rows_.clear();
+        zeileVonCode_.clear();
+        zeileVonId3_.clear();
+    }
     bool isEmpty() const { return rows_.isEmpty(); }
     int size() const { return static_cast<int>(rows_.size()); }
     // Row i (1-based).
@@ -44,6 +49,10 @@ public:
 
 private:
     QList<LandZeile> rows_;
+    // The first row (from 0) of each two-letter and each alpha-3 code, as a
+    // search from the top finds it.
+    QHash<QString, qsizetype> zeileVonCode_;
+    QHash<QString, qsizetype> zeileVonId3_;
 };
 
 }  // namespace zk::adr

@@ -340,6 +340,67 @@ TEST_F(Related, ChainsReadTogetherAreWrittenBackInTheirBlocks) {
     }
 }
 
+// Persons read together and written back untouched or with one field
+// changed: every other field of every person stays as stored, whether it was
+// looked at before or not, also after another address's persons were read.
+TEST_F(Related, ChainsReadTogetherWriteBackEveryPersonWhole) {
+    ADRV3Cls s;
+    Opened o(s);
+    KettenAdressenAnlegen(s);
+    ADRV3Cls einzeln;
+    Opened oe(einzeln, 102);
+    ASSERT_TRUE(Load(einzeln, QStringLiteral("E4")));
+    const Ketten vorher = EinzelnGelesen(einzeln);
+    ASSERT_TRUE(Load(s, QStringLiteral("E1")));
+    (void)ZusammenGelesen(s);
+    ASSERT_TRUE(Load(s, QStringLiteral("E4")));
+    qint16 anzahl = 0, branchen = 0;
+    QList<zk::adr::AdrBranche> b(ADRV3Cls::kBranchenSlots + 1);
+    QString notiz;
+    s.GetKetten({true, false, false}, anzahl, b, branchen, notiz);
+    ASSERT_EQ(anzahl, ADRV3Cls::kAnzAnspPers);
+    EXPECT_EQ(s.apNam2(3), vorher.anspTabelle.at(2 * 24 + 2));  // person 3 looked at, from its field
+    ASSERT_TRUE(s.apTel1(2, QStringLiteral("0664 1")));         // person 2 changed, never looked at
+    ASSERT_TRUE(s.PutAnspPers());
+    ASSERT_TRUE(s.PutADR());
+    ASSERT_TRUE(Load(einzeln, QStringLiteral("E4")));
+    QStringList erwartet = vorher.anspTabelle;
+    erwartet[24 + 6] = QStringLiteral("0664 1");
+    EXPECT_EQ(EinzelnGelesen(einzeln).anspTabelle, erwartet);
+}
+
+// Chains read together for one address and then for another with fewer
+// lines: writing the second one's longer chains back never takes the blocks
+// of the first one's.
+TEST_F(Related, ChainsReadTogetherKeepNoBlocksOfTheAddressBefore) {
+    ADRV3Cls s;
+    Opened o(s);
+    KettenAdressenAnlegen(s);
+    ADRV3Cls einzeln;
+    Opened oe(einzeln, 102);
+    const auto gelesen = [&](const char* m) {
+        EXPECT_TRUE(Load(einzeln, QString::fromLatin1(m)));
+        return EinzelnGelesen(einzeln);
+    };
+    const Ketten e3 = gelesen("E3"), e4 = gelesen("E4");
+    for (const char* vorher : {"E3", "E4"}) {
+        ASSERT_TRUE(Load(s, QString::fromLatin1(vorher)));
+        (void)ZusammenGelesen(s);
+        ASSERT_TRUE(Load(s, QStringLiteral("E5")));
+        (void)ZusammenGelesen(s);
+        for (int p = 1; p <= 5; ++p) ASSERT_TRUE(s.apNam2(p, QStringLiteral("Neu %1").arg(p)));
+        ASSERT_TRUE(s.PutAnspPers());
+        const QString note = QString(700, QLatin1Char('y')) + QString::fromLatin1(vorher);
+        ASSERT_TRUE(s.AnmTxt(note));
+        ASSERT_TRUE(s.PutADR());
+        EXPECT_TRUE(gelesen("E3") == e3) << vorher;
+        EXPECT_TRUE(gelesen("E4") == e4) << vorher;
+        const Ketten e5 = gelesen("E5");
+        EXPECT_EQ(e5.ansp, 5) << vorher;
+        EXPECT_EQ(e5.anmerkung, note) << vorher;
+    }
+}
+
 // A damaged chain: the chains read together are read one by one after all,
 // which shows the check's message, and give what those reads give.
 TEST_F(Related, ChainsReadTogetherFallBackOnADamagedChain) {
@@ -491,8 +552,17 @@ TEST_F(Related, BranchDirectoryAndBranchNumbers) {
     ui().expectMessage(QStringLiteral("000010"));
     ASSERT_TRUE(s.PutBRA(verz));
     EXPECT_EQ(s.EigenerMatch(), QStringLiteral("K1"));
-    EXPECT_EQ(s.GetBrBez(QStringLiteral("000010  ")), QStringLiteral("Maurer"));
-    EXPECT_EQ(s.GetBrBez(QStringLiteral("  000010")), QString());
+    // A number is looked up without the blanks and NULs at its end, nothing else cut.
+    const struct {
+        QString nr;
+        QString name;
+    } namen[] = {{QStringLiteral("000010  "), QStringLiteral("Maurer")},
+                 {QStringLiteral("000020") + QChar(0) + QLatin1Char(' '), QStringLiteral("Tischler")},
+                 {QStringLiteral("  000010"), QString()},
+                 {QStringLiteral("000010\t"), QString()},
+                 {QStringLiteral(" \t "), QString()},
+                 {QString(), QString()}};
+    for (const auto& n : namen) EXPECT_EQ(s.GetBrBez(n.nr), n.name) << n.nr.toStdString();
     QList<zk::adr::AdrBranche> all;
     s.GetBrNrBez(all);
     ASSERT_EQ(all.size(), 3);
@@ -508,8 +578,11 @@ TEST_F(Related, BranchDirectoryAndBranchNumbers) {
     s.GetAdrBra(bra, anz);
     EXPECT_EQ(anz, 2);
     EXPECT_EQ(bra[1].name, QStringLiteral("Tischler"));
+    EXPECT_EQ(bra[2].nr, QStringLiteral("      "));
+    EXPECT_EQ(bra[2].name, QString());
     EXPECT_EQ(bra[3].nr, QStringLiteral("999999"));
     EXPECT_EQ(bra[3].name, QString());
+    EXPECT_EQ(bra[60].nr, QStringLiteral("      "));
     EXPECT_EQ(bra[61].nr, QStringLiteral("   "));
     EXPECT_EQ(bra[62].nr, QString());
 }

@@ -24,11 +24,13 @@ TEST_F(Tables, CountryColumnsFollowTheHeader) {
     write(QStringLiteral("ADR_Laendercodes.csv"),
           QStringLiteral("Code;Deutschland;x;Austria;y;ISO 3166 ALPHA-3\r\n"
                          "AT;Österreich DE;;Österreich;;AUT\r\n"
-                         "DE;Deutschland DE;;Deutschland;;DEU\r\n"));
+                         "DE;Deutschland DE;;Deutschland;;DEU\r\n"
+                         "AT;Zweites AT;;Zweites AT;;XAT\r\n"
+                         "XD;Zweites DEU;;Zweites DEU;;DEU\r\n"));
     zk::adr::CountryTable t;
     t.load(path(QStringLiteral("ADR_Laendercodes.csv")), QStringLiteral("Austria"),
            QStringLiteral("Deutschland"));
-    ASSERT_EQ(t.size(), 2);
+    ASSERT_EQ(t.size(), 4);
     QString other;
     EXPECT_EQ(t.name(1, QStringLiteral("AUT"), other), QStringLiteral("Österreich"));
     EXPECT_EQ(other, QStringLiteral("AT"));
@@ -37,9 +39,25 @@ TEST_F(Tables, CountryColumnsFollowTheHeader) {
     other = QStringLiteral("unverändert");
     EXPECT_EQ(t.name(1, QStringLiteral("at"), other), QString());
     EXPECT_EQ(other, QStringLiteral("unverändert"));
+    // A code that stands twice: its first row; a code as the record holds it
+    // cut to one letter is none.
+    EXPECT_EQ(t.name(1, QStringLiteral("AT"), other), QStringLiteral("Österreich"));
+    EXPECT_EQ(other, QStringLiteral("AUT"));
+    EXPECT_EQ(t.name(1, QStringLiteral("DEU"), other), QStringLiteral("Deutschland"));
+    EXPECT_EQ(other, QStringLiteral("DE"));
+    EXPECT_EQ(t.name(1, QStringLiteral("XAT"), other), QStringLiteral("Zweites AT"));
+    EXPECT_EQ(t.name(1, QStringLiteral("A"), other), QString());
     EXPECT_EQ(t.id3(QStringLiteral("DE")), QStringLiteral("DEU"));
     EXPECT_EQ(t.codeOfName(QStringLiteral("österreich")), QStringLiteral("AT"));
-    EXPECT_EQ(t.table(1).size(), 3);
+    EXPECT_EQ(t.table(1).size(), 5);
+    // Loaded again from another file: only its codes.
+    write(QStringLiteral("andere.csv"), QStringLiteral("Code;Austria\nIT;Italien\n"));
+    t.load(path(QStringLiteral("andere.csv")), QStringLiteral("Austria"), QString());
+    EXPECT_EQ(t.name(1, QStringLiteral("AT"), other), QString());
+    EXPECT_EQ(t.name(1, QStringLiteral("IT"), other), QStringLiteral("Italien"));
+    EXPECT_EQ(other, QStringLiteral("IT "));
+    t.clear();
+    EXPECT_EQ(t.name(1, QStringLiteral("IT"), other), QString());
 }
 
 TEST_F(Tables, CountryTableWithoutLanguagesOrAlpha3) {

@@ -171,6 +171,28 @@ TEST_F(AddressFile, LastChangeIsSetOnlyWhenAFieldChanged) {
     store.Ort(QStringLiteral("Wels"));
     ASSERT_TRUE(store.PutADR());
     store.GetADR(n);
+    const qint16 geaendert = store.LetzteAenderung();
+    EXPECT_EQ(geaendert, zk::Date2Num());
+    // The same for the record as the edit lock takes it over.
+    clock().advanceMs(2LL * 24 * 3600 * 1000);
+    QString code = QStringLiteral("BEN");
+    ASSERT_TRUE(store.LockADR(n, code));
+    ASSERT_TRUE(store.PutADR());  // nothing changed
+    store.GetADR(n);
+    EXPECT_EQ(store.LetzteAenderung(), geaendert);
+    ASSERT_TRUE(store.LockADR(n, code));
+    store.Ort(QStringLiteral("Linz"));
+    ASSERT_TRUE(store.PutADR());
+    store.GetADR(n);
+    EXPECT_EQ(store.LetzteAenderung(), zk::Date2Num());
+    EXPECT_EQ(store.Ort(), QStringLiteral("Linz"));
+    // A store that never read the record counts it as changed.
+    ADRV3Cls neu;
+    Opened on(neu);
+    clock().advanceMs(24LL * 3600 * 1000);
+    neu.Satz() = store.Satz();
+    ASSERT_TRUE(neu.PutADR());
+    store.GetADR(n);
     EXPECT_EQ(store.LetzteAenderung(), zk::Date2Num());
 }
 
