@@ -47,6 +47,8 @@ public:
     void CSCmd_Click(int index);  // 0 contact person, 1 country of E, 2 country of A
     // The address at record `satzNr` of the address store into block `b`.
     void AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b);
+    // Shows block `b`'s address boxes from `basis` on, its country and the two labels under it.
+    void AdressblockZeigen(int basis, Zk4LiefKopfLogik::Block b);
     // F2 in the invoice number: the pick list of the project's invoices.
     void RechnungWaehlen();
     // The window's values taken from its boxes.

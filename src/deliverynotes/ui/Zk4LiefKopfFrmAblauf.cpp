@@ -156,16 +156,20 @@ void Zk4LiefKopfFrm::adresseSuchen(int taste) {
     if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(wahl.pAdrSaNr, *b);
 }
 
-void Zk4LiefKopfFrm::AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b) {
-    maskeLesen();
-    if (!logik_->AdresseUebernehmen(satzNr, b, werte_)) return;
-    const int basis = b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImEKdNr : Zk4LiefKopfLogik::ImAKdNr;
+void Zk4LiefKopfFrm::AdressblockZeigen(int basis, Zk4LiefKopfLogik::Block b) {
     for (int i = basis; i < basis + 8; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
     const int land =
         b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImELandID : Zk4LiefKopfLogik::ImALandID;
     Im[size_t(land)]->setBoxText(werte_.Im[size_t(land)]);
     L[16]->setText(werte_.L16);
     L[18]->setText(werte_.L18);
+}
+
+void Zk4LiefKopfFrm::AdresseUebernehmen(qint32 satzNr, Zk4LiefKopfLogik::Block b) {
+    maskeLesen();
+    if (!logik_->AdresseUebernehmen(satzNr, b, werte_)) return;
+    const int basis = b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImEKdNr : Zk4LiefKopfLogik::ImAKdNr;
+    AdressblockZeigen(basis, b);
     // The number box now holds the address's own number: leaving it takes nothing over again.
     felder_.eintrittSetzen(basis, werte_.Im[size_t(basis)]);
 }
@@ -270,12 +274,6 @@ void Zk4LiefKopfFrm::nummerVerlassen(int im) {
     LiefKopfWerte neu = werte_;
     if (logik_->NummerGetippt(b, alt, neu)) {
         werte_ = neu;
-        const int basis = im;
-        for (int i = basis; i < basis + 8; ++i) Im[size_t(i)]->setBoxText(werte_.Im[size_t(i)]);
-        const int land =
-            b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImELandID : Zk4LiefKopfLogik::ImALandID;
-        Im[size_t(land)]->setBoxText(werte_.Im[size_t(land)]);
-        L[16]->setText(werte_.L16);
-        L[18]->setText(werte_.L18);
+        AdressblockZeigen(im, b);
     }
 }
