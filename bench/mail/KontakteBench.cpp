@@ -176,8 +176,11 @@ double Dateien() {
 
 namespace D = KontakteBenchDetail;
 
+// The two exports into an empty folder take a register and a contacts root
+// of their own, made before the timed loop, so a repetition finds the folder
+// empty again and no address names a contact yet.
 static void BM_ExportIntoAnEmptyFolder(benchmark::State& state) {
-    D::Ordner& o = D::Programm();
+    D::Ordner o(QStringLiteral("programm"));
     o.benutzen(QStringLiteral("programm"));
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -202,7 +205,7 @@ static void BM_ExportSynchronisingThem(benchmark::State& state) {
 BENCHMARK(BM_ExportSynchronisingThem)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 static void BM_DirectWritesIntoAnEmptyFolder(benchmark::State& state) {
-    D::Ordner& o = D::Direkt();
+    D::Ordner o(QStringLiteral("direkt"));
     o.benutzen(QStringLiteral("direkt"));
     for (auto _ : state) D::DirektSchreiben(o);
     if (D::Verknuepft() != D::kAdressen) state.SkipWithError("an address names no contact file");
