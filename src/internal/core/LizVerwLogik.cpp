@@ -499,8 +499,10 @@ void LizVerwLogik::MaskeToLizenz() {
     liz_->WDProz(BIBModul01::FeldKompakt(u'D', d).toDouble());
     sortieren(1, 1);
     const QString& trenner = zk::numberSettings().gDezimalTrenner;
+    const QString& tausender = zk::numberSettings().gTausenderTrenner;
     if (zurueck_.gueltig && zurueck_.inhalt == SS.contentRevision() &&
-        zurueck_.zeilenstand == liz_->Zeilenstand() && zurueck_.trenner == trenner)
+        zurueck_.zeilenstand == liz_->Zeilenstand() && zurueck_.trenner == trenner &&
+        zurueck_.tausender == tausender)
         return;  // the lines hold this grid taken back already
     static const GLTyp::LizZeileSatz leereZeile{};
     std::array<QString, LizVerwSpalten::kSpalten + 1> t;
@@ -517,7 +519,7 @@ void LizVerwLogik::MaskeToLizenz() {
         } else
             gridZuZeile(t.data(), n);
     }
-    zurueck_ = {true, SS.contentRevision(), liz_->Zeilenstand(), trenner};
+    zurueck_ = {true, SS.contentRevision(), liz_->Zeilenstand(), trenner, tausender};
 }
 
 void LizVerwLogik::Rundreise() {

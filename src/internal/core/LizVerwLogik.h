@@ -250,13 +250,14 @@ private:
         QString trenner;
     } gefuellt_;
     // What the last take-back left: the grid's content it took back, the
-    // record class's lines after it (Zeilenstand) and the decimal separator
-    // it read the numbers with. While all three stand so, the lines hold what
-    // taking back the grid gives (taking it back twice gives what once does).
+    // record class's lines after it (Zeilenstand) and the decimal and
+    // thousands separators it read the numbers with. While these stand so,
+    // the lines hold what taking back the grid gives (taking it back twice
+    // gives what once does).
     struct Zurueckgenommen {
         bool gueltig = false;
         quint64 inhalt = 0, zeilenstand = 0;
-        QString trenner;
+        QString trenner, tausender;
     } zurueck_;
     // The grid's content when it was last sorted by sortiertNach_ (column,
     // order): sorting it again by the same key while it stands so leaves it.

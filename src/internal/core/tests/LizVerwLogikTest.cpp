@@ -12,6 +12,7 @@
 
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/NumberSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/core/QuickPak.h"
 #include "internal/core/Liz2004Cls.h"
@@ -524,6 +525,23 @@ TEST_F(LizVerw, TakingBackAgainTakesBackWhatChangedSince) {
     l->MaskeToLizenz();
     EXPECT_EQ(l->liz().KTx(1).trimmed(), QStringLiteral("in der Zelle"));
     l->Form_Unload();
+}
+
+// Taken back again after the thousands separator changed, a number cell is
+// read anew with it (the grid and the lines stayed as they were).
+TEST_F(LizVerw, TakingBackAgainReadsTheNumbersWithTheSeparatorsNowSet) {
+    const zk::NumberSettings vorher = zk::numberSettings();
+    zk::numberSettings().gDezimalTrenner = QStringLiteral(",");
+    zk::numberSettings().gTausenderTrenner = QStringLiteral(".");
+    auto l = offen("CCC");
+    l->SS.setText(2, 1, QStringLiteral("1.234,50"));
+    l->MaskeToLizenz();
+    EXPECT_EQ(l->liz().Mg(1), 1234.5);
+    zk::numberSettings().gTausenderTrenner = QStringLiteral("'");
+    l->MaskeToLizenz();
+    EXPECT_EQ(l->liz().Mg(1), 0.0) << "the cell is no number with this separator";
+    l->Form_Unload();
+    zk::numberSettings() = vorher;
 }
 
 // Sorted otherwise before the first edit: the lock shows the lines in the
