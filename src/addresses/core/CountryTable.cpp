@@ -81,9 +81,8 @@ QString CountryTable::name(int namensArt, const QString& code, QString& andererC
 QString CountryTable::id3(const QString& code) const {
     if (rows_.isEmpty()) return code;
     if (code.isEmpty()) return {};
-    for (const LandZeile& r : rows_)
-        if (r.code == code) return r.id3;
-    return {};
+    const auto it = zeileVonCode_.constFind(code);
+    return it != zeileVonCode_.cend() ? rows_.at(it.value()).id3 : QString();
 }
 
 QString CountryTable::codeOfName(const QString& name) const {
