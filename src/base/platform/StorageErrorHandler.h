@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <utility>
+
 #include "base/core/ProcessWide.h"
 
 namespace zk {
@@ -56,14 +58,23 @@ inline StorageErrorHandler& StorageErrorHandler::current() { return StorageError
 // The storage layer's current-operation text: names the operation in progress
 // ("DB_Open | <path> | <mode>", "D_FileCopy | <path>", ...). Each storage and
 // file routine sets it when it starts; the error dialog shows it.
+// The text it replaced is kept, so a run that takes turns between two
+// routines on one file gets its text back (`turn`) without making it anew.
 class CurrentOperation {
 public:
-    static void set(const QString& text) { slot() = text; }
-    static const QString& text() { return slot(); }
+    static void set(const QString& text) { texte().previous = std::exchange(texte().now, text); }
+    static const QString& text() { return texte().now; }
+    static const QString& previous() { return texte().previous; }
+    // The text before the present one becomes the present one, and back.
+    static void turn() { std::swap(texte().now, texte().previous); }
 
 private:
-    static QString& slot() {
-        static QString value;
+    struct Texte {
+        QString now;
+        QString previous;
+    };
+    static Texte& texte() {
+        static Texte value;
         return value;
     }
 };

@@ -45,16 +45,11 @@ void SetOperation(const QString& routine, const QString& path) {
     // A search after a search of the same file finds the text in place; a
     // run that takes turns between two routines on one file (a search, then
     // an insertion) finds the text it set before.
-    const QString& now = zk::CurrentOperation::text();
-    if (names(now)) return;
-    static QString before;
-    if (names(before)) {
-        QString text = before;
-        before = now;
-        zk::CurrentOperation::set(text);
+    if (names(zk::CurrentOperation::text())) return;
+    if (names(zk::CurrentOperation::previous())) {
+        zk::CurrentOperation::turn();
         return;
     }
-    before = now;
     zk::CurrentOperation::set(routine + between + path);
 }
 
