@@ -173,10 +173,9 @@ PositionenErgebnis PositionenLesenSchreiben(qint16 modus, const QString& art, co
         const int n = std::min<int>(anzahl, kapazitaet);
         QStringList zeilen(n + 1);
         for (int i = 1; i <= n; ++i) zeilen[i] = PositionZuZeile(positionen.at(i));
-        ergebnis.ok =
-            BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben, QString(), kPositionBreite, art,
-                                      schluessel, kanal, hoechster, zeilen, bloecke, anzahl)
-                .ok;
+        ergebnis.ok = zk::ShowMessages(BIBModul01::DB_Folgedaten(BIBModul01::FolgedatenModus::Schreiben,
+                                                                 QString(), kPositionBreite, art, schluessel,
+                                                                 kanal, hoechster, zeilen, bloecke, anzahl));
         ergebnis.inKette = ergebnis.ok ? anzahl : 0;
         return ergebnis;
     }
@@ -186,9 +185,11 @@ PositionenErgebnis PositionenLesenSchreiben(qint16 modus, const QString& art, co
 bool VariablenLesenSchreiben(qint16 modus, qint16& kanal, qint32& hoechster, QStringList& zeilen,
                              QList<qint32>& bloecke, qint16& anzahl) {
     if (modus != PositionenModus::Lesen && modus != PositionenModus::Schreiben) return false;
-    return zk::ShowMessages(BIBModul01::DB_Folgedaten(
-        modus == PositionenModus::Lesen ? BIBModul01::FolgedatenModus::Lesen : BIBModul01::FolgedatenModus::Schreiben,
-        QString(), kVariablenBreite, QStringLiteral("g"), QString(), kanal, hoechster, zeilen, bloecke, anzahl));
+    return zk::ShowMessages(BIBModul01::DB_Folgedaten(modus == PositionenModus::Lesen
+                                                          ? BIBModul01::FolgedatenModus::Lesen
+                                                          : BIBModul01::FolgedatenModus::Schreiben,
+                                                      QString(), kVariablenBreite, QStringLiteral("g"),
+                                                      QString(), kanal, hoechster, zeilen, bloecke, anzahl));
 }
 
 }  // namespace modZk4_01
