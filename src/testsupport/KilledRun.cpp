@@ -18,6 +18,13 @@ void KillAtChange::step() {
 }
 
 ssize_t KillAtChange::pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+    constexpr off_t kPage = 4096;
+    const off_t boundary = (offset / kPage + 1) * kPage;
+    if (cut_ && changes_ + 1 == k_ && offset + off_t(count) > boundary) {
+        ++changes_;
+        (void)FileIo::pwrite(fd, buffer, size_t(boundary - offset), offset);
+        ::kill(::getpid(), SIGKILL);
+    }
     step();
     return FileIo::pwrite(fd, buffer, count, offset);
 }
@@ -47,7 +54,7 @@ char* KillAtChange::mapForWriting(int, size_t) {
     return nullptr;
 }
 
-KilledRun RunKilledAt(int k, const std::function<int()>& run) {
+KilledRun RunKilledAt(int k, const std::function<int()>& run, bool cut) {
     KilledRun r;
     int pipe[2];
     if (::pipe(pipe) != 0) return r;
@@ -58,7 +65,7 @@ KilledRun RunKilledAt(int k, const std::function<int()>& run) {
         {
             const OtherProgram other;
             KillAtChangeScope io;
-            io->killAt(k);
+            io->killAt(k, cut);
             code = run();
             changes = io->changes();
         }

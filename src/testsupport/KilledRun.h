@@ -23,9 +23,15 @@
 namespace zk::test {
 
 // Kills its own process before the k-th change (k from 1; 0: never) and counts them.
+// With `cut`, a k-th change that writes across a page boundary is stopped
+// there instead, as the kernel stops a killed write: its bytes up to the
+// boundary go in, then the kill.
 class KillAtChange : public storage::FileIo {
 public:
-    void killAt(int k) { k_ = k; }
+    void killAt(int k, bool cut = false) {
+        k_ = k;
+        cut_ = cut;
+    }
     int changes() const { return changes_; }
 
     ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override;
@@ -38,6 +44,7 @@ public:
 private:
     void step();
     int k_ = 0;
+    bool cut_ = false;
     int changes_ = 0;
 };
 
@@ -51,8 +58,8 @@ struct KilledRun {
 };
 
 // Runs `run` (its result the child's exit code) in a child killed before its
-// k-th change (0: never) and waits for it.
-KilledRun RunKilledAt(int k, const std::function<int()>& run);
+// k-th change (0: never; with `cut` inside it, KillAtChange) and waits for it.
+KilledRun RunKilledAt(int k, const std::function<int()>& run, bool cut = false);
 
 // The files of a folder (not its subfolders), to put back before each trial.
 class FolderSnapshot {

@@ -89,13 +89,43 @@ std::optional<qint32> Dezimal(const QByteArray& f) {
     return ok ? std::optional<qint32>(n) : std::nullopt;
 }
 
+// True when `rest` (no LF in it) can be the start of an entry line as
+// Zeile writes it: what a kill leaves of the last entry's one write when
+// it stops the write between two pages (empty when no write was cut).
+bool AngefangeneZeile(const QByteArray& rest) {
+    const auto ziffern = [](QByteArrayView f, bool hex) {
+        for (const char c : f)
+            if (!((c >= '0' && c <= '9') || (hex && c >= 'a' && c <= 'f'))) return false;
+        return true;
+    };
+    const QList<QByteArray> f = rest.split(' ');
+    if (f.size() > 5) return false;
+    if (f.size() == 1) return f[0].isEmpty() || f[0] == "E";
+    if (f[0] != "E") return false;
+    for (qsizetype i = 1; i < f.size(); ++i) {
+        const bool ganz = i + 1 < f.size();  // a blank follows: the field was written whole
+        if (i != 3) {
+            if (ganz ? !IstHex(f[i]) : !ziffern(f[i], true)) return false;
+        } else if (ganz ? !Dezimal(f[i])
+                        : !ziffern(QByteArrayView(f[i]).sliced(f[i].startsWith('-')), false)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The entries of a named journal's bytes; nullopt unless they are its first
-// line and one or more whole entries of the form, each ended by LF.
+// line and one or more whole entries of the form, each ended by LF. A last
+// line without its LF is the start of an entry whose write a kill stopped
+// (it is announced before its invoice is written, so no invoice went in
+// under it): it is not an entry. Any other bytes come from damage.
 std::optional<QList<JournalEintrag>> Eintraege(const QByteArray& bytes) {
     QList<JournalEintrag> r;
-    if (!bytes.startsWith(kKopfzeile) || !bytes.endsWith('\n')) return std::nullopt;
+    if (!bytes.startsWith(kKopfzeile)) return std::nullopt;
+    const qsizetype ganz = bytes.lastIndexOf('\n') + 1;  // the end of the last whole line
+    if (!AngefangeneZeile(bytes.mid(ganz))) return std::nullopt;
     qsizetype von = kKopfzeile.size();
-    while (von < bytes.size()) {
+    while (von < ganz) {
         const qsizetype ende = bytes.indexOf('\n', von);
         const QList<QByteArray> f = bytes.mid(von, ende - von).split(' ');
         von = ende + 1;
@@ -110,6 +140,7 @@ std::optional<QList<JournalEintrag>> Eintraege(const QByteArray& bytes) {
         e.marken = QByteArray::fromHex(f[4]);
         r << e;
     }
+    // A journal takes its name with its first entry whole.
     if (r.isEmpty()) return std::nullopt;
     return r;
 }

@@ -20,13 +20,18 @@
 // four fields separated by blanks (the invoice file, the number and the
 // marks in hex, the chain's block in decimal), each line ended by LF.
 //
-// An entry is one small write, which a kill does not cut: a named journal
-// holds its first line and at least one whole entry. Any other bytes under
-// a journal's name come from damage (a disk error, a copy cut short, a file
-// from elsewhere) and may hide an invoice that went in: such a journal is
-// kept, nothing it may cover is billed, and the run says so once, naming
-// the file. So is a journal whose entry names an invoice file that is not
-// there (a project renamed or moved).
+// An entry is one write, which a kill may stop between two pages (a write
+// of more than a page is not whole until it returns). As an entry goes in
+// before the invoice it covers, a last line without its LF is the start of
+// an entry whose invoice never went in: it is no entry, and the settling
+// passes over it. A journal takes its name with its first entry written
+// whole, so a named journal holds its first line, at least one whole entry
+// and perhaps such a start. Any other bytes under a journal's name come
+// from damage (a disk error, a copy cut short, a file from elsewhere) and
+// may hide an invoice that went in: such a journal is kept, nothing it may
+// cover is billed, and the run says so once, naming the file. So is a
+// journal whose entry names an invoice file that is not there (a project
+// renamed or moved).
 #pragma once
 
 #include <QByteArray>

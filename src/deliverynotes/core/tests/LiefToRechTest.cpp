@@ -1,5 +1,6 @@
 // Invoices from delivery notes: the take-over records, the invoice header
 // with its number and addresses, and both runs with their protocols.
+#include <iostream>
 #include <ostream>
 
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include "base/core/FieldPacking.h"
 #include "base/records/TakeOverRecords.h"
 #include "base/storage/KeyedFile.h"
+#include "deliverynotes/core/LiefToRechJournal.h"
 #include "deliverynotes/core/LiefToRechKopf.h"
 #include "deliverynotes/core/LiefToRechSammeln.h"
 #include "deliverynotes/core/Zk4LiefToRechLogik.h"
@@ -22,6 +24,7 @@
 #include "printengine/core/PrintEngine.h"
 #include "testsupport/DamagedFiles.h"
 #include "testsupport/FaultyFileIo.h"
+#include "testsupport/KilledRun.h"
 
 namespace LiefToRechTestDetail {
 
@@ -46,6 +49,7 @@ protected:
         adresse({QStringLiteral("MAIER"), QStringLiteral("Maier Haus"), QStringLiteral("ZENTRALE")});
         adresse({QStringLiteral("ZENTRALE"), QStringLiteral("Maier Zentrale"), {}, {}, {}, 10, 2});
     }
+    QString journalOhneMarken();
     L::LaufErgebnis laufen(const L::UebernahmeOptionen& o, const QString& nummer,
                            const std::function<void(clsZk4PreisGrLa&)>& preise = {}) {
         Zk4LiefToRechLogik logik;
@@ -486,9 +490,8 @@ TEST_F(LiefToRechTest, ANoteThatCannotBeMarkedIsToldAndMarkedByTheNextRun) {
 }
 
 // The state a run leaves that wrote invoice 0001 of notes 0002 and 0003
-// but could not mark them: the journal stays; then it is damaged. The next
-// run bills nothing, keeps the journal as it is and names it once.
-TEST_F(LiefToRechTest, ADamagedJournalIsKeptAndNothingIsBilledOverIt) {
+// but could not mark them: the journal stays; its path.
+QString LiefToRechTest::journalOhneMarken() {
     kunden();
     note(QStringLiteral("0002"), QStringLiteral("HUBER"), 15000, {zeile({}, QStringLiteral("A1"), 1)});
     note(QStringLiteral("0003"), QStringLiteral("HUBER"), 15000, {zeile({}, QStringLiteral("A1"), 2)});
@@ -496,11 +499,11 @@ TEST_F(LiefToRechTest, ADamagedJournalIsKeptAndNothingIsBilledOverIt) {
     int alle = 0;  // the writes of the whole run, the marks the last of them
     {
         for (const char* e : {".Z5L", ".Z5F", ".Z5A", ".Z5R"})
-            ASSERT_TRUE(
+            EXPECT_TRUE(
                 QFile::copy(projekt + QLatin1String(e), path(QStringLiteral("Kopie")) + QLatin1String(e)));
         zk::currentProject().gProjekt = path(QStringLiteral("Kopie"));
         zk::test::FaultyFileIoScope zaehler;
-        ASSERT_EQ(laufen({}, QStringLiteral("0001")).rechnungen, QStringList{"0001"});
+        EXPECT_EQ(laufen({}, QStringLiteral("0001")).rechnungen, QStringList{"0001"});
         alle = zaehler->count(zk::test::FaultyFileIo::Op::Write);
         zk::currentProject().gProjekt = projekt;
     }
@@ -508,12 +511,21 @@ TEST_F(LiefToRechTest, ADamagedJournalIsKeptAndNothingIsBilledOverIt) {
         zk::test::FaultyFileIoScope fehler;
         fehler->failFrom(zk::test::FaultyFileIo::Op::Write, alle - 1, EIO);
         ui().expectMessage(QStringLiteral("Die Rechnung ´0001´ wurde geschrieben"));
-        ASSERT_EQ(laufen({}, QStringLiteral("0001")).rechnungen, QStringList{"0001"});
+        EXPECT_EQ(laufen({}, QStringLiteral("0001")).rechnungen, QStringList{"0001"});
         ui().verifyAllUsed();
     }
     const QStringList j = QDir(folder()).entryList({QStringLiteral("*.Z5L.VJ*")}, QDir::Files);
-    ASSERT_EQ(j.size(), 1);
-    const QString journal = path(j.front());
+    EXPECT_EQ(j.size(), 1);
+    const QString journal = j.size() == 1 ? path(j.front()) : QString();
+    return journal;
+}
+
+// The journal of a run that wrote invoice 0001 and could not mark its
+// notes, damaged. The next
+// run bills nothing, keeps the journal as it is and names it once.
+TEST_F(LiefToRechTest, ADamagedJournalIsKeptAndNothingIsBilledOverIt) {
+    const QString journal = journalOhneMarken();
+    ASSERT_FALSE(journal.isEmpty());
     const QByteArray heil = zk::test::ReadFile(journal);
     for (const zk::test::Damaged::Fall& f : zk::test::Damaged::Journale(heil)) {
         SCOPED_TRACE(f.was);
@@ -533,6 +545,46 @@ TEST_F(LiefToRechTest, ADamagedJournalIsKeptAndNothingIsBilledOverIt) {
     EXPECT_EQ(reNr(QStringLiteral("0002")), QStringLiteral("0001"));
     EXPECT_EQ(reNr(QStringLiteral("0003")), QStringLiteral("0001"));
     EXPECT_EQ(rechnungen().size(), 1);
+}
+
+// The same journal with the next invoice's entry cut by a kill: it covers
+// note 0004 and hundreds more, a few KiB crossing a page, and the kill
+// stopped its write at some byte. That invoice never went in: the next run
+// marks 0002 and 0003 with 0001, bills 0004 once, and says nothing.
+TEST_F(LiefToRechTest, AJournalWhoseLastEntryAKillCutIsSettled) {
+    note(QStringLiteral("0004"), QStringLiteral("HUBER"), 15000, {zeile({}, QStringLiteral("A1"), 4)});
+    const QString journal = journalOhneMarken();
+    ASSERT_FALSE(journal.isEmpty());
+    const QByteArray heil = zk::test::ReadFile(journal);
+    QStringList viele{QStringLiteral("0004")};
+    for (int i = 0; i < 500; ++i) viele << QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0'));
+    const QByteArray zweiter = QByteArrayLiteral("E ") + (projekt + QStringLiteral(".Z5R")).toUtf8().toHex() +
+                               ' ' + QByteArrayLiteral("0002").toHex() + " 4711 " +
+                               L::MarkenVon(viele).toHex() + '\n';
+    ASSERT_LT(heil.size(), 4096);
+    ASSERT_GT(heil.size() + zweiter.size(), 4096 + 512) << "the entry crosses a page";
+    const qsizetype seite = 4096 - heil.size();  // the first byte on the next page
+    const zk::test::FolderSnapshot vorher(folder());
+    int abgelehnt = 0;
+    for (const qsizetype schnitt : {qsizetype(1), qsizetype(2), qsizetype(9), seite - 1, seite, seite + 1,
+                                    zweiter.size() / 2, zweiter.size() - 2, zweiter.size() - 1}) {
+        SCOPED_TRACE(schnitt);
+        vorher.restore();
+        zk::test::WriteFile(journal, heil + zweiter.left(schnitt));
+        markieren({"0002", "0003", "0004"});
+        const L::LaufErgebnis e = laufen({}, QStringLiteral("0002"));
+        ui().verifyAllUsed();  // and nothing said
+        abgelehnt += e.fehler;
+        EXPECT_FALSE(e.fehler);
+        EXPECT_EQ(e.rechnungen, QStringList{"0002"});
+        EXPECT_EQ(reNr(QStringLiteral("0002")), QStringLiteral("0001"));
+        EXPECT_EQ(reNr(QStringLiteral("0003")), QStringLiteral("0001"));
+        EXPECT_EQ(reNr(QStringLiteral("0004")), QStringLiteral("0002"));
+        EXPECT_EQ(rechnungen().size(), 2) << "each note billed once";
+        EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.VJ*")}, QDir::Files).isEmpty());
+    }
+    std::cout << "[ cut      ] 9 journals cut inside their last entry, " << abgelehnt << " kept as damaged"
+              << std::endl;
 }
 
 TEST_F(LiefToRechTest, GroupSumsMakeOnePositionPerArticle) {

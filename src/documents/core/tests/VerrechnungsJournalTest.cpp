@@ -3,6 +3,8 @@
 // settled), a journal made by a run that ended before its first entry is
 // removed, and a damaged journal, or one whose invoice file is not there,
 // is kept, not settled and named.
+#include <iostream>
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "documents/core/VerrechnungsJournal.h"
 #include "testsupport/DamagedFiles.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/KilledRun.h"
 
 namespace VerrechnungsJournalTestDetail {
 
@@ -133,6 +136,147 @@ TEST_F(VerrechnungsJournalTest, ADamagedJournalIsKeptUnsettledAndNamed) {
     EXPECT_EQ(nachtragen(true, &alle).size(), 1);
     EXPECT_TRUE(alle);
     EXPECT_TRUE(journale().isEmpty());
+}
+
+// A run killed while its last entry goes in: the kill stops the write
+// between two pages, so an entry crossing a page is left cut at any byte
+// of it. It was announced before its invoice, so no invoice went in under
+// it: the entries before it are settled and the journal goes. Bytes a kill
+// cannot leave (a line broken before the last, garbage at the end) are
+// still kept as damage.
+TEST_F(VerrechnungsJournalTest, AnEntryAKillCutIsNoEntryAndOtherDamageIsKept) {
+    const JournalEintrag a{path(QStringLiteral("BAU.Z5R")), QStringLiteral("0001"), 5, "0002\n0003"};
+    QByteArray viele;  // the marks of an invoice of many sources, a few KiB
+    for (int i = 1; i <= 600; ++i) viele += QByteArray::number(10000 + i) + '\n';
+    const JournalEintrag b{path(QStringLiteral("BAU.Z5R")), QStringLiteral("0002"), -77, viele};
+    QByteArray heil;
+    QString pfad;
+    qsizetype ersterEintrag = 0;
+    {
+        const auto j = modZk4_01::VerrechnungsJournal::Anlegen(stamm());
+        ASSERT_TRUE(j);
+        ASSERT_TRUE(j->Vormerken(a));
+        ersterEintrag = zk::test::ReadFile(j->Pfad()).size();
+        ASSERT_TRUE(j->Vormerken(b));
+        pfad = j->Pfad();
+        heil = zk::test::ReadFile(pfad);
+    }
+    ASSERT_LT(ersterEintrag, 4096);
+    ASSERT_GT(heil.size(), 4096 + 1024) << "the last entry crosses pages";
+    // Cut at every byte of the last entry, up to its LF.
+    int abgelehnt = 0, falsch = 0;
+    for (qsizetype schnitt = ersterEintrag; schnitt < heil.size(); ++schnitt) {
+        zk::test::WriteFile(pfad, heil.left(schnitt));
+        QList<JournalEintrag> gesehen;
+        const modZk4_01::JournalNachtrag n =
+            modZk4_01::JournaleNachtragen(stamm(), [&](const JournalEintrag& e) {
+                gesehen << e;
+                return true;
+            });
+        abgelehnt += !n.unlesbar.isEmpty();
+        const bool gut = n.erledigt && gesehen.size() == 1 && gesehen[0].nummer == a.nummer &&
+                         gesehen[0].marken == a.marken && journale().isEmpty();
+        if (!gut && ++falsch <= 3) ADD_FAILURE() << "cut after byte " << schnitt << " of " << heil.size();
+    }
+    std::cout << "[ cut      ] " << heil.size() - ersterEintrag << " journals cut inside their last entry, "
+              << abgelehnt << " kept as damaged" << std::endl;
+    EXPECT_EQ(abgelehnt, 0);
+    EXPECT_EQ(falsch, 0);
+
+    const qsizetype mitte = ersterEintrag / 2 + 4;  // inside the first entry
+    QByteArray gebrochen = heil;
+    gebrochen[mitte] = 'x';
+    QByteArray ohneLf = heil;
+    ohneLf.remove(ersterEintrag - 1, 1);  // the first entry runs into the second
+    const struct Fall {
+        const char* was;
+        QByteArray bytes;
+    } faelle[] = {
+        {"a byte of the first entry broken", gebrochen},
+        {"a byte of the first entry broken, the last cut", gebrochen.left(5000)},
+        {"the first entry without its LF", ohneLf},
+        {"the first entry cut, the second after it", heil.left(mitte) + heil.mid(ersterEintrag)},
+        {"garbage after the last entry", heil + "Zq"},
+        {"garbage after a cut", heil.left(5000) + "Zq"},
+        {"a field too many in the cut", heil.left(ersterEintrag) + "E 61 62 3 64 "},
+        {"upper-case hex in the cut", heil.left(ersterEintrag + 4) + "A"},
+        {"letters in the cut chain block",
+         heil.left(heil.indexOf(' ', heil.indexOf(' ', ersterEintrag + 2) + 1) + 1) + "1a"},
+        {"only the first line and a cut entry", heil.left(7) + heil.mid(ersterEintrag, 300)},
+        {"zeros after the last entry", heil + QByteArray(3000, '\0')},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        zk::test::WriteFile(pfad, f.bytes);
+        int gesehen = 0;
+        const modZk4_01::JournalNachtrag n =
+            modZk4_01::JournaleNachtragen(stamm(), [&](const JournalEintrag&) {
+                ++gesehen;
+                return true;
+            });
+        EXPECT_EQ(gesehen, 0);
+        EXPECT_EQ(n.unlesbar, QStringList{pfad});
+        EXPECT_EQ(zk::test::ReadFile(pfad), f.bytes) << "kept as it is";
+    }
+}
+
+// The same by a kill: a run notes a small entry and then one of a few KiB,
+// killed at each of its writes, the last one stopped where it crosses a
+// page; the first entry is sized so that the page ends at another field of
+// the second each time. The next settling never keeps the journal as
+// damaged and sees the first entry once its write returned, never the cut
+// one.
+TEST_F(VerrechnungsJournalTest, AJournalAKilledRunLeftIsAlwaysSettled) {
+    const QString datei = path(QStringLiteral("BAU.Z5R"));
+    QByteArray viele;
+    for (int i = 1; i <= 500; ++i) viele += QByteArray::number(10000 + i) + '\n';
+    const JournalEintrag b{datei, QStringLiteral("0002"), 123456, viele};
+    const QByteArray zeileB = QByteArrayLiteral("E ") + datei.toUtf8().toHex() + " 30303032 123456 ";
+    const qsizetype leerA = 7 + (QByteArrayLiteral("E ") + datei.toUtf8().toHex() + " 30303031 5  \n").size();
+    const qsizetype ziele[] = {0,
+                               1,
+                               2,
+                               3,
+                               zeileB.size() - 17,
+                               zeileB.size() - 16,
+                               zeileB.size() - 12,
+                               zeileB.size() - 7,
+                               zeileB.size() - 1,
+                               zeileB.size(),
+                               zeileB.size() + 1,
+                               500};
+    int abgelehnt = 0, versuche = 0;
+    for (const qsizetype ziel : ziele) {
+        // The page ends `ziel` bytes into the second entry.
+        const qsizetype marken = (4096 - ziel - leerA + 1) / 2;
+        const JournalEintrag a{datei, QStringLiteral("0001"), 5, QByteArray(marken, 'm')};
+        const auto lauf = [&] {
+            const auto j = modZk4_01::VerrechnungsJournal::Anlegen(stamm());
+            return j && j->Vormerken(a) && j->Vormerken(b) ? 0 : 1;
+        };
+        const zk::test::KilledRun ganz = zk::test::RunKilledAt(0, lauf);
+        ASSERT_TRUE(ganz.ended && ganz.code == 0);
+        ASSERT_EQ(nachtragen(true).size(), 2);
+        for (int k = 1; k <= ganz.changes; ++k) {
+            SCOPED_TRACE(testing::Message() << "the page ends " << ziel << " bytes into it, kill at " << k);
+            ++versuche;
+            ASSERT_TRUE(zk::test::RunKilledAt(k, lauf, true).killed);
+            bool alle = false;
+            const modZk4_01::JournalNachtrag n =
+                modZk4_01::JournaleNachtragen(stamm(), [&](const JournalEintrag& e) {
+                    EXPECT_EQ(e.nummer, a.nummer) << "only the entry written whole";
+                    return true;
+                });
+            alle = n.erledigt;
+            abgelehnt += !n.unlesbar.isEmpty();
+            EXPECT_TRUE(alle);
+            EXPECT_TRUE(journale().isEmpty());
+            for (const QString& j : journale()) QFile::remove(path(j));
+        }
+    }
+    std::cout << "[ kill     ] " << versuche << " killed runs, " << abgelehnt << " journals kept as damaged"
+              << std::endl;
+    EXPECT_EQ(abgelehnt, 0);
 }
 
 TEST_F(VerrechnungsJournalTest, AJournalWhoseInvoiceFileIsNotThereIsKeptAndNamed) {
