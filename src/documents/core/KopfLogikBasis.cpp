@@ -116,6 +116,8 @@ KopfLogikBasis::Gespeichert KopfLogikBasis::NochDa(std::optional<modZk4_01::Doku
 }
 
 KopfLogikBasis::Gespeichert KopfLogikBasis::Ablegen(modZk4_01::DokumentKopf neu, bool schliessen) {
+    // What the window holds: its values over the header as it showed it.
+    modZk4_01::DokumentKopf gezeigt = neu;
     switch (KopfBausteine::KopfAblegen(*z_->art, kopfKanal(), pCurrSaNr, z_->namen, z_->nummer, neu,
                                        schliessen, &z_->basis)) {
         case KopfBausteine::Abgelegt::Ja: break;
@@ -123,8 +125,15 @@ KopfLogikBasis::Gespeichert KopfLogikBasis::Ablegen(modZk4_01::DokumentKopf neu,
         case KopfBausteine::Abgelegt::Gesperrt: return Gespeichert::Gesperrt;
         case KopfBausteine::Abgelegt::Fehler: return Gespeichert::Fehler;
     }
-    z_->basis = neu.bytes();
-    z_->kopf = std::move(neu);
+    // The boxes keep their values, and a later save is built from them over
+    // the loaded header: it compares with what the window holds, not with
+    // the record as written, so a field another desk or a run changed
+    // meanwhile (and the window does not show) is not written back. The next
+    // load reads the record afresh.
+    const modZk4_01::KopfRolle sperre = modZk4_01::KopfRolle::Sperre;
+    if (gezeigt.hat(sperre)) gezeigt.setText(sperre, neu.text(sperre));
+    z_->basis = gezeigt.bytes();
+    z_->kopf = std::move(gezeigt);
     return Gespeichert::Ja;
 }
 

@@ -142,8 +142,10 @@ protected:
     // Writes back the fields `neu` changed against the header as loaded (or
     // last written) over the record as it stands, so what another path wrote
     // into other fields meanwhile (a run's status or mark) stays; the user's
-    // own lock goes on close (`schliessen`). On Ja the loaded header is the
-    // record as written.
+    // own lock goes on close (`schliessen`). On Ja the loaded header and the
+    // base of the next save are `neu` (what the window holds; the record as
+    // written is read at the next load): a later save writes only what the
+    // user changed since.
     Gespeichert Ablegen(modZk4_01::DokumentKopf neu, bool schliessen);
 
     // Reads text `kette` of the loaded header through `bloecke` (made from
