@@ -92,8 +92,10 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
 }
 
 int LetzteZeile(const zk::grid::GridModel& grid) {
-    return PositionenZeilen::LetzteBenutzteZeile(grid, LiefSpalten::Typ, LiefSpalten::ArtNr,
-                                                 LiefSpalten::kZeilen);
+    namespace S = LiefSpalten;
+    return PositionenZeilen::LetzteBenutzteZeile(grid, S::kZeilen,
+                                                 {S::Typ, S::ArtNr, S::ArtBez, S::EH, S::VerArt, S::Wp},
+                                                 {S::Menge, S::Rab, S::PtrTx, S::PtrMg, S::WGr, S::KoA});
 }
 
 }  // namespace LiefZeilen

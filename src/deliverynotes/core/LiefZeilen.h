@@ -19,7 +19,8 @@ void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz position)
 // The position line of grid row `zeile`: texts cut to their fields, a
 // number cell that holds no number gives 0, the unused fields 0.
 GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile);
-// The last row, from 999 down, whose type or article number is not blank; 0 when none.
+// The last row, from 999 down, that holds any value of a line (a text or a
+// number other than 0: PositionenZeilen::LetzteBenutzteZeile); 0 when none.
 int LetzteZeile(const zk::grid::GridModel& grid);
 // The number a cell holds (blanks removed), 0 for a text that is no number.
 double Zahl(const zk::grid::GridModel& grid, int spalte, int zeile);

@@ -116,13 +116,22 @@ GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile) {
 
 int LetzteBenutzteZeile(const zk::grid::GridModel& grid) {
     namespace S = PositionenSpalten;
-    return LetzteBenutzteZeile(grid, S::Typ, S::ArtNr, S::kZeilen);
+    return LetzteBenutzteZeile(grid, S::kZeilen, {S::Typ, S::ArtNr, S::ArtBez, S::Wp, S::EH, S::Art},
+                               {S::Menge, S::Lohn, S::Sonstiges, S::Preis, S::Rabatt, S::PtrTx, S::PtrMg,
+                                S::PtrEp, S::WGr, S::KoA, S::EKPreis, S::UstGr});
 }
 
-int LetzteBenutzteZeile(const zk::grid::GridModel& grid, int typ, int artNr, int zeilen) {
+int LetzteBenutzteZeile(const zk::grid::GridModel& grid, int zeilen, std::initializer_list<int> texte,
+                        std::initializer_list<int> zahlen) {
+    const auto benutzt = [&](int zeile) {
+        for (const int c : texte)
+            if (!zk::QPRTrim(grid.text(c, zeile)).isEmpty()) return true;
+        for (const int c : zahlen)
+            if (!grid.text(c, zeile).isEmpty() && grid.value(c, zeile) != 0) return true;
+        return false;
+    };
     for (int zeile = std::min(grid.maxRows(), zeilen); zeile >= 1; --zeile)
-        if (!zk::QPRTrim(grid.text(typ, zeile)).isEmpty() || !zk::QPRTrim(grid.text(artNr, zeile)).isEmpty())
-            return zeile;
+        if (benutzt(zeile)) return zeile;
     return 0;
 }
 

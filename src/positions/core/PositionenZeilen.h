@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "base/records/DocumentRecords.h"
@@ -38,9 +39,14 @@ void ZeileFuellen(zk::grid::GridModel& grid, int zeile, GLTyp::PosSatz position)
 // The position of grid row `zeile`: texts cut to their fields, a number cell
 // that holds no number gives 0, `VerArt` one character of code 0.
 GLTyp::PosSatz PositionAusZeile(const zk::grid::GridModel& grid, int zeile);
-// The last row from 999 down whose row type or article number is not blank; 0 when none.
+// The last row from 999 down that holds any value of a position (a row
+// without row type and article number is a position too, its amount is
+// counted and it is saved); 0 when none.
 int LetzteBenutzteZeile(const zk::grid::GridModel& grid);
-// The same for a grid of `zeilen` rows with the row type and article number in `typ` and `artNr`.
-int LetzteBenutzteZeile(const zk::grid::GridModel& grid, int typ, int artNr, int zeilen);
+// The same for a grid of `zeilen` rows whose columns `texte` hold texts and
+// `zahlen` numbers: a row is used when one of those texts is not blank or
+// one of those numbers is not 0 (the computed columns do not count).
+int LetzteBenutzteZeile(const zk::grid::GridModel& grid, int zeilen, std::initializer_list<int> texte,
+                        std::initializer_list<int> zahlen);
 
 }  // namespace PositionenZeilen

@@ -248,9 +248,14 @@ TEST_F(Befehle, DeleteAndTheFieldAbove) {
     EXPECT_EQ(editor.text(), QStringLiteral("Zeile 3"));
     l.gehe(S::ArtBez, 1);
     EXPECT_FALSE(l.feldDarueber()) << "row 1 has none above";
-    // Deleting the only line leaves an empty grid.
+    // Deleting the lines leaves the text taken from above, a value of its
+    // own; deleting it too leaves an empty grid.
     l.gehe(S::ArtNr, 1);
     l.zeileLoeschen();
+    l.gehe(S::ArtNr, 1);
+    l.zeileLoeschen();
+    EXPECT_EQ(t(S::ArtBez, 1), QStringLiteral("Zeile 3"));
+    EXPECT_EQ(l.letzteZeile(), 1);
     l.gehe(S::ArtNr, 1);
     l.zeileLoeschen();
     EXPECT_EQ(l.letzteZeile(), 0);

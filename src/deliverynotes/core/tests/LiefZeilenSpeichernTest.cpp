@@ -55,8 +55,8 @@ TEST_F(Speichern, LoadsEachLineIntoItsRowAndSavesItByteForByte) {
     EXPECT_EQ(l.kopfWert(6), BIBModul01::PadRight(QStringLiteral("0001"), 10));
     EXPECT_EQ(l.kopfWert(7), QString()) << "date 0 shows empty";
 
-    grid.setText(S::ArtBez, 5, QStringLiteral("after the last line: not stored"));
-    grid.setText(S::Menge, 6, QStringLiteral("4"));
+    grid.setText(S::ArtBez, 5, QStringLiteral("after the last line: stored"));
+    grid.setText(S::Menge, 6, QStringLiteral("4"));  // a value alone: a line too
     ASSERT_EQ(l.speichern(), Gespeichert::Ja);
 
     GLTyp::PosSatz erwartet = a;
@@ -66,11 +66,18 @@ TEST_F(Speichern, LoadsEachLineIntoItsRowAndSavesItByteForByte) {
     erwartetText.Art = QString(QChar(0));
     GLTyp::PosSatz erwartetLeer = leer;
     erwartetLeer.Art = QString(QChar(0));
+    GLTyp::PosSatz nurText = Zeile(QString(), QString(), QStringLiteral("after the last line: stored"));
+    nurText.Art = QString(QChar(0));
+    GLTyp::PosSatz nurMenge = Zeile(QString(), QString(), QString(), 4);
+    nurMenge.Art = QString(QChar(0));
     const QList<QByteArray> zeilen = kette(QStringLiteral("L"), QStringLiteral("0001"), ptrPos(satz), 139);
-    ASSERT_EQ(zeilen.size(), 3);
+    ASSERT_EQ(zeilen.size(), 6);
     EXPECT_EQ(zeilen.at(0), Zeilenbytes(erwartet));
     EXPECT_EQ(zeilen.at(1), Zeilenbytes(erwartetLeer)) << "an empty row between lines is kept";
     EXPECT_EQ(zeilen.at(2), Zeilenbytes(erwartetText));
+    EXPECT_EQ(zeilen.at(3), Zeilenbytes(erwartetLeer));
+    EXPECT_EQ(zeilen.at(4), Zeilenbytes(nurText));
+    EXPECT_EQ(zeilen.at(5), Zeilenbytes(nurMenge));
     EXPECT_EQ(zeilen.at(0).at(130), '\0') << "Art is one zero byte";
     EXPECT_EQ(zeilen.at(0).mid(71, 24), QByteArray(24, '\0')) << "Lo, So and EP are 0";
 }
@@ -96,6 +103,30 @@ TEST_F(Speichern, AnEmptyGridWritesNoChainAndSetsTheStartToZero) {
     grid.setText(S::ArtNr, 1, QString());
     EXPECT_EQ(l.speichern(), Gespeichert::Ja);
     EXPECT_EQ(ptrPos(satz), 0);
+}
+
+// A line without type and article number that holds a value is a line:
+// the save keeps it, alone as well, and the next opening shows it.
+TEST_F(Speichern, ALineWithoutTypeAndArticleIsSavedAndShownAgain) {
+    const qint32 satz = notiz(QStringLiteral("0001"));
+    {
+        Zk4LiefErfLogik& l = oeffnen(satz);
+        grid.setText(S::ArtBez, 1, QStringLiteral("Fugenmasse"));
+        grid.setText(S::Menge, 1, QStringLiteral("3"));
+        grid.setText(S::EH, 1, QStringLiteral("kg"));
+        ASSERT_EQ(l.speichern(), Gespeichert::Ja);
+    }
+    GLTyp::PosSatz erwartet = Zeile(QString(), QString(), QStringLiteral("Fugenmasse"), 3);
+    erwartet.EH = QStringLiteral("kg");
+    erwartet.Art = QString(QChar(0));
+    const QList<QByteArray> zeilen = kette(QStringLiteral("L"), QStringLiteral("0001"), ptrPos(satz), 139);
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_EQ(zeilen.at(0), Zeilenbytes(erwartet));
+    for (const int c : {S::ArtBez, S::Menge, S::EH}) grid.setText(c, 1, QString());
+    Zk4LiefErfLogik& l = oeffnen(satz);
+    EXPECT_EQ(t(S::ArtBez, 1), QStringLiteral("Fugenmasse"));
+    EXPECT_EQ(t(S::Menge, 1), QStringLiteral("3"));
+    EXPECT_EQ(l.letzteZeile(), 1);
 }
 
 TEST_F(Speichern, ClosingSavesEvenWithoutChangesAndKeepsTheOtherHeaderFields) {

@@ -20,8 +20,10 @@
 #include "base/storage/StorageFailure.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "documents/core/Positionen.h"
+#include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/PositionenZeilen.h"
+#include "positions/core/Preisfindung.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
 #include "testsupport/ChangeBeforeLock.h"
 #include "testsupport/FaultyFileIo.h"
@@ -79,8 +81,8 @@ TEST_F(Speichern, WritesEachRowAsItsPositionLine) {
     grid.setText(S::Art, 2, QStringLiteral("UW"));
     grid.setText(S::ArtBez, 3, QStringLiteral("nur Text: zwischen zwei Zeilen gespeichert"));
     grid.setText(S::ArtNr, 4, QStringLiteral("B"));
-    grid.setText(S::ArtBez, 5, QStringLiteral("nur Text am Ende: nicht gespeichert"));
-    grid.setText(S::Menge, 6, QStringLiteral("5"));
+    grid.setText(S::ArtBez, 5, QStringLiteral("nur Text am Ende: gespeichert"));
+    grid.setText(S::Menge, 6, QStringLiteral("5"));  // a value alone: a position too
     EXPECT_EQ(l.speichern(Anlass::Zwischendurch), Gespeichert::Ja);
 
     GLTyp::PosSatz gruppe = Position(QStringLiteral("G"), {});
@@ -98,15 +100,98 @@ TEST_F(Speichern, WritesEachRowAsItsPositionLine) {
     GLTyp::PosSatz text = Position({}, {});
     text.ArtBez = QStringLiteral("nur Text: zwischen zwei Zeilen gespeichert");
     for (GLTyp::PosSatz* p : {&gruppe, &artikel, &text}) p->VerArt = QString(QChar(0));
-    GLTyp::PosSatz letzte = Position({}, QStringLiteral("B"));
-    letzte.VerArt = QString(QChar(0));
+    GLTyp::PosSatz nurB = Position({}, QStringLiteral("B"));
+    GLTyp::PosSatz textAmEnde = Position({}, {});
+    textAmEnde.ArtBez = QStringLiteral("nur Text am Ende: gespeichert");
+    GLTyp::PosSatz menge = Position({}, {}, 5, 0);
+    for (GLTyp::PosSatz* p : {&nurB, &textAmEnde, &menge}) p->VerArt = QString(QChar(0));
     const QList<QByteArray> zeilen = positionen(2, satz, QStringLiteral("R7"));
-    ASSERT_EQ(zeilen.size(), 4);
+    ASSERT_EQ(zeilen.size(), 6);
     EXPECT_EQ(zeilen[0], Zeile(gruppe));
     EXPECT_EQ(zeilen[1], Zeile(artikel));
     EXPECT_EQ(zeilen[2], Zeile(text));
-    EXPECT_EQ(zeilen[3], Zeile(letzte));
+    EXPECT_EQ(zeilen[3], Zeile(nurB));
+    EXPECT_EQ(zeilen[4], Zeile(textAmEnde));
+    EXPECT_EQ(zeilen[5], Zeile(menge));
     EXPECT_EQ(zeilen[1].mid(119, 1), QByteArray(1, '\0')) << "VerArt";
+}
+
+// A row without row type and article number is a position when it holds a
+// value: the editor shows its amount, and the save in between or the close
+// keeps it, as the last row too. Opened again, it shows the same amount.
+TEST_F(Speichern, ARowWithoutTypeAndArticleIsSavedAndShownAgain) {
+    struct Zelle {
+        int spalte;
+        QString text;
+    };
+    const struct Fall {
+        const char* was;
+        QList<GLTyp::PosSatz> vorher;  // the document's positions
+        int zeile;                     // the row typed into
+        QList<Zelle> getippt;
+        Anlass anlass;
+        double betrag;
+    } faelle[] = {
+        {"a priced row alone, saved in between",
+         {},
+         1,
+         {{S::ArtBez, QStringLiteral("Fugenmasse")},
+          {S::Menge, QStringLiteral("3")},
+          {S::EH, QStringLiteral("kg")},
+          {S::Preis, QStringLiteral("5")}},
+         Anlass::Zwischendurch,
+         15},
+        {"a free last row after an article, closed",
+         {Position(QStringLiteral("N"), QStringLiteral("2000"), 2, 10)},
+         2,
+         {{S::ArtBez, QStringLiteral("Fugenreinigung")},
+          {S::Menge, QStringLiteral("1")},
+          {S::EH, QStringLiteral("psch")},
+          {S::Lohn, QStringLiteral("40")},
+          {S::Sonstiges, QStringLiteral("5")},
+          {S::Preis, QStringLiteral("45")}},
+         Anlass::Schliessen,
+         45},
+        {"a text row alone, closed",
+         {},
+         1,
+         {{S::ArtBez, QStringLiteral("Nur ein Hinweis")}},
+         Anlass::Schliessen,
+         0},
+    };
+    // The grid as a new window has it (loading clears no cells).
+    const auto leeren = [this] {
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= S::kSpalten; ++c) grid.setText(c, r, QString());
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QString nr = QStringLiteral("F%1").arg(++n);
+        const qint32 satz = dokument(1, nr, f.vorher);
+        leeren();
+        {
+            Zk4AnReErfLogik& l = oeffnen(1, satz);
+            for (const Zelle& z : f.getippt) grid.setText(z.spalte, f.zeile, z.text);
+            zk::positions::ZeilenBetrag(grid, f.zeile);
+            EXPECT_EQ(grid.value(S::Betrag, f.zeile), f.betrag) << "the amount shown";
+            if (f.anlass == Anlass::Zwischendurch) EXPECT_EQ(l.speichern(f.anlass), Gespeichert::Ja);
+            EXPECT_EQ(l.schliessen(), Gespeichert::Ja);
+            logik_.reset();
+        }
+        EXPECT_EQ(positionen(1, satz, nr).size(), f.zeile) << "every row up to the typed one is stored";
+        leeren();
+        oeffnen(1, satz);
+        for (const Zelle& z : f.getippt) {
+            if (z.spalte == S::ArtBez || z.spalte == S::EH)
+                EXPECT_EQ(grid.text(z.spalte, f.zeile), z.text) << z.spalte;
+            else
+                EXPECT_EQ(grid.value(z.spalte, f.zeile), zk::positions::EingabeZahl(z.text)) << z.spalte;
+        }
+        EXPECT_EQ(grid.value(S::Betrag, f.zeile), f.betrag) << "the same amount after opening again";
+        logik_->schliessen();
+        logik_.reset();
+    }
 }
 
 TEST_F(Speichern, AnEmptyGridGivesChainStartZero) {
@@ -114,7 +199,7 @@ TEST_F(Speichern, AnEmptyGridGivesChainStartZero) {
     ASSERT_GT(kopfZahl(6, satz, "PtrPos"), 0);
     Zk4AnReErfLogik& l = oeffnen(6, satz);
     grid.setText(S::ArtNr, 1, QString());
-    grid.setText(S::Menge, 3, QStringLiteral("4"));  // no row type, no article: not a used row
+    grid.setText(S::Menge, 3, QStringLiteral("0"));  // a quantity of 0 alone is no value
     EXPECT_EQ(l.schliessen(), Gespeichert::Ja);
     EXPECT_EQ(kopfZahl(6, satz, "PtrPos"), 0);
 }

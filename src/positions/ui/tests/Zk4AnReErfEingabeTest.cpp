@@ -181,6 +181,75 @@ TEST_F(Eingabe, PriceDiscountAndAmountFitTheWindow) {
     }
 }
 
+// A row typed without row type and article number shows its amount, and
+// what the editor says it saved is saved: the save in between, or closing
+// with the close box after a free last row. Opened again, the row shows the
+// same amount.
+TEST_F(Eingabe, ARowWithoutTypeAndArticleIsSavedAsTyped) {
+    const struct Fall {
+        const char* was;
+        QList<GLTyp::PosSatz> vorher;
+        bool zwischendurch;
+        QString text, menge, einheit, preis;
+        double betrag;
+    } faelle[] = {
+        {"saved in between",
+         {},
+         true,
+         QStringLiteral("Fugenmasse"),
+         QStringLiteral("3"),
+         QStringLiteral("kg"),
+         QStringLiteral("5"),
+         15},
+        {"a free last row, closed with the close box",
+         {PositionenTest::Position(QStringLiteral("N"), QStringLiteral("2000"), 2, 10)},
+         false,
+         QStringLiteral("Fugenreinigung"),
+         QStringLiteral("1"),
+         QStringLiteral("psch"),
+         QStringLiteral("45"),
+         45},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const qint32 satz = dokument(1, QStringLiteral("F-%1").arg(++n), f.vorher);
+        const int zeile = int(f.vorher.size()) + 1;
+        {
+            Zk4AnReErfFrm* frm = oeffnen(1, satz);
+            ASSERT_NE(frm, nullptr);
+            zk::grid::GridCellEditor& box = frm->editor().editor();
+            frm->editor().gehe(S::ArtNr, zeile);
+            ASSERT_EQ(frm->model().row(), zeile);
+            const auto tippen = [&](int spalte, const QString& text) {
+                bisSpalte(*frm, spalte);
+                QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(&box, text);
+            };
+            tippen(S::ArtBez, f.text);
+            tippen(S::Menge, f.menge);
+            tippen(S::EH, f.einheit);
+            tippen(S::Preis, f.preis);
+            QTest::keyClick(&box, Qt::Key_Return);
+            EXPECT_EQ(zahl(*frm, S::Betrag, zeile), f.betrag) << "the amount shown";
+            if (f.zwischendurch) {
+                zk::test::RecordingProgressScope fortschritt;
+                frm->menBearbeiten[17]->trigger();
+                bool gesagt = false;
+                for (const auto& c : fortschritt->calls) gesagt = gesagt || c.kommentar == zk::Txt(28205);
+                EXPECT_TRUE(gesagt);
+            }
+            schliessen(*frm);
+        }
+        Zk4AnReErfFrm* frm = oeffnen(1, satz);
+        ASSERT_NE(frm, nullptr);
+        EXPECT_EQ(frm->model().text(S::ArtBez, zeile), f.text);
+        EXPECT_EQ(frm->model().text(S::EH, zeile), f.einheit);
+        EXPECT_EQ(zahl(*frm, S::Betrag, zeile), f.betrag) << "the same amount after opening again";
+        schliessen(*frm);
+    }
+}
+
 // "&Zwischendurch speichern" says in the status bar that the positions were
 // saved, for every kind the editor opens, the invoice among them.
 TEST_F(Eingabe, TheSaveInBetweenSaysSoForEveryKind) {
