@@ -1,8 +1,8 @@
 // The journal of a billing run: a journal whose run lives is left alone, one
 // whose run ended is settled and removed (or kept while an entry is not
 // settled), a journal made by a run that ended before its first entry is
-// removed, and a damaged journal, or one whose invoice file is not there,
-// is kept, not settled and named.
+// removed, a last entry a kill cut is no entry, and a damaged journal, or
+// one whose invoice file is not there, is kept, not settled and named.
 #include <iostream>
 
 #include <QDir>
@@ -261,15 +261,13 @@ TEST_F(VerrechnungsJournalTest, AJournalAKilledRunLeftIsAlwaysSettled) {
             SCOPED_TRACE(testing::Message() << "the page ends " << ziel << " bytes into it, kill at " << k);
             ++versuche;
             ASSERT_TRUE(zk::test::RunKilledAt(k, lauf, true).killed);
-            bool alle = false;
             const modZk4_01::JournalNachtrag n =
                 modZk4_01::JournaleNachtragen(stamm(), [&](const JournalEintrag& e) {
                     EXPECT_EQ(e.nummer, a.nummer) << "only the entry written whole";
                     return true;
                 });
-            alle = n.erledigt;
             abgelehnt += !n.unlesbar.isEmpty();
-            EXPECT_TRUE(alle);
+            EXPECT_TRUE(n.erledigt);
             EXPECT_TRUE(journale().isEmpty());
             for (const QString& j : journale()) QFile::remove(path(j));
         }
