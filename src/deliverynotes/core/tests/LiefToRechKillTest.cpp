@@ -6,10 +6,16 @@
 // without its positions and closing row; the numbers run 0001, 0002, 0003
 // without a gap. Both variants, detailed and with group sums; and both again
 // on a project whose invoice list's gate left its invoice 0001 empty, whose
-// record the run's first invoice takes.
+// record the run's first invoice takes; and the kills inside each write
+// that crosses a page, on a project whose path makes every journal entry
+// cross one.
 #include <iostream>
 #include <map>
 #include <sstream>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -78,11 +84,25 @@ protected:
             if (!rechnungVon.count(kunde) || reNr(note) != rechnungVon[kunde]) ++b.offen;
         return b;
     }
-    void killen(const char* stand);
+    void killen(const char* stand, bool schnitt = false);
+    // The project moved into a folder whose path is longer than a page, so
+    // that every entry of the run's journal (it names the invoice file)
+    // crosses a page.
+    void langerPfad() {
+        QString ordner = folder();
+        for (int i = 0; i < 9; ++i) ordner += QLatin1Char('/') + QString(230, QLatin1Char('a' + i));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const QString neu = ordner + QStringLiteral("/Bau");
+        ASSERT_GT(neu.size(), 2100);
+        for (const char* e : {".Z5L", ".Z5F", ".Z5A", ".Z5R"})
+            ASSERT_TRUE(QFile::rename(projekt + QLatin1String(e), neu + QLatin1String(e)));
+        projekt = neu;
+        zk::currentProject().gProjekt = neu;
+    }
 };
 
-void LiefToRechKill::killen(const char* stand) {
-    const zk::test::FolderSnapshot vorher(folder());
+void LiefToRechKill::killen(const char* stand, bool schnitt) {
+    const zk::test::FolderSnapshot vorher(QFileInfo(projekt).path());
     // The changes of a run that is not killed.
     const zk::test::KilledRun ganz =
         zk::test::RunKilledAt(0, [this] { return laufen(zk::Interaction::current()); });
@@ -92,8 +112,8 @@ void LiefToRechKill::killen(const char* stand) {
     int kills = 0, faulty = 0;
     for (int k = 1; k <= ganz.changes; ++k) {
         vorher.restore();
-        const zk::test::KilledRun lauf =
-            zk::test::RunKilledAt(k, [this] { return laufen(zk::Interaction::current()); });
+        const zk::test::KilledRun lauf = zk::test::RunKilledAt(
+            k, [this] { return laufen(zk::Interaction::current()); }, schnitt);
         ASSERT_TRUE(lauf.killed) << "change " << k << " of " << ganz.changes;
         ++kills;
         zk::test::RecordingInteraction nutzer;
@@ -124,6 +144,14 @@ TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillAtAnyStep) { killen("");
 TEST_P(LiefToRechKill, TheListsEmptyFirstInvoiceIsTakenOnceAfterAKillAtAnyStep) {
     ersteRechnungDerListe();
     killen(", the list's empty 0001");
+}
+
+// Each change killed inside where it writes across a page, as the kernel
+// stops a killed write: the journal's entries are cut at any of their
+// fields. The next run settles the journal and bills every note once.
+TEST_P(LiefToRechKill, EveryNoteIsInvoicedOnceAfterAKillCutsAWriteBetweenPages) {
+    langerPfad();
+    killen(", writes cut between pages", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, LiefToRechKill, testing::Bool(),
