@@ -4,7 +4,6 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -136,9 +135,26 @@ bool ExImContrLogik::SaveRecord() {
                                                                        QLatin1Char(' '), true);
             Label1[0] = a.ArtNr;
             Label1[1] = a.ArtBez;
-            if (AktSatzNr == -1 && !NeuerLangtext && !NeueNotiz) {
-                // A new article without texts to chain is written whole in its
-                // insertion: nobody can move it between the insertion and a write.
+            if (AktSatzNr == -1) {
+                // A new article is written whole in its insertion, its long
+                // text and note first: a kill leaves it absent (a chain written
+                // before it is then a run of unreferenced blocks, as a chain's
+                // surplus blocks are) or whole, and nobody can move it between
+                // the insertion and a write. An empty text makes no chain.
+                a.PtrTx = 0;
+                a.PtrAnm = 0;
+                if (NeuerLangtext) a.PtrTx = D::ArtikelKette(*this, QStringLiteral("T"), *NeuerLangtext);
+                if (NeueNotiz && a.PtrTx >= 0)
+                    a.PtrAnm = D::ArtikelKette(*this, QStringLiteral("A"), *NeueNotiz);
+                NeuerLangtext.reset();
+                NeueNotiz.reset();
+                if (a.PtrTx < 0 || a.PtrAnm < 0) {
+                    // A text the chain layer refused: the article is not inserted, the run stops.
+                    Protokoll << D::Meldung(6144, a.ArtNr);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("article texts not written: {1}"), a.ArtNr,
+                                       2);
+                    return false;
+                }
                 QString key = a.ArtNr;
                 const storage::KeyedInsertion r =
                     storage::InsertKeyedRecord(Preisliste.zmp, pricelist::kZmpKeyKind, key, a.toBytes());
@@ -158,21 +174,6 @@ bool ExImContrLogik::SaveRecord() {
                 a.ArtNr = key;
                 AktSatzNr = r.recNo;
                 return true;
-            }
-            if (AktSatzNr == -1) {
-                QString key = a.ArtNr;
-                QString pfad = currentProject().gPreisliste + QStringLiteral(".ZMP");
-                qint32 recNo = 0;
-                bool done = false;
-                zk::ShowMessages(BIBModul01::DB_InsertKey(pfad, key, pricelist::kZmpKeyKind, Preisliste.zmp,
-                                                          Preisliste.zmpLetzter, recNo, done));
-                if (!done) {
-                    Protokoll << D::Meldung(6143, key);
-                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);
-                    return true;
-                }
-                a.ArtNr = key;
-                AktSatzNr = recNo;
             }
             if (NeuerLangtext) a.PtrTx = D::ArtikelKette(*this, QStringLiteral("T"), *NeuerLangtext);
             if (NeueNotiz) a.PtrAnm = D::ArtikelKette(*this, QStringLiteral("A"), *NeueNotiz);
