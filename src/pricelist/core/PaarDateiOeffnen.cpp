@@ -37,7 +37,9 @@ bool Gefestigt(const QString& pfad, qint16 kanal, const QString& ziel) {
 bool PaarDateiOeffnen(QString& pfad, qint16 modus, qint16& kanal, qint32& last, bool& kanWasOpen,
                       const Umbenenner& umbenennen) {
     namespace D = PaarDateiOeffnenDetail;
-    const QString ziel = ListeVon(pfad);
+    QString ohneBlanks = pfad;  // as DB_Open takes the path
+    while (ohneBlanks.endsWith(QLatin1Char(' '))) ohneBlanks.chop(1);
+    const QString ziel = ListeVon(ohneBlanks);
     for (int versuch = 0; versuch < D::kVersuche; ++versuch) {
         kanal = 0;
         if (!ErsetzenNachholen(ziel, umbenennen)) return false;
