@@ -37,6 +37,21 @@ qint32 ArtikelKette(ExImContrLogik& s, const QString& art, QString text) {
     return ok ? bloecke[1] : -1;
 }
 
+// Writes the line's long text and note, where it brings them, as chains of
+// the article and puts their heads into it; false when the chain layer
+// refused one (the article's heads then as they were, nothing to write).
+bool ArtikelKetten(ExImContrLogik& s) {
+    GLTyp::PLSatz& a = s.ArtikelSatz;
+    const qint32 tx = s.NeuerLangtext ? ArtikelKette(s, QStringLiteral("T"), *s.NeuerLangtext) : a.PtrTx;
+    const qint32 anm = s.NeueNotiz && tx >= 0 ? ArtikelKette(s, QStringLiteral("A"), *s.NeueNotiz) : a.PtrAnm;
+    s.NeuerLangtext.reset();
+    s.NeueNotiz.reset();
+    if (tx < 0 || anm < 0) return false;
+    a.PtrTx = tx;
+    a.PtrAnm = anm;
+    return true;
+}
+
 QString Meldung(int nummer, const QString& schluessel) {
     return Txt(nummer).replace(QStringLiteral("%1"), schluessel.trimmed());
 }
@@ -143,12 +158,7 @@ bool ExImContrLogik::SaveRecord() {
                 // the insertion and a write. An empty text makes no chain.
                 a.PtrTx = 0;
                 a.PtrAnm = 0;
-                if (NeuerLangtext) a.PtrTx = D::ArtikelKette(*this, QStringLiteral("T"), *NeuerLangtext);
-                if (NeueNotiz && a.PtrTx >= 0)
-                    a.PtrAnm = D::ArtikelKette(*this, QStringLiteral("A"), *NeueNotiz);
-                NeuerLangtext.reset();
-                NeueNotiz.reset();
-                if (a.PtrTx < 0 || a.PtrAnm < 0) {
+                if (!D::ArtikelKetten(*this)) {
                     // A text the chain layer refused: the article is not inserted, the run stops.
                     Protokoll << D::Meldung(6144, a.ArtNr);
                     BIBModul01::Trace1(D::kModul, QStringLiteral("article texts not written: {1}"), a.ArtNr,
@@ -175,10 +185,12 @@ bool ExImContrLogik::SaveRecord() {
                 AktSatzNr = r.recNo;
                 return true;
             }
-            if (NeuerLangtext) a.PtrTx = D::ArtikelKette(*this, QStringLiteral("T"), *NeuerLangtext);
-            if (NeueNotiz) a.PtrAnm = D::ArtikelKette(*this, QStringLiteral("A"), *NeueNotiz);
-            NeuerLangtext.reset();
-            NeueNotiz.reset();
+            if (!D::ArtikelKetten(*this)) {
+                // A text the chain layer refused: the stored article keeps its texts, the run stops.
+                Protokoll << D::Meldung(6144, a.ArtNr);
+                BIBModul01::Trace1(D::kModul, QStringLiteral("article texts not written: {1}"), a.ArtNr, 2);
+                return false;
+            }
             const QByteArray neu = a.toBytes();
             const storage::HeldKey gehalten{ToAnsi(a.ArtNr), pricelist::kArtNrOffset,
                                             pricelist::kArtNrLaenge};
