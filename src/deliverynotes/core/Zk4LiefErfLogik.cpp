@@ -15,6 +15,7 @@
 #include "documents/core/EditorKopfLesen.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/Positionen.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "texts/core/TextbausteinDateien.h"
 
 namespace Zk4LiefErfLogikDetail {
@@ -78,8 +79,9 @@ bool Zk4LiefErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
 bool Zk4LiefErfLogik::kanaeleOeffnen() {
     const zk::CurrentProject& p = zk::currentProject();
     // A missing price list or library leaves its look-ups without a file.
-    if (!p.gPreisliste.isEmpty() && (!zmp_.oeffnen(p.gPreisliste + QStringLiteral(".ZMP"), 102) ||
-                                     !zmf_.oeffnen(p.gPreisliste + QStringLiteral(".ZMF"), 200)))
+    if (!p.gPreisliste.isEmpty() &&
+        (!zk::pricelist::PaarDateiOeffnen(zmp_, p.gPreisliste + QStringLiteral(".ZMP"), 102) ||
+         !zk::pricelist::PaarDateiOeffnen(zmf_, p.gPreisliste + QStringLiteral(".ZMF"), 200)))
         return false;
     if (!z5l_.oeffnen(p.gProjekt + QStringLiteral(".Z5L"), 100) ||
         !z5f_.oeffnen(p.gProjekt + QStringLiteral(".Z5F"), 200))

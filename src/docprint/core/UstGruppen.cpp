@@ -10,6 +10,7 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/Chains.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace UstGruppenDetail {
@@ -20,7 +21,8 @@ constexpr int kZeilen = 99;
 struct Datei {
     Datei(const QString& pfad, qint16 modus) {
         QString p = pfad;
-        BIBModul01::DB_Open(p, modus, kanal, letzter, warOffen);
+        // Through the pair's open: a replacement of the list is waited for or finished.
+        if (!zk::pricelist::PaarDateiOeffnen(p, modus, kanal, letzter, warOffen)) kanal = 0;
     }
     ~Datei() {
         if (kanal > 0) BIBModul01::DB_Close(kanal, warOffen);

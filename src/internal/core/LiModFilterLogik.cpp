@@ -6,6 +6,7 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 
 bool LiModFilterLogik::ArtikelLesen(QList<GLTyp::PLSatz>& artikel) {
     artikel.clear();
@@ -13,7 +14,7 @@ bool LiModFilterLogik::ArtikelLesen(QList<GLTyp::PLSatz>& artikel) {
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;
-    if (!BIBModul01::DB_Open(pfad, 102, kanal, letzter, warOffen)) return false;
+    if (!zk::pricelist::PaarDateiOeffnen(pfad, 102, kanal, letzter, warOffen)) return false;
     for (qint32 r = 2; r <= letzter; ++r) {
         QByteArray b;
         if (!zk::storage::GetRecord(kanal, r, b).ok()) break;

@@ -4,7 +4,6 @@
 
 #include "addresses/core/ADRV3Cls.h"
 #include "base/core/AnsiCodec.h"
-#include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
@@ -36,6 +35,21 @@ qint32 ArtikelKette(ExImContrLogik& s, const QString& art, QString text) {
         BIBModul01::DB_TextLines(2, kArtikelTextBreite, art, pricelist::KettenSchluessel(s.ArtikelSatz.ArtNr),
                                  s.Preisliste.zmf, s.Preisliste.zmfLetzter, bloecke, text, 32));
     return ok ? bloecke[1] : -1;
+}
+
+// Writes the line's long text and note, where it brings them, as chains of
+// the article and puts their heads into it; false when the chain layer
+// refused one (the article's heads then as they were, nothing to write).
+bool ArtikelKetten(ExImContrLogik& s) {
+    GLTyp::PLSatz& a = s.ArtikelSatz;
+    const qint32 tx = s.NeuerLangtext ? ArtikelKette(s, QStringLiteral("T"), *s.NeuerLangtext) : a.PtrTx;
+    const qint32 anm = s.NeueNotiz && tx >= 0 ? ArtikelKette(s, QStringLiteral("A"), *s.NeueNotiz) : a.PtrAnm;
+    s.NeuerLangtext.reset();
+    s.NeueNotiz.reset();
+    if (tx < 0 || anm < 0) return false;
+    a.PtrTx = tx;
+    a.PtrAnm = anm;
+    return true;
 }
 
 QString Meldung(int nummer, const QString& schluessel) {
@@ -136,9 +150,21 @@ bool ExImContrLogik::SaveRecord() {
                                                                        QLatin1Char(' '), true);
             Label1[0] = a.ArtNr;
             Label1[1] = a.ArtBez;
-            if (AktSatzNr == -1 && !NeuerLangtext && !NeueNotiz) {
-                // A new article without texts to chain is written whole in its
-                // insertion: nobody can move it between the insertion and a write.
+            if (AktSatzNr == -1) {
+                // A new article is written whole in its insertion, its long
+                // text and note first: a kill leaves it absent (a chain written
+                // before it is then a run of unreferenced blocks, as a chain's
+                // surplus blocks are) or whole, and nobody can move it between
+                // the insertion and a write. An empty text makes no chain.
+                a.PtrTx = 0;
+                a.PtrAnm = 0;
+                if (!D::ArtikelKetten(*this)) {
+                    // A text the chain layer refused: the article is not inserted, the run stops.
+                    Protokoll << D::Meldung(6144, a.ArtNr);
+                    BIBModul01::Trace1(D::kModul, QStringLiteral("article texts not written: {1}"), a.ArtNr,
+                                       2);
+                    return false;
+                }
                 QString key = a.ArtNr;
                 const storage::KeyedInsertion r =
                     storage::InsertKeyedRecord(Preisliste.zmp, pricelist::kZmpKeyKind, key, a.toBytes());
@@ -159,25 +185,12 @@ bool ExImContrLogik::SaveRecord() {
                 AktSatzNr = r.recNo;
                 return true;
             }
-            if (AktSatzNr == -1) {
-                QString key = a.ArtNr;
-                QString pfad = currentProject().gPreisliste + QStringLiteral(".ZMP");
-                qint32 recNo = 0;
-                bool done = false;
-                zk::ShowMessages(BIBModul01::DB_InsertKey(pfad, key, pricelist::kZmpKeyKind, Preisliste.zmp,
-                                                          Preisliste.zmpLetzter, recNo, done));
-                if (!done) {
-                    Protokoll << D::Meldung(6143, key);
-                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);
-                    return true;
-                }
-                a.ArtNr = key;
-                AktSatzNr = recNo;
+            if (!D::ArtikelKetten(*this)) {
+                // A text the chain layer refused: the stored article keeps its texts, the run stops.
+                Protokoll << D::Meldung(6144, a.ArtNr);
+                BIBModul01::Trace1(D::kModul, QStringLiteral("article texts not written: {1}"), a.ArtNr, 2);
+                return false;
             }
-            if (NeuerLangtext) a.PtrTx = D::ArtikelKette(*this, QStringLiteral("T"), *NeuerLangtext);
-            if (NeueNotiz) a.PtrAnm = D::ArtikelKette(*this, QStringLiteral("A"), *NeueNotiz);
-            NeuerLangtext.reset();
-            NeueNotiz.reset();
             const QByteArray neu = a.toBytes();
             const storage::HeldKey gehalten{ToAnsi(a.ArtNr), pricelist::kArtNrOffset,
                                             pricelist::kArtNrLaenge};

@@ -17,6 +17,7 @@
 #include "office/core/ExImElemente.h"
 #include "office/core/ExImZeilentabellen.h"
 #include "office/core/WeitereArtenDienste.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace zk::office {
@@ -91,11 +92,17 @@ bool ExImContrLogik::PrepareExchange() {
             QString zmp = liste + QStringLiteral(".ZMP");
             QString zmf = liste + QStringLiteral(".ZMF");
             auto& p = Preisliste;
-            BIBModul01::DB_Open(zmp, 101, p.zmp, p.zmpLetzter, p.zmpWarOffen);
-            BIBModul01::DB_Open(zmf, 201, p.zmf, p.zmfLetzter, p.zmfWarOffen);
-            if (p.zmp < 1 || p.zmf < 1) {
+            // Through the pair's open: a replacement of the list by another
+            // desk is waited for, or one a killed copy left finished, so the
+            // exchange works on the list as it stands, never on a file set
+            // aside or a half made anew.
+            const bool offen = pricelist::PaarDateiOeffnen(zmp, 101, p.zmp, p.zmpLetzter, p.zmpWarOffen) &&
+                               pricelist::PaarDateiOeffnen(zmf, 201, p.zmf, p.zmfLetzter, p.zmfWarOffen);
+            if (!offen) {
                 BIBModul01::Trace1(D::kModul, QStringLiteral("price list not opened: {1}"), liste, 2);
                 FinishExchange();
+                if (Richtung != 1)
+                    MsgBox(Txt(6152).replace(QStringLiteral("%1"), liste), MsgStyle::vbExclamation, Titel);
                 VonSatz = BisSatz = -1;
                 return true;
             }

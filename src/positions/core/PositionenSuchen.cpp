@@ -20,6 +20,7 @@
 #include "positions/core/Preisfindung.h"
 #include "positions/core/ZeilenTypen.h"
 #include "positions/core/Zk4AnReErfLogik.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/RabattGruppen.h"
 #include "pricelist/core/WaehrungPruefen.h"
@@ -50,7 +51,7 @@ int LetzteZeile(const grid::GridModel& grid) { return std::min(grid.maxRows(), k
 // Opens the .ZMP of `liste` read-only by record; refuses a file of another record length.
 bool ListeOeffnen(zk::OffenerKanal& zmp, const QString& liste) {
     const QString pfad = liste + QStringLiteral(".ZMP");
-    if (!zmp.oeffnen(pfad, 102)) return false;
+    if (!zk::pricelist::PaarDateiOeffnen(zmp, pfad, 102)) return false;
     qint16 satzLaenge = 0;
     BIBModul01::DB_KanalInfo(zmp.nr, nullptr, &satzLaenge);
     if (satzLaenge == zk::pricelist::kZmpSatzLaenge) return true;
@@ -298,7 +299,8 @@ Gesucht PositionenSuchen::preiseAusListe() {
     GLTyp::PLKopf kopf;
     if (zk::pricelist::KopfLesen(zmp.nr, kopf) && kopf.PtrRGr > 1) {
         zk::OffenerKanal zmf;
-        if (!zmf.oeffnen(liste + QStringLiteral(".ZMF"), 200)) return ende(Gesucht::Nichts);
+        if (!zk::pricelist::PaarDateiOeffnen(zmf, liste + QStringLiteral(".ZMF"), 200))
+            return ende(Gesucht::Nichts);
         BIBModul01::RabattGruppenLaden(gruppen, zmp.nr, zmf.nr, zmf.letzter);
     }
     const Kalkulation k{logik_.ZuLo, logik_.ZuSo, logik_.Rund, logik_.RabJN, logik_.RabShow};

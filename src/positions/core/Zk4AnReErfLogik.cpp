@@ -26,6 +26,7 @@
 #include "positions/core/PositionenZeilen.h"
 #include "positions/core/Preisfindung.h"
 #include "positions/core/ZeilenTypen.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "texts/core/TextbausteinDateien.h"
 
 namespace Zk4AnReErfLogikDetail {
@@ -215,8 +216,8 @@ bool Zk4AnReErfLogik::oeffnen(const std::function<void()>& layoutLaden) {
 bool Zk4AnReErfLogik::kanaeleOeffnen() {
     const zk::CurrentProject& p = zk::currentProject();
     if (!p.gPreisliste.isEmpty()) {
-        if (!zmp_.oeffnen(p.gPreisliste + QStringLiteral(".ZMP"), 102) ||
-            !zmf_.oeffnen(p.gPreisliste + QStringLiteral(".ZMF"), 200))
+        if (!zk::pricelist::PaarDateiOeffnen(zmp_, p.gPreisliste + QStringLiteral(".ZMP"), 102) ||
+            !zk::pricelist::PaarDateiOeffnen(zmf_, p.gPreisliste + QStringLiteral(".ZMF"), 200))
             return false;
         BIBModul01::RabattGruppenLaden(rabattGruppen, zmp_.nr, zmf_.nr, zmf_.letzter);
     }

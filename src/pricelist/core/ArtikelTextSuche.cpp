@@ -17,6 +17,7 @@
 #include "base/platform/Progress.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace zk::pricelist::ArtikelTextSuche {
@@ -255,8 +256,7 @@ QList<ArtikelZeile> NeueSuche(const QString& zmpPfad, const QString& suchText,
     qint16 kanal = 0;
     qint32 last = 0;
     bool warOffen = false;
-    BIBModul01::DB_Open(pfad, 202, kanal, last, warOffen);
-    if (kanal < 1) return treffer;
+    if (!PaarDateiOeffnen(pfad, 202, kanal, last, warOffen)) return treffer;
     const qint64 r = kZmpSatzLaenge;
     const qint64 ende = r * last;
     zk::Progress& progress = zk::Progress::current();

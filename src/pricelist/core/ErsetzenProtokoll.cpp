@@ -338,4 +338,14 @@ bool ErsetzenNachholen(const QString& ziel, const Umbenenner& umbenennen) {
     return ganz;
 }
 
+bool ErsetzenSteht(const QString& ziel) {
+    namespace D = ErsetzenProtokollDetail;
+    const int fd = ::open(QFile::encodeName(ProtokollPfad(ziel)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno != ENOENT;
+    const bool steht =
+        storage::OfdLockConflicts(fd, 0, 1, F_WRLCK) || D::Lesen(fd, ziel).richtung != D::Richtung::Keine;
+    ::close(fd);
+    return steht;
+}
+
 }  // namespace zk::pricelist

@@ -89,4 +89,9 @@ private:
 // `umbenennen` renames the files (tests put in one that pauses).
 [[nodiscard]] bool ErsetzenNachholen(const QString& ziel, const Umbenenner& umbenennen = SystemUmbenennen);
 
+// True when a replacement of the list `ziel` stands: its record is held by
+// another copy, says which way the pair goes, or cannot be read. Takes no
+// lock (PaarDateiOeffnen.h asks it with a channel of the list open).
+bool ErsetzenSteht(const QString& ziel);
+
 }  // namespace zk::pricelist

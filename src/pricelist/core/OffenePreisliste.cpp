@@ -1,6 +1,7 @@
 #include "pricelist/core/OffenePreisliste.h"
 
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace zk::pricelist {
@@ -14,7 +15,7 @@ bool OffenePreisliste::oeffnen(const QString& prefix, bool nurMitArtikeln) {
         return false;
     }
     QString zmf = prefix + QStringLiteral(".ZMF");
-    BIBModul01::DB_Open(zmf, 202, zmfKanal_, zmfLast_, zmfWarOffen_);
+    (void)PaarDateiOeffnen(zmf, 202, zmfKanal_, zmfLast_, zmfWarOffen_);
     BIBModul01::RabattGruppenLaden(rabatt_, zmpKanal_, zmfKanal_, zmfLast_);
     return true;
 }

@@ -11,7 +11,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
-#include "pricelist/core/ErsetzenProtokoll.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 
 namespace zk::pricelist {
 
@@ -77,15 +77,18 @@ std::optional<QString> ListeAnlegen(const QString& gewaehlt) {
     qint16 kanal = 0;
     qint32 last = 0;
     bool warOffen = false;
-    BIBModul01::DB_Open(zmp, 101, kanal, last, warOffen);
-    if (kanal < 1) return std::nullopt;
+    if (!PaarDateiOeffnen(zmp, 101, kanal, last, warOffen)) return std::nullopt;
     const bool geschrieben = BIBModul01::DB_WriteByte(kanal, 1, kZmpSatzLaenge, kKopfWaehrNr.pos,
                                                       kKopfWaehrNr.laenge, QVariant::fromValue(qint16(4)));
-    BIBModul01::DB_Close(kanal, warOffen);
-    // The chain file, empty: a list is always the pair (copies and backups take both).
+    // The chain file, empty: a list is always the pair (copies and backups
+    // take both). Made while the .ZMP is held: no replacement of the list can
+    // begin before both stand.
     QString zmf = prefix + QStringLiteral(".ZMF");
     qint16 keinKanal = 0;
-    const bool ketten = BIBModul01::DB_Open(zmf, 999, keinKanal, last, warOffen);
+    qint32 keinLetzter = 0;
+    bool keinOffen = false;
+    const bool ketten = BIBModul01::DB_Open(zmf, 999, keinKanal, keinLetzter, keinOffen);
+    BIBModul01::DB_Close(kanal, warOffen);
     if (!geschrieben || !ketten) {
         BIBModul01::Trace1(QStringLiteral("PreislisteDatei"), QStringLiteral("list {1} not created"), prefix,
                            1);
@@ -102,12 +105,7 @@ bool PreislisteOeffnen(QString& pfad, qint16 modus, qint16& kanal, qint32& last,
     namespace P = zk::pricelist;
     // A replacement of the pair is waited for, or one a killed copy left
     // finished, first: the open must not make a missing half anew.
-    if (!P::ErsetzenNachholen(P::ListeVon(pfad))) {
-        kanal = 0;
-        return false;
-    }
-    BIBModul01::DB_Open(pfad, modus, kanal, last, kanWasOpen);
-    if (kanal < 1) return false;
+    if (!P::PaarDateiOeffnen(pfad, modus, kanal, last, kanWasOpen)) return false;
     // A file of another record length is no price list: its records would be read askew.
     qint16 satzLaenge = 0;
     BIBModul01::DB_KanalInfo(kanal, nullptr, &satzLaenge);

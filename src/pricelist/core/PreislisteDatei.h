@@ -90,7 +90,8 @@ bool ArtikelLesen(qint16 kanal, qint32 satzNr, GLTyp::PLSatz& satz);
 
 namespace modZk4_01 {
 
-// Opens a .ZMP like DB_Open and, when the channel is valid, reads its
+// Opens a .ZMP like DB_Open, through the pair's open that waits for or
+// finishes a replacement (PaarDateiOeffnen.h), and, when the channel is valid, reads its
 // decimals into the current price list's settings (gPrLiNk, gFmtPreis,
 // gFmtPreisLeer). A failed open leaves `kanal` at 0 and sets nothing; so
 // does a file whose records are not 220 bytes long (said in a message).

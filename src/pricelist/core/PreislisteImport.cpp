@@ -30,6 +30,15 @@ QString Name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
 ImportZiel::ImportZiel(const QString& ziel, bool bestand) : ziel_(ziel) {
     namespace D = PreislisteImportDetail;
     const QString zmp = ziel + D::kEndungen[0], zmf = ziel + D::kEndungen[1];
+    const QString ersetzt = QStringLiteral("Die Preisliste ´") + D::Name(ziel) +
+                            QStringLiteral("´ wird gerade ersetzt und kann jetzt nicht eingelesen werden.");
+    // A replacement of the list is waited for, or one a killed copy left
+    // finished, first: the work pair starts from the whole list, never from
+    // the half that stands between two renames.
+    if (!ErsetzenNachholen(ziel)) {
+        fehler_ = ersetzt;
+        return;
+    }
     zmp_ = std::make_unique<zk::storage::FileClaim>(zmp);
     zmf_ = std::make_unique<zk::storage::FileClaim>(zmf);
     if (zmp_->status().err == zk::storage::StoreErr::InUse ||
@@ -38,6 +47,11 @@ ImportZiel::ImportZiel(const QString& ziel, bool bestand) : ziel_(ziel) {
                   QStringLiteral(
                       "´ ist geöffnet (in diesem oder einem anderen Programm) und kann jetzt nicht "
                       "eingelesen werden.");
+        return;
+    }
+    // One begun and killed between the finish and the claims: nothing is read from its half.
+    if (ErsetzenSteht(ziel)) {
+        fehler_ = ersetzt;
         return;
     }
     ordner_ = std::make_unique<QTemporaryDir>(QFileInfo(zmp).absolutePath() + QStringLiteral("/.") +

@@ -5,6 +5,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace modZk4_01 {
@@ -17,7 +18,7 @@ bool WaehrungPruefen(const QString& prefix) {
     qint16 kanal = 0;
     qint32 last = 0;
     bool warOffen = false;
-    if (!BIBModul01::DB_Open(pfad, 102, kanal, last, warOffen) || kanal < 1) return false;
+    if (!zk::pricelist::PaarDateiOeffnen(pfad, 102, kanal, last, warOffen)) return false;
     const QString liste = PreislistenWaehrung(kanal);
     BIBModul01::DB_Close(kanal, warOffen);
     const QString projekt = zk::currentProject().gProjWaehrung;

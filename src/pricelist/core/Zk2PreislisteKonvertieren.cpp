@@ -18,6 +18,7 @@
 #include "base/storage/FieldAccess.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/storage/RecordSort.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/Zk2Datei.h"
 #include "pricelist/core/Zk2Texte.h"
@@ -78,8 +79,8 @@ struct Ziel {
     explicit Ziel(const QString& prefix) {
         QString zmpPfad = prefix + QStringLiteral(".ZMP");
         QString zmfPfad = prefix + QStringLiteral(".ZMF");
-        BIBModul01::DB_Open(zmpPfad, 103, zmp, last, zmpWarOffen);
-        if (zmp > 0) BIBModul01::DB_Open(zmfPfad, 201, zmf, hoechster, zmfWarOffen);
+        (void)P::PaarDateiOeffnen(zmpPfad, 103, zmp, last, zmpWarOffen);
+        if (zmp > 0) (void)P::PaarDateiOeffnen(zmfPfad, 201, zmf, hoechster, zmfWarOffen);
     }
     // Articles that came while the list was not yet held (another copy's).
     bool hatArtikel() const {

@@ -13,7 +13,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
 #include "grid/core/GridModel.h"
-#include "pricelist/core/ErsetzenProtokoll.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace Zk4KatBearbLogikDetail {
@@ -43,12 +43,12 @@ Zk4KatBearbLogik::~Zk4KatBearbLogik() { schliessen(); }
 bool Zk4KatBearbLogik::oeffnen(const QString& prefix) {
     namespace P = zk::pricelist;
     schliessen();
-    // A replacement of the pair that a killed copy left is finished first
-    // (the open for writing would otherwise make a missing .ZMP anew).
-    if (!P::ErsetzenNachholen(prefix)) return false;
+    // A replacement of the pair is waited for, or one a killed copy left
+    // finished, first (the open for writing would otherwise make a missing
+    // .ZMP anew).
     QString zmp = prefix + QStringLiteral(".ZMP"), zmf = prefix + QStringLiteral(".ZMF");
-    if (!BIBModul01::DB_Open(zmp, 103, zmpKan_, zmpLetzter_, zmpWarOffen_) || zmpKan_ < 1 ||
-        !BIBModul01::DB_Open(zmf, 201, zmfKan_, zmfLetzter_, zmfWarOffen_) || zmfKan_ < 1) {
+    if (!P::PaarDateiOeffnen(zmp, 103, zmpKan_, zmpLetzter_, zmpWarOffen_) ||
+        !P::PaarDateiOeffnen(zmf, 201, zmfKan_, zmfLetzter_, zmfWarOffen_)) {
         leeren();
         return false;
     }

@@ -117,6 +117,13 @@ Zk4PrLiCopyLogik::Ergebnis Zk4PrLiCopyLogik::kopieren() {
         QFileInfo::exists(nach + D::kEndungen[0]))
         return Ergebnis::GleichesZiel;
     if (von == nach) return Ergebnis::GleichesZiel;
+    // A replacement of the source is waited for, or one a killed copy left
+    // finished: the copy takes the source's pair whole, never one half of it
+    // with empty chains in place of the other.
+    if (!zk::pricelist::ErsetzenNachholen(von)) {
+        grund_ = QStringLiteral("die Quelle wird gerade ersetzt");
+        return Ergebnis::Fehler;
+    }
     // Claiming the targets keeps every open out until both are in place.
     zk::storage::FileClaim zmp(nach + D::kEndungen[0]);
     zk::storage::FileClaim zmf(nach + D::kEndungen[1]);

@@ -21,6 +21,7 @@
 #include "base/storage/StorageFailure.h"
 #include "grid/core/GridModel.h"
 #include "grid/core/GridTypes.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "ui/core/InputMaskRules.h"
 
@@ -209,7 +210,7 @@ Zk4PreiseListeLogik::~Zk4PreiseListeLogik() { schliessen(); }
 
 bool Zk4PreiseListeLogik::oeffnen(const QString& prefix, qint16 zmpKan, qint32 zmpInd, bool zmpKanWasOpen) {
     QString zmf = prefix + QStringLiteral(".ZMF");
-    if (!BIBModul01::DB_Open(zmf, 201, zmfKan_, zmfLetzter_, zmfWasOpen_) || zmfKan_ < 1) {
+    if (!zk::pricelist::PaarDateiOeffnen(zmf, 201, zmfKan_, zmfLetzter_, zmfWasOpen_)) {
         zmfKan_ = 0;
         return false;
     }

@@ -14,6 +14,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridModel.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "printengine/core/PageHeaderFooter.h"
 #include "printengine/core/PrintEngine.h"
 #include "printengine/core/PrintSettingsApply.h"
@@ -60,7 +61,7 @@ bool Zk4RabBearbLogik::oeffnen(const QString& prefix, qint16 zmpKan, qint32 zmpI
     zmpWasOpen_ = zmpWasOpen;
     const Tabelle* t = TabelleVon(aktion);
     QString zmf = prefix + QStringLiteral(".ZMF");
-    if (!t || !BIBModul01::DB_Open(zmf, 201, zmfKan_, zmfLetzter_, zmfWasOpen_) || zmfKan_ < 1) {
+    if (!t || !P::PaarDateiOeffnen(zmf, 201, zmfKan_, zmfLetzter_, zmfWasOpen_)) {
         leeren();
         return false;
     }

@@ -10,7 +10,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/Positionen.h"
-#include "pricelist/core/ErsetzenProtokoll.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 
 namespace clsZk4PreisGrLaDetail {
@@ -86,13 +86,8 @@ void clsZk4PreisGrLa::OpenPreisGrundlagen() {
         if (l.name.trimmed().isEmpty()) continue;
         // A replacement of the pair is waited for, or one a killed copy left
         // finished, first: the open must not make a missing half anew.
-        if (!zk::pricelist::ErsetzenNachholen(l.name.trimmed())) {
-            l.last = 0;
-            continue;
-        }
         QString zmp = l.name.trimmed() + QStringLiteral(".ZMP");
-        BIBModul01::DB_Open(zmp, 102, l.kanal, l.last, l.warOffen);
-        if (l.kanal < 1) {
+        if (!zk::pricelist::PaarDateiOeffnen(zmp, 102, l.kanal, l.last, l.warOffen)) {
             l.last = 0;
             continue;
         }
@@ -100,7 +95,7 @@ void clsZk4PreisGrLa::OpenPreisGrundlagen() {
         qint16 zmfKanal = 0;
         qint32 zmfLast = 0;
         bool zmfOffen = false;
-        BIBModul01::DB_Open(zmf, 202, zmfKanal, zmfLast, zmfOffen);
+        (void)zk::pricelist::PaarDateiOeffnen(zmf, 202, zmfKanal, zmfLast, zmfOffen);
         BIBModul01::RabattGruppenLaden(l.rabatt, l.kanal, zmfKanal, zmfLast);
         if (zmfKanal > 0) BIBModul01::DB_Close(zmfKanal, zmfOffen);
     }

@@ -12,6 +12,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/clsZk4PreisGrLa.h"
 #include "pricelist/gallery/PreislisteDruckImportGalerie.h"
@@ -121,7 +122,7 @@ void PreislisteGalerie(zk::ShellHooks& shell) {
         auto* liste = new D::Beispielliste(frm.get());
         QString pfad = liste->prefix() + QStringLiteral(".ZMP");
         bool warOffen = false;
-        if (!BIBModul01::DB_Open(pfad, 103, frm->pZMPKan, frm->pZMPInd, warOffen)) return nullptr;
+        if (!zk::pricelist::PaarDateiOeffnen(pfad, 103, frm->pZMPKan, frm->pZMPInd, warOffen)) return nullptr;
         frm->pZMPKanWasOpen = warOffen;
         frm->pAktion = 1;
         if (!frm->Form_Load(liste->prefix())) return nullptr;

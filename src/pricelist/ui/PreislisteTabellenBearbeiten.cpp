@@ -6,6 +6,7 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/ui/Zk4RabBearbFrm.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -35,7 +36,7 @@ Zk4RabBearbFrm* PreislisteTabellenBearbeiten(qint16 tabelle) {
     qint16 kanal = 0;
     qint32 last = 0;
     bool warOffen = false;
-    if (!BIBModul01::DB_Open(pfad, 103, kanal, last, warOffen) || kanal < 1) return nullptr;
+    if (!zk::pricelist::PaarDateiOeffnen(pfad, 103, kanal, last, warOffen)) return nullptr;
     if (last < 2) {
         // The header alone: no article yet.
         BIBModul01::DB_Close(kanal, warOffen);

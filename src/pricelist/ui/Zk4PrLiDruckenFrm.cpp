@@ -14,6 +14,7 @@
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "pricelist/ui/PreislisteBefehle.h"
@@ -112,7 +113,7 @@ Zk4PrLiDruckenFrm::Zk4PrLiDruckenFrm(QWidget* parent)
     QString zmp = zk::currentProject().gPreisliste + QStringLiteral(".ZMP");
     QString zmf = zk::currentProject().gPreisliste + QStringLiteral(".ZMF");
     modZk4_01::PreislisteOeffnen(zmp, 102, dateien_.zmp, dateien_.zmpLetzter, zmpWarOffen_);
-    BIBModul01::DB_Open(zmf, 201, dateien_.zmf, dateien_.zmfHoechster, zmfWarOffen_);
+    (void)zk::pricelist::PaarDateiOeffnen(zmf, 201, dateien_.zmf, dateien_.zmfHoechster, zmfWarOffen_);
     if (dateien_.zmp <= 0) dateien_.zmpLetzter = 1;
 }
 

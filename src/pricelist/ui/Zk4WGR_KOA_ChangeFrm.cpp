@@ -17,6 +17,7 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/RecordFileStore.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/Zk4WGR_KOA_ChangeLogik.h"
 #include "pricelist/ui/PreislisteBefehle.h"
@@ -143,8 +144,8 @@ void Zk4WGR_KOA_ChangeFrm::Form_Load() {
     if (!p.gPreisliste.trimmed().isEmpty()) {
         QString zmp = p.gPreisliste + QStringLiteral(".ZMP");
         QString zmf = p.gPreisliste + QStringLiteral(".ZMF");
-        BIBModul01::DB_Open(zmp, 102, zmpKanal_, zmpLetzter_, zmpWarOffen_);
-        BIBModul01::DB_Open(zmf, 201, zmfKanal_, zmfLetzter_, zmfWarOffen_);
+        (void)zk::pricelist::PaarDateiOeffnen(zmp, 102, zmpKanal_, zmpLetzter_, zmpWarOffen_);
+        (void)zk::pricelist::PaarDateiOeffnen(zmf, 201, zmfKanal_, zmfLetzter_, zmfWarOffen_);
     }
     geladen_ = true;
 }

@@ -9,6 +9,7 @@
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 
 namespace zk::statistics {
 
@@ -16,7 +17,10 @@ namespace {
 
 // A file of the price list opened for the load.
 struct Offen {
-    Offen(QString pfad, qint16 modus) { ok = BIBModul01::DB_Open(pfad, modus, kanal, letzter, warOffen); }
+    // Through the pair's open: a replacement of the list is waited for or finished.
+    Offen(QString pfad, qint16 modus) {
+        ok = zk::pricelist::PaarDateiOeffnen(pfad, modus, kanal, letzter, warOffen);
+    }
     ~Offen() {
         if (ok) BIBModul01::DB_Close(kanal, warOffen);
     }

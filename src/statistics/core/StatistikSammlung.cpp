@@ -26,6 +26,7 @@
 #include "documents/core/RechnungKundenDaten.h"
 #include "documents/core/Sperren.h"
 #include "grid/core/GridModel.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "statistics/core/StatistikArten.h"
 
 namespace zk::statistics {
@@ -98,7 +99,7 @@ public:
     PreislistenDatei() {
         QString p = zk::currentProject().gPreisliste + QStringLiteral(".ZMP");
         ok_ = !zk::currentProject().gPreisliste.isEmpty() &&
-              BIBModul01::DB_Open(p, 102, kanal_, letzter_, warOffen_);
+              zk::pricelist::PaarDateiOeffnen(p, 102, kanal_, letzter_, warOffen_);
     }
     ~PreislistenDatei() {
         if (ok_) BIBModul01::DB_Close(kanal_, warOffen_);

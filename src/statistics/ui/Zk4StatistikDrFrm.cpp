@@ -19,6 +19,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "grid/ui/GridWidget.h"
+#include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "shell/hooks/MainWindowService.h"
 #include "statistics/core/StatistikArten.h"
@@ -196,7 +197,7 @@ void Zk4StatistikDrFrm::artikelSuchen(int box) {
     qint16 kanal = 0;
     qint32 letzter = 0;
     bool warOffen = false;
-    if (!BIBModul01::DB_Open(pfad, 102, kanal, letzter, warOffen)) return;
+    if (!zk::pricelist::PaarDateiOeffnen(pfad, 102, kanal, letzter, warOffen)) return;
     QByteArray b;
     if (zk::storage::GetRecord(kanal, satz, b).ok())
         Im[box]->setText(GLTyp::PLSatz::fromBytes(b).ArtNr.left(14));

@@ -156,6 +156,42 @@ TEST_F(ExImSpeichernTest, ANewArticleWhoseInsertionFailsStopsTheRunAndIsSaidAsNo
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("Liste.ZMP"))), vorher);
 }
 
+TEST_F(ExImSpeichernTest, AnArticleWhoseLongTextIsRefusedIsNotWrittenAndStopsTheRun) {
+    for (const char* nr : {"NEU-3", "ZZ"}) {
+        SCOPED_TRACE(nr);
+        GLTyp::PLSatz zz = PlTest::Artikel(QStringLiteral("ZZ"), QStringLiteral("Letztes"), 9, 9);
+        zz.PtrTx = 7;  // the stored article's long text, kept
+        preisliste({zz});
+        const QByteArray vorher = zk::test::ReadFile(path(QStringLiteral("Liste.ZMP")));
+        optionen.set(UebernahmeOptionen::kNeueImportieren, true);
+        optionen.setFeld(1, true);
+        optionen.setFeld(14, true);
+        ExImContrLogik s;
+        s.Aufsetzen(500, 0);
+        ASSERT_TRUE(s.PrepareExchange());
+        QString key = QString::fromLatin1(nr);
+        const bool vorhanden = s.FindExistingRecord(key);
+        optionen.set(UebernahmeOptionen::kVorhanden, vorhanden);
+        GLTyp::ArtikelLLeeren(s.ArtikelSatz);
+        qint32 n = s.AktSatzNr;
+        if (vorhanden) ASSERT_TRUE(s.LoadCurrentRecord(n));
+        QVariant leer;
+        ASSERT_TRUE(s.TransferRecord(0, s.FeldNamen.at(0), optionen, key, leer));
+        QString text = QStringLiteral("Kurz");
+        ASSERT_TRUE(s.TransferRecord(0, s.FeldNamen.at(1), optionen, text, leer));
+        QString lang = QString(1001 * 102, QLatin1Char('x'));  // more lines than an article's chain holds
+        ASSERT_TRUE(s.TransferRecord(0, s.FeldNamen.at(14), optionen, lang, leer));
+        ui().expectMessage(QStringLiteral("ist zu lang"));
+        EXPECT_FALSE(s.SaveRecord());
+        s.FinishExchange();
+        ASSERT_EQ(s.Protokoll.size(), 1);
+        EXPECT_TRUE(s.Protokoll.at(0).contains(QStringLiteral("konnte nicht gespeichert werden")))
+            << s.Protokoll.at(0).toStdString();
+        EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("Liste.ZMP"))), vorher)
+            << "no article without its text, no stored one that lost its own";
+    }
+}
+
 TEST_F(ExImSpeichernTest, ArticleFoundBeforeAnInsertElsewhereIsWrittenWhereItsKeyIs) {
     preisliste({PlTest::Artikel(QStringLiteral("B"), QStringLiteral("Bee"), 1),
                 PlTest::Artikel(QStringLiteral("D"), QStringLiteral("Dee"), 2)});

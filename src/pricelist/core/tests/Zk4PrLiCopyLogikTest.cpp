@@ -63,6 +63,34 @@ TEST_F(Kopie, AnEmptyOrMissingSourceIsNoChoice) {
     EXPECT_FALSE(logik.okAktiv());
 }
 
+TEST_F(Kopie, ASourceWhoseReplacementAKilledCopyLeftIsCopiedAsTheWholeNewPair) {
+    // A copy into the source "Quelle" killed after three of its renames: the
+    // new .ZMP stands, the new .ZMF still waits, the old pair lies aside.
+    PlTest::StandardListe(path(QStringLiteral("Ersatz")));
+    zk::test::WriteFile(path(QStringLiteral("Ersatz.ZMP")),
+                        PlTest::ZmpBytes({PlTest::Artikel(QStringLiteral("E"), QStringLiteral("ersetzt"))}));
+    const QByteArray neuZmp = datei(QStringLiteral("Ersatz.ZMP")),
+                     neuZmf = datei(QStringLiteral("Ersatz.ZMF"));
+    {
+        QString grund;
+        bool belegt = false;
+        auto p = zk::pricelist::ErsetzenProtokoll::Nehmen(path(QStringLiteral("Quelle")),
+                                                          zk::pricelist::SystemUmbenennen, grund, belegt);
+        ASSERT_TRUE(p) << grund.toStdString();
+        ASSERT_TRUE(p->vorwaerts({true, true},
+                                 {path(QStringLiteral("Ersatz.ZMP")), path(QStringLiteral("Ersatz.ZMF"))}));
+        for (const auto& [von, nach] :
+             {std::pair{"Quelle.ZMP", "Quelle.ZMP.alt"}, std::pair{"Quelle.ZMF", "Quelle.ZMF.alt"},
+              std::pair{"Ersatz.ZMP", "Quelle.ZMP"}})
+            ASSERT_TRUE(QFile::rename(path(QString::fromLatin1(von)), path(QString::fromLatin1(nach))));
+    }
+    logik.zielGewaehlt(path(QStringLiteral("Kopie.ZMP")));
+    ASSERT_EQ(logik.kopieren(), Zk4PrLiCopyLogik::Ergebnis::Kopiert);
+    EXPECT_EQ(datei(QStringLiteral("Kopie.ZMP")), neuZmp);
+    EXPECT_EQ(datei(QStringLiteral("Kopie.ZMF")), neuZmf) << "the new list's chains, not empty ones";
+    EXPECT_EQ(datei(QStringLiteral("Quelle.ZMF")), neuZmf);
+}
+
 TEST_F(Kopie, AFailedCopyOfTheSecondFileLeavesTheTargetPairAsItWas) {
     const QByteArray altZmp = datei(QStringLiteral("Alt.ZMP")), altZmf = datei(QStringLiteral("Alt.ZMF"));
     logik.zielGewaehlt(path(QStringLiteral("Alt.ZMP")));
