@@ -90,17 +90,22 @@ Kategorie UstKategorie(double prozent, bool kaeuferHatUid);
 // date or the period ends before it begins.
 std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text);
 
+// What the head text says after a period it begins with (the commas between
+// left out); empty without a period or without more.
+QString LeistungszeitraumRest(const QString& text);
+
+// Why the VAT groups `gruppen` are more than an e-invoice takes: which rates
+// the positions use and, where a fixed recap line at the header's rate
+// `kopfMwst` makes the third group, that line, with what to change; empty
+// when they are not.
+QString GruppenHindernis(const std::vector<ERechnungUstGruppe>& gruppen,
+                         const std::vector<ERechnungPosition>& positionen, const QList<QVariant>& druckOpt,
+                         double kopfMwst);
+
 // An amount rounded to cents (never "-0").
 double Cent(double betrag);
 
 // An amount as the payment terms write it, in cents with the German marks ("1.234,50").
 QString BetragText(double betrag);
-
-// The retention of a percent line after the VAT as the payment terms state
-// it, on the printout and in the XML alike: its name as the recap prints it,
-// its percent and amount (magnitudes), the currency, and the amount to pay
-// now under the name the VAT block gives it.
-QString EinbehaltText(const QString& name, double prozent, double betrag, const QString& waehrung,
-                      const QString& forderungName, double forderung);
 
 }  // namespace zk::einvoice

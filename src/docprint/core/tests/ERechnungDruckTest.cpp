@@ -266,10 +266,12 @@ TEST_F(ERechnungDruck, AFinalInvoiceCarriesItsPartialInvoicesAndItsRetention) {
           "abzüglich TR 2025-01 und TR 2025-02 -48.000,00", "davon USt 8.000,00 EUR",
           "Forderungsbetrag 44.400,00", "30 Tage bis 29.01.2026 ohne Abzug 44.400,00"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(gedruckt))) << gedruckt << "\n" << alles.toStdString();
-    const QString einbehalt =
-        QStringLiteral("Haftrücklass 3,00 %: 3.600,00 EUR einbehalten, Forderungsbetrag 44.400,00 EUR");
-    EXPECT_TRUE(zeilen.contains(einbehalt)) << alles.toStdString();
-
+    // The page also states the XML's amount due, the claim, and what is to pay now.
+    const QStringList einbehalt{QStringLiteral("Gesamtforderung 48.000,00 EUR"),
+                                QStringLiteral("davon Haftrücklass 3,00 % einbehalten 3.600,00 EUR"),
+                                QStringLiteral("jetzt zu zahlen 44.400,00 EUR")};
+    for (const QString& z : einbehalt)
+        EXPECT_TRUE(zeilen.contains(z)) << z.toStdString() << "\n" << alles.toStdString();
     const QByteArray xml = xmlAusPdf(QStringLiteral("SR1"));
     const CiiPruefung::Gelesen g(xml);
     EXPECT_EQ(g.summe("ram:GrandTotalAmount"), 12000000);
@@ -277,7 +279,7 @@ TEST_F(ERechnungDruck, AFinalInvoiceCarriesItsPartialInvoicesAndItsRetention) {
     EXPECT_EQ(g.summe("ram:DuePayableAmount"), 4800000);
     const pugi::xml_node bedingungen = g.abrechnung.child("ram:SpecifiedTradePaymentTerms");
     EXPECT_EQ(QString::fromUtf8(bedingungen.child_value("ram:Description")),
-              QStringLiteral("30 Tage ohne Abzug; ") + einbehalt);
+              QStringLiteral("30 Tage ohne Abzug; ") + einbehalt.join(QStringLiteral(", ")));
     EXPECT_STREQ(bedingungen.child("ram:DueDateDateTime").child_value("udt:DateTimeString"), "20260129");
     QStringList notizen;
     for (pugi::xml_node n :
@@ -308,9 +310,10 @@ TEST_F(ERechnungDruck, ThePdfIsTitledWithTheInvoicesTitleAndNumber) {
 }
 
 // The payment terms and due date of the XML are the ones the printout
-// states, for invoices and credit notes alike: the printed tiers and the
-// last tier's day, without tiers "Zahlbar ohne Abzug" by the overdue day
-// (so an amount due always has its terms, BR-CO-25).
+// states: the printed tiers and the last tier's day, without tiers "Zahlbar
+// ohne Abzug" by the overdue day (so an amount due always has its terms,
+// BR-CO-25); a credit note says what the firm pays back, by the overdue day,
+// with no tiers and no discount, on the page and in the XML.
 TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
     const struct {
         const char* name;
@@ -323,9 +326,9 @@ TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
         {"a credit note without tiers",
          "GUTSCHRIFT",
          {},
-         "Zahlbar ohne Abzug",
+         "Wir überweisen Ihnen 3.338,64 EUR",
          "20260116",
-         "Zahlbar ohne Abzug bis 16.01.2026"},
+         "Wir überweisen Ihnen 3.338,64 EUR bis 16.01.2026"},
         {"an invoice without tiers",
          "Rechnung",
          {},
@@ -335,9 +338,15 @@ TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
         {"a credit note with two tiers",
          "GUTSCHRIFT",
          {{18, 14}, {19, 3.0}, {20, 30}, {21, 0.0}},
-         "14 Tage 3,00 % Skonto, 30 Tage ohne Abzug",
+         "Wir überweisen Ihnen 3.338,64 EUR",
+         "20260116",
+         "Wir überweisen Ihnen 3.338,64 EUR bis 16.01.2026"},
+        {"an invoice with two tiers: the discount's base and amount",
+         "Rechnung",
+         {{18, 14}, {19, 3.0}, {20, 30}, {21, 0.0}},
+         "14 Tage 3,00 % Skonto von 3.338,64 EUR (100,16 EUR), 30 Tage ohne Abzug",
          "20260129",
-         "30 Tage bis 29.01.2026 ohne Abzug"},
+         "14 Tage bis 13.01.2026 3,00 % Skonto 3.238,48"},
     };
     int nr = 0;
     for (const auto& f : faelle) {
@@ -348,6 +357,10 @@ TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
         const QString alles = zeilen.join(QStringLiteral(" | "));
         EXPECT_TRUE(zeilen.contains(QStringLiteral("Zahlungsvereinbarungen"))) << alles.toStdString();
         EXPECT_TRUE(alles.contains(QString::fromUtf8(f.gedruckt))) << alles.toStdString();
+        if (std::string(f.titel) == "GUTSCHRIFT")
+            EXPECT_FALSE(alles.contains(QStringLiteral("Skonto")) ||
+                         alles.contains(QStringLiteral("Zahlbar")))
+                << alles.toStdString();
         const QByteArray xml = xmlAusPdf(beleg);
         const CiiPruefung::Gelesen g(xml);
         EXPECT_STREQ(g.doc.child("rsm:CrossIndustryInvoice")

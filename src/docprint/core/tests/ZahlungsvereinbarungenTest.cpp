@@ -113,9 +113,17 @@ TEST_F(Zahlungsvereinbarungen, WithoutTiersTheDueDayIsTheOneSetAndARetentionFoll
          {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 10.04.2024 100,00"}},
         {"nothing to pay", {0, 0, 0, {}}, {}},
         {"a retention",
-         {95, 0, 0, QStringLiteral("Haftrücklass 5,00 %: 5,00 EUR einbehalten, Forderungsbetrag 95,00 EUR")},
-         {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 18.03.2024 95,00",
-          "Haftrücklass 5,00 %: 5,00 EUR einbehalten, Forderungsbetrag 95,00 EUR"}},
+         {95,
+          0,
+          0,
+          {QStringLiteral("Gesamtforderung 100,00 EUR"),
+           QStringLiteral("davon Haftrücklass 5,00 % einbehalten 5,00 EUR"),
+           QStringLiteral("jetzt zu zahlen 95,00 EUR")}},
+         {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 18.03.2024 95,00", "Gesamtforderung 100,00 EUR",
+          "davon Haftrücklass 5,00 % einbehalten 5,00 EUR", "jetzt zu zahlen 95,00 EUR"}},
+        {"what the firm pays back: no demand to pay",
+         {100, 0, 0, {}, QStringLiteral("Wir überweisen Ihnen 100,00 EUR")},
+         {"Zahlungsvereinbarungen", "Wir überweisen Ihnen 100,00 EUR bis 18.03.2024"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
