@@ -271,15 +271,16 @@ TEST_F(ERechnungDruck, AThreeDecimalProjectPrintsItsVatWithItsDecimals) {
               Cents(Betrag(Zeile(zeilen, QStringLiteral("Forderungsbetrag")))));
 }
 
-// Both currencies: the second currency's VAT is of its printed net sum, and
-// no text runs into another on any line of the page (the tier's discount
-// and its bracket in the second currency).
+// Both currencies: the second currency's VAT is of its printed net sum (the
+// positions' amounts each converted and rounded, 30 x 0,50 CHF, not the EUR
+// sum converted), and no text runs into another on any line of the page.
 TEST_F(ERechnungDruck, BothCurrenciesComputeFromThePrintedSecondAmountsAndNothingOverlaps) {
+    std::vector<GLTyp::PosSatz> positionen(30, Pos("", "K1", "Kleinteil", 1, 0.53));
+    positionen.push_back(Pos("SG", "", ""));
     ui().expectMessage(QString::fromLatin1(kErstellt));
     const QStringList zeilen =
-        drucken(QStringLiteral("W3"), {Pos("", "B1", "Rohbau", 1, 3186.06), Pos("SG", "", "")},
-                {{5, 2}, {18, 10}, {19, 2.0}, {20, 30}}, 0, QStringLiteral("Rechnung"), 20, QString(),
-                [](modZk4_01::DokumentKopf& k) {
+        drucken(QStringLiteral("W3"), positionen, {{5, 2}, {18, 10}, {19, 2.0}, {20, 30}}, 0,
+                QStringLiteral("Rechnung"), 20, QString(), [](modZk4_01::DokumentKopf& k) {
                     k.setText(modZk4_01::KopfRolle::FremdWaehrung, QStringLiteral("CHF"));
                     k.setF64(k.feld(std::string_view("FWaehF")), 0.9413);
                 });
@@ -287,7 +288,7 @@ TEST_F(ERechnungDruck, BothCurrenciesComputeFromThePrintedSecondAmountsAndNothin
     static const QRegularExpression klammer(QStringLiteral("\\(CHF ([0-9.,]+)\\)"));
     const long long netto = Cents(klammer.match(Zeile(zeilen, QStringLiteral("RECHNUNGSSUMME"))).captured(1));
     const long long ust = Cents(klammer.match(Zeile(zeilen, QStringLiteral("zzgl. USt"))).captured(1));
-    ASSERT_GT(netto, 0) << alles.toStdString();
+    ASSERT_EQ(netto, 1500) << alles.toStdString();
     EXPECT_EQ(ust, std::llround(netto * 0.2)) << alles.toStdString();
     int ueberlappend = 0;
     for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
