@@ -22,7 +22,7 @@ constexpr double kZweitAbstand = 350;
 constexpr qint32 kVerzugNachFrist = 3;
 constexpr qint32 kVerzugOhneFrist = 17;
 constexpr double kFastNull = 0.0001;
-// The least room between a line's text and the amount in the second currency.
+// The least room between a line's text and the due date after it.
 constexpr double kZweitLuecke = 60;
 
 struct Stufe {
@@ -60,10 +60,8 @@ qint32 PrintZahlungsvereinbarungen(zk::print::PrintEngine& pp, const QList<QVari
     const auto betragDrucken = [&](double netto, double nettoFW, double textEnde) {
         DokumentWaehrung beide = waehrung;
         beide.WaehrungsModus = 2;
-        const double klammer =
-            pp.TextWidth(QStringLiteral("(") + waehrung.Waehrung2 + QLatin1Char(' ') +
-                         FormatBetrag(druckOpt, nettoFW, 24, kBetragFormat).trimmed() + QStringLiteral(")"));
-        const bool eigeneZeile = zweit && rechts - D::kZweitAbstand - klammer < textEnde + D::kZweitLuecke;
+        const bool eigeneZeile =
+            zweit && KlammerStoesst(pp, beide, druckOpt, nettoFW, rechts - D::kZweitAbstand, textEnde);
         if (zweit && !eigeneZeile)
             PrintKlammerBetrag(pp, beide, druckOpt, nettoFW, rechts - D::kZweitAbstand);
         pp.PrintText(rechts, FormatBetrag(druckOpt, netto, 24, kBetragFormat), 2, true);
