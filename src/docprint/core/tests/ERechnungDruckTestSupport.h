@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <functional>
@@ -114,7 +116,21 @@ protected:
         const QByteArray angehaengt = zk::test::ReadFile(zurueck);
         EXPECT_EQ(angehaengt, datei);
         CiiPruefung::SummenregelnPruefen(angehaengt);  // BR-CO-10 to -17 and BR-CO-25, every case
+        SchemaPruefen(zurueck);
         return angehaengt;
+    }
+    // The XML against the EN 16931 profile's schema, where the e-invoice
+    // writer's tests fetched it and xmllint is there (every case).
+    static void SchemaPruefen(const QString& xml) {
+        const QString schema =
+            QStringLiteral(ZK_EINVOICE_SCHEMA_DIR "/package/dist/Factur-X_1.07.3_EN16931.xsd");
+        if (!QFile::exists(schema) || QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+            return;
+        QProcess p;
+        p.start(QStringLiteral("xmllint"),
+                {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, xml});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
     static QString Zeile(const QStringList& zeilen, const QString& anfang) {
         for (const QString& z : zeilen)
