@@ -211,17 +211,23 @@ Kategorie UstKategorie(double prozent, bool kaeuferHatUid) {
     return k;
 }
 
-namespace {
-// Two dates at the start, joined by a dash or "bis", and what follows.
+}  // namespace zk::einvoice
+
+namespace ERechnungAufbauDetail {
+// Two dates at the start, joined by a dash or "bis" (or, as the accounting
+// export reads them, any three characters), and what follows.
 QRegularExpressionMatch PeriodeLesen(const QString& text) {
-    static const QRegularExpression periode(QStringLiteral(
-        "^([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})\\s*(?:-|\u2013|bis)\\s*([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})(.*)$"));
+    static const QRegularExpression periode(
+        QStringLiteral("^([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})(?:\\s*(?:-|\u2013|bis)\\s*|.{3})([0-9]{2}\\.[0-9]{"
+                       "2}\\.[0-9]{4})(.*)$"));
     return periode.match(text.trimmed());
 }
-}  // namespace
+}  // namespace ERechnungAufbauDetail
+
+namespace zk::einvoice {
 
 std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text) {
-    const QRegularExpressionMatch m = PeriodeLesen(text);
+    const QRegularExpressionMatch m = ERechnungAufbauDetail::PeriodeLesen(text);
     if (!m.hasMatch()) return std::nullopt;
     const QString form = QStringLiteral("dd.MM.yyyy");
     const QDate von = QDate::fromString(m.captured(1), form);
@@ -232,7 +238,7 @@ std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text) {
 
 QString LeistungszeitraumRest(const QString& text) {
     if (!Leistungszeitraum(text)) return {};
-    QString rest = PeriodeLesen(text).captured(3).trimmed();
+    QString rest = ERechnungAufbauDetail::PeriodeLesen(text).captured(3).trimmed();
     while (!rest.isEmpty() && (rest.front() == QLatin1Char(',') || rest.front() == QLatin1Char(';')))
         rest = rest.mid(1).trimmed();
     return rest;
