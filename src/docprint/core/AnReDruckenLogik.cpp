@@ -20,6 +20,7 @@
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenSuche.h"
+#include "einvoice/core/Zahlbetrag.h"
 
 namespace AnReDruckenLogikDetail {
 
@@ -173,10 +174,15 @@ double AnReDruckenLogik::UstAnteil(double brutto, double mwst) {
     return BIBModul01::RundenNachText(mwst * (brutto / (mwst / 100 + 1)) / 100, QString());
 }
 
-QString AnReDruckenLogik::NachUstZuschlag(const QList<QVariant>& optionen) {
-    if (optionen.value(30).toDouble() > 0) return zk::Txt(96529);
-    if (optionen.value(15).toDouble() > 0) return zk::Txt(96536);
-    return {};
+QString AnReDruckenLogik::NachUstHindernis(const QList<QVariant>& optionen) {
+    return zk::einvoice::NachUstHindernis(optionen);
+}
+
+QString AnReDruckenLogik::TeilrechnungenHinweis(const QList<QVariant>& optionen) {
+    const bool abzug = std::fabs(optionen.value(26).toDouble()) > 0.0001;
+    const bool weiterer = optionen.value(15).toDouble() < -0.0001 &&
+                          !zk::einvoice::IstEinbehaltName(zk::QPTrim(optionen.value(14).toString()));
+    return abzug && weiterer ? zk::Txt(96561) : QString();
 }
 
 }  // namespace zk::docprint

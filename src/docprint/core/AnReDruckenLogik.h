@@ -77,10 +77,14 @@ public:
     // The VAT contained in the gross amount `brutto` at `mwst` percent, rounded.
     static double UstAnteil(double brutto, double mwst);
     // Why an e-invoice cannot be made of these options, naming what to
-    // change: a surcharge after the VAT (option 30 or 15 above 0) has no
-    // place in it; empty when it can. A retention or a deduction after the
-    // VAT (below 0) it carries.
-    static QString NachUstZuschlag(const QList<QVariant>& optionen);
+    // change: a line after the VAT the rule of the e-invoice cannot read (a
+    // surcharge, a percent line that is no retention, a reduction by amount;
+    // see einvoice/core/Zahlbetrag.h); empty when it can.
+    static QString NachUstHindernis(const QList<QVariant>& optionen);
+    // The question before an e-invoice whose partial invoices stand on two
+    // deduction lines (option 26 and a negative amount line after the VAT
+    // that is no retention): only the first carries its VAT; empty otherwise.
+    static QString TeilrechnungenHinweis(const QList<QVariant>& optionen);
 
 private:
     bool FormPfadLesenSchreiben(qint16 modus, qint32& start, QString& ordner);

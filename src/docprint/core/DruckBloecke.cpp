@@ -41,6 +41,15 @@ void VerteileAufUstGruppen(UstGruppenTabelle& gruppen, double betrag) {
         if (std::fabs(g.basis) > 0.0001) g.basis += betrag * g.anteil;
 }
 
+bool KlammerStoesst(const zk::print::PrintEngine& pp, const DokumentWaehrung& waehrung,
+                    const QList<QVariant>& druckOpt, double betrag, double x, double textEnde) {
+    constexpr double kLuecke = 60;  // the least room between a text and the bracket
+    const double breite =
+        pp.TextWidth(QStringLiteral("(") + waehrung.Waehrung2 + QLatin1Char(' ') +
+                     FormatBetrag(druckOpt, betrag, 24, kBetragFormat).trimmed() + QStringLiteral(")"));
+    return x - breite < textEnde + kLuecke;
+}
+
 void PrintKlammerBetrag(zk::print::PrintEngine& pp, const DokumentWaehrung& waehrung,
                         const QList<QVariant>& druckOpt, double betrag, double x, bool zeileVor,
                         bool zeileNach) {

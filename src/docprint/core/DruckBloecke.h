@@ -64,6 +64,12 @@ void ApplyPosRabatt(qint16 pa, double rab, double& lo, double& so, double& ep);
 // its share of `betrag`.
 void VerteileAufUstGruppen(UstGruppenTabelle& gruppen, double betrag);
 
+// Whether the bracket of `betrag` in the second currency, ending at `x`,
+// would run into a text of the same line ending at `textEnde` (it then
+// takes a line of its own).
+bool KlammerStoesst(const zk::print::PrintEngine& pp, const DokumentWaehrung& waehrung,
+                    const QList<QVariant>& druckOpt, double betrag, double x, double textEnde);
+
 // With both currencies: `betrag` underlined in brackets after the second
 // currency's label, ending at `x`, with a line before and after as asked.
 // Nothing in the other modes.

@@ -7,18 +7,19 @@
 
 #include <cmath>
 
+#include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/diag/Trace.h"
 #include "base/platform/Interaction.h"
 #include "docprint/core/Zk4DruckenCls.h"
+#include "einvoice/core/ERechnungAufbau.h"
 #include "einvoice/core/Tq4Ext.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace ERechnungSchrittDetail {
 
-constexpr int kMaxGruppen = 2;
 constexpr double kFastNull = 0.0001;
 
 void Melden(const QString& text) {
@@ -42,10 +43,13 @@ void Zk4DruckenCls::ERechnungErstellen(const modZk4_01::DokumentKopf& kopf) {
     std::vector<ERechnungUstGruppe> gruppen;
     for (const UstGruppe& g : ERechnungsGruppen)
         if (std::fabs(g.basis) > D::kFastNull) gruppen.push_back({g.prozent, g.basis, g.ust, g.brutto});
-    if (gruppen.size() > std::size_t(D::kMaxGruppen)) {
-        D::Melden(
-            QStringLiteral("Von einer Rechnung mit mehr als 2 Umsatzsteuergruppen kann keine E-Rechnung "
-                           "erstellt werden!"));
+    // More groups than an e-invoice takes: refused as the writer refuses,
+    // naming the rates and the line that makes the third group.
+    if (const QString zuviele =
+            zk::einvoice::GruppenHindernis(gruppen, ERechnungsZeilen.Zeilen(), DruckOpt, Dok.mwst);
+        !zuviele.isEmpty()) {
+        ERechnungsZeilen.Leeren();
+        D::WriterMelden(zk::AppHelper::FillPlaceholders(zk::Txt(96504), {zuviele}), false);
         return;
     }
     const Call02Bas::Tq4ExtObjekt init = Call02Bas::InitTq4Ext();

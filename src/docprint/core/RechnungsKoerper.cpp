@@ -15,6 +15,7 @@
 #include "docprint/core/Zusammenstellung.h"
 #include "documents/core/UidNummer.h"
 #include "einvoice/core/ERechnungAufbau.h"
+#include "einvoice/core/Zahlbetrag.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace RechnungsKoerperDetail {
@@ -73,18 +74,25 @@ void Steuerschuld(Zk4DruckenCls& druck, const DruckDokument& dokument) {
     pp.PrintText(druck.Spalten[1], QStringLiteral("UID-Nr. des Leistungsempfängers: ") + uid, 1, true);
 }
 
-// The payment terms' amounts of the VAT block just printed: the amount to
-// pay, the same in the second currency, and a retention (a negative percent
-// line after the VAT), stated in the words of the e-invoice.
+// The payment terms' amounts of the VAT block just printed: what is to pay
+// now, the same in the second currency, and the claim with its retentions
+// or what the firm pays back, computed as the e-invoice computes them
+// (Abrechnen) from the gross of the VAT block's groups.
 zk::docprint::ZahlungsAngaben Zahlung(const DokumentStand& d, const QList<QVariant>& opt) {
     const zk::docprint::ZusammenstellungsZeilen& z = d.zusammenstellung;
+    std::vector<double> gruppen;
+    for (const zk::docprint::UstGruppe& g : d.ust)
+        if (std::fabs(g.basis) > kFastNull) gruppen.push_back(g.brutto);
+    const bool zweite = d.waehrung.WaehrungsModus == 1;
+    const zk::einvoice::Abrechnung abrechnung = zk::einvoice::Abrechnen(
+        gruppen.empty() ? z[8].betrag : zk::einvoice::Bruttobetrag(gruppen), opt,
+        zweite ? d.waehrung.Kurs : 1.0, d.titel.trimmed().toUpper() == QStringLiteral("GUTSCHRIFT"));
+    const QString waehrung = zweite ? d.waehrung.Waehrung2 : d.waehrung1;
     zk::docprint::ZahlungsAngaben a;
     a.betrag = z[12].betrag;
     a.betragFW = z[12].betragFW;
-    if (opt.value(30).toDouble() < 0 && std::fabs(z[9].betrag) > kFastNull)
-        a.einbehalt = zk::einvoice::EinbehaltText(
-            z[9].text, std::fabs(z[9].prozent), std::fabs(z[9].betrag),
-            d.waehrung.WaehrungsModus == 1 ? d.waehrung.Waehrung2 : d.waehrung1, z[12].text, z[12].betrag);
+    a.einbehalt = zk::einvoice::EinbehaltZeilen(abrechnung, waehrung);
+    a.rueckzahlung = zk::einvoice::RueckzahlungText(abrechnung, waehrung);
     return a;
 }
 

@@ -1,13 +1,17 @@
 #include "docprint/core/Zusammenstellung.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/NumberFormats.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 #include "docprint/core/DruckBloecke.h"
+#include "einvoice/core/Zahlbetrag.h"
 #include "printengine/core/PrintEngine.h"
 #include "ui/core/InputMaskRules.h"
 
@@ -92,30 +96,67 @@ struct Spalte {
     double netto;
     double faktor;
     QString nk;
-    UstGruppenTabelle* ust;  // nullptr: the document's rate on line 6
+    UstGruppenTabelle* ust;    // nullptr: the document's rate on line 6
+    bool umgerechnet = false;  // the groups' bases converted into the second currency
 };
 
 double Rund(double wert, const QString& nk) { return BIBModul01::RundenNachText(wert, nk); }
 
 // The VAT of an invoice: the lines before the VAT spread onto the groups,
 // the percent ones by the groups' shares, the fixed ones onto group 0; each
-// group in use gets its VAT (two decimals) and gross.
-double GruppenUst(UstGruppenTabelle& ust, const double (&v)[zk::docprint::kZusammenstellungsZeilen + 1]) {
+// group in use gets its VAT (its base times its rate in the column's
+// decimals) and gross. A column converted into the second currency
+// (`netto` given) takes its groups' bases as printed: each rounded to the
+// column's decimals, the cents the rounding leaves in the largest, so that
+// the bases add up to the printed net sum and each VAT is of a printed base.
+double GruppenUst(UstGruppenTabelle& ust, const double (&v)[zk::docprint::kZusammenstellungsZeilen + 1],
+                  const QString& nk, std::optional<double> netto) {
     double prozente = 0, feste = 0;
     for (const Regel& r : kRegeln) {
         if (!r.vorUst) continue;
         (r.quelle == Quelle::Prozent ? prozente : feste) += v[r.zeile];
+    }
+    if (netto) {
+        double summe = 0;
+        zk::docprint::UstGruppe* groesste = nullptr;
+        for (zk::docprint::UstGruppe& g : ust) {
+            if (std::fabs(g.basis) <= kFastNull) continue;
+            g.basis = Rund(g.basis, nk);
+            summe += g.basis;
+            if (!groesste || std::fabs(g.basis) > std::fabs(groesste->basis)) groesste = &g;
+        }
+        if (groesste) groesste->basis = Rund(groesste->basis + *netto - summe, nk);
     }
     zk::docprint::VerteileAufUstGruppen(ust, prozente);
     ust[0].basis += feste;
     double summe = 0;
     for (zk::docprint::UstGruppe& g : ust) {
         if (std::fabs(g.basis) <= kFastNull) continue;
-        g.ust = Rund(g.basis * g.prozent / 100.0, QStringLiteral("2"));
+        g.ust = Rund(g.basis * g.prozent / 100.0, nk);
         g.brutto = g.basis + g.ust;
         summe += g.ust;
     }
     return summe;
+}
+
+// An invoice's lines after the VAT are money, in cents: from the printed
+// gross (its groups' gross) rounded once to cents, the percent line of that
+// gross, the fixed lines and the deduction, each rounded once, as Abrechnen
+// computes them for the payment terms and the e-invoice.
+void NachUst(double (&v)[zk::docprint::kZusammenstellungsZeilen + 1], const QList<QVariant>& opt,
+             const Spalte& s, double prozent) {
+    double geld = zk::einvoice::Cent(v[8]);
+    if (s.ust) {
+        std::vector<double> brutto;
+        for (const zk::docprint::UstGruppe& g : *s.ust)
+            if (std::fabs(g.basis) > kFastNull) brutto.push_back(g.brutto);
+        if (!brutto.empty()) geld = zk::einvoice::Bruttobetrag(brutto);
+    }
+    const double anteil = zk::einvoice::EinbehaltVon(geld, prozent);
+    v[9] = prozent < 0 ? -anteil : anteil;
+    v[10] = -zk::einvoice::NachUstBetrag(opt, 26, s.faktor);
+    v[11] = zk::einvoice::NachUstBetrag(opt, 15, s.faktor);
+    v[12] = zk::einvoice::Cent(geld + v[9] + v[10] + v[11]);
 }
 
 void Rechnen(ZusammenstellungsZeilen& zeilen, const QList<QVariant>& opt, double mwst, bool rechnung,
@@ -126,6 +167,10 @@ void Rechnen(ZusammenstellungsZeilen& zeilen, const QList<QVariant>& opt, double
         if (r.nurRechnung && !rechnung) {
             v[r.zeile] = 0;
             zeilen[std::size_t(r.zeile)].*s.feld = 0;
+            continue;
+        }
+        if (rechnung && r.zeile >= 9 && r.zeile <= 12) {  // computed with the gross (NachUst)
+            zeilen[std::size_t(r.zeile)].*s.feld = v[r.zeile];
             continue;
         }
         switch (r.quelle) {
@@ -141,11 +186,14 @@ void Rechnen(ZusammenstellungsZeilen& zeilen, const QList<QVariant>& opt, double
                 w = Rund(w, s.nk);
                 break;
             case Quelle::Ust:
-                w = s.ust ? GruppenUst(*s.ust, v) : Rund(v[6] * mwst / 100.0, QStringLiteral("2"));
+                w = s.ust ? GruppenUst(*s.ust, v, s.nk,
+                                       s.umgerechnet ? std::optional<double>(v[6]) : std::nullopt)
+                          : Rund(v[6] * mwst / 100.0, s.nk);
                 w = Rund(w, s.nk);
                 break;
         }
         v[r.zeile] = w;
+        if (rechnung && r.zeile == 8) NachUst(v, opt, s, zeilen[9].prozent);
         zeilen[std::size_t(r.zeile)].*s.feld = w;
     }
 }
@@ -155,7 +203,8 @@ bool ZweitWaehrung(const DokumentStand& stand) {
 }
 
 void Zeile(zk::print::PrintEngine& pp, const DokumentStand& stand, const QList<QVariant>& opt,
-           const zk::docprint::ZusammenstellungsZeile& z, double links, double rechts, bool fett = false) {
+           const zk::docprint::ZusammenstellungsZeile& z, double links, double rechts, bool fett = false,
+           bool null = false) {
     pp.SetFont(std::nullopt, 10.0, fett);
     QString text = z.text;
     if (z.art == 'P' || z.art == 'U') text += QLatin1Char(' ') + ZahlText(z.prozent) + QStringLiteral(" %");
@@ -165,8 +214,10 @@ void Zeile(zk::print::PrintEngine& pp, const DokumentStand& stand, const QList<Q
         beide.WaehrungsModus = 2;
         zk::docprint::PrintKlammerBetrag(pp, beide, opt, z.betragFW, pp.GetPageWidth() - 350);
     }
-    pp.PrintText(rechts, zk::docprint::FormatBetrag(opt, z.betrag, 24, zk::docprint::ProjektFormat()), 2,
-                 true);
+    // The amount to pay shows 0,00 when nothing is left to pay.
+    const QString format = null ? BIBModul01::ZahlenFormat(std::max<int>(zk::currentProject().gProjNk, 2))
+                                : zk::docprint::ProjektFormat();
+    pp.PrintText(rechts, zk::docprint::FormatBetrag(opt, z.betrag, 24, format), 2, true);
     pp.SetFont(std::nullopt, 10.0, false);
 }
 
@@ -232,9 +283,9 @@ double ZusammenstellungRechnen(DokumentStand& stand, const QList<QVariant>& opt,
     D::Rechnen(
         stand.zusammenstellung, opt, stand.mwst, rechnung,
         {&ZusammenstellungsZeile::betrag, netto, zweite ? kurs : 1.0, nk, rechnung ? &stand.ust : nullptr});
-    D::Rechnen(
-        stand.zusammenstellung, opt, stand.mwst, rechnung,
-        {&ZusammenstellungsZeile::betragFW, nettoFW, kurs, QStringLiteral("2"), rechnung ? &ustFW : nullptr});
+    D::Rechnen(stand.zusammenstellung, opt, stand.mwst, rechnung,
+               {&ZusammenstellungsZeile::betragFW, nettoFW, kurs, QStringLiteral("2"),
+                rechnung ? &ustFW : nullptr, true});
     if (zweite)
         D::Rechnen(stand.zusammenstellung, opt, stand.mwst, rechnung,
                    {&ZusammenstellungsZeile::betragHW, nettoHW, 1.0, nk, rechnung ? &stand.ustHW : nullptr});
@@ -310,7 +361,7 @@ void PrintUstBlock(zk::print::PrintEngine& pp, const DokumentStand& stand, const
         if (n == 12) {
             pp.DrawHLine(1, 0, links, rechts, 4);
             pp.MoveDown(5);
-            D::Zeile(pp, stand, opt, zeile, links, rechts, true);
+            D::Zeile(pp, stand, opt, zeile, links, rechts, true, true);
             continue;
         }
         if (n != 7 && n != 8 && !D::NichtNull(zeile)) continue;

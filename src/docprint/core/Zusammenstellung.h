@@ -7,7 +7,9 @@
 // of the 13 lines where its value comes from, what it adds up and where it
 // prints.
 // Each line is rounded to the project's decimals; a VAT group's VAT is its
-// base times its rate rounded to two decimals, an invoice's VAT their sum.
+// base times its rate rounded to them too, an invoice's VAT their sum; an
+// invoice's lines after the gross are money, in cents, computed as the
+// e-invoice computes them (einvoice/core/Zahlbetrag.h).
 #pragma once
 
 #include <QList>

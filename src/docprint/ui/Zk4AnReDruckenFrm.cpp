@@ -456,9 +456,18 @@ void Zk4AnReDruckenFrm::Cmd_Click(int index) {
     const qint16 art = qint16(pAktion);
     if (index != 2) OptionenSpeichern();
     const QString nachUst =
-        index == 3 ? zk::docprint::AnReDruckenLogik::NachUstZuschlag(logik_->optionen()) : QString();
+        index == 3 ? zk::docprint::AnReDruckenLogik::NachUstHindernis(logik_->optionen()) : QString();
     if (!nachUst.isEmpty()) {
         zk::Interaction::current().messageBox({nachUst, QStringLiteral("Achtung"), zk::MsgStyle::vbOKOnly});
+        show();
+        return;
+    }
+    const QString teilrechnungen =
+        index == 3 ? zk::docprint::AnReDruckenLogik::TeilrechnungenHinweis(logik_->optionen()) : QString();
+    if (!teilrechnungen.isEmpty() &&
+        zk::Interaction::current().messageBox(
+            {teilrechnungen, QStringLiteral("Achtung"), zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion}) !=
+            zk::MsgAnswer::vbYes) {
         show();
         return;
     }

@@ -152,6 +152,7 @@ void Abrechnung(pugi::xml_node transaktion, const zk::einvoice::ERechnung& r) {
     Text(s, "ram:TaxBasisTotalAmount", Betrag(su.basis));
     zk::xml::SetXmlText(Text(s, "ram:TaxTotalAmount", Betrag(su.ust)).append_attribute("currencyID"),
                         r.waehrung);
+    if (std::fabs(su.rundung) >= 0.005) Text(s, "ram:RoundingAmount", Betrag(su.rundung));
     Text(s, "ram:GrandTotalAmount", Betrag(su.brutto));
     Text(s, "ram:TotalPrepaidAmount", Betrag(su.vorauszahlung));
     Text(s, "ram:DuePayableAmount", Betrag(su.zahlbetrag));

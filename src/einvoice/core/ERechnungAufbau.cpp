@@ -13,6 +13,7 @@
 #include "base/core/TextCatalogue.h"
 #include "documents/core/UidNummer.h"
 #include "einvoice/core/Einheiten.h"
+#include "einvoice/core/Zahlbetrag.h"
 #include "einvoice/core/ZeilenPreis.h"
 
 namespace ERechnungAufbauDetail {
@@ -22,6 +23,9 @@ using zk::einvoice::Partei;
 
 constexpr double kProzentGleich = 0.000001;
 constexpr double kCentRest = 0.005;
+// The most the parts' gross in cents can differ from the printed gross
+// rounded to cents by rounding (a cent per group and a cent of the sum).
+constexpr double kRundungGrenze = 0.035;
 constexpr int kWaehrungZweit = 1;
 
 // The payment tiers: days and discount percent.
@@ -52,6 +56,9 @@ QString Fuellen(int nummer, const QVariantList& werte) {
 QString Zahl(double wert) {
     return QString::number(wert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
+
+// A VAT rate as the messages name it ("20 %", "7,5 %").
+QString Satz(double prozent) { return QLocale(QLocale::German).toString(prozent) + QStringLiteral(" %"); }
 
 QDate Tag(qint32 tagesnummer) { return QDate(1980, 1, 1).addDays(tagesnummer); }
 
@@ -120,27 +127,36 @@ void Zuschlaege(zk::einvoice::ERechnung& r, const zk::einvoice::SteuerGruppe& s,
     aufnehmen(Cent(s.basis - zeilen - Cent(erfasst)), zk::Txt(96534), std::nullopt, std::nullopt);
 }
 
-// The payment terms of options 18 to 23 and the due date of their last tier.
-// Without tiers an invoice or a credit note with an amount to pay is payable
-// without deduction by its overdue day, as its printout states; a retention
-// follows as a term of its own.
-void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat, double zuZahlen,
-                         const QString& einbehalt, QString& text, QDate& faellig) {
-    QStringList stufen;
-    qint32 letzte = -1;
-    for (const Stufe& s : kStufen) {
-        const int tage = opt.value(s.tageOption).toInt();
-        if (tage <= 0) continue;  // a tier without days is skipped, as in the printout
-        const double prozent = opt.value(s.prozentOption).toDouble();
-        stufen << (prozent > 0 ? Fuellen(96545, {tage, Zahl(prozent)}) : Fuellen(96546, {tage}));
-        letzte = datum + tage;
-        if (prozent <= 0) break;
-    }
-    const bool ohneStufen = stufen.isEmpty() && zuZahlen >= kCentRest;
+// The payment terms of options 18 to 23 for what is to pay now and the due
+// date of their last tier. Without tiers an amount the customer pays is
+// payable without deduction by the overdue day, as its printout states; what
+// the firm pays back (a credit note, deductions above the claim) is said so,
+// by the overdue day, without tiers; nothing to pay states no terms. The
+// retentions follow with the claim and what is to pay now.
+void Zahlungsbedingungen(const QList<QVariant>& opt, qint32 datum, qint32 pDat,
+                         const zk::einvoice::Abrechnung& a, const QString& waehrung, QString& text,
+                         QDate& faellig) {
     QStringList teile;
-    if (!stufen.isEmpty()) teile << stufen.join(QStringLiteral(", "));
-    if (ohneStufen) teile << zk::Txt(96547);
-    if (!einbehalt.isEmpty()) teile << einbehalt;
+    qint32 letzte = -1;
+    bool ohneStufen = false;
+    if (zk::einvoice::KundeZahlt(a)) {
+        QStringList stufen;
+        for (const Stufe& s : kStufen) {
+            const int tage = opt.value(s.tageOption).toInt();
+            if (tage <= 0) continue;  // a tier without days is skipped, as in the printout
+            const double prozent = opt.value(s.prozentOption).toDouble();
+            stufen << zk::einvoice::StufenText(tage, prozent, a.jetzt, waehrung);
+            letzte = datum + tage;
+            if (prozent <= 0) break;
+        }
+        ohneStufen = stufen.isEmpty();
+        teile << (ohneStufen ? zk::Txt(96547) : stufen.join(QStringLiteral(", ")));
+    } else if (const QString zurueck = zk::einvoice::RueckzahlungText(a, waehrung); !zurueck.isEmpty()) {
+        teile << zurueck;
+        ohneStufen = true;
+    }
+    const QStringList einbehalt = zk::einvoice::EinbehaltZeilen(a, waehrung);
+    if (!einbehalt.isEmpty()) teile << einbehalt.join(QStringLiteral(", "));
     text = teile.join(QStringLiteral("; "));
     if (letzte > 0)
         faellig = Tag(letzte);
@@ -156,9 +172,8 @@ double Optionsbetrag(const QList<QVariant>& opt, int option, double kurs) {
 
 // The deductions after the VAT, named as the printout names them, each with
 // its amount (and the VAT it holds where option 27 gives it) as a note of
-// the document; their sum is the prepaid amount.
-double Abzuege(zk::einvoice::ERechnung& r, const QList<QVariant>& opt, double kurs) {
-    double summe = 0;
+// the document; their sum is the prepaid amount (Abrechnen).
+void AbzugsNotizen(zk::einvoice::ERechnung& r, const QList<QVariant>& opt, double kurs) {
     const double abzug = Optionsbetrag(opt, 26, kurs);
     if (std::fabs(abzug) >= kCentRest) {
         const QString art = zk::QPTrim(opt.value(25).toString());
@@ -168,16 +183,11 @@ double Abzuege(zk::einvoice::ERechnung& r, const QList<QVariant>& opt, double ku
         const double ust = Optionsbetrag(opt, 27, kurs);
         if (std::fabs(ust) >= kCentRest) notiz += Fuellen(96544, {zk::einvoice::BetragText(ust), r.waehrung});
         r.notizen << notiz;
-        summe += abzug;
     }
     const double weiterer = -Optionsbetrag(opt, 15, kurs);
-    if (weiterer >= kCentRest) {
-        const QString name = zk::QPTrim(opt.value(14).toString());
-        r.notizen << Fuellen(
-            96543, {name.isEmpty() ? zk::Txt(96533) : name, zk::einvoice::BetragText(weiterer), r.waehrung});
-        summe += weiterer;
-    }
-    return Cent(summe);
+    const QString name = zk::QPTrim(opt.value(14).toString());
+    if (weiterer >= kCentRest && !zk::einvoice::IstEinbehaltName(name))
+        r.notizen << Fuellen(96543, {name, zk::einvoice::BetragText(weiterer), r.waehrung});
 }
 
 }  // namespace ERechnungAufbauDetail
@@ -201,11 +211,23 @@ Kategorie UstKategorie(double prozent, bool kaeuferHatUid) {
     return k;
 }
 
-std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text) {
-    // Two dates with any three characters between them, as the export takes them.
+}  // namespace zk::einvoice
+
+namespace ERechnungAufbauDetail {
+// Two dates at the start, joined by a dash or "bis" (or, as the accounting
+// export reads them, any three characters), and what follows.
+QRegularExpressionMatch PeriodeLesen(const QString& text) {
     static const QRegularExpression periode(
-        QStringLiteral("^([0-9]{2}\\.[0-9]{2}\\.[0-9]{4}).{3}([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})"));
-    const QRegularExpressionMatch m = periode.match(text.trimmed());
+        QStringLiteral("^([0-9]{2}\\.[0-9]{2}\\.[0-9]{4})(?:\\s*(?:-|\u2013|bis)\\s*|.{3})([0-9]{2}\\.[0-9]{"
+                       "2}\\.[0-9]{4})(.*)$"));
+    return periode.match(text.trimmed());
+}
+}  // namespace ERechnungAufbauDetail
+
+namespace zk::einvoice {
+
+std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text) {
+    const QRegularExpressionMatch m = ERechnungAufbauDetail::PeriodeLesen(text);
     if (!m.hasMatch()) return std::nullopt;
     const QString form = QStringLiteral("dd.MM.yyyy");
     const QDate von = QDate::fromString(m.captured(1), form);
@@ -214,15 +236,53 @@ std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text) {
     return std::pair{von, bis};
 }
 
-QString BetragText(double betrag) { return QLocale(QLocale::German).toString(Cent(betrag), 'f', 2); }
-
-QString EinbehaltText(const QString& name, double prozent, double betrag, const QString& waehrung,
-                      const QString& forderungName, double forderung) {
-    const QString w = QLatin1Char(' ') + waehrung;
-    return zk::AppHelper::FillPlaceholders(
-        zk::Txt(96542), {name, ERechnungAufbauDetail::Zahl(prozent), BetragText(betrag) + w, forderungName,
-                         BetragText(forderung) + w});
+QString LeistungszeitraumRest(const QString& text) {
+    if (!Leistungszeitraum(text)) return {};
+    QString rest = ERechnungAufbauDetail::PeriodeLesen(text).captured(3).trimmed();
+    while (!rest.isEmpty() && (rest.front() == QLatin1Char(',') || rest.front() == QLatin1Char(';')))
+        rest = rest.mid(1).trimmed();
+    return rest;
 }
+
+QString GruppenHindernis(const std::vector<ERechnungUstGruppe>& gruppen,
+                         const std::vector<ERechnungPosition>& positionen, const QList<QVariant>& opt,
+                         double kopfMwst) {
+    namespace D = ERechnungAufbauDetail;
+    std::vector<double> saetze;
+    const auto dazu = [&](std::vector<double>& liste, double satz) {
+        for (double s : liste)
+            if (std::fabs(s - satz) <= D::kProzentGleich) return;
+        liste.push_back(satz);
+    };
+    for (const ERechnungUstGruppe& g : gruppen) dazu(saetze, g.Prozent);
+    if (int(saetze.size()) <= kMaxUstGruppen) return {};
+    std::vector<double> ihre;
+    for (const ERechnungPosition& p : positionen) dazu(ihre, p.UstProzent);
+    QStringList liste;
+    for (double s : ihre) liste << D::Satz(s);
+    const QString alle = liste.join(QStringLiteral(", "));
+    QStringList gruppenText;
+    for (double s : saetze) gruppenText << D::Satz(s);
+    // A fixed recap line goes into the header's rate: where no position has
+    // that rate, the line makes the group of its own.
+    bool kopfSatzDa = false;
+    for (double s : ihre) kopfSatzDa = kopfSatzDa || std::fabs(s - kopfMwst) <= D::kProzentGleich;
+    if (!kopfSatzDa && int(ihre.size()) <= kMaxUstGruppen) {
+        for (const D::ZusammenstellungsZeile& z : D::kZusammenstellung) {
+            const double wert = opt.value(z.wertOption).toDouble();
+            if (z.prozent || std::fabs(wert) <= D::kProzentGleich) continue;
+            return D::Fuellen(96518, {gruppenText.join(QStringLiteral(", ")),
+                                      zk::AppHelper::FillPlaceholders(
+                                          zk::Txt(96558),
+                                          {alle, D::ZusammenstellungsName(z, opt, wert), D::Satz(kopfMwst)}) +
+                                          QStringLiteral(". ") + zk::Txt(96560)});
+        }
+    }
+    return D::Fuellen(96518, {gruppenText.join(QStringLiteral(", ")),
+                              D::Fuellen(96557, {alle}) + QStringLiteral(". ") + zk::Txt(96559)});
+}
+
+QString BetragText(double betrag) { return QLocale(QLocale::German).toString(Cent(betrag), 'f', 2); }
 
 double Cent(double betrag) {
     const double r = BIBModul01::RundenKaufm(betrag, 2);
@@ -243,12 +303,13 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     if (e.verkaeufer.name.isEmpty()) return fehler(zk::Txt(96516));
     if (e.verkaeufer.uid.isEmpty()) return fehler(zk::Txt(96514));
     if (!D::IstCode(e.verkaeufer.land, 2)) return fehler(zk::Txt(96515));
-    if (int(e.ust.size()) > kMaxUstGruppen) return fehler(zk::Txt(96518));
+    if (const QString gruppen = GruppenHindernis(e.ust, e.positionen, e.druckOpt, kopf.Mwst);
+        !gruppen.isEmpty())
+        return fehler(gruppen);
     if (e.positionen.empty()) return fehler(zk::Txt(96519));
     // After the VAT the standard knows only what was paid before and terms:
-    // a percent or amount line that raises the amount to pay has no place.
-    if (e.druckOpt.value(30).toDouble() > D::kProzentGleich) return fehler(zk::Txt(96529));
-    if (e.druckOpt.value(15).toDouble() > D::kProzentGleich) return fehler(zk::Txt(96536));
+    // each line there is read by the rule (Zahlbetrag.h) or refused.
+    if (const QString nachUst = NachUstHindernis(e.druckOpt); !nachUst.isEmpty()) return fehler(nachUst);
 
     ERechnung r;
     const bool zweit = e.druckOpt.value(5).toInt() == D::kWaehrungZweit;
@@ -271,6 +332,9 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     if (const auto periode = Leistungszeitraum(zeitraum)) {
         r.leistungVon = periode->first;
         r.leistungBis = periode->second;
+        // What the head text says beyond the period is printed too: a note.
+        if (!LeistungszeitraumRest(zeitraum).isEmpty())
+            r.notizen << zk::Txt(96548) + QStringLiteral(": ") + zeitraum;
     } else if (!zeitraum.isEmpty()) {
         r.notizen << zk::Txt(96548) + QStringLiteral(": ") + zeitraum;
     }
@@ -337,28 +401,26 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& e) {
     su.ust = Cent(su.ust);
     su.brutto = Cent(su.basis + su.ust);
     // The deductions as printed (option 26, a gross amount, and a negative
-    // amount line after the VAT), in the printed currency, are the prepaid amount.
-    su.vorauszahlung = D::Abzuege(r, e.druckOpt, kurs);
-    su.zahlbetrag = Cent(su.brutto - su.vorauszahlung);
-
-    // A retention (a negative percent line after the VAT) is money held back,
-    // not a reduction: the amount due keeps it, the payment terms state it
-    // with what is to pay now, as the printout states them.
-    const double rueckProzent = e.druckOpt.value(30).toDouble();
-    double einbehalt = 0;
-    QString einbehaltText;
-    if (rueckProzent < -D::kProzentGleich) {
-        einbehalt = std::fabs(Cent(BIBModul01::RundenNachText(
-            su.brutto * rueckProzent / 100.0, QString::number(zk::currentProject().gProjNk))));
-        const QString name = zk::QPTrim(e.druckOpt.value(29).toString());
-        einbehaltText = EinbehaltText(name.isEmpty() ? zk::Txt(96531) : name, std::fabs(rueckProzent),
-                                      einbehalt, r.waehrung,
-                                      r.typCode == QLatin1String("381") ? QStringLiteral("Gutschriftsbetrag")
-                                                                        : QStringLiteral("Forderungsbetrag"),
-                                      Cent(su.zahlbetrag - einbehalt));
-    }
-    D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, Cent(su.zahlbetrag - einbehalt), einbehaltText,
-                           r.zahlungsText, r.faellig);
+    // amount line after the VAT), in the printed currency, are the prepaid
+    // amount; a retention stays in the amount due, money held back that
+    // falls due later, and the terms state it with what is to pay now, in
+    // the amounts the printout computes (Abrechnen).
+    // The printed gross rounded once to cents is where the amount to pay
+    // starts; a cent the parts' gross (BT-112) differs by is the rounding amount.
+    std::vector<double> gedruckt;
+    for (const ERechnungUstGruppe& g : e.ust)
+        if (std::fabs(g.Brutto) >= D::kCentRest) gedruckt.push_back(g.Brutto);
+    const double gesamt = gedruckt.empty() ? su.brutto : Bruttobetrag(gedruckt);
+    if (std::fabs(gesamt - su.brutto) <= D::kRundungGrenze) su.rundung = Cent(gesamt - su.brutto);
+    const Abrechnung abrechnung =
+        Abrechnen(su.brutto + su.rundung, e.druckOpt, kurs, r.typCode == QLatin1String("381"));
+    if (const QString zuviel = AbrechnungHindernis(abrechnung, r.waehrung); !zuviel.isEmpty())
+        return fehler(zuviel);
+    D::AbzugsNotizen(r, e.druckOpt, kurs);
+    su.vorauszahlung = abrechnung.vorauszahlung;
+    su.zahlbetrag = abrechnung.forderung;
+    D::Zahlungsbedingungen(e.druckOpt, kopf.Dat, kopf.PDat, abrechnung, r.waehrung, r.zahlungsText,
+                           r.faellig);
     ergebnis.rechnung = std::move(r);
     return ergebnis;
 }

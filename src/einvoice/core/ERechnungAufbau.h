@@ -12,24 +12,32 @@
 // line in the header's rate, where the printout puts it; a cent the
 // spreading rounded is a rounding line of its own; each group's VAT is
 // its base times its rate, rounded to cents, as the VAT block computes it.
-// The deductions after the VAT (print option 26, a gross amount, and a
-// negative amount line, options 14/15) are the prepaid amount, each named in
-// a note with its amount and, for option 26, the VAT it holds (option 27),
-// which the standard has no place for. A negative percent line after the
-// VAT (options 29/30) is a retention: money held back that falls due later,
-// no reduction, so the amount due keeps it and the payment terms state it
-// with the amount to pay now (`EinbehaltText`), as the printout does. The
-// payment terms are the printed tiers, due on the last tier's day; without
-// tiers an invoice or a credit note with an amount to pay is payable without
-// deduction by its overdue day `PDat`, as its printout states. Amounts are
-// rounded to cents, also for projects with three decimals.
+// The lines after the VAT are read by one rule (Zahlbetrag.h): the
+// deductions already paid (print option 26, a gross amount, and a negative
+// amount line, options 14/15, whose name says no retention) are the prepaid
+// amount, each named in a note with its amount and, for option 26, the VAT
+// it holds (option 27), which the standard has no place for; a line whose
+// name says it is held back ("Haftrücklass", in either box) is a retention:
+// money held back that falls due later, no reduction, so the amount due
+// keeps it and the payment terms state the claim, the retention and what is
+// to pay now, as the printout does; a line the rule cannot read is refused.
+// The payment terms are the printed tiers for what is to pay now, each
+// discount with its base and amount, due on the last tier's day; without
+// tiers an amount the customer pays is payable without deduction by its
+// overdue day `PDat`; what the firm pays back (a credit note, deductions
+// above the claim) is said so by that day, with no tiers; nothing to pay
+// states no terms. Amounts are rounded to cents, also for projects with
+// three decimals: the amount to pay starts from the printed gross rounded
+// once to cents, and a cent the groups' cents differ from it by is the
+// rounding amount (BT-114).
 //
 // Of the header's dates and references the e-invoice takes the construction
 // project (`BauVorh`, project reference) and the invoice referred to
 // (`NrVerweis`, preceding invoice). The period of supply is the head text
-// "Leistungszeitraum": a text that begins with a period in the form the
-// accounting export reads ("01.03.2025 - 31.03.2025", `Leistungszeitraum`)
-// is the invoicing period, any other text a note. The record holds no
+// "Leistungszeitraum": a text that begins with a period ("01.03.2025 -
+// 31.03.2025", "01.03.2025 bis 31.03.2025", `Leistungszeitraum`) is the
+// invoicing period, and a text with more after it also a note; any other
+// text a note. The record holds no
 // delivery date, no order reference and no reference of the buyer's.
 //
 // Decisions: a group of 0 % is reverse charge ("AE") when the buyer has a VAT
@@ -37,10 +45,10 @@
 // makes a credit note (381) with the amounts as printed; an invoice printed
 // in the second currency (option 5 = 1) is written in that currency; an
 // invoice with no grand-total row or with more than one is refused, as is
-// one without a date, without lines or with more than two VAT groups, and
-// one whose percent or amount line after the VAT is a surcharge: the
-// standard's amount due has no place for it, and the message names where
-// the firm puts it instead.
+// one without a date, without lines or with more than two VAT groups
+// (`GruppenHindernis`), one with a line after the VAT the rule cannot read,
+// and one whose deductions exceed its gross less the retention; each
+// message names what the firm changes instead.
 #pragma once
 
 #include <QList>
@@ -84,23 +92,29 @@ AufbauErgebnis Aufbauen(const ERechnungEingabe& eingabe);
 // The invoice printout states the reverse charge by the same rule.
 Kategorie UstKategorie(double prozent, bool kaeuferHatUid);
 
-// The period at the start of the head text "Leistungszeitraum", in the form
-// the accounting export reads it: the first date in characters 1 to 10 and
-// the second in 14 to 23 ("dd.mm.yyyy - dd.mm.yyyy"); none when either is no
-// date or the period ends before it begins.
+// The period at the start of the head text "Leistungszeitraum": two dates
+// joined by a dash or "bis" ("dd.mm.yyyy - dd.mm.yyyy", "dd.mm.yyyy bis
+// dd.mm.yyyy") or, as the accounting export reads them, any three
+// characters; none when either is no date or the period ends before it
+// begins.
 std::optional<std::pair<QDate, QDate>> Leistungszeitraum(const QString& text);
+
+// What the head text says after a period it begins with (the commas between
+// left out); empty without a period or without more.
+QString LeistungszeitraumRest(const QString& text);
+
+// Why the VAT groups `gruppen` are more than an e-invoice takes: which rates
+// the positions use and, where a fixed recap line at the header's rate
+// `kopfMwst` makes the third group, that line, with what to change; empty
+// when they are not.
+QString GruppenHindernis(const std::vector<ERechnungUstGruppe>& gruppen,
+                         const std::vector<ERechnungPosition>& positionen, const QList<QVariant>& druckOpt,
+                         double kopfMwst);
 
 // An amount rounded to cents (never "-0").
 double Cent(double betrag);
 
 // An amount as the payment terms write it, in cents with the German marks ("1.234,50").
 QString BetragText(double betrag);
-
-// The retention of a percent line after the VAT as the payment terms state
-// it, on the printout and in the XML alike: its name as the recap prints it,
-// its percent and amount (magnitudes), the currency, and the amount to pay
-// now under the name the VAT block gives it.
-QString EinbehaltText(const QString& name, double prozent, double betrag, const QString& waehrung,
-                      const QString& forderungName, double forderung);
 
 }  // namespace zk::einvoice

@@ -74,6 +74,7 @@ struct Summen {
     double basis = 0;
     double ust = 0;
     double brutto = 0;
+    double rundung = 0;  // BT-114: the printed gross in cents less the parts' gross
     double vorauszahlung = 0;
     double zahlbetrag = 0;
 };

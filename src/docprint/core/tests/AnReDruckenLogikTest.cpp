@@ -100,19 +100,45 @@ TEST(AnReDruckRechnen, VatPartOfTheGrossDeductionAndTheAfterVatRefusal) {
     EXPECT_DOUBLE_EQ(AnReDruckenLogik::UstAnteil(119, 19), 19.00);
     EXPECT_DOUBLE_EQ(AnReDruckenLogik::UstAnteil(119, 20), 19.83);
     EXPECT_DOUBLE_EQ(AnReDruckenLogik::UstAnteil(0, 20), 0);
-    // A surcharge after the VAT is refused, naming where it goes instead; a
-    // retention or a deduction after the VAT (below 0) goes into the e-invoice.
+    // A line after the VAT the e-invoice's rule cannot read is refused,
+    // naming where it goes instead: a surcharge, a percent line that is no
+    // retention ("Nachlass", the default name), a reduction by amount; a
+    // retention by its name in either box and a paid partial invoice go in.
     const struct {
         int option;
         double wert;
+        const char* name;
         int text;  // 0: no refusal
-    } faelle[] = {{15, 0, 0}, {15, 10.0, 96536}, {30, 2.0, 96529}, {30, -3.0, 0}, {15, -24000.0, 0}};
+    } faelle[] = {{15, 0, "", 0},
+                  {15, 10.0, "Mahnspesen", 96536},
+                  {30, 2.0, "Zuschlag", 96529},
+                  {30, -3.0, "Haftrücklass", 0},
+                  {30, -5.0, "Deckungsrücklass", 0},
+                  {30, -2.0, "Nachlass", 96555},
+                  {30, -2.0, "", 96555},
+                  {15, -24000.0, "TR 2025-03", 0},
+                  {15, -534.0, "Haftrücklass 3 %", 0},
+                  {15, -50.0, "Pauschalnachlass", 96556},
+                  {15, -50.0, "", 96556}};
     for (const auto& f : faelle) {
         QList<QVariant> o(31, 0.0);
         o[f.option] = f.wert;
-        EXPECT_EQ(AnReDruckenLogik::NachUstZuschlag(o), f.text ? zk::Txt(f.text) : QString())
-            << f.option << " " << f.wert;
+        o[f.option - 1] = QString::fromUtf8(f.name);
+        const QString text = AnReDruckenLogik::NachUstHindernis(o);
+        EXPECT_EQ(text.isEmpty(), f.text == 0) << f.option << " " << f.wert << " " << f.name;
+        if (f.text)
+            EXPECT_TRUE(text.startsWith(zk::Txt(f.text).section(QLatin1Char('{'), 0, 0)))
+                << f.name << ": " << text.toStdString();
     }
+    // Partial invoices on both deduction lines: asked, as only the first carries its VAT.
+    QList<QVariant> o(31, 0.0);
+    o[26] = 48000.0;
+    EXPECT_TRUE(AnReDruckenLogik::TeilrechnungenHinweis(o).isEmpty());
+    o[14] = QStringLiteral("TR 2025-03");
+    o[15] = -24000.0;
+    EXPECT_EQ(AnReDruckenLogik::TeilrechnungenHinweis(o), zk::Txt(96561));
+    o[14] = QStringLiteral("Haftrücklass");  // a retention is no partial invoice
+    EXPECT_TRUE(AnReDruckenLogik::TeilrechnungenHinweis(o).isEmpty());
 }
 
 // Saving writes the options chain and the print-form chain; of the header

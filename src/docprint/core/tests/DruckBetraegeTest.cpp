@@ -148,11 +148,13 @@ TEST_P(DruckBetraege, EveryPrintedAmountIsThePositionsOwn) {
     }
 
     netto = BIBModul01::RundenKaufm(netto, f.nk);
-    const double ust = BIBModul01::RundenKaufm(netto * 0.2, 2);
+    // The VAT in the project's decimals; an invoice's amount to pay is money, in cents.
+    const double ust = BIBModul01::RundenKaufm(netto * 0.2, f.nk);
     EXPECT_EQ(LetzteZahl(Zeile(zeilen, QStringLiteral("LEISTUNGSSUMME"))), Text(netto).toStdString());
     const QString brutto =
         f.art == A::Anbot ? QStringLiteral("ANGEBOTSPREIS") : QStringLiteral("Forderungsbetrag");
-    EXPECT_EQ(LetzteZahl(Zeile(zeilen, brutto)), Text(netto + ust).toStdString());
+    EXPECT_EQ(LetzteZahl(Zeile(zeilen, brutto)),
+              Text(f.art == A::Anbot ? netto + ust : BIBModul01::RundenKaufm(netto + ust, 2)).toStdString());
     const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(f.art);
     EXPECT_NEAR(modZk4_01::DokumentKopf(info, zk::test::KopfLesen(projekt, f.art, QStringLiteral("D1")))
                     .f64(modZk4_01::KopfRolle::Betrag),

@@ -3,130 +3,15 @@
 // prices is the amount the invoice printed for it, and the amount due is the
 // printed one, under every option that changes how prices and discounts are
 // shown, in both amount modes, with two and three decimals.
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-
-#include <cmath>
-#include <functional>
-
-#include "base/core/CurrentProject.h"
-#include "base/core/FolderSettings.h"
-#include "base/core/TextCatalogue.h"
-#include "base/platform/Interaction.h"
-#include "docprint/core/tests/DruckLaufTestSupport.h"
-#include "documents/core/DokumentArten.h"
-#include "documents/core/DruckAuswahlListe.h"
-#include "einvoice/core/tests/CiiPruefung.h"
-#include "einvoice/core/tests/ERechnungTestSupport.h"
+#include "docprint/core/tests/ERechnungDruckTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
-#include "printengine/core/PrintEngine.h"
 
 namespace ERechnungDruckTestDetail {
 
-namespace A = modZk4_01::DokumentArt;
-using zk::test::GeteiltePos;
+using ERechnungDruckTest::Cents;
+using ERechnungDruckTest::ERechnungDruck;
+using ERechnungDruckTest::Positionen;
 using zk::test::Pos;
-using zk::test::TestBeleg;
-
-// Prices with more decimals than the project, discounts, a price holding a
-// group discount its shares do not, a discount whose price has more decimals.
-std::vector<GLTyp::PosSatz> Positionen() {
-    return {GeteiltePos("F001", "Fliesen", 3, 32.50, 28.90, 58.33, 10),
-            GeteiltePos("M002", "Mörtel", 7, 2.00, 2.82, 4.82, 10),
-            GeteiltePos("S003", "Schrauben", 517, 0.0415, 0, 0.0415, 0),
-            GeteiltePos("D004", "Dübel", 120, 1.2345, 0, 1.2345, 0),
-            GeteiltePos("E005", "Estrich", 64.3, 20, 21.9256, 41.9256, 10),
-            Pos("SG", "", "")};
-}
-
-// Cents of an amount as printed ("1.234,56").
-long long Cents(QString text) {
-    text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return std::llround(text.toDouble() * 100);
-}
-
-class ERechnungDruck : public ERechnungTest::Projekt {
-protected:
-    void SetUp() override {
-        ERechnungTest::Projekt::SetUp();
-        zk::folderSettings().glTmpPf = folder();
-        eigeneAdresse();
-    }
-    // Prints invoice `nr` with `positionen` and `optionen` and its e-invoice;
-    // the printed lines.
-    QStringList drucken(const QString& nr, std::vector<GLTyp::PosSatz> positionen,
-                        std::map<int, QVariant> optionen, qint16 pa = 0,
-                        const QString& titel = QStringLiteral("Rechnung"), double mwst = 20,
-                        const QString& uid = QString(),
-                        const std::function<void(modZk4_01::DokumentKopf&)>& kopf = {}) {
-        for (auto [n, v] : std::map<int, QVariant>{{1, 0}, {2, 0}, {3, -1}, {16, -1}})
-            optionen.try_emplace(n, v);
-        TestBeleg b{nr, std::move(positionen), std::move(optionen)};
-        b.pa = pa;
-        b.mwst = mwst;
-        if (!leistungszeitraum.isEmpty()) {
-            b.kopftext = leistungszeitraum;
-            b.kopftextFeld = "PtrTxL";
-            b.kopftextKette = "l";
-        }
-        b.kopf = [titel, uid, kopf](modZk4_01::DokumentKopf& k) {
-            if (kopf) kopf(k);
-            k.setText(k.feld(std::string_view("UIDNr")), uid);
-            k.setText(modZk4_01::KopfRolle::Titel, titel);
-            k.setText(k.feld(std::string_view("RAdr1")), QStringLiteral("Huber Bau OG"));
-            k.setText(k.feld(std::string_view("RLndCode")), QStringLiteral("AT"));
-        };
-        zk::test::BelegeAnlegen(projekt, A::Rechnung, {b});
-        zk::test::ListeFuellen(liste, {nr});
-        liste.setMarked(1, true);
-        druck.Zk4DruckStart(modZk4_01::MarkierteDokumente(liste), A::Rechnung, true, false, true);
-        QStringList zeilen;
-        for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
-            for (const QString& zeile : seite.textLines()) zeilen << zeile.simplified();
-        return zeilen;
-    }
-    // The printed amounts of the positions, in cents, in order.
-    std::vector<long long> positionsBetraege(int anzahl) const {
-        static const QRegularExpression betrag(QStringLiteral("^-?[0-9.]+,[0-9]+$"));
-        std::vector<long long> cents;
-        const double rechts = druck.PP()->OriginX() + druck.Spalten[4];
-        for (const zk::print::PrintPage& seite : druck.PP()->Document().pages)
-            for (const auto& item : seite.items)
-                if (int(cents.size()) < anzahl && betrag.match(item.text.trimmed()).hasMatch() &&
-                    std::fabs(item.box.right() - rechts) < 1.0)
-                    cents.push_back(Cents(item.text.trimmed()));
-        return cents;
-    }
-    // The XML as a receiver takes it out of the hybrid PDF; the XML file
-    // written beside it is the same.
-    QByteArray xmlAusPdf(const QString& nr) {
-        const QString pdf = exportOrdner + QLatin1Char('/') + nr + QStringLiteral(".pdf");
-        const QByteArray datei =
-            zk::test::ReadFile(exportOrdner + QLatin1Char('/') + nr + QStringLiteral(".xml"));
-        const QString zurueck = path(nr + QStringLiteral("-zurueck.xml"));
-        if (!ERechnungTest::Ausfuehren(
-                QStringLiteral("pdfdetach"),
-                {QStringLiteral("-save"), QStringLiteral("1"), QStringLiteral("-o"), zurueck, pdf}))
-            return datei;
-        const QByteArray angehaengt = zk::test::ReadFile(zurueck);
-        EXPECT_EQ(angehaengt, datei);
-        CiiPruefung::SummenregelnPruefen(angehaengt);  // BR-CO-10 to -17 and BR-CO-25, every case
-        return angehaengt;
-    }
-    static QString Zeile(const QStringList& zeilen, const QString& anfang) {
-        for (const QString& z : zeilen)
-            if (z.startsWith(anfang)) return z;
-        return {};
-    }
-
-    QString leistungszeitraum;  // the head text "Leistungszeitraum" of the next invoice printed
-    zk::grid::GridModel liste;
-    zk::print::PrintOutputSlot::Scope<zk::test::AusgabeAufzeichnung> ausgabe;
-    zk::docprint::Zk4DruckenCls druck;
-};
 
 struct Fall {
     bool rabatteZeigen;
@@ -219,9 +104,9 @@ TEST_F(ERechnungDruck, TheAmountDueIsThePrintedOneOrThereIsNoEInvoice) {
          {{29, QStringLiteral("Zuschlag")}, {30, 2.0}},
          "unter „in Prozent“",
          0},
-        {"an amount charged after the VAT",
-         {{14, QStringLiteral("Bauwesenversicherung")}, {15, 12.5}},
-         "unter „Pauschal“",
+        {"an amount charged after the VAT: advice that keeps a charge without VAT free of it",
+         {{14, QStringLiteral("Mahnspesen")}, {15, 12.5}},
+         "Kosten ohne Umsatzsteuer wie Mahnspesen lassen Sie hier stehen",
          0},
     };
     int nr = 0;
@@ -266,10 +151,12 @@ TEST_F(ERechnungDruck, AFinalInvoiceCarriesItsPartialInvoicesAndItsRetention) {
           "abzüglich TR 2025-01 und TR 2025-02 -48.000,00", "davon USt 8.000,00 EUR",
           "Forderungsbetrag 44.400,00", "30 Tage bis 29.01.2026 ohne Abzug 44.400,00"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(gedruckt))) << gedruckt << "\n" << alles.toStdString();
-    const QString einbehalt =
-        QStringLiteral("Haftrücklass 3,00 %: 3.600,00 EUR einbehalten, Forderungsbetrag 44.400,00 EUR");
-    EXPECT_TRUE(zeilen.contains(einbehalt)) << alles.toStdString();
-
+    // The page also states the XML's amount due, the claim, and what is to pay now.
+    const QStringList einbehalt{QStringLiteral("Gesamtforderung 48.000,00 EUR"),
+                                QStringLiteral("davon Haftrücklass 3,00 % einbehalten 3.600,00 EUR"),
+                                QStringLiteral("jetzt zu zahlen 44.400,00 EUR")};
+    for (const QString& z : einbehalt)
+        EXPECT_TRUE(zeilen.contains(z)) << z.toStdString() << "\n" << alles.toStdString();
     const QByteArray xml = xmlAusPdf(QStringLiteral("SR1"));
     const CiiPruefung::Gelesen g(xml);
     EXPECT_EQ(g.summe("ram:GrandTotalAmount"), 12000000);
@@ -277,7 +164,7 @@ TEST_F(ERechnungDruck, AFinalInvoiceCarriesItsPartialInvoicesAndItsRetention) {
     EXPECT_EQ(g.summe("ram:DuePayableAmount"), 4800000);
     const pugi::xml_node bedingungen = g.abrechnung.child("ram:SpecifiedTradePaymentTerms");
     EXPECT_EQ(QString::fromUtf8(bedingungen.child_value("ram:Description")),
-              QStringLiteral("30 Tage ohne Abzug; ") + einbehalt);
+              QStringLiteral("30 Tage ohne Abzug; ") + einbehalt.join(QStringLiteral(", ")));
     EXPECT_STREQ(bedingungen.child("ram:DueDateDateTime").child_value("udt:DateTimeString"), "20260129");
     QStringList notizen;
     for (pugi::xml_node n :
@@ -308,9 +195,10 @@ TEST_F(ERechnungDruck, ThePdfIsTitledWithTheInvoicesTitleAndNumber) {
 }
 
 // The payment terms and due date of the XML are the ones the printout
-// states, for invoices and credit notes alike: the printed tiers and the
-// last tier's day, without tiers "Zahlbar ohne Abzug" by the overdue day
-// (so an amount due always has its terms, BR-CO-25).
+// states: the printed tiers and the last tier's day, without tiers "Zahlbar
+// ohne Abzug" by the overdue day (so an amount due always has its terms,
+// BR-CO-25); a credit note says what the firm pays back, by the overdue day,
+// with no tiers and no discount, on the page and in the XML.
 TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
     const struct {
         const char* name;
@@ -323,9 +211,9 @@ TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
         {"a credit note without tiers",
          "GUTSCHRIFT",
          {},
-         "Zahlbar ohne Abzug",
+         "Wir überweisen Ihnen 3.338,64 EUR",
          "20260116",
-         "Zahlbar ohne Abzug bis 16.01.2026"},
+         "Wir überweisen Ihnen 3.338,64 EUR bis 16.01.2026"},
         {"an invoice without tiers",
          "Rechnung",
          {},
@@ -335,9 +223,15 @@ TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
         {"a credit note with two tiers",
          "GUTSCHRIFT",
          {{18, 14}, {19, 3.0}, {20, 30}, {21, 0.0}},
-         "14 Tage 3,00 % Skonto, 30 Tage ohne Abzug",
+         "Wir überweisen Ihnen 3.338,64 EUR",
+         "20260116",
+         "Wir überweisen Ihnen 3.338,64 EUR bis 16.01.2026"},
+        {"an invoice with two tiers: the discount's base and amount",
+         "Rechnung",
+         {{18, 14}, {19, 3.0}, {20, 30}, {21, 0.0}},
+         "14 Tage 3,00 % Skonto von 3.338,64 EUR (100,16 EUR), 30 Tage ohne Abzug",
          "20260129",
-         "30 Tage bis 29.01.2026 ohne Abzug"},
+         "14 Tage bis 13.01.2026 3,00 % Skonto 3.238,48"},
     };
     int nr = 0;
     for (const auto& f : faelle) {
@@ -348,6 +242,10 @@ TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
         const QString alles = zeilen.join(QStringLiteral(" | "));
         EXPECT_TRUE(zeilen.contains(QStringLiteral("Zahlungsvereinbarungen"))) << alles.toStdString();
         EXPECT_TRUE(alles.contains(QString::fromUtf8(f.gedruckt))) << alles.toStdString();
+        if (std::string(f.titel) == "GUTSCHRIFT")
+            EXPECT_FALSE(alles.contains(QStringLiteral("Skonto")) ||
+                         alles.contains(QStringLiteral("Zahlbar")))
+                << alles.toStdString();
         const QByteArray xml = xmlAusPdf(beleg);
         const CiiPruefung::Gelesen g(xml);
         EXPECT_STREQ(g.doc.child("rsm:CrossIndustryInvoice")
@@ -506,9 +404,10 @@ TEST_F(ERechnungDruck, TheHeadersReferencesAreWritten) {
     EXPECT_EQ(lesen(QStringLiteral("V2")), (std::pair<std::string, std::string>{"", ""}));
 }
 
-// The period of supply: the head text "Leistungszeitraum" in the form the
-// accounting export reads is the invoicing period (BG-14); any other text is
-// a note; an invoice without it has neither.
+// The period of supply: the head text "Leistungszeitraum" beginning with a
+// period ("01.03.2025 - 31.03.2025", "01.03.2025 bis 31.03.2025") is the
+// invoicing period (BG-14), and what the page prints after it goes into a
+// note with it; any other text is a note; an invoice without it has neither.
 TEST_F(ERechnungDruck, TheServicePeriodOfTheHeadTextIsTheInvoicingPeriodOrANote) {
     const struct {
         const char* name;
@@ -519,6 +418,9 @@ TEST_F(ERechnungDruck, TheServicePeriodOfTheHeadTextIsTheInvoicingPeriodOrANote)
     } faelle[] = {
         {"a period as the export reads it", "{\\rtf1 01.03.2025 - 31.03.2025\\par}", "20250301", "20250331",
          ""},
+        {"a period and what the page prints after it", "01.03.2025 - 31.03.2025, Rohbau Stiege 2", "20250301",
+         "20250331", "Leistungszeitraum: 01.03.2025 - 31.03.2025, Rohbau Stiege 2"},
+        {"a period with \"bis\"", "01.03.2025 bis 31.03.2025", "20250301", "20250331", ""},
         {"a period in words", "{\\rtf1 M\\'e4rz 2025\\par}", "", "", "Leistungszeitraum: März 2025"},
         {"a period that ends before it begins", "31.03.2025 - 01.03.2025", "", "",
          "Leistungszeitraum: 31.03.2025 - 01.03.2025"},

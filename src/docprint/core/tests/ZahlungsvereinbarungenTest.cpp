@@ -70,17 +70,24 @@ TEST_F(Zahlungsvereinbarungen, TiersPrintWithDueDatesAndTheOverdueDayFollowsTheL
 }
 
 // The second currency's amount is the recap's amount to pay in it, less the
-// tier's discount: never the printed amount converted a second time.
+// tier's discount: never the printed amount converted a second time; where
+// its bracket would run into the tier's text it takes a line of its own.
 TEST_F(Zahlungsvereinbarungen, WithBothCurrenciesTheRecapsSecondAmountStandsInBrackets) {
     const struct {
         const char* name;
         std::array<double, 4> stufen;
         QStringList zeilen;
+        double rechts = 1700;
     } faelle[] = {
         {"tiers",
          {10, 2, 30, 0},
          {"10 Tage 2,00 % Skonto (CHF 46,17) 98,00", "30 Tage ohne Abzug (CHF 47,11) 100,00"}},
         {"no tiers", {0, 0, 0, 0}, {"Zahlbar ohne Abzug (CHF 47,11) 100,00"}},
+        // A narrow block: the bracket would run into the discount's text.
+        {"tiers in a narrow block",
+         {10, 2, 30, 0},
+         {"10 Tage 2,00 % Skonto 98,00", "(CHF 46,17)", "30 Tage ohne Abzug 100,00", "(CHF 47,11)"},
+         1300},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -93,7 +100,7 @@ TEST_F(Zahlungsvereinbarungen, WithBothCurrenciesTheRecapsSecondAmountStandsInBr
         w.Kurs = 0.5;
         zk::print::PrintEngine pp;
         ASSERT_TRUE(pp.StartDoc(3, 1, "R", "H"));
-        PrintZahlungsvereinbarungen(pp, opt, w, 0, 1700, {100, 47.11, 0, {}}, 0);
+        PrintZahlungsvereinbarungen(pp, opt, w, 0, f.rechts, {100, 47.11, 0, {}}, 0);
         pp.EndDoc();
         EXPECT_EQ(pp.Document().pages.at(0).textLines().mid(1), f.zeilen);
     }
@@ -113,9 +120,17 @@ TEST_F(Zahlungsvereinbarungen, WithoutTiersTheDueDayIsTheOneSetAndARetentionFoll
          {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 10.04.2024 100,00"}},
         {"nothing to pay", {0, 0, 0, {}}, {}},
         {"a retention",
-         {95, 0, 0, QStringLiteral("Haftrücklass 5,00 %: 5,00 EUR einbehalten, Forderungsbetrag 95,00 EUR")},
-         {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 18.03.2024 95,00",
-          "Haftrücklass 5,00 %: 5,00 EUR einbehalten, Forderungsbetrag 95,00 EUR"}},
+         {95,
+          0,
+          0,
+          {QStringLiteral("Gesamtforderung 100,00 EUR"),
+           QStringLiteral("davon Haftrücklass 5,00 % einbehalten 5,00 EUR"),
+           QStringLiteral("jetzt zu zahlen 95,00 EUR")}},
+         {"Zahlungsvereinbarungen", "Zahlbar ohne Abzug bis 18.03.2024 95,00", "Gesamtforderung 100,00 EUR",
+          "davon Haftrücklass 5,00 % einbehalten 5,00 EUR", "jetzt zu zahlen 95,00 EUR"}},
+        {"what the firm pays back: no demand to pay",
+         {100, 0, 0, {}, QStringLiteral("Wir überweisen Ihnen 100,00 EUR")},
+         {"Zahlungsvereinbarungen", "Wir überweisen Ihnen 100,00 EUR bis 18.03.2024"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

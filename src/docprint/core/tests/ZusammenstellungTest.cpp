@@ -73,7 +73,7 @@ TEST_F(Zusammenstellung, LinesAreRoundedAndOnlyThoseNotZeroPrint) {
     opt[7] = 3.3333;
     rechnen('G', 100.005);
     EXPECT_DOUBLE_EQ(stand.zusammenstellung[2].betrag, 3.333);
-    EXPECT_DOUBLE_EQ(stand.zusammenstellung[7].betrag, 20.67);  // VAT to two decimals
+    EXPECT_DOUBLE_EQ(stand.zusammenstellung[7].betrag, 20.668);  // VAT to the project's decimals
 
     opt[7] = 0.0;
     zk::currentProject().gProjNk = 2;

@@ -237,6 +237,35 @@ TEST_F(DruckDialog, EInvoiceWithASurchargeAfterVatIsRefused) {
     w->Cmd_Click(2);
 }
 
+// A line after the VAT the e-invoice's rule cannot read (a "Nachlass" in
+// percent after the VAT) is refused before printing, saying where a
+// retention and where a deduction belong; partial invoices on both
+// deduction lines ask first, as only the first carries its VAT, and "Nein"
+// keeps the dialog without printing.
+TEST_F(DruckDialog, EInvoiceChecksTheLinesAfterTheVatByTheRule) {
+    anlegen(A::Rechnung);
+    auto w = oeffnen(A::Rechnung);
+    w->show();
+    w->Im[16]->setText(QStringLiteral("Nachlass"));
+    w->Im[17]->setText(QStringLiteral("-2,00"));
+    ui().expectMessage(QStringLiteral("ein Einbehalt steht mit negativem Wert"));
+    w->Cmd_Click(3);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(ausgabe->gezeigt.empty());
+
+    w->Im[16]->setText(QString());
+    w->Im[17]->setText(QStringLiteral("0,00"));
+    w->Im[14]->setText(QStringLiteral("48000"));
+    w->Im[7]->setText(QStringLiteral("TR 2025-03"));
+    w->Im[8]->setText(QStringLiteral("-24000"));
+    ui().expectMessage(QStringLiteral("nur die erste trägt ihre Umsatzsteuer"), zk::MsgAnswer::vbNo);
+    w->Cmd_Click(3);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(ausgabe->gezeigt.empty());
+    EXPECT_DOUBLE_EQ(optionen(A::Rechnung, "0001")[15].toDouble(), -24000.0);
+    w->Cmd_Click(2);
+}
+
 TEST_F(DruckDialog, VatPartFollowsTheGrossAmountAndBadNumbersSaveZero) {
     anlegen(A::Rechnung);
     auto w = oeffnen(A::Rechnung);

@@ -9,6 +9,7 @@
 
 #include "einvoice/core/CiiXml.h"
 #include "einvoice/core/ERechnungAufbau.h"
+#include "einvoice/core/tests/CiiPruefung.h"
 #include "einvoice/core/tests/ERechnungEingabeTestSupport.h"
 #include "einvoice/core/tests/ERechnungTestSupport.h"
 
@@ -108,12 +109,32 @@ TEST(CiiSchema, TheXmlIsValidAgainstTheEn16931ProfileSchema) {
              e.positionen.resize(1);
              e.ust = {{20, 125, 25, 150}};
          }},
+        {"a printed gross a cent above its parts' (a rounding amount) and a retention as an amount",
+         [](zk::einvoice::ERechnungEingabe& e) {
+             e.druckOpt[29] = QVariant();
+             e.druckOpt[30] = 0.0;
+             e.druckOpt[14] = QStringLiteral("Deckungsrücklass");
+             e.ust = {{20, 1496.01, 299.2, 1795.22}, {0, 393.75, 0, 393.75}};
+         }},
+        {"deductions above the gross: the firm pays back",
+         [](zk::einvoice::ERechnungEingabe& e) {
+             e.druckOpt[29] = QVariant();
+             e.druckOpt[30] = 0.0;
+             e.druckOpt[26] = 2500.0;
+         }},
+        {"fully prepaid: no terms",
+         [](zk::einvoice::ERechnungEingabe& e) {
+             e.druckOpt[29] = QVariant();
+             e.druckOpt[30] = 0.0;
+             e.druckOpt[26] = 2168.96;
+         }},
     };
     for (const auto& f : faelle) {
         zk::einvoice::ERechnungEingabe e = Eingabe();
         if (f.aendern) f.aendern(e);
         const auto a = zk::einvoice::Aufbauen(e);
         ASSERT_TRUE(a.rechnung) << f.name << ": " << a.fehler.toStdString();
+        CiiPruefung::SummenregelnPruefen(zk::einvoice::CiiXml(*a.rechnung));
         const QString datei = tmp.filePath(QStringLiteral("rechnung.xml"));
         zk::test::WriteFile(datei, zk::einvoice::CiiXml(*a.rechnung));
         QProcess p;

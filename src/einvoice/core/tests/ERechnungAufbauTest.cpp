@@ -233,21 +233,48 @@ TEST(ERechnungAufbau, PaymentTermsOfTheTiersWithDays) {
         {"discount then net",
          {{14, 3}, {30, 0}, {60, 0}},
          0,
-         "14 Tage 3,00 % Skonto, 30 Tage ohne Abzug",
+         "14 Tage 3,00 % Skonto von 276,00 EUR (8,28 EUR), 30 Tage ohne Abzug",
          QDate(2023, 11, 21)},
         {"a first tier without days is skipped",
          {{0, 3}, {10, 2}, {0, 0}},
          0,
-         "10 Tage 2,00 % Skonto",
+         "10 Tage 2,00 % Skonto von 276,00 EUR (5,52 EUR)",
          QDate(2023, 11, 1)},
         {"no tiers: the overdue day", {}, 16017, "Zahlbar ohne Abzug", QDate(2023, 11, 8)},
-        {"a credit note without tiers: the same",
+        {"a credit note: what the firm pays back, by the overdue day",
          {},
          16017,
-         "Zahlbar ohne Abzug",
+         "Wir überweisen Ihnen 276,00 EUR",
          QDate(2023, 11, 8),
          "GUTSCHRIFT"},
+        {"a credit note with tiers: no discount on what the firm pays",
+         {{14, 3}, {30, 0}},
+         16017,
+         "Wir überweisen Ihnen 276,00 EUR",
+         QDate(2023, 11, 8),
+         "GUTSCHRIFT"},
+        {"a tier of discount on what is left after a deduction: its base and amount",
+         {{14, 3}},
+         0,
+         "14 Tage 3,00 % Skonto von 176,00 EUR (5,28 EUR)",
+         QDate(2023, 11, 5),
+         "Rechnung",
+         100.0},
+        {"deductions above the claim: the firm pays back, no discount",
+         {{14, 3}},
+         16017,
+         "Wir überweisen Ihnen 24,00 EUR",
+         QDate(2023, 11, 8),
+         "Rechnung",
+         300.0},
         {"nothing left to pay: no terms", {}, 16017, "", QDate(), "Rechnung", 276.0},
+        {"nothing left to pay with tiers: no terms",
+         {{14, 3}, {30, 0}},
+         16017,
+         "",
+         QDate(),
+         "Rechnung",
+         276.0},
     };
     for (const Termin& t : faelle) {
         ERechnungEingabe e = Grund();
@@ -305,7 +332,9 @@ TEST(ERechnungAufbau, InvoicesThatGetNoEInvoiceSayWhy) {
         f.aendern(e);
         const zk::einvoice::AufbauErgebnis a = zk::einvoice::Aufbauen(e);
         EXPECT_FALSE(a.rechnung) << f.name;
-        EXPECT_EQ(a.fehler, zk::Txt(f.text)) << f.name;
+        // A text with placeholders is compared up to its first one.
+        EXPECT_TRUE(a.fehler.startsWith(zk::Txt(f.text).section(QLatin1Char('{'), 0, 0)))
+            << f.name << ": " << a.fehler.toStdString();
         EXPECT_FALSE(a.fehler.isEmpty()) << f.name;
     }
 }
