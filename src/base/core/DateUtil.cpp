@@ -27,6 +27,12 @@ bool TagesnummerPasstIn16Bit(int tag) { return tag >= -32768 && tag <= 32767; }
 
 QString HeuteText() { return zk::Clock::current().now().date().toString(QStringLiteral("dd-MM-yyyy")); }
 
+bool DatumstextLeer(const QString& text) {
+    for (const QChar c : text)
+        if (c != u'.' && c != u'_' && c != u' ') return false;
+    return true;
+}
+
 QString WochentagText(const QString& datum) {
     const int tag = zk::EDate2Num(datum);
     if (tag == zk::kNotADate) return {};

@@ -29,6 +29,10 @@ bool TagesnummerPasstIn16Bit(int tag);
 // Today as "dd-mm-yyyy", by the program's clock and whatever the locale's date format.
 QString HeuteText();
 
+// True when a date typed as text (a free-text field under the date mask)
+// holds nothing but what an empty date box leaves: blanks, dots, underscores.
+bool DatumstextLeer(const QString& text);
+
 // The weekday's name (texts 21160 Sunday .. 21190 Saturday) of a date text;
 // empty text when it is no date.
 QString WochentagText(const QString& datum);

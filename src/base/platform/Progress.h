@@ -19,6 +19,8 @@ enum : int {
     ProjectText = 4,
     ProjectClosed = 5,
     Comment = 6,
+    // Clears the comment; with a text, only while the comment is that text
+    // (a control taking back the hint it gave, not another's).
     ClearComment = 7,
 };
 }

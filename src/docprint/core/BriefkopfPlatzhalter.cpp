@@ -233,8 +233,9 @@ QString Wert(const DokumentKopf& kopf, const Zeile& z, zk::docprint::AdressAusku
                                                        QStringLiteral("ZkLiefUID"))
                                   .toString());
         case F::Termin: {
+            // A date box left empty leaves its separators (". ." or "__.__.____"): no date either.
             const QString t = zk::QPTrim(feld);
-            return t.isEmpty() ? QStringLiteral("__.__.____") : t;
+            return BIBModul01::DatumstextLeer(t) ? QStringLiteral("__.__.____") : t;
         }
         case F::Wenn: return Belegt(kopf, z) ? QString::fromUtf8(z.text) : QString::fromUtf8(z.sonst);
         case F::WennBeide: {

@@ -5,6 +5,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
+#include "base/core/TextCatalogue.h"
 #include "base/storage/OffenerKanal.h"
 #include "docprint/core/DokumentStand.h"
 #include "docprint/core/UstGruppen.h"
@@ -41,7 +42,8 @@ bool IstW(const QString& wp) { return wp == QStringLiteral("W"); }
 namespace zk::docprint {
 
 std::optional<double> DokumentBetrag(qint16 art, const modZk4_01::DokumentKopf& kopf, qint16 folgeKanal,
-                                     qint32& folgeHoechster) {
+                                     qint32& folgeHoechster, bool* ohneGesamtsumme) {
+    if (ohneGesamtsumme) *ohneGesamtsumme = false;
     namespace D = DokumentBetragDetail;
     const char buchstabe = D::Buchstabe(art);
     const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(art);
@@ -97,10 +99,13 @@ std::optional<double> DokumentBetrag(qint16 art, const modZk4_01::DokumentKopf& 
         if (rechnung && p.UstGr >= 0 && p.UstGr < qint16(d.ust.size()))
             d.ust[std::size_t(p.UstGr)].basis += betrag;
     }
+    if (ohneGesamtsumme) *ohneGesamtsumme = !total && std::abs(gesamt) >= 0.005;
     return total;
 }
 
-std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const QByteArray& kopfSatz) {
+std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const QByteArray& kopfSatz,
+                                     bool* ohneGesamtsumme) {
+    if (ohneGesamtsumme) *ohneGesamtsumme = false;
     namespace D = DokumentBetragDetail;
     const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(art);
     if (!info || projekt.isEmpty()) return {};
@@ -108,13 +113,16 @@ std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const Q
     if (kopf.i32(modZk4_01::KopfRolle::Positionen) <= 1) return {};
     zk::OffenerKanal folge;
     if (!folge.oeffnen(projekt + QStringLiteral(".Z5F"), D::kFolgeLesen)) return {};
-    return DokumentBetrag(art, kopf, folge.nr, folge.letzter);
+    return DokumentBetrag(art, kopf, folge.nr, folge.letzter, ohneGesamtsumme);
 }
 
 QString DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf, double betrag,
                            qint32 ptrPos) {
     if (std::abs(betrag) >= 1e-9 || ptrPos <= 1) return DokumentListeRegeln::BetragText(betrag);
-    const std::optional<double> summe = DokumentBetrag(zk::currentProject().gProjekt, art, kopf());
+    bool ohneGesamtsumme = false;
+    const std::optional<double> summe =
+        DokumentBetrag(zk::currentProject().gProjekt, art, kopf(), &ohneGesamtsumme);
+    if (ohneGesamtsumme) return Txt(90512);
     return summe ? DokumentListeRegeln::BetragText(*summe) : QString();
 }
 

@@ -25,18 +25,22 @@ namespace zk::docprint {
 // header `kopf`, its chains read through the continuation-file channel
 // `folgeKanal`; nothing for another kind, without positions, without a
 // grand-total row, or when its options or positions cannot be read.
+// `ohneGesamtsumme`, when given, tells positions with amounts and no
+// grand-total row.
 std::optional<double> DokumentBetrag(qint16 art, const modZk4_01::DokumentKopf& kopf, qint16 folgeKanal,
-                                     qint32& folgeHoechster);
+                                     qint32& folgeHoechster, bool* ohneGesamtsumme = nullptr);
 
 // The same for the header record `kopfSatz` of the project `projekt` (path
 // prefix), its continuation file opened for reading for the one computation.
-std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const QByteArray& kopfSatz);
+std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const QByteArray& kopfSatz,
+                                     bool* ohneGesamtsumme = nullptr);
 
 // The amount column of a quote, order, purchase order or invoice list (kind `art`): the
 // header's total `betrag` as its printout wrote it; while it has none and the
 // document has positions (`ptrPos`), its total computed from them in the
 // current project, the header's bytes made by `kopf` only then. An amount of
-// 0 shows an empty cell.
+// 0 shows an empty cell; positions with amounts and no grand-total row, which
+// the printout refuses, show that the row is missing.
 QString DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf, double betrag, qint32 ptrPos);
 
 }  // namespace zk::docprint

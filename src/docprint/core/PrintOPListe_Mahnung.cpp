@@ -238,7 +238,8 @@ void Zk4DruckenCls::OPListeDrucken(const QList<GLTyp::RechnungKopf>& liste,
     pp.PrintText(0, zk::Txt(90510));
     pp.NewLine(1);
     if (nichtFaellig > 0) {
-        pp.PrintText(0, zk::AppHelper::FillPlaceholders(zk::Txt(90511), {nichtFaellig}));
+        pp.PrintText(0, nichtFaellig == 1 ? zk::Txt(90513)
+                                          : zk::AppHelper::FillPlaceholders(zk::Txt(90511), {nichtFaellig}));
         pp.NewLine(1);
     }
 
@@ -261,7 +262,10 @@ void Zk4DruckenCls::OPListeDrucken(const QList<GLTyp::RechnungKopf>& liste,
             pp.MoveDown(30);
             pp.SetFont(font, 10, true);
             pp.PrintText(0, zk::QPRTrim(k.KdNr));
-            pp.PrintText(250, zk::QPRTrim(k.RAdr1) + QStringLiteral(" / ") + zk::QPRTrim(k.RAdr2), 1, true);
+            // The name's two lines, parted only where both hold something.
+            const QStringList name = QStringList{zk::QPTrim(k.RAdr1), zk::QPTrim(k.RAdr2)}.filter(
+                QRegularExpression(QStringLiteral("\\S")));
+            pp.PrintText(250, name.join(QStringLiteral(" / ")), 1, true);
             pp.SetFont(std::nullopt, std::nullopt, false);
         }
         const double offen = k.RBet - k.ZBet;

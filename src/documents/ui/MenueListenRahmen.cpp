@@ -139,10 +139,16 @@ void MenueListenRahmen::AdressenOeffnen() {
 void MenueListenRahmen::AdressenGeschlossen() { setEnabled(true); }
 
 // Shown again after its header window: the blank walk goes on to the positions.
+// The step waits until the list's turn is over: the window area activates the list after
+// telling it, and would put it in front of a position editor opened while telling.
 void MenueListenRahmen::NachAktivierung() {
     FreigabenSetzen();
     Zk4LueckenSerachCls* walk = Luecken();
-    if (walk && walk->aktiv() && walk->schritt() == 2) LueckenSchritt(*walk);
+    if (!walk || !walk->aktiv() || walk->schritt() != 2) return;
+    QTimer::singleShot(0, this, [this] {
+        Zk4LueckenSerachCls* w = Luecken();
+        if (w && w->aktiv() && w->schritt() == 2) LueckenSchritt(*w);
+    });
 }
 
 void MenueListenRahmen::Entladen() {

@@ -398,6 +398,9 @@ void GridWidget::changeEvent(QEvent* e) {
 void GridWidget::scrollContentsBy(int dx, int dy) {
     const bool frozen = grid_->frozenCols() > 0;
     QTableView::scrollContentsBy(frozen ? 0 : dx, dy);
+    // The captions are drawn whole again: the header's own shift of what it
+    // showed leaves pieces of the captions it moved beside the new ones.
+    if (dx != 0) horizontalHeader()->viewport()->update();
     if (frozen && dx != 0 && !frozenGeometry_) {
         const int left = colOfSideStep(horizontalScrollBar()->value());
         if (left != grid_->leftCol()) {

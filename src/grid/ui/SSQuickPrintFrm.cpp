@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "grid/ui/GridPrint.h"
@@ -152,7 +153,9 @@ SSQuickPrintFrm::SSQuickPrintFrm(QWidget* parent) : QDialog(parent) {
         QPrinter printer;
         const QString name = property("zkDrucker").toString();
         if (!name.isEmpty()) printer.setPrinterName(name);
-        zk::print::PrintReplay::ReplayDocument(teil, printer);
+        if (!zk::print::PrintReplay::ReplayDocument(teil, printer))
+            zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(94075), {name.isEmpty() ? zk::Txt(94080) : name}),
+                       zk::MsgStyle::vbExclamation, windowTitle());
     };
 }
 

@@ -1,5 +1,9 @@
 #include "positions/core/PositionSummen.h"
 
+#include <cmath>
+
+#include "base/core/TextCatalogue.h"
+
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionenZeilen.h"
 #include "positions/core/Preisfindung.h"
@@ -43,6 +47,7 @@ void PositionSummen::neuRechnen() {
     if (ausgesetzt_) return;
     D::Paar zwischen, gesamt, gruppe;
     double dokument = 0.0;
+    bool summe = false;  // a grand-total row was seen
     int kopf = 0;  // the open group's heading row
     bool alternativ = false;
     const auto schliessen = [&] {
@@ -62,6 +67,7 @@ void PositionSummen::neuRechnen() {
             D::Schreiben(grid_, i, zwischen);
             zwischen = {};
         } else if (t == ZeilenTyp::Gesamtsumme) {
+            summe = true;
             D::Schreiben(grid_, i, gesamt);
             schliessen();
             dokument += gesamt.betrag;
@@ -81,9 +87,11 @@ void PositionSummen::neuRechnen() {
     }
     schliessen();
     dokumentSumme_ = dokument;
+    ohneGesamtsumme_ = !summe && std::abs(gesamt.betrag) >= 0.005;
 }
 
 QString PositionSummen::summenText() const {
+    if (ohneGesamtsumme_) return Txt(28305);
     return InputMaskRules::FormatZahl(dokumentSumme_, QStringLiteral("#,0.00;;\\ \\"));
 }
 

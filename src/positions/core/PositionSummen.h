@@ -28,14 +28,18 @@ public:
     void neuRechnen();
 
     // The document total of the last recomputation, and its text for the
-    // total label (thousands separators, two decimals, blank for zero).
+    // total label (thousands separators, two decimals, blank for zero); with
+    // amounts and no grand-total row, which the printout refuses, the label
+    // says that and how to add the row.
     double dokumentSumme() const { return dokumentSumme_; }
+    bool ohneGesamtsumme() const { return ohneGesamtsumme_; }
     QString summenText() const;
 
 private:
     grid::GridModel& grid_;
     bool ausgesetzt_ = false;
     double dokumentSumme_ = 0.0;
+    bool ohneGesamtsumme_ = false;
 };
 
 }  // namespace zk::positions

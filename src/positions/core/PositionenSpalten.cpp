@@ -117,9 +117,10 @@ bool NachArtEinstellen(zk::grid::GridModel& grid, const Sicht& sicht) {
     if (sicht.pa == 0) {
         verbergen({Lohn, Sonstiges});
     } else if (sicht.pa == 1) {
+        // A width the window memory brought back stays; a column it kept hidden comes back whole.
         for (int c : {Lohn, Sonstiges}) {
+            if (grid.colHidden(c) || grid.colWidth(c) <= 0) grid.setColWidth(c, Info(c).breite);
             grid.setColHidden(c, false);
-            grid.setColWidth(c, 12);
         }
     }
     for (int c = PtrTx; c <= KoA; ++c) grid.setColHidden(c, !sicht.internModus);
@@ -134,22 +135,28 @@ bool NachArtEinstellen(zk::grid::GridModel& grid, const Sicht& sicht) {
     return ekSpalten && !(grid.colHidden(EKPreis) && grid.colHidden(Deckung));
 }
 
-std::vector<std::pair<int, double>> Einpassen(const zk::grid::GridModel& grid, double raum) {
+Breiten SpaltenBreiten(const zk::grid::GridModel& grid) {
+    Breiten b{};
+    for (int c = 1; c <= Betrag; ++c) b[size_t(c)] = grid.colHidden(c) ? 0.0 : grid.colWidth(c);
+    return b;
+}
+
+Breiten Einpassen(Breiten b, double raum) {
     double breite = 0;
-    for (int c = 1; c <= Betrag; ++c)
-        if (!grid.colHidden(c)) breite += grid.colWidth(c);
+    for (int c = 1; c <= Betrag; ++c) breite += b[size_t(c)];
     double fehlt = breite - raum;
-    std::vector<std::pair<int, double>> neu;
     const std::pair<int, double> schritte[] = {
-        {ArtBez, 15}, {ArtNr, 8}, {Menge, 9}, {Lohn, 9}, {Sonstiges, 9}};
+        {ArtBez, 15}, {ArtNr, 8}, {Menge, 9}, {Lohn, 9},      {Sonstiges, 9}, {ArtBez, 6}, {ArtNr, 6},
+        {EH, 4},      {Menge, 7}, {Lohn, 7},  {Sonstiges, 7}, {Preis, 9},     {Rabatt, 5}, {Betrag, 10}};
     for (const auto& [c, mindestens] : schritte) {
         if (fehlt <= 0) break;
-        if (grid.colHidden(c) || grid.colWidth(c) <= mindestens) continue;
-        const double schmaler = std::min(fehlt, grid.colWidth(c) - mindestens);
-        neu.emplace_back(c, grid.colWidth(c) - schmaler);
+        double& w = b[size_t(c)];
+        if (w <= mindestens) continue;
+        const double schmaler = std::min(fehlt, w - mindestens);
+        w -= schmaler;
         fehlt -= schmaler;
     }
-    return neu;
+    return b;
 }
 
 }  // namespace PositionenSpalten

@@ -82,11 +82,19 @@ void Einrichten(zk::grid::GridModel& grid);
 // Returns whether the purchase-price columns are on (neither hidden).
 bool NachArtEinstellen(zk::grid::GridModel& grid, const Sicht& sicht);
 
-// The columns a user checks on every row, up to the amount, within `raum`
-// character units: when they are wider, the shortage is taken from the
-// description (down to 15), then the article number (down to 8), then the
-// quantity, wage and other costs (down to 9 each), as far as it goes. The
-// columns to narrow with their new widths; none when they fit.
-std::vector<std::pair<int, double>> Einpassen(const zk::grid::GridModel& grid, double raum);
+// The widths of the columns a user checks on every row, up to the amount,
+// by column (index 0 unused, 0 for a hidden column).
+using Breiten = std::array<double, Betrag + 1>;
+Breiten SpaltenBreiten(const zk::grid::GridModel& grid);
+
+// The widths `gewuenscht` brought within `raum` character units: when they
+// are wider, the shortage is taken from the description (down to 15), then
+// the article number (down to 8), then the quantity, wage and other costs
+// (down to 9 each); on a screen narrower still (1024 pixels beside the quick
+// menu) from the same columns, the unit, the price, the discount and the
+// amount down to what a figure needs, so that price, discount and amount
+// stay in view. Always fitted from the wanted widths, so a window that grows
+// again gives them back.
+Breiten Einpassen(Breiten gewuenscht, double raum);
 
 }  // namespace PositionenSpalten

@@ -62,6 +62,10 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent)
     suchen_ = std::make_unique<zk::positions::PositionenSuchen>(model_, edit_->editor(), *logik_,
                                                                 Zk4AnReErfSuchFenster::Dialoge(this));
     MenuesAufbauen();
+    // A width the user gives a column at its header is the width wanted from then on.
+    connect(&model_, &zk::grid::GridModel::colWidthChanged, this, [this](int c, double breite) {
+        if (!einpassen_ && c >= 1 && c <= PositionenSpalten::Betrag) gewuenscht_[size_t(c)] = breite;
+    });
     connect(edit_, &zk::grid::GridEditController::zelleBetreten, this, [this](int, int) {
         if (logik_->zellEingabe().klammerOffen()) logik_->zellEingabe().klammerSchliessen();
         SummeZeigen();
@@ -148,6 +152,8 @@ bool Zk4AnReErfFrm::Form_Load() {
     logik_->pNummer = pNummer;
     logik_->internVerwaltung = ADRV3ClsIntern::IntLizVWLesen();
     if (!logik_->oeffnen([this] { BIBModul01::L_FormLayoutLaden(*this); })) return NichtGeladen();
+    gewuenscht_ = PositionenSpalten::SpaltenBreiten(model_);
+    SpaltenEinpassen();
     pCurrSaNr = logik_->pCurrSaNr;
     ablage_ = std::make_unique<zk::positions::PositionenZwischenablage>(
         model_, edit_->editor(), *logik_, zk::currentProject().gProjekt + QStringLiteral(".Z5F"));
@@ -261,14 +267,24 @@ void Zk4AnReErfFrm::TypWaehlen(const QString& typ) {
     SummeZeigen();
 }
 
+// Narrower than the columns up to the amount: those are narrowed (the
+// description first), so that price, discount and amount show without
+// scrolling sideways. Fitted from the widths wanted (loaded, or set by the
+// user at a column's header), so a passing size narrows nothing for good.
+void Zk4AnReErfFrm::SpaltenEinpassen() {
+    const int pixel = SS->viewport()->width();
+    if (pixel <= 0 || !Geladen()) return;
+    const PositionenSpalten::Breiten b =
+        PositionenSpalten::Einpassen(gewuenscht_, zk::grid::GridWidget::charUnits(pixel));
+    einpassen_ = true;
+    for (int c = 1; c <= PositionenSpalten::Betrag; ++c)
+        if (!model_.colHidden(c) && model_.colWidth(c) != b[size_t(c)]) model_.setColWidth(c, b[size_t(c)]);
+    einpassen_ = false;
+}
+
 bool Zk4AnReErfFrm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == SS->viewport() && e->type() == QEvent::Resize) {
-        // Narrower than the columns up to the amount: those are narrowed
-        // (the description first), so that price, discount and amount show
-        // without scrolling sideways.
-        const double raum = zk::grid::GridWidget::charUnits(SS->viewport()->width());
-        for (const auto& [c, breite] : PositionenSpalten::Einpassen(model_, raum))
-            model_.setColWidth(c, breite);
+        SpaltenEinpassen();
         return QWidget::eventFilter(watched, e);
     }
     if (watched == SS && e->type() == QEvent::KeyPress) {

@@ -13,6 +13,7 @@
 
 #include "positions/core/EingabeTasten.h"
 #include "positions/core/PositionenBefehle.h"
+#include "positions/core/PositionenSpalten.h"
 #include "positions/core/Zk4AnReErfLogik.h"
 #include "positions/ui/ZeilenEditorRahmen.h"
 
@@ -71,6 +72,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Narrows the columns up to the amount to the grid's width.
+    void SpaltenEinpassen();
+    PositionenSpalten::Breiten gewuenscht_{};
+    bool einpassen_ = false;
     // The input box's keys after the common rules of input boxes.
     void TasteUnten(qint16& keyCode, qint16& shift);
     void Befehl(zk::positions::TastenBefehl befehl);

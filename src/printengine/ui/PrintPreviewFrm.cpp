@@ -157,7 +157,14 @@ bool WidgetPrintOutput::ShowViewer(const PrintDocument& document, const ViewerRe
 }
 
 bool WidgetPrintOutput::Print(const PrintDocument& document, const PrintJob& job) {
-    return PrinterOutput::Print(document, job);
+    if (PrinterOutput::Print(document, job)) return true;
+    // A print that cannot start says why and what to do instead.
+    if (PrinterOutput::InstalledPrinters().isEmpty())
+        MsgBox(Txt(94076), MsgStyle::vbExclamation, document.title.isEmpty() ? Txt(94000) : document.title);
+    else
+        MsgBox(AppHelper::FillPlaceholders(Txt(94075), {job.printer.isEmpty() ? Txt(94080) : job.printer}),
+               MsgStyle::vbExclamation, document.title.isEmpty() ? Txt(94000) : document.title);
+    return false;
 }
 
 QStringList WidgetPrintOutput::Printers() const { return PrinterOutput::InstalledPrinters(); }

@@ -32,7 +32,8 @@ bool PrintOn(const PrintDocument& document, QPrinter& printer) {
 bool Print(const PrintDocument& document, const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     Prepare(printer, job);
-    if (printer.outputFormat() == QPrinter::NativeFormat && InstalledPrinters().isEmpty()) return false;
+    // Without an installed printer Qt falls back to its PDF output, which has no file to write.
+    if (InstalledPrinters().isEmpty() && printer.outputFileName().isEmpty()) return false;
     return PrintOn(document, printer);
 }
 

@@ -1,5 +1,7 @@
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 
+#include "base/core/DateUtil.h"
+
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
 #include "docprint/core/DokumentBetrag.h"
@@ -63,7 +65,8 @@ Zk4BestListeLogik::Zeile Zk4BestListeLogik::ZeileVon(const GLTyp::BestellungKopf
     z[6] = zk::docprint::DokumentBetragText(
         modZk4_01::DokumentArt::Bestellung, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
     z[7] = SortierDatum(k.Dat);
-    z[8] = D::R(k.Ort0);  // the delivery date as typed
+    // The delivery date as typed; what an empty date box leaves shows as nothing.
+    z[8] = BIBModul01::DatumstextLeer(k.Ort0) ? QString() : D::R(k.Ort0);
     z[9] = D::R(k.LKdNr);
     z[10] = D::R(k.LAdr1);
     z[11] = PlzText(k.LLandID, k.LPlz);

@@ -52,7 +52,9 @@ bool StatusBarLogic::handle(int aktion, qint32 wert1, qint32 wert2, const QStrin
             panels_.projectPicture = QStringLiteral("Closed");
             return false;
         case StatusAction::Comment: panels_.comment = kommentar; return true;
-        case StatusAction::ClearComment: panels_.comment.clear(); return false;
+        case StatusAction::ClearComment:
+            if (kommentar.isEmpty() || panels_.comment == kommentar) panels_.comment.clear();
+            return false;
         default: return false;
     }
 }

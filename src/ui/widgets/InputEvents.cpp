@@ -28,8 +28,7 @@ void L_EingabeKeyPress(zk::MaskedLineEdit& box, qint16& keyAscii, QVariant* chan
         box.formel()};
     const InputMaskRules::Tastendruck r = InputMaskRules::TasteGedrueckt(feld, char16_t(quint16(keyAscii)));
     if (r.beep) L_Beep();
-    if (!r.hinweis.isEmpty())
-        zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, r.hinweis);
+    if (!r.hinweis.isEmpty()) box.hinweisZeigen(r.hinweis);
     if (r.resetBackground) box.setFarben(zk::kFensterHintergrund, zk::kFensterText);
     if (r.text != feld.text) box.setBoxText(r.text);
     if (r.caret != box.cursorPosition()) box.setCursorPosition(r.caret);

@@ -165,11 +165,28 @@ void MaskedLineEdit::zuLangMelden() {
     const qsizetype platz = maxLength() - (text().size() - selectedText().size());
     if (neu <= platz) return;
     BIBModul01::L_Beep();
-    Progress::current().StatusBar_Handler(
-        StatusAction::Comment, 0, 0,
+    hinweisZeigen(
         QStringLiteral("Der eingefügte Text ist zu lang für das Feld: %1 von %2 Zeichen wurden übernommen.")
             .arg(std::max<qsizetype>(platz, 0))
             .arg(neu));
+}
+
+MaskedLineEdit::~MaskedLineEdit() { hinweisZuruecknehmen(); }
+
+void MaskedLineEdit::hinweisZeigen(const QString& hinweis) {
+    hinweis_ = hinweis;
+    Progress::current().StatusBar_Handler(StatusAction::Comment, 0, 0, hinweis);
+}
+
+void MaskedLineEdit::hinweisZuruecknehmen() {
+    if (hinweis_.isEmpty()) return;
+    Progress::current().StatusBar_Handler(StatusAction::ClearComment, 0, 0, hinweis_);
+    hinweis_.clear();
+}
+
+void MaskedLineEdit::hideEvent(QHideEvent* e) {
+    hinweisZuruecknehmen();
+    QLineEdit::hideEvent(e);
 }
 
 bool MaskedLineEdit::event(QEvent* e) {
@@ -321,7 +338,7 @@ QString MaskedLineEdit::textNach(const QString& neu) const {
 
 void MaskedLineEdit::ablehnungMelden(const QString& grund) {
     BIBModul01::L_Beep();
-    Progress::current().StatusBar_Handler(StatusAction::Comment, 0, 0, grund);
+    hinweisZeigen(grund);
     if (isVisible()) QToolTip::showText(mapToGlobal(QPoint(0, height())), grund, this);
 }
 

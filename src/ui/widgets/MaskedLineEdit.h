@@ -20,6 +20,11 @@ class MaskedLineEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit MaskedLineEdit(QWidget* parent = nullptr);
+    ~MaskedLineEdit() override;
+
+    // A hint on what the box did with a key or paste, in the status bar; the
+    // box takes it back when its window goes.
+    void hinweisZeigen(const QString& hinweis);
 
     // The tag text: the mask code, for number fields also the display format.
     QString tag() const;
@@ -107,8 +112,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    void hinweisZuruecknehmen();
     // Runs one typed character through the key-press routine and inserts
     // what it lets through; false when the key was refused.
     bool zeichenEingeben(char16_t zeichen);
@@ -137,6 +144,7 @@ private:
     bool formel_ = false;
     bool prozentVorzeichen_ = false;
     QChar fillChar_ = u'_';
+    QString hinweis_;  // the hint this box put into the status bar
 };
 
 }  // namespace zk

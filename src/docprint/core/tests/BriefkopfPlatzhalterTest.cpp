@@ -182,6 +182,14 @@ TEST_F(Platzhalter, APurchaseOrderKeepsItsDeliveryLinesAtFullWidth) {
                                       {"<BNAME2>", "Adr2"},
                                       {"<RNAME3>", "WAdr3"},
                                       {"<RUIDNR>", "ATU123"}});
+    // What an empty date box leaves in the text field is no delivery date either.
+    for (const char* leer : {" .  .    ", "__.__.____", ". ."}) {
+        SCOPED_TRACE(leer);
+        k.setText(k.feld(std::string_view("Ort0")), QString::fromLatin1(leer));
+        Pruefen(werte(A::Bestellung, k), {{"<LTERMIN>", "__.__.____"}});
+    }
+    k.setText(k.feld(std::string_view("Ort0")), QStringLiteral("KW 14"));
+    Pruefen(werte(A::Bestellung, k), {{"<LTERMIN>", "KW 14"}});
 }
 
 TEST_F(Platzhalter, ADeliveryNoteTakesItsSalutationFromBlockE) {

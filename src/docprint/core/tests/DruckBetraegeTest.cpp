@@ -15,6 +15,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/NumberFormats.h"
 #include "base/core/Rounding.h"
+#include "base/core/TextCatalogue.h"
 #include "docprint/core/DokumentBetrag.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
@@ -227,6 +228,25 @@ TEST_F(DruckBetraege, TheTotalWithoutPrintingIsThePrintedOne) {
         ASSERT_TRUE(betrag);
         EXPECT_GT(std::fabs(gedruckt.f64(modZk4_01::KopfRolle::Betrag)), 1);
         EXPECT_DOUBLE_EQ(*betrag, gedruckt.f64(modZk4_01::KopfRolle::Betrag));
+    }
+}
+
+// A document not printed yet shows its total in the list; one with priced
+// positions and no grand-total row, which the printout refuses, says that
+// the row is missing instead of an empty amount.
+TEST_F(DruckBetraege, TheListSaysWhenTheGrandTotalRowIsMissing) {
+    zk::test::BelegeAnlegen(
+        projekt, A::Anbot,
+        {{QStringLiteral("0001"), {Pos("", "F1", "Fugenmasse", 3, 5)}, {}},
+         {QStringLiteral("0002"), {Pos("", "F1", "Fugenmasse", 3, 5), Pos("SG", "", "")}, {}}});
+    for (const auto& [nr, erwartet] :
+         {std::pair{"0001", zk::Txt(90512)}, std::pair{"0002", QStringLiteral("18,00")}}) {
+        SCOPED_TRACE(nr);
+        const QByteArray kopf = zk::test::KopfLesen(projekt, A::Anbot, QString::fromLatin1(nr));
+        const modZk4_01::DokumentKopf k(*modZk4_01::DokumentArtVon(A::Anbot), kopf);
+        EXPECT_EQ(zk::docprint::DokumentBetragText(
+                      A::Anbot, [&] { return kopf; }, 0, k.i32(modZk4_01::KopfRolle::Positionen)),
+                  erwartet);
     }
 }
 

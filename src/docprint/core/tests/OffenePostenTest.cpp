@@ -319,6 +319,19 @@ TEST_F(MahnLauf, TheListSaysItShowsTheDueItemsAndCountsTheOthers) {
     for (const char* s : {"R1", "R2"}) EXPECT_FALSE(zeilen.contains(QString::fromUtf8(s))) << s;
 }
 
+// One open invoice not yet due is counted in the singular, and a customer
+// whose name has one line prints it without a parting slash.
+TEST_F(MahnLauf, OneItemLeftOutAndANameOfOneLineReadRight) {
+    anlegen({{"R1", "KUNDE1", 100, 0, -10}, {"R2", "KUNDE2", 40, 0, +3}});
+    dialogErwartet();
+    ASSERT_FALSE(druck.PrintOPListe_Mahnung(1, liste));
+    ASSERT_EQ(ausgabe->gezeigt, 1);
+    const QStringList zeilen = ausgabe->seiten.join(QLatin1Char('|')).split(QLatin1Char('|'));
+    EXPECT_TRUE(zeilen.contains(zk::Txt(90513))) << zeilen.join(u'\n').toStdString();
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Firma KUNDE1"))) << zeilen.join(u'\n').toStdString();
+    for (const QString& z : zeilen) EXPECT_FALSE(z.trimmed().endsWith(u'/')) << z.toStdString();
+}
+
 TEST_F(MahnLauf, EmptyListStillPrintsItsHeadAndTotals) {
     anlegen({{"R1", "KUNDE1", 100, 100, -5}});
     liste.setMarked(1, false);

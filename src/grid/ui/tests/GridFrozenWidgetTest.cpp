@@ -2,8 +2,11 @@
 // a column resized by the user and an extended row selection.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
@@ -179,6 +182,42 @@ TEST_F(GridFrozenWidgetTest, AnExtendedSelectionHandsOnEveryRowFilled) {
     EXPECT_EQ(g.markedRowsFilled(), erwartet);
     EXPECT_EQ(gefuellt, erwartet);
     for (const int r : erwartet) EXPECT_EQ(g.text(1, r), QString::number(r));
+}
+
+// Scrolled sideways, the header on screen shows each caption once, as a
+// fresh paint of it does (no piece of a caption left from before the scroll),
+// with and without frozen columns.
+TEST(GridHeaderRepaint, AfterScrollingSidewaysTheCaptionsAreDrawnOnce) {
+    for (int frozen : {0, 1}) {
+        SCOPED_TRACE(frozen);
+        GridWidget w;
+        GridModel& g = w.grid();
+        g.setMaxCols(12);
+        g.setMaxRows(50);
+        for (int c = 1; c <= 12; ++c) {
+            g.setColWidth(c, 6 + c % 5);
+            g.setText(c, kHeaderRow, c % 2 ? QStringLiteral("Betrag") : QStringLiteral("Datum"));
+        }
+        g.setFrozenCols(frozen);
+        w.resize(420, 200);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QScrollBar* bar = w.horizontalScrollBar();
+        for (int v = 1; v <= bar->maximum(); ++v) {
+            bar->setValue(v);
+            QCoreApplication::processEvents();
+            QHeaderView* kopf = w.horizontalHeader();
+            const QPoint oben = kopf->viewport()->mapTo(&w, QPoint(0, 0));
+            const QImage gezeigt = w.windowHandle()
+                                       ->screen()
+                                       ->grabWindow(w.winId(), oben.x(), oben.y(), kopf->viewport()->width(),
+                                                    kopf->viewport()->height())
+                                       .toImage();
+            const QImage frisch = kopf->viewport()->grab().toImage().convertToFormat(gezeigt.format());
+            ASSERT_EQ(gezeigt.size(), frisch.size());
+            EXPECT_TRUE(gezeigt == frisch) << "scroll step " << v;
+        }
+    }
 }
 
 }  // namespace

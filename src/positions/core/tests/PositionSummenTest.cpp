@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/core/TextCatalogue.h"
 #include "grid/core/GridModel.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/PositionSummen.h"
@@ -87,7 +88,8 @@ TEST_F(PositionSummenTest, SubtotalGrandTotalAndGroupTotals) {
          {{2, 60}, {4, 40}},
          100,
          QStringLiteral("100,00")},
-        {"no grand-total row: blank total", {Pos(1000), Typ("SZ")}, {{2, 1000}}, 0, QStringLiteral(" ")},
+        // Amounts no grand-total row covers: the label says how to add one.
+        {"no grand-total row", {Pos(1000), Typ("SZ")}, {{2, 1000}}, 0, zk::Txt(28305)},
         {"additional article counts, text and page break not",
          {Pos(10), {"Z", "1", "", 5, 0}, {"T", "DANK", "", 7, 0}, {"U", "", "", 9, 0}, Typ("SG")},
          {{5, 15}},
@@ -177,6 +179,34 @@ TEST_F(PositionSummenTest, SuspendedSumsStayUntilRecomputedAtTheEnd) {
     summen_.setAusgesetzt(false);
     summen_.neuRechnen();
     EXPECT_EQ(betrag(2), 20);
+}
+
+// Amounts without any grand-total row leave the document without a total:
+// the total label says so and how to add the row, instead of staying empty.
+TEST_F(PositionSummenTest, AmountsWithoutAGrandTotalRowAreSaidInTheTotalLabel) {
+    struct Fall {
+        const char* name;
+        std::vector<Zeile> zeilen;
+        bool ohne;
+    };
+    const Fall faelle[] = {
+        {"no grand total", {Pos(15), Pos(30)}, true},
+        {"rows after the last grand total: its total, as printed", {Pos(15), Typ("SG"), Pos(30)}, false},
+        {"grand total at the end", {Pos(15), Pos(30), Typ("SG")}, false},
+        {"text rows only", {Typ("T")}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        grid_.clearBlock({});
+        fuellen(f.zeilen);
+        summen_.neuRechnen();
+        EXPECT_EQ(summen_.ohneGesamtsumme(), f.ohne);
+        if (f.ohne)
+            EXPECT_TRUE(summen_.summenText().contains(QStringLiteral("\"SG\"")))
+                << summen_.summenText().toStdString();
+        else
+            EXPECT_FALSE(summen_.summenText().contains(QStringLiteral("SG")));
+    }
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ TEST_F(Oeffnen, PriceDisplayAndMakerModeDecideOverTheSavedLayout) {
         double breite;
     };
     const Fall faelle[] = {
-        {1, true, false, true, 12}, {1, false, false, true, 12}, {0, false, false, false, 0},
+        // A width the window memory kept stays; a column it kept hidden comes back whole.
+        {1, true, false, true, 12}, {1, false, false, true, 4}, {0, false, false, false, 0},
         {2, false, true, true, 4},  {2, true, false, false, 0},
     };
     for (const Fall& f : faelle) {

@@ -226,5 +226,20 @@ TEST_F(PrintOutputTest, TheRunDisplayCancelsTheRun) {
     pp.EndDoc();
 }
 
+// A run to the printer on a desk without a printer says so and names the way
+// out, instead of ending without a word.
+TEST_F(PrintOutputTest, APrintWithoutAPrinterSaysWhatToDo) {
+    if (!PrinterOutput::InstalledPrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    PrintOutputSlot::Scope<WidgetPrintOutput> output;
+    PrintEngine pp;
+    ui().expectMessage(QStringLiteral("kein Drucker eingerichtet"));
+    pp.StartDoc(0, 1, QStringLiteral("Anbot 0001"), "H");
+    pp.PrintText(0, "eins");
+    pp.EndDoc();
+    EXPECT_FALSE(pp.Printed());
+    ui().expectMessage(QStringLiteral("\"Bildschirm\""));
+    EXPECT_FALSE(output->Print(pp.Document(), PrintJob{}));
+}
+
 }  // namespace
 }  // namespace zk::print

@@ -64,6 +64,12 @@ TEST_F(StatusBar, ProgressAndCommentPanelsTakeTurns) {
     EXPECT_EQ(bar.start(), 0);
     EXPECT_EQ(bar.end(), 0);
     EXPECT_EQ(bar.range(), 0);
+    // A control takes back its own hint only, never another's comment.
+    bar.handle(zk::StatusAction::ClearComment, 0, 0, QStringLiteral("Das Feld ist voll"));
+    EXPECT_EQ(bar.panels().comment, QStringLiteral("Hinweis"));
+    bar.handle(zk::StatusAction::ClearComment, 0, 0, QStringLiteral("Hinweis"));
+    EXPECT_TRUE(bar.panels().comment.isEmpty());
+    bar.handle(zk::StatusAction::Comment, 0, 0, QStringLiteral("Hinweis"));
     EXPECT_FALSE(bar.handle(zk::StatusAction::ClearComment, 0, 0, {}));
     EXPECT_TRUE(bar.panels().comment.isEmpty());
     EXPECT_FALSE(bar.handle(99, 0, 0, QStringLiteral("x")));

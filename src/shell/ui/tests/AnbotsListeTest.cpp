@@ -154,6 +154,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     walk->SearchInAnbot();  // the header window's activation
     EXPECT_EQ(walk->schritt(), 2);
     zurueck(*liste);
+    QCoreApplication::processEvents();  // the list's turn is over first
     ASSERT_EQ(geoeffnet.size(), 3);
     EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kPositionen);
     EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
@@ -243,5 +244,6 @@ TEST_F(AnbotsListeTest, TheBlankWalkThroughTheHeaderWindow) {
     w.mdiArea()->closeAllSubWindows();
     aufraeumen();
 }
+
 
 }  // namespace AnbotsListeTestDetail

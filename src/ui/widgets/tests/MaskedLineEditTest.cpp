@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -189,6 +190,29 @@ TEST_F(MaskedLineEditTest, TypingIntoAFullFieldIsToldAndStops) {
     box.setCursorPosition(1);
     Type(box, QStringLiteral("x"));
     EXPECT_EQ(box.text(), QStringLiteral("TXH"));
+    EXPECT_TRUE(status->calls.empty());
+}
+
+// The hint a box gave in the status bar goes with the box's window, so it
+// does not stand under the next window; the comment of another stays.
+TEST_F(MaskedLineEditTest, TheHintInTheStatusBarGoesWithTheWindow) {
+    zk::test::RecordingProgressScope status;
+    QDialog fenster;
+    auto* box = new MaskedLineEdit(&fenster);
+    box->setTag(QStringLiteral("A"));
+    box->setMaxLength(3);
+    fenster.show();
+    Type(*box, QStringLiteral("Bauvorhaben"));
+    ASSERT_FALSE(status->calls.empty());
+    const QString hinweis = status->calls.back().kommentar;
+    EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Das Feld ist voll")));
+    status->calls.clear();
+    fenster.close();
+    ASSERT_EQ(status->calls.size(), 1u);
+    EXPECT_EQ(status->calls[0], (zk::test::ProgressCall{zk::StatusAction::ClearComment, 0, 0, hinweis}));
+    status->calls.clear();
+    fenster.show();
+    fenster.close();  // nothing to take back a second time
     EXPECT_TRUE(status->calls.empty());
 }
 
