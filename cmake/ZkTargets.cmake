@@ -229,3 +229,22 @@ function(zk_add_library name)
     endif()
   endif()
 endfunction()
+
+# Files a subsystem ships in the program folder (letterheads, forms, fixed
+# texts): copied into the build tree's program folder before `target` builds
+# and installed with the program. `what` names them in the build's messages.
+function(zk_program_folder_files target what)
+  set(_ziele)
+  foreach(_datei ${ARGN})
+    get_filename_component(_name ${_datei} NAME)
+    add_custom_command(
+      OUTPUT ${CMAKE_BINARY_DIR}/src/share/zk4/${_name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${_datei} ${CMAKE_BINARY_DIR}/src/share/zk4/${_name}
+      DEPENDS ${_datei}
+      COMMENT "${what} ${_name} into the program folder")
+    list(APPEND _ziele ${CMAKE_BINARY_DIR}/src/share/zk4/${_name})
+  endforeach()
+  add_custom_target(${target}_files DEPENDS ${_ziele})
+  add_dependencies(${target} ${target}_files)
+  install(FILES ${ARGN} DESTINATION share/zk4)
+endfunction()

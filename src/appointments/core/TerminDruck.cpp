@@ -1,5 +1,7 @@
 #include "appointments/core/TerminDruck.h"
 
+#include <QDir>
+
 #include <QTextDocument>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -24,6 +26,16 @@
 #include "richtext/core/RtfReader.h"
 
 namespace zk::appointments {
+
+QString FormularOrdner(const QString& druckkoepfe, const QString& programmordner) {
+    for (const QString& ordner : {druckkoepfe, programmordner}) {
+        if (ordner.trimmed().isEmpty()) continue;
+        const QDir d(ordner);
+        if (!d.entryList({QStringLiteral("*.AFT"), QStringLiteral("*.aft")}, QDir::Files).isEmpty())
+            return d.absolutePath();
+    }
+    return {};
+}
 
 namespace TerminDruckDetail {
 

@@ -54,6 +54,11 @@ struct DruckDialoge {
     std::function<bool(DruckWahl& wahl, bool ohneDrucker)> ausgabe;
 };
 
+// The folder the form chooser opens in: the folder of the print headers
+// when it holds a form (*.AFT), else the program folder with the form the
+// program ships; empty when neither holds one.
+QString FormularOrdner(const QString& druckkoepfe, const QString& programmordner);
+
 // What a call came to.
 enum class DruckStand {
     Gedruckt,        // the document was made (shown, printed or filed)

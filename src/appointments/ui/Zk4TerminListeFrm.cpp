@@ -2,8 +2,11 @@
 
 #include <QMenu>
 
+#include "appointments/core/TerminDruck.h"
 #include "appointments/core/Zk4TerminListeLogik.h"
+#include "base/core/AppHelper.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
 #include "docprint/core/Zk4DruckenCls.h"
@@ -32,12 +35,22 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     return e;
 }
 
-// The template file: the chooser in the folder of the print headers.
+// The template file: the chooser in the folder of the print headers, or in
+// the program folder with the form it ships while the firm has none of its
+// own; without any form the user is told what is needed and where it goes.
 std::optional<QString> FormularWaehlen() {
+    const QString ordner = zk::appointments::FormularOrdner(zk::folderSettings().glZk4DrckKopfPfad,
+                                                            zk::folderSettings().glExePf);
+    if (ordner.isEmpty()) {
+        const QString ziel = zk::folderSettings().glZk4DrckKopfPfad.trimmed();
+        zk::MsgBox(zk::AppHelper::FillPlaceholders(zk::Txt(87602), {ziel.isEmpty() ? zk::Txt(87603) : ziel}),
+                   zk::MsgStyle::vbInformation, QStringLiteral("Druckformular auswählen"));
+        return std::nullopt;
+    }
     zk::FileRequest r;
     r.kind = zk::FileRequest::Open;
     r.title = QStringLiteral("Druckformular auswählen");
-    r.folder = zk::folderSettings().glZk4DrckKopfPfad;
+    r.folder = ordner;
     r.filter = QStringLiteral("Druckformular (*.AFT *.aft)");
     return zk::Interaction::current().chooseFile(r);
 }

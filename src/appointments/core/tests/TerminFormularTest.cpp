@@ -1,14 +1,17 @@
 // The appointment form: every placeholder's value, one pass, the escaping
 // in RTF and the plain-text template, reading the file.
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include "appointments/core/TerminDruck.h"
 #include "appointments/core/TerminFormular.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "richtext/core/RtfPlaceholders.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/SourceTree.h"
 
 namespace TerminFormularTestDetail {
 
@@ -195,6 +198,32 @@ TEST_F(TerminFormularDatei, ReadingRefusesMissingAndTooLargeFiles) {
     const F::Gelesen g = F::Lesen(gut);
     EXPECT_TRUE(g.fehler.isEmpty());
     EXPECT_EQ(g.text, QByteArray("{\\rtf1 <NR>\xe4}")) << "read byte for byte";
+}
+
+// The form the program ships: RTF, every placeholder in it, each filled.
+TEST_F(TerminFormularDatei, TheShippedFormHoldsEveryPlaceholder) {
+    const F::Gelesen g = F::Lesen(zk::test::SourcePath("src/appointments/programmordner/Termin.AFT"));
+    ASSERT_TRUE(g.fehler.isEmpty()) << g.fehler.toStdString();
+    EXPECT_TRUE(F::IstRtf(g.text));
+    for (const char* p : F::Platzhalter()) EXPECT_TRUE(g.text.contains(p)) << p;
+    const QByteArray gefuellt =
+        F::Fuellen(g.text, F::Werte(Beispiel(), QStringLiteral("Notiz"), QStringLiteral("AT"), Laender()));
+    EXPECT_FALSE(gefuellt.contains("<NR>"));
+    EXPECT_TRUE(gefuellt.contains("T0001"));
+}
+
+// The chooser opens where a form is: the folder of the print headers when
+// it holds one, else the program folder with the shipped form; neither holds one: nothing.
+TEST_F(TerminFormularDatei, TheChooserOpensWhereAFormIs) {
+    const QString kopf = path(QStringLiteral("Kopf")), programm = path(QStringLiteral("Programm"));
+    ASSERT_TRUE(QDir().mkpath(kopf) && QDir().mkpath(programm));
+    EXPECT_EQ(zk::appointments::FormularOrdner(kopf, programm), QString());
+    EXPECT_EQ(zk::appointments::FormularOrdner(QString(), programm), QString());
+    zk::test::WriteFile(programm + QStringLiteral("/Termin.AFT"), "{\\rtf1 <NR>}");
+    EXPECT_EQ(zk::appointments::FormularOrdner(kopf, programm), QDir(programm).absolutePath());
+    EXPECT_EQ(zk::appointments::FormularOrdner(QString(), programm), QDir(programm).absolutePath());
+    zk::test::WriteFile(kopf + QStringLiteral("/firma.aft"), "{\\rtf1 <NR>}");
+    EXPECT_EQ(zk::appointments::FormularOrdner(kopf, programm), QDir(kopf).absolutePath());
 }
 
 }  // namespace TerminFormularTestDetail
