@@ -8,9 +8,13 @@ endif()
 # less compile time than -O1), no debug info. Speed is measured by the
 # benchmarks, in the Bench build.
 set(CMAKE_CXX_FLAGS_TEST "-O0 -g0" CACHE STRING "" FORCE)
+# The sanitizer builds keep line tables (-g1, no variables or types), so
+# that each frame of a sanitizer's report names its file and line.
 if(ZK_FUZZ)
   # The fuzz targets run for a fixed time: optimised, they try more inputs.
-  set(CMAKE_CXX_FLAGS_TEST "-O1 -g0" CACHE STRING "" FORCE)
+  set(CMAKE_CXX_FLAGS_TEST "-O1 -g1" CACHE STRING "" FORCE)
+elseif(ZK_SANITIZE OR ZK_SANITIZE_ALL)
+  set(CMAKE_CXX_FLAGS_TEST "-O0 -g1" CACHE STRING "" FORCE)
 endif()
 set(CMAKE_EXE_LINKER_FLAGS_TEST "" CACHE STRING "" FORCE)
 set(CMAKE_SHARED_LINKER_FLAGS_TEST "" CACHE STRING "" FORCE)

@@ -38,8 +38,20 @@ endif()
 # than they were made with. AddressSanitizer reports that as a
 # new-delete-type-mismatch, a kind of report that no suppression file takes,
 # so the tests whose processes run the browser engine leave that one check
-# off (zk_sanitize_env); every other process keeps it.
-set(ZK_SANITIZE_WEBENGINE_ENV "ASAN_OPTIONS=new_delete_type_mismatch=0")
+# off (zk_sanitize_env); every other process keeps it. The same processes
+# alone take the engine's leak rule (tools/sanitize/lsan-webengine.supp, after
+# the common ones in one file, as LeakSanitizer reads one): the library is
+# stripped, so most of its leaks name no function, only the library.
+set(ZK_SANITIZE_WEBENGINE_SUPPRESSIONS ${CMAKE_BINARY_DIR}/sanitize/lsan-webengine.supp)
+if(ZK_SANITIZE_ALL)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${ZK_SANITIZE_SUPPRESSIONS}/lsan.supp ${ZK_SANITIZE_SUPPRESSIONS}/lsan-webengine.supp)
+  file(READ ${ZK_SANITIZE_SUPPRESSIONS}/lsan.supp _zk_lsan_common)
+  file(READ ${ZK_SANITIZE_SUPPRESSIONS}/lsan-webengine.supp _zk_lsan_engine)
+  file(WRITE ${ZK_SANITIZE_WEBENGINE_SUPPRESSIONS} "${_zk_lsan_common}\n${_zk_lsan_engine}")
+endif()
+set(ZK_SANITIZE_WEBENGINE_LSAN "LSAN_OPTIONS=suppressions=${ZK_SANITIZE_WEBENGINE_SUPPRESSIONS}")
+set(ZK_SANITIZE_WEBENGINE_ENV "ASAN_OPTIONS=new_delete_type_mismatch=0" "${ZK_SANITIZE_WEBENGINE_LSAN}")
 
 # In the whole-tree sanitizer build: adds the VAR=value entries `ARGN` to the
 # environment of the tests of the calling folder whose names match `pattern`.

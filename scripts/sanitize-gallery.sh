@@ -17,8 +17,10 @@ export QT_QPA_PLATFORM=offscreen
 rm -rf "$gallery"
 status=0
 GTEST_FILTER='-QuickMenuBrowser.*' "$audit" --gallery "$gallery" >"$log" 2>&1 || status=1
+# The browser runs take the engine's leak rule too (written by the configure
+# step, cmake/ZkTargets.cmake).
 for zoom in 1.0 1.1 1.2; do
-  ASAN_OPTIONS=new_delete_type_mismatch=0 \
+  ASAN_OPTIONS=new_delete_type_mismatch=0 LSAN_OPTIONS="suppressions=$(cd "$build" && pwd)/sanitize/lsan-webengine.supp" \
     "$audit" --zoom "$zoom" --gallery "$gallery" --gtest_filter='QuickMenuBrowser.*' >>"$log" 2>&1 || status=1
 done
 # The gallery's zoom runs end normally after a finding, so the log decides.

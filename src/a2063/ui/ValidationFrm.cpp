@@ -10,6 +10,7 @@
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -76,7 +77,7 @@ ValidationFrm::ValidationFrm(QWidget* parent) : QDialog(parent) {
     Schliessen->setMinimumSize(zk::DialogTwips::Zoomed(1200, 360));
     layout->activate();
     BIBModul01::L_FormZentrieren(*this);
-    connect(Schliessen, &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(Schliessen, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 ValidationFrm::~ValidationFrm() {

@@ -16,6 +16,7 @@
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -155,12 +156,12 @@ void Verbinden(ADRBearbeitenFrm& frm) {
     if (QAction* a = frm.aktionen.value(QStringLiteral("menAbfr(0)"))) {
         a->setProperty("nochNichtGebaut", false);
         a->setEnabled(true);
-        QObject::connect(a, &QAction::triggered, &frm, [f = &frm] { KontaktAbfrage(*f); });
+        zk::ConnectCommand(a, &QAction::triggered, &frm, [f = &frm] { KontaktAbfrage(*f); });
     }
     if (QAction* a = frm.aktionen.value(QStringLiteral("menB(8)"))) {
         a->setProperty("nochNichtGebaut", false);
         a->setEnabled(l.Editierbar());
-        QObject::connect(a, &QAction::triggered, &frm, [f = &frm] {
+        zk::ConnectCommand(a, &QAction::triggered, &frm, [f = &frm] {
             if (f->logik().Editierbar()) Branchen(*f);
         });
     }
@@ -177,8 +178,8 @@ void Verbinden(ADRBearbeitenFrm& frm) {
                          [&l, box, i] { l.KontFeldUebernehmen(i, box->boxText()); });
     }
     for (int k = 0; k < 3; ++k)
-        QObject::connect(frm.Cmb5[static_cast<std::size_t>(k)], &QComboBox::activated, &frm,
-                         [&l, k](int eintrag) { l.KontListeUebernehmen(k, eintrag); });
+        zk::ConnectCommand(frm.Cmb5[static_cast<std::size_t>(k)], &QComboBox::activated, &frm,
+                           [&l, k](int eintrag) { l.KontListeUebernehmen(k, eintrag); });
     QObject::connect(frm.SSKont, &zk::grid::GridWidget::headerClicked, &frm, [f = &frm](int col) {
         if (f->logik().KontSortieren(col)) D::KontaktZeigen(*f);
     });

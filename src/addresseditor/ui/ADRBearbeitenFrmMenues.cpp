@@ -142,7 +142,7 @@ void ADRBearbeitenFrm::MenuesAufbauen() {
         const QString n = QString::fromLatin1(name);
         a->setObjectName(n);
         aktionen.insert(n, a);
-        connect(a, &QAction::triggered, this, [this, n] { Befehl(n); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, n] { Befehl(n); });
         return a;
     };
     const auto trenner = [this](QMenu* menu, const char* name) {
@@ -219,7 +219,7 @@ void ADRBearbeitenFrm::MenuesAufbauen() {
     QAction* hilfe = MenuLeiste->addAction(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("menHelp"));
     aktionen.insert(hilfe->objectName(), hilfe);
-    connect(hilfe, &QAction::triggered, this, [this] { Befehl(QStringLiteral("menHelp")); });
+    zk::ConnectCommand(hilfe, &QAction::triggered, this, [this] { Befehl(QStringLiteral("menHelp")); });
 
     // F8 stands beside the address list; the key itself is the window's (TastenAufbauen).
     aktionen.value(QStringLiteral("menDruck(0)"))->setShortcut(QKeySequence());
@@ -340,7 +340,7 @@ void ADRBearbeitenFrm::TastenAufbauen() {
         addAction(a);
         aktionen.insert(a->objectName(), a);
         const QString n = a->objectName();
-        connect(a, &QAction::triggered, this, [this, n] { Befehl(n); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, n] { Befehl(n); });
     };
     taste("F1", Qt::Key_F1);
     taste("F8", Qt::Key_F8);
@@ -357,16 +357,16 @@ void ADRBearbeitenFrm::TastenAufbauen() {
     if (auto* uid = qobject_cast<QLabel*>(controls_.value(QStringLiteral("LL2"))))
         connect(uid, &QLabel::linkActivated, this, [this] { Befehl(QStringLiteral("LL2")); });
     if (auto* historie = qobject_cast<QPushButton*>(controls_.value(QStringLiteral("cmdKontakteHistorie"))))
-        connect(historie, &QPushButton::clicked, this,
-                [this] { Befehl(QStringLiteral("cmdKontakteHistorie")); });
+        zk::ConnectCommand(historie, &QPushButton::clicked, this,
+                           [this] { Befehl(QStringLiteral("cmdKontakteHistorie")); });
     // The address fields pass Alt+Insert and Alt+Delete to new and delete.
     for (zk::MaskedLineEdit* b : Im) {
         auto* neu =
             new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Insert), b, nullptr, nullptr, Qt::WidgetShortcut);
         auto* weg =
             new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Delete), b, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(neu, &QShortcut::activated, this, [this] { Befehl(QStringLiteral("menB(0)")); });
-        connect(weg, &QShortcut::activated, this, [this] { Befehl(QStringLiteral("menB(3)")); });
+        zk::ConnectCommand(neu, &QShortcut::activated, this, [this] { Befehl(QStringLiteral("menB(0)")); });
+        zk::ConnectCommand(weg, &QShortcut::activated, this, [this] { Befehl(QStringLiteral("menB(3)")); });
     }
 }
 

@@ -31,6 +31,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -153,8 +154,8 @@ void ADRBearbeitenFrm::aufbauen() {
     Cmd[1] = new QPushButton(zk::Txt(815), this);
     merken(QStringLiteral("Cmd(0)"), Cmd[0]);
     merken(QStringLiteral("Cmd(1)"), Cmd[1]);
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { schliessen(false); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] { schliessen(true); });
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { schliessen(false); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] { schliessen(true); });
 
     SSPanWarning = new QLabel(this);
     merken(QStringLiteral("SSPanWarning"), SSPanWarning);
@@ -224,7 +225,7 @@ QWidget* ADRBearbeitenFrm::tab0() {
     g->addWidget(Im[14], r++, 1, 1, 3);
     CSCmd = new QPushButton(QStringLiteral("..."), w);
     merken(QStringLiteral("CSCmd"), CSCmd);
-    connect(CSCmd, &QPushButton::clicked, this, [this] { laenderListe(); });
+    zk::ConnectCommand(CSCmd, &QPushButton::clicked, this, [this] { laenderListe(); });
     L11 = new QLabel(w);
     merken(QStringLiteral("L(11)"), L11);
     g->addWidget(new QLabel(texte[15], w), r, 0);
@@ -244,7 +245,7 @@ QWidget* ADRBearbeitenFrm::tab0() {
     g->addWidget(Chk1[1], r++, 1, 1, 3);
     Cmd0 = new QPushButton(QStringLiteral("&Zuordnungen..."), w);
     merken(QStringLiteral("Cmd0"), Cmd0);
-    connect(Cmd0, &QPushButton::clicked, this, [this] { zuordnungenAdresse(); });
+    zk::ConnectCommand(Cmd0, &QPushButton::clicked, this, [this] { zuordnungenAdresse(); });
     g->addWidget(Cmd0, r++, 3);
     g->setColumnStretch(3, 1);
     g->setRowStretch(r, 1);
@@ -350,14 +351,14 @@ QWidget* ADRBearbeitenFrm::tab2() {
         auto* b = new QPushButton(QStringLiteral("..."), qual);
         merken(i == 9 ? QStringLiteral("CmdKosV") : QStringLiteral("CmdKosW"), b);
         b->setEnabled(zk::DialogRegistry::current().has(QStringLiteral("ADRKosSucheFrm")));
-        connect(b, &QPushButton::clicked, this, [this, i] { kostenstelleSuchen(i); });
+        zk::ConnectCommand(b, &QPushButton::clicked, this, [this, i] { kostenstelleSuchen(i); });
         fq->addWidget(b, i, 2);
     }
     cmdDebiNr = new QPushButton(QStringLiteral("..."), qual);
     merken(QStringLiteral("cmdDebiNr"), cmdDebiNr);
     cmdDebiNr->setToolTip(zk::Txt(36660));
     fq->addWidget(cmdDebiNr, 8, 2);
-    connect(cmdDebiNr, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmdDebiNr, &QPushButton::clicked, this, [this] {
         if (!logik_.Editierbar()) return;
         Im2[8]->setBoxText(logik_.cADR().CreateNewDebitNr());
         BIBModul01::SetFocusSafe(Im2[8]);
@@ -366,7 +367,7 @@ QWidget* ADRBearbeitenFrm::tab2() {
     merken(QStringLiteral("cmdLiefBeurteilung"), cmdLiefBeurteilung);
     // Off until the supplier assessment is part of the program.
     cmdLiefBeurteilung->setEnabled(zk::DialogRegistry::current().has(QStringLiteral("LiefBeurtAdrFrm")));
-    connect(cmdLiefBeurteilung, &QPushButton::clicked, this, [this] { LiefBeurteilungOeffnen(); });
+    zk::ConnectCommand(cmdLiefBeurteilung, &QPushButton::clicked, this, [this] { LiefBeurteilungOeffnen(); });
     fq->addWidget(cmdLiefBeurteilung, 11, 0, 1, 3);
     g->addWidget(SSBra, 0, 0);
     g->addWidget(qual, 0, 1);
@@ -421,8 +422,8 @@ QWidget* ADRBearbeitenFrm::tab3() {
     CmdAnspAnm = new QPushButton(QStringLiteral("&Notiz..."), details);
     merken(QStringLiteral("CmdAnspZuo"), CmdAnspZuo);
     merken(QStringLiteral("CmdAnspAnm"), CmdAnspAnm);
-    connect(CmdAnspZuo, &QPushButton::clicked, this, [this] { zuordnungenAnsp(); });
-    connect(CmdAnspAnm, &QPushButton::clicked, this, [this] { notizAnsp(); });
+    zk::ConnectCommand(CmdAnspZuo, &QPushButton::clicked, this, [this] { zuordnungenAnsp(); });
+    zk::ConnectCommand(CmdAnspAnm, &QPushButton::clicked, this, [this] { notizAnsp(); });
     auto* kn = new QHBoxLayout;
     kn->addWidget(CmdAnspZuo);
     kn->addWidget(CmdAnspAnm);
@@ -517,7 +518,7 @@ QWidget* ADRBearbeitenFrm::tab5() {
     f1->addRow(QStringLiteral("Ansprechpartner"), Im5[7]);
     CmdKontAnm = new QPushButton(QStringLiteral("&Notiz..."), w);
     merken(QStringLiteral("CmdKontAnm"), CmdKontAnm);
-    connect(CmdKontAnm, &QPushButton::clicked, this, [this] { notizKont(); });
+    zk::ConnectCommand(CmdKontAnm, &QPushButton::clicked, this, [this] { notizKont(); });
     g->addWidget(SSKont, 0, 0, 1, 2);
     g->addWidget(Frm5[0], 1, 0);
     g->addWidget(Frm5[1], 1, 1);

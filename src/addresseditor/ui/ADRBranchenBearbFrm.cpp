@@ -23,6 +23,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -48,8 +49,8 @@ ADRBranchenBearbFrm::ADRBranchenBearbFrm(ADRV3Cls& pcADR, QWidget* parent) : QDi
     menBearb[1] = menBearbeiten->addAction(zk::Txt(23400) + QString(10, u' ') + zk::Txt(23365));
     menBearb[0]->setObjectName(QStringLiteral("menBearb(0)"));
     menBearb[1]->setObjectName(QStringLiteral("menBearb(1)"));
-    connect(menBearb[0], &QAction::triggered, this, [this] { Anlegen(); });
-    connect(menBearb[1], &QAction::triggered, this, [this] { Loeschen(); });
+    zk::ConnectCommand(menBearb[0], &QAction::triggered, this, [this] { Anlegen(); });
+    zk::ConnectCommand(menBearb[1], &QAction::triggered, this, [this] { Loeschen(); });
 
     SS = new zk::grid::GridWidget(this, &logik_.SS);
     SS->setObjectName(QStringLiteral("SS"));
@@ -109,8 +110,8 @@ ADRBranchenBearbFrm::ADRBranchenBearbFrm(ADRV3Cls& pcADR, QWidget* parent) : QDi
     Cmd[1]->setObjectName(QStringLiteral("Cmd(1)"));
     Cmd[0]->setDefault(true);  // Enter confirms where the control does not take it (grid, name: next control)
     Cmd[1]->setAutoDefault(false);
-    connect(Cmd[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(Cmd[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] {
         logik_.Speichern = false;
         reject();
     });

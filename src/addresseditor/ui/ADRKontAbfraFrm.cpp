@@ -28,6 +28,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FensterMenue.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -69,9 +70,9 @@ ADRKontAbfraFrm::ADRKontAbfraFrm(QWidget* parent)
     menMen[4] = menMenue->addAction(zk::Txt(280));
     for (int i = 0; i < 5; ++i)
         menMen[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("menMen(%1)").arg(i));
-    connect(menMen[0], &QAction::triggered, this, [this] { ExcelExport(); });
-    connect(menMen[2], &QAction::triggered, this, [this] { SpaltenEinAus(); });
-    connect(menMen[4], &QAction::triggered, this, [this] { Drucken(); });
+    zk::ConnectCommand(menMen[0], &QAction::triggered, this, [this] { ExcelExport(); });
+    zk::ConnectCommand(menMen[2], &QAction::triggered, this, [this] { SpaltenEinAus(); });
+    zk::ConnectCommand(menMen[4], &QAction::triggered, this, [this] { Drucken(); });
     menMenue->setEnabled(false);
     menFenster = leiste->addMenu(zk::Txt(1030));
     menFenster->setObjectName(QStringLiteral("menFenster"));

@@ -11,6 +11,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "ui/core/LayoutValues.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -35,7 +36,7 @@ ADRTelNrFrm::ADRTelNrFrm(QWidget* parent) : QDialog(parent) {
     }
     cmdLiefBeurteilung = new QPushButton(QStringLiteral("..."), this);
     cmdLiefBeurteilung->setObjectName(QStringLiteral("cmdLiefBeurteilung"));
-    connect(cmdLiefBeurteilung, &QPushButton::clicked, this, [this] { VorwahlListe(); });
+    zk::ConnectCommand(cmdLiefBeurteilung, &QPushButton::clicked, this, [this] { VorwahlListe(); });
     if (const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get().picture) {
         if (const QIcon bild = quelle(2); !bild.isNull()) {
             cmdLiefBeurteilung->setIcon(bild);
@@ -67,11 +68,11 @@ ADRTelNrFrm::ADRTelNrFrm(QWidget* parent) : QDialog(parent) {
     Cmd[0]->setObjectName(QStringLiteral("Cmd(0)"));
     Cmd[1]->setObjectName(QStringLiteral("Cmd(1)"));
     Cmd[0]->setDefault(true);  // Enter confirms from every part
-    connect(Cmd[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] {
         ok_ = true;
         accept();
     });
-    connect(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(Cmd[0]);

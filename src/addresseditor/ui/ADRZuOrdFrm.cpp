@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/core/TextCatalogue.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -36,11 +37,11 @@ ADRZuOrdFrm::ADRZuOrdFrm(QList<ADRZuordnung::ZuordZeile> zeilen, const std::arra
     Cmd[0]->setObjectName(QStringLiteral("Cmd(0)"));
     Cmd[1]->setObjectName(QStringLiteral("Cmd(1)"));
     Cmd[0]->setDefault(true);
-    connect(Cmd[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] {
         okFlag_ = true;
         accept();
     });
-    connect(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(Cmd[0]);
     knoepfe->addWidget(Cmd[1]);

@@ -32,6 +32,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/Zoom.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -94,17 +95,18 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     if (const auto& bild = zk::grid::ToolbarPictureSourceSlot::get().picture) CSCmd->setIcon(bild(2));
     if (CSCmd->icon().isNull()) CSCmd->setText(QStringLiteral("..."));
     CSCmd->setToolTip(QStringLiteral("&Suchen"));
-    connect(CSCmd, &QToolButton::clicked, this, [this] { TextSuche(ChkSucheNeu->isChecked() ? 1 : 2); });
+    zk::ConnectCommand(CSCmd, &QToolButton::clicked, this,
+                       [this] { TextSuche(ChkSucheNeu->isChecked() ? 1 : 2); });
     const std::array<int, 6> bereichTexte{5115, 1005, 14950, 5855, 3805, 3895};
     auto* kaesten = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
         ChkIn[i] = N::Named(new QCheckBox(zk::Txt(bereichTexte[i]), seiten[1]), QStringLiteral("ChkIn"), i);
         kaesten->addWidget(ChkIn[i], i / 3, i % 3);
-        connect(ChkIn[i], &QCheckBox::clicked, this, [this] { BIBModul01::SetFocusSafe(Im); });
+        zk::ConnectCommand(ChkIn[i], &QCheckBox::clicked, this, [this] { BIBModul01::SetFocusSafe(Im); });
     }
     ChkSucheNeu = N::Named(new QCheckBox(zk::Txt(4300), seiten[1]), QStringLiteral("ChkSucheNeu"));
     kaesten->addWidget(ChkSucheNeu, 0, 3);
-    connect(ChkSucheNeu, &QCheckBox::clicked, this, [this] { ChkSucheNeu_Click(); });
+    zk::ConnectCommand(ChkSucheNeu, &QCheckBox::clicked, this, [this] { ChkSucheNeu_Click(); });
     L1[2] = N::Named(new QLabel(Pic[1]), QStringLiteral("L1"), 2);
     L1[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L1[2]->setWordWrap(true);
@@ -137,13 +139,14 @@ ADRSuchen3Frm::ADRSuchen3Frm(QWidget* parent)
     // The button column and the status bar.
     CmdSuchen = N::Button(this, QStringLiteral("&Suchen"), QStringLiteral("CmdSuchen"));
     CmdSuchen->setEnabled(false);
-    connect(CmdSuchen, &QPushButton::clicked, this, [this] { TextSuche(ChkSucheNeu->isChecked() ? 1 : 2); });
+    zk::ConnectCommand(CmdSuchen, &QPushButton::clicked, this,
+                       [this] { TextSuche(ChkSucheNeu->isChecked() ? 1 : 2); });
     Cmd[0] = N::Button(this, zk::Txt(820), QStringLiteral("Cmd"), 0);
     Cmd[1] = N::Button(this, zk::Txt(815), QStringLiteral("Cmd"), 1);
     // Enter confirms; in the search text it searches, in the notes it starts a new line.
     Cmd[0]->setDefault(true);
-    connect(Cmd[0], &QPushButton::clicked, this, &ADRSuchen3Frm::accept);
-    connect(Cmd[1], &QPushButton::clicked, this, &ADRSuchen3Frm::reject);
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, &ADRSuchen3Frm::accept);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &ADRSuchen3Frm::reject);
     StatBar = N::Named(new QStatusBar(this), QStringLiteral("StatBar"));
     StatBar->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {

@@ -15,6 +15,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/ScreenRoom.h"
@@ -47,8 +48,8 @@ ADEtDrFrm::ADEtDrFrm(QWidget* parent) : QDialog(parent) {
         knoepfe->addWidget(Cmd[size_t(i)]);
     }
     knoepfe->addStretch(1);
-    connect(Cmd[0], &QPushButton::clicked, this, &ADEtDrFrm::Drucken);
-    connect(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, &ADEtDrFrm::Drucken);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Leiste);
     layout->addWidget(Lineal);

@@ -14,6 +14,7 @@
 #include "printengine/core/PrintOutput.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/ComboArrowKeys.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -61,7 +62,7 @@ ADEtOptFrm::ADEtOptFrm(QWidget* parent) : QDialog(parent) {
         Cmd[size_t(i)] = new QPushButton(zk::Txt(knoepfe[i]), this);
         Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         unten->addWidget(Cmd[size_t(i)]);
     }
     Cmd[0]->setDefault(true);  // Enter confirms

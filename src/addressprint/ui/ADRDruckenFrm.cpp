@@ -25,6 +25,7 @@
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -62,15 +63,15 @@ ADRDruckenFrm::ADRDruckenFrm(QWidget* parent)
         Cmd[size_t(i)] = Knopf(this, zk::Txt(texte[i]), QStringLiteral("Cmd_%1").arg(i));
         schritte->addWidget(Cmd[size_t(i)]);
     }
-    connect(Cmd[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] {
         --schritt_;
         SchrittZeigen();
     });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] {
         ++schritt_;
         SchrittZeigen();
     });
-    connect(Cmd[2], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd[2], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frm[0], 1);
@@ -127,8 +128,8 @@ void ADRDruckenFrm::aufbauenLayoutSeite() {
     }
     g->setRowStretch(2 + L::kBoxen, 1);
     g->setColumnStretch(1, 1);
-    connect(Cmb0, &QComboBox::activated, this, [this] { layoutWahl(); });
-    connect(cmdFreieListen, &QPushButton::clicked, this, [this] { vorlageWaehlen(); });
+    zk::ConnectCommand(Cmb0, &QComboBox::activated, this, [this] { layoutWahl(); });
+    zk::ConnectCommand(cmdFreieListen, &QPushButton::clicked, this, [this] { vorlageWaehlen(); });
 }
 
 void ADRDruckenFrm::aufbauenKriterienSeite() {
@@ -177,9 +178,9 @@ void ADRDruckenFrm::aufbauenKriterienSeite() {
     }
     g->setColumnStretch(1, 1);
     g->setColumnStretch(6, 1);
-    connect(CSCmd, &QPushButton::clicked, this, [this] { laenderListe(); });
-    connect(cmbZuOrdAdr[0], &QComboBox::activated, this,
-            [this] { zuordnungWahl(cmbZuOrdAdr[0], cmbZuOrdAdr[1], QStringLiteral("ADRESSEN")); });
+    zk::ConnectCommand(CSCmd, &QPushButton::clicked, this, [this] { laenderListe(); });
+    zk::ConnectCommand(cmbZuOrdAdr[0], &QComboBox::activated, this,
+                       [this] { zuordnungWahl(cmbZuOrdAdr[0], cmbZuOrdAdr[1], QStringLiteral("ADRESSEN")); });
 
     Frm[3] = new QGroupBox(zk::Txt(31245), this);
     Frm[3]->setObjectName(QStringLiteral("Frm_3"));
@@ -197,8 +198,9 @@ void ADRDruckenFrm::aufbauenKriterienSeite() {
         p->addWidget(cmbZuOrdPer[size_t(i)], 0, 3 + i);
     }
     p->setColumnStretch(5, 1);
-    connect(cmbZuOrdPer[0], &QComboBox::activated, this,
-            [this] { zuordnungWahl(cmbZuOrdPer[0], cmbZuOrdPer[1], QStringLiteral("ANSPRECHPERSONEN")); });
+    zk::ConnectCommand(cmbZuOrdPer[0], &QComboBox::activated, this, [this] {
+        zuordnungWahl(cmbZuOrdPer[0], cmbZuOrdPer[1], QStringLiteral("ANSPRECHPERSONEN"));
+    });
 }
 
 void ADRDruckenFrm::aufbauenErgebnisSeite() {
@@ -232,7 +234,7 @@ void ADRDruckenFrm::aufbauenErgebnisSeite() {
     SS->installEventFilter(this);
     SS->horizontalHeader()->setStretchLastSection(true);
     connect(SS, &zk::grid::GridWidget::headerClicked, this, [this](int col) { kopfSortieren(col); });
-    connect(SS, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+    zk::ConnectCommand(SS, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid() && i.column() + 1 == kMark) MarkeUmschalten(i.row() + 1);
     });
     auto* v = new QVBoxLayout(Frm[2]);
@@ -245,7 +247,7 @@ void ADRDruckenFrm::aufbauenErgebnisSeite() {
             Knopf(Frm[2], QString::fromLatin1(marken[i]), QStringLiteral("cmdMark_%1").arg(i));
         cmdMark[size_t(i)]->setToolTip(tips[i]);
         unten->addWidget(cmdMark[size_t(i)]);
-        connect(cmdMark[size_t(i)], &QPushButton::clicked, this, [this, i] {
+        zk::ConnectCommand(cmdMark[size_t(i)], &QPushButton::clicked, this, [this, i] {
             markieren(i);
             SS->setFocus();
         });
@@ -255,7 +257,7 @@ void ADRDruckenFrm::aufbauenErgebnisSeite() {
     for (int i = 2; i >= 0; --i) {
         CmdPrint[size_t(i)] = Knopf(Frm[2], zk::Txt(texte[i]), QStringLiteral("CmdPrint_%1").arg(i));
         unten->addWidget(CmdPrint[size_t(i)]);
-        connect(CmdPrint[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdPrintClick(i); });
+        zk::ConnectCommand(CmdPrint[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdPrintClick(i); });
     }
     v->addLayout(unten);
 }

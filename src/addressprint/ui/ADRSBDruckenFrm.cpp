@@ -22,6 +22,7 @@
 #include "textserver/core/TextServer.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -63,17 +64,17 @@ ADRSBDruckenFrm::ADRSBDruckenFrm(QWidget* parent) : QDialog(parent) {
     unten->addStretch(1);
     unten->addWidget(cmdClose);
     layout->addLayout(unten);
-    connect(cmdHaupt[0], &QPushButton::clicked, this, &ADRSBDruckenFrm::hauptErstellen);
-    connect(cmdHaupt[1], &QPushButton::clicked, this, &ADRSBDruckenFrm::hauptOeffnen);
-    connect(cmdHaupt[2], &QPushButton::clicked, this, &ADRSBDruckenFrm::hauptBearbeiten);
-    connect(cmdDatQu[0], &QPushButton::clicked, this, &ADRSBDruckenFrm::datenErstellen);
-    connect(cmdDatQu[1], &QPushButton::clicked, this, &ADRSBDruckenFrm::datenOeffnen);
-    connect(cmdDatQu[2], &QPushButton::clicked, this, &ADRSBDruckenFrm::datenBearbeiten);
+    zk::ConnectCommand(cmdHaupt[0], &QPushButton::clicked, this, &ADRSBDruckenFrm::hauptErstellen);
+    zk::ConnectCommand(cmdHaupt[1], &QPushButton::clicked, this, &ADRSBDruckenFrm::hauptOeffnen);
+    zk::ConnectCommand(cmdHaupt[2], &QPushButton::clicked, this, &ADRSBDruckenFrm::hauptBearbeiten);
+    zk::ConnectCommand(cmdDatQu[0], &QPushButton::clicked, this, &ADRSBDruckenFrm::datenErstellen);
+    zk::ConnectCommand(cmdDatQu[1], &QPushButton::clicked, this, &ADRSBDruckenFrm::datenOeffnen);
+    zk::ConnectCommand(cmdDatQu[2], &QPushButton::clicked, this, &ADRSBDruckenFrm::datenBearbeiten);
     using A = ADRSBDruckenLogik::Ausgabe;
-    connect(CmdPrint[0], &QPushButton::clicked, this, [this] { laufen(A::Bildschirm); });
-    connect(CmdPrint[1], &QPushButton::clicked, this, [this] { laufen(A::Drucker); });
-    connect(CmdPrint[2], &QPushButton::clicked, this, [this] { laufen(A::EMail); });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(CmdPrint[0], &QPushButton::clicked, this, [this] { laufen(A::Bildschirm); });
+    zk::ConnectCommand(CmdPrint[1], &QPushButton::clicked, this, [this] { laufen(A::Drucker); });
+    zk::ConnectCommand(CmdPrint[2], &QPushButton::clicked, this, [this] { laufen(A::EMail); });
+    zk::ConnectCommand(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     // The help of the mode: its number after the window's name.
     AdressdruckHilfe::F1(*this, [this] { return objectName() + u'_' + QString::number(modus()); });
     BIBModul01::L_FormAnpassen(*this);

@@ -26,6 +26,7 @@
 #include "grid/ui/SSQuickPrintFrm.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -53,7 +54,7 @@ ADRSBSteuBearbFrm::ADRSBSteuBearbFrm(QWidget* parent) : QDialog(parent) {
             a->setShortcut(taste);
             a->setShortcutContext(Qt::WindowShortcut);
         }
-        connect(a, &QAction::triggered, this, [this, name] { Befehl(name); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, name] { Befehl(name); });
         aktionen_.insert(name, a);
     };
     eintrag(steuer, QStringLiteral("menSteu(0)"), zk::Txt(7150) + QStringLiteral(" ..."));

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace AdressdruckHilfe {
 
@@ -19,8 +20,8 @@ inline void F1(QWidget& fenster, std::function<QString()> anker) {
     auto* taste = new QShortcut(QKeySequence(Qt::Key_F1), &fenster);
     taste->setObjectName(QStringLiteral("HilfeTaste"));
     taste->setContext(Qt::WindowShortcut);
-    QObject::connect(taste, &QShortcut::activated, &fenster,
-                     [anker = std::move(anker)] { zk::MainWindowService::current().hilfe(anker()); });
+    zk::ConnectCommand(taste, &QShortcut::activated, &fenster,
+                       [anker = std::move(anker)] { zk::MainWindowService::current().hilfe(anker()); });
 }
 
 inline void F1(QWidget& fenster) {

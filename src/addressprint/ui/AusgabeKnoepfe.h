@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "base/core/TextCatalogue.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace AusgabeKnoepfe {
 
@@ -26,9 +27,9 @@ inline QHBoxLayout* Zeile(QDialog& fenster, std::array<QPushButton*, 3>& cmd,
         cmd[size_t(i)]->setAutoDefault(false);
         unten->addWidget(cmd[size_t(i)]);
     }
-    QObject::connect(cmd[0], &QPushButton::clicked, &fenster, [laufen] { laufen(true); });
-    QObject::connect(cmd[1], &QPushButton::clicked, &fenster, [laufen] { laufen(false); });
-    QObject::connect(cmd[2], &QPushButton::clicked, &fenster, &QDialog::reject);
+    zk::ConnectCommand(cmd[0], &QPushButton::clicked, &fenster, [laufen] { laufen(true); });
+    zk::ConnectCommand(cmd[1], &QPushButton::clicked, &fenster, [laufen] { laufen(false); });
+    zk::ConnectCommand(cmd[2], &QPushButton::clicked, &fenster, &QDialog::reject);
     return unten;
 }
 

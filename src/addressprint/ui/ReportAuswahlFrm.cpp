@@ -13,6 +13,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -46,12 +47,12 @@ ReportAuswahlFrm::ReportAuswahlFrm(QWidget* parent) : QDialog(parent) {
         unten->addWidget(cmdBeenden[size_t(i)]);
     }
     cmdBeenden[1]->setDefault(true);
-    connect(cmdBeenden[0], &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdBeenden[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmdBeenden[0], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmdBeenden[1], &QPushButton::clicked, this, [this] {
         datei_ = ReportAuswahlLogik::BerichtFile(ordner_, liste_, cmbBerichte->currentText());
         if (!datei_.isEmpty()) accept();
     });
-    connect(cmdPfadAuswahl, &QPushButton::clicked, this, [this] { ordnerWaehlen(); });
+    zk::ConnectCommand(cmdPfadAuswahl, &QPushButton::clicked, this, [this] { ordnerWaehlen(); });
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(g);

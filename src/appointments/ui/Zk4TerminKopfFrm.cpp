@@ -25,6 +25,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -83,12 +84,12 @@ void Zk4TerminKopfFrm::aufbauen() {
     for (int i = 0; i < 2; ++i) {
         menBA[size_t(i)] = menBearbeiten->addAction(texte[i]);
         menBA[size_t(i)]->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        connect(menBA[size_t(i)], &QAction::triggered, this, [this, i] { menBA_Click(i); });
+        zk::ConnectCommand(menBA[size_t(i)], &QAction::triggered, this, [this, i] { menBA_Click(i); });
     }
     menHelp = menu->addAction(QStringLiteral("&?"));
     menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    zk::ConnectCommand(menHelp, &QAction::triggered, this,
+                       [this] { zk::MainWindowService::current().hilfe(objectName()); });
 
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
     std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(
@@ -146,7 +147,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     CSCmd[0] = KopfFensterTeile::Knopf(frm[1], 0, QStringLiteral("Ansprechperson auswählen"));
     CSCmd[1] = KopfFensterTeile::Knopf(frm[1], 1, QStringLiteral("Ländercode suchen"));
     for (int i = 0; i < 2; ++i)
-        connect(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
+        zk::ConnectCommand(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
     L18 = new QLabel(frm[1]);
     L18->setObjectName(QStringLiteral("L_18"));
     L18->setFrameShape(QFrame::StyledPanel);

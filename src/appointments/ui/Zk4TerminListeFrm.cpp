@@ -18,6 +18,7 @@
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
 const QString Zk4TerminListeFrm::kKopfFenster = QStringLiteral("Zk4TerminKopfFrm");
@@ -93,7 +94,7 @@ void Zk4TerminListeFrm::MenueAufbauen() {
     menDatenaustausch->setObjectName(QStringLiteral("menDatAust"));
     menDatAust[0] = menDatenaustausch->addAction(QStringLiteral("Übergabe an Kundendokumente"));
     menDatAust[0]->setObjectName(QStringLiteral("menDatAust_0"));
-    connect(menDatAust[0], &QAction::triggered, this, [this] { menDatAust_Click(0); });
+    zk::ConnectCommand(menDatAust[0], &QAction::triggered, this, [this] { menDatAust_Click(0); });
 
     TabellenMenueAufbauen();
     // The sums window is not offered here.
@@ -105,7 +106,7 @@ void Zk4TerminListeFrm::MenueAufbauen() {
     menDr = menDruck->menuAction();
     // A menu title of its own: a click on it prints.
     menDr->setMenu(nullptr);
-    connect(menDr, &QAction::triggered, this, [this] { menDruck_Click(); });
+    zk::ConnectCommand(menDr, &QAction::triggered, this, [this] { menDruck_Click(); });
     FensterMenueAufbauen();
     HilfeMenueAufbauen();
 }

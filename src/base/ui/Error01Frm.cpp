@@ -17,6 +17,7 @@
 #include "base/ui/Error01Channels.h"
 #include "base/ui/Error01Print.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -78,7 +79,7 @@ Error01Frm::Error01Frm(QWidget* parent)
     for (int i = 0; i < Error01Logik::ButtonCount; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd1_%1").arg(i));
-        connect(button, &QPushButton::clicked, this, [this, i] { Cmd1_Click(i); });
+        zk::ConnectCommand(button, &QPushButton::clicked, this, [this, i] { Cmd1_Click(i); });
         buttons->addWidget(button);
         Cmd1[i] = button;
     }

@@ -12,6 +12,7 @@
 #include "base/diag/ErrorReport.h"
 #include "base/platform/Interaction.h"
 #include "crm/core/CrmVerbindung.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -69,12 +70,12 @@ CRMAccountSearchFrm::CRMAccountSearchFrm(QWidget* parent) : QDialog(parent) {
     for (const auto& [spalte, teil] : {std::pair{0, 2}, {1, 4}, {2, 4}, {3, 4}, {4, 3}})
         ListViewResults->setColumnWidth(spalte, breite / teil);
 
-    connect(Cmd0, &QPushButton::clicked, this, [this] { SearchForAccountProc(); });
+    zk::ConnectCommand(Cmd0, &QPushButton::clicked, this, [this] { SearchForAccountProc(); });
     connect(ListViewResults, &QTreeWidget::itemSelectionChanged, this,
             [this] { Cmd3->setEnabled(!ListViewResults->selectedItems().isEmpty()); });
-    connect(Cmd1, &QPushButton::clicked, this, [this] { done(0); });
-    connect(Cmd2, &QPushButton::clicked, this, [this] { done(1); });
-    connect(Cmd3, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd1, &QPushButton::clicked, this, [this] { done(0); });
+    zk::ConnectCommand(Cmd2, &QPushButton::clicked, this, [this] { done(1); });
+    zk::ConnectCommand(Cmd3, &QPushButton::clicked, this, [this] {
         const QList<QTreeWidgetItem*> markiert = ListViewResults->selectedItems();
         if (markiert.isEmpty()) return;
         const int zeile = ListViewResults->indexOfTopLevelItem(markiert.first());

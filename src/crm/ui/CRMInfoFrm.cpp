@@ -21,6 +21,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/MailHandOver.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 
@@ -49,7 +50,7 @@ CRMInfoFrm::CRMInfoFrm(QWidget* parent) : QDialog(parent) {
     SSTab->addTab(Reiter(false), QStringLiteral("Opportunity"));
     cmdClose = new QPushButton(QStringLiteral("&Schließen"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    connect(cmdClose, &QPushButton::clicked, this, [this] { done(0); });
+    zk::ConnectCommand(cmdClose, &QPushButton::clicked, this, [this] { done(0); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab, 1);
     auto* unten = new QHBoxLayout;
@@ -111,15 +112,16 @@ QWidget* CRMInfoFrm::Reiter(bool konto) {
         ComboAccountInhaber = combo;
         cmdChangeAccountInhaber = knopf;
         ChkNotifyAccountInhaber = pruef;
-        connect(browse, &QToolButton::clicked, this, [this] { Oeffnen(lblAccount[0]->text()); });
-        connect(knopf, &QPushButton::clicked, this, [this] { ChangeAccountOwner(); });
+        zk::ConnectCommand(browse, &QToolButton::clicked, this, [this] { Oeffnen(lblAccount[0]->text()); });
+        zk::ConnectCommand(knopf, &QPushButton::clicked, this, [this] { ChangeAccountOwner(); });
     } else {
         cmdBrowseForOpportunity = browse;
         ComboOpportunityInhaber = combo;
         CmdChangeOpportunityInhaber = knopf;
         ChkNotifyOpportunityInhaber = pruef;
-        connect(browse, &QToolButton::clicked, this, [this] { Oeffnen(lblOpportunity[0]->text()); });
-        connect(knopf, &QPushButton::clicked, this, [this] { ChangeOpportunityOwner(); });
+        zk::ConnectCommand(browse, &QToolButton::clicked, this,
+                           [this] { Oeffnen(lblOpportunity[0]->text()); });
+        zk::ConnectCommand(knopf, &QPushButton::clicked, this, [this] { ChangeOpportunityOwner(); });
     }
     return seite;
 }

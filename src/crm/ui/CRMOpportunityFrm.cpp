@@ -22,6 +22,7 @@
 #include "crm/core/CrmVerbindung.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -147,7 +148,7 @@ CRMOpportunityFrm::CRMOpportunityFrm(QWidget* parent) : QDialog(parent) {
     connect(txtName, &QLineEdit::textEdited, this, [this] {
         if (Opt[0]->isEnabled()) Opt[0]->setChecked(true);
     });
-    connect(cboAccount, &QComboBox::activated, this, [this](int i) {
+    zk::ConnectCommand(cboAccount, &QComboBox::activated, this, [this](int i) {
         if (geladen_) LoadAccount(i == 1 ? lieferMatch_ : match_);
     });
     txtSchluss->keyDownHandler = [this](qint16& keyCode, qint16& shift) {
@@ -158,8 +159,8 @@ CRMOpportunityFrm::CRMOpportunityFrm(QWidget* parent) : QDialog(parent) {
         const QString datum = Call02Bas::DatumSuchen(txtSchluss->boxText(), txtSchluss, 2, x, y);
         if (!datum.isEmpty()) txtSchluss->setBoxText(datum);
     };
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { Ok(); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] { done(2); });
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { Ok(); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] { done(2); });
     OptionenSchalten();
     BIBModul01::L_FormAnpassen(*this);
 }

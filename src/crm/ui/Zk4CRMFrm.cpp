@@ -74,7 +74,7 @@ void Zk4CRMFrm::aufbauen() {
         a->setShortcut(taste);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
-        connect(a, &QAction::triggered, this, aktion);
+        zk::ConnectCommand(a, &QAction::triggered, this, aktion);
         return a;
     };
     menKopfdaten = punkt(QStringLiteral("&Kopfdaten"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
@@ -85,7 +85,7 @@ void Zk4CRMFrm::aufbauen() {
         punkt(QStringLiteral("K&undenbeziehungsprojekte"), {}, [this] { ProjektListeBearbeiten(); });
     menDrucken = Menue->addMenu(QStringLiteral("&Drucken"));
     menStatistik = menDrucken->addAction(QStringLiteral("&Statistik"));
-    connect(menStatistik, &QAction::triggered, this, [this] { StatistikDrucken(); });
+    zk::ConnectCommand(menStatistik, &QAction::triggered, this, [this] { StatistikDrucken(); });
     // The statistics window is another part's: without it the entry stays off.
     const bool statistik = zk::DialogRegistry::current().has(QStringLiteral("Zk4StatistikDrFrm"));
     menStatistik->setEnabled(statistik);
@@ -111,14 +111,14 @@ void Zk4CRMFrm::aufbauen() {
     auto* obenLayout = new QGridLayout(oben);
     ChkCRMListe = new QCheckBox(QStringLiteral("Kundenbeziehungsliste verwenden"), oben);
     ChkCRMListe->setObjectName(QStringLiteral("ChkCRMListe"));
-    connect(ChkCRMListe, &QCheckBox::clicked, this, [this] { ChkCRMListe_Click(); });
+    zk::ConnectCommand(ChkCRMListe, &QCheckBox::clicked, this, [this] { ChkCRMListe_Click(); });
     CmdAdrAusWahl = new QToolButton(oben);
     CmdAdrAusWahl->setObjectName(QStringLiteral("CmdAdrAusWahl"));
     CmdAdrAusWahl->setToolTip(QStringLiteral("Adresse auswählen"));
     CmdAdrAusWahl->setText(QStringLiteral("…"));
     if (const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get(); quelle.picture)
         CmdAdrAusWahl->setIcon(quelle.picture(3));
-    connect(CmdAdrAusWahl, &QToolButton::clicked, this, [this] { AdresseWaehlen(); });
+    zk::ConnectCommand(CmdAdrAusWahl, &QToolButton::clicked, this, [this] { AdresseWaehlen(); });
     const char* titel[] = {"Adresse (Match)", "Name 1", "Name 2", "Name 3"};
     obenLayout->addWidget(ChkCRMListe, 0, 0, 1, 4);
     obenLayout->addWidget(CmdAdrAusWahl, 2, 0);

@@ -13,6 +13,7 @@
 #include "crm/core/KundenbeziehungsProjekte.h"
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridWidget.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 Zk4CRMProjListeFrm::Zk4CRMProjListeFrm(QWidget* parent) : QDialog(parent) {
@@ -31,7 +32,7 @@ Zk4CRMProjListeFrm::Zk4CRMProjListeFrm(QWidget* parent) : QDialog(parent) {
     SS->installEventFilter(this);
     cmdEnd = new QPushButton(QStringLiteral("&Beenden"), this);
     cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { done(0); });
+    zk::ConnectCommand(cmdEnd, &QPushButton::clicked, this, [this] { done(0); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbl0);
     layout->addWidget(SS, 1);

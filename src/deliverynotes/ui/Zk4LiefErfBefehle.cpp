@@ -113,7 +113,8 @@ void Zk4LiefErfFrm::MenuesAufbauen() {
             for (QMdiSubWindow* w : flaeche->subWindowList())
                 if (w->isVisible() && w->widget()) {
                     QAction* a = win->addAction(w->widget()->windowTitle());
-                    connect(a, &QAction::triggered, w, [flaeche, w] { flaeche->setActiveSubWindow(w); });
+                    zk::ConnectCommand(a, &QAction::triggered, w,
+                                       [flaeche, w] { flaeche->setActiveSubWindow(w); });
                 }
         if (win->isEmpty()) win->addAction(windowTitle())->setEnabled(false);
     });
@@ -133,7 +134,7 @@ void Zk4LiefErfFrm::MenuesAufbauen() {
         const QString text = QString::fromUtf8(popup[i]);
         menPupUp[i] = text == u"-" ? menPOP->addSeparator() : menPOP->addAction(text);
         menPupUp[i]->setObjectName(QStringLiteral("menPupUp%1").arg(i));
-        connect(menPupUp[i], &QAction::triggered, this, [this, i] { menPupUpClick(i); });
+        zk::ConnectCommand(menPupUp[i], &QAction::triggered, this, [this, i] { menPupUpClick(i); });
     }
     // The searches are offered once the pop-up is prepared for a cell that has them.
     for (int i = 0; i <= 2; ++i) menPupUp[i]->setEnabled(false);

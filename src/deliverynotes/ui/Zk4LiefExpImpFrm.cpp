@@ -13,6 +13,7 @@
 #include "shell/core/MailHandOver.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -35,7 +36,7 @@ Zk4LiefExpImpFrm::Zk4LiefExpImpFrm(QWidget* parent) : QDialog(parent) {
     CmdExpDatei = new QPushButton(QStringLiteral("Auswählen"), this);
     CmdExpDatei->setObjectName(QStringLiteral("CmdExpDatei"));
     CmdExpDatei->setAutoDefault(false);
-    connect(CmdExpDatei, &QPushButton::clicked, this, [this] { CmdExpDatei_Click(); });
+    zk::ConnectCommand(CmdExpDatei, &QPushButton::clicked, this, [this] { CmdExpDatei_Click(); });
     Chk = new QCheckBox(QStringLiteral("als E-Mail weiterleiten"), this);
     Chk->setObjectName(QStringLiteral("Chk"));
     Chk->setLayoutDirection(Qt::RightToLeft);
@@ -44,7 +45,7 @@ Zk4LiefExpImpFrm::Zk4LiefExpImpFrm(QWidget* parent) : QDialog(parent) {
         Cmd[i] = new QPushButton(QString::fromUtf8(knoepfe[i]), this);
         Cmd[i]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[i]->setAutoDefault(false);
-        connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     Cmd[0]->setDefault(true);
     Cmd[0]->setEnabled(false);

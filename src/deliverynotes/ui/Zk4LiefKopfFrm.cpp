@@ -21,6 +21,7 @@
 #include "documents/ui/ListenFenster.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -137,7 +138,7 @@ QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     CSCmd[1] = KopfFensterTeile::Knopf(seite, 1, QStringLiteral("Ländercode suchen"));
     CSCmd[2] = KopfFensterTeile::Knopf(seite, 2, QStringLiteral("Ländercode suchen"));
     for (int i = 0; i < 3; ++i)
-        connect(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
+        zk::ConnectCommand(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
     frm[1] = blockRahmen(QStringLiteral("Empfänger"), D::K::ImEKdNr, D::K::ImELandID, 16, 1, true);
     frm[1]->setObjectName(QStringLiteral("frm_1"));
     frm[2] = blockRahmen(QStringLiteral("Lieferant"), D::K::ImAKdNr, D::K::ImALandID, 18, 2, false);

@@ -15,6 +15,7 @@
 #include "grid/ui/GridWidget.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
 const QString Zk4LiefListeFrm::kKopfFenster = QStringLiteral("Zk4LiefKopfFrm");
@@ -86,7 +87,9 @@ void Zk4LiefListeFrm::MenueAufbauen() {
                          "Übergabe an Kundendokumente"};
     for (int i = 0; i < 4; ++i) {
         menDaImpExp[i] = Punkt(*menDatenaustausch, QString::fromUtf8(da[i]));
-        if (*da[i]) connect(menDaImpExp[i], &QAction::triggered, this, [this, i] { menDaImpExp_Click(i); });
+        if (*da[i])
+            zk::ConnectCommand(menDaImpExp[i], &QAction::triggered, this,
+                               [this, i] { menDaImpExp_Click(i); });
     }
     menDaImpExp[2]->setVisible(regeln.dokuSys);
     menDaImpExp[3]->setVisible(regeln.dokuSys);
@@ -99,12 +102,12 @@ void Zk4LiefListeFrm::MenueAufbauen() {
     menFilter->setObjectName(QStringLiteral("menTabelle_5"));
     menFilter->setCheckable(true);
     menFilter->setChecked(true);
-    connect(menFilter, &QAction::triggered, this, [this] { menTabelleKlick(5); });
+    zk::ConnectCommand(menFilter, &QAction::triggered, this, [this] { menTabelleKlick(5); });
 
     menDruck = MenueHinzufuegen(QStringLiteral("&Drucken"));
     menDruck->setObjectName(QStringLiteral("menDr"));
     menDr[0] = Punkt(*menDruck, QStringLiteral("&Lieferschein(e)"), QKeySequence(Qt::Key_F8));
-    connect(menDr[0], &QAction::triggered, this, [this] { menDr_Click(0); });
+    zk::ConnectCommand(menDr[0], &QAction::triggered, this, [this] { menDr_Click(0); });
     FensterMenueAufbauen();
     HilfeMenueAufbauen();
 }

@@ -16,6 +16,7 @@
 #include "grid/core/GridModel.h"
 #include "pricelist/ui/frmZk4PreisGrLa.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -44,7 +45,7 @@ Zk4LiefToRechFrm::Zk4LiefToRechFrm(QWidget* parent) : QDialog(parent) {
         Opt[i] = new QRadioButton(QString::fromUtf8(optionen[i]), Frame1);
         Opt[i]->setObjectName(QStringLiteral("Opt_%1").arg(i));
         f->addWidget(Opt[i]);
-        connect(Opt[i], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
+        zk::ConnectCommand(Opt[i], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
     }
     Opt[0]->setChecked(true);
     auto* linie = new QFrame(Frame1);
@@ -64,7 +65,7 @@ Zk4LiefToRechFrm::Zk4LiefToRechFrm(QWidget* parent) : QDialog(parent) {
     Cmd1->setObjectName(QStringLiteral("CMD1"));
     Cmd1->setAutoDefault(false);
     f->addWidget(Cmd1);
-    connect(Cmd1, &QPushButton::clicked, this, [this] { CMD1_Click(); });
+    zk::ConnectCommand(Cmd1, &QPushButton::clicked, this, [this] { CMD1_Click(); });
 
     const char* knoepfe[2] = {"&Ok", "&Abbrechen"};
     auto* unten = new QHBoxLayout;
@@ -72,7 +73,7 @@ Zk4LiefToRechFrm::Zk4LiefToRechFrm(QWidget* parent) : QDialog(parent) {
         Cmd2[i] = new QPushButton(QString::fromUtf8(knoepfe[i]), this);
         Cmd2[i]->setObjectName(QStringLiteral("Cmd2_%1").arg(i));
         Cmd2[i]->setAutoDefault(false);
-        connect(Cmd2[i], &QPushButton::clicked, this, [this, i] { Cmd2_Click(i); });
+        zk::ConnectCommand(Cmd2[i], &QPushButton::clicked, this, [this, i] { Cmd2_Click(i); });
     }
     Cmd2[0]->setDefault(true);
     unten->addWidget(Cmd2[0]);

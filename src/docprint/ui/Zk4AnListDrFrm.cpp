@@ -13,6 +13,7 @@
 #include "grid/core/GridModel.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -39,7 +40,7 @@ Zk4AnListDrFrm::Zk4AnListDrFrm(QWidget* parent) : QDialog(parent) {
         Cmd[i] = new QPushButton(texte[i], this);
         Cmd[i]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[i]->setAutoDefault(false);
-        connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         knoepfe->addWidget(Cmd[i]);
     }
     auto* g = new QGridLayout;

@@ -29,6 +29,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -144,7 +145,7 @@ void Zk4AnReDruckenFrm::anlegen() {
     cmdDruckForm->setToolTip(QStringLiteral("Druckformulare auswählen"));
     if (const auto& bild = zk::grid::ToolbarPictureSourceSlot::get().picture) cmdDruckForm->setIcon(bild(2));
     if (cmdDruckForm->icon().isNull()) cmdDruckForm->setText(QStringLiteral("..."));
-    connect(cmdDruckForm, &QToolButton::clicked, this, [this] { druckFormWaehlen(); });
+    zk::ConnectCommand(cmdDruckForm, &QToolButton::clicked, this, [this] { druckFormWaehlen(); });
     og->addWidget(cmdDruckForm, z, 2);
     og->setColumnStretch(1, 1);
 
@@ -241,7 +242,7 @@ void Zk4AnReDruckenFrm::anlegen() {
         Opt[i]->setObjectName(QStringLiteral("Opt"));
         Opt[i]->setProperty("Index", i);
         eg->addWidget(Opt[i]);
-        connect(Opt[i], &QRadioButton::clicked, this, [this, i] { optGeklickt(i); });
+        zk::ConnectCommand(Opt[i], &QRadioButton::clicked, this, [this, i] { optGeklickt(i); });
     }
     Chk[4]->setParent(FraEuro);
     Chk[4]->hide();
@@ -256,11 +257,11 @@ void Zk4AnReDruckenFrm::anlegen() {
         Cmd[i] = new QPushButton(cmdTexte[i], this);
         Cmd[i]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[i]->setAutoDefault(false);
-        connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     ChkPrintBtn = new QCheckBox(QStringLiteral("Drucker aktivieren"), this);
     ChkPrintBtn->setObjectName(QStringLiteral("ChkPrintBtn"));
-    connect(ChkPrintBtn, &QCheckBox::clicked, this, [this](bool an) {
+    zk::ConnectCommand(ChkPrintBtn, &QCheckBox::clicked, this, [this](bool an) {
         Cmd[1]->setEnabled(an);
         zk::currentProject().gDokuSysAktiv = !an;
     });

@@ -7,6 +7,7 @@
 #include "base/core/TextCatalogue.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -45,7 +46,7 @@ Zk4LueckenFehlerFrm::Zk4LueckenFehlerFrm(QWidget* parent) : QDialog(parent) {
     ok_->setMinimumSize(zk::DialogTwips::Zoomed(1200, 360));
     layout->activate();
     BIBModul01::L_FormZentrieren(*this);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 Zk4LueckenFehlerFrm::~Zk4LueckenFehlerFrm() {

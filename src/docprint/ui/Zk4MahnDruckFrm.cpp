@@ -16,6 +16,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
 #include "ui/dialogs/Call02BasDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -89,7 +90,7 @@ Zk4MahnDruckFrm::Zk4MahnDruckFrm(QWidget* parent) : QDialog(parent) {
         Cmd[i] = new QPushButton(cmdTexte[i], this);
         Cmd[i]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[i]->setAutoDefault(false);
-        connect(Cmd[i], &QPushButton::clicked, this, [this, i, kErgebnis] {
+        zk::ConnectCommand(Cmd[i], &QPushButton::clicked, this, [this, i, kErgebnis] {
             knopf_ = kErgebnis[i];
             hide();
             done(knopf_ == 0 ? QDialog::Rejected : QDialog::Accepted);

@@ -172,7 +172,7 @@ void KopfDateiSchritte::Einfuegen(QString nummer, const QByteArray& satz, Anlege
     }
     const zk::storage::KeyedInsertion e =
         zk::storage::InsertKeyedRecord(kanal_, art_.schluesselArt, nummer, satz);
-    if (e.message) zk::MsgBox(*e.message);
+    if (e.message) fragen().messageBox(*e.message);
     switch (e.outcome) {
         case zk::storage::KeyedInsert::Inserted:
             ergebnis.nummer = zk::QPRTrim(nummer);

@@ -208,7 +208,7 @@ RechnungsEinfuegung RechnungEinfuegen(qint16 kanal, const QString& nummer, const
     }
     const zk::storage::CheckedKeyedInsertion r =
         zk::storage::InsertKeyedRecordChecked(kanal, D::kSchluesselArt, schluessel, kopf, pruefen);
-    if (r.insertion.message) zk::MsgBox(*r.insertion.message);
+    if (r.insertion.message) fragen.messageBox(*r.insertion.message);
     if (r.insertion.last > 0) e.letzter = r.insertion.last;
     if (r.refused) {
         BIBModul01::Trace1(QStringLiteral("RechnungsNummer"), QStringLiteral("{1}: nicht die fällige Nummer"),

@@ -230,7 +230,7 @@ void DokumentListeRahmen::TabellenMenueAufbauen() {
             continue;
         }
         QAction* a = menTabelle->addAction(texte[i]);
-        connect(a, &QAction::triggered, this, [this, i] { menTabelle_Click(i); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, i] { menTabelle_Click(i); });
         menTabellePunkte[i] = a;
     }
     // The sums window belongs to a later part of the program: its item waits for it.
@@ -246,7 +246,7 @@ void DokumentListeRahmen::FensterMenueAufbauen() {
 void DokumentListeRahmen::HilfeMenueAufbauen() {
     QAction* hilfe = Menue->addAction(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("menHelp"));
-    connect(hilfe, &QAction::triggered, this, [this] { HilfeZeigen(); });
+    zk::ConnectCommand(hilfe, &QAction::triggered, this, [this] { HilfeZeigen(); });
 }
 
 void DokumentListeRahmen::HilfeZeigen() { zk::MainWindowService::current().hilfe(objectName()); }
@@ -331,7 +331,7 @@ void DokumentListeRahmen::BearbeitenMenueAufbauen(std::span<QAction*> punkte) {
         QAction* a = Punkt(*menBAMenue, z->text, z->kuerzel);
         a->setObjectName(QStringLiteral("menBA_%1").arg(i));
         const zk::ListenBefehl id = z->id;
-        connect(a, &QAction::triggered, this, [this, id] { BefehlAusfuehren(id); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, id] { BefehlAusfuehren(id); });
         punkte[i] = a;
         if (z->sichtbar) continue;
         a->setVisible(false);

@@ -9,6 +9,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
 namespace DruckAustauschMenuesDetail {
@@ -48,7 +49,7 @@ QList<QAction*> Fuellen(QMenu& menu, Liste liste, Menue menue, DruckAustauschMen
             if (QWidget* besitzer = Besitzer(menu)) besitzer->addAction(a);
         }
         const qint16 index = e.index;
-        QObject::connect(a, &QAction::triggered, &menu, [liste, menue, index, &fenster, dienste] {
+        zk::ConnectCommand(a, &QAction::triggered, &menu, [liste, menue, index, &fenster, dienste] {
             ListenDruckAustausch::Ausfuehren(liste, menue, index, fenster, dienste);
             // The quote list gives the focus back to its grid after a data-exchange item.
             if (menue == Menue::Datenaustausch && liste == Liste::Anbote)

@@ -186,7 +186,7 @@ QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, const QSt
         KopfFensterTeile::MenueAufbauen(*menu, *this, bearbeitenName, erfassen);
     for (int i = 0; i < 4; ++i)
         if (QAction* a = m.eintraege[size_t(i)]; a && !a->isSeparator())
-            connect(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
+            zk::ConnectCommand(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
     menBA = m.eintraege;
     menWin = m.fenster;
     menHelp = m.hilfe;

@@ -198,8 +198,8 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
     m.hilfe = menu.addAction(QStringLiteral("&?"));
     m.hilfe->setObjectName(QStringLiteral("menHelp"));
     QWidget* w = &fenster;
-    QObject::connect(m.hilfe, &QAction::triggered, w,
-                     [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
+    zk::ConnectCommand(m.hilfe, &QAction::triggered, w,
+                       [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
     return m;
 }
 
@@ -261,7 +261,7 @@ std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, Q
         cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         if (index) cmd[size_t(i)]->setProperty("Index", i);
         cmd[size_t(i)]->setAutoDefault(false);
-        QObject::connect(cmd[size_t(i)], &QPushButton::clicked, &fenster, [klick, i] { klick(i); });
+        zk::ConnectCommand(cmd[size_t(i)], &QPushButton::clicked, &fenster, [klick, i] { klick(i); });
     }
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setContentsMargins(4, 0, 4, 0);
@@ -319,8 +319,8 @@ void FensterMenue(QMenu& menWin) {
             QAction* a = menue->addAction(sub->windowTitle());
             a->setCheckable(true);
             a->setChecked(sub == flaeche->activeSubWindow());
-            QObject::connect(a, &QAction::triggered, sub,
-                             [flaeche, sub] { flaeche->setActiveSubWindow(sub); });
+            zk::ConnectCommand(a, &QAction::triggered, sub,
+                               [flaeche, sub] { flaeche->setActiveSubWindow(sub); });
         }
     });
 }

@@ -14,6 +14,7 @@
 #include "grid/ui/GridWidget.h"
 #include "internal/core/LizVerrechnung.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -87,7 +88,7 @@ Zk4DatUebernFrm::Zk4DatUebernFrm(QWidget* parent)
         Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[size_t(i)]->setAutoDefault(false);
         unten->addWidget(Cmd[size_t(i)]);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
 
     auto* haupt = new QVBoxLayout(this);
@@ -95,12 +96,12 @@ Zk4DatUebernFrm::Zk4DatUebernFrm(QWidget* parent)
     haupt->addWidget(Frm[1]);
     haupt->addLayout(unten);
 
-    connect(CmdAuswahl, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(CmdAuswahl, &QPushButton::clicked, this, [this] {
         ProjektAuswaehlen();
         if (!logik_.quellBasis().isEmpty()) ListeFuellen();
     });
     connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) { NummerVorschlagen(); });
-    connect(ChkAlleUebern, &QCheckBox::clicked, this, [this] { ChkAlleUebern_Click(); });
+    zk::ConnectCommand(ChkAlleUebern, &QCheckBox::clicked, this, [this] { ChkAlleUebern_Click(); });
 
     // Room for every column at its designed width.
     SS->setMinimumSize(zk::DialogTwips::Zoomed(12900), zk::DialogTwips::Zoomed(3000));

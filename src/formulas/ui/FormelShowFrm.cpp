@@ -15,6 +15,7 @@
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/SpreadDrucken.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/WindowHelp.h"
@@ -77,9 +78,9 @@ FormelShowFrm::FormelShowFrm(QWidget* parent) : QDialog(parent) {
         knoepfe->addWidget(cmd_[i]);
     }
     cmd_[1]->setDefault(true);  // Enter chooses, as the dialog's keys do
-    connect(cmd_[0], &QPushButton::clicked, this, [this] { drucken(); });
-    connect(cmd_[1], &QPushButton::clicked, this, [this] { waehlen(); });
-    connect(cmd_[2], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd_[0], &QPushButton::clicked, this, [this] { drucken(); });
+    zk::ConnectCommand(cmd_[1], &QPushButton::clicked, this, [this] { waehlen(); });
+    zk::ConnectCommand(cmd_[2], &QPushButton::clicked, this, [this] {
         logik_.abbrechen();
         reject();
     });

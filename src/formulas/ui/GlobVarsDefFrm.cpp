@@ -10,6 +10,7 @@
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/SSQuickPrintFrm.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -43,9 +44,9 @@ void GlobVarsDefFrm::laden() {
         cmd_[i]->setAutoDefault(false);
     }
     cmdPrn_->setAutoDefault(false);
-    connect(cmd_[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdPrn_, &QPushButton::clicked, this, [this] { drucken(); });
+    zk::ConnectCommand(cmd_[0], &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmdPrn_, &QPushButton::clicked, this, [this] { drucken(); });
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(cmdPrn_);
     knoepfe->addStretch();

@@ -14,6 +14,7 @@
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -35,11 +36,11 @@ Tq4BerFrm::Tq4BerFrm(QWidget* parent)
         cmd_[i]->setObjectName(QStringLiteral("Cmd%1").arg(i));
         cmd_[i]->setAutoDefault(false);
     }
-    connect(cmd_[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd_[0], &QPushButton::clicked, this, [this] {
         ok_ = true;
         accept();
     });
-    connect(cmd_[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmd_[1], &QPushButton::clicked, this, [this] {
         ok_ = false;
         reject();
     });

@@ -16,6 +16,7 @@
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -99,9 +100,9 @@ void Tq4BermGlVarsFrm::laden() {
     }
     knoepfe->addWidget(cmd_[1]);
     knoepfe->addWidget(cmd_[0]);
-    connect(cmd_[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmb_, &QComboBox::activated, this, [this] { summenBilden(); });
+    zk::ConnectCommand(cmd_[0], &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmb_, &QComboBox::activated, this, [this] { summenBilden(); });
     connect(im_, &QLineEdit::editingFinished, this, [this] { summenBilden(); });
     im_->installEventFilter(this);
     cmb_->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "grid/core/GridTypes.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace zk::grid {
 
@@ -48,7 +49,7 @@ void ToolbarUI::addItem(qint32 nummer, const QString& key, const QString& captio
         it.action = addAction(icon, caption);
         it.action->setCheckable(kind == 101);
         if (icon.isNull() && caption.isEmpty()) it.action->setText(key);
-        connect(it.action, &QAction::triggered, this, [this, key] { emit itemClicked(key); });
+        zk::ConnectCommand(it.action, &QAction::triggered, this, [this, key] { emit itemClicked(key); });
     }
     it.action->setObjectName(key);
     items_.push_back(it);

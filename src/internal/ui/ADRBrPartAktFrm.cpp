@@ -10,6 +10,7 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -40,7 +41,7 @@ ADRBrPartAktFrm::ADRBrPartAktFrm(QWidget* parent)
         Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[size_t(i)]->setAutoDefault(false);
         unten->addWidget(Cmd[size_t(i)]);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     // The progress bar keeps its room while hidden, so the buttons stay put.
     QSizePolicy raum = ProgBar->sizePolicy();

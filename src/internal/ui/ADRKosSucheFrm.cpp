@@ -9,6 +9,7 @@
 
 #include "grid/ui/GridWidget.h"
 #include "internal/core/LizKostenstellen.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -40,8 +41,8 @@ ADRKosSucheFrm::ADRKosSucheFrm(QWidget* parent)
     CmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     CmdOk->setDefault(true);
-    connect(CmdOk, &QPushButton::clicked, this, [this] { KostenstelleUebernehmen(); });
-    connect(CmdCancel, &QPushButton::clicked, this, [this] { hide(); });
+    zk::ConnectCommand(CmdOk, &QPushButton::clicked, this, [this] { KostenstelleUebernehmen(); });
+    zk::ConnectCommand(CmdCancel, &QPushButton::clicked, this, [this] { hide(); });
     auto* oben = new QGridLayout;
     oben->addWidget(L2[0], 0, 0);
     oben->addWidget(L2[1], 0, 1);

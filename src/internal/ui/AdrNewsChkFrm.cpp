@@ -10,6 +10,7 @@
 #include "base/platform/Interaction.h"
 #include "internal/core/AdrNewsChkLogik.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -62,7 +63,8 @@ AdrNewsChkFrm::AdrNewsChkFrm(QWidget* parent)
         Command1[size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         Command1[size_t(i)]->setAutoDefault(false);
         unten->addWidget(Command1[size_t(i)]);
-        connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        zk::ConnectCommand(Command1[size_t(i)], &QPushButton::clicked, this,
+                           [this, i] { Command1_Click(i); });
     }
     Command1[0]->setDefault(true);
     auto* haupt = new QVBoxLayout(this);

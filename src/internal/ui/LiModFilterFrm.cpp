@@ -14,6 +14,7 @@
 #include "base/core/CurrentProject.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -60,7 +61,7 @@ LiModFilterFrm::LiModFilterFrm(QWidget* parent)
         Opt[size_t(i)] = new QRadioButton(QString::fromUtf8(optText[i]), mod ? module : wartung);
         Opt[size_t(i)]->setObjectName(QStringLiteral("Opt_%1").arg(i));
         (mod ? mg : wg)->addButton(Opt[size_t(i)]);
-        connect(Opt[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+        zk::ConnectCommand(Opt[size_t(i)], &QRadioButton::clicked, this, [this, i] {
             logik_.OptionKlick(i);
             zeigen();
         });
@@ -84,7 +85,7 @@ LiModFilterFrm::LiModFilterFrm(QWidget* parent)
         C2[size_t(i)]->setToolTip(QStringLiteral("beginnt mit Suchtext"));
         C2[size_t(i)]->setAutoDefault(false);
         mk->addWidget(C2[size_t(i)]);
-        connect(C2[size_t(i)], &QPushButton::clicked, this, [this, i] {
+        zk::ConnectCommand(C2[size_t(i)], &QPushButton::clicked, this, [this, i] {
             logik_.Markieren(MTxt->text(), i == 0);
             zeigen();
         });
@@ -101,7 +102,7 @@ LiModFilterFrm::LiModFilterFrm(QWidget* parent)
         C1[size_t(i)]->setObjectName(QStringLiteral("C1_%1").arg(i));
         C1[size_t(i)]->setAutoDefault(false);
         rechts->addWidget(C1[size_t(i)]);
-        connect(C1[size_t(i)], &QPushButton::clicked, this, [this, i] { C1_Click(i); });
+        zk::ConnectCommand(C1[size_t(i)], &QPushButton::clicked, this, [this, i] { C1_Click(i); });
     }
     auto* links = new QVBoxLayout;
     links->addWidget(L1_0);

@@ -12,6 +12,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/platform/Interaction.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -41,7 +42,7 @@ Liz2004ExpFrm::Liz2004ExpFrm(QWidget* parent)
     Command2 = new QPushButton(QStringLiteral("..."), this);
     Command2->setAutoDefault(false);
     dateien->addWidget(Command2, 3, 2);
-    connect(Command2, &QPushButton::clicked, this, &Liz2004ExpFrm::Command2_Click);
+    zk::ConnectCommand(Command2, &QPushButton::clicked, this, &Liz2004ExpFrm::Command2_Click);
     auto* typ = new QGroupBox(this);
     auto* tl = new QVBoxLayout(typ);
     auto* wert = new QGroupBox(this);
@@ -61,7 +62,7 @@ Liz2004ExpFrm::Liz2004ExpFrm(QWidget* parent)
     Command1 = new QPushButton(QStringLiteral("Export"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Liz2004ExpFrm::Command1_Click);
+    zk::ConnectCommand(Command1, &QPushButton::clicked, this, &Liz2004ExpFrm::Command1_Click);
     auto* optionen = new QHBoxLayout;
     optionen->addWidget(typ);
     optionen->addWidget(wert);

@@ -11,6 +11,7 @@
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/Zoom.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -28,7 +29,7 @@ LizGleitTabFrm::LizGleitTabFrm(QWidget* parent)
         Cmd[size_t(i)] = new QPushButton(QString::fromLatin1(text[i]), this);
         Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     Cmd[0]->setDefault(true);  // Enter outside the cell editor confirms; in it, it moves on
     Cmd[1]->setToolTip(QStringLiteral("Eingaben werden nicht gespeichert"));

@@ -242,7 +242,7 @@ void LizVerwFrm::menuesAufbauen(QMenuBar& leiste) {
         a->setVisible(sichtbar);
         aktionen[name + QStringLiteral("(%1)").arg(index)] = a;
         if (!text.isEmpty())
-            connect(a, &QAction::triggered, this, [this, klick, index] { (this->*klick)(index); });
+            zk::ConnectCommand(a, &QAction::triggered, this, [this, klick, index] { (this->*klick)(index); });
         return a;
     };
     QMenu* b = leiste.addMenu(QStringLiteral("&Bearbeiten"));

@@ -15,6 +15,7 @@
 #include "internal/core/LiModFilterLogik.h"
 #include "internal/core/VersListeLogik.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -55,7 +56,8 @@ frmZk4VersListe::frmZk4VersListe(QWidget* parent)
         Command1[size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         Command1[size_t(i)]->setAutoDefault(false);
         knoepfe->addWidget(Command1[size_t(i)]);
-        connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        zk::ConnectCommand(Command1[size_t(i)], &QPushButton::clicked, this,
+                           [this, i] { Command1_Click(i); });
     }
     Command1[0]->setStyleSheet(QStringLiteral("background-color: #3060c0; color: white;"));
     Command1[0]->setDefault(true);  // Enter makes the list

@@ -29,6 +29,7 @@
 #include "richtext/ui/RichTextRuler.h"
 #include "richtext/ui/RichTextStatusBar.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -214,12 +215,12 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     }
     CSCmd[0] = KopfFensterTeile::Knopf(seite, 0, QStringLiteral("Länderkennung auswählen"));
     CSCmd[1] = KopfFensterTeile::Knopf(seite, 1, QStringLiteral("Länderkennung auswählen"));
-    connect(CSCmd[0], &QToolButton::clicked, this, [this] { landWaehlen(false); });
-    connect(CSCmd[1], &QToolButton::clicked, this, [this] { landWaehlen(true); });
+    zk::ConnectCommand(CSCmd[0], &QToolButton::clicked, this, [this] { landWaehlen(false); });
+    zk::ConnectCommand(CSCmd[1], &QToolButton::clicked, this, [this] { landWaehlen(true); });
     CmdZahlungen = new QPushButton(QStringLiteral("&Zahlungen"), seite);
     CmdZahlungen->setObjectName(QStringLiteral("CmdZahlungen"));
     CmdZahlungen->setAutoDefault(false);
-    connect(CmdZahlungen, &QPushButton::clicked, this, [this] { Zahlungen_Click(); });
+    zk::ConnectCommand(CmdZahlungen, &QPushButton::clicked, this, [this] { Zahlungen_Click(); });
 
     // Frame "Rechnung".
     frm[0] = new QGroupBox(QStringLiteral("Rechnung"), seite);

@@ -24,6 +24,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
 const QString Zk4RechListeFrm::kKopfFenster = QStringLiteral("Zk4RechKopfFrm");
@@ -135,7 +136,7 @@ QList<QAction*> Zk4RechListeFrm::MenueFuellen(QMenu& menu, RechnungenMenues::Men
             addAction(a);
         }
         const qint16 index = e.index;
-        connect(a, &QAction::triggered, this, [this, menue, index] {
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, menue, index] {
             RechnungenMenues::Ausfuehren(menue, index, *haken_, ProgrammDienste());
             BIBModul01::SetFocusSafe(SSFeld);
         });

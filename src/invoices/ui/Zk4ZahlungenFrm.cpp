@@ -12,6 +12,7 @@
 #include "base/platform/Interaction.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -68,7 +69,7 @@ void Zk4ZahlungenFrm::aufbauen() {
     CmdIDat->setText(QStringLiteral("..."));
     CmdIDat->setToolTip(QStringLiteral("Datum suchen"));
     CmdIDat->setFocusPolicy(Qt::TabFocus);
-    connect(CmdIDat, &QToolButton::clicked, this, [this] { datumSuchen(); });
+    zk::ConnectCommand(CmdIDat, &QToolButton::clicked, this, [this] { datumSuchen(); });
     ChkSkonto = new QCheckBox(QStringLiteral("offener Betrag ist Skonto/Rabatt"), this);
     ChkSkonto->setObjectName(QStringLiteral("ChkSkonto"));
     ChkStorno = new QCheckBox(QStringLiteral("&Storniert"), this);
@@ -77,8 +78,8 @@ void Zk4ZahlungenFrm::aufbauen() {
     Cmd[1] = new QPushButton(zk::Txt(815), this);
     for (int i = 0; i < 2; ++i) Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
     Cmd[0]->setDefault(true);
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { ok(); });
-    connect(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { ok(); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(EZBet, &QLineEdit::textChanged, this, [this] { offenZeigen(); });
     connect(ChkSkonto, &QCheckBox::toggled, this, [this] { offenZeigen(); });
 

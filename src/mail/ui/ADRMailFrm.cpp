@@ -33,6 +33,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -112,10 +113,10 @@ ADRMailFrm::ADRMailFrm(QWidget* parent, zk::mail::SendEngines::SmtpFactory smtp)
 
     connect(TabStrip1, &QTabBar::currentChanged, this,
             [this](int i) { ShowPage(TabStrip1->tabData(i).toString()); });
-    connect(cmd[0], &QPushButton::clicked, this, [this] { reject(); });
-    connect(cmd[1], &QPushButton::clicked, this, [this] { run(true); });
-    connect(cmd[2], &QPushButton::clicked, this, [this] { run(false); });
-    connect(cmd[9], &QPushButton::clicked, this, [this] { logik_->CancelRequested = true; });
+    zk::ConnectCommand(cmd[0], &QPushButton::clicked, this, [this] { reject(); });
+    zk::ConnectCommand(cmd[1], &QPushButton::clicked, this, [this] { run(true); });
+    zk::ConnectCommand(cmd[2], &QPushButton::clicked, this, [this] { run(false); });
+    zk::ConnectCommand(cmd[9], &QPushButton::clicked, this, [this] { logik_->CancelRequested = true; });
 
     // Opening.
     Im[1]->setText(logik_->DefaultAttachmentName);
@@ -214,8 +215,8 @@ QWidget* ADRMailFrm::attachmentPage() {
     b->addWidget(cmd[4]);
     b->addWidget(cmd[3]);
     v->addLayout(b);
-    connect(cmd[4], &QPushButton::clicked, this, [this] { CmdAddAttachmentProc(); });
-    connect(cmd[3], &QPushButton::clicked, this, [this] { CmdRemoveAttachmentProc(); });
+    zk::ConnectCommand(cmd[4], &QPushButton::clicked, this, [this] { CmdAddAttachmentProc(); });
+    zk::ConnectCommand(cmd[3], &QPushButton::clicked, this, [this] { CmdRemoveAttachmentProc(); });
     // "Entfernen" works on the selected rows: without one it waits.
     cmd[3]->setEnabled(false);
     connect(ListViewAttachments, &QTreeWidget::itemSelectionChanged, this,
@@ -247,9 +248,9 @@ QWidget* ADRMailFrm::textPage() {
     v->addWidget(L[3]);
     v->addLayout(b);
     v->addWidget(Frm[4], 1);
-    connect(cmd[5], &QPushButton::clicked, this, [this] { CmdEditTextProc(); });
-    connect(cmd[7], &QPushButton::clicked, this, [this] { CmdLoadTextProc(); });
-    connect(cmd[6], &QPushButton::clicked, this, [this] { CmdSaveTextProc(); });
+    zk::ConnectCommand(cmd[5], &QPushButton::clicked, this, [this] { CmdEditTextProc(); });
+    zk::ConnectCommand(cmd[7], &QPushButton::clicked, this, [this] { CmdLoadTextProc(); });
+    zk::ConnectCommand(cmd[6], &QPushButton::clicked, this, [this] { CmdSaveTextProc(); });
     return p;
 }
 
@@ -287,7 +288,7 @@ QWidget* ADRMailFrm::statePage() {
     b->addWidget(cmd[8]);
     v->addLayout(b);
     v->addStretch(1);
-    connect(cmd[8], &QPushButton::clicked, this, [this] { ShowLog(); });
+    zk::ConnectCommand(cmd[8], &QPushButton::clicked, this, [this] { ShowLog(); });
     return p;
 }
 
@@ -322,11 +323,11 @@ QWidget* ADRMailFrm::settingsPage() {
     v->addLayout(b);
     v->addStretch(1);
     for (int i = 0; i < 3; ++i)
-        connect(optSendEngine[i], &QRadioButton::clicked, this, [this, i] {
+        zk::ConnectCommand(optSendEngine[i], &QRadioButton::clicked, this, [this, i] {
             engineClicked();
             if (i == 0) BIBModul01::SetFocusSafe(Im[2]);
         });
-    connect(cmd[10], &QPushButton::clicked, this, [this] { advancedSettings(); });
+    zk::ConnectCommand(cmd[10], &QPushButton::clicked, this, [this] { advancedSettings(); });
     return p;
 }
 

@@ -12,6 +12,7 @@
 #include "base/platform/Interaction.h"
 #include "mail/core/ADRMailOptLogik.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 ADRMailOptFrm::ADRMailOptFrm(QWidget* parent) : QDialog(parent) {
@@ -70,7 +71,7 @@ ADRMailOptFrm::ADRMailOptFrm(QWidget* parent) : QDialog(parent) {
 
     connect(chkAuthentication, &QCheckBox::toggled, this, [this] { UpdateControlStates(); });
     for (QRadioButton* o : Opt) connect(o, &QRadioButton::toggled, this, [this] { UpdateControlStates(); });
-    connect(Cmd[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] {
         const int warning = zk::mail::ValidateInputs(values());
         if (warning != 0) {
             zk::MsgBox(zk::Txt(warning), zk::MsgStyle::vbExclamation, zk::Txt(29380));
@@ -79,7 +80,7 @@ ADRMailOptFrm::ADRMailOptFrm(QWidget* parent) : QDialog(parent) {
         dialogResult_ = 1;
         done(1);
     });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] {
         dialogResult_ = 2;
         done(0);
     });

@@ -23,6 +23,7 @@
 #include "mail/core/CdoSitzung.h"
 #include "mail/ui/TabFensterRahmen.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -104,8 +105,8 @@ ADRtoOutLookFrm::ADRtoOutLookFrm(QWidget* parent, bool laden) : QDialog(parent) 
     zk::mail::TabFensterRahmen(*this, SSTab, Command1[0], Command1[1], QStringLiteral("Command1(0)"),
                                QStringLiteral("Command1(1)"));
     Command1[0]->setEnabled(false);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { ok(); });
-    connect(Command1[1], &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    zk::ConnectCommand(Command1[0], &QPushButton::clicked, this, [this] { ok(); });
+    zk::ConnectCommand(Command1[1], &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(tvFolders, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (item) ziel_ = zk::mail::Klick(item->data(0, Qt::UserRole).toString(), ziel_);
     });

@@ -19,6 +19,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/KeyCodes.h"
@@ -79,8 +80,8 @@ Termin2CDOFrm::Termin2CDOFrm(QWidget* parent) : QDialog(parent) {
     connect(TabStrip1, &QTabWidget::currentChanged, this, [this](int neu) { tabWechsel(neu); });
     connect(ChkGanztaegig, &QCheckBox::toggled, this, [this] { checkAbhaengigkeiten(); });
     connect(ChkErinnerung1, &QCheckBox::toggled, this, [this] { checkAbhaengigkeiten(); });
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { ok(); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { ok(); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] {
         (void)MaskeToWerte(tab_);
         done(QDialog::Rejected);
     });

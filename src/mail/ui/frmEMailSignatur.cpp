@@ -11,6 +11,7 @@
 #include "base/platform/Registry.h"
 #include "shell/core/MailHandOver.h"
 #include "shell/hooks/MainWindowService.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace {
@@ -49,11 +50,11 @@ frmEMailSignatur::frmEMailSignatur(QWidget* parent) : QDialog(parent) {
     cmdBeenden[1]->setObjectName(QStringLiteral("cmdBeenden1"));
     cmdBeenden[0] = new QPushButton(zk::Txt(815), this);
     cmdBeenden[0]->setObjectName(QStringLiteral("cmdBeenden0"));
-    connect(cmdBeenden[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cmdBeenden[1], &QPushButton::clicked, this, [this] {
         StoreSignature(Text1->toPlainText());
         done(1);
     });
-    connect(cmdBeenden[0], &QPushButton::clicked, this, [this] { done(0); });
+    zk::ConnectCommand(cmdBeenden[0], &QPushButton::clicked, this, [this] { done(0); });
 
     auto* row = new QHBoxLayout(this);
     row->addWidget(Text1, 1);

@@ -130,7 +130,7 @@ void POBearbeitenFrm::aufbauen() {
         a->setShortcut(taste);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
-        connect(a, &QAction::triggered, this, [this, index] { menBearbeiten_Click(index); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, index] { menBearbeiten_Click(index); });
         menBearbeiten[size_t(index)] = a;
     };
     punkt(0, QStringLiteral("&Anlegen"));
@@ -144,7 +144,8 @@ void POBearbeitenFrm::aufbauen() {
     for (int i = 0; i < 2; ++i) {
         menPostbuch[size_t(i)] =
             buecher->addAction(i == 0 ? QStringLiteral("&auswählen") : QStringLiteral("an&legen"));
-        connect(menPostbuch[size_t(i)], &QAction::triggered, this, [this, i] { menPostbuch_Click(i); });
+        zk::ConnectCommand(menPostbuch[size_t(i)], &QAction::triggered, this,
+                           [this, i] { menPostbuch_Click(i); });
     }
     menBearbeiten[7] = bearb->addSeparator();
     punkt(8, QStringLiteral("Postbuch&zeichen eingeben"));
@@ -155,10 +156,11 @@ void POBearbeitenFrm::aufbauen() {
     for (int i = 0; i < 5; ++i) {
         menAnsicht[size_t(i)] = menAns->addAction(ansichten[size_t(i)]);
         menAnsicht[size_t(i)]->setCheckable(true);
-        connect(menAnsicht[size_t(i)], &QAction::triggered, this, [this, i] { menAnsicht_Click(i); });
+        zk::ConnectCommand(menAnsicht[size_t(i)], &QAction::triggered, this,
+                           [this, i] { menAnsicht_Click(i); });
     }
     menDrucken = Menue->addAction(QStringLiteral("&Drucken"));
-    connect(menDrucken, &QAction::triggered, this, [this] { menDrucken_Click(); });
+    zk::ConnectCommand(menDrucken, &QAction::triggered, this, [this] { menDrucken_Click(); });
     menBearbeiten[3]->setEnabled(false);
     menBearbeiten[4]->setEnabled(false);
 
@@ -255,7 +257,7 @@ void POBearbeitenFrm::aufbauen() {
     if (const auto& quelle = zk::grid::ToolbarPictureSourceSlot::get(); quelle.picture)
         CmdPers->setIcon(quelle.picture(2));
     CmdPers->setEnabled(false);
-    connect(CmdPers, &QToolButton::clicked, this, [this] { ansprechpartner(); });
+    zk::ConnectCommand(CmdPers, &QToolButton::clicked, this, [this] { ansprechpartner(); });
     felder->addWidget(CmdPers, 2, 2);
     List = new QListWidget(Frm);
     List->setObjectName(QStringLiteral("List"));
@@ -273,7 +275,7 @@ void POBearbeitenFrm::aufbauen() {
     Cmb->setObjectName(QStringLiteral("Cmb"));
     POCls arten;
     for (int i = 0; i <= 10; ++i) Cmb->addItem(arten.ArtText(i));
-    connect(Cmb, &QComboBox::activated, this, [this](int index) {
+    zk::ConnectCommand(Cmb, &QComboBox::activated, this, [this](int index) {
         zk::grid::GridModel& gm = SS->grid();
         const int r = aktiveZeile();
         if (r < 1) return;
@@ -297,11 +299,11 @@ void POBearbeitenFrm::aufbauen() {
     cmdKonvert = new QPushButton(QStringLiteral("Konvertieren"), Frm);
     cmdKonvert->setObjectName(QStringLiteral("cmdKonvert"));
     cmdKonvert->setVisible(false);
-    connect(cmdKonvert, &QPushButton::clicked, this, [this] { cmdKonvert_Click(); });
+    zk::ConnectCommand(cmdKonvert, &QPushButton::clicked, this, [this] { cmdKonvert_Click(); });
     cmdDelPermanent = new QPushButton(QStringLiteral("Satz permanent löschen"), Frm);
     cmdDelPermanent->setObjectName(QStringLiteral("cmdDelPermanent"));
     cmdDelPermanent->setVisible(false);
-    connect(cmdDelPermanent, &QPushButton::clicked, this, [this] { cmdDelPermanent_Click(); });
+    zk::ConnectCommand(cmdDelPermanent, &QPushButton::clicked, this, [this] { cmdDelPermanent_Click(); });
     memo->addWidget(cmdKonvert);
     memo->addWidget(cmdDelPermanent);
     auto* rahmen = new QHBoxLayout(Frm);

@@ -13,6 +13,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -51,8 +52,8 @@ POSelektionenFrm::POSelektionenFrm(QWidget* parent) : QDialog(parent) {
     Cmd[0]->setObjectName(QStringLiteral("Cmd0"));
     Cmd[1]->setObjectName(QStringLiteral("Cmd1"));
     Cmd[0]->setDefault(true);  // Enter confirms, also in an input field
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { accept(); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] { reject(); });
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { accept(); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] { reject(); });
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

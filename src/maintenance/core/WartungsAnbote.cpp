@@ -167,7 +167,10 @@ Angebot Schreiben(Projekt& p, const GLTyp::AnbotKopf& vorlage, const Wartung::An
     QString schluessel = nummer;
     const zk::storage::KeyedInsertion e =
         zk::storage::InsertKeyedRecord(p.kopf, 100, schluessel, kopf.toBytes());
-    if (e.message) zk::MsgBox(*e.message);
+    // A number another program took is told in the run's log (Vergeben),
+    // not in a box of its own in the middle of the run.
+    if (e.message)
+        BIBModul01::Trace1(QStringLiteral("WartungsAnbote"), QStringLiteral("{1}"), e.message->text, 2);
     if (e.last > 0) p.letzter = e.last;
     switch (e.outcome) {
         case zk::storage::KeyedInsert::Inserted: return Angebot::Geschrieben;

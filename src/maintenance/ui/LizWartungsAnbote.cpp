@@ -15,6 +15,7 @@
 #include "maintenance/core/WartungsDaten.h"
 #include "maintenance/core/WartungsDrucke.h"
 #include "pricelist/ui/PreislisteBefehle.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -60,15 +61,15 @@ LizWartungsAnbote::LizWartungsAnbote(QWidget* parent)
     raster->addWidget(LblPrLi, 1, 1);
     raster->addWidget(CmdPrLiAuswahl, 1, 2);
     raster->setColumnStretch(1, 1);
-    connect(cmdPrjAuswahl, &QPushButton::clicked, this, [this] { cmdPrjAuswahl_Click(); });
-    connect(CmdPrLiAuswahl, &QPushButton::clicked, this, [this] { CmdPrLiAuswahl_Click(); });
+    zk::ConnectCommand(cmdPrjAuswahl, &QPushButton::clicked, this, [this] { cmdPrjAuswahl_Click(); });
+    zk::ConnectCommand(CmdPrLiAuswahl, &QPushButton::clicked, this, [this] { CmdPrLiAuswahl_Click(); });
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     const char* const knopf[] = {"&Ok", "&Abbrechen"};
     for (int i = 0; i < 2; ++i) {
         Cmd[size_t(i)] = new QPushButton(QString::fromLatin1(knopf[i]), this);
         Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         knoepfe->addWidget(Cmd[size_t(i)]);
     }
     Cmd[0]->setDefault(true);

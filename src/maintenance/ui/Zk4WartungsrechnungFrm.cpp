@@ -30,6 +30,7 @@
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/DatumSucheFrm.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -74,7 +75,7 @@ Zk4WartungsrechnungFrm::Zk4WartungsrechnungFrm(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         Opt1[size_t(i)] = new QRadioButton(QString::fromLatin1(opt[i]), this);
         Opt1[size_t(i)]->setObjectName(QStringLiteral("Opt1_%1").arg(i));
-        connect(Opt1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Opt1_Click(i); });
+        zk::ConnectCommand(Opt1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Opt1_Click(i); });
         optionen->addWidget(Opt1[size_t(i)]);
     }
     Check_verrechnet_markieren = new QCheckBox(QStringLiteral("Verrechnete Zeilen markieren"), this);
@@ -87,7 +88,7 @@ Zk4WartungsrechnungFrm::Zk4WartungsrechnungFrm(QWidget* parent)
     cmdAuswahl = new QPushButton(QStringLiteral("..."), this);
     cmdAuswahl->setObjectName(QStringLiteral("cmdAuswahl"));
     cmdAuswahl->setAutoDefault(false);
-    connect(cmdAuswahl, &QPushButton::clicked, this, [this] { cmdAuswahl_Click(); });
+    zk::ConnectCommand(cmdAuswahl, &QPushButton::clicked, this, [this] { cmdAuswahl_Click(); });
     auto* preisliste = new QHBoxLayout;
     preisliste->addWidget(new QLabel(QStringLiteral("Preisliste"), this));
     preisliste->addWidget(L2, 1);
@@ -99,7 +100,8 @@ Zk4WartungsrechnungFrm::Zk4WartungsrechnungFrm(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         CmdOKAbbruch[size_t(i)] = new QPushButton(QString::fromLatin1(knopf[i]), this);
         CmdOKAbbruch[size_t(i)]->setObjectName(QStringLiteral("CmdOKAbbruch_%1").arg(i));
-        connect(CmdOKAbbruch[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdOKAbbruch_Click(i); });
+        zk::ConnectCommand(CmdOKAbbruch[size_t(i)], &QPushButton::clicked, this,
+                           [this, i] { CmdOKAbbruch_Click(i); });
         knoepfe->addWidget(CmdOKAbbruch[size_t(i)]);
     }
     CmdOKAbbruch[0]->setDefault(true);

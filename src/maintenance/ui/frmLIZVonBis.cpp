@@ -19,6 +19,7 @@
 #include "maintenance/core/LizVonBisLogik.h"
 #include "maintenance/core/WartungsRechnungLauf.h"
 #include "pricelist/ui/PreislisteBefehle.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -70,7 +71,7 @@ frmLIZVonBis::frmLIZVonBis(QWidget* parent)
     }
     Command1 = new QPushButton(QStringLiteral("..."), Rechnungsoptionen);
     Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    zk::ConnectCommand(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Combo1 = new QComboBox(Rechnungsoptionen);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     const char* const opt[] = {"Programmwartung", "Datenwartung"};
@@ -78,7 +79,7 @@ frmLIZVonBis::frmLIZVonBis(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         Opt1[size_t(i)] = new QRadioButton(QString::fromLatin1(opt[i]), Rechnungsoptionen);
         Opt1[size_t(i)]->setObjectName(QStringLiteral("Opt1_%1").arg(i));
-        connect(Opt1[size_t(i)], &QRadioButton::clicked, this, [this] { Opt1_Click(); });
+        zk::ConnectCommand(Opt1[size_t(i)], &QRadioButton::clicked, this, [this] { Opt1_Click(); });
         optionen->addWidget(Opt1[size_t(i)]);
     }
     optionen->addStretch(1);
@@ -122,7 +123,7 @@ frmLIZVonBis::frmLIZVonBis(QWidget* parent)
         C1[size_t(i)] = new QPushButton(QString::fromLatin1(knopf[i]), this);
         C1[size_t(i)]->setObjectName(QStringLiteral("C1_%1").arg(i));
         C1[size_t(i)]->setAutoDefault(false);
-        connect(C1[size_t(i)], &QPushButton::clicked, this, [this, i] { C1_Click(i); });
+        zk::ConnectCommand(C1[size_t(i)], &QPushButton::clicked, this, [this, i] { C1_Click(i); });
         knoepfe->addWidget(C1[size_t(i)]);
     }
     knoepfe->addStretch(1);

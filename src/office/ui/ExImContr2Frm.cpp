@@ -12,6 +12,7 @@
 #include "base/platform/Interaction.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -30,7 +31,8 @@ ExImContr2Frm::ExImContr2Frm(QWidget* parent) : QDialog(parent) {
             knoepfe[o] = new QRadioButton(Txt(texte[g][o]), TqFrame1[g]);
             knoepfe[o]->setObjectName(QStringLiteral("%1_%2").arg(g == 0 ? "Option1" : "Option2").arg(o));
             spalte->addWidget(knoepfe[o]);
-            connect(knoepfe[o], &QRadioButton::clicked, this, [this, g, o] { optionGeklickt(g, o); });
+            zk::ConnectCommand(knoepfe[o], &QRadioButton::clicked, this,
+                               [this, g, o] { optionGeklickt(g, o); });
         }
     }
     List1 = new QListWidget(TqFrame1[1]);
@@ -44,7 +46,7 @@ ExImContr2Frm::ExImContr2Frm(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
         alle->addWidget(Command2[i]);
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] {
+        zk::ConnectCommand(Command2[i], &QPushButton::clicked, this, [this, i] {
             listeLesen();
             logik_.AlleSetzen(i == 0);
             zeigen();
@@ -62,8 +64,8 @@ ExImContr2Frm::ExImContr2Frm(QWidget* parent) : QDialog(parent) {
         knoepfe->addWidget(Command1[i]);
     }
     Command1[0]->setDefault(true);
-    connect(Command1[0], &QPushButton::clicked, this, &ExImContr2Frm::ok);
-    connect(Command1[1], &QPushButton::clicked, this, &ExImContr2Frm::reject);
+    zk::ConnectCommand(Command1[0], &QPushButton::clicked, this, &ExImContr2Frm::ok);
+    zk::ConnectCommand(Command1[1], &QPushButton::clicked, this, &ExImContr2Frm::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -18,6 +18,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -34,7 +35,7 @@ ExImContrFrm::ExImContrFrm(QWidget* parent) : QDialog(parent) {
     }
     Command1 = new QPushButton(zk::Txt(815), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Command1, &QPushButton::clicked, this, [this] {
         logik_.AbbruchFrage = true;
         close();
     });

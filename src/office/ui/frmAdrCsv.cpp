@@ -24,6 +24,7 @@
 #include "office/ui/frmExImGrenzen.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -53,7 +54,8 @@ frmAdrCsv::frmAdrCsv(QWidget* parent) : QDialog(parent) {
             continue;
         }
         menBearbeiten[i] = menBearb->addAction(Txt(texte[i]));
-        connect(menBearbeiten[i], &QAction::triggered, this, [this, i] { menBearbeiten_Click(i); });
+        zk::ConnectCommand(menBearbeiten[i], &QAction::triggered, this,
+                           [this, i] { menBearbeiten_Click(i); });
     }
     L1 = new QLabel(this);
     L1->setObjectName(QStringLiteral("L1"));
@@ -80,7 +82,7 @@ frmAdrCsv::frmAdrCsv(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 8; ++i) {
         Cmd1[i] = new QPushButton(knoepfe[i] ? Txt(knoepfe[i]) : QString(), this);
         Cmd1[i]->setObjectName(QStringLiteral("Cmd1_%1").arg(i));
-        connect(Cmd1[i], &QPushButton::clicked, this, [this, i] { Cmd1_Click(i); });
+        zk::ConnectCommand(Cmd1[i], &QPushButton::clicked, this, [this, i] { Cmd1_Click(i); });
     }
     Cmd1[4]->setText(QStringLiteral("&<<"));
     Cmd1[5]->setText(QStringLiteral("&>>"));
@@ -88,7 +90,7 @@ frmAdrCsv::frmAdrCsv(QWidget* parent) : QDialog(parent) {
         SSC[i] = new QToolButton(this);
         SSC[i]->setObjectName(QStringLiteral("SSC_%1").arg(i));
         SSC[i]->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
-        connect(SSC[i], &QToolButton::clicked, this, [this, i] { SSC_Click(i); });
+        zk::ConnectCommand(SSC[i], &QToolButton::clicked, this, [this, i] { SSC_Click(i); });
     }
     Email = new QCheckBox(Txt(98032), this);
     Email->setObjectName(QStringLiteral("Email"));

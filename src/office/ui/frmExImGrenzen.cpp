@@ -22,6 +22,7 @@
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/Zoom.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -56,8 +57,8 @@ frmExImGrenzen::frmExImGrenzen(QWidget* parent) : QDialog(parent) {
     cmd1[1] = new QPushButton(Txt(815), this);
     cmd1[0]->setObjectName(QStringLiteral("cmd1_0"));
     cmd1[1]->setObjectName(QStringLiteral("cmd1_1"));
-    connect(cmd1[0], &QPushButton::clicked, this, &frmExImGrenzen::ok);
-    connect(cmd1[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(cmd1[0], &QPushButton::clicked, this, &frmExImGrenzen::ok);
+    zk::ConnectCommand(cmd1[1], &QPushButton::clicked, this, &QDialog::reject);
     Frame1 = new QGroupBox(Txt(98042), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     L1 = new QLabel(Txt(98043), Frame1);

@@ -33,6 +33,7 @@
 #include "shell/core/SettingsStore.h"
 #include "shell/hooks/MainWindowHooks.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -117,7 +118,7 @@ void Optionen5Frm::aufbauen() {
     for (int i = 0; i < 2; ++i) {
         cmdProfil[i] = new QPushButton;
         pl->addWidget(cmdProfil[i]);
-        connect(cmdProfil[i], &QPushButton::clicked, this, [this, i] {
+        zk::ConnectCommand(cmdProfil[i], &QPushButton::clicked, this, [this, i] {
             uebernehmen();
             Optionen5Logik::cmdProfil_Click(m_, i);
             zeigen();
@@ -137,7 +138,7 @@ void Optionen5Frm::aufbauen() {
         zeigen();
         ListView1->setFocus();
     };
-    connect(cmdChange, &QPushButton::clicked, this, ordnerWaehlen);
+    zk::ConnectCommand(cmdChange, &QPushButton::clicked, this, ordnerWaehlen);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, ordnerWaehlen);
 
     // Page 2: user.
@@ -168,17 +169,17 @@ void Optionen5Frm::aufbauen() {
     cmdBDBZugangsDaten = new QPushButton;
     g->addWidget(Command1, zeile + 1, 0);
     g->addWidget(cmdBDBZugangsDaten, zeile + 1, 1);
-    connect(CSCmd, &QPushButton::clicked, this, &Optionen5Frm::LaenderWahl);
+    zk::ConnectCommand(CSCmd, &QPushButton::clicked, this, &Optionen5Frm::LaenderWahl);
     const auto fenster = [](const QString& name) {
         if (std::unique_ptr<QObject> w = zk::DialogRegistry::current().create(name))
             zk::Interaction::current().runWindow(*w);
     };
-    connect(Command1, &QPushButton::clicked, this, [fenster] { fenster(kSignatureWindow); });
+    zk::ConnectCommand(Command1, &QPushButton::clicked, this, [fenster] { fenster(kSignatureWindow); });
     // A window not built yet leaves its button disabled.
     Command1->setEnabled(zk::DialogRegistry::current().has(kSignatureWindow));
     cmdBDBZugangsDaten->setEnabled(zk::DialogRegistry::current().has(kPriceDatabaseAccessWindow));
-    connect(cmdBDBZugangsDaten, &QPushButton::clicked, this,
-            [fenster] { fenster(kPriceDatabaseAccessWindow); });
+    zk::ConnectCommand(cmdBDBZugangsDaten, &QPushButton::clicked, this,
+                       [fenster] { fenster(kPriceDatabaseAccessWindow); });
 
     // Page 3: general.
     g = seite();
@@ -194,8 +195,8 @@ void Optionen5Frm::aufbauen() {
                 const int knopf = k * 3 + i;
                 cmdHinterGr[knopf] = new QPushButton(QStringLiteral("..."));
                 f->addWidget(cmdHinterGr[knopf], i + 1, 2 + k);
-                connect(cmdHinterGr[knopf], &QPushButton::clicked, this,
-                        [this, knopf] { farbeWaehlen(knopf); });
+                zk::ConnectCommand(cmdHinterGr[knopf], &QPushButton::clicked, this,
+                                   [this, knopf] { farbeWaehlen(knopf); });
             }
         }
         f->addWidget(new QLabel(zk::Txt(970)), 0, 2);
@@ -207,7 +208,8 @@ void Optionen5Frm::aufbauen() {
         for (int i = 0; i < 3; ++i) {
             BildOpt[i] = new QRadioButton(texte[i]);
             f->addWidget(BildOpt[i], i, 0);
-            connect(BildOpt[i], &QRadioButton::clicked, this, [this, i] { Slider1->setEnabled(i == 2); });
+            zk::ConnectCommand(BildOpt[i], &QRadioButton::clicked, this,
+                               [this, i] { Slider1->setEnabled(i == 2); });
         }
         // The fixed zoom factor in tenths: 0.5 to 3.0.
         Slider1 = new QSlider(Qt::Horizontal);
@@ -244,7 +246,7 @@ void Optionen5Frm::aufbauen() {
         f->addWidget(cmbSpracheDruck, 1, 1);
         f->addWidget(new QLabel(zk::Txt(47425)), 2, 0);
         f->addWidget(cmbHilfe, 2, 1);
-        connect(cmbHilfe, &QComboBox::activated, this, [this](int i) {
+        zk::ConnectCommand(cmbHilfe, &QComboBox::activated, this, [this](int i) {
             if (!Frame3[3]->isVisibleTo(this)) return;
             zk::languageSettings().glHelpLanguage = static_cast<qint16>(i);
             BIBModul01::SetHelpFile();
@@ -280,7 +282,8 @@ void Optionen5Frm::aufbauen() {
         L4_6 = new QLabel(zk::Txt(5762));
         for (int i = 0; i < 2; ++i) {
             cmbDruckFont[i] = new QComboBox;
-            connect(cmbDruckFont[i], &QComboBox::activated, this, [this, i] { druckFontGewaehlt(i); });
+            zk::ConnectCommand(cmbDruckFont[i], &QComboBox::activated, this,
+                               [this, i] { druckFontGewaehlt(i); });
         }
         f->addWidget(new QLabel(zk::Txt(895)), 0, 0);
         f->addWidget(cmbDruckFont[0], 0, 1);
@@ -309,11 +312,11 @@ void Optionen5Frm::aufbauen() {
         E3[2]->installEventFilter(this);
         f->addWidget(CmdLogo, 2, 2);
         f->addWidget(CmdWZ, 3, 2);
-        connect(CmdLogo, &QPushButton::clicked, this, [this] {
+        zk::ConnectCommand(CmdLogo, &QPushButton::clicked, this, [this] {
             const QString d = Optionen5Logik::BildDateiWaehlen(zk::Txt(38160));
             if (!d.isEmpty()) E3[1]->setText(d);
         });
-        connect(CmdWZ, &QPushButton::clicked, this, [this] {
+        zk::ConnectCommand(CmdWZ, &QPushButton::clicked, this, [this] {
             const QString d = Optionen5Logik::BildDateiWaehlen(zk::Txt(38165));
             if (!d.isEmpty()) E3[2]->setText(d);
         });
@@ -347,9 +350,9 @@ void Optionen5Frm::aufbauen() {
         f->addWidget(Option1[1], 1, 0);
         f->addWidget(cmdWiederHerst, 2, 0);
         f->addWidget(List6, 0, 1, 3, 1);
-        connect(Option1[0], &QRadioButton::clicked, this, [this] { List6->setEnabled(false); });
-        connect(Option1[1], &QRadioButton::clicked, this, [this] { List6->setEnabled(true); });
-        connect(cmdWiederHerst, &QPushButton::clicked, this, [this] {
+        zk::ConnectCommand(Option1[0], &QRadioButton::clicked, this, [this] { List6->setEnabled(false); });
+        zk::ConnectCommand(Option1[1], &QRadioButton::clicked, this, [this] { List6->setEnabled(true); });
+        zk::ConnectCommand(cmdWiederHerst, &QPushButton::clicked, this, [this] {
             uebernehmen();
             QApplication::setOverrideCursor(Qt::WaitCursor);
             Optionen5Logik::FensterWiederherstellen(m_);
@@ -378,7 +381,7 @@ void Optionen5Frm::aufbauen() {
         f->addWidget(new QLabel(zk::Txt(50650)), 2, 0);
         f->addWidget(UpDown1, 2, 1);
         f->addWidget(Command2, 3, 1);
-        connect(Check1[0], &QCheckBox::clicked, this, [this](bool an) {
+        zk::ConnectCommand(Check1[0], &QCheckBox::clicked, this, [this](bool an) {
             uebernehmen();
             Optionen5Logik::Check1_Click(m_, an);
             zeigen();
@@ -418,7 +421,7 @@ void Optionen5Frm::aufbauen() {
         f->addWidget(TqTextBox51[4], 2, 1);
         f->addWidget(new QLabel(QStringLiteral("Passwort")), 3, 0);
         f->addWidget(TqTextBox51[5], 3, 1);
-        connect(CmdMatch, &QPushButton::clicked, this, [this] { EigenenMatchWaehlen(); });
+        zk::ConnectCommand(CmdMatch, &QPushButton::clicked, this, [this] { EigenenMatchWaehlen(); });
     }
     {
         auto* f = new QGridLayout(TqFrame[3]);
@@ -440,8 +443,8 @@ void Optionen5Frm::aufbauen() {
     // Enter confirms; in an input field it moves on, in the folder list it changes the folder.
     cmdBeenden[1]->setDefault(true);
     haupt->addLayout(knoepfe);
-    connect(cmdBeenden[0], &QPushButton::clicked, this, &Optionen5Frm::reject);
-    connect(cmdBeenden[1], &QPushButton::clicked, this, &Optionen5Frm::accept);
+    zk::ConnectCommand(cmdBeenden[0], &QPushButton::clicked, this, &Optionen5Frm::reject);
+    zk::ConnectCommand(cmdBeenden[1], &QPushButton::clicked, this, &Optionen5Frm::accept);
     connect(SSTab, &QTabWidget::currentChanged, this, [this] {
         SeiteFreigeben();
         QWidget* erstes[7] = {ListView1, E1[0], cmdHinterGr[0], FZChk[0], Chk5[0], Option1[0], Check1[0]};

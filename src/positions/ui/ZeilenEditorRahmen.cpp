@@ -147,7 +147,7 @@ void ZeilenEditorRahmen::PunkteAnlegen(QMenu& menue, const QString& name, std::s
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             addAction(a);
         }
-        connect(a, &QAction::triggered, this, [klick, i] { klick(i); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [klick, i] { klick(i); });
         aktionen[size_t(i)] = a;
     }
 }
@@ -170,8 +170,8 @@ std::vector<ZeilenEditorRahmen::Punkt> ZeilenEditorRahmen::BearbeitenPunkte(
 void ZeilenEditorRahmen::HilfeAnlegen() {
     menHelp = menu->addAction(QStringLiteral("&?"));
     menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    zk::ConnectCommand(menHelp, &QAction::triggered, this,
+                       [this] { zk::MainWindowService::current().hilfe(objectName()); });
 }
 
 void ZeilenEditorRahmen::SymboleAnfangen(Symbole& s) {

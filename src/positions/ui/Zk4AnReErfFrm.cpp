@@ -32,6 +32,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -105,11 +106,12 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent)
         menPupUp[i] = text == u"-" ? menPOP->addSeparator() : menPOP->addAction(text);
         menPupUp[i]->setObjectName(QStringLiteral("menPupUp%1").arg(i));
         const QString typ = QString::fromLatin1(typen[i]);
-        if (!typ.isEmpty()) connect(menPupUp[i], &QAction::triggered, this, [this, typ] { TypWaehlen(typ); });
+        if (!typ.isEmpty())
+            zk::ConnectCommand(menPupUp[i], &QAction::triggered, this, [this, typ] { TypWaehlen(typ); });
     }
     // The searches are offered once the popup is prepared for a cell that has them.
     for (int i = 0; i <= 2; ++i) {
-        connect(menPupUp[i], &QAction::triggered, this, [this, i] { PopupSuchen(i); });
+        zk::ConnectCommand(menPupUp[i], &QAction::triggered, this, [this, i] { PopupSuchen(i); });
         menPupUp[i]->setEnabled(false);
     }
 

@@ -88,6 +88,10 @@ BGDateiInhalt BGDateiLesen(const QByteArray& bytes, bool netto) {
     // The DOS end-of-file mark that older programs write after the last
     // line closes the file; it is no part of a line.
     const qsizetype laenge = bytes.endsWith('\x1A') ? bytes.size() - 1 : bytes.size();
+    if (laenge == 0) {
+        in.fehler = QStringLiteral("Die Datei ist leer.");
+        return in;
+    }
     // The lines, checked as a whole first.
     QList<QByteArray> zeilen;
     qsizetype start = 0;

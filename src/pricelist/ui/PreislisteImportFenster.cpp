@@ -14,6 +14,7 @@
 #include "pricelist/ui/ListDialogParts.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 
 PreislisteImportFenster::PreislisteImportFenster(const Art& art, QWidget* parent)
     : QDialog(parent), quellDialog_(art.quellDialog), zielDialog_(art.zielDialog) {
@@ -36,7 +37,7 @@ PreislisteImportFenster::PreislisteImportFenster(const Art& art, QWidget* parent
         CSCmd[i] = new QToolButton(this);
         CSCmd[i]->setObjectName(QStringLiteral("CSCmd_%1").arg(i));
         CSCmd[i]->setIcon(style()->standardIcon(bilder[i]));
-        connect(CSCmd[i], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
+        zk::ConnectCommand(CSCmd[i], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
     }
     frm = new QGroupBox(QString::fromUtf8(art.rahmen), this);
     frm->setObjectName(QStringLiteral("frm"));
@@ -45,7 +46,8 @@ PreislisteImportFenster::PreislisteImportFenster(const Art& art, QWidget* parent
     Cmd[1] = P::Knopf(this, 815, QStringLiteral("Cmd_1"));
     Cmd[0]->setEnabled(false);
     Cmd[0]->setDefault(true);
-    for (int i = 0; i < 2; ++i) connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        zk::ConnectCommand(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
 }
 
 void PreislisteImportFenster::fertig() {

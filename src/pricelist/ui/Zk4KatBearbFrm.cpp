@@ -16,6 +16,7 @@
 #include "pricelist/ui/TabellenFensterTeile.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -42,7 +43,7 @@ Zk4KatBearbFrm::Zk4KatBearbFrm(QWidget* parent) : QDialog(parent) {
     menu->setObjectName(QStringLiteral("menu"));
     QMenu* bearbeiten = menu->addMenu(QStringLiteral("&Bearbeiten"));
     menImport = bearbeiten->addAction(QStringLiteral("Excel-Kategorien einlesen"));
-    connect(menImport, &QAction::triggered, this, [this] { ExcelImport(); });
+    zk::ConnectCommand(menImport, &QAction::triggered, this, [this] { ExcelImport(); });
 
     SS = new G::GridWidget(this, &model_);
     SS->setObjectName(QStringLiteral("SS"));

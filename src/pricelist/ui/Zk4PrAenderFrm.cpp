@@ -11,6 +11,7 @@
 #include "pricelist/core/Zk4PrAenderLogik.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -39,11 +40,11 @@ Zk4PrAenderFrm::Zk4PrAenderFrm(QWidget* parent)
         Cmd[i]->setAutoDefault(false);
     }
     Cmd[0]->setDefault(true);  // Enter in the field confirms
-    connect(Cmd[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] {
         Ok = true;
         accept();
     });
-    connect(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
     auto* g = new QGridLayout(this);
     g->addWidget(L[0], 0, 0, 1, 2);
     g->addWidget(L[1], 1, 0, 1, 2);

@@ -20,6 +20,7 @@
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "printengine/core/PrintEngine.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -87,18 +88,18 @@ Zk4PrLiDruckenFrm::Zk4PrLiDruckenFrm(QWidget* parent)
     raster->addWidget(Frm, 2, 0, 1, 4);
     raster->addLayout(P::Knopfzeile({Cmd[0], Cmd[1], Cmd[2]}), 3, 0, 1, 4);
 
-    connect(Cmb, &QComboBox::activated, this, [this](int i) {
+    zk::ConnectCommand(Cmb, &QComboBox::activated, this, [this](int i) {
         logik_.layoutWaehlen(i);
         zeigen();
     });
     for (int i = 0; i < Zk4PrLiDruckenLogik::kOptionen; ++i)
-        connect(Chk[i], &QCheckBox::clicked, this, [this, i](bool an) {
+        zk::ConnectCommand(Chk[i], &QCheckBox::clicked, this, [this, i](bool an) {
             logik_.optionSetzen(i, an);
             zeigen();
         });
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { drucken(false); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] { drucken(true); });
-    connect(Cmd[2], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { drucken(false); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] { drucken(true); });
+    zk::ConnectCommand(Cmd[2], &QPushButton::clicked, this, [this] {
         hide();
         reject();
     });

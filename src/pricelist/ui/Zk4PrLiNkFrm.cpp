@@ -9,6 +9,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/platform/Interaction.h"
 #include "pricelist/ui/ListDialogParts.h"
+#include "ui/widgets/CommandConnect.h"
 
 Zk4PrLiNkFrm::Zk4PrLiNkFrm(QWidget* parent) : QDialog(parent) {
     namespace D = zk::pricelist::ListDialogParts;
@@ -25,8 +26,8 @@ Zk4PrLiNkFrm::Zk4PrLiNkFrm(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Anzahl der Nachkommastellen"), Spin);
     l->addLayout(f);
     l->addLayout(D::Knopfzeile({CmdOk, CmdAbbrechen}));
-    connect(CmdOk, &QPushButton::clicked, this, &Zk4PrLiNkFrm::accept);
-    connect(CmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(CmdOk, &QPushButton::clicked, this, &Zk4PrLiNkFrm::accept);
+    zk::ConnectCommand(CmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     D::Fertig(*this);
 }
 

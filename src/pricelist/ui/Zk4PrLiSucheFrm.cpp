@@ -27,6 +27,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
 #include "ui/core/Zoom.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -98,7 +99,7 @@ Zk4PrLiSucheFrm::Zk4PrLiSucheFrm(QWidget* parent)
     I1->installEventFilter(this);
     L1[0]->setBuddy(I1);
     Chk = N::Named(new QCheckBox(zk::Txt(4300), Pic[1]), QStringLiteral("Chk"));
-    connect(Chk, &QCheckBox::clicked, this, [this] {
+    zk::ConnectCommand(Chk, &QCheckBox::clicked, this, [this] {
         logik_.setSucheNeu(Chk->isChecked());
         if (logik_.seite() == Zk4PrLiSucheLogik::kText) BIBModul01::SetFocusSafe(I1);
     });
@@ -122,8 +123,8 @@ Zk4PrLiSucheFrm::Zk4PrLiSucheFrm(QWidget* parent)
     for (int i = 0; i < 2; ++i)
         Cmd1[i] = N::Button(this, zk::Txt(i == 0 ? 820 : 815), QStringLiteral("Cmd1"), i);
     Cmd1[0]->setDefault(true);  // Enter confirms; in the search text it searches
-    connect(Cmd1[0], &QPushButton::clicked, this, &Zk4PrLiSucheFrm::accept);
-    connect(Cmd1[1], &QPushButton::clicked, this, &Zk4PrLiSucheFrm::reject);
+    zk::ConnectCommand(Cmd1[0], &QPushButton::clicked, this, &Zk4PrLiSucheFrm::accept);
+    zk::ConnectCommand(Cmd1[1], &QPushButton::clicked, this, &Zk4PrLiSucheFrm::reject);
     SSPan1 = N::Named(new QStatusBar(this), QStringLiteral("SSPan1"));
     SSPan1->setSizeGripEnabled(false);
     L1[1] = N::Named(new QLabel(SSPan1), QStringLiteral("L1"), 1);

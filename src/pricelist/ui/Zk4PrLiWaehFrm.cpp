@@ -11,6 +11,7 @@
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -34,7 +35,7 @@ Zk4PrLiWaehFrm::Zk4PrLiWaehFrm(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Währung"), TWaehrung);
     l->addLayout(f);
     l->addLayout(D::Knopfzeile({CmdOk}));
-    connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
     D::Fertig(*this);
 }
 

@@ -15,6 +15,7 @@
 #include "base/core/ValueUtil.h"
 #include "base/platform/Interaction.h"
 #include "pricelist/ui/PreislisteFenster.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -81,11 +82,11 @@ Zk4PrLiWartenFrm::Zk4PrLiWartenFrm(QWidget* parent)
     CmdAbbrechen->setObjectName(QStringLiteral("CmdAbbrechen"));
     for (QPushButton* b : {CmdOk, CmdAbbrechen}) b->setAutoDefault(false);
     CmdOk->setDefault(true);  // Enter confirms, except in a factor field, where it moves on
-    connect(CmdOk, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(CmdOk, &QPushButton::clicked, this, [this] {
         Ok = Opt[1]->isChecked() ? 2 : 1;
         accept();
     });
-    connect(CmdAbbrechen, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(CmdAbbrechen, &QPushButton::clicked, this, [this] {
         Ok = 0;
         reject();
     });

@@ -240,7 +240,7 @@ void Zk4PreiseListeFrm::MenueAufbauen() {
         menBA[index] = bearbeiten->addAction(zk::Txt(text));
         menBA[index]->setShortcut(taste);
         menBA[index]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(menBA[index], &QAction::triggered, this, [this, index] { menBA_Click(index); });
+        zk::ConnectCommand(menBA[index], &QAction::triggered, this, [this, index] { menBA_Click(index); });
     };
     eintrag(0, 93431);
     eintrag(1, 93432, QKeySequence(Qt::SHIFT | Qt::Key_F4));
@@ -271,12 +271,12 @@ void Zk4PreiseListeFrm::MenueAufbauen() {
         menSU[i] = suchen->addAction(zk::Txt(93461 + i));
         menSU[i]->setShortcut(QKeySequence(i == 0 ? Qt::Key_F2 : Qt::Key_F3));
         menSU[i]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(menSU[i], &QAction::triggered, this, [this, i] { menSU_Click(i); });
+        zk::ConnectCommand(menSU[i], &QAction::triggered, this, [this, i] { menSU_Click(i); });
     }
     menHelp = menu->addAction(zk::Txt(93554));
     menHelp->setObjectName(QStringLiteral("menHelp"));
-    connect(menHelp, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    zk::ConnectCommand(menHelp, &QAction::triggered, this,
+                       [this] { zk::MainWindowService::current().hilfe(objectName()); });
 }
 
 bool Zk4PreiseListeFrm::preiswartung() const { return preiswartung_; }

@@ -21,6 +21,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace Zk4RabBearbFrmDetail {
@@ -70,7 +71,7 @@ Zk4RabBearbFrm::Zk4RabBearbFrm(QWidget* parent) : QWidget(parent) {
     panel->addStretch(1);
     panel->addWidget(CSCmd);
     connect(Chk, &QCheckBox::toggled, this, [this](bool ein) { ausblenden(ein); });
-    connect(CSCmd, &QToolButton::clicked, this, [this] { TabelleDrucken(); });
+    zk::ConnectCommand(CSCmd, &QToolButton::clicked, this, [this] { TabelleDrucken(); });
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,7 @@
 #include "pricelist/ui/PreislisteFenster.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/InputEvents.h"
@@ -77,8 +78,8 @@ Zk4WGR_KOA_ChangeFrm::Zk4WGR_KOA_ChangeFrm(QWidget* parent) : QWidget(parent) {
         Cmd[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[static_cast<size_t>(i)]->setAutoDefault(false);
     }
-    connect(Cmd[0], &QPushButton::clicked, this, &Zk4WGR_KOA_ChangeFrm::Ersetzen);
-    connect(Cmd[1], &QPushButton::clicked, this, &Zk4WGR_KOA_ChangeFrm::beenden);
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, &Zk4WGR_KOA_ChangeFrm::Ersetzen);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &Zk4WGR_KOA_ChangeFrm::beenden);
 
     auto* felder = new QGridLayout;
     felder->addWidget(new QLabel(zk::Txt(93541), this), 0, 0);

@@ -13,6 +13,7 @@
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace frmZk4PrLiCopyDetail {
 
@@ -56,10 +57,10 @@ frmZk4PrLiCopy::frmZk4PrLiCopy(QWidget* parent) : QDialog(parent) {
     g->addWidget(LZiel, 1, 1);
     g->addWidget(CmdZiel, 1, 2);
     g->addLayout(D::Knopfzeile({CmdOk, CmdAbbrechen}), 2, 0, 1, 3);
-    connect(CmdQuelle, &QToolButton::clicked, this, [this] { waehlen(true); });
-    connect(CmdZiel, &QToolButton::clicked, this, [this] { waehlen(false); });
-    connect(CmdOk, &QPushButton::clicked, this, [this] { kopieren(); });
-    connect(CmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(CmdQuelle, &QToolButton::clicked, this, [this] { waehlen(true); });
+    zk::ConnectCommand(CmdZiel, &QToolButton::clicked, this, [this] { waehlen(false); });
+    zk::ConnectCommand(CmdOk, &QPushButton::clicked, this, [this] { kopieren(); });
+    zk::ConnectCommand(CmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     D::Fertig(*this);
 }
 

@@ -137,8 +137,8 @@ frmZk4PrLiMultiSel::frmZk4PrLiMultiSel(QWidget* parent) : QDialog(parent) {
     for (QPushButton* b : {CmdOk, CmdAbbrechen}) b->setAutoDefault(false);
     CmdOk->setDefault(true);
     SS->installEventFilter(new D::EnterBleibtInDerListe(SS));
-    connect(CmdOk, &QPushButton::clicked, this, [this] { beenden(true); });
-    connect(CmdAbbrechen, &QPushButton::clicked, this, [this] { beenden(false); });
+    zk::ConnectCommand(CmdOk, &QPushButton::clicked, this, [this] { beenden(true); });
+    zk::ConnectCommand(CmdAbbrechen, &QPushButton::clicked, this, [this] { beenden(false); });
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);

@@ -21,6 +21,7 @@
 #include "pricelist/ui/PreislisteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -59,7 +60,7 @@ frmZk4PreisGrLa::frmZk4PreisGrLa(QWidget* parent) : QDialog(parent) {
     CmdAuswaehlen->setObjectName(QStringLiteral("CmdAuswaehlen"));
     CmdAuswaehlen->setAutoDefault(false);
     ag->addWidget(CmdAuswaehlen, 1, 3);
-    connect(CmdAuswaehlen, &QPushButton::clicked, this, [this] { anbotWaehlen(); });
+    zk::ConnectCommand(CmdAuswaehlen, &QPushButton::clicked, this, [this] { anbotWaehlen(); });
 
     auto* listen = new QGroupBox(QStringLiteral("Preislisten"), this);
     auto* lg = new QGridLayout(listen);
@@ -77,7 +78,7 @@ frmZk4PreisGrLa::frmZk4PreisGrLa(QWidget* parent) : QDialog(parent) {
         if (const auto& bild = zk::grid::ToolbarPictureSourceSlot::get().picture)
             CmdListe[i]->setIcon(bild(2));
         if (CmdListe[i]->icon().isNull()) CmdListe[i]->setText(QStringLiteral("..."));
-        connect(CmdListe[i], &QToolButton::clicked, this, [this, i] { listeWaehlen(i); });
+        zk::ConnectCommand(CmdListe[i], &QToolButton::clicked, this, [this, i] { listeWaehlen(i); });
         for (auto* e : {&EZuLo[i], &EZuSo[i]}) {
             *e = new zk::MaskedLineEdit(listen);
             (*e)->setTag(D::kProzent);
@@ -106,7 +107,7 @@ frmZk4PreisGrLa::frmZk4PreisGrLa(QWidget* parent) : QDialog(parent) {
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setAutoDefault(false);
     CmdOk->setDefault(true);  // Enter confirms; in a value field it moves on
-    connect(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(CmdOk, &QPushButton::clicked, this, &QDialog::accept);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(CmdOk);

@@ -8,6 +8,7 @@
 #include "base/core/AppHelper.h"
 #include "base/core/Clock.h"
 #include "base/core/TextCatalogue.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace zk::print {
 
@@ -18,7 +19,7 @@ PrintRunFrm::PrintRunFrm(const QString& title) : QWidget(nullptr, Qt::Dialog) {
     label_ = new QLabel(Txt(94085), this);
     cancel_ = new QPushButton(Txt(815), this);
     cancel_->setObjectName(QStringLiteral("Abbrechen"));
-    connect(cancel_, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(cancel_, &QPushButton::clicked, this, [this] {
         cancelled_ = true;
         cancel_->setEnabled(false);
     });

@@ -10,6 +10,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "projects/ui/ProjekteFenster.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -65,7 +66,7 @@ Opt_BDBZugangFrm::Opt_BDBZugangFrm(QWidget* parent)
         cmd[size_t(i)]->setObjectName(QStringLiteral("cmd_%1").arg(i));
         cmd[size_t(i)]->setAutoDefault(false);
         knoepfe->addWidget(cmd[size_t(i)]);
-        connect(cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+        zk::ConnectCommand(cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
 
     auto* haupt = new QVBoxLayout(this);

@@ -20,6 +20,7 @@
 #include "base/records/ProjectHeaderRecords.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "projects/ui/ProjekteFenster.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ElidingLabel.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -218,11 +219,12 @@ Zk4AnlegenFrm::Zk4AnlegenFrm(QWidget* parent)
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int i = 0; i < 8; ++i)
-        connect(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
+        zk::ConnectCommand(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
     for (int i = 0; i < 2; ++i)
-        connect(cmdProfile[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdProfile_Click(i); });
-    connect(Cmd[0], &QPushButton::clicked, this, &Zk4AnlegenFrm::accept);
-    connect(Cmd[1], &QPushButton::clicked, this, &Zk4AnlegenFrm::abbrechen);
+        zk::ConnectCommand(cmdProfile[size_t(i)], &QPushButton::clicked, this,
+                           [this, i] { cmdProfile_Click(i); });
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, &Zk4AnlegenFrm::accept);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &Zk4AnlegenFrm::abbrechen);
     connect(Spin[0], &QSpinBox::valueChanged, this, &Zk4AnlegenFrm::Spin_Change);
     // Enter moves to the next field; the arrow keys move through the mask rules.
     for (zk::MaskedLineEdit* feld : Im)

@@ -77,14 +77,16 @@ Zk4ProjVerwFrm::Zk4ProjVerwFrm(QWidget* parent) : QWidget(parent) {
         QAction* a =
             eintraege[i].isEmpty() ? menProjekt->addSeparator() : menProjekt->addAction(eintraege[i]);
         a->setObjectName(QStringLiteral("menProj_%1").arg(i));
-        if (!eintraege[i].isEmpty()) connect(a, &QAction::triggered, this, [this, i] { menProj_Click(i); });
+        if (!eintraege[i].isEmpty())
+            zk::ConnectCommand(a, &QAction::triggered, this, [this, i] { menProj_Click(i); });
         menProj[size_t(i)] = a;
     }
     menProj[Loeschen]->setShortcut(QKeySequence(Qt::Key_Delete));
     menProj[Loeschen]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(menProj[Loeschen]);
     QAction* hilfe = menueLeiste->addAction(QStringLiteral("&?"));
-    connect(hilfe, &QAction::triggered, this, [this] { ProjekteFenster::HilfeZeigen(objectName()); });
+    zk::ConnectCommand(hilfe, &QAction::triggered, this,
+                       [this] { ProjekteFenster::HilfeZeigen(objectName()); });
 
     ToBa = new zk::grid::ToolbarUI(this);
     ToBa->setObjectName(QStringLiteral("ToBa"));
@@ -101,7 +103,7 @@ Zk4ProjVerwFrm::Zk4ProjVerwFrm(QWidget* parent) : QWidget(parent) {
     TopBarKomment2->setStyleSheet(QStringLiteral("text-align: left"));
     oben->addWidget(TopBarKomment1);
     oben->addWidget(TopBarKomment2, 1);
-    connect(TopBarKomment2, &QPushButton::clicked, this, [this] { menProj_Click(Pfadauswahl); });
+    zk::ConnectCommand(TopBarKomment2, &QPushButton::clicked, this, [this] { menProj_Click(Pfadauswahl); });
 
     SS = new zk::grid::GridWidget(this);
     SS->setObjectName(QStringLiteral("SS"));

@@ -36,6 +36,7 @@
 #include "richtext/ui/RichTextStatusBar.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -192,7 +193,7 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     for (int i = 1; i <= 3; ++i)
         CSCmd[size_t(i)] = KopfFensterTeile::Knopf(seite, i, QStringLiteral("Ländercode suchen"));
     for (int i = 0; i <= 3; ++i)
-        connect(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
+        zk::ConnectCommand(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
 
     // Frame "Bestellung".
     frm[0] = new QGroupBox(QStringLiteral("Bestellung"), seite);

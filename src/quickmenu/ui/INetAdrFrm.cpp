@@ -14,6 +14,7 @@
 #include "base/core/TextCatalogue.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowHooks.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MainWindowAccess.h"
 
@@ -38,12 +39,12 @@ INetAdrFrm::INetAdrFrm(int aktion, zk::MainWindowHooks* host, QWidget* parent)
     layout->addWidget(SS, 1);
     layout->addLayout(knoepfe);
     resize(627, 360);  // 9400 x 5400 twips
-    connect(Cmd[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] {
         cancel_ = true;
         close();
     });
-    connect(Cmd[1], &QPushButton::clicked, this, &QWidget::close);
-    connect(Cmd[2], &QPushButton::clicked, this, &INetAdrFrm::senden);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &QWidget::close);
+    zk::ConnectCommand(Cmd[2], &QPushButton::clicked, this, &INetAdrFrm::senden);
     Form_Load();
 }
 

@@ -17,6 +17,7 @@
 #include "base/platform/Interaction.h"
 #include "quickmenu/core/QuickMenueCls.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
@@ -64,14 +65,14 @@ QMAnpassenFrm::QMAnpassenFrm(QWidget* parent)
     layout->addLayout(rechts);
     resize(560, 520);
 
-    connect(cmdProfil[0], &QPushButton::clicked, this, &QMAnpassenFrm::saveProfile);
-    connect(cmdProfil[1], &QPushButton::clicked, this, &QMAnpassenFrm::loadProfile);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { moveEntry(-1); });
-    connect(Command1[1], &QPushButton::clicked, this, [this] { moveEntry(1); });
+    zk::ConnectCommand(cmdProfil[0], &QPushButton::clicked, this, &QMAnpassenFrm::saveProfile);
+    zk::ConnectCommand(cmdProfil[1], &QPushButton::clicked, this, &QMAnpassenFrm::loadProfile);
+    zk::ConnectCommand(Command1[0], &QPushButton::clicked, this, [this] { moveEntry(-1); });
+    zk::ConnectCommand(Command1[1], &QPushButton::clicked, this, [this] { moveEntry(1); });
     connect(QMCreateSUI, &QTableWidget::currentCellChanged, this, &QMAnpassenFrm::bewegenAbgleichen);
     CMD1[0]->setDefault(true);
-    connect(CMD1[0], &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(CMD1[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(CMD1[0], &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    zk::ConnectCommand(CMD1[1], &QPushButton::clicked, this, [this] {
         cancel_ = true;
         done(QDialog::Rejected);
     });
@@ -145,7 +146,7 @@ void QMAnpassenFrm::fuellen() {
             auto* knopf = new QToolButton(zelle);
             knopf->setText(QStringLiteral("..."));
             knopf->setObjectName(QStringLiteral("Knopf_QMHGGrafik"));
-            connect(knopf, &QPushButton::clicked, this, &QMAnpassenFrm::chooseBackground);
+            zk::ConnectCommand(knopf, &QPushButton::clicked, this, &QMAnpassenFrm::chooseBackground);
             h->addWidget(text, 1);
             h->addWidget(knopf);
             QMCreateSUI->setCellWidget(i, 1, zelle);

@@ -21,6 +21,7 @@
 #include "printengine/core/PrintOutput.h"
 #include "quickmenu/core/ProgramInfo.h"
 #include "shell/hooks/MainWindowHooks.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace Zk4InfoFrmDetail {
@@ -67,8 +68,8 @@ Zk4InfoFrm::Zk4InfoFrm(zk::MainWindowHooks* host, QWidget* parent)
     layout->addLayout(oben);
     layout->addLayout(unten);
     resize(567, 327);  // 8500 x 4900 twips
-    connect(Command1[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(Command1[1], &QPushButton::clicked, this, [this] { Drucken(); });
+    zk::ConnectCommand(Command1[0], &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(Command1[1], &QPushButton::clicked, this, [this] { Drucken(); });
     Form_Load();
 }
 

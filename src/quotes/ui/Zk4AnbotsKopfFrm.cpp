@@ -37,6 +37,7 @@
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -130,7 +131,7 @@ void Zk4AnbotsKopfFrm::aufbauen() {
         Cmd[size_t(i)]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         Cmd[size_t(i)]->setProperty("Index", i);
         Cmd[size_t(i)]->setAutoDefault(false);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
@@ -191,20 +192,21 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     Cmb1[2]->addItems(AnbotsKopfRegeln::Rundungen());
     Cmb1[3]->addItems(AnbotsKopfRegeln::Status());
     // Only a choice of the user counts: the status the load step shows is no click.
-    connect(Cmb1[3], &QComboBox::activated, this, [this](int index) { logik_->StatusGewaehlt(index); });
+    zk::ConnectCommand(Cmb1[3], &QComboBox::activated, this,
+                       [this](int index) { logik_->StatusGewaehlt(index); });
     Chk = new QCheckBox(QStringLiteral("Rabatt &berechnen"), seite);
     Chk->setObjectName(QStringLiteral("Chk"));
     Chk1 = new QCheckBox(QStringLiteral("Rabatt &darstellen"), seite);
     Chk1->setObjectName(QStringLiteral("Chk1"));
-    connect(Chk, &QCheckBox::clicked, this, [this] { Chk_Click(); });
+    zk::ConnectCommand(Chk, &QCheckBox::clicked, this, [this] { Chk_Click(); });
     CSCmd[0] = KopfFensterTeile::Knopf(seite, 0, QStringLiteral("Ansprechperson auswählen"));
     CSCmd[1] = KopfFensterTeile::Knopf(seite, 1, QStringLiteral("Länderkennung auswählen"));
-    connect(CSCmd[0], &QToolButton::clicked, this, [this] { CSCmd_Click(0); });
-    connect(CSCmd[1], &QToolButton::clicked, this, [this] { CSCmd_Click(1); });
+    zk::ConnectCommand(CSCmd[0], &QToolButton::clicked, this, [this] { CSCmd_Click(0); });
+    zk::ConnectCommand(CSCmd[1], &QToolButton::clicked, this, [this] { CSCmd_Click(1); });
     cmdExpOutlook = new QPushButton(QStringLiteral("&Export Outlook"), seite);
     cmdExpOutlook->setObjectName(QStringLiteral("cmdExpOutlook"));
     cmdExpOutlook->setAutoDefault(false);
-    connect(cmdExpOutlook, &QPushButton::clicked, this, [this] { cmdExpOutlook_Click(); });
+    zk::ConnectCommand(cmdExpOutlook, &QPushButton::clicked, this, [this] { cmdExpOutlook_Click(); });
 
     // Frame "Anbot".
     Frm[0] = new QGroupBox(QStringLiteral("Anbot"), seite);

@@ -30,6 +30,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -153,8 +154,8 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     for (int i = 0; i < 2; ++i) Chk[size_t(i)]->setObjectName(QStringLiteral("Chk_%1").arg(i));
     CSCmd[0] = KopfFensterTeile::Knopf(seite, 0, QStringLiteral("Ansprechperson auswählen"));
     CSCmd[1] = KopfFensterTeile::Knopf(seite, 1, QStringLiteral("Länderkennung auswählen"));
-    connect(CSCmd[0], &QToolButton::clicked, this, [this] { CSCmd_Click(0); });
-    connect(CSCmd[1], &QToolButton::clicked, this, [this] { CSCmd_Click(1); });
+    zk::ConnectCommand(CSCmd[0], &QToolButton::clicked, this, [this] { CSCmd_Click(0); });
+    zk::ConnectCommand(CSCmd[1], &QToolButton::clicked, this, [this] { CSCmd_Click(1); });
     LL2 = new QLabel(QStringLiteral("<a href=\"uid\">Uid.Nr.</a>"), seite);
     LL2->setObjectName(QStringLiteral("LL2"));
     LL2->setTextFormat(Qt::RichText);

@@ -15,6 +15,7 @@
 #include "grid/core/GridTypes.h"
 #include "grid/ui/ResizeReportingGrid.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -86,7 +87,7 @@ Zk4ReAnbotCopyFrm::Zk4ReAnbotCopyFrm(QWidget* parent)
         Cmd[size_t(i)]->setAutoDefault(false);
         Cmd[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1155));
         unten->addWidget(Cmd[size_t(i)]);
-        connect(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
 
     Cmd[0]->setDefault(true);  // Enter confirms

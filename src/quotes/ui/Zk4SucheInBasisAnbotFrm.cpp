@@ -8,6 +8,7 @@
 #include "base/core/InputSettings.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/WindowHelp.h"
@@ -34,8 +35,8 @@ Zk4SucheInBasisAnbotFrm::Zk4SucheInBasisAnbotFrm(QWidget* parent)
         unten->addWidget(Cmd[size_t(i)]);
     }
     Cmd[0]->setDefault(true);  // Enter confirms
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { ZeileUebernehmen(); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] { reject(); });
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { ZeileUebernehmen(); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] { reject(); });
     connect(SS, &zk::grid::GridWidget::cellDoubleClicked, this, [this](int, int) { ZeileUebernehmen(); });
 
     auto* haupt = new QVBoxLayout(this);

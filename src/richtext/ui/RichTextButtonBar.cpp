@@ -8,6 +8,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "richtext/ui/RichTextControl.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace RichTextButtonBarDetail {
 
@@ -73,13 +74,13 @@ RichTextButtonBar::RichTextButtonBar(QWidget* parent) : QToolBar(parent) {
         const double pt = text.toDouble(&ok);
         if (control_ && !refreshing_ && ok && pt > 0) control_->setFontSize(pt);
     });
-    connect(Fett, &QAction::triggered, this, [this](bool on) {
+    zk::ConnectCommand(Fett, &QAction::triggered, this, [this](bool on) {
         if (control_) control_->setBold(on);
     });
-    connect(Kursiv, &QAction::triggered, this, [this](bool on) {
+    zk::ConnectCommand(Kursiv, &QAction::triggered, this, [this](bool on) {
         if (control_) control_->setItalic(on);
     });
-    connect(Unterstrichen, &QAction::triggered, this, [this](bool on) {
+    zk::ConnectCommand(Unterstrichen, &QAction::triggered, this, [this](bool on) {
         if (control_) control_->setUnderline(on);
     });
     const std::pair<QAction*, Qt::Alignment> ausrichtungen[] = {{Links, Qt::AlignLeft},
@@ -87,18 +88,18 @@ RichTextButtonBar::RichTextButtonBar(QWidget* parent) : QToolBar(parent) {
                                                                 {Rechts, Qt::AlignRight},
                                                                 {Block, Qt::AlignJustify}};
     for (const auto& [a, al] : ausrichtungen)
-        connect(a, &QAction::triggered, this, [this, al = al] {
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, al = al] {
             if (control_) control_->setParagraphAlignment(al);
         });
-    connect(Punkte, &QAction::triggered, this, [this](bool on) {
+    zk::ConnectCommand(Punkte, &QAction::triggered, this, [this](bool on) {
         if (control_) control_->setListType(on ? RichTextControl::kListBullets : RichTextControl::kListNone);
         refresh();
     });
-    connect(Nummern, &QAction::triggered, this, [this](bool on) {
+    zk::ConnectCommand(Nummern, &QAction::triggered, this, [this](bool on) {
         if (control_) control_->setListType(on ? RichTextControl::kListNumbers : RichTextControl::kListNone);
         refresh();
     });
-    connect(Steuerzeichen, &QAction::triggered, this, [this](bool on) {
+    zk::ConnectCommand(Steuerzeichen, &QAction::triggered, this, [this](bool on) {
         if (control_) control_->setControlChars(on);
     });
 }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "richtext/ui/RichTextControl.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace zk::richtext {
 
@@ -30,8 +31,8 @@ RichTextStatusBar::RichTextStatusBar(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Kleiner);
     layout->addWidget(Zoom);
     layout->addWidget(Groesser);
-    connect(Groesser, &QToolButton::clicked, this, [this] { emit zoomStep(1); });
-    connect(Kleiner, &QToolButton::clicked, this, [this] { emit zoomStep(2); });
+    zk::ConnectCommand(Groesser, &QToolButton::clicked, this, [this] { emit zoomStep(1); });
+    zk::ConnectCommand(Kleiner, &QToolButton::clicked, this, [this] { emit zoomStep(2); });
     refresh();
 }
 

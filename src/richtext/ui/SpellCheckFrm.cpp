@@ -11,6 +11,7 @@
 
 #include "base/platform/Interaction.h"
 #include "richtext/core/SpellChecker.h"
+#include "ui/widgets/CommandConnect.h"
 
 namespace zk::richtext {
 
@@ -52,20 +53,20 @@ SpellCheckFrm::SpellCheckFrm(std::unique_ptr<SpellChecker> checker, QTextDocumen
 
     connect(Vorschlaege, &QListWidget::currentTextChanged, Ersatz, &QLineEdit::setText);
     connect(Vorschlaege, &QListWidget::itemDoubleClicked, Ersetzen, &QPushButton::click);
-    connect(Ersetzen, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Ersetzen, &QPushButton::clicked, this, [this] {
         if (!Ersatz->text().isEmpty()) run_.replace(Ersatz->text());
         weiter();
     });
-    connect(Ignorieren, &QPushButton::clicked, this, [this] { weiter(); });
-    connect(AlleIgnorieren, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Ignorieren, &QPushButton::clicked, this, [this] { weiter(); });
+    zk::ConnectCommand(AlleIgnorieren, &QPushButton::clicked, this, [this] {
         run_.ignoreAll();
         weiter();
     });
-    connect(Hinzufuegen, &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Hinzufuegen, &QPushButton::clicked, this, [this] {
         run_.accept();
         weiter();
     });
-    connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
     weiter();
 }
 

@@ -71,15 +71,15 @@ SuchTab3Frm::SuchTab3Frm(QWidget* parent) : QDialog(parent) {
         QAction* a = menBearb->addAction(texte[i]);
         a->setObjectName(QStringLiteral("menBearbeiten(%1)").arg(i));
         if (i == 2 || i == 4) a->setSeparator(true);
-        connect(a, &QAction::triggered, this, [this, i] { menBearbeiten_Click(i); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, i] { menBearbeiten_Click(i); });
         menBearbeiten << a;
     }
     menBearbeiten[4]->setVisible(false);
     menBearbeiten[5]->setVisible(false);  // the import stays hidden
     QAction* hilfe = menuBar->addAction(QStringLiteral("?"));
     hilfe->setObjectName(QStringLiteral("menHelp"));
-    connect(hilfe, &QAction::triggered, this,
-            [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    zk::ConnectCommand(hilfe, &QAction::triggered, this,
+                       [this] { zk::MainWindowService::current().hilfe(objectName()); });
 
     ToBa1 = new zk::grid::ToolbarUI(this);
     ToBa1->setObjectName(QStringLiteral("ToBa1"));
@@ -129,7 +129,7 @@ SuchTab3Frm::SuchTab3Frm(QWidget* parent) : QDialog(parent) {
     L->setWordWrap(true);
     Cmd = new QPushButton(zk::Txt(35), this);
     Cmd->setObjectName(QStringLiteral("Cmd"));
-    connect(Cmd, &QPushButton::clicked, this, [this] { reject(); });
+    zk::ConnectCommand(Cmd, &QPushButton::clicked, this, [this] { reject(); });
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(SS, 1);

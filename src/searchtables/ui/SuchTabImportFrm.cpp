@@ -18,6 +18,7 @@
 #include "printengine/core/PrintEngine.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 namespace SuchTabImportFrmDetail {
@@ -44,7 +45,7 @@ SuchTabImportFrm::SuchTabImportFrm(QWidget* parent) : QDialog(parent) {
     auto* quelle = new QHBoxLayout(TqFrame1);
     quelle->addWidget(TqLabel1, 1);
     quelle->addWidget(Command2);
-    connect(Command2, &QPushButton::clicked, this, [this] { QuelleWaehlen(); });
+    zk::ConnectCommand(Command2, &QPushButton::clicked, this, [this] { QuelleWaehlen(); });
 
     TqLabel2 = new QLabel(zk::Txt(3250), this);
     TqLabel2->setObjectName(QStringLiteral("TqLabel2"));
@@ -76,8 +77,8 @@ SuchTabImportFrm::SuchTabImportFrm(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
     Command1[1]->setEnabled(false);
     Command1[1]->setDefault(true);
-    connect(Command1[1], &QPushButton::clicked, this, [this] { Importieren(); });
-    connect(Command1[0], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Command1[1], &QPushButton::clicked, this, [this] { Importieren(); });
+    zk::ConnectCommand(Command1[0], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);

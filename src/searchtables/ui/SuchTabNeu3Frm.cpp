@@ -8,6 +8,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -34,8 +35,8 @@ SuchTabNeu3Frm::SuchTabNeu3Frm(QWidget* parent) : QDialog(parent) {
     Cmd1[1] = new QPushButton(zk::Txt(815), this);
     for (int i = 0; i < 2; ++i) Cmd1[i]->setObjectName(QStringLiteral("Cmd1(%1)").arg(i));
     Cmd1[0]->setDefault(true);
-    connect(Cmd1[0], &QPushButton::clicked, this, [this] { EintragAnlegen(); });
-    connect(Cmd1[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd1[0], &QPushButton::clicked, this, [this] { EintragAnlegen(); });
+    zk::ConnectCommand(Cmd1[1], &QPushButton::clicked, this, [this] {
         logik_.Ok = false;
         reject();
     });

@@ -39,6 +39,7 @@
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/widgets/ActiveWindow.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/MainWindowMemory.h"
 
 namespace MDIMainDetail {
@@ -136,7 +137,7 @@ void MDIMain::menusAufbauen() {
                 if (!e.shortcut.isEmpty()) a->setShortcut(QKeySequence(e.shortcut));
                 const QString c = e.control;
                 const qint16 i = static_cast<qint16>(e.index);
-                connect(a, &QAction::triggered, this, [this, c, i] { commands_.click(c, i); });
+                zk::ConnectCommand(a, &QAction::triggered, this, [this, c, i] { commands_.click(c, i); });
                 a->setEnabled(zk::EntryAvailable(e));
             }
             a->setObjectName(Key(e.control, e.index));

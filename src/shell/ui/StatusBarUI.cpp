@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ElidingLabel.h"
 
 namespace zk {
@@ -62,7 +63,8 @@ void StatusBarUI::panelsAufbauen(const QString& version) {
     startQm_->setToolTip(QStringLiteral("Quickmenü ein/aus"));
     startQm_->setText(QStringLiteral("QM"));
     startQm_->setAutoRaise(true);
-    connect(startQm_, &QToolButton::clicked, this, [this] { emit panelClicked(QStringLiteral("STARTQM")); });
+    zk::ConnectCommand(startQm_, &QToolButton::clicked, this,
+                       [this] { emit panelClicked(QStringLiteral("STARTQM")); });
     addPermanentWidget(startQm_);
 
     num_ = textPanel(QStringLiteral("NUM"), QStringLiteral("Status Num-Lock-Taste"));

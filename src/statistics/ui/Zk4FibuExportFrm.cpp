@@ -8,6 +8,7 @@
 
 #include "base/platform/Interaction.h"
 #include "statistics/core/FibuExport.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -57,7 +58,7 @@ Zk4FibuExportFrm::Zk4FibuExportFrm(QWidget* parent) : QDialog(parent) {
     }
     Cmd[0]->setDefault(true);
     layout->addLayout(knoepfe, 3, 0, 1, 2);
-    connect(Cmd[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] {
         // A range that takes nothing or a booking date that is none is said
         // here, before the export reads anything; the window stays open.
         const zk::statistics::FibuEingabeBefund befund =
@@ -71,7 +72,7 @@ Zk4FibuExportFrm::Zk4FibuExportFrm(QWidget* parent) : QDialog(parent) {
         ok_ = true;
         accept();
     });
-    connect(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
     BIBModul01::L_FormAnpassen(*this);
     layout->activate();
     BIBModul01::L_FormZentrieren(*this);

@@ -24,6 +24,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "statistics/core/StatistikArten.h"
 #include "statistics/core/StatistikLauf.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -103,7 +104,7 @@ Zk4StatistikDrFrm::Zk4StatistikDrFrm(QWidget* parent) : QDialog(parent) {
         Cmd[b]->setObjectName(QStringLiteral("Cmd_%1").arg(b));
         Cmd[b]->setAutoDefault(false);
         kl->addWidget(Cmd[b]);
-        connect(Cmd[b], &QPushButton::clicked, this, [this, b] { Cmd_Click(b); });
+        zk::ConnectCommand(Cmd[b], &QPushButton::clicked, this, [this, b] { Cmd_Click(b); });
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ueber);

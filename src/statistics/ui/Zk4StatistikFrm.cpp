@@ -9,6 +9,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "statistics/core/DokumentSummen.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 
@@ -37,7 +38,7 @@ Zk4StatistikFrm::Zk4StatistikFrm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Cmd, 2, 1, Qt::AlignRight);
     layout->setColumnStretch(0, 3015);
     layout->setColumnStretch(1, 1815);
-    connect(Cmd, &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd, &QPushButton::clicked, this, &QDialog::reject);
     BIBModul01::L_FormAnpassen(*this);
     layout->activate();
     BIBModul01::L_FormZentrieren(*this);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 ADRVoskFinExcelExportFrm::ADRVoskFinExcelExportFrm(QWidget* parent) : QDialog(parent) {
@@ -26,7 +27,7 @@ ADRVoskFinExcelExportFrm::ADRVoskFinExcelExportFrm(QWidget* parent) : QDialog(pa
     for (const auto& [i, text] : boxen) {
         Chk[i] = new QCheckBox(QString::fromUtf8(text), frm);
         Chk[i]->setObjectName(QStringLiteral("Chk(%1)").arg(i));
-        connect(Chk[i], &QCheckBox::clicked, this, [this, i = i] { Chk_Click(i); });
+        zk::ConnectCommand(Chk[i], &QCheckBox::clicked, this, [this, i = i] { Chk_Click(i); });
     }
     const char* kopf[3] = {"Nur Adressen mit", "Adressen werden exportiert ... Bitte warten",
                            "Optionaler Felderexport"};
@@ -55,7 +56,7 @@ ADRVoskFinExcelExportFrm::ADRVoskFinExcelExportFrm(QWidget* parent) : QDialog(pa
     for (int i = 1; i >= 0; --i) {
         Cmd[i] = new QPushButton(QString::fromUtf8(knopfTexte[i]), this);
         Cmd[i]->setObjectName(QStringLiteral("Cmd(%1)").arg(i));
-        connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         knoepfe->addWidget(Cmd[i]);
     }
     auto* haupt = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 
 ADRXMLImportFrm::ADRXMLImportFrm(QWidget* parent) : QDialog(parent) {
@@ -44,11 +45,11 @@ ADRXMLImportFrm::ADRXMLImportFrm(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         Command1[i] = new QPushButton(zk::Txt(i == 0 ? 820 : 815), this);
         Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        zk::ConnectCommand(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     Command1[0]->setEnabled(false);
     Command1[0]->setDefault(true);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    zk::ConnectCommand(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(Command1[0]);

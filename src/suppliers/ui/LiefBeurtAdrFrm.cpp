@@ -30,7 +30,7 @@ LiefBeurtAdrFrm::LiefBeurtAdrFrm(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         QAction* a = menBearb->addAction(zk::Txt(i == 0 ? 34595 : 34600));
         a->setObjectName(QStringLiteral("menBearbeiten(%1)").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { menBearbeiten_Click(i); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, i] { menBearbeiten_Click(i); });
         menBearbeiten << a;
     }
     ToBa1 = new zk::grid::ToolbarUI(this);
@@ -92,7 +92,7 @@ LiefBeurtAdrFrm::LiefBeurtAdrFrm(QWidget* parent) : QDialog(parent) {
     (new QVBoxLayout(TqFrm[3]))->addWidget(Txt);
     Cmd0 = new QPushButton(zk::Txt(820), SSPan);
     Cmd0->setObjectName(QStringLiteral("Cmd(0)"));
-    connect(Cmd0, &QPushButton::clicked, this, [this] { accept(); });
+    zk::ConnectCommand(Cmd0, &QPushButton::clicked, this, [this] { accept(); });
     auto* panel = new QGridLayout(SSPan);
     panel->addWidget(TqFrm[0], 0, 0);
     panel->addWidget(TqFrm[1], 0, 1);

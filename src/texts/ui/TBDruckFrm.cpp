@@ -14,6 +14,7 @@
 #include "texts/ui/TexteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/dialogs/Call02BasDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -43,7 +44,7 @@ TBDruckFrm::TBDruckFrm(QWidget* parent) : QDialog(parent) {
         Cmd[i] = new QPushButton(zk::Txt(texte[size_t(i)]), this);
         Cmd[i]->setObjectName(QStringLiteral("Cmd%1").arg(i));
         Cmd[i]->setAutoDefault(false);
-        connect(Cmd[i], &QPushButton::clicked, this, [this, i] { knopf(i); });
+        zk::ConnectCommand(Cmd[i], &QPushButton::clicked, this, [this, i] { knopf(i); });
         knoepfe->addWidget(Cmd[i]);
     }
     auto* layout = new QGridLayout(this);

@@ -73,7 +73,7 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
         a->setShortcut(taste);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
-        connect(a, &QAction::triggered, this, [this, index] { menBearbeiten_Click(index); });
+        zk::ConnectCommand(a, &QAction::triggered, this, [this, index] { menBearbeiten_Click(index); });
         menBearbeitenPunkte[size_t(index)] = a;
     };
     punkt(0, 16590, QKeySequence(Qt::ALT | Qt::Key_Insert));
@@ -94,15 +94,15 @@ TBListeFrm::TBListeFrm(QWidget* parent) : QWidget(parent) {
     menSuchen->setShortcut(Qt::Key_F2);
     menSuchen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(menSuchen);
-    connect(menSuchen, &QAction::triggered, this, [this] { Suchen(); });
+    zk::ConnectCommand(menSuchen, &QAction::triggered, this, [this] { Suchen(); });
     QMenu* dru = Menue->addMenu(zk::Txt(280));
     menDrucken = dru->addAction(zk::Txt(16695));
     menDrucken->setShortcut(Qt::Key_F8);
     menDrucken->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(menDrucken);
-    connect(menDrucken, &QAction::triggered, this, [this] { Drucken(); });
+    zk::ConnectCommand(menDrucken, &QAction::triggered, this, [this] { Drucken(); });
     QAction* hilfe = Menue->addAction(QStringLiteral("&?"));
-    connect(hilfe, &QAction::triggered, this, [this] { TexteFenster::HilfeZeigen(objectName()); });
+    zk::ConnectCommand(hilfe, &QAction::triggered, this, [this] { TexteFenster::HilfeZeigen(objectName()); });
 
     // Toolbar.
     ToBa1 = new zk::grid::ToolbarUI(this);

@@ -55,11 +55,11 @@ TextFrm::TextFrm(QWidget* parent) : zk::PlainDialog(parent) {
     }
     // Enter confirms; in the text it starts a new paragraph.
     Cmd[0]->setDefault(true);
-    connect(Cmd[0], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] {
         ok_ = -1;
         done(Accepted);
     });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] {
         ok_ = 0;
         done(Rejected);
     });

@@ -73,8 +73,8 @@ Tq4RTFTextFrm::Tq4RTFTextFrm(QWidget* parent) : zk::PlainDialog(parent) {
     }
     // Enter confirms; in the text it starts a new paragraph.
     Cmd[0]->setDefault(true);
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { zk::PlainDialog::done(Accepted); });
-    connect(Cmd[1], &QPushButton::clicked, this, [this] {
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { zk::PlainDialog::done(Accepted); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] {
         ok_ = 0;
         zk::PlainDialog::done(Rejected);
     });

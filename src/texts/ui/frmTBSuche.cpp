@@ -19,6 +19,7 @@
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/Zoom.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/ScreenRoom.h"
 
@@ -60,9 +61,9 @@ frmTBSuche::frmTBSuche(QWidget* parent) : zk::PlainDialog(parent) {
     }
     Cmd[2]->hide();
     Cmd[0]->setDefault(true);  // Enter confirms, in the list as well
-    connect(Cmd[0], &QPushButton::clicked, this, &QDialog::accept);
-    connect(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(Cmd[2], &QPushButton::clicked, this, [this] { allesAnzeigen(); });
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, &QDialog::accept);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &QDialog::reject);
+    zk::ConnectCommand(Cmd[2], &QPushButton::clicked, this, [this] { allesAnzeigen(); });
     auto* panel = new QHBoxLayout;
     panel->addWidget(L, 1);
     panel->addWidget(Cmd[2]);

@@ -14,6 +14,7 @@
 #include "base/platform/Interaction.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/Zoom.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -44,10 +45,10 @@ DatumSucheFrm::DatumSucheFrm(QWidget* parent)
     layout->addWidget(MonthView);
     layout->addLayout(buttons);
     Cmd[1]->setDefault(true);
-    connect(Cmd[1], &QPushButton::clicked, this, [this] { Beenden(1); });
-    connect(Cmd[0], &QPushButton::clicked, this, [this] { Beenden(0); });
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, [this] { Beenden(1); });
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, [this] { Beenden(0); });
     // A double click on a day and Enter in the calendar take the day.
-    connect(MonthView, &QCalendarWidget::activated, this, [this] { Beenden(1); });
+    zk::ConnectCommand(MonthView, &QCalendarWidget::activated, this, [this] { Beenden(1); });
 }
 
 void DatumSucheFrm::showEvent(QShowEvent* event) {

@@ -11,6 +11,7 @@
 #include "base/core/TextCatalogue.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/dialogs/DialogWindows.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormLayout.h"
 
 PPAuswahlFrm::PPAuswahlFrm(QWidget* parent) : zk::PlainDialog(parent) {
@@ -42,9 +43,12 @@ PPAuswahlFrm::PPAuswahlFrm(QWidget* parent) : zk::PlainDialog(parent) {
     layout->addWidget(Option1);
     layout->addWidget(Option2);
     layout->addLayout(buttons);
-    connect(Drucker, &QPushButton::clicked, this, [this] { waehlen(PPAuswahlLogik::Wahl::Drucker); });
-    connect(Bildschirm, &QPushButton::clicked, this, [this] { waehlen(PPAuswahlLogik::Wahl::Bildschirm); });
-    connect(Abbrechen, &QPushButton::clicked, this, [this] { waehlen(PPAuswahlLogik::Wahl::Abbrechen); });
+    zk::ConnectCommand(Drucker, &QPushButton::clicked, this,
+                       [this] { waehlen(PPAuswahlLogik::Wahl::Drucker); });
+    zk::ConnectCommand(Bildschirm, &QPushButton::clicked, this,
+                       [this] { waehlen(PPAuswahlLogik::Wahl::Bildschirm); });
+    zk::ConnectCommand(Abbrechen, &QPushButton::clicked, this,
+                       [this] { waehlen(PPAuswahlLogik::Wahl::Abbrechen); });
     setProperty("Weiter", 0);
     setProperty("Vorschau", 0);
 }

@@ -12,6 +12,7 @@
 #include "ui/core/DateCheck.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/core/InputMaskRules.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -80,8 +81,8 @@ Tq4InputBoxFrm::Tq4InputBoxFrm(QWidget* parent)
     layout->addSpacing(zk::DialogTwips::Px(4260 - 120 - 2595));
     layout->addLayout(buttons);
     Cmd[0]->setDefault(true);
-    connect(Cmd[0], &QPushButton::clicked, this, &Tq4InputBoxFrm::accept);
-    connect(Cmd[1], &QPushButton::clicked, this, &Tq4InputBoxFrm::reject);
+    zk::ConnectCommand(Cmd[0], &QPushButton::clicked, this, &Tq4InputBoxFrm::accept);
+    zk::ConnectCommand(Cmd[1], &QPushButton::clicked, this, &Tq4InputBoxFrm::reject);
     BIBModul01::L_FormAnpassen(*this);
     Im->setFocusSelect(true);  // a preset text is selected whenever the field is entered
     using zk::DialogTwips::Zoomed;

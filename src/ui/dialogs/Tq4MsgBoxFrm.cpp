@@ -9,6 +9,7 @@
 
 #include "base/core/InputSettings.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -38,7 +39,7 @@ Tq4MsgBoxFrm::Tq4MsgBoxFrm(QWidget* parent)
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         row->addWidget(button);
         Cmd[i] = button;
     }

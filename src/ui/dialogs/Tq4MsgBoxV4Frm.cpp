@@ -13,6 +13,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FittingScrollArea.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -66,7 +67,7 @@ Tq4MsgBoxV4Frm::Tq4MsgBoxV4Frm(QWidget* parent)
     for (int i = 1; i <= Tq4MsgBoxV4Logik::MaxButtons; ++i) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        connect(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        zk::ConnectCommand(button, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
         buttonRow_->addWidget(button);
         Cmd[i] = button;
     }

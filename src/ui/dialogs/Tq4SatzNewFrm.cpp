@@ -10,6 +10,7 @@
 
 #include "base/core/TextCatalogue.h"
 #include "ui/core/DialogFrameMetrics.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -43,8 +44,8 @@ Tq4SatzNewFrm::Tq4SatzNewFrm(QWidget* parent)
     layout->addLayout(buttons, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     Cmd1[0]->setDefault(true);
-    connect(Cmd1[0], &QPushButton::clicked, this, &Tq4SatzNewFrm::accept);
-    connect(Cmd1[1], &QPushButton::clicked, this, &Tq4SatzNewFrm::reject);
+    zk::ConnectCommand(Cmd1[0], &QPushButton::clicked, this, &Tq4SatzNewFrm::accept);
+    zk::ConnectCommand(Cmd1[1], &QPushButton::clicked, this, &Tq4SatzNewFrm::reject);
 }
 
 void Tq4SatzNewFrm::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace zk {
@@ -21,7 +22,7 @@ void FensterMenueFuellen(QMenu& menue) {
             a->setCheckable(true);
             a->setChecked(rahmen == flaeche->activeSubWindow());
             QPointer<QMdiSubWindow> ziel(rahmen);
-            QObject::connect(a, &QAction::triggered, m, [ziel] {
+            zk::ConnectCommand(a, &QAction::triggered, m, [ziel] {
                 if (ziel && ziel->widget()) NachVorn(*ziel->widget());
             });
         }

@@ -18,6 +18,7 @@
 #include "ui/core/InputMaskRules.h"
 #include "ui/core/InsertIndicator.h"
 #include "ui/core/Zoom.h"
+#include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/InputEvents.h"
 #include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/OleColour.h"
@@ -405,7 +406,7 @@ void MaskedLineEdit::contextMenuEvent(QContextMenuEvent* e) {
     for (QAction* a : menu->actions()) {
         if (a->objectName() == u"edit-paste") {
             QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-            connect(a, &QAction::triggered, this, &MaskedLineEdit::pasteChecked);
+            zk::ConnectCommand(a, &QAction::triggered, this, &MaskedLineEdit::pasteChecked);
         }
     }
     menu->exec(e->globalPos());

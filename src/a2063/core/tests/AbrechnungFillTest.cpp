@@ -226,6 +226,9 @@ TEST_F(AbrechnungFill, SheetSelectionAndPositionScope) {
     Blaetter({{"1", "A", {{"010101010101", "1", 1, "C1", 1}}, 1},
               {"2", "B", {{"010101010102", "2", 2, "C2", 1}}, 2},
               {"3", "C", {{"010101010101", "3", 3, "C3", 1}}, 3}});
+    // The first position belongs to additional offer 3, the second to offer 2.
+    SatzAendern(kLVErsterPositionsSatz + 5, [](GLTyp::LVPosSatz& s) { s.Feld354 = 3; });
+    SatzAendern(kLVErsterPositionsSatz + 6, [](GLTyp::LVPosSatz& s) { s.Feld354 = 2; });
     struct Fall {
         const char* name;
         std::function<void(AbrechnungsAuswahl&)> auswahl;
@@ -242,6 +245,8 @@ TEST_F(AbrechnungFill, SheetSelectionAndPositionScope) {
         {"positions by number", [](AbrechnungsAuswahl& w) { w.BisPos = Q("010101010101  "); }, "1,2,3", 2},
         {"positions by code letter", [](AbrechnungsAuswahl& w) { w.PosUmfang = 1, w.Mark = Q("X"); }, "1,2,3",
          0},
+        {"positions of additional offer 2", [](AbrechnungsAuswahl& w) { w.PosUmfang = 3, w.ZANr = 2; },
+         "1,2,3", 1},
         {"any other scope", [](AbrechnungsAuswahl& w) { w.PosUmfang = 2; }, "1,2,3", 3},
     };
     for (const Fall& f : faelle) {

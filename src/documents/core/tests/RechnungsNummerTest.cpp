@@ -1,8 +1,11 @@
 // The numbering of new invoices with the invoicing law off and on: the
 // proposal, taken and not-due numbers, the law's switch bytes, an insertion
 // that fails half-way, and two copies creating invoices at once.
+#include <poll.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <optional>
 
 #include <QFile>
 
@@ -12,6 +15,7 @@
 #include "base/platform/Interaction.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/DataLocks.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/RechnungsNummer.h"
@@ -274,6 +278,82 @@ TEST_F(RechnungsNummerTest, TwoCopiesCreatingAtOnceLeaveNoGap) {
     EXPECT_EQ(summe, 2 * kJe);
     for (int i = 0; i < n.size(); ++i)
         EXPECT_EQ(n.at(i), QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+}
+
+// Calls `davor` once, when this desk first waits for a lock.
+class AmErstenWarten : public zk::ManualClock {
+public:
+    explicit AmErstenWarten(std::function<void()> davor) : davor_(std::move(davor)) {}
+    bool awaitMs(int ms, const std::function<bool(int)>& event) override {
+        if (davor_) std::exchange(davor_, nullptr)();
+        return zk::ManualClock::awaitMs(ms, event);
+    }
+
+private:
+    std::function<void()> davor_;
+};
+
+// The messages a caller collects instead of showing them.
+class Gesammelt : public zk::NoUserInteraction {
+public:
+    int messageBox(const zk::MessageRequest& r) override {
+        texte << r.text;
+        return zk::NoUserInteraction::messageBox(r);
+    }
+    QStringList texte;
+};
+
+// Another desk inserts the number after this one searched it and before its
+// insertion: the insertion refuses it, and its message goes to the caller's
+// interaction (a run's collector), not to a box of its own. The other desk
+// holds a read lock, so this desk's search passes and its insertion waits;
+// then it lets go and inserts the number.
+TEST_F(RechnungsNummerTest, ANumberTakenAfterTheSearchIsToldToTheCaller) {
+    anlegen({QStringLiteral("0001"), QStringLiteral("0002")});
+    ASSERT_TRUE(modZk4_01::RechnungslegungsgesetzSetzen(kanal, false));
+    const QString d = datei;
+    zk::test::ForkedDesk platz([d](int stop, int started) {
+        int code = 1;
+        {
+            zk::test::OtherProgram andere;
+            zk::ManualClock uhr;
+            const zk::ProcessWide<zk::Clock>::Borrow useUhr{uhr};
+            QString pfad = d;
+            qint16 k = 0;
+            qint32 l = 0;
+            bool o = false;
+            if (BIBModul01::DB_Open(pfad, 100, k, l, o)) {
+                std::optional<zk::storage::ReadLock> lesen(std::in_place, k);
+                code = lesen->ok() && ::write(started, "o", 1) == 1 ? 0 : 2;
+                struct pollfd p {
+                    stop, POLLIN, 0
+                };
+                (void)::poll(&p, 1, -1);
+                lesen.reset();
+                Gesammelt still;
+                if (code == 0 &&
+                    !modZk4_01::RechnungEinfuegen(k, QStringLiteral("0003"), Kopf({}), still).eingefuegt())
+                    code = 3;
+                BIBModul01::DB_Close(k, o);
+            }
+        }
+        ::_exit(code);
+    });
+    ASSERT_TRUE(platz.started()) << "the other desk did not start";
+    int status = -1;
+    AmErstenWarten uhr([&] { status = platz.stop(); });
+    Gesammelt lauf;
+    modZk4_01::RechnungsEinfuegung e;
+    {
+        const zk::ProcessWide<zk::Clock>::Borrow useUhr{uhr};
+        e = modZk4_01::RechnungEinfuegen(kanal, QStringLiteral("0003"), Kopf({}), lauf);
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(e.stand, Stand::Vorhanden);
+    ASSERT_EQ(lauf.texte.size(), 1);
+    EXPECT_TRUE(lauf.texte.front().contains(QStringLiteral("0003"))) << lauf.texte.front().toStdString();
+    ui().verifyAllUsed();
+    EXPECT_EQ(nummern(), (QStringList{"0001", "0002", "0003"}));
 }
 
 // The invoice list's gate made "0001" and nobody filled it: every path is

@@ -305,7 +305,8 @@ TEST_F(Anbote, AMissingFixedTextMakesNoProject) {
 
 // A record another program appended, whose number comes before one in the
 // file: the number that follows it is refused, nothing is written over, and the
-// customer is listed instead of quoted.
+// customer is listed instead of quoted; the refusal is told in the run's log
+// only, not in a box of its own in the middle of the run.
 TEST_F(Anbote, ARefusedNumberWritesNothingOverAndIsLogged) {
     anlegen({{QStringLiteral("AUER"), {Zeile("WS-BASIS", 1, " ", "NG")}},
              {QStringLiteral("BERG"), {Zeile("WS-BASIS", 3, " ", "NG")}}});
@@ -323,8 +324,8 @@ TEST_F(Anbote, ARefusedNumberWritesNothingOverAndIsLogged) {
         ASSERT_TRUE(BIBModul01::DB_PutIndex(letzter + 1, kanal));
         BIBModul01::DB_Close(kanal, offen);
     };
-    ui().expectMessage(QStringLiteral("00001"));
     const Wartung::AnboteErgebnis e = lauf();
+    ui().verifyAllUsed();
     EXPECT_EQ(e.nummern, QStringList{"00001/AUER"});
     ASSERT_EQ(e.protokoll.size(), 1);
     EXPECT_EQ(e.protokoll.first().match, QStringLiteral("BERG"));

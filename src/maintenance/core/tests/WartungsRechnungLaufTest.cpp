@@ -475,9 +475,10 @@ protected:
         return b;
     }
     struct Zaehlung {
-        int doppelt = 0;    // customers with two invoices
-        int ungenannt = 0;  // due customers billed by neither desk and named by neither
-        int erfolg = 0;     // runs that left a customer and ended with the plain success message
+        int doppelt = 0;     // customers with two invoices
+        int ungenannt = 0;   // due customers billed by neither desk and named by neither
+        int erfolg = 0;      // runs that left a customer and ended with the plain success message
+        int mittendrin = 0;  // storage messages a desk was shown in the middle of its run
     };
     // Both desks, ANNA and MAX, start at one moment over all customers, `n` times from the same files.
     Zaehlung gleichzeitig(int n) {
@@ -524,6 +525,9 @@ protected:
                 for (const QString& r : imProjekt) billed = billed || r.endsWith(u'/' + kunde);
                 z.ungenannt += !billed && !gesagt.contains(kunde + u':');
             }
+            for (const ZweiPlaetze::Bericht* r : {&ra, &rb})
+                for (const QString& t : r->texte)
+                    z.mittendrin += t.contains(QStringLiteral("bereits vorhanden"));
             for (const ZweiPlaetze::Bericht* r : {&ra, &rb})
                 z.erfolg += !r->texte.isEmpty() && r->texte.back().contains(u':') &&
                             r->icons.value(r->icons.size() - 1) == zk::MsgStyle::vbInformation;
@@ -590,6 +594,7 @@ TEST_F(LaufZweiPlaetze, TwoDesksStartingTogetherBillEachCustomerOnce) {
     EXPECT_EQ(z.doppelt, 0);
     EXPECT_EQ(z.ungenannt, 0);
     EXPECT_EQ(z.erfolg, 0);
+    EXPECT_EQ(z.mittendrin, 0);
 }
 
 // The same many times, for a count by hand (not in the suite's runs).
@@ -598,8 +603,8 @@ TEST_F(LaufZweiPlaetze, DISABLED_TwoDesksStartingTogetherManyTimes) {
     const Zaehlung z = gleichzeitig(n);
     std::cout << "[ desks    ] maintenance: " << n << " trials, customers billed twice " << z.doppelt
               << ", customers left unnamed " << z.ungenannt << ", runs leaving a customer as a plain success "
-              << z.erfolg << std::endl;
-    EXPECT_EQ(z.doppelt + z.ungenannt + z.erfolg, 0);
+              << z.erfolg << ", storage messages mid-run " << z.mittendrin << std::endl;
+    EXPECT_EQ(z.doppelt + z.ungenannt + z.erfolg + z.mittendrin, 0);
 }
 
 // Another program deletes the run's first invoice while the run goes on:

@@ -146,6 +146,35 @@ TEST(BGDatei, DamagedFilesNameTheirLine) {
     EXPECT_EQ(P::BGZahl(QStringLiteral("  ")), 0);
 }
 
+// Files of a few bytes: nothing but the end mark is as empty as no byte at
+// all; a lone line end is a file of another format; a header alone is a
+// sound file without articles.
+TEST(BGDatei, TinyFilesAreRefusedOrReadAsNoArticle) {
+    struct Fall {
+        QByteArray datei;
+        const char* fehler;
+        bool formatFalsch;
+        int zeilen;
+    } const faelle[] = {
+        {QByteArray("\x1A"), "Die Datei ist leer.", false, 0},
+        {QByteArray(), "Die Datei ist leer.", false, 0},
+        {QByteArray("\r\n"), "", true, 1},
+        {QByteArray("\r\n\x1A"), "", true, 1},
+        {kKopf, "", false, 1},
+        {kKopf + "\r\n\x1A", "", false, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei.toHex().toStdString());
+        for (const bool netto : {false, true}) {
+            const P::BGDateiInhalt in = P::BGDateiLesen(f.datei, netto);
+            EXPECT_EQ(in.fehler, QString::fromUtf8(f.fehler));
+            EXPECT_EQ(in.formatFalsch, f.formatFalsch);
+            EXPECT_EQ(in.zeilen, f.zeilen);
+            EXPECT_TRUE(in.artikel.isEmpty());
+        }
+    }
+}
+
 class BGImport : public PlTest::ListeTest {
 protected:
     QString datei() const { return path(QStringLiteral("PREISE.DAT")); }

@@ -78,7 +78,9 @@ TEST(PageTemplateTest, TheSectionsOfTheListsShipWithTheEngine) {
         EXPECT_GT(t->footerHeight, 0) << name;
     }
     // A file that lacks the section, or no file at all: the built-in section.
-    EXPECT_EQ(PageTemplates::Load(QStringLiteral("/gibt/es/nicht.dkf"), "Standard_02")->name, "Standard_02");
+    const auto eingebaut = PageTemplates::Load(QStringLiteral("/gibt/es/nicht.dkf"), "Standard_02");
+    ASSERT_TRUE(eingebaut);
+    EXPECT_EQ(eingebaut->name, "Standard_02");
     EXPECT_FALSE(PageTemplates::Load(QString(), QString()));
     EXPECT_FALSE(PageTemplates::Load(QString(), "Standard_99"));
 }

@@ -45,22 +45,32 @@ TEST(ProgramStart, TheMainWindowAppearsAndIsNotBlank) {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("ZK4_QUIT_AFTER_MS"), QStringLiteral("1500"));
     env.insert(QStringLiteral("ZK4_SCREENSHOT"), bild);
+    QStringList befehl{QStringLiteral("-a")};
 #if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers the started program is a whole desktop session:
-    // the quick menu's browser engine deletes objects with another size than
+    // Under the sanitizers the started program is a whole desktop session.
+    // The quick menu's browser engine deletes objects with another size than
     // they were made with (a report no suppression file takes,
-    // cmake/ZkTargets.cmake), and the X server's GL driver and the session's
-    // libraries leak in modules that are unloaded by the end, where a
-    // suppression cannot name them. The program's own code is checked for
-    // both in the processes of the window tests, the audit and the gallery.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("new_delete_type_mismatch=0:detect_leaks=0"));
+    // cmake/ZkTargets.cmake) and takes the engine's leak rule. Mesa's
+    // software GL driver, which the program's GLX loads, is unloaded when the
+    // display closes, before the leak check, which then no longer sees the
+    // blocks its data held and reports them in a module no rule can name: the
+    // program starts with the driver loaded, so that it stays to the end (the
+    // sanitizer's runtime then need not come first).
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               QStringLiteral("new_delete_type_mismatch=0:verify_asan_link_order=0"));
+    if (const QString lsan = qEnvironmentVariable("ZK_STARTED_LSAN_OPTIONS"); !lsan.isEmpty())
+        env.insert(QStringLiteral("LSAN_OPTIONS"), lsan);
+    const QString treiber = QStringLiteral("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so");
+    if (QFileInfo::exists(treiber))
+        befehl << QStringLiteral("env") << QStringLiteral("LD_PRELOAD=") + treiber;
 #endif
+    befehl << exe;
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(xvfb, {QStringLiteral("-a"), exe});
+    p.start(xvfb, befehl);
     ASSERT_TRUE(p.waitForFinished(60000)) << p.readAll().toStdString();
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 
