@@ -11,14 +11,17 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/ImportBilanz.h"
 #include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/WholeFileDevice.h"
 #include "base/diag/Trace.h"
+#include "base/platform/ImportBilanzMeldung.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/records/AddressRecords.h"
 #include "base/workbook/Workbook.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
@@ -103,6 +106,38 @@ int ZeilenMitWerten(const modExpImp::ExcelMappe& mappe, qint32 zeile) {
                         [](const QVariant& w) { return !WertLeer(w); }))
             ++anzahl;
     return anzahl;
+}
+
+// A value as the record holds it after its write: a text through the
+// record's code page.
+QVariant WieGespeichert(const QVariant& wert) {
+    if (const QString* text = TextIn(wert)) return FromAnsi(ToAnsi(*text));
+    return wert;
+}
+
+// Whether two lists of branch slots (from index 1) differ in what a slot
+// holds once written: its number cut to the slot's width, blanks at the end dropped.
+bool BranchenAnders(const QStringList& vorher, const QStringList& nachher) {
+    constexpr int breite = GLTyp::FindField(GLTyp::BranchenSatz::kFields, "BrNr")->width;
+    const auto slot = [](const QStringList& l, qsizetype j) {
+        return FromAnsi(ToAnsi(l.value(j).left(breite))).trimmed();
+    };
+    for (qsizetype j = 1; j <= ADRV3Cls::kBranchenSlots; ++j)
+        if (slot(vorher, j) != slot(nachher, j)) return true;
+    return false;
+}
+
+// Why a record whose quote did not close within the limit was left out.
+QString OffenGrund(const TextLeser& leser) {
+    const QString grund =
+        QStringLiteral("Anführungszeichen nicht geschlossen: ein Feld, das mit \" beginnt, ");
+    if (leser.satzEnde() <= leser.satzAnfang()) return grund + QStringLiteral("endet nirgends in der Datei.");
+    return grund + QStringLiteral(
+                       "endet erst in Zeile %1, nach mehr als %2 Zeilen; die Zeilen %3 bis %1 wurden "
+                       "nicht übernommen.")
+                       .arg(leser.satzEnde())
+                       .arg(kMaxSatzZeilen)
+                       .arg(leser.satzAnfang());
 }
 
 workbook::Sheet NeuesBlatt(size_t nummer) {
@@ -266,15 +301,21 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
     // when it differs from the stored one).
     const bool vergleichen = gefunden && (s_.ExImArt == kArtAdressen || s_.ExImArt == kArtArtikel);
     bool veraendert = !vergleichen;
+    // Values as the record will hold them once written: a letter its code
+    // page cannot hold reads "?" then, as it does in the stored record.
     const auto gespeichert = [this](const QString& feld) {
         QString keiner;
         QVariant gelesen;
         (void)s_.TransferRecord(1, feld, o_, keiner, gelesen);
-        return gelesen;
+        return ExImLaufDetail::WieGespeichert(gelesen);
     };
     const auto ausstehend = [this] {
-        return std::array<std::optional<QString>, 3>{s_.NeueAnmerkung, s_.NeuerLangtext, s_.NeueNotiz};
+        std::array<std::optional<QString>, 3> texte{s_.NeueAnmerkung, s_.NeuerLangtext, s_.NeueNotiz};
+        for (std::optional<QString>& t : texte)
+            if (t) t = FromAnsi(ToAnsi(*t));
+        return texte;
     };
+    const QStringList branchenVorher = s_.AdrBranchen;
     for (const auto& [feld, text] : werte) {
         QString wert = text;
         QVariant leer;
@@ -298,6 +339,10 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
                 veraendert = textNachher[i].value_or(QString()) != alt.toString();
         if (!veraendert && gespeichert(feld) != alt) veraendert = true;
     }
+    // The branch slots the line filled, as the save writes them.
+    if (!veraendert && s_.ExImArt == kArtAdressen &&
+        ExImLaufDetail::BranchenAnders(branchenVorher, s_.AdrBranchen))
+        veraendert = true;
     if (s_.Abbruch) return;
     const qsizetype notiert = s_.Protokoll.size();
     if (!s_.SaveRecord()) {
@@ -398,6 +443,13 @@ void Lauf::textImport() {
             s_.Abbruch = true;
             break;
         }
+        if (e == TextLeser::Ergebnis::Offen) {
+            // Nothing of a record whose quote does not close in time is taken.
+            s_.Bilanz.uebersprungen(zeile_, FelderTeilen(zeile, trenner).value(keySpalte),
+                                    ExImLaufDetail::OffenGrund(leser));
+            nachrichten();
+            continue;
+        }
         zeichen += zeile.size();
         fortschritt.StatusBar_Handler(StatusAction::Step,
                                       static_cast<int>(std::min<qint64>(zeichen, INT_MAX)), 0, QString());
@@ -405,7 +457,7 @@ void Lauf::textImport() {
         s_.ImportZeile = zeile_;
         if (TrennerZaehlen(zeile, trenner) != anzahl) {
             s_.Bilanz.uebersprungen(
-                zeile_,
+                zeile_, FelderTeilen(zeile, trenner).value(keySpalte).replace(u'\n', u' '),
                 QStringLiteral("Die Anzahl der Trennzeichen stimmt nicht mit der Kopfzeile überein."));
             nachrichten();
             continue;
@@ -679,13 +731,15 @@ void Lauf::ausfuehren() {
         if (einfuhr) text += QStringLiteral("\n\n") + s_.Bilanz.Text();
         const int symbol =
             einfuhr && s_.Bilanz.mitBefunden() ? MsgStyle::vbExclamation : MsgStyle::vbInformation;
-        if (s_.Richtung == 1 || s_.ExImArt != 400) MsgBox(text, symbol, s_.Titel);
+        if (s_.Richtung == 1 || s_.ExImArt != 400)
+            ImportBilanzZeigen(text, einfuhr ? s_.Bilanz : zk::ImportBilanz(), symbol, s_.Titel, ordner_);
     } else if (einfuhr && s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0) {
         // A run stopped half-way: what was already stored is said.
-        MsgBox(QStringLiteral(
-                   "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\n\n") +
-                   s_.Bilanz.Text(),
-               MsgStyle::vbExclamation, s_.Titel);
+        ImportBilanzZeigen(
+            QStringLiteral(
+                "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\n\n") +
+                s_.Bilanz.Text(),
+            s_.Bilanz, MsgStyle::vbExclamation, s_.Titel, ordner_);
     }
     s_.FinishExchange();
 }

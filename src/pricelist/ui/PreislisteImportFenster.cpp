@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/core/CurrentProject.h"
+#include "base/platform/ImportBilanzMeldung.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -85,10 +86,10 @@ void PreislisteImportFenster::Cmd_Click(int index) {
     if (index == 0) {
         const zk::pricelist::ImportErgebnis e = einlesen();
         if (!e.meldung.isEmpty())
-            zk::MsgBox(
-                e.meldung,
+            zk::ImportBilanzZeigen(
+                e.meldung, e.bilanz,
                 e.ok && !e.bilanz.mitBefunden() ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation,
-                windowTitle());
+                windowTitle(), QFileInfo(L[1]->text()).path());
         accept();
         return;
     }

@@ -92,9 +92,9 @@ TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
         s.RunExchange(o);
     }
     // Texts go out as they read, without the blanks that fill their fields
-    // in the record; the line break of the first text is removed.
+    // in the record; the first text keeps its line break inside quotes.
     const QByteArray erwartet = QByteArray("Artikelnummer\tArtikeltext\tLohnpreis\t\r\n") +
-                                "A1\tZweiZeilen mit Tab\t1,25\t\r\n" + "B2\tM\xFCller\t10\t\r\n";
+                                "A1\t\"Zwei\r\nZeilen mit Tab\"\t1,25\t\r\n" + "B2\tM\xFCller\t10\t\r\n";
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("aus.txt"))).toStdString(), erwartet.toStdString());
 
     // Read back into an empty list, the file as the export wrote it.
@@ -104,7 +104,8 @@ TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
     textImport(ein, alleNeuenUndText(), {zk::Txt(6150)});
     const QList<GLTyp::PLSatz> a = artikel();
     ASSERT_EQ(a.size(), 2);
-    EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("ZweiZeilen mit Tab"));
+    // A field of one line takes a blank for the break.
+    EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("Zwei Zeilen mit Tab"));
     EXPECT_DOUBLE_EQ(a[0].Lo, 1.25);
     EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Müller"));
 }
@@ -271,7 +272,7 @@ TEST_F(ExImLaufTest, BadLinesAreSkippedOrRefuseTheFileBeforeAnythingIsWritten) {
         {"separator count",
          "Nr\tText\r\nA1\tEins\r\nA2\tZwei\tDrei\r\nA3\tVier\r\n",
          {QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 1 übersprungen."),
-          QStringLiteral("Zeile 3: Die Anzahl der Trennzeichen")},
+          QStringLiteral("Zeile 3, A2: Die Anzahl der Trennzeichen")},
          2,
          zk::MsgStyle::vbExclamation},
         {"empty lines",
@@ -434,13 +435,16 @@ TEST_F(ExImLaufTest, AQuotedLineBreakStaysInsideItsRecord) {
                        e.FeldNamen.at(4) + QStringLiteral(" <==> Name"),
                        e.FeldNamen.at(30) + QStringLiteral(" <==> Notiz"), QString()};
     zk::test::InteractionScope antworten;
-    antworten->expectMessage(QStringLiteral("5 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+    antworten->expectMessage(QStringLiteral("4 Datensätze neu übernommen, 0 geändert, 1 übersprungen."));
     UebernahmeOptionen o;
     o.set(UebernahmeOptionen::kNeueImportieren, true);
     o.setFeld(4, true);
     o.setFeld(30, true);
     e.RunExchange(o);
     ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    EXPECT_TRUE(antworten->shownMessages().front().text.contains(
+        QStringLiteral("Zeile 9, K4: Anführungszeichen nicht geschlossen")))
+        << antworten->shownMessages().front().text.toStdString();
     ADRV3Cls store;
     AdrTest::Opened offen(store);
     ASSERT_TRUE(offen.ok);
@@ -452,10 +456,10 @@ TEST_F(ExImLaufTest, AQuotedLineBreakStaysInsideItsRecord) {
     EXPECT_EQ(store.AnmTxt().trimmed(), QStringLiteral("\"Zitat\";\r\nzwei\r\ndrei"));
     ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K3")));
     EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Dritte"));
-    // A quote that never closes is an ordinary character of its line.
-    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K4")));
-    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("\"nie zu"));
+    // A quote that never closes refuses its record; the next line is read as it stands.
+    EXPECT_FALSE(AdrTest::Load(store, QStringLiteral("K4")));
     ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K5")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Fuenfte"));
 }
 
 // Letters the address record's code page cannot hold are stored as "?":

@@ -1,0 +1,39 @@
+#include "base/platform/ImportBilanzMeldung.h"
+
+#include <QDir>
+
+#include "base/core/WholeFileWriter.h"
+#include "base/platform/Interaction.h"
+
+namespace zk {
+
+void ImportBilanzZeigen(const QString& text, const ImportBilanz& bilanz, int style, const QString& titel,
+                        const QString& ordner) {
+    if (!bilanz.mitWeiteren()) {
+        MsgBox(text, style, titel);
+        return;
+    }
+    const int frage = MsgStyle::IconOf(style) | MsgStyle::vbYesNo | MsgStyle::vbDefaultButton2;
+    if (MsgBox(text + QStringLiteral("\n\nSoll die Liste aller Befunde in einer Datei gespeichert werden?"),
+               frage, titel) != MsgAnswer::vbYes)
+        return;
+    FileRequest wahl;
+    wahl.kind = FileRequest::Save;
+    wahl.title = QStringLiteral("Befunde des Imports speichern unter");
+    wahl.folder = ordner;
+    wahl.fileName = QStringLiteral("Importbefunde.txt");
+    wahl.filter = QStringLiteral("Text (*.txt);;Alle Dateien (*)");
+    const std::optional<QString> datei = Interaction::current().chooseFile(wahl);
+    if (!datei || datei->isEmpty()) return;
+    WholeFileWriter schreiber(*datei);
+    QString liste = bilanz.Liste();
+    liste.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!schreiber.open() || !schreiber.write(QByteArray("\xEF\xBB\xBF") + liste.toUtf8() + "\r\n") ||
+        !schreiber.commit())
+        MsgBox(QStringLiteral(
+                   "Die Datei \"%1\" kann nicht geschrieben werden; die Befunde sind nicht gespeichert.")
+                   .arg(QDir::toNativeSeparators(*datei)),
+               MsgStyle::vbExclamation, titel);
+}
+
+}  // namespace zk
