@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include <QDate>
 #include <QList>
 
 #include "base/core/AnsiCodec.h"
@@ -161,7 +162,9 @@ QVariant ExImContrLogik::ExportArticleRecord(const QString& feld) {
         case D::kVerkauf:
             return BIBModul01::VKPreisBerechnen(s.Lo, s.So,
                                                 BIBModul01::RabattProzentSuchen(RabattGruppen, s.RGr));
-        case D::kDatum: return ENum2Date(s.Datum);
+        // No price date (0) as nothing, a date as a date (a date cell in a workbook).
+        case D::kDatum:
+            return s.Datum == 0 ? QVariant(QString()) : QVariant(QDate(1980, 1, 1).addDays(s.Datum));
         case D::kLangtext:
         case D::kNotiz: {
             const qint32 kopf = n == D::kLangtext ? s.PtrTx : s.PtrAnm;

@@ -14,6 +14,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/tests/RecordingProgress.h"
@@ -576,6 +577,36 @@ TEST_F(ExImLaufTest, AWorkbookWithAnEmptyRowNamesItAndTheRowsNotRead) {
         << m.text.toStdString();
     EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
     EXPECT_EQ(artikel().size(), 40);
+}
+
+// Articles with and without a price date, exported to a text file and to a
+// workbook: no date where there is none, a date cell where there is one.
+TEST_F(ExImLaufTest, ArticlesWithoutPriceDateExportNoDate) {
+    GLTyp::PLSatz mit = PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Rohr"), 1.5);
+    mit.Datum = static_cast<qint16>(zk::EDate2Num(QStringLiteral("15.03.2026")));
+    preisliste({mit, PlTest::Artikel(QStringLiteral("B2"), QStringLiteral("Muffe"), 2)});
+    for (const char* datei : {"aus.txt", "aus.xlsx"}) {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral(" geschrieben"));
+        ExImContrLogik s;
+        aufsetzen(s, 1, QString::fromLatin1(datei));
+        s.FeldZuordnung = {nr(), zk::Txt(1245), QString()};
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+    }
+    EXPECT_EQ(
+        zk::test::ReadFile(path(QStringLiteral("aus.txt"))),
+        zk::ToAnsi(nr() + QStringLiteral("\t") + zk::Txt(1245)) + "\t\r\nA1\t15.03.2026\t\r\nB2\t\t\r\n");
+    QJsonArray sheets;
+    QString problem;
+    if (!zk::test::ReadWithOpenpyxl(path(QStringLiteral("aus.xlsx")), sheets, problem))
+        GTEST_SKIP() << "python3-openpyxl is not installed: " << problem.toStdString();
+    const QJsonArray rows = sheets[0].toObject()[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    const QJsonObject datum = rows[1].toArray()[1].toObject();
+    EXPECT_EQ(datum[QStringLiteral("v")].toString(), QStringLiteral("2026-03-15"));
+    EXPECT_EQ(datum[QStringLiteral("n")].toString().toLower(), QStringLiteral("dd.mm.yyyy"));
+    EXPECT_TRUE(rows[2].toArray()[1].toObject()[QStringLiteral("v")].isNull());
 }
 
 TEST_F(ExImLaufTest, WorkbookExportSetsUpTheSheet) {
