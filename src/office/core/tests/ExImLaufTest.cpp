@@ -549,6 +549,45 @@ TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     EXPECT_DOUBLE_EQ(a[1].Lo, 1);
 }
 
+// A workbook of 34 article texts longer than their field: the summary names
+// the first twenty, and the user saves the list of all 34 in a file.
+TEST_F(ExImLaufTest, EveryFindingOfAWorkbookCanBeSavedAsAList) {
+    zk::workbook::Workbook buch;
+    buch.sheets.resize(1);
+    auto& zeilen = buch.sheets[0].rows;
+    zeilen.push_back({QStringLiteral("Nr"), QStringLiteral("Text"), QStringLiteral("Lohn")});
+    for (int i = 2; i <= 35; ++i)
+        zeilen.push_back({QStringLiteral("N%1").arg(i), QString(50, u'x'), double(i)});
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("ein.xlsx")), buch));
+    const QString gekuerzt =
+        QStringLiteral("Zeile %1: Der Wert des Feldes \"%2\" wurde von 50 auf 40 Zeichen gekürzt.");
+    for (const int antwort : {zk::MsgAnswer::vbNo, zk::MsgAnswer::vbYes}) {
+        SCOPED_TRACE(antwort);
+        preisliste({});
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral("... und 14 weitere."), antwort);
+        if (antwort == zk::MsgAnswer::vbYes) antworten->expectFile(path(QStringLiteral("befunde.txt")));
+        ExImContrLogik e;
+        aufsetzen(e, 0, QStringLiteral("ein.xlsx"));
+        UebernahmeOptionen o = alleNeuenUndText();
+        e.RunExchange(o);
+        ASSERT_EQ(antworten->shownMessages().size(), 1u);
+        const zk::MessageRequest& m = antworten->shownMessages().front();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("Liste aller Befunde"))) << m.text.toStdString();
+        EXPECT_EQ(zk::MsgStyle::ButtonsOf(m.style), zk::MsgStyle::vbYesNo);
+        EXPECT_EQ(zk::MsgStyle::DefaultButtonOf(m.style), 1) << "Nein is the default";
+        EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
+        EXPECT_EQ(artikel().size(), 34);
+    }
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("befunde.txt"))));
+    const QByteArray bytes = zk::test::ReadFile(path(QStringLiteral("befunde.txt")));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its mark";
+    const QString liste = QString::fromUtf8(bytes.mid(3));
+    QStringList erwartet;
+    for (int i = 2; i <= 35; ++i) erwartet << gekuerzt.arg(i).arg(text());
+    EXPECT_EQ(liste, erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 // The data of a workbook end at the first row without a key; rows after it
 // are not read, and the summary says so instead of "0 übersprungen".
 TEST_F(ExImLaufTest, AWorkbookWithAnEmptyRowNamesItAndTheRowsNotRead) {
