@@ -57,6 +57,9 @@ const TextFeld* TextFeldAn(int position) {
 // The width of a branch slot: a branch number of the directory.
 constexpr int kBranchenBreite = GLTyp::FindField(GLTyp::BranchenSatz::kFields, "BrNr")->width;
 
+// The characters a note's chain holds.
+constexpr qsizetype kAnmerkungZeichen = qsizetype(ADRV3Cls::kTextZeilen) * GLTyp::kADFZeilenBreite;
+
 // Contact person i as one line: salutation, first name and surname.
 QString KontaktZeile(const ADRV3Cls& adr, int i) {
     return QString(adr.apAnr(i) % QLatin1Char(' ') % adr.apNam1(i) % QLatin1Char(' ') % adr.apNam2(i))
@@ -122,6 +125,14 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
         if (wert.trimmed().size() > D::kBranchenBreite)
             Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), D::kBranchenBreite);
     } else if (n == D::kAnmerkung) {
+        // A note longer than its chain holds would be refused by the save:
+        // it is not taken, the stored one stays, and the summary says so.
+        if (QStringView(wert).trimmed().size() > D::kAnmerkungZeichen) {
+            Bilanz.verworfen(ImportZeile, feld, wert,
+                             QStringLiteral("die Anmerkung hält höchstens %1 Zeichen und bleibt, wie sie war")
+                                 .arg(D::kAnmerkungZeichen));
+            return;
+        }
         NeueAnmerkung = wert;  // written by the save under the final key
     }
 }

@@ -90,6 +90,36 @@ TEST_F(ExImBefundeTest, BranchValuesAndContactsLongerThanTheirFieldsAreNamed) {
     EXPECT_EQ(branchen.at(2).nr.trimmed(), QStringLiteral("Hochba"));
 }
 
+// A note longer than the chain of a note holds is not taken: the summary
+// names it, and the stored note stays.
+TEST_F(ExImBefundeTest, ANoteLongerThanItsChainIsNamedAndTheStoredOneStays) {
+    {
+        ADRV3Cls store;
+        AdrTest::Opened offen(store);
+        ASSERT_TRUE(offen.ok);
+        qint32 n = AdrTest::Add(store, QStringLiteral("Q001"), QStringLiteral("Erste"));
+        store.GetADR(n);
+        store.DimAnmTxtPtr();
+        ASSERT_TRUE(store.AnmTxt(QStringLiteral("alt")));
+        ASSERT_TRUE(store.PutADR());
+    }
+    const QString datei = path(QStringLiteral("lang.txt"));
+    zk::test::WriteFile(datei, "Kurz\tNotiz\r\nQ001\t" + QByteArray(363001, 'n') + "\r\n");
+    const zk::MessageRequest m =
+        importieren(datei, {{QStringLiteral("Kurz"), 0}, {QStringLiteral("Notiz"), 30}},
+                    QStringLiteral("0 Datensätze neu übernommen"));
+    EXPECT_TRUE(m.text.contains(QStringLiteral("1 Wert nicht übernommen.")))
+        << m.text.left(300).toStdString();
+    EXPECT_TRUE(m.text.contains(
+        QStringLiteral("die Anmerkung hält höchstens 363000 Zeichen und bleibt, wie sie war")))
+        << m.text.left(300).toStdString();
+    ADRV3Cls store;
+    AdrTest::Opened offen(store);
+    ASSERT_TRUE(offen.ok);
+    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("Q001")));
+    EXPECT_EQ(store.AnmTxt().trimmed(), QStringLiteral("alt"));
+}
+
 // A quoted field that does not close within the 200 lines a record may
 // span, and one that never closes: the record is refused by its line and
 // match code and nothing of it is stored; the records after it are read as
