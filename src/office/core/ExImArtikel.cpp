@@ -43,6 +43,7 @@ enum Position {
 
 constexpr qint16 kTextBreite = 102;  // line width of the article chains
 constexpr int kKettenZeilen = 1000;
+constexpr qsizetype kKettenZeichen = qsizetype(kKettenZeilen) * kTextBreite;  // what a chain holds
 
 std::optional<double> Zahl(const QString& text) { return ZahlAusText(text); }
 
@@ -135,12 +136,18 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
             if (tag <= -32768 || tag > 32767) return fehler();
             s.Datum = static_cast<qint16>(tag);
         }
-    } else if (n == D::kLangtext) {
+    } else if (n == D::kLangtext || n == D::kNotiz) {
+        // A text longer than its chain holds would be refused by the save:
+        // it is not taken, the stored one stays, and the summary says so.
+        if (QStringView(wert).trimmed().size() > D::kKettenZeichen) {
+            Bilanz.verworfen(ImportZeile, feld, wert,
+                             QStringLiteral("das Feld hält höchstens %1 Zeichen und bleibt, wie es war")
+                                 .arg(D::kKettenZeichen));
+            return true;
+        }
         ZeichensatzPruefen(feld, wert);
-        NeuerLangtext = wert;  // written by the save under the final key
-    } else if (n == D::kNotiz) {
-        ZeichensatzPruefen(feld, wert);
-        NeueNotiz = wert;
+        // Written by the save under the final key.
+        (n == D::kLangtext ? NeuerLangtext : NeueNotiz) = wert;
     }
     return true;
 }

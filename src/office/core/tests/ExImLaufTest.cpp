@@ -549,6 +549,35 @@ TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     EXPECT_DOUBLE_EQ(a[1].Lo, 1);
 }
 
+// A long text and a note longer than their chains hold are not taken: the
+// summary names them, no refusal box stops the run, and the article is taken.
+TEST_F(ExImLaufTest, ALongTextLongerThanItsChainIsNamedInTheSummary) {
+    preisliste({});
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")), "Nr\tLangtext\tNotiz\r\nA1\t" +
+                                                             QByteArray(102001, 'l') + "\tkurz\r\nA2\tgut\t" +
+                                                             QByteArray(102001, 'n') + "\r\n");
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+    ExImContrLogik e;
+    aufsetzen(e, 0, QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {nr() + QStringLiteral(" <==> Nr"), zk::Txt(6115) + QStringLiteral(" <==> Langtext"),
+                       zk::Txt(3805) + QStringLiteral(" <==> Notiz"), QString()};
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    e.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    const QString& text = antworten->shownMessages().front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("2 Werte nicht übernommen."))) << text.left(400).toStdString();
+    for (const QString& teil :
+         {QStringLiteral("Zeile 2: Der Wert \"llll"), QStringLiteral("Zeile 3: Der Wert \"nnnn")})
+        EXPECT_TRUE(text.contains(teil)) << teil.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("das Feld hält höchstens 102000 Zeichen und bleibt, wie es war")));
+    ASSERT_EQ(artikel().size(), 2);
+    EXPECT_LE(artikel()[0].PtrTx, 0);
+    EXPECT_GT(artikel()[0].PtrAnm, 0) << "the note of the same line is taken";
+}
+
 // A workbook of 34 article texts longer than their field: the summary names
 // the first twenty, and the user saves the list of all 34 in a file.
 TEST_F(ExImLaufTest, EveryFindingOfAWorkbookCanBeSavedAsAList) {
