@@ -142,7 +142,7 @@ bool AnfuehrungOffenNach(bool offen, QStringView zeile, QChar trenner) {
 }
 
 bool AnfuehrungOffen(const QString& zeile, QChar trenner) {
-    return AnfuehrungOffenNach(false, zeile, trenner);
+    return zeile.contains(u'"') && AnfuehrungOffenNach(false, zeile, trenner);
 }
 
 QChar TrennerVon(const QString& kopf) {
@@ -151,6 +151,7 @@ QChar TrennerVon(const QString& kopf) {
 }
 
 QStringList FelderTeilen(const QString& zeile, QChar trenner) {
+    if (!zeile.contains(u'"')) return zeile.split(trenner);  // nothing quoted
     QStringList felder;
     QString feld;
     qsizetype i = 0;
