@@ -67,6 +67,23 @@ int Alle(int a, int b, int c, int d) { return a + b + c + d; }
 
 }  // namespace ImportBilanzDetail
 
+ImportBilanz::Marke ImportBilanz::marke() const {
+    return {neu_,      geaendert_, belassen_, unveraendert_,  uebersprungen_,
+            gekuerzt_, verworfen_, ersetzt_,  befunde_.size()};
+}
+
+void ImportBilanz::zurueck(const Marke& m) {
+    neu_ = m.neu;
+    geaendert_ = m.geaendert;
+    belassen_ = m.belassen;
+    unveraendert_ = m.unveraendert;
+    uebersprungen_ = m.uebersprungen;
+    gekuerzt_ = m.gekuerzt;
+    verworfen_ = m.verworfen;
+    ersetzt_ = m.ersetzt;
+    if (befunde_.size() > m.befunde) befunde_.resize(m.befunde);
+}
+
 bool ImportBilanz::mitWeiteren() const {
     return ImportBilanzDetail::Alle(uebersprungen_, gekuerzt_, verworfen_, ersetzt_) > kTextBefunde;
 }

@@ -60,6 +60,16 @@ public:
     // True when something was skipped, shortened, dropped or replaced.
     bool mitBefunden() const { return uebersprungen_ + gekuerzt_ + verworfen_ + ersetzt_ > 0; }
 
+    // What the summary holds at one point: a line whose findings are taken
+    // back returns to it (without a copy of the findings).
+    struct Marke {
+        int neu = 0, geaendert = 0, belassen = 0, unveraendert = 0, uebersprungen = 0, gekuerzt = 0,
+            verworfen = 0, ersetzt = 0;
+        qsizetype befunde = 0;
+    };
+    Marke marke() const;
+    void zurueck(const Marke& m);
+
     // The summary: a line of counts, then the first findings ("Zeile 7: ...",
     // "Zeile 3, Q003: ..." where the record's key is known).
     QString Text() const;

@@ -295,7 +295,7 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
         }
     }
     // What the record routines note of this line counts only when it is taken.
-    const zk::ImportBilanz vorher = s_.Bilanz;
+    const zk::ImportBilanz::Marke vorher = s_.Bilanz.marke();
     // A stored address or article counts as changed only when a field reads
     // otherwise after the line than before it (a text kept for the save:
     // when it differs from the stored one).
@@ -328,7 +328,7 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
                                 .replace(QStringLiteral("%2"), s_.FeldFehler);
             BIBModul01::Trace1(QStringLiteral("ExImContrFrm"), QStringLiteral("line left out: {1}"),
                                s_.FeldFehler, 2);
-            s_.Bilanz = vorher;
+            s_.Bilanz.zurueck(vorher);
             s_.Bilanz.uebersprungen(zeile_, s_.FeldFehler);
             return;
         }
@@ -352,7 +352,7 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
     }
     if (s_.Protokoll.size() > notiert) {
         // Another desk took the key meanwhile: nothing of the line was written.
-        s_.Bilanz = vorher;
+        s_.Bilanz.zurueck(vorher);
         s_.Bilanz.uebersprungen(zeile_, s_.Protokoll.last());
     } else if (gefunden && s_.ExImArt != 400) {
         if (veraendert)

@@ -49,3 +49,21 @@ TEST(ImportBilanz, TheKeyOfASkippedRecordAndTheListOfEveryFinding) {
         liste.last(),
         QStringLiteral("Zeile 36: Der Wert des Feldes \"Branche 1\" wurde von 7 auf 6 Zeichen gekürzt."));
 }
+
+// A line taken back returns the summary to its mark: counts and findings.
+TEST(ImportBilanz, ALineTakenBackReturnsToItsMark) {
+    zk::ImportBilanz b;
+    b.neu();
+    b.gekuerzt(2, QStringLiteral("Name"), 50, 40);
+    const zk::ImportBilanz::Marke m = b.marke();
+    const QString text = b.Text();
+    b.geaendert();
+    b.ersetzt(3, QStringLiteral("Name"), QStringLiteral("Dvořák"), QStringLiteral("ř"));
+    b.gekuerzt(3, QStringLiteral("Ort"), 50, 40);
+    b.zurueck(m);
+    EXPECT_EQ(b.Text(), text);
+    EXPECT_EQ(b.befunde().size(), 1);
+    b.uebersprungen(3, QStringLiteral("Zu kurz."));
+    EXPECT_EQ(b.uebersprungenAnzahl(), 1);
+    EXPECT_EQ(b.gekuerztAnzahl(), 1);
+}
