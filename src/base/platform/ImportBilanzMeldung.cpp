@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/WholeFileWriter.h"
 #include "base/platform/Interaction.h"
 
@@ -14,12 +16,10 @@ void ImportBilanzZeigen(const QString& text, const ImportBilanz& bilanz, int sty
         return;
     }
     const int frage = MsgStyle::IconOf(style) | MsgStyle::vbYesNo | MsgStyle::vbDefaultButton2;
-    if (MsgBox(text + QStringLiteral("\n\nSoll die Liste aller Befunde in einer Datei gespeichert werden?"),
-               frage, titel) != MsgAnswer::vbYes)
-        return;
+    if (MsgBox(text + QStringLiteral("\n\n") + Txt(99520), frage, titel) != MsgAnswer::vbYes) return;
     FileRequest wahl;
     wahl.kind = FileRequest::Save;
-    wahl.title = QStringLiteral("Befunde des Imports speichern unter");
+    wahl.title = Txt(99521);
     wahl.folder = ordner;
     wahl.fileName = QStringLiteral("Importbefunde.txt");
     wahl.filter = QStringLiteral("Text (*.txt);;Alle Dateien (*)");
@@ -30,9 +30,7 @@ void ImportBilanzZeigen(const QString& text, const ImportBilanz& bilanz, int sty
     liste.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (!schreiber.open() || !schreiber.write(QByteArray("\xEF\xBB\xBF") + liste.toUtf8() + "\r\n") ||
         !schreiber.commit())
-        MsgBox(QStringLiteral(
-                   "Die Datei \"%1\" kann nicht geschrieben werden; die Befunde sind nicht gespeichert.")
-                   .arg(QDir::toNativeSeparators(*datei)),
+        MsgBox(AppHelper::FillPlaceholders(Txt(99522), {QDir::toNativeSeparators(*datei)}),
                MsgStyle::vbExclamation, titel);
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
 #include "base/records/AddressRecords.h"
 #include "base/storage/KeyKinds.h"
 #include "office/core/ExImContrLogik.h"
@@ -129,8 +131,7 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
         // it is not taken, the stored one stays, and the summary says so.
         if (QStringView(wert).trimmed().size() > D::kAnmerkungZeichen) {
             Bilanz.verworfen(ImportZeile, feld, wert,
-                             QStringLiteral("die Anmerkung hält höchstens %1 Zeichen und bleibt, wie sie war")
-                                 .arg(D::kAnmerkungZeichen));
+                             AppHelper::FillPlaceholders(Txt(98072), {D::kAnmerkungZeichen}));
             return;
         }
         NeueAnmerkung = wert;  // written by the save under the final key

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/AppHelper.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -141,8 +142,7 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
         // it is not taken, the stored one stays, and the summary says so.
         if (QStringView(wert).trimmed().size() > D::kKettenZeichen) {
             Bilanz.verworfen(ImportZeile, feld, wert,
-                             QStringLiteral("das Feld hält höchstens %1 Zeichen und bleibt, wie es war")
-                                 .arg(D::kKettenZeichen));
+                             AppHelper::FillPlaceholders(Txt(98073), {D::kKettenZeichen}));
             return true;
         }
         ZeichensatzPruefen(feld, wert);

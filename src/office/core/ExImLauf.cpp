@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/ImportBilanz.h"
 #include "base/core/PathSplit.h"
@@ -129,15 +130,8 @@ bool BranchenAnders(const QStringList& vorher, const QStringList& nachher) {
 
 // Why a record whose quote did not close within the limit was left out.
 QString OffenGrund(const TextLeser& leser) {
-    const QString grund =
-        QStringLiteral("Anführungszeichen nicht geschlossen: ein Feld, das mit \" beginnt, ");
-    if (leser.satzEnde() <= leser.satzAnfang()) return grund + QStringLiteral("endet nirgends in der Datei.");
-    return grund + QStringLiteral(
-                       "endet erst in Zeile %1, nach mehr als %2 Zeilen; die Zeilen %3 bis %1 wurden "
-                       "nicht übernommen.")
-                       .arg(leser.satzEnde())
-                       .arg(kMaxSatzZeilen)
-                       .arg(leser.satzAnfang());
+    if (leser.satzEnde() <= leser.satzAnfang()) return Txt(98070);
+    return AppHelper::FillPlaceholders(Txt(98071), {leser.satzEnde(), kMaxSatzZeilen, leser.satzAnfang()});
 }
 
 workbook::Sheet NeuesBlatt(size_t nummer) {
