@@ -130,7 +130,8 @@ bool BranchenAnders(const QStringList& vorher, const QStringList& nachher) {
 
 // Why a record whose quote did not close within the limit was left out.
 QString OffenGrund(const TextLeser& leser) {
-    if (leser.satzEnde() <= leser.satzAnfang()) return Txt(98070);
+    if (leser.satzEnde() <= leser.satzAnfang())
+        return leser.schluss() > 0 ? AppHelper::FillPlaceholders(Txt(98074), {kMaxSatzZeilen}) : Txt(98070);
     return AppHelper::FillPlaceholders(Txt(98071), {leser.satzEnde(), kMaxSatzZeilen, leser.satzAnfang()});
 }
 
@@ -367,16 +368,22 @@ bool Lauf::dateiPruefen() {
         return false;
     }
     QString zeile, fehler, kopf;
+    QChar trenner = u'\t';
+    int kopfTrenner = 0;
     bool ersteZeile = true;
     for (;;) {
         // The records after the header, a quoted line break included.
         const TextLeser::Ergebnis e = ersteZeile ? pruefer.naechste(zeile, fehler)
-                                                 : pruefer.naechsterSatz(zeile, fehler, TrennerVon(kopf));
-        if (e == TextLeser::Ergebnis::Zeile && ersteZeile) kopf = zeile;
+                                                 : pruefer.naechsterSatz(zeile, fehler, trenner, kopfTrenner);
+        if (e == TextLeser::Ergebnis::Zeile && ersteZeile) {
+            kopf = zeile;
+            trenner = TrennerVon(kopf);
+            kopfTrenner = TrennerZaehlen(kopf, trenner);
+        }
         // A last line without its line end and with fewer fields than the
         // header: the file was cut inside it.
         if (e == TextLeser::Ergebnis::Zeile && !ersteZeile && pruefer.ohneZeilenende() && !zeile.isEmpty() &&
-            TrennerZaehlen(zeile, TrennerVon(kopf)) < TrennerZaehlen(kopf, TrennerVon(kopf))) {
+            TrennerZaehlen(zeile, trenner) < kopfTrenner) {
             fehler =
                 QStringLiteral("Die Zeile %1 bricht vor ihrem letzten Feld ab, die Datei ist abgeschnitten.")
                     .arg(pruefer.zeilenNr());
@@ -429,7 +436,7 @@ void Lauf::textImport() {
     qint64 zeichen = 0;
     QString zeile;
     while (!s_.Abbruch) {
-        const TextLeser::Ergebnis e = leser.naechsterSatz(zeile, fehler, trenner);
+        const TextLeser::Ergebnis e = leser.naechsterSatz(zeile, fehler, trenner, anzahl);
         if (e == TextLeser::Ergebnis::Ende) break;
         zeile_ = leser.satzAnfang();
         if (e == TextLeser::Ergebnis::Fehler) {

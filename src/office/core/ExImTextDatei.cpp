@@ -74,10 +74,11 @@ TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
     return Ergebnis::Zeile;
 }
 
-TextLeser::Ergebnis TextLeser::naechsterSatz(QString& satz, QString& fehler, QChar trenner) {
+TextLeser::Ergebnis TextLeser::naechsterSatz(QString& satz, QString& fehler, QChar trenner, int kopfTrenner) {
     const Ergebnis e = naechste(satz, fehler);
     satzAnfang_ = zeilenNr_;
     satzEnde_ = zeilenNr_;
+    schluss_ = 0;
     if (e != Ergebnis::Zeile || !AnfuehrungOffen(satz, trenner)) return e;
     // A quoted field goes on in the next lines; read ahead and, when it does
     // not close within the limit, on to the line where it closes.
@@ -86,11 +87,18 @@ TextLeser::Ergebnis TextLeser::naechsterSatz(QString& satz, QString& fehler, QCh
     const bool ohneEnde = ohneEnde_;
     QString ganz = satz, zeile, f;
     bool offen = true;
+    // The lines inside the quote that read as records of their own.
+    qint64 satzartig = 0;
+    const auto zaehlen = [&](const QString& z) {
+        if (kopfTrenner >= 0 && TrennerZaehlen(z, trenner) == kopfTrenner && !AnfuehrungOffen(z, trenner))
+            ++satzartig;
+    };
     for (int n = 1; n < kMaxSatzZeilen && ganz.size() <= kMaxZeilenBytes; ++n) {
         if (naechste(zeile, f) != Ergebnis::Zeile) break;
         ganz += u'\n';
         ganz += zeile;
         offen = AnfuehrungOffenNach(offen, zeile, trenner);
+        if (offen) zaehlen(zeile);
         if (!offen) {
             satz = ganz;
             satzEnde_ = zeilenNr_;
@@ -98,14 +106,18 @@ TextLeser::Ergebnis TextLeser::naechsterSatz(QString& satz, QString& fehler, QCh
         }
     }
     // Not closed within the limit: the record is left out whole. Where its
-    // quote closes further down, the next record begins after that line;
-    // where it never closes, with the line after its first.
+    // quote closes further down and the lines up to there are mostly no
+    // records of their own (a long quoted text), the next record begins
+    // after that line; where it never closes, or the lines inside it read
+    // as records (a quote gone astray), with the line after its first.
     ganz.clear();
     while (offen && naechste(zeile, f) == Ergebnis::Zeile) {
         offen = AnfuehrungOffenNach(offen, zeile, trenner);
-        if (!offen) satzEnde_ = zeilenNr_;
+        if (offen) zaehlen(zeile);
+        if (!offen) schluss_ = zeilenNr_;
     }
-    if (offen) {
+    if (!offen && 2 * satzartig <= schluss_ - satzAnfang_) satzEnde_ = schluss_;
+    if (satzEnde_ == satzAnfang_) {
         (void)datei_->seek(stelle);
         zeilenNr_ = nr;
         gelesen_ = gelesen;

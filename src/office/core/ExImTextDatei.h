@@ -46,10 +46,14 @@ public:
     // the lines a quoted field of it goes on in, joined by "\n". Offen when
     // the quote does not close within kMaxSatzZeilen lines: `satz` holds the
     // record's first line, the lines satzAnfang() to satzEnde() are passed
-    // over, and the next record is read after them.
-    Ergebnis naechsterSatz(QString& satz, QString& fehler, QChar trenner);
+    // over, and the next record is read after them. They are the lines up to
+    // the one where the quote closes (schluss()), unless the quote never
+    // closes or more than half of the lines inside it hold `kopfTrenner`
+    // separators as records do: then the record's first line alone.
+    Ergebnis naechsterSatz(QString& satz, QString& fehler, QChar trenner, int kopfTrenner = -1);
     qint64 satzAnfang() const { return satzAnfang_; }  // the line the record read last began on
     qint64 satzEnde() const { return satzEnde_; }      // and the line it ended on
+    qint64 schluss() const { return schluss_; }        // where its unclosed quote closes (0: nowhere)
     qint64 zeilenNr() const { return zeilenNr_; }      // of the line read last, from 1
     bool ohneZeilenende() const { return ohneEnde_; }  // the line read last ended with the file
     qint64 gelesen() const { return gelesen_; }        // bytes read so far
@@ -62,6 +66,7 @@ private:
     qint64 zeilenNr_ = 0;
     qint64 satzAnfang_ = 0;
     qint64 satzEnde_ = 0;
+    qint64 schluss_ = 0;
     qint64 gelesen_ = 0;
     bool ohneEnde_ = false;
 };

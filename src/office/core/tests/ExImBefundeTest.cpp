@@ -121,9 +121,9 @@ TEST_F(ExImBefundeTest, ANoteLongerThanItsChainIsNamedAndTheStoredOneStays) {
 }
 
 // A quoted field that does not close within the 200 lines a record may
-// span, and one that never closes: the record is refused by its line and
-// match code and nothing of it is stored; the records after it are read as
-// they stand.
+// span, one that never closes and one gone astray: the record is refused by
+// its line and match code and nothing of it is stored; the records after it
+// are read as they stand.
 TEST_F(ExImBefundeTest, AQuoteThatDoesNotCloseInTimeRefusesItsRecordWhole) {
     struct Fall {
         const char* datei;
@@ -147,6 +147,15 @@ TEST_F(ExImBefundeTest, AQuoteThatDoesNotCloseInTimeRefusesItsRecordWhole) {
              "nirgends in der Datei."),
          QStringLiteral("Q002"),
          {QStringLiteral("Q001"), QStringLiteral("Q003"), QStringLiteral("Q004")}},
+        // A quote gone astray: the 210 lines after it are records of their
+        // own, and a quote inside a field further down does not swallow them.
+        {"anfuehrung-verirrt.csv",
+         QStringLiteral("212 Datensätze neu übernommen, 0 geändert, 1 übersprungen."),
+         QStringLiteral(
+             "Zeile 3, Q002: Anführungszeichen nicht geschlossen: ein Feld, das mit \" beginnt, endet "
+             "nicht innerhalb von 200 Zeilen; die Zeilen danach wurden als Datensätze für sich gelesen."),
+         QStringLiteral("Q002"),
+         {QStringLiteral("Q001"), QStringLiteral("Q003"), QStringLiteral("Q213"), QStringLiteral("Q212")}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
