@@ -229,30 +229,38 @@ TEST_F(ExImBefundeTest, OurOwnExportReadsBackUnchanged) {
                            QStringLiteral("Wels"));
     }
     const QStringList vorher = stand();
-    ExImContrLogik aus;
-    aus.Aufsetzen(51, 1);
-    aus.Titel = QStringLiteral("Adressen");
-    aus.DateiName = path(QStringLiteral("adressen.txt"));
-    aus.FeldZuordnung = aus.FeldNamen;
-    aus.FeldZuordnung << QString();
-    aus.AdressenWaehlen = [](ADRV3Cls&, const QString& datei) { zk::test::WriteFile(datei, "A1\r\nB2\r\n"); };
-    {
-        zk::test::InteractionScope antworten;
-        antworten->expectMessage(QStringLiteral("adressen.txt geschrieben"));
-        UebernahmeOptionen o;
-        aus.RunExchange(o);
+    for (const char* name : {"adressen.txt", "adressen.xlsx"}) {
+        SCOPED_TRACE(name);
+        ExImContrLogik aus;
+        aus.Aufsetzen(51, 1);
+        aus.Titel = QStringLiteral("Adressen");
+        aus.DateiName = path(QString::fromLatin1(name));
+        aus.FeldZuordnung = aus.FeldNamen;
+        aus.FeldZuordnung << QString();
+        aus.AdressenWaehlen = [](ADRV3Cls&, const QString& datei) {
+            zk::test::WriteFile(datei, "A1\r\nB2\r\n");
+        };
+        {
+            zk::test::InteractionScope antworten;
+            antworten->expectMessage(QStringLiteral(" geschrieben"));
+            UebernahmeOptionen o;
+            aus.RunExchange(o);
+        }
+        if (QString::fromLatin1(name).endsWith(QStringLiteral(".txt"))) {
+            const QString text = zk::FromAnsi(zk::test::ReadFile(aus.DateiName));
+            EXPECT_TRUE(text.contains(QStringLiteral("\"Lieferung nur vormittags\r\nTor 3 benutzen\"")))
+                << text.toStdString();
+        }
+        QList<std::pair<QString, int>> spalten;
+        for (int n = 0; n < aus.FeldNamen.size(); ++n) spalten.append({aus.FeldNamen.at(n).trimmed(), n});
+        const zk::MessageRequest m =
+            importieren(path(QString::fromLatin1(name)), spalten,
+                        QStringLiteral("0 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+        EXPECT_TRUE(
+            m.text.contains(QStringLiteral("2 vorhandene Datensätze stimmten schon mit der Datei überein.")))
+            << m.text.toStdString();
+        EXPECT_EQ(stand(), vorher);
     }
-    const QString text = zk::FromAnsi(zk::test::ReadFile(aus.DateiName));
-    EXPECT_TRUE(text.contains(QStringLiteral("\"Lieferung nur vormittags\r\nTor 3 benutzen\"")))
-        << text.toStdString();
-    QList<std::pair<QString, int>> spalten;
-    for (int n = 0; n < aus.FeldNamen.size(); ++n) spalten.append({aus.FeldNamen.at(n).trimmed(), n});
-    const zk::MessageRequest m = importieren(
-        aus.DateiName, spalten, QStringLiteral("0 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
-    EXPECT_TRUE(
-        m.text.contains(QStringLiteral("2 vorhandene Datensätze stimmten schon mit der Datei überein.")))
-        << m.text.toStdString();
-    EXPECT_EQ(stand(), vorher);
 }
 
 // A file whose letters the register cannot hold, imported twice: the second
