@@ -10,8 +10,8 @@
 // record then goes on in the next lines (read as one, joined by "\n"). A
 // record whose quote does not close within kMaxSatzZeilen lines is left out
 // whole, up to the line where the quote closes (or only its first line, where
-// the quote never closes or the lines inside it read as records). The export quotes a value with line breaks or a
-// leading quote the same way.
+// the quote never closes or the lines inside it read as records). The export
+// quotes a value with line breaks or a leading quote the same way.
 #pragma once
 
 #include <memory>
