@@ -6,13 +6,18 @@
 
 namespace zk {
 
-void ImportBilanz::befund(ImportBefund::Art art, qint64 zeile, const QString& text) {
-    if (befunde_.size() < kMaxBefunde) befunde_.append({art, zeile, text});
+void ImportBilanz::befund(ImportBefund::Art art, qint64 zeile, const QString& text, const QString& satz) {
+    if (befunde_.size() < kMaxBefunde) befunde_.append({art, zeile, text, satz});
 }
 
 void ImportBilanz::uebersprungen(qint64 zeile, const QString& grund) {
+    uebersprungen(zeile, QString(), grund);
+}
+
+void ImportBilanz::uebersprungen(qint64 zeile, const QString& satz, const QString& grund) {
     ++uebersprungen_;
-    befund(ImportBefund::Art::Uebersprungen, zeile, grund + QStringLiteral(" Die Zeile wurde übersprungen."));
+    befund(ImportBefund::Art::Uebersprungen, zeile, grund + QStringLiteral(" Die Zeile wurde übersprungen."),
+           satz.trimmed());
 }
 
 void ImportBilanz::gekuerzt(qint64 zeile, const QString& feld, qsizetype von, qsizetype auf) {
@@ -50,6 +55,50 @@ void ImportBilanz::nichtGelesen(qint64 zeile, int danach) {
                              .arg(danach));
 }
 
+namespace ImportBilanzDetail {
+
+QString BefundZeile(const ImportBefund& b) {
+    if (b.zeile <= 0) return b.text;
+    if (b.satz.isEmpty()) return QStringLiteral("Zeile %1: %2").arg(b.zeile).arg(b.text);
+    return QStringLiteral("Zeile %1, %2: %3").arg(b.zeile).arg(b.satz, b.text);
+}
+
+int Alle(int a, int b, int c, int d) { return a + b + c + d; }
+
+}  // namespace ImportBilanzDetail
+
+ImportBilanz::Marke ImportBilanz::marke() const {
+    return {neu_,      geaendert_, belassen_, unveraendert_,  uebersprungen_,
+            gekuerzt_, verworfen_, ersetzt_,  befunde_.size()};
+}
+
+void ImportBilanz::zurueck(const Marke& m) {
+    neu_ = m.neu;
+    geaendert_ = m.geaendert;
+    belassen_ = m.belassen;
+    unveraendert_ = m.unveraendert;
+    uebersprungen_ = m.uebersprungen;
+    gekuerzt_ = m.gekuerzt;
+    verworfen_ = m.verworfen;
+    ersetzt_ = m.ersetzt;
+    if (befunde_.size() > m.befunde) befunde_.resize(m.befunde);
+}
+
+bool ImportBilanz::mitWeiteren() const {
+    return ImportBilanzDetail::Alle(uebersprungen_, gekuerzt_, verworfen_, ersetzt_) > kTextBefunde;
+}
+
+QString ImportBilanz::Liste() const {
+    QStringList zeilen;
+    zeilen.reserve(befunde_.size() + 1);
+    for (const ImportBefund& b : befunde_) zeilen << ImportBilanzDetail::BefundZeile(b);
+    const int alle = ImportBilanzDetail::Alle(uebersprungen_, gekuerzt_, verworfen_, ersetzt_);
+    if (alle > befunde_.size())
+        zeilen << QStringLiteral("... und %1 weitere, die nicht einzeln vermerkt sind.")
+                      .arg(alle - befunde_.size());
+    return zeilen.join(QLatin1Char('\n'));
+}
+
 QString ImportBilanz::Text() const {
     QStringList zeilen;
     zeilen << (neu_ == 1 ? QStringLiteral("1 Datensatz") : QStringLiteral("%1 Datensätze").arg(neu_)) +
@@ -79,8 +128,7 @@ QString ImportBilanz::Text() const {
     const int gezeigt = int(std::min<qsizetype>(befunde_.size(), kTextBefunde));
     if (gezeigt > 0) zeilen << QString();
     for (int i = 0; i < gezeigt; ++i) {
-        const ImportBefund& b = befunde_.at(i);
-        zeilen << (b.zeile > 0 ? QStringLiteral("Zeile %1: %2").arg(b.zeile).arg(b.text) : b.text);
+        zeilen << ImportBilanzDetail::BefundZeile(befunde_.at(i));
     }
     if (alle > gezeigt) zeilen << QStringLiteral("... und %1 weitere.").arg(alle - gezeigt);
     return zeilen.join(QLatin1Char('\n'));

@@ -175,10 +175,12 @@ lxw_error WriteSheet(lxw_worksheet* ws, const Sheet& sheet, Formats& formats) {
             if (v.typeId() == QMetaType::Bool) {
                 e = worksheet_write_boolean(ws, wr, wc, v.toBool() ? 1 : 0, format);
             } else if (v.typeId() == QMetaType::QDate) {
-                // A date shows as one: in its column's format, else as day.month.year.
+                // A date shows as one: in its column's format, else (no format, or
+                // the text format) as day.month.year.
                 const double serial = SerialFromDate(v.toDate());
-                lxw_format* date =
-                    code.isEmpty() ? formats.get(bold, QString::fromLatin1(kDateFormat)) : format;
+                lxw_format* date = code.isEmpty() || code == QStringLiteral("@")
+                                       ? formats.get(bold, QString::fromLatin1(kDateFormat))
+                                       : format;
                 if (serial >= 1)
                     e = worksheet_write_number(ws, wr, wc, serial, date);
                 else if (v.toDate().isValid())  // before the formats' first day: as its text

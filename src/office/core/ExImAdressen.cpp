@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/AppHelper.h"
+#include "base/core/TextCatalogue.h"
+#include "base/records/AddressRecords.h"
 #include "base/storage/KeyKinds.h"
 #include "office/core/ExImContrLogik.h"
 
@@ -53,6 +56,18 @@ const TextFeld* TextFeldAn(int position) {
     return position >= 0 && position < kPositionen ? kTextFeldTafel.an[position] : nullptr;
 }
 
+// The width of a branch slot: a branch number of the directory.
+constexpr int kBranchenBreite = GLTyp::FindField(GLTyp::BranchenSatz::kFields, "BrNr")->width;
+
+// The characters a note's chain holds.
+constexpr qsizetype kAnmerkungZeichen = qsizetype(ADRV3Cls::kTextZeilen) * GLTyp::kADFZeilenBreite;
+
+// Contact person i as one line: salutation, first name and surname.
+QString KontaktZeile(const ADRV3Cls& adr, int i) {
+    return QString(adr.apAnr(i) % QLatin1Char(' ') % adr.apNam1(i) % QLatin1Char(' ') % adr.apNam2(i))
+        .trimmed();
+}
+
 }  // namespace ExImAdressenDetail
 
 void ExImContrLogik::AdrBranchenLeeren() { AdrBranchen = QStringList(11, QString()); }
@@ -96,12 +111,29 @@ void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOp
         if (gespeichert.size() < wert.trimmed().size())
             Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), gespeichert.size());
     } else if (n >= D::kErsterAnsp && n <= D::kLetzterAnsp) {
-        (void)adr.apNam2(n - D::kErsterAnsp + 1, wert);
+        // The contact line as the export writes it leaves the contact as it
+        // is; another text becomes the surname, cut to its field.
+        const int i = n - D::kErsterAnsp + 1;
+        if (!wert.trimmed().isEmpty() && wert.trimmed() == D::KontaktZeile(adr, i)) return;
+        (void)adr.apNam2(i, wert);
+        const qsizetype gespeichert = adr.apNam2(i).trimmed().size();
+        if (gespeichert < wert.trimmed().size())
+            Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), gespeichert);
     } else if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {
         const int slot = n - D::kErsteBranche + 1;
         while (AdrBranchen.size() <= slot) AdrBranchen.append(QString());
         AdrBranchen[slot] = wert;
+        // The slot holds a branch number of its width; the save cuts the rest.
+        if (wert.trimmed().size() > D::kBranchenBreite)
+            Bilanz.gekuerzt(ImportZeile, feld, wert.trimmed().size(), D::kBranchenBreite);
     } else if (n == D::kAnmerkung) {
+        // A note longer than its chain holds would be refused by the save:
+        // it is not taken, the stored one stays, and the summary says so.
+        if (QStringView(wert).trimmed().size() > D::kAnmerkungZeichen) {
+            Bilanz.verworfen(ImportZeile, feld, wert,
+                             AppHelper::FillPlaceholders(Txt(98072), {D::kAnmerkungZeichen}));
+            return;
+        }
         NeueAnmerkung = wert;  // written by the save under the final key
     }
 }
@@ -184,9 +216,7 @@ QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
         if (!adrKetten_.anspGelesen) adrKettenLesen(n);
         const int i = n - D::kErsterAnsp + 1;
         if (i > adrKetten_.ansp) return QString();
-        // Salutation, first and last name joined in one text made to size.
-        return QString(adr.apAnr(i) % QLatin1Char(' ') % adr.apNam1(i) % QLatin1Char(' ') % adr.apNam2(i))
-            .trimmed();
+        return D::KontaktZeile(adr, i);
     }
     if (n >= D::kErsteBranche && n <= D::kLetzteBranche) {
         if (!adrKetten_.branchenGelesen) adrKettenLesen(n);

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include <QDate>
 #include <QList>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/AppHelper.h"
 #include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -42,6 +44,7 @@ enum Position {
 
 constexpr qint16 kTextBreite = 102;  // line width of the article chains
 constexpr int kKettenZeilen = 1000;
+constexpr qsizetype kKettenZeichen = qsizetype(kKettenZeilen) * kTextBreite;  // what a chain holds
 
 std::optional<double> Zahl(const QString& text) { return ZahlAusText(text); }
 
@@ -134,12 +137,17 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
             if (tag <= -32768 || tag > 32767) return fehler();
             s.Datum = static_cast<qint16>(tag);
         }
-    } else if (n == D::kLangtext) {
+    } else if (n == D::kLangtext || n == D::kNotiz) {
+        // A text longer than its chain holds would be refused by the save:
+        // it is not taken, the stored one stays, and the summary says so.
+        if (QStringView(wert).trimmed().size() > D::kKettenZeichen) {
+            Bilanz.verworfen(ImportZeile, feld, wert,
+                             AppHelper::FillPlaceholders(Txt(98073), {D::kKettenZeichen}));
+            return true;
+        }
         ZeichensatzPruefen(feld, wert);
-        NeuerLangtext = wert;  // written by the save under the final key
-    } else if (n == D::kNotiz) {
-        ZeichensatzPruefen(feld, wert);
-        NeueNotiz = wert;
+        // Written by the save under the final key.
+        (n == D::kLangtext ? NeuerLangtext : NeueNotiz) = wert;
     }
     return true;
 }
@@ -161,7 +169,9 @@ QVariant ExImContrLogik::ExportArticleRecord(const QString& feld) {
         case D::kVerkauf:
             return BIBModul01::VKPreisBerechnen(s.Lo, s.So,
                                                 BIBModul01::RabattProzentSuchen(RabattGruppen, s.RGr));
-        case D::kDatum: return ENum2Date(s.Datum);
+        // No price date (0) as nothing, a date as a date (a date cell in a workbook).
+        case D::kDatum:
+            return s.Datum == 0 ? QVariant(QString()) : QVariant(QDate(1980, 1, 1).addDays(s.Datum));
         case D::kLangtext:
         case D::kNotiz: {
             const qint32 kopf = n == D::kLangtext ? s.PtrTx : s.PtrAnm;

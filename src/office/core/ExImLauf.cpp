@@ -11,14 +11,18 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "base/core/AnsiCodec.h"
+#include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/ImportBilanz.h"
 #include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/WholeFileDevice.h"
 #include "base/diag/Trace.h"
+#include "base/platform/ImportBilanzMeldung.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/records/AddressRecords.h"
 #include "base/workbook/Workbook.h"
 #include "office/core/ExImContrLogik.h"
 #include "office/core/ExImElemente.h"
@@ -103,6 +107,32 @@ int ZeilenMitWerten(const modExpImp::ExcelMappe& mappe, qint32 zeile) {
                         [](const QVariant& w) { return !WertLeer(w); }))
             ++anzahl;
     return anzahl;
+}
+
+// A value as the record holds it after its write: a text through the
+// record's code page.
+QVariant WieGespeichert(const QVariant& wert) {
+    if (const QString* text = TextIn(wert)) return FromAnsi(ToAnsi(*text));
+    return wert;
+}
+
+// Whether two lists of branch slots (from index 1) differ in what a slot
+// holds once written: its number cut to the slot's width, blanks at the end dropped.
+bool BranchenAnders(const QStringList& vorher, const QStringList& nachher) {
+    constexpr int breite = GLTyp::FindField(GLTyp::BranchenSatz::kFields, "BrNr")->width;
+    const auto slot = [](const QStringList& l, qsizetype j) {
+        return FromAnsi(ToAnsi(l.value(j).left(breite))).trimmed();
+    };
+    for (qsizetype j = 1; j <= ADRV3Cls::kBranchenSlots; ++j)
+        if (slot(vorher, j) != slot(nachher, j)) return true;
+    return false;
+}
+
+// Why a record whose quote did not close within the limit was left out.
+QString OffenGrund(const TextLeser& leser) {
+    if (leser.satzEnde() <= leser.satzAnfang())
+        return leser.schluss() > 0 ? AppHelper::FillPlaceholders(Txt(98074), {kMaxSatzZeilen}) : Txt(98070);
+    return AppHelper::FillPlaceholders(Txt(98071), {leser.satzEnde(), kMaxSatzZeilen, leser.satzAnfang()});
 }
 
 workbook::Sheet NeuesBlatt(size_t nummer) {
@@ -260,21 +290,27 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
         }
     }
     // What the record routines note of this line counts only when it is taken.
-    const zk::ImportBilanz vorher = s_.Bilanz;
+    const zk::ImportBilanz::Marke vorher = s_.Bilanz.marke();
     // A stored address or article counts as changed only when a field reads
     // otherwise after the line than before it (a text kept for the save:
     // when it differs from the stored one).
     const bool vergleichen = gefunden && (s_.ExImArt == kArtAdressen || s_.ExImArt == kArtArtikel);
     bool veraendert = !vergleichen;
+    // Values as the record will hold them once written: a letter its code
+    // page cannot hold reads "?" then, as it does in the stored record.
     const auto gespeichert = [this](const QString& feld) {
         QString keiner;
         QVariant gelesen;
         (void)s_.TransferRecord(1, feld, o_, keiner, gelesen);
-        return gelesen;
+        return ExImLaufDetail::WieGespeichert(gelesen);
     };
     const auto ausstehend = [this] {
-        return std::array<std::optional<QString>, 3>{s_.NeueAnmerkung, s_.NeuerLangtext, s_.NeueNotiz};
+        std::array<std::optional<QString>, 3> texte{s_.NeueAnmerkung, s_.NeuerLangtext, s_.NeueNotiz};
+        for (std::optional<QString>& t : texte)
+            if (t) t = FromAnsi(ToAnsi(*t));
+        return texte;
     };
+    const QStringList branchenVorher = s_.AdrBranchen;
     for (const auto& [feld, text] : werte) {
         QString wert = text;
         QVariant leer;
@@ -287,7 +323,7 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
                                 .replace(QStringLiteral("%2"), s_.FeldFehler);
             BIBModul01::Trace1(QStringLiteral("ExImContrFrm"), QStringLiteral("line left out: {1}"),
                                s_.FeldFehler, 2);
-            s_.Bilanz = vorher;
+            s_.Bilanz.zurueck(vorher);
             s_.Bilanz.uebersprungen(zeile_, s_.FeldFehler);
             return;
         }
@@ -298,6 +334,10 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
                 veraendert = textNachher[i].value_or(QString()) != alt.toString();
         if (!veraendert && gespeichert(feld) != alt) veraendert = true;
     }
+    // The branch slots the line filled, as the save writes them.
+    if (!veraendert && s_.ExImArt == kArtAdressen &&
+        ExImLaufDetail::BranchenAnders(branchenVorher, s_.AdrBranchen))
+        veraendert = true;
     if (s_.Abbruch) return;
     const qsizetype notiert = s_.Protokoll.size();
     if (!s_.SaveRecord()) {
@@ -307,7 +347,7 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
     }
     if (s_.Protokoll.size() > notiert) {
         // Another desk took the key meanwhile: nothing of the line was written.
-        s_.Bilanz = vorher;
+        s_.Bilanz.zurueck(vorher);
         s_.Bilanz.uebersprungen(zeile_, s_.Protokoll.last());
     } else if (gefunden && s_.ExImArt != 400) {
         if (veraendert)
@@ -328,16 +368,22 @@ bool Lauf::dateiPruefen() {
         return false;
     }
     QString zeile, fehler, kopf;
+    QChar trenner = u'\t';
+    int kopfTrenner = 0;
     bool ersteZeile = true;
     for (;;) {
         // The records after the header, a quoted line break included.
         const TextLeser::Ergebnis e = ersteZeile ? pruefer.naechste(zeile, fehler)
-                                                 : pruefer.naechsterSatz(zeile, fehler, TrennerVon(kopf));
-        if (e == TextLeser::Ergebnis::Zeile && ersteZeile) kopf = zeile;
+                                                 : pruefer.naechsterSatz(zeile, fehler, trenner, kopfTrenner);
+        if (e == TextLeser::Ergebnis::Zeile && ersteZeile) {
+            kopf = zeile;
+            trenner = TrennerVon(kopf);
+            kopfTrenner = TrennerZaehlen(kopf, trenner);
+        }
         // A last line without its line end and with fewer fields than the
         // header: the file was cut inside it.
         if (e == TextLeser::Ergebnis::Zeile && !ersteZeile && pruefer.ohneZeilenende() && !zeile.isEmpty() &&
-            TrennerZaehlen(zeile, TrennerVon(kopf)) < TrennerZaehlen(kopf, TrennerVon(kopf))) {
+            TrennerZaehlen(zeile, trenner) < kopfTrenner) {
             fehler =
                 QStringLiteral("Die Zeile %1 bricht vor ihrem letzten Feld ab, die Datei ist abgeschnitten.")
                     .arg(pruefer.zeilenNr());
@@ -390,13 +436,20 @@ void Lauf::textImport() {
     qint64 zeichen = 0;
     QString zeile;
     while (!s_.Abbruch) {
-        const TextLeser::Ergebnis e = leser.naechsterSatz(zeile, fehler, trenner);
+        const TextLeser::Ergebnis e = leser.naechsterSatz(zeile, fehler, trenner, anzahl);
         if (e == TextLeser::Ergebnis::Ende) break;
         zeile_ = leser.satzAnfang();
         if (e == TextLeser::Ergebnis::Fehler) {
             meldung(fehler);
             s_.Abbruch = true;
             break;
+        }
+        if (e == TextLeser::Ergebnis::Offen) {
+            // Nothing of a record whose quote does not close in time is taken.
+            s_.Bilanz.uebersprungen(zeile_, FelderTeilen(zeile, trenner).value(keySpalte),
+                                    ExImLaufDetail::OffenGrund(leser));
+            nachrichten();
+            continue;
         }
         zeichen += zeile.size();
         fortschritt.StatusBar_Handler(StatusAction::Step,
@@ -405,7 +458,7 @@ void Lauf::textImport() {
         s_.ImportZeile = zeile_;
         if (TrennerZaehlen(zeile, trenner) != anzahl) {
             s_.Bilanz.uebersprungen(
-                zeile_,
+                zeile_, FelderTeilen(zeile, trenner).value(keySpalte).replace(u'\n', u' '),
                 QStringLiteral("Die Anzahl der Trennzeichen stimmt nicht mit der Kopfzeile überein."));
             nachrichten();
             continue;
@@ -679,13 +732,15 @@ void Lauf::ausfuehren() {
         if (einfuhr) text += QStringLiteral("\n\n") + s_.Bilanz.Text();
         const int symbol =
             einfuhr && s_.Bilanz.mitBefunden() ? MsgStyle::vbExclamation : MsgStyle::vbInformation;
-        if (s_.Richtung == 1 || s_.ExImArt != 400) MsgBox(text, symbol, s_.Titel);
+        if (s_.Richtung == 1 || s_.ExImArt != 400)
+            ImportBilanzZeigen(text, einfuhr ? s_.Bilanz : zk::ImportBilanz(), symbol, s_.Titel, ordner_);
     } else if (einfuhr && s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0) {
         // A run stopped half-way: what was already stored is said.
-        MsgBox(QStringLiteral(
-                   "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\n\n") +
-                   s_.Bilanz.Text(),
-               MsgStyle::vbExclamation, s_.Titel);
+        ImportBilanzZeigen(
+            QStringLiteral(
+                "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\n\n") +
+                s_.Bilanz.Text(),
+            s_.Bilanz, MsgStyle::vbExclamation, s_.Titel, ordner_);
     }
     s_.FinishExchange();
 }

@@ -74,54 +74,87 @@ TextLeser::Ergebnis TextLeser::naechste(QString& zeile, QString& fehler) {
     return Ergebnis::Zeile;
 }
 
-TextLeser::Ergebnis TextLeser::naechsterSatz(QString& satz, QString& fehler, QChar trenner) {
+TextLeser::Ergebnis TextLeser::naechsterSatz(QString& satz, QString& fehler, QChar trenner, int kopfTrenner) {
     const Ergebnis e = naechste(satz, fehler);
     satzAnfang_ = zeilenNr_;
-    if (e != Ergebnis::Zeile || trenner != u';' || !AnfuehrungOffen(satz)) return e;
+    satzEnde_ = zeilenNr_;
+    schluss_ = 0;
+    if (e != Ergebnis::Zeile || !AnfuehrungOffen(satz, trenner)) return e;
     // A quoted field goes on in the next lines; read ahead and, when it does
-    // not close, back to the line after this one.
+    // not close within the limit, on to the line where it closes.
     const qint64 stelle = datei_->pos();
     const qint64 nr = zeilenNr_, gelesen = gelesen_;
     const bool ohneEnde = ohneEnde_;
     QString ganz = satz, zeile, f;
+    bool offen = true;
+    // The lines inside the quote that read as records of their own.
+    qint64 satzartig = 0;
+    const auto zaehlen = [&](const QString& z) {
+        if (kopfTrenner >= 0 && TrennerZaehlen(z, trenner) == kopfTrenner && !AnfuehrungOffen(z, trenner))
+            ++satzartig;
+    };
     for (int n = 1; n < kMaxSatzZeilen && ganz.size() <= kMaxZeilenBytes; ++n) {
         if (naechste(zeile, f) != Ergebnis::Zeile) break;
         ganz += u'\n';
         ganz += zeile;
-        if (!AnfuehrungOffen(ganz)) {
+        offen = AnfuehrungOffenNach(offen, zeile, trenner);
+        if (offen) zaehlen(zeile);
+        if (!offen) {
             satz = ganz;
+            satzEnde_ = zeilenNr_;
             return Ergebnis::Zeile;
         }
     }
-    (void)datei_->seek(stelle);
-    zeilenNr_ = nr;
-    gelesen_ = gelesen;
-    ohneEnde_ = ohneEnde;
-    return Ergebnis::Zeile;
+    // Not closed within the limit: the record is left out whole. Where its
+    // quote closes further down and the lines up to there are mostly no
+    // records of their own (a long quoted text), the next record begins
+    // after that line; where it never closes, or the lines inside it read
+    // as records (a quote gone astray), with the line after its first.
+    ganz.clear();
+    while (offen && naechste(zeile, f) == Ergebnis::Zeile) {
+        offen = AnfuehrungOffenNach(offen, zeile, trenner);
+        if (offen) zaehlen(zeile);
+        if (!offen) schluss_ = zeilenNr_;
+    }
+    if (!offen && 2 * satzartig <= schluss_ - satzAnfang_) satzEnde_ = schluss_;
+    if (satzEnde_ == satzAnfang_) {
+        (void)datei_->seek(stelle);
+        zeilenNr_ = nr;
+        gelesen_ = gelesen;
+        ohneEnde_ = ohneEnde;
+    }
+    return Ergebnis::Offen;
 }
 
-bool AnfuehrungOffen(const QString& zeile) {
+bool AnfuehrungOffenNach(bool offen, QStringView zeile, QChar trenner) {
     const qsizetype n = zeile.size();
     qsizetype i = 0;
     while (true) {
-        if (i < n && zeile.at(i) == u'"') {
-            bool geschlossen = false;
-            for (++i; i < n; ++i) {
+        if (!offen && i < n && zeile.at(i) == u'"') {
+            offen = true;
+            ++i;
+        }
+        if (offen) {
+            for (; i < n; ++i) {
                 if (zeile.at(i) != u'"') continue;
                 if (i + 1 < n && zeile.at(i + 1) == u'"') {
                     ++i;
                     continue;
                 }
                 ++i;
-                geschlossen = true;
+                offen = false;
                 break;
             }
-            if (!geschlossen) return true;
+            if (offen) return true;
         }
-        while (i < n && zeile.at(i) != u';') ++i;
+        while (i < n && zeile.at(i) != trenner) ++i;
         if (i >= n) return false;
         ++i;  // the separator
     }
+}
+
+bool AnfuehrungOffen(const QString& zeile, QChar trenner) {
+    return zeile.contains(u'"') && AnfuehrungOffenNach(false, zeile, trenner);
 }
 
 QChar TrennerVon(const QString& kopf) {
@@ -130,7 +163,7 @@ QChar TrennerVon(const QString& kopf) {
 }
 
 QStringList FelderTeilen(const QString& zeile, QChar trenner) {
-    if (trenner != u';') return zeile.split(trenner);
+    if (!zeile.contains(u'"')) return zeile.split(trenner);  // nothing quoted
     QStringList felder;
     QString feld;
     qsizetype i = 0;
@@ -161,7 +194,7 @@ QStringList FelderTeilen(const QString& zeile, QChar trenner) {
                 i = anfang;
             }
         }
-        while (i < n && zeile.at(i) != u';') feld += zeile.at(i++);
+        while (i < n && zeile.at(i) != trenner) feld += zeile.at(i++);
         felder << feld;
         if (i >= n) break;
         ++i;  // the separator
@@ -184,10 +217,14 @@ QString KopfName(const QString& name) { return name.trimmed().left(kKopfNamenLae
 QString ExportWert(const QString& wert) {
     QString w = wert;
     w.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    w.remove(QStringLiteral("\r\n"));
-    w.remove(QLatin1Char('\n'));
-    w.remove(QLatin1Char('\r'));
-    return w;
+    const bool zeilen = w.contains(u'\n') || w.contains(u'\r');
+    if (!zeilen && !w.startsWith(u'"')) return w;
+    // Quoted as the import reads it: "" for a quote, every line break CR LF.
+    w.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    w.replace(u'\r', u'\n');
+    w.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    w.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + w + u'"';
 }
 
 QByteArray ExportZeile(const QStringList& werte) {

@@ -80,7 +80,7 @@ private:
 
 Zk4BGImpLogik::Zk4BGImpLogik() {
     bezeichnungUebernehmen = [](const QString& alt, const QString& neu) {
-        return zk::MsgBox(Frage(alt, neu), zk::MsgStyle::vbCritical | zk::MsgStyle::vbYesNo,
+        return zk::MsgBox(Frage(alt, neu), zk::MsgStyle::vbQuestion | zk::MsgStyle::vbYesNo,
                           QStringLiteral("Achtung")) == zk::MsgAnswer::vbYes;
     };
 }

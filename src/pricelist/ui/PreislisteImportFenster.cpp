@@ -1,5 +1,8 @@
 #include "pricelist/ui/PreislisteImportFenster.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,10 +14,32 @@
 #include <QVBoxLayout>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/TextCatalogue.h"
+#include "base/platform/ImportBilanzMeldung.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/CommandConnect.h"
+
+namespace PreislisteImportFensterDetail {
+
+// Whether the price-list editor ("Preisliste bearbeiten") of this program is
+// open on the price list `ziel` (a chosen name, with or without its ending).
+bool ZielImEditor(const QString& ziel) {
+    const QString liste = zk::currentProject().gPreisliste;
+    if (ziel.isEmpty() || liste.isEmpty()) return false;
+    const auto gleich = [](const QString& a, const QString& b) {
+        return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
+                                                       Qt::CaseInsensitive) == 0;
+    };
+    if (!gleich(zk::pricelist::BasisPfad(ziel), zk::pricelist::BasisPfad(liste))) return false;
+    const QWidgetList fenster = QApplication::allWidgets();
+    return std::any_of(fenster.begin(), fenster.end(), [](const QWidget* w) {
+        return w->objectName() == QLatin1String("Zk4PreiseListeFrm") && w->isVisible();
+    });
+}
+
+}  // namespace PreislisteImportFensterDetail
 
 PreislisteImportFenster::PreislisteImportFenster(const Art& art, QWidget* parent)
     : QDialog(parent), quellDialog_(art.quellDialog), zielDialog_(art.zielDialog) {
@@ -85,12 +110,20 @@ void PreislisteImportFenster::CSCmd_Click(int index) {
 
 void PreislisteImportFenster::Cmd_Click(int index) {
     if (index == 0) {
+        // The editor holds its list open for writing: the import waits until
+        // that window is closed, says so, and keeps the entries.
+        if (PreislisteImportFensterDetail::ZielImEditor(L[3]->text())) {
+            zk::MsgBox(
+                zk::Txt(93714).replace(QStringLiteral("{1}"), QFileInfo(L[3]->text()).completeBaseName()),
+                zk::MsgStyle::vbOKOnly | zk::MsgStyle::vbInformation, windowTitle());
+            return;
+        }
         const zk::pricelist::ImportErgebnis e = einlesen();
         if (!e.meldung.isEmpty())
-            zk::MsgBox(
-                e.meldung,
+            zk::ImportBilanzZeigen(
+                e.meldung, e.bilanz,
                 e.ok && !e.bilanz.mitBefunden() ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation,
-                windowTitle());
+                windowTitle(), QFileInfo(L[1]->text()).path());
         accept();
         return;
     }

@@ -1,6 +1,7 @@
 #include "searchtables/ui/SuchTabImportFrm.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include "base/core/ImportBilanz.h"
 #include "base/core/PathSplit.h"
 #include "base/core/TextCatalogue.h"
+#include "base/platform/ImportBilanzMeldung.h"
 #include "base/platform/Interaction.h"
 #include "printengine/core/PrintEngine.h"
 #include "shell/hooks/MainWindowService.h"
@@ -143,11 +145,11 @@ void SuchTabImportFrm::Importieren() {
         return;
     // What the run took, changed and skipped, also after a stop.
     const zk::ImportBilanz& bilanz = logik_.Bilanz();
-    zk::MsgBox(bilanz.Text(),
-               lauf == SuchTabImportLogik::Lauf::Fertig && !bilanz.mitBefunden()
-                   ? zk::MsgStyle::vbInformation
-                   : zk::MsgStyle::vbExclamation,
-               windowTitle());
+    zk::ImportBilanzZeigen(bilanz.Text(), bilanz,
+                           lauf == SuchTabImportLogik::Lauf::Fertig && !bilanz.mitBefunden()
+                               ? zk::MsgStyle::vbInformation
+                               : zk::MsgStyle::vbExclamation,
+                           windowTitle(), QFileInfo(logik_.Quelle()).path());
     pp.ShowViewer(true);
     accept();
 }

@@ -114,8 +114,12 @@ TEST_F(ExImArtikelTest, DatesAreStoredAsTheirDayNumbers) {
         ASSERT_TRUE(importieren(13, QString::fromLatin1(f.text))) << f.text;
         EXPECT_EQ(s.ArtikelSatz.Datum, f.tag) << f.text;
     }
+    // Day 0 is an article without price date: it exports no date; another
+    // day exports as a date.
     s.ArtikelSatz.Datum = 0;
-    EXPECT_EQ(s.ExportArticleRecord(feld(13)).toString(), QStringLiteral("01.01.1980"));
+    EXPECT_EQ(s.ExportArticleRecord(feld(13)), QVariant(QString()));
+    s.ArtikelSatz.Datum = 1;
+    EXPECT_EQ(s.ExportArticleRecord(feld(13)), QVariant(QDate(1980, 1, 2)));
 }
 
 TEST_F(ExImArtikelTest, TakeOverRuleForAnExistingArticle) {

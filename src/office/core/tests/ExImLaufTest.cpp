@@ -14,6 +14,7 @@
 #include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/QuickPak.h"
 #include "base/core/TextCatalogue.h"
 #include "base/records/PriceListRecords.h"
 #include "base/storage/tests/RecordingProgress.h"
@@ -92,9 +93,9 @@ TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
         s.RunExchange(o);
     }
     // Texts go out as they read, without the blanks that fill their fields
-    // in the record; the line break of the first text is removed.
+    // in the record; the first text keeps its line break inside quotes.
     const QByteArray erwartet = QByteArray("Artikelnummer\tArtikeltext\tLohnpreis\t\r\n") +
-                                "A1\tZweiZeilen mit Tab\t1,25\t\r\n" + "B2\tM\xFCller\t10\t\r\n";
+                                "A1\t\"Zwei\r\nZeilen mit Tab\"\t1,25\t\r\n" + "B2\tM\xFCller\t10\t\r\n";
     EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("aus.txt"))).toStdString(), erwartet.toStdString());
 
     // Read back into an empty list, the file as the export wrote it.
@@ -104,7 +105,8 @@ TEST_F(ExImLaufTest, TextExportIsByteForByteAndReadsBack) {
     textImport(ein, alleNeuenUndText(), {zk::Txt(6150)});
     const QList<GLTyp::PLSatz> a = artikel();
     ASSERT_EQ(a.size(), 2);
-    EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("ZweiZeilen mit Tab"));
+    // A field of one line takes a blank for the break.
+    EXPECT_EQ(a[0].ArtBez.trimmed(), QStringLiteral("Zwei Zeilen mit Tab"));
     EXPECT_DOUBLE_EQ(a[0].Lo, 1.25);
     EXPECT_EQ(a[1].ArtBez.trimmed(), QStringLiteral("Müller"));
 }
@@ -271,7 +273,7 @@ TEST_F(ExImLaufTest, BadLinesAreSkippedOrRefuseTheFileBeforeAnythingIsWritten) {
         {"separator count",
          "Nr\tText\r\nA1\tEins\r\nA2\tZwei\tDrei\r\nA3\tVier\r\n",
          {QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 1 übersprungen."),
-          QStringLiteral("Zeile 3: Die Anzahl der Trennzeichen")},
+          QStringLiteral("Zeile 3, A2: Die Anzahl der Trennzeichen")},
          2,
          zk::MsgStyle::vbExclamation},
         {"empty lines",
@@ -434,13 +436,16 @@ TEST_F(ExImLaufTest, AQuotedLineBreakStaysInsideItsRecord) {
                        e.FeldNamen.at(4) + QStringLiteral(" <==> Name"),
                        e.FeldNamen.at(30) + QStringLiteral(" <==> Notiz"), QString()};
     zk::test::InteractionScope antworten;
-    antworten->expectMessage(QStringLiteral("5 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+    antworten->expectMessage(QStringLiteral("4 Datensätze neu übernommen, 0 geändert, 1 übersprungen."));
     UebernahmeOptionen o;
     o.set(UebernahmeOptionen::kNeueImportieren, true);
     o.setFeld(4, true);
     o.setFeld(30, true);
     e.RunExchange(o);
     ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    EXPECT_TRUE(antworten->shownMessages().front().text.contains(
+        QStringLiteral("Zeile 9, K4: Anführungszeichen nicht geschlossen")))
+        << antworten->shownMessages().front().text.toStdString();
     ADRV3Cls store;
     AdrTest::Opened offen(store);
     ASSERT_TRUE(offen.ok);
@@ -452,10 +457,10 @@ TEST_F(ExImLaufTest, AQuotedLineBreakStaysInsideItsRecord) {
     EXPECT_EQ(store.AnmTxt().trimmed(), QStringLiteral("\"Zitat\";\r\nzwei\r\ndrei"));
     ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K3")));
     EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Dritte"));
-    // A quote that never closes is an ordinary character of its line.
-    ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K4")));
-    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("\"nie zu"));
+    // A quote that never closes refuses its record; the next line is read as it stands.
+    EXPECT_FALSE(AdrTest::Load(store, QStringLiteral("K4")));
     ASSERT_TRUE(AdrTest::Load(store, QStringLiteral("K5")));
+    EXPECT_EQ(store.Nam1().trimmed(), QStringLiteral("Fuenfte"));
 }
 
 // Letters the address record's code page cannot hold are stored as "?":
@@ -544,6 +549,74 @@ TEST_F(ExImLaufTest, WorkbookExportChangesSheetAfter15998RecordsAndReadsBack) {
     EXPECT_DOUBLE_EQ(a[1].Lo, 1);
 }
 
+// A long text and a note longer than their chains hold are not taken: the
+// summary names them, no refusal box stops the run, and the article is taken.
+TEST_F(ExImLaufTest, ALongTextLongerThanItsChainIsNamedInTheSummary) {
+    preisliste({});
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")), "Nr\tLangtext\tNotiz\r\nA1\t" +
+                                                             QByteArray(102001, 'l') + "\tkurz\r\nA2\tgut\t" +
+                                                             QByteArray(102001, 'n') + "\r\n");
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(QStringLiteral("2 Datensätze neu übernommen, 0 geändert, 0 übersprungen."));
+    ExImContrLogik e;
+    aufsetzen(e, 0, QStringLiteral("ein.txt"));
+    e.FeldZuordnung = {nr() + QStringLiteral(" <==> Nr"), zk::Txt(6115) + QStringLiteral(" <==> Langtext"),
+                       zk::Txt(3805) + QStringLiteral(" <==> Notiz"), QString()};
+    UebernahmeOptionen o;
+    o.set(UebernahmeOptionen::kNeueImportieren, true);
+    e.RunExchange(o);
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    const QString& text = antworten->shownMessages().front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("2 Werte nicht übernommen."))) << text.left(400).toStdString();
+    for (const QString& teil :
+         {QStringLiteral("Zeile 2: Der Wert \"llll"), QStringLiteral("Zeile 3: Der Wert \"nnnn")})
+        EXPECT_TRUE(text.contains(teil)) << teil.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("das Feld hält höchstens 102000 Zeichen und bleibt, wie es war")));
+    ASSERT_EQ(artikel().size(), 2);
+    EXPECT_LE(artikel()[0].PtrTx, 0);
+    EXPECT_GT(artikel()[0].PtrAnm, 0) << "the note of the same line is taken";
+}
+
+// A workbook of 34 article texts longer than their field: the summary names
+// the first twenty, and the user saves the list of all 34 in a file.
+TEST_F(ExImLaufTest, EveryFindingOfAWorkbookCanBeSavedAsAList) {
+    zk::workbook::Workbook buch;
+    buch.sheets.resize(1);
+    auto& zeilen = buch.sheets[0].rows;
+    zeilen.push_back({QStringLiteral("Nr"), QStringLiteral("Text"), QStringLiteral("Lohn")});
+    for (int i = 2; i <= 35; ++i)
+        zeilen.push_back({QStringLiteral("N%1").arg(i), QString(50, u'x'), double(i)});
+    ASSERT_TRUE(zk::workbook::WriteWorkbook(path(QStringLiteral("ein.xlsx")), buch));
+    const QString gekuerzt =
+        QStringLiteral("Zeile %1: Der Wert des Feldes \"%2\" wurde von 50 auf 40 Zeichen gekürzt.");
+    for (const int antwort : {zk::MsgAnswer::vbNo, zk::MsgAnswer::vbYes}) {
+        SCOPED_TRACE(antwort);
+        preisliste({});
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral("... und 14 weitere."), antwort);
+        if (antwort == zk::MsgAnswer::vbYes) antworten->expectFile(path(QStringLiteral("befunde.txt")));
+        ExImContrLogik e;
+        aufsetzen(e, 0, QStringLiteral("ein.xlsx"));
+        UebernahmeOptionen o = alleNeuenUndText();
+        e.RunExchange(o);
+        ASSERT_EQ(antworten->shownMessages().size(), 1u);
+        const zk::MessageRequest& m = antworten->shownMessages().front();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("Liste aller Befunde"))) << m.text.toStdString();
+        EXPECT_EQ(zk::MsgStyle::ButtonsOf(m.style), zk::MsgStyle::vbYesNo);
+        EXPECT_EQ(zk::MsgStyle::DefaultButtonOf(m.style), 1) << "Nein is the default";
+        EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
+        EXPECT_EQ(artikel().size(), 34);
+    }
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("befunde.txt"))));
+    const QByteArray bytes = zk::test::ReadFile(path(QStringLiteral("befunde.txt")));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its mark";
+    const QString liste = QString::fromUtf8(bytes.mid(3));
+    QStringList erwartet;
+    for (int i = 2; i <= 35; ++i) erwartet << gekuerzt.arg(i).arg(text());
+    EXPECT_EQ(liste, erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 // The data of a workbook end at the first row without a key; rows after it
 // are not read, and the summary says so instead of "0 übersprungen".
 TEST_F(ExImLaufTest, AWorkbookWithAnEmptyRowNamesItAndTheRowsNotRead) {
@@ -572,6 +645,36 @@ TEST_F(ExImLaufTest, AWorkbookWithAnEmptyRowNamesItAndTheRowsNotRead) {
         << m.text.toStdString();
     EXPECT_EQ(m.style & 0x70, zk::MsgStyle::vbExclamation);
     EXPECT_EQ(artikel().size(), 40);
+}
+
+// Articles with and without a price date, exported to a text file and to a
+// workbook: no date where there is none, a date cell where there is one.
+TEST_F(ExImLaufTest, ArticlesWithoutPriceDateExportNoDate) {
+    GLTyp::PLSatz mit = PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Rohr"), 1.5);
+    mit.Datum = static_cast<qint16>(zk::EDate2Num(QStringLiteral("15.03.2026")));
+    preisliste({mit, PlTest::Artikel(QStringLiteral("B2"), QStringLiteral("Muffe"), 2)});
+    for (const char* datei : {"aus.txt", "aus.xlsx"}) {
+        zk::test::InteractionScope antworten;
+        antworten->expectMessage(QStringLiteral(" geschrieben"));
+        ExImContrLogik s;
+        aufsetzen(s, 1, QString::fromLatin1(datei));
+        s.FeldZuordnung = {nr(), zk::Txt(1245), QString()};
+        UebernahmeOptionen o;
+        s.RunExchange(o);
+    }
+    EXPECT_EQ(
+        zk::test::ReadFile(path(QStringLiteral("aus.txt"))),
+        zk::ToAnsi(nr() + QStringLiteral("\t") + zk::Txt(1245)) + "\t\r\nA1\t15.03.2026\t\r\nB2\t\t\r\n");
+    QJsonArray sheets;
+    QString problem;
+    if (!zk::test::ReadWithOpenpyxl(path(QStringLiteral("aus.xlsx")), sheets, problem))
+        GTEST_SKIP() << "python3-openpyxl is not installed: " << problem.toStdString();
+    const QJsonArray rows = sheets[0].toObject()[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    const QJsonObject datum = rows[1].toArray()[1].toObject();
+    EXPECT_EQ(datum[QStringLiteral("v")].toString(), QStringLiteral("2026-03-15"));
+    EXPECT_EQ(datum[QStringLiteral("n")].toString().toLower(), QStringLiteral("dd.mm.yyyy"));
+    EXPECT_TRUE(rows[2].toArray()[1].toObject()[QStringLiteral("v")].isNull());
 }
 
 TEST_F(ExImLaufTest, WorkbookExportSetsUpTheSheet) {

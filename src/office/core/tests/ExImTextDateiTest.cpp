@@ -70,8 +70,9 @@ TEST_F(ExImTextDateiTest, SeparatorsAndQuotes) {
         EXPECT_EQ(zk::office::FelderTeilen(zeile, QLatin1Char(';')), f.felder) << f.zeile;
         EXPECT_EQ(zk::office::TrennerZaehlen(zeile, QLatin1Char(';')), f.felder.size() - 1) << f.zeile;
     }
-    EXPECT_EQ(zk::office::FelderTeilen(QStringLiteral("\"a\"\t5\"\t"), QLatin1Char('\t')),
-              (QStringList{QStringLiteral("\"a\""), QStringLiteral("5\""), QString()}));
+    // A Tab file reads its quotes alike.
+    EXPECT_EQ(zk::office::FelderTeilen(QStringLiteral("\"a\"\t5\"\t\"b\tc\""), QLatin1Char('\t')),
+              (QStringList{QStringLiteral("a"), QStringLiteral("5\""), QStringLiteral("b\tc")}));
 }
 
 TEST_F(ExImTextDateiTest, HeaderNamesAndExportedLines) {
@@ -83,7 +84,9 @@ TEST_F(ExImTextDateiTest, HeaderNamesAndExportedLines) {
     EXPECT_EQ(zk::office::KopfName(QString(60, QLatin1Char('x'))), QString(50, QLatin1Char('x')));
     EXPECT_EQ(zk::office::ExportZeile(
                   {QStringLiteral("Maß"), QStringLiteral("a\tb"), QStringLiteral("x\r\ny\nz\r")}),
-              QByteArray("Ma\xdf\ta b\txyz\t\r\n"));
+              QByteArray("Ma\xdf\ta b\t\"x\r\ny\r\nz\r\n\"\t\r\n"));
+    EXPECT_EQ(zk::office::ExportWert(QStringLiteral("\"Zum Adler\" am Platz")),
+              QStringLiteral("\"\"\"Zum Adler\"\" am Platz\""));
     // What is written reads back to the same fields.
     const QString datei = path(QStringLiteral("e.txt"));
     zk::test::WriteFile(datei,

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ TEST_F(ImportFenster, CooperativeFileWithTheDescriptionQuestion) {
     ui().expectMessage(QStringLiteral("0 Datensätze neu übernommen, 1 geändert, 0 übersprungen."));
     f.Cmd[0]->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
+    ASSERT_EQ(ui().shownMessages().size(), 2u);
+    EXPECT_EQ(ui().shownMessages().front().style & 0x70, zk::MsgStyle::vbQuestion) << "a question, no error";
     EXPECT_EQ(ui().shownMessages().back().style & 0x70, zk::MsgStyle::vbInformation);
     EXPECT_TRUE(f.L[5]->text().startsWith(QStringLiteral("11000")));
 
@@ -73,6 +76,39 @@ TEST_F(ImportFenster, CooperativeFileWithTheDescriptionQuestion) {
     EXPECT_EQ(s.ArtBez.trimmed(), QStringLiteral("Kupferrohr neu"));
     EXPECT_EQ(s.So, 12.5);
     EXPECT_EQ(s.RGr, 0);
+}
+
+// Into the price list that "Preisliste bearbeiten" holds open: the import
+// names that window, keeps the dialog with both names, and changes nothing.
+TEST_F(ImportFenster, CooperativeImportIntoTheListOfTheOpenEditorNamesTheWindow) {
+    const QByteArray zeile = "1" + QByteArray("1000").leftJustified(8) +
+                             QByteArray("Kupferrohr neu").leftJustified(60) + "M " +
+                             QByteArray("1250").rightJustified(10) + QByteArray(46, ' ') + "15.03.2026";
+    zk::test::WriteFile(path(QStringLiteral("PREISE.DAT")),
+                        "0ARGE 2.00 Baugenossenschaft Muster  Zk2       \r\n" + zeile + "\r\n");
+    PlTest::StandardListe(ziel("A"));
+    const QByteArray vorher = zk::test::ReadFile(ziel("A") + QStringLiteral(".ZMP"));
+    zk::currentProject().gPreisliste = ziel("A");
+    QWidget editor;
+    editor.setObjectName(QStringLiteral("Zk4PreiseListeFrm"));
+    editor.show();
+    frmZk4BGImp f;
+    waehlen(f, path(QStringLiteral("PREISE.DAT")), ziel("A"));
+    ui().expectMessage(
+        QStringLiteral("Bitte schließen Sie zuerst das Fenster „Preisliste bearbeiten“: es hält die "
+                       "Preisliste ´A´ zum Schreiben geöffnet"));
+    f.Cmd[0]->click();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(ui().shownMessages().back().style & 0x70, zk::MsgStyle::vbInformation);
+    EXPECT_EQ(f.L[1]->text(), path(QStringLiteral("PREISE.DAT")));
+    EXPECT_EQ(zk::test::ReadFile(ziel("A") + QStringLiteral(".ZMP")), vorher);
+    // With the editor closed the same Ok reads the file in.
+    editor.hide();
+    f.Opt[1]->setChecked(true);
+    ui().expectMessage(QStringLiteral("Bezeichnung vom Datenträger übernehmen ?"), zk::MsgAnswer::vbNo);
+    ui().expectMessage(QStringLiteral("0 Datensätze neu übernommen, 1 geändert"));
+    f.Cmd[0]->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
 TEST_F(ImportFenster, BillOfQuantitiesWithLongTexts) {
