@@ -179,8 +179,10 @@ TEST_F(ExImSpeichernTest, AnArticleWhoseLongTextIsRefusedIsNotWrittenAndStopsThe
         ASSERT_TRUE(s.TransferRecord(0, s.FeldNamen.at(0), optionen, key, leer));
         QString text = QStringLiteral("Kurz");
         ASSERT_TRUE(s.TransferRecord(0, s.FeldNamen.at(1), optionen, text, leer));
-        QString lang = QString(1001 * 102, QLatin1Char('x'));  // more lines than an article's chain holds
-        ASSERT_TRUE(s.TransferRecord(0, s.FeldNamen.at(14), optionen, lang, leer));
+        // More lines than an article's chain holds, handed to the save as it
+        // stands (the import names such a cell and does not take it; the save
+        // must hold on its own).
+        s.NeuerLangtext = QString(1001 * 102, QLatin1Char('x'));
         ui().expectMessage(QStringLiteral("ist zu lang"));
         EXPECT_FALSE(s.SaveRecord());
         s.FinishExchange();
