@@ -2,12 +2,14 @@
 // appointment window, the delete of the visible marked rows, the hand-over
 // ended by a cancel, its files and the address editor closed however it goes.
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
 #include "appointments/ui/Zk4TerminListeFrm.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/FolderSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/ChannelTable.h"
@@ -135,6 +137,25 @@ TEST_F(Zk4TerminListeFrmTest, ACancelAtTheFirstHandOverEndsTheRun) {
     liste.menDatAust_Click(0);
     EXPECT_EQ(gefragt, 1) << "asked once, then the run ended";
     EXPECT_EQ(liste.UebergabeStatus, 0);
+}
+
+// "&Drucken" on a fresh installation whose folders hold no form says what is
+// needed and where it goes, instead of a chooser over an empty folder; with
+// the form the program ships in its folder the chooser opens there.
+TEST_F(Zk4TerminListeFrmTest, APrintWithoutAnyFormSaysWhatIsNeeded) {
+    const QString kopf = path(QStringLiteral("Kopf")), programm = path(QStringLiteral("Programm"));
+    ASSERT_TRUE(QDir().mkpath(kopf) && QDir().mkpath(programm));
+    zk::folderSettings().glZk4DrckKopfPfad = kopf;
+    zk::folderSettings().glExePf = programm;
+    Zk4TerminListeFrm liste;
+    liste.SS().setMarked(1, true);
+    ui().expectMessage(
+        QStringLiteral("Legen Sie das Druckformular der Firma in den Ordner der Druckköpfe: ") + kopf);
+    liste.menDr->trigger();
+    ui().verifyAllUsed();
+    zk::test::WriteFile(programm + QStringLiteral("/Termin.AFT"), "{\\rtf1 <NR>}");
+    ui().expectFile(std::nullopt, QStringLiteral("AFT"));
+    liste.menDr->trigger();
 }
 
 TEST_F(Zk4TerminListeFrmTest, ClosingGivesBackItsFilesAndTheAddressEditorInEveryCase) {

@@ -71,16 +71,6 @@ protected:
         QEvent aktiv(QEvent::WindowActivate);
         QApplication::sendEvent(&liste, &aktiv);
     }
-    // Lets the events run until `bedingung` holds (at most a few seconds).
-    static bool warten(const std::function<bool()>& bedingung) {
-        QElapsedTimer t;
-        t.start();
-        while (!bedingung() && t.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        return bedingung();
-    }
 
     QPointer<QWidget> zuletzt;
 };
@@ -244,6 +234,5 @@ TEST_F(AnbotsListeTest, TheBlankWalkThroughTheHeaderWindow) {
     w.mdiArea()->closeAllSubWindows();
     aufraeumen();
 }
-
 
 }  // namespace AnbotsListeTestDetail

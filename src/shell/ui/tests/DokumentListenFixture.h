@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -41,6 +43,17 @@ namespace zk::test {
 
 class DokumentListenFixture : public MainWindowFixture {
 protected:
+    // Lets the events (and the deletes they leave) run until `bedingung`
+    // holds, at most a few seconds; whether it holds.
+    static bool warten(const std::function<bool()>& bedingung) {
+        QElapsedTimer t;
+        t.start();
+        while (!bedingung() && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return bedingung();
+    }
     // The main window's set-up with the project "P1" of the test's folder,
     // the quotes of `anbote` in it (number and count of positions, no lock).
     void ProjektMitAnboten(std::initializer_list<std::pair<const char*, int>> anbote) {

@@ -43,16 +43,6 @@ namespace KalenderKontakteTestDetail {
 
 namespace G = zk::groupware;
 
-bool Warten(const std::function<bool()>& bedingung) {
-    QElapsedTimer t;
-    t.start();
-    while (!bedingung() && t.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return bedingung();
-}
-
 class KalenderKontakte : public zk::test::DokumentListenFixture {
 protected:
     void SetUp() override {
@@ -140,7 +130,7 @@ TEST_F(KalenderKontakte, AQuoteFollowUpBecomesACompletedTask) {
     liste->ZeileAktivieren(zeileVon(*liste, QStringLiteral("0002")));
     liste->menBA[4]->trigger();
     Zk4AnbotsKopfFrm* kopf = nullptr;
-    ASSERT_TRUE(Warten([&] { return (kopf = Zk4AnbotsKopfFenster::Offenes()) && kopf->geladen(); }));
+    ASSERT_TRUE(warten([&] { return (kopf = Zk4AnbotsKopfFenster::Offenes()) && kopf->geladen(); }));
     ASSERT_TRUE(kopf->cmdExpOutlook->isVisible()) << "the calendar window is registered";
     kopf->Im[AnbotsKopfLogik::ImEriDat]->setBoxText(QStringLiteral("31.12.2099"));
     kopf->TabStrip1->setCurrentIndex(2);

@@ -32,15 +32,6 @@ protected:
         if (GetParam().art != 0) DokumenteAnlegen(UebernahmeTest::Arten().at(GetParam().art), {{"0020", 2}});
         ProjektAnmelden();
     }
-    static bool warten(const std::function<bool()>& bedingung) {
-        QElapsedTimer t;
-        t.start();
-        while (!bedingung() && t.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        return bedingung();
-    }
     static QWidget* aktives(MDIMain& w) {
         QMdiSubWindow* s = w.mdiArea()->activeSubWindow();
         return s ? s->widget() : nullptr;

@@ -33,15 +33,6 @@ protected:
         ASSERT_TRUE(zk::storage::PutRecord(p.kopf, satz, k.toBytes()).ok());
         ProjektAnmelden();
     }
-    static bool warten(const std::function<bool()>& bedingung) {
-        QElapsedTimer t;
-        t.start();
-        while (!bedingung() && t.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        return bedingung();
-    }
 };
 
 TEST_F(PositionenSpaltenImBlickTest, PriceDiscountAndAmountAreInViewAtEveryOpening) {
