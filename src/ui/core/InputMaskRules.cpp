@@ -186,7 +186,29 @@ bool Grossbuchstaben(const QString& tag) {
     return false;
 }
 
+QString Abgelehnt(const QString& tag, QChar zeichen) {
+    const QString code = Code(tag);
+    if (code == u"M" || code == u"m") {
+        static const struct {
+            char16_t zeichen;
+            const char16_t* statt;
+        } kStatt[] = {{u'ä', u"AE"}, {u'ö', u"OE"}, {u'ü', u"UE"}, {u'Ä', u"AE"},
+                      {u'Ö', u"OE"}, {u'Ü', u"UE"}, {u'ß', u"SS"}};
+        QString text = QStringLiteral(
+                           "Ein Matchcode nimmt kein „%1“ (nur A bis Z ohne Umlaute, Ziffern und + * - / . _ "
+                           "und das Leerzeichen)")
+                           .arg(zeichen);
+        for (const auto& s : kStatt)
+            if (zeichen == QChar(s.zeichen))
+                return text + QStringLiteral(": bitte „%1“ tippen.").arg(QString::fromUtf16(s.statt));
+        return text + u'.';
+    }
+    if (code == u"#") return QStringLiteral("Das Feld nimmt nur eine Zahl, kein „%1“.").arg(zeichen);
+    return QStringLiteral("Das Feld nimmt das Zeichen „%1“ nicht.").arg(zeichen);
+}
+
 Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
+    const char16_t eingabe = key;
     Tastendruck r{feld.text, feld.caret, key};
     if (key == 13 || key == 27) {
         r.key = 0;
@@ -270,6 +292,12 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
         !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
         r.key = 0;
         r.changedValue = false;
+        // A printable character the set refuses is told, unless the key had
+        // a rule of its own that changed the text (a yes/no box's "N").
+        if (key >= 32 && r.text == feld.text && r.hinweis.isEmpty()) {
+            r.beep = true;
+            r.hinweis = Abgelehnt(feld.tag, QChar(eingabe));
+        }
     }
     return r;
 }

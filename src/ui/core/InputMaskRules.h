@@ -63,7 +63,13 @@ struct Tastendruck {
     QString hinweis;
 };
 
-// The key-press filter of an input field.
+// What the user reads when a box with this tag refuses a typed `zeichen`
+// by its character set: for a match code the characters it takes, and for
+// an umlaut or ß what to type instead.
+QString Abgelehnt(const QString& tag, QChar zeichen);
+
+// The key-press filter of an input field. A printable character the set
+// refuses beeps and gives its reason (Abgelehnt) in `hinweis`.
 Tastendruck TasteGedrueckt(const Feld& feld, char16_t key);
 
 // ---- Percentages ------------------------------------------------------------

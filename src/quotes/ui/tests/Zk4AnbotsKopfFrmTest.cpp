@@ -15,6 +15,7 @@
 #include "base/core/InputSettings.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelDelete.h"
+#include "base/storage/tests/RecordingProgress.h"
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextStatusBar.h"
@@ -228,6 +229,29 @@ TEST_F(KopfFenster, ACustomerMatchCodeTakesTheAddressOverWhenTheBoxIsLeft) {
     EXPECT_EQ(t(k.Adr3), QString());
     EXPECT_EQ(t(k.Ort2), QStringLiteral("Stiege 2"));
     EXPECT_EQ(t(k.LandID), QStringLiteral("DE"));
+}
+
+// "Bauvorhaben" is the match code of the site's address: its capitals are
+// the box's rule, and a letter no match code holds (an umlaut, ß) is
+// refused with a word that says what to type instead; what the box shows is
+// what is stored.
+TEST_F(KopfFenster, TheSiteMatchCodeRefusesAnUmlautWithAWordAndStoresWhatItShows) {
+    fuellen();
+    Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    zk::test::RecordingProgressScope status;
+    tippen(L::ImBauVorh, QStringLiteral("Bad Müller"));
+    EXPECT_EQ(frm->Im[L::ImBauVorh]->boxText(), QStringLiteral("BAD MLLER"));
+    ASSERT_EQ(status->calls.size(), 1u) << "the refused letter is told";
+    EXPECT_EQ(
+        status->calls[0].kommentar,
+        QStringLiteral("Ein Matchcode nimmt kein „ü“ (nur A bis Z ohne Umlaute, Ziffern und + * - / . _ "
+                       "und das Leerzeichen): bitte „UE“ tippen."));
+    tippen(L::ImBauVorh, QStringLiteral("Bad Mueller"));
+    EXPECT_EQ(frm->Im[L::ImBauVorh]->boxText(), QStringLiteral("BAD MUELLE")) << "ten characters";
+    verlassen(L::ImBauVorh);
+    ok();
+    EXPECT_EQ(t(satz(kSatz0020).BauVorh), QStringLiteral("BAD MUELLE"));
 }
 
 TEST_F(KopfFenster, HeadTextAndNotesAreWrittenWithTheHeaderAsTheirChains) {

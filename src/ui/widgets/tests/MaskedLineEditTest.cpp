@@ -75,13 +75,24 @@ TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
         {"L", "abc", ""},
         {"Q", "Q", ""},
     };
+    zk::test::RecordingProgressScope status;
     for (const auto& c : cases) {
         MaskedLineEdit box;
         box.setTag(U(c.tag));
         Type(box, U(c.typed));
         EXPECT_EQ(box.text(), U(c.text)) << c.tag;
     }
-    EXPECT_EQ(desktop_->beeps, 3);  // one per key in the field tagged "L"
+    // One per key in the field tagged "L", and one per key a character set
+    // refused, which is told as well: é, ü, / and \ in a file name, a, x, x, Q.
+    EXPECT_EQ(desktop_->beeps, 3 + 8);
+    QStringList gesagt;
+    for (const auto& call : status->calls) gesagt << call.kommentar;
+    EXPECT_EQ(gesagt.size(), 8) << gesagt.join(u'|').toStdString();
+    EXPECT_TRUE(gesagt.contains(U("Das Feld nimmt das Zeichen „é“ nicht.")));
+    EXPECT_TRUE(gesagt.contains(U("Das Feld nimmt nur eine Zahl, kein „x“.")));
+    EXPECT_TRUE(
+        gesagt.contains(U("Ein Matchcode nimmt kein „ü“ (nur A bis Z ohne Umlaute, Ziffern und + * - / . _ "
+                          "und das Leerzeichen): bitte „UE“ tippen.")));
 }
 
 TEST_F(MaskedLineEditTest, CzechInterfaceKeepsSomeLettersLowerCase) {
