@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/Rounding.h"
 #include "base/core/ValueUtil.h"
 #include "positions/core/PositionSpalten.h"
@@ -68,7 +69,8 @@ void PositionenEingabe::commit() {
                 // A formula being typed counts once the box is left.
                 if (InputMaskRules::IstFormel(text)) break;
                 werteLesen(row);
-                menge_ = EingabeZahl(text);
+                // The quantity as its cell keeps it: with the project's decimals.
+                menge_ = BIBModul01::RundenKaufm(EingabeZahl(text), zk::currentProject().gProjNk);
                 betragUndSummen(row);
                 break;
             case Spalte::Lohn:
