@@ -63,6 +63,9 @@ namespace zk {
 
 MaskedLineEdit::MaskedLineEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new MaskedLineEditDetail::ZeichenPruefer(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.size() < maxLength()) uebergelaufen_ = false;
+    });
 }
 
 QString MaskedLineEdit::tag() const { return property("Tag").toString(); }
@@ -71,6 +74,7 @@ void MaskedLineEdit::setTag(const QString& tag) { setProperty("Tag", tag); }
 QString MaskedLineEdit::boxText() const { return pattern_.isEmpty() ? text() : displayText(); }
 
 void MaskedLineEdit::setBoxText(const QString& text) {
+    uebergelaufen_ = false;
     if (pattern_.isEmpty()) {
         setText(text);
         return;
@@ -153,23 +157,30 @@ void MaskedLineEdit::pasteChecked() {
     qint16 zeichen = 22;
     BIBModul01::L_EingabeKeyPress(*this, zeichen);
     if (zeichen == 0 || !prozentEinfuegbar()) return;
-    zuLangMelden();
+    if (!zuLangMelden()) return;
     paste();
 }
 
 // A paste longer than the room the field's limit leaves: the field takes what
-// fits, and the user hears and reads that the rest was left out.
-void MaskedLineEdit::zuLangMelden() {
-    if (!pattern_.isEmpty() || isReadOnly()) return;
+// fits, and the user hears and reads that the rest was left out. A formula
+// box takes no part of a formula: the paste is refused whole (false).
+bool MaskedLineEdit::zuLangMelden() {
+    if (!pattern_.isEmpty() || isReadOnly()) return true;
     const qsizetype neu = QGuiApplication::clipboard()->text().size();
     const qsizetype platz = maxLength() - (text().size() - selectedText().size());
-    if (neu <= platz) return;
+    if (neu <= platz) return true;
+    if (formel_) {
+        ablehnungMelden(QStringLiteral("Das Feld ist voll: es nimmt höchstens %1 Zeichen.").arg(maxLength()));
+        return false;
+    }
+    uebergelaufen_ = true;
     BIBModul01::L_Beep();
     Progress::current().StatusBar_Handler(
         StatusAction::Comment, 0, 0,
         QStringLiteral("Der eingefügte Text ist zu lang für das Feld: %1 von %2 Zeichen wurden übernommen.")
             .arg(std::max<qsizetype>(platz, 0))
             .arg(neu));
+    return true;
 }
 
 bool MaskedLineEdit::event(QEvent* e) {
@@ -231,11 +242,10 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
             return;
         }
         if (e->matches(QKeySequence::Paste)) {
-            if (!prozentEinfuegbar()) {
+            if (!prozentEinfuegbar() || !zuLangMelden()) {
                 e->accept();
                 return;
             }
-            zuLangMelden();
         }
         QLineEdit::keyPressEvent(e);
         return;
@@ -259,11 +269,10 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->matches(QKeySequence::Paste)) {
-        if (!prozentEinfuegbar()) {
+        if (!prozentEinfuegbar() || !zuLangMelden()) {
             e->accept();
             return;
         }
-        zuLangMelden();
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -292,6 +301,7 @@ bool MaskedLineEdit::zeichenEingeben(char16_t zeichen) {
         const QString danach =
             ueberschreibt ? InputMaskRules::NachEingabe(text(), cursorPosition(), 1, taste) : textNach(taste);
         if (danach.size() > maxLength()) {
+            uebergelaufen_ = true;
             ablehnungMelden(
                 QStringLiteral("Das Feld ist voll: es nimmt höchstens %1 Zeichen.").arg(maxLength()));
             return false;

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
@@ -103,6 +105,98 @@ TEST_F(Mengen, ATypedQuantityIsKeptShownSummedAndStoredWithTheProjectsDecimals) 
         EXPECT_DOUBLE_EQ(zahl(*frm, S::Betrag, 2), f.menge * 100) << "the grand total after reopening";
         schliessen(*frm);
     }
+}
+
+// A tiler computes 11,80 m² with "2*1,2*2+3,5*2" and then types the measured
+// 13,2 over it: the editor asks. Yes: 13,2 is the quantity and the row has
+// no calculation left, so no print shows one beside it. No: the
+// calculation stays with its 11,80.
+TEST_F(Mengen, APlainQuantityTypedOverACalculatedOneReplacesItOnceAsked) {
+    for (const int antwort : {zk::MsgAnswer::vbYes, zk::MsgAnswer::vbNo}) {
+        SCOPED_TRACE(antwort);
+        const QString nr = QStringLiteral("A-6%1").arg(antwort);
+        const qint32 satz = dokument(1, nr, {Position({}, QStringLiteral("2000"), 1, 100)});
+        Zk4AnReErfFrm* frm = oeffnen(1, satz);
+        ASSERT_NE(frm, nullptr);
+        mengeTippen(*frm, 1, QStringLiteral("2*1,2*2+3,5*2"));
+        ASSERT_DOUBLE_EQ(zahl(*frm, S::Menge, 1), 11.8);
+        ASSERT_GT(zahl(*frm, S::PtrMg, 1), 0);
+        ui().expectMessage(QStringLiteral("Soll die getippte Menge 13,20 sie ersetzen?"), antwort);
+        mengeTippen(*frm, 1, QStringLiteral("13,2"));
+        const bool ersetzt = antwort == zk::MsgAnswer::vbYes;
+        EXPECT_DOUBLE_EQ(zahl(*frm, S::Menge, 1), ersetzt ? 13.2 : 11.8);
+        EXPECT_DOUBLE_EQ(zahl(*frm, S::Betrag, 1), ersetzt ? 1320 : 1180);
+        EXPECT_EQ(zahl(*frm, S::PtrMg, 1) > 0, !ersetzt);
+        // The same quantity typed again is no change and asks nothing.
+        mengeTippen(*frm, 1, ersetzt ? QStringLiteral("13,20") : QStringLiteral("11,8"));
+        schliessen(*frm);
+        const QList<GLTyp::PosSatz> positionen = gespeichert(satz, nr);
+        ASSERT_EQ(positionen.size(), 1);
+        EXPECT_DOUBLE_EQ(positionen[0].Mg, ersetzt ? 13.2 : 11.8);
+        EXPECT_EQ(positionen[0].PtrMg > 0, !ersetzt);
+    }
+}
+
+// The quantity box takes 14 characters: a formula longer than that is
+// refused whole as the box is left (each key past the fourteenth was refused
+// as the box is full), and the quantity stays as it was. A formula ending in
+// an operator or a separator is no quantity: the editor says so and the box
+// stays on it.
+TEST_F(Mengen, AFormulaTooLongForTheBoxOrEndingInAnOperatorOrSeparatorIsNoQuantity) {
+    const struct {
+        const char* getippt;
+        const char* meldung;
+        const char* danach;  // what the box holds after Enter
+    } faelle[] = {
+        {"2*1,2*2+3,5*2,40",
+         "Das Feld ist voll: es nimmt höchstens 14 Zeichen. Die Formel wird nicht übernommen", "2"},
+        {"2*1,25*2+3,5*2+1,5", "Das Feld ist voll: es nimmt höchstens 14 Zeichen.", "2"},
+        {"3,5*2,", "endet mit „,“ und ergibt so keine Menge", "3,5*2,"},
+        {"3,5*2+", "endet mit „+“ und ergibt so keine Menge", "3,5*2+"},
+        {"3,5*", "endet mit „*“ und ergibt so keine Menge", "3,5*"},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const qint32 satz =
+            dokument(1, QStringLiteral("A-7%1").arg(++n), {Position({}, QStringLiteral("2000"), 2, 100)});
+        Zk4AnReErfFrm* frm = oeffnen(1, satz);
+        ASSERT_NE(frm, nullptr);
+        zk::grid::GridCellEditor& box = frm->editor().editor();
+        frm->editor().gehe(S::Menge, 1);
+        box.selectAll();
+        zk::test::RecordingProgressScope status;
+        const QString getippt = QString::fromLatin1(f.getippt);
+        QTest::keyClicks(&box, getippt);
+        EXPECT_EQ(box.text(), getippt.left(14));
+        EXPECT_EQ(status->calls.size(), size_t(std::max<qsizetype>(getippt.size() - 14, 0)))
+            << "each key past the fourteenth is told";
+        ui().expectMessage(QString::fromUtf8(f.meldung));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(frm->model().col(), int(S::Menge)) << "the box stays on the quantity";
+        EXPECT_EQ(box.text(), QString::fromLatin1(f.danach));
+        EXPECT_DOUBLE_EQ(zahl(*frm, S::Menge, 1), 2);
+        EXPECT_DOUBLE_EQ(zahl(*frm, S::Betrag, 1), 200);
+        EXPECT_EQ(zahl(*frm, S::PtrMg, 1), 0);
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("2"));
+        schliessen(*frm);
+    }
+    // A paste into the quantity that does not fit is refused whole, not cut.
+    const qint32 satz = dokument(1, QStringLiteral("A-79"), {Position({}, QStringLiteral("2000"), 2, 100)});
+    Zk4AnReErfFrm* frm = oeffnen(1, satz);
+    ASSERT_NE(frm, nullptr);
+    zk::grid::GridCellEditor& box = frm->editor().editor();
+    frm->editor().gehe(S::Menge, 1);
+    box.selectAll();
+    zk::test::RecordingProgressScope status;
+    QApplication::clipboard()->setText(QStringLiteral("1234567890123456"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(zk::positions::EingabeZahl(box.text()), 2) << box.text().toStdString();
+    ASSERT_EQ(status->calls.size(), 1u);
+    EXPECT_EQ(status->calls[0].kommentar,
+              QStringLiteral("Das Feld ist voll: es nimmt höchstens 14 Zeichen."));
+    schliessen(*frm);
 }
 
 }  // namespace Zk4AnReErfMengenTestDetail
