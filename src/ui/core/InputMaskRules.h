@@ -72,6 +72,17 @@ QString Abgelehnt(const QString& tag, QChar zeichen);
 // refuses beeps and gives its reason (Abgelehnt) in `hinweis`.
 Tastendruck TasteGedrueckt(const Feld& feld, char16_t key);
 
+// ---- Decimals ---------------------------------------------------------------
+
+// The decimals a number field's display format shows: the digit places
+// after the "." of its first section (0 when it has none).
+int Nachkommastellen(const QString& tag);
+
+// Why a number field with this tag does not take `text` as typed: a number
+// with more decimals than its format shows would be rounded when the field
+// is left. Nothing when the text keeps to the format.
+std::optional<QString> NachkommaGrund(const QString& tag, const QString& text);
+
 // ---- Percentages ------------------------------------------------------------
 
 // True when the text of a percentage field (a discount, skonto or surcharge)

@@ -306,6 +306,12 @@ bool MaskedLineEdit::zeichenEingeben(char16_t zeichen) {
                 QStringLiteral("Das Feld ist voll: es nimmt höchstens %1 Zeichen.").arg(maxLength()));
             return false;
         }
+        // A decimal the display format does not show would be rounded away on leaving.
+        if (!formel_)
+            if (const std::optional<QString> grund = InputMaskRules::NachkommaGrund(tag(), danach)) {
+                ablehnungMelden(*grund);
+                return false;
+            }
         if (prozent_ && !InputMaskRules::ProzentErlaubt(danach, prozentVorzeichen_)) {
             ablehnungMelden(zk::ProzentsatzMeldung(QStringLiteral("Der Prozentsatz")));
             return false;
