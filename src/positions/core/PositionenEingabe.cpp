@@ -206,6 +206,12 @@ bool PositionenEingabe::formelUebernehmen() {
     const QString text = box_.text();
     if (grid_.col() != Spalte::Menge || row < 1 || row > grid_.maxRows()) return true;
     if (!InputMaskRules::IstFormel(text)) {
+        // More decimals than the project's would be rounded away by the cell.
+        if (const std::optional<QString> grund = InputMaskRules::NachkommaGrund(box_.tag(), text)) {
+            zk::MsgBox(*grund + QStringLiteral(" Die Menge wird nicht übernommen."),
+                       zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+            return false;
+        }
         mengeUeberBerechnung();
         return true;
     }

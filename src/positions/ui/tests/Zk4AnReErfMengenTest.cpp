@@ -68,8 +68,8 @@ protected:
 };
 
 // 12,375 in a project of three decimals stays 12,375 in its cell, in the
-// row's amount and the total, on disk and after reopening; in a project of
-// two the cell rounds it, and the amount is that of the rounded quantity.
+// row's amount and the total, on disk and after reopening; a decimal more
+// than the project has is refused with a word rather than rounded away.
 TEST_F(Mengen, ATypedQuantityIsKeptShownSummedAndStoredWithTheProjectsDecimals) {
     const struct {
         qint16 nk;
@@ -79,7 +79,7 @@ TEST_F(Mengen, ATypedQuantityIsKeptShownSummedAndStoredWithTheProjectsDecimals) 
     } faelle[] = {
         {3, "12,375", "12,375", 12.375},
         {3, "10,005", "10,005", 10.005},
-        {2, "12,375", "12,38", 12.38},
+        {2, "12,38", "12,38", 12.38},
     };
     int n = 0;
     for (const auto& f : faelle) {
@@ -94,6 +94,14 @@ TEST_F(Mengen, ATypedQuantityIsKeptShownSummedAndStoredWithTheProjectsDecimals) 
         EXPECT_EQ(frm->model().text(S::Menge, 1), QString::fromLatin1(f.zelle));
         EXPECT_DOUBLE_EQ(zahl(*frm, S::Betrag, 1), f.menge * 100);
         EXPECT_DOUBLE_EQ(zahl(*frm, S::Betrag, 2), f.menge * 100) << "the grand total";
+        // One decimal more would be rounded away: refused with a word, the box stays on it.
+        ui().expectMessage(QStringLiteral("Das Feld nimmt höchstens %1 Nachkommastellen.").arg(f.nk));
+        mengeTippen(*frm, 1, QString::fromLatin1(f.getippt) + u'5');
+        EXPECT_EQ(frm->model().col(), int(S::Menge));
+        EXPECT_EQ(frm->model().text(S::Menge, 1), QString::fromLatin1(f.zelle));
+        zk::grid::GridCellEditor& box = frm->editor().editor();
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(f.getippt));
         schliessen(*frm);
         const QList<GLTyp::PosSatz> positionen = gespeichert(satz, nr);
         ASSERT_EQ(positionen.size(), 2);
