@@ -6,7 +6,8 @@
 // keeps otherwise than typed, and every change its leaving makes, must have
 // been told: by the box's rule (the capitals of an upper-casing box, the
 // display format of a number box) or by a word (a beep with its reason, a
-// message). Anything else fails the walk.
+// message). Anything else fails the walk, and so does a bound box holding a
+// character its Windows-1252 record field cannot keep.
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include <iostream>
 
+#include "base/core/AnsiCodec.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/NumberFormats.h"
 #include "base/core/NumberSettings.h"
@@ -24,6 +26,7 @@
 #include "base/storage/tests/RecordingProgress.h"
 #include "shell/ui/tests/audit/WindowWalk.h"
 #include "ui/core/InputMaskRules.h"
+#include "ui/widgets/FeldBindung.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace InputWalkTestDetail {
@@ -121,6 +124,13 @@ protected:
         if (!gleich && !gemeldet)
             funde_ << QStringLiteral("%1 (%2): „%3“ left as „%4“ without a word")
                           .arg(wo, tag, vorVerlassen, verlassen);
+        // A box bound to a record field holds what the field keeps: Windows-1252 text.
+        int verloren = 0;
+        (void)zk::ToAnsi(verlassen, &verloren);
+        if (!b.property(zk::kFeldBindung).toString().isEmpty() && verloren > 0)
+            funde_ << QStringLiteral("%1 (%2): „%3“ holds %4 characters its record cannot keep")
+                          .arg(wo, tag, verlassen)
+                          .arg(verloren);
         geprueft_ << wo;
     }
 
@@ -153,7 +163,8 @@ TEST_F(InputWalk, EveryTextAndNumberBoxKeepsWhatIsTypedOrSaysWhy) {
         }
         w.hide();
     });
-    std::cout << "boxes walked: " << geprueft_.size() << std::endl;
+    std::cout << "boxes walked: " << geprueft_.size() << ": "
+              << geprueft_.join(QStringLiteral(", ")).toStdString() << std::endl;
     for (const QString& f : funde_) ADD_FAILURE() << f.toStdString();
     for (const char* feld : {"Zk4AnbotsKopfFrm/Im_15", "Zk4RechKopfFrm/Im_0", "ADRBearbeitenFrm/Im(1)"})
         EXPECT_TRUE(geprueft_.filter(QString::fromLatin1(feld)).size() > 0) << feld;
