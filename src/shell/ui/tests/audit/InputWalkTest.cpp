@@ -8,7 +8,10 @@
 // display format of a number box) or by a word (a beep with its reason, a
 // message). Anything else fails the walk, and so does a bound box holding a
 // character its Windows-1252 record field cannot keep.
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -85,39 +88,45 @@ protected:
 
     // The walk over one box: each typed character kept as typed, kept by the
     // box's rule or refused with a word; the text as the box is left the
-    // same, in its number format, or told.
-    void box(const QString& wo, zk::MaskedLineEdit& b) {
-        const QString tag = b.tag();
-        const QString code = InputMaskRules::Code(tag);
+    // same, in its number format, or told. A plain line edit (no mask) is a
+    // text box whose rule may be capitals.
+    void box(const QString& wo, QLineEdit& b) {
+        auto* maske = qobject_cast<zk::MaskedLineEdit*>(&b);
+        const QString tag = maske ? maske->tag() : QStringLiteral("(plain)");
+        const QString code = maske ? InputMaskRules::Code(tag) : QStringLiteral("a");
         const bool zahl = code == u"#";
         const bool text = code == u"A" || code == u"a" || code == u"M" || code == u"m" || code == u"F" ||
                           code == u"f" || code == u"\\";
         if (!zahl && !text) return;
+        const bool gross = maske ? InputMaskRules::Grossbuchstaben(tag) : true;
+        const auto inhalt = [&] { return maske ? maske->boxText() : b.text(); };
         // Innermost, over the main window's status bar: what the box says.
         zk::test::RecordingProgressScope status_;
         const QString getippt = zahl ? QStringLiteral("1234,567") : Text(b.maxLength());
         b.setFocus(Qt::TabFocusReason);
-        b.setBoxText(QString());
+        if (maske)
+            maske->setBoxText(QString());
+        else
+            b.clear();
         b.setCursorPosition(0);
         for (const QChar c : getippt) {
-            const QString vorher = b.boxText();
+            const QString vorher = inhalt();
             const std::size_t gesagt = status_->calls.size();
             const int gefragt = antworten_->fragen;
             Taste(&b, c);
-            const QString nachher = b.boxText();
+            const QString nachher = inhalt();
             const bool gemeldet = status_->calls.size() > gesagt || antworten_->fragen > gefragt;
             if (nachher == vorher + c || gemeldet) continue;
-            if (InputMaskRules::Grossbuchstaben(tag) && nachher == vorher + zk::UpperTbl(QString(c)))
-                continue;
+            if (gross && nachher == vorher + zk::UpperTbl(QString(c))) continue;
             funde_ << QStringLiteral("%1 (%2): „%3“ typed after „%4“ gives „%5“ without a word")
                           .arg(wo, tag, QString(c), vorher, nachher);
             return;
         }
-        const QString vorVerlassen = b.boxText();
+        const QString vorVerlassen = inhalt();
         const std::size_t gesagt = status_->calls.size();
         const int gefragt = antworten_->fragen;
         b.clearFocus();
-        const QString verlassen = b.boxText();
+        const QString verlassen = inhalt();
         const bool gemeldet = status_->calls.size() > gesagt || antworten_->fragen > gefragt;
         const bool gleich = verlassen == vorVerlassen || verlassen.trimmed() == vorVerlassen.trimmed() ||
                             (zahl && Wert(verlassen) && Wert(verlassen) == Wert(vorVerlassen));
@@ -144,13 +153,21 @@ protected:
 
 TEST_F(InputWalk, EveryTextAndNumberBoxKeepsWhatIsTypedOrSaysWhy) {
     jedesFenster([this](const QString& name, QWidget& w) {
-        QList<zk::MaskedLineEdit*> felder = w.findChildren<zk::MaskedLineEdit*>();
+        QList<QLineEdit*> felder;
+        for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
+            // A combo box's or spin box's own edit belongs to its control.
+            if (qobject_cast<QComboBox*>(b->parentWidget()) ||
+                qobject_cast<QAbstractSpinBox*>(b->parentWidget()))
+                continue;
+            // The date and time boxes have their own walk.
+            if (auto* m = qobject_cast<zk::MaskedLineEdit*>(b); m && !m->inputPattern().isEmpty()) continue;
+            felder << b;
+        }
         if (felder.isEmpty()) return;
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w)) << name.toStdString();
-        for (zk::MaskedLineEdit* b : felder) {
-            if (!b->inputPattern().isEmpty()) continue;  // the date and time boxes have their own walk
+        for (QLineEdit* b : felder) {
             // A box on another page, or in a part that is off until an edit
             // mode, is typed into as once it is reached.
             for (QWidget* kind = b; kind && kind != &w; kind = kind->parentWidget()) {
@@ -158,7 +175,7 @@ TEST_F(InputWalk, EveryTextAndNumberBoxKeepsWhatIsTypedOrSaysWhy) {
                 if (auto* seiten = qobject_cast<QStackedWidget*>(kind->parentWidget()))
                     seiten->setCurrentWidget(kind);
             }
-            if (!b->isVisible() || !b->isEnabled() || b->locked()) continue;
+            if (!b->isVisible() || !b->isEnabled() || b->isReadOnly()) continue;
             box(name + u'/' + b->objectName(), *b);
         }
         w.hide();
