@@ -140,7 +140,7 @@ protected:
             funde_ << QStringLiteral("%1 (%2): „%3“ holds %4 characters its record cannot keep")
                           .arg(wo, tag, verlassen)
                           .arg(verloren);
-        geprueft_ << wo;
+        geprueft_ << wo + QStringLiteral(" (") + tag + u')';
     }
 
     zk::InteractionSlot::Scope<ZaehlendeAntworten> antworten_;
@@ -181,7 +181,7 @@ TEST_F(InputWalk, EveryTextAndNumberBoxKeepsWhatIsTypedOrSaysWhy) {
         w.hide();
     });
     std::cout << "boxes walked: " << geprueft_.size() << ": "
-              << geprueft_.join(QStringLiteral(", ")).toStdString() << std::endl;
+              << geprueft_.join(QStringLiteral(" | ")).toStdString() << std::endl;
     for (const QString& f : funde_) ADD_FAILURE() << f.toStdString();
     for (const char* feld : {"Zk4AnbotsKopfFrm/Im_15", "Zk4RechKopfFrm/Im_0", "ADRBearbeitenFrm/Im(1)"})
         EXPECT_TRUE(geprueft_.filter(QString::fromLatin1(feld)).size() > 0) << feld;
