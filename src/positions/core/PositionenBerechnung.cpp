@@ -97,8 +97,7 @@ double TabellenWert(const QVariant& v) {
 
 namespace zk::positions {
 
-bool MengeUeberBerechnung(grid::GridModel& grid, int row, double alt, double neu) {
-    namespace D = PositionenBerechnungDetail;
+bool MengeErsetzenFragen(double alt, double neu) {
     const QString& format = zk::currentProject().gFmtBetrag;
     const QString frage =
         QStringLiteral(
@@ -106,10 +105,15 @@ bool MengeUeberBerechnung(grid::GridModel& grid, int row, double alt, double neu
             "Soll die getippte Menge %2 sie ersetzen? Die Mengenberechnung wird dann von der "
             "Position entfernt.\n\nNein: die Mengenberechnung bleibt und mit ihr die Menge %1.")
             .arg(InputMaskRules::FormatZahl(alt, format), InputMaskRules::FormatZahl(neu, format));
-    if (zk::Interaction::current().messageBox({frage, QStringLiteral("Menge ersetzen?"),
-                                               zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion |
-                                                   zk::MsgStyle::vbDefaultButton2}) != zk::MsgAnswer::vbYes)
-        return false;
+    return zk::Interaction::current().messageBox(
+               {frage, QStringLiteral("Menge ersetzen?"),
+                zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion | zk::MsgStyle::vbDefaultButton2}) ==
+           zk::MsgAnswer::vbYes;
+}
+
+bool MengeUeberBerechnung(grid::GridModel& grid, int row, double alt, double neu) {
+    namespace D = PositionenBerechnungDetail;
+    if (!MengeErsetzenFragen(alt, neu)) return false;
     // The chain's blocks stay in the file; the position no longer points to them.
     D::ZeigerSetzen(grid, Spalte::PtrMg, row, 0);
     return true;
