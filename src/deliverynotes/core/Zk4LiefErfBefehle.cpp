@@ -365,7 +365,11 @@ void Zk4LiefErfLogik::berechnungBearbeiten() {
     kette.zeilen = B::Schreibzeilen(B::kMenge, neu, std::nullopt, true);
     if (gelesen && B::KetteSchreiben(z5f_.nr, B::kMenge, kette, erster))
         grid_.setText(LiefSpalten::PtrMg, r, QString::number(erster));
-    if (uebernehmen) grid_.setText(LiefSpalten::Menge, r, LiefZeilen::Angezeigt(ergebnis));
+    if (uebernehmen) {
+        grid_.setText(LiefSpalten::Menge, r, LiefZeilen::Angezeigt(ergebnis));
+        // The calculation's own quantity is none typed over it.
+        gemerktText_ = grid_.text(LiefSpalten::Menge, r);
+    }
     editorSchalten(1);
     zelleMerken(0);
 }

@@ -3,6 +3,7 @@
 // typed into column 1, the take-over of articles and text modules when
 // column 2 changed, and the jump back from the empty part of the grid.
 #include <algorithm>
+#include <cmath>
 
 #include "base/core/QuickPak.h"
 #include "base/diag/Trace.h"
@@ -14,6 +15,8 @@
 #include "deliverynotes/core/LiefZeilen.h"
 #include "deliverynotes/core/LiefZeilenTypen.h"
 #include "deliverynotes/core/Zk4LiefErfLogik.h"
+#include "positions/core/PositionenBerechnung.h"
+#include "positions/core/PositionenEingabe.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "texts/core/TextbausteinDateien.h"
 
@@ -204,7 +207,12 @@ Zk4LiefErfLogik::Befehl Zk4LiefErfLogik::taste(int keyCode, int shift) {
 void Zk4LiefErfLogik::uebernehmen() {
     namespace S = LiefSpalten;
     const int row = gemerktRow_;
-    if (!geladen_ || gemerktCol_ != S::ArtNr || row < 1 || row > grid_.maxRows()) return;
+    if (!geladen_ || row < 1 || row > grid_.maxRows()) return;
+    if (gemerktCol_ == S::Menge) {
+        mengeUeberBerechnung(row);
+        return;
+    }
+    if (gemerktCol_ != S::ArtNr) return;
     const QString nr = grid_.text(S::ArtNr, row);
     if (nr.trimmed() == gemerktText_.trimmed()) return;
     const QString typ = grid_.text(S::Typ, row).trimmed();
@@ -217,6 +225,21 @@ void Zk4LiefErfLogik::uebernehmen() {
     else
         gefunden = artikelUebernehmen(row, nr);
     if (gefunden) boxNeuLegen();
+}
+
+void Zk4LiefErfLogik::mengeUeberBerechnung(int row) {
+    namespace S = LiefSpalten;
+    if (LiefZeilen::Kette(grid_, S::PtrMg, row) <= 0) return;
+    const double alt = zk::positions::EingabeZahl(gemerktText_);
+    const double neu = zk::positions::EingabeZahl(grid_.text(S::Menge, row));
+    if (std::abs(neu - alt) < 1e-9) return;
+    if (zk::positions::MengeErsetzenFragen(alt, neu)) {
+        // The chain's blocks stay in the file; the line no longer points to them.
+        grid_.setText(S::PtrMg, row, QStringLiteral("0"));
+        return;
+    }
+    grid_.setText(S::Menge, row, gemerktText_);
+    if (grid_.col() == S::Menge && grid_.row() == row) boxNeuLegen();
 }
 
 bool Zk4LiefErfLogik::artikelUebernehmen(int row, const QString& nr) {

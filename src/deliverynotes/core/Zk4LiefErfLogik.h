@@ -171,6 +171,10 @@ private:
     void zeilenLesen();
     void kopfFehltMelden() const;
     bool artikelUebernehmen(int row, const QString& nr);
+    // The quantity of `row` left changed while the row has a quantity
+    // calculation: the typed quantity replaces the calculation once the
+    // user said so; otherwise the quantity the calculation gave comes back.
+    void mengeUeberBerechnung(int row);
     bool textbausteinUebernehmen(int row, const QString& nr);
     // Writes `text` as a new chain "t"; its first block, or nothing when refused or failed.
     std::optional<qint32> langtextNeu(QString text, int zeilen);

@@ -73,7 +73,7 @@ void LieferscheinKoerper::Drucken(Zk4DruckenCls& druck, DruckDokument& dokument)
             pp.PrintText(s2, InputMaskRules::FormatZahl(p.Mg, D::kMengenFormat), 2, false);
             pp.PrintText(s2 + 20, p.EH, 1, true);
             druck.PrintRTFText(langtext, p.PtrTx, dokument.folgeKanal, dokument.folgeHoechster);
-            druck.PrintBerechnungsText(1, menge, p.PtrMg, dokument.folgeKanal, dokument.folgeHoechster, 0);
+            druck.PrintBerechnungsText(1, menge, p.PtrMg, dokument.folgeKanal, dokument.folgeHoechster, p.Mg);
             pp.MoveDown(abstand);
         }
     }

@@ -14,9 +14,9 @@
 
 namespace zk::docprint {
 
-const ZeilenRegeln kAnbotsZeilen{false, true, 1, true, true, false, true, true, false};
-const ZeilenRegeln kBestellZeilen{true, false, 2, false, false, true, false, false, false, true};
-const ZeilenRegeln kRechnungsZeilen{true, false, 2, false, false, false, false, false, true};
+const ZeilenRegeln kAnbotsZeilen{false, true, 1, true, true, false, true, false};
+const ZeilenRegeln kBestellZeilen{true, false, 2, false, false, true, false, false, true};
+const ZeilenRegeln kRechnungsZeilen{true, false, 2, false, false, false, false, true};
 
 }  // namespace zk::docprint
 
@@ -267,7 +267,7 @@ void LohnSonstiges(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b) {
     const double c1 = k.s1 - d.preisVersatz, c2 = k.s2 - d.preisVersatz;
     k.pp.NewLine();
     LangText(k, Flag(k.druck, 2), p.PtrTx);
-    Berechnung(k, 1, Flag(k.druck, 4), p.PtrMg, 0);
+    Berechnung(k, 1, Flag(k.druck, 4), p.PtrMg, p.Mg);
     Berechnung(k, 2, Flag(k.druck, 24), p.PtrEp, 0);
     zk::docprint::HalbeZeileVor(k.pp, preise);
     k.pp.NeedSpace(std::round((k.pp.TextHeight(QStringLiteral("Äg")) + d.zeilenabstand) * 3));
@@ -325,7 +325,7 @@ void NurEinheitspreis(Kontext& k, const GLTyp::PosSatz& p, const Betraege& b, do
         (An(k.druck, 24) && p.PtrEp > 1)) {
         if (!zeile) k.pp.NewLine();
         LangText(k, Flag(k.druck, 2), p.PtrTx);
-        Berechnung(k, 1, Flag(k.druck, 4), p.PtrMg, k.regeln.mengeVergleichen ? p.Mg : 0.0);
+        Berechnung(k, 1, Flag(k.druck, 4), p.PtrMg, p.Mg);
         Berechnung(k, 2, Flag(k.druck, 24), p.PtrEp, 0);
     }
     if (k.regeln.platzVorMenge) k.pp.NeedSpace(std::round(hoehe / 2));

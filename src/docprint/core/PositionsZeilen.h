@@ -29,7 +29,6 @@ struct ZeilenRegeln {
     bool mengeNullAuslassen;             // option 28 is read
     bool immerFett;                      // a position's short text is always bold
     bool platzVorMenge;                  // room asked for before the quantity (unit-price layout)
-    bool mengeVergleichen;               // the quantity calculation is compared with the quantity
     bool ustGruppen;                     // VAT groups printed and summed
     bool leereAnteileAuslassen = false;  // a wage or other part of 0 prints no line of its own
 };

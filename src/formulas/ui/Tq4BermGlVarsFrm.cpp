@@ -72,7 +72,7 @@ void Tq4BermGlVarsFrm::laden() {
     reserve->addWidget(new QLabel(QStringLiteral("Mengenreserve:"), pic_[1]));
     im_ = new zk::MaskedLineEdit(pic_[1]);
     im_->setObjectName(QStringLiteral("Im"));
-    im_->setTag(QStringLiteral("N") + kFormat);
+    im_->setTag(kFormat);
     im_->setText(Zahl(mgRes_));
     reserve->addWidget(im_);
     reserve->addWidget(new QLabel(QStringLiteral("%"), pic_[1]));

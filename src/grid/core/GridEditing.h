@@ -33,6 +33,9 @@ public:
     virtual void setProzent(bool) {}
     // A number cell that also takes a formula (MaskedLineEdit::setFormel).
     virtual void setFormel(bool) {}
+    // True when a key or a paste did not fit since the text last had room:
+    // the box holds less than was typed (MaskedLineEdit::uebergelaufen).
+    virtual bool uebergelaufen() const { return false; }
     virtual bool readOnly() const = 0;
     // The text without the pattern's fixed characters.
     virtual QString clipText() const = 0;

@@ -27,6 +27,7 @@ public:
     void setInputPattern(const QString& pattern) override { MaskedLineEdit::setInputPattern(pattern); }
     void setProzent(bool on) override { MaskedLineEdit::setProzent(on); }
     void setFormel(bool on) override { MaskedLineEdit::setFormel(on); }
+    bool uebergelaufen() const override { return MaskedLineEdit::uebergelaufen(); }
     bool readOnly() const override { return isReadOnly(); }
     QString clipText() const override { return typedCharacters(); }
     bool insertMode() const override { return MaskedLineEdit::insertMode(); }

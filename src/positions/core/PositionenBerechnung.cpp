@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "base/core/AnsiCodec.h"
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/PrintSettings.h"
+#include "base/core/QuickPak.h"
 #include "base/core/Rounding.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -19,6 +21,7 @@
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/Preisfindung.h"
 #include "positions/core/Zk4AnReErfLogik.h"
+#include "ui/core/InputMaskRules.h"
 
 namespace PositionenBerechnungDetail {
 
@@ -94,10 +97,47 @@ double TabellenWert(const QVariant& v) {
 
 namespace zk::positions {
 
+bool MengeErsetzenFragen(double alt, double neu) {
+    const QString& format = zk::currentProject().gFmtBetrag;
+    const QString frage =
+        QStringLiteral(
+            "Die Position hat eine Mengenberechnung, die die Menge %1 ergibt.\n\n"
+            "Soll die getippte Menge %2 sie ersetzen? Die Mengenberechnung wird dann von der "
+            "Position entfernt.\n\nNein: die Mengenberechnung bleibt und mit ihr die Menge %1.")
+            .arg(InputMaskRules::FormatZahl(alt, format), InputMaskRules::FormatZahl(neu, format));
+    return zk::Interaction::current().messageBox(
+               {frage, QStringLiteral("Menge ersetzen?"),
+                zk::MsgStyle::vbYesNo | zk::MsgStyle::vbQuestion | zk::MsgStyle::vbDefaultButton2}) ==
+           zk::MsgAnswer::vbYes;
+}
+
+bool MengeUeberBerechnung(grid::GridModel& grid, int row, double alt, double neu) {
+    namespace D = PositionenBerechnungDetail;
+    if (!MengeErsetzenFragen(alt, neu)) return false;
+    // The chain's blocks stay in the file; the position no longer points to them.
+    D::ZeigerSetzen(grid, Spalte::PtrMg, row, 0);
+    return true;
+}
+
+bool FormelUnvollstaendig(const QString& formel) {
+    const QString t = zk::Compact(formel);
+    if (t.isEmpty()) return false;
+    const QChar letztes = t.back();
+    const bool offen = QStringLiteral("+-*/(").contains(letztes) || letztes == u',' || letztes == u'.';
+    if (!offen) return false;
+    zk::MsgBox(
+        QStringLiteral("Die Formel „%1“ endet mit „%2“ und ergibt so keine Menge. Bitte vervollständigen "
+                       "Sie sie oder geben Sie die Menge ein.")
+            .arg(t, letztes),
+        zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+    return true;
+}
+
 std::optional<double> MengenFormelUebernehmen(Zk4AnReErfLogik& logik, grid::GridModel& grid, int row,
                                               const QString& formel) {
     namespace D = PositionenBerechnungDetail;
     namespace B = Berechnungszeilen;
+    if (FormelUnvollstaendig(formel)) return std::nullopt;
     if (D::Zeiger(grid, Spalte::PtrMg, row) > 0) {
         zk::MsgBox(QStringLiteral("Die Position hat schon eine Mengenberechnung. Bitte geben Sie die Formel "
                                   "dort ein (F9)."),

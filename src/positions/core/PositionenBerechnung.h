@@ -91,6 +91,22 @@ enum class Leerstelle {
 std::optional<double> MengenFormelUebernehmen(Zk4AnReErfLogik& logik, grid::GridModel& grid, int row,
                                               const QString& formel);
 
+// The question of both line editors when a plain quantity `neu` was typed
+// over the quantity `alt` a row's quantity calculation gave: true when the
+// user wants the typed quantity to replace the calculation.
+bool MengeErsetzenFragen(double alt, double neu);
+
+// A plain quantity `neu` typed over the quantity `alt` of `row`, which its
+// quantity calculation gave: the user is asked (MengeErsetzenFragen). Yes:
+// the row no longer points to the calculation (its blocks stay in the
+// file), true. No: false, the calculation and its quantity stay.
+bool MengeUeberBerechnung(grid::GridModel& grid, int row, double alt, double neu);
+
+// True when a formula typed into a quantity ends in an operator or a
+// decimal separator ("2*1,2*2+3,5*2,"): it is no quantity, and the user
+// has been told.
+bool FormelUnvollstaendig(const QString& formel);
+
 class PositionenBerechnung {
 public:
     PositionenBerechnung(grid::GridModel& grid, grid::CellEditorPort& box, Zk4AnReErfLogik& logik,

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/Rounding.h"
+#include "base/core/TextCatalogue.h"
 #include "base/core/ValueUtil.h"
+#include "base/platform/Interaction.h"
 #include "positions/core/PositionSpalten.h"
 #include "positions/core/Preisfindung.h"
 #include "positions/core/ZeilenTypen.h"
@@ -65,10 +68,15 @@ void PositionenEingabe::commit() {
                 betragUndSummen(row);
                 break;
             case Spalte::Menge:
-                // A formula being typed counts once the box is left.
-                if (InputMaskRules::IstFormel(text)) break;
                 werteLesen(row);
-                menge_ = EingabeZahl(text);
+                // A formula being typed counts once the box is left: until
+                // then the amount is that of the quantity the cell keeps.
+                if (InputMaskRules::IstFormel(text)) {
+                    betragUndSummen(row);
+                    break;
+                }
+                // The quantity as its cell keeps it: with the project's decimals.
+                menge_ = BIBModul01::RundenKaufm(EingabeZahl(text), zk::currentProject().gProjNk);
                 betragUndSummen(row);
                 break;
             case Spalte::Lohn:
@@ -181,11 +189,45 @@ void PositionenEingabe::bearbeitenBeginnen() {
     box_.setFocus();
 }
 
+void PositionenEingabe::mengeUeberBerechnung() {
+    const int row = grid_.row();
+    if (!mengeErsetzen_ || EingabeZahl(grid_.text(Spalte::PtrMg, row)) <= 0) return;
+    const double alt = EingabeZahl(grid_.text(Spalte::Menge, row));
+    const double neu = BIBModul01::RundenKaufm(EingabeZahl(box_.text()), zk::currentProject().gProjNk);
+    if (std::abs(neu - alt) < 1e-9 || mengeErsetzen_(row, alt, neu)) return;
+    // The calculation stays, and with it its quantity.
+    box_.setText(grid_.text(Spalte::Menge, row));
+    geaendert_ = true;
+    commit();
+}
+
 bool PositionenEingabe::formelUebernehmen() {
     const int row = grid_.row();
     const QString text = box_.text();
-    if (grid_.col() != Spalte::Menge || row < 1 || row > grid_.maxRows() || !InputMaskRules::IstFormel(text))
+    if (grid_.col() != Spalte::Menge || row < 1 || row > grid_.maxRows()) return true;
+    if (!InputMaskRules::IstFormel(text)) {
+        // More decimals than the project's would be rounded away by the cell.
+        if (const std::optional<QString> grund = InputMaskRules::NachkommaGrund(box_.tag(), text)) {
+            zk::MsgBox(*grund + QStringLiteral(" Die Menge wird nicht übernommen."),
+                       zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+            return false;
+        }
+        mengeUeberBerechnung();
         return true;
+    }
+    if (box_.uebergelaufen()) {
+        // What the box holds is not the formula typed: it is refused whole,
+        // and the quantity stays as it was.
+        zk::MsgBox(QStringLiteral("Das Feld ist voll: es nimmt höchstens %1 Zeichen. Die Formel wird nicht "
+                                  "übernommen, die Menge bleibt, wie sie war. Eine längere Formel gehört in "
+                                  "die Mengenberechnung (F9).")
+                       .arg(box_.maxLength()),
+                   zk::MsgStyle::vbExclamation | zk::MsgStyle::vbOKOnly, zk::Txt(780));
+        box_.setText(grid_.text(Spalte::Menge, row));
+        geaendert_ = true;
+        commit();
+        return false;
+    }
     const std::optional<double> wert = mengenFormel_ ? mengenFormel_(row, text.trimmed()) : std::nullopt;
     if (!wert) return false;
     box_.setText(ZellZahl(*wert));

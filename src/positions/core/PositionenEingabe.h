@@ -43,6 +43,11 @@ public:
     // quantity calculation: its value, or nothing when it was refused (the
     // user has been told why).
     using MengenFormelFn = std::function<std::optional<double>(int row, const QString& formel)>;
+    // A plain quantity `neu` typed over the quantity `alt` of `row`, which
+    // its quantity calculation gave: true when the typed quantity replaces
+    // the calculation (the row no longer has one), false when the
+    // calculation and its quantity stay.
+    using MengeErsetzenFn = std::function<bool(int row, double alt, double neu)>;
 
     PositionenEingabe(grid::GridModel& grid, grid::CellEditorPort& box, PositionSummen& summen)
         : grid_(grid), box_(box), summen_(summen) {}
@@ -58,6 +63,9 @@ public:
     void setUebernahme(UebernahmeFn fn) { uebernahme_ = std::move(fn); }
     // Runs when the quantity box is left holding a formula.
     void setMengenFormel(MengenFormelFn fn) { mengenFormel_ = std::move(fn); }
+    // Runs when the quantity box of a row with a quantity calculation is left
+    // holding another plain quantity.
+    void setMengeErsetzen(MengeErsetzenFn fn) { mengeErsetzen_ = std::move(fn); }
     // The number of grid rows in view, for paging.
     void setSichtbareZeilen(int n) { sichtbar_ = std::max(1, n); }
 
@@ -97,8 +105,11 @@ public:
 private:
     // Before the box leaves its cell: a formula in the quantity is taken into
     // the row's calculation and its value put into the box. False when the
-    // formula was refused: the box stays on it.
+    // formula was refused: the box stays on it. A plain quantity typed over
+    // a calculated one replaces the calculation or, where it is kept, gives
+    // way to the calculated quantity.
     bool formelUebernehmen();
+    void mengeUeberBerechnung();
     void werteLesen(int row);
     void betragUndSummen(int row);
     void zahlSetzen(int col, int row, double wert);
@@ -112,6 +123,7 @@ private:
     grid::EditColumnTable tabelle_;
     UebernahmeFn uebernahme_;
     MengenFormelFn mengenFormel_;
+    MengeErsetzenFn mengeErsetzen_;
     qint16 pa_ = 0;
     bool geladen_ = false;
     bool geaendert_ = false;

@@ -22,7 +22,7 @@ constexpr std::array<SpaltenInfo, kSpalten> kTabelle{{
     {"Art.Nr.",            12,   I::Text,     15, "M",                15, false},
     {"Artikelbezeichnung", 30,   I::Text,     43, "a",                43, false},
     {"W",                  2.5,  I::Text,     1,  "\\W ",             1,  false},
-    {"Menge",              12,   I::Zahl2,    0,  "#,0.00;;\\ \\",    14, false},
+    {"Menge",              12,   I::Betrag,   0,  nullptr,            14, false},
     {"EH",                 kBreiteEH, I::Text, 4,  "a",                4,  false},
     {"Lohn",               12,   I::Betrag,   0,  nullptr,            14, false},
     {"Sonstiges",          12,   I::Betrag,   0,  nullptr,            14, false},

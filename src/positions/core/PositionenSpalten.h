@@ -46,7 +46,9 @@ enum Spalte : int {
 inline constexpr int kSpalten = 20;
 inline constexpr int kZeilen = 999;
 
-// How a column's cells hold their content.
+// How a column's cells hold their content: text, a number of two decimals,
+// a number of the project's decimals (the amounts and the quantity, so that
+// a quantity is kept as typed in a project of three decimals), a whole number.
 enum class Inhalt { Text, Zahl2, Betrag, Ganzzahl };
 
 struct SpaltenInfo {

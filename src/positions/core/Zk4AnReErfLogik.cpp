@@ -82,6 +82,9 @@ Zk4AnReErfLogik::Zk4AnReErfLogik(zk::grid::GridModel& grid, zk::grid::CellEditor
     zellEingabe_.setMengenFormel([this](int row, const QString& formel) {
         return zk::positions::MengenFormelUebernehmen(*this, grid_, row, formel);
     });
+    zellEingabe_.setMengeErsetzen([this](int row, double alt, double neu) {
+        return zk::positions::MengeUeberBerechnung(grid_, row, alt, neu);
+    });
 }
 
 Zk4AnReErfLogik::~Zk4AnReErfLogik() = default;

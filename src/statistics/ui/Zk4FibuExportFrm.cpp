@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
 #include "statistics/core/FibuExport.h"
 #include "ui/widgets/CommandConnect.h"
@@ -43,7 +44,7 @@ Zk4FibuExportFrm::Zk4FibuExportFrm(QWidget* parent) : QDialog(parent) {
         // Match-code characters, upper-cased.
         connect(Im[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             const int pos = Im[i]->cursorPosition();
-            Im[i]->setText(t.toUpper());
+            Im[i]->setText(zk::UpperTbl(t));  // one for one: ß stays, no "SS" longer than typed
             Im[i]->setCursorPosition(pos);
         });
     }

@@ -186,7 +186,45 @@ bool Grossbuchstaben(const QString& tag) {
     return false;
 }
 
+QString Abgelehnt(const QString& tag, QChar zeichen) {
+    const QString code = Code(tag);
+    if (code == u"M" || code == u"m") {
+        static const struct {
+            char16_t zeichen;
+            const char16_t* statt;
+        } kStatt[] = {{u'ä', u"AE"}, {u'ö', u"OE"}, {u'ü', u"UE"}, {u'Ä', u"AE"},
+                      {u'Ö', u"OE"}, {u'Ü', u"UE"}, {u'ß', u"SS"}};
+        QString text = QStringLiteral(
+                           "Ein Matchcode nimmt kein „%1“ (nur A bis Z ohne Umlaute, Ziffern und + * - / . _ "
+                           "und das Leerzeichen)")
+                           .arg(zeichen);
+        for (const auto& s : kStatt)
+            if (zeichen == QChar(s.zeichen))
+                return text + QStringLiteral(": bitte „%1“ tippen.").arg(QString::fromUtf16(s.statt));
+        return text + u'.';
+    }
+    if (code == u"#") return QStringLiteral("Das Feld nimmt nur eine Zahl, kein „%1“.").arg(zeichen);
+    // The typographic characters a keyboard or a pasted text brings, and
+    // what the free-text set has for them.
+    static const struct {
+        char16_t zeichen;
+        const char16_t* statt;
+    } kStatt[] = {{u'€', u"EUR"}, {u'„', u"\""}, {u'“', u"\""}, {u'”', u"\""}, {u'‚', u"'"},
+                  {u'‘', u"'"},   {u'’', u"'"},  {u'–', u"-"},  {u'—', u"-"}};
+    const QString text = QStringLiteral("Das Feld nimmt das Zeichen „%1“ nicht").arg(zeichen);
+    const QString erlaubt = ErlaubteZeichen(tag);
+    for (const auto& s : kStatt) {
+        const QString statt = QString::fromUtf16(s.statt);
+        if (zeichen == QChar(s.zeichen) && std::all_of(statt.begin(), statt.end(), [&](QChar c) {
+                return erlaubt.contains(c) || erlaubt.contains(c.toUpper());
+            }))
+            return text + QStringLiteral(": bitte „%1“ tippen.").arg(statt);
+    }
+    return text + u'.';
+}
+
 Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
+    const char16_t eingabe = key;
     Tastendruck r{feld.text, feld.caret, key};
     if (key == 13 || key == 27) {
         r.key = 0;
@@ -270,8 +308,50 @@ Tastendruck TasteGedrueckt(const Feld& feld, char16_t key) {
         !ErlaubteZeichen(feld.tag).contains(QChar(key))) {
         r.key = 0;
         r.changedValue = false;
+        // A printable character the set refuses is told, unless the key had
+        // a rule of its own that changed the text (a yes/no box's "N") or
+        // is one a pattern box places itself (the "." of a date typed past).
+        const bool musterZeichen = feld.muster && !QChar(eingabe).isLetterOrNumber();
+        if (key >= 32 && r.text == feld.text && r.hinweis.isEmpty() && !musterZeichen) {
+            r.beep = true;
+            r.hinweis = Abgelehnt(feld.tag, QChar(eingabe));
+        }
     }
     return r;
+}
+
+int Nachkommastellen(const QString& tag) {
+    int stellen = 0;
+    bool nachPunkt = false;
+    for (qsizetype i = 0; i < tag.size(); ++i) {
+        const QChar c = tag[i];
+        if (c == u';') break;
+        if (c == u'\\') {
+            ++i;  // a character standing for itself
+            continue;
+        }
+        if (c == u'.') {
+            nachPunkt = true;
+        } else if (nachPunkt && (c == u'0' || c == u'#')) {
+            ++stellen;
+        }
+    }
+    return stellen;
+}
+
+std::optional<QString> NachkommaGrund(const QString& tag, const QString& text) {
+    const QString& trenner = zk::numberSettings().gDezimalTrenner;
+    if (trenner.isEmpty() || !IstZahlenfeld(tag)) return std::nullopt;
+    const qsizetype p = text.indexOf(trenner);
+    if (p < 0) return std::nullopt;
+    int ziffern = 0;
+    for (qsizetype i = p + trenner.size(); i < text.size(); ++i)
+        if (text[i].isDigit()) ++ziffern;
+    const int stellen = Nachkommastellen(tag);
+    if (stellen == 0) return QStringLiteral("Das Feld nimmt nur ganze Zahlen.");
+    if (ziffern > stellen)
+        return QStringLiteral("Das Feld nimmt höchstens %1 Nachkommastellen.").arg(stellen);
+    return std::nullopt;
 }
 
 bool IstFormel(const QString& text) {

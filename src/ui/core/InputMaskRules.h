@@ -63,8 +63,25 @@ struct Tastendruck {
     QString hinweis;
 };
 
-// The key-press filter of an input field.
+// What the user reads when a box with this tag refuses a typed `zeichen`
+// by its character set: for a match code the characters it takes, and for
+// an umlaut or ß what to type instead.
+QString Abgelehnt(const QString& tag, QChar zeichen);
+
+// The key-press filter of an input field. A printable character the set
+// refuses beeps and gives its reason (Abgelehnt) in `hinweis`.
 Tastendruck TasteGedrueckt(const Feld& feld, char16_t key);
+
+// ---- Decimals ---------------------------------------------------------------
+
+// The decimals a number field's display format shows: the digit places
+// after the "." of its first section (0 when it has none).
+int Nachkommastellen(const QString& tag);
+
+// Why a number field with this tag does not take `text` as typed: a number
+// with more decimals than its format shows would be rounded when the field
+// is left. Nothing when the text keeps to the format.
+std::optional<QString> NachkommaGrund(const QString& tag, const QString& text);
 
 // ---- Percentages ------------------------------------------------------------
 

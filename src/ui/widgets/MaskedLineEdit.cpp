@@ -64,6 +64,9 @@ namespace zk {
 
 MaskedLineEdit::MaskedLineEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new MaskedLineEditDetail::ZeichenPruefer(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.size() < maxLength()) uebergelaufen_ = false;
+    });
 }
 
 QString MaskedLineEdit::tag() const { return property("Tag").toString(); }
@@ -72,6 +75,7 @@ void MaskedLineEdit::setTag(const QString& tag) { setProperty("Tag", tag); }
 QString MaskedLineEdit::boxText() const { return pattern_.isEmpty() ? text() : displayText(); }
 
 void MaskedLineEdit::setBoxText(const QString& text) {
+    uebergelaufen_ = false;
     if (pattern_.isEmpty()) {
         setText(text);
         return;
@@ -154,22 +158,29 @@ void MaskedLineEdit::pasteChecked() {
     qint16 zeichen = 22;
     BIBModul01::L_EingabeKeyPress(*this, zeichen);
     if (zeichen == 0 || !prozentEinfuegbar()) return;
-    zuLangMelden();
+    if (!zuLangMelden()) return;
     paste();
 }
 
 // A paste longer than the room the field's limit leaves: the field takes what
-// fits, and the user hears and reads that the rest was left out.
-void MaskedLineEdit::zuLangMelden() {
-    if (!pattern_.isEmpty() || isReadOnly()) return;
+// fits, and the user hears and reads that the rest was left out. A formula
+// box takes no part of a formula: the paste is refused whole (false).
+bool MaskedLineEdit::zuLangMelden() {
+    if (!pattern_.isEmpty() || isReadOnly()) return true;
     const qsizetype neu = QGuiApplication::clipboard()->text().size();
     const qsizetype platz = maxLength() - (text().size() - selectedText().size());
-    if (neu <= platz) return;
+    if (neu <= platz) return true;
+    if (formel_) {
+        ablehnungMelden(QStringLiteral("Das Feld ist voll: es nimmt höchstens %1 Zeichen.").arg(maxLength()));
+        return false;
+    }
+    uebergelaufen_ = true;
     BIBModul01::L_Beep();
     hinweisZeigen(
         QStringLiteral("Der eingefügte Text ist zu lang für das Feld: %1 von %2 Zeichen wurden übernommen.")
             .arg(std::max<qsizetype>(platz, 0))
             .arg(neu));
+    return true;
 }
 
 MaskedLineEdit::~MaskedLineEdit() { hinweisZuruecknehmen(); }
@@ -249,11 +260,10 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
             return;
         }
         if (e->matches(QKeySequence::Paste)) {
-            if (!prozentEinfuegbar()) {
+            if (!prozentEinfuegbar() || !zuLangMelden()) {
                 e->accept();
                 return;
             }
-            zuLangMelden();
         }
         QLineEdit::keyPressEvent(e);
         return;
@@ -277,11 +287,10 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->matches(QKeySequence::Paste)) {
-        if (!prozentEinfuegbar()) {
+        if (!prozentEinfuegbar() || !zuLangMelden()) {
             e->accept();
             return;
         }
-        zuLangMelden();
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -310,10 +319,17 @@ bool MaskedLineEdit::zeichenEingeben(char16_t zeichen) {
         const QString danach =
             ueberschreibt ? InputMaskRules::NachEingabe(text(), cursorPosition(), 1, taste) : textNach(taste);
         if (danach.size() > maxLength()) {
+            uebergelaufen_ = true;
             ablehnungMelden(
                 QStringLiteral("Das Feld ist voll: es nimmt höchstens %1 Zeichen.").arg(maxLength()));
             return false;
         }
+        // A decimal the display format does not show would be rounded away on leaving.
+        if (!formel_)
+            if (const std::optional<QString> grund = InputMaskRules::NachkommaGrund(tag(), danach)) {
+                ablehnungMelden(*grund);
+                return false;
+            }
         if (prozent_ && !InputMaskRules::ProzentErlaubt(danach, prozentVorzeichen_)) {
             ablehnungMelden(zk::ProzentsatzMeldung(QStringLiteral("Der Prozentsatz")));
             return false;

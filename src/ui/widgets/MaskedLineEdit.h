@@ -62,6 +62,10 @@ public:
     // and brackets can be typed, and each number of it has its own decimal separator.
     bool formel() const { return formel_; }
     void setFormel(bool on) { formel_ = on; }
+    // True when a typed key or a paste did not fit since the text last had
+    // room (the user was told the box is full): the box holds less than was
+    // typed. A paste too long for a formula box is refused whole.
+    bool uebergelaufen() const { return uebergelaufen_; }
 
     // A locked field refuses editing.
     bool locked() const { return isReadOnly(); }
@@ -120,7 +124,7 @@ private:
     // what it lets through; false when the key was refused.
     bool zeichenEingeben(char16_t zeichen);
     void einfuegenAmCursor(const QString& text);
-    void zuLangMelden();
+    bool zuLangMelden();
     // A key or paste the field does not take: a beep, the reason in the
     // status bar and beside the field.
     void ablehnungMelden(const QString& grund);
@@ -142,6 +146,7 @@ private:
     bool useFillChar_ = false;
     bool prozent_ = false;
     bool formel_ = false;
+    bool uebergelaufen_ = false;
     bool prozentVorzeichen_ = false;
     QChar fillChar_ = u'_';
     QString hinweis_;  // the hint this box put into the status bar

@@ -14,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "base/core/FieldPacking.h"
+#include "base/storage/RecordFileStore.h"
 #include "deliverynotes/core/LiefZeilen.h"
 #include "deliverynotes/core/tests/LiefZeilenTestProjekt.h"
 #include "deliverynotes/ui/LieferscheineAnmelden.h"
 #include "deliverynotes/ui/Zk4LiefErfFenster.h"
 #include "deliverynotes/ui/Zk4LiefErfFrm.h"
 #include "deliverynotes/ui/tests/DruckAttrappe.h"
+#include "formulas/core/Berechnungszeilen.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -159,6 +161,53 @@ TEST_F(Zk4LiefErfFrmTest, LinesTypedCutAndPastedAreOnTheDiskAfterClosing) {
 }  // namespace Zk4LiefErfFrmTestDetail
 
 namespace Zk4LiefErfFrmTestDetail {
+
+// A quantity typed over the one a line's quantity calculation gave: the
+// editor asks. Yes: the typed quantity stays and the line has no
+// calculation left; No: the calculated quantity comes back with its calculation.
+TEST_F(Zk4LiefErfFrmTest, AQuantityTypedOverACalculatedOneReplacesItOnceAsked) {
+    for (const int antwort : {zk::MsgAnswer::vbYes, zk::MsgAnswer::vbNo}) {
+        SCOPED_TRACE(antwort);
+        qint32 berechnung = 0;
+        {
+            QString ketten = kettenDatei();
+            qint16 kanal = 0;
+            qint32 hoechster = 0;
+            bool offen = false;
+            ASSERT_TRUE(BIBModul01::DB_Open(ketten, 201, kanal, hoechster, offen));
+            Berechnungszeilen::Kette k;
+            k.zeilen = Berechnungszeilen::Schreibzeilen(Berechnungszeilen::kMenge,
+                                                        {{QStringLiteral("2*1,2*2+3,5*2"), 11.8}});
+            ASSERT_TRUE(Berechnungszeilen::KetteSchreiben(kanal, Berechnungszeilen::kMenge, k, berechnung));
+            BIBModul01::DB_Close(kanal, offen);
+        }
+        GLTyp::PosSatz z =
+            LiefZeilenTest::Zeile(QString(), QStringLiteral("1000"), QStringLiteral("FLIESEN"), 11.8);
+        z.PtrMg = berechnung;
+        const QString nr = QStringLiteral("00%1").arg(10 + antwort);
+        const qint32 satz = notiz(nr, {z});
+        Zk4LiefErfFrm* frm = oeffnenWieDieListe(satz);
+        ASSERT_TRUE(frm);
+        frm->show();
+        aktivieren(*frm);
+        zk::grid::GridCellEditor& box = frm->editor().editor();
+        zk::grid::GridModel& g = frm->model();
+        frm->editor().gehe(S::Menge, 1);
+        tippen(*frm, QStringLiteral("13,2"));
+        ui().expectMessage(QStringLiteral("Soll die getippte Menge 13,20 sie ersetzen?"), antwort);
+        QTest::keyClick(&box, Qt::Key_Return);
+        const bool ersetzt = antwort == zk::MsgAnswer::vbYes;
+        EXPECT_DOUBLE_EQ(LiefZeilen::Zahl(g, S::Menge, 1), ersetzt ? 13.2 : 11.8);
+        EXPECT_EQ(LiefZeilen::Kette(g, S::PtrMg, 1) > 0, !ersetzt);
+        frm->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<QByteArray> zeilen = kette(QStringLiteral("L"), nr, ptrPos(satz), 139);
+        ASSERT_EQ(zeilen.size(), 1);
+        const GLTyp::PosSatz p = GLTyp::PosSatz::fromBytes(zeilen.at(0).left(GLTyp::PosSatz::kSize));
+        EXPECT_DOUBLE_EQ(p.Mg, ersetzt ? 13.2 : 11.8);
+        EXPECT_EQ(p.PtrMg > 0, !ersetzt);
+    }
+}
 
 TEST_F(Zk4LiefErfFrmTest, PrintingFromTheCustomerOverviewMarksOnlyThisNotesRow) {
     notiz(QStringLiteral("0001"));

@@ -5,8 +5,10 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "base/storage/RecordFileStore.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
+#include "formulas/core/Berechnungszeilen.h"
 #include "printengine/core/PrintEngine.h"
 
 namespace PositionsZeilenTestDetail {
@@ -63,6 +65,49 @@ TEST_F(PositionsZeilen, TheUnitKeepsASpaceBeforePreisAndEmptyPartsPrintNoLine) {
                 EXPECT_FALSE(zeilen.contains(QStringLiteral("Lohn")))
                     << zeilen.join(QStringLiteral(" | ")).toStdString();
         }
+}
+
+// A printed quantity calculation always ends on the printed quantity: where
+// its total differs (a document saved with a quantity typed over its
+// calculation), the difference is printed as its own line, in every kind's
+// layout, the unit-price one and the wage/other one alike.
+TEST_F(PositionsZeilen, APrintedQuantityCalculationEndsOnThePrintedQuantity) {
+    const struct {
+        const char* name;
+        qint16 art;
+        qint16 pa;
+    } arten[] = {{"quote", A::Anbot, 0},
+                 {"quote split", A::Anbot, 1},
+                 {"invoice", A::Rechnung, 0},
+                 {"invoice split", A::Rechnung, 1},
+                 {"purchase order", A::Bestellung, 0}};
+    int n = 0;
+    for (const auto& a : arten) {
+        SCOPED_TRACE(a.name);
+        // The calculation in the project's chain file before the documents.
+        QString folge = projekt + QStringLiteral(".Z5F");
+        qint16 kanal = 0;
+        qint32 hoechster = 0;
+        bool offen = false;
+        ASSERT_TRUE(BIBModul01::DB_Open(folge, 200, kanal, hoechster, offen));
+        Berechnungszeilen::Kette kette;
+        kette.zeilen = Berechnungszeilen::Schreibzeilen(Berechnungszeilen::kMenge,
+                                                        {{QStringLiteral("2*1,2*2+3,5*2"), 11.8}});
+        qint32 erster = 0;
+        ASSERT_TRUE(Berechnungszeilen::KetteSchreiben(kanal, Berechnungszeilen::kMenge, kette, erster));
+        BIBModul01::DB_Close(kanal, offen);
+        GLTyp::PosSatz fliesen = zk::test::GeteiltePos("F1", "Fliesen", 13.2, 40, 26.98, 66.98, 0);
+        fliesen.PtrMg = erster;
+        TestBeleg b{QStringLiteral("M%1").arg(++n), {fliesen, Pos("SG", "", "")}, {{4, -1}}};
+        b.pa = a.pa;
+        zk::grid::GridModel liste;
+        zk::docprint::Zk4DruckenCls druck;
+        const QStringList zeilen = zk::test::BelegeDrucken(projekt, a.art, {b}, liste, druck);
+        const QString alle = zeilen.join(QStringLiteral(" | "));
+        EXPECT_TRUE(zeilen.contains(QStringLiteral("Menge GESAMT 11,800"))) << alle.toStdString();
+        EXPECT_TRUE(zeilen.contains(QStringLiteral("Rundungsausgleich / Mengenreserve 1,400")))
+            << alle.toStdString();
+    }
 }
 
 }  // namespace PositionsZeilenTestDetail

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/widgets/MaskedLineEdit.h"
+
 #include "formulas/core/FormelZustand.h"
 #include "formulas/ui/GlobVarsDefFrm.h"
 #include "formulas/ui/Rechenraster.h"
@@ -42,6 +44,25 @@ protected:
     }
     FreieFormel::FormelZustandScope zustand_;
 };
+
+// The reserve typed into its box is shown in the box's number format once
+// it is left, and it is the reserve the window gives back.
+TEST_F(MengenFensterTest, TheReserveTypedShowsAsANumberAndIsTheReserveGivenBack) {
+    Tq4BermGlVarsFrm w;
+    w.ShowMgRuRow = true;
+    laufen(w, [](QDialog& d) {
+        auto* reserve = d.findChild<zk::MaskedLineEdit*>(QStringLiteral("Im"));
+        ASSERT_NE(reserve, nullptr);
+        reserve->setFocus();
+        reserve->selectAll();
+        QTest::keyClicks(reserve, QStringLiteral("1234,5"));
+        reserve->clearFocus();
+        EXPECT_EQ(reserve->text(), QStringLiteral("1.234,50"));
+        QTest::mouseClick(&static_cast<Tq4BermGlVarsFrm&>(d).Cmd(0), Qt::LeftButton);
+    });
+    EXPECT_DOUBLE_EQ(w.MgRes(), 1234.5);
+    w.CloseForm();
+}
 
 TEST_F(MengenFensterTest, QuantityWindowInTheCallersOrder) {
     Tq4BermGlVarsFrm w;

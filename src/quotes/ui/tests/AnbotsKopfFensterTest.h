@@ -25,6 +25,7 @@
 #include "quotes/ui/Zk4AnbotsKopfFrm.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommands.h"
+#include "testsupport/widgets/Tippen.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
 #include "ui/widgets/FeldBindung.h"
@@ -114,7 +115,7 @@ protected:
         zk::MaskedLineEdit* box = frm_->Im[size_t(i)];
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);  // empties the box
-        QTest::keyClicks(box, text);
+        zk::test::Tippen(box, text);
     }
     // Leaves the focused box with Tab.
     void verlassen(int i) { QTest::keyClick(frm_->Im[size_t(i)], Qt::Key_Tab); }

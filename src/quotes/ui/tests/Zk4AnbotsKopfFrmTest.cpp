@@ -14,10 +14,15 @@
 
 #include "base/core/InputSettings.h"
 #include "base/core/QuickPak.h"
+#include "base/platform/Interaction.h"
 #include "base/storage/ChannelDelete.h"
+#include "base/storage/tests/RecordingProgress.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentKopf.h"
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextStatusBar.h"
+#include "ui/core/InputMaskRules.h"
 #include "ui/widgets/MainWindowAccess.h"
 
 namespace Zk4AnbotsKopfFrmTestDetail {
@@ -228,6 +233,60 @@ TEST_F(KopfFenster, ACustomerMatchCodeTakesTheAddressOverWhenTheBoxIsLeft) {
     EXPECT_EQ(t(k.Adr3), QString());
     EXPECT_EQ(t(k.Ort2), QStringLiteral("Stiege 2"));
     EXPECT_EQ(t(k.LandID), QStringLiteral("DE"));
+}
+
+// "Bauvorhaben" is the match code of the site's address: its capitals are
+// the box's rule, and a letter no match code holds (an umlaut, ß) is
+// refused with a word that says what to type instead; what the box shows is
+// what is stored.
+TEST_F(KopfFenster, TheSiteMatchCodeRefusesAnUmlautWithAWordAndStoresWhatItShows) {
+    fuellen();
+    Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    zk::test::RecordingProgressScope status;
+    tippen(L::ImBauVorh, QStringLiteral("Bad Müller"));
+    EXPECT_EQ(frm->Im[L::ImBauVorh]->boxText(), QStringLiteral("BAD MLLER"));
+    ASSERT_EQ(status->calls.size(), 1u) << "the refused letter is told";
+    EXPECT_EQ(
+        status->calls[0].kommentar,
+        QStringLiteral("Ein Matchcode nimmt kein „ü“ (nur A bis Z ohne Umlaute, Ziffern und + * - / . _ "
+                       "und das Leerzeichen): bitte „UE“ tippen."));
+    tippen(L::ImBauVorh, QStringLiteral("Bad Mueller"));
+    EXPECT_EQ(frm->Im[L::ImBauVorh]->boxText(), QStringLiteral("BAD MUELLE")) << "ten characters";
+    verlassen(L::ImBauVorh);
+    ok();
+    EXPECT_EQ(t(satz(kSatz0020).BauVorh), QStringLiteral("BAD MUELLE"));
+}
+
+// Every text box bound to a field of the quote's record, typed full with
+// umlauts, ß, € and German quotation marks, is saved with Ok as it shows:
+// the record reads back what each box held when it was left (capitals and
+// refused characters were the box's rule or told at the key).
+TEST_F(KopfFenster, EveryBoundTextBoxIsStoredAsItShows) {
+    fuellen();
+    Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
+    ASSERT_TRUE(frm);
+    zk::InteractionSlot::Scope<zk::NoUserInteraction> stumm;  // the look-ups of typed codes
+    std::vector<std::pair<std::string, QString>> gezeigt;
+    for (std::size_t i = 0; i < frm->Im.size(); ++i) {
+        zk::MaskedLineEdit* box = frm->Im[i];
+        const QString bindung = box->property(zk::kFeldBindung).toString();
+        const QString code = InputMaskRules::Code(box->tag());
+        if (!bindung.startsWith(QStringLiteral("AnbotKopf.")) || bindung.contains(u'+') || code == u"#" ||
+            code == u"d" || code == u"D" || !box->isVisible() || !box->isEnabled() || box->locked())
+            continue;
+        QString text = QStringLiteral("äöüÄÖÜß€„“ Bad Müller ");
+        while (text.size() < box->maxLength()) text += text;
+        tippen(int(i), text.left(box->maxLength()));
+        verlassen(int(i));
+        gezeigt.emplace_back(bindung.section(u'.', 1).toStdString(), box->boxText());
+    }
+    ASSERT_GE(gezeigt.size(), 10u);
+    // What was shown as each box was left, before lookups of later boxes changed any.
+    ok();
+    const modZk4_01::DokumentKopf k(*modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
+                                    satz(kSatz0020).toBytes());
+    for (const auto& [feld, text] : gezeigt) EXPECT_EQ(t(k.text(k.feld(feld))), t(text)) << feld;
 }
 
 TEST_F(KopfFenster, HeadTextAndNotesAreWrittenWithTheHeaderAsTheirChains) {

@@ -16,6 +16,7 @@
 #include "statistics/ui/FibuExportLauf.h"
 #include "statistics/ui/Zk4FibuExportFrm.h"
 #include "statistics/ui/tests/ListenObjekt.h"
+#include "testsupport/widgets/Tippen.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace {
@@ -84,6 +85,16 @@ TEST_F(FibuLauf, TypedRangeAndDateGiveTheFileByteForByte) {
         QByteArray(
             "Konto\tGkto\tBelegnr\tSymbol\tBuchdat\tBelegdat\tBucode\tBetrag\tSteuercode\tMwst\tSteuer\t"
             "Text\r\n4000\t\t0007\tAR\t20261231\t\t2\t-200,00\t3\t20\t-40,00\tWartung HUBER\r\n"));
+}
+
+// The range boxes upper-case what is typed letter for letter: an umlaut
+// keeps its capital and ß stays, so the box holds as many characters as typed.
+TEST_F(FibuLauf, TheRangeBoxesUpperCaseLetterForLetter) {
+    Zk4FibuExportFrm w;
+    w.show();
+    w.Im[0]->setFocus();
+    zk::test::Tippen(w.Im[0], QStringLiteral("rü-maß"));
+    EXPECT_EQ(w.Im[0]->text(), QStringLiteral("RÜ-MAß"));
 }
 
 TEST_F(FibuLauf, CancelAndMissingConfigurationWriteNothing) {

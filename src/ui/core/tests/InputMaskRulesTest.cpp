@@ -314,4 +314,28 @@ TEST_F(InputMask, APatternsLiteralEndsTheRunTypedSoFar) {
     EXPECT_EQ(zeit->text, U("09:__"));
 }
 
+// A number field takes no more decimals than its display format shows, as
+// the format would round them away when the field is left.
+TEST_F(InputMask, ANumberFieldTakesTheDecimalsItsFormatShows) {
+    const struct {
+        const char* tag;
+        int stellen;
+        const char* text;
+        const char* grund;  // nullptr: taken
+    } cases[] = {
+        {"#,0.00;;\\ \\", 2, "1234,56", nullptr},
+        {"#,0.00;;\\ \\", 2, "1234,567", "Das Feld nimmt höchstens 2 Nachkommastellen."},
+        {"#,0.000", 3, "12,375", nullptr},
+        {"#,0;;\\ \\", 0, "12,", "Das Feld nimmt nur ganze Zahlen."},
+        {"0", 0, "12", nullptr},
+        {"#,0.0#;-#,0.0#", 2, "-1,25", nullptr},
+        {"\\0123456789,", 0, "1,234", nullptr},  // a custom set is no number field
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InputMaskRules::Nachkommastellen(U(c.tag)), c.stellen) << c.tag;
+        const std::optional<QString> grund = InputMaskRules::NachkommaGrund(U(c.tag), U(c.text));
+        EXPECT_EQ(grund.value_or(QString()), c.grund ? U(c.grund) : QString()) << c.tag << " " << c.text;
+    }
+}
+
 }  // namespace InputMaskRulesTest

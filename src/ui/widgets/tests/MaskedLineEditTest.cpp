@@ -66,6 +66,7 @@ TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
     } cases[] = {
         {"A", "ab1\xC3\xA9", "AB1"},       // é is no free-text character here
         {"", "ab\xC3\xBC", "ab\xC3\xBC"},  // empty tag: free text as typed
+        {"a", "5 \xE2\x82\xAC", "5 "},     // the euro sign is no free-text character
         {"M", "m\xC3\xBC/.", "M/."},
         {"F", "a/b\\c", "abc"},
         {"Z", "1a 2", "1 2"},
@@ -76,13 +77,25 @@ TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
         {"L", "abc", ""},
         {"Q", "Q", ""},
     };
+    zk::test::RecordingProgressScope status;
     for (const auto& c : cases) {
         MaskedLineEdit box;
         box.setTag(U(c.tag));
         Type(box, U(c.typed));
         EXPECT_EQ(box.text(), U(c.text)) << c.tag;
     }
-    EXPECT_EQ(desktop_->beeps, 3);  // one per key in the field tagged "L"
+    // One per key in the field tagged "L", and one per key a character set
+    // refused, which is told as well: é, €, ü, / and \ in a file name, a, x, x, Q.
+    EXPECT_EQ(desktop_->beeps, 3 + 9);
+    QStringList gesagt;
+    for (const auto& call : status->calls) gesagt << call.kommentar;
+    EXPECT_EQ(gesagt.size(), 9) << gesagt.join(u'|').toStdString();
+    EXPECT_TRUE(gesagt.contains(U("Das Feld nimmt das Zeichen „€“ nicht: bitte „EUR“ tippen.")));
+    EXPECT_TRUE(gesagt.contains(U("Das Feld nimmt das Zeichen „é“ nicht.")));
+    EXPECT_TRUE(gesagt.contains(U("Das Feld nimmt nur eine Zahl, kein „x“.")));
+    EXPECT_TRUE(
+        gesagt.contains(U("Ein Matchcode nimmt kein „ü“ (nur A bis Z ohne Umlaute, Ziffern und + * - / . _ "
+                          "und das Leerzeichen): bitte „UE“ tippen.")));
 }
 
 TEST_F(MaskedLineEditTest, CzechInterfaceKeepsSomeLettersLowerCase) {
@@ -108,7 +121,8 @@ TEST_F(MaskedLineEditTest, NumberFieldKeepsItsDecimalSeparator) {
     EXPECT_EQ(status->calls[0].kommentar, QStringLiteral("Die Zahl hat schon ein Dezimalzeichen."));
     box.clear();
     Type(box, QStringLiteral("3,5*2,40"));
-    EXPECT_EQ(box.text(), QStringLiteral("3,5240"));  // no formula here: the operator is refused
+    EXPECT_EQ(box.text(),
+              QStringLiteral("3,52"));  // no formula here: the operator is refused, and the decimals past two
     box.clear();
     box.setFormel(true);
     Type(box, QStringLiteral("3,5*2,40"));
