@@ -155,7 +155,8 @@ bool Zk4AnReErfFrm::Form_Load() {
     logik_->internVerwaltung = ADRV3ClsIntern::IntLizVWLesen();
     if (!logik_->oeffnen([this] { BIBModul01::L_FormLayoutLaden(*this); })) return NichtGeladen();
     gewuenscht_ = PositionenSpalten::SpaltenBreiten(model_);
-    SpaltenEinpassen();
+    // A window not shown yet is fitted when it takes its size.
+    if (SS->isVisible()) SpaltenEinpassen();
     pCurrSaNr = logik_->pCurrSaNr;
     ablage_ = std::make_unique<zk::positions::PositionenZwischenablage>(
         model_, edit_->editor(), *logik_, zk::currentProject().gProjekt + QStringLiteral(".Z5F"));
