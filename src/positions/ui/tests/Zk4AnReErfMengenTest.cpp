@@ -154,11 +154,11 @@ TEST_F(Mengen, AFormulaTooLongForTheBoxOrEndingInAnOperatorOrSeparatorIsNoQuanti
     const struct {
         const char* getippt;
         const char* meldung;
-        const char* danach;  // what the box holds after Enter
+        const char* danach;  // what the box holds after Enter; null: the cell's quantity
     } faelle[] = {
         {"2*1,2*2+3,5*2,40",
-         "Das Feld ist voll: es nimmt höchstens 14 Zeichen. Die Formel wird nicht übernommen", "2"},
-        {"2*1,25*2+3,5*2+1,5", "Das Feld ist voll: es nimmt höchstens 14 Zeichen.", "2"},
+         "Das Feld ist voll: es nimmt höchstens 14 Zeichen. Die Formel wird nicht übernommen", nullptr},
+        {"2*1,25*2+3,5*2+1,5", "Das Feld ist voll: es nimmt höchstens 14 Zeichen.", nullptr},
         {"3,5*2,", "endet mit „,“ und ergibt so keine Menge", "3,5*2,"},
         {"3,5*2+", "endet mit „+“ und ergibt so keine Menge", "3,5*2+"},
         {"3,5*", "endet mit „*“ und ergibt so keine Menge", "3,5*"},
@@ -182,7 +182,8 @@ TEST_F(Mengen, AFormulaTooLongForTheBoxOrEndingInAnOperatorOrSeparatorIsNoQuanti
         ui().expectMessage(QString::fromUtf8(f.meldung));
         QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_EQ(frm->model().col(), int(S::Menge)) << "the box stays on the quantity";
-        EXPECT_EQ(box.text(), QString::fromLatin1(f.danach));
+        // A refused formula leaves the box with the quantity its cell shows.
+        EXPECT_EQ(box.text(), f.danach ? QString::fromLatin1(f.danach) : frm->model().text(S::Menge, 1));
         EXPECT_DOUBLE_EQ(zahl(*frm, S::Menge, 1), 2);
         EXPECT_DOUBLE_EQ(zahl(*frm, S::Betrag, 1), 200);
         EXPECT_EQ(zahl(*frm, S::PtrMg, 1), 0);

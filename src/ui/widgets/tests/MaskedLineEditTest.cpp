@@ -88,7 +88,8 @@ TEST_F(MaskedLineEditTest, TypedKeysAreFilteredByTheMaskCode) {
     // refused, which is told as well: é, €, ü, / and \ in a file name, a, x, x, Q.
     EXPECT_EQ(desktop_->beeps, 3 + 9);
     QStringList gesagt;
-    for (const auto& call : status->calls) gesagt << call.kommentar;
+    for (const auto& call : status->calls)
+        if (call.aktion == zk::StatusAction::Comment) gesagt << call.kommentar;
     EXPECT_EQ(gesagt.size(), 9) << gesagt.join(u'|').toStdString();
     EXPECT_TRUE(gesagt.contains(U("Das Feld nimmt das Zeichen „€“ nicht: bitte „EUR“ tippen.")));
     EXPECT_TRUE(gesagt.contains(U("Das Feld nimmt das Zeichen „é“ nicht.")));
