@@ -9,6 +9,7 @@
 #include "base/core/TextUtil.h"
 #include "docprint/core/KoerperTeile.h"
 #include "docprint/core/PositionsZeilen.h"
+#include "docprint/core/RechnungsBetraege.h"
 #include "docprint/core/SpaltenKoepfe.h"
 #include "docprint/core/UstGruppen.h"
 #include "docprint/core/Zahlungsvereinbarungen.h"
@@ -112,6 +113,10 @@ zk::docprint::ZahlungsAngaben Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& d
     zk::docprint::KopfAendern(
         dokument, [total](modZk4_01::DokumentKopf& k) { k.setF64(modZk4_01::KopfRolle::Betrag, total); });
     dokument.melden(modZk4_01::ListenWert::Betrag, zk::docprint::ListenBetrag(total));
+    const modZk4_01::DokumentKopf& kopf = dokument.kopf;
+    dokument.melden(modZk4_01::ListenWert::Offen,
+                    zk::docprint::ListenBetrag(zk::docprint::OffenerRest(total, kopf.f64(kopf.feld("ZBet")),
+                                                                         kopf.f64(kopf.feld("SKo")))));
     // The e-invoice covers every stretch: its groups add them up.
     for (std::size_t g = 0; g < d.ust.size(); ++g) {
         druck.ERechnungsGruppen[g].prozent = d.ust[g].prozent;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
-#include "docprint/core/DokumentBetrag.h"
+#include "docprint/core/RechnungsBetraege.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
-#include "invoices/core/OffenerBetrag.h"
 
 namespace Zk4RechListeLogikDetail {
 
@@ -75,10 +75,11 @@ Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& 
     z[4] = D::R(k.RLndCode.trimmed().isEmpty() ? k.RPlz : k.RLndCode + QLatin1Char('-') + k.RPlz);
     z[5] = D::R(k.ROrt1);
     z[6] = D::R(k.BauVorh);
-    z[7] = zk::docprint::DokumentBetragText(
-        modZk4_01::DokumentArt::Rechnung, [&k] { return k.toBytes(); }, k.RBet, k.PtrPos);
-    z[8] = L::BetragText(k.ZBet);
-    z[9] = L::BetragText(zk::OffenerBetrag(k));
+    const zk::docprint::RechnungsBetraege b =
+        zk::docprint::RechnungsBetraegeVon(zk::currentProject().gProjekt, k);
+    z[7] = L::BetragText(b.betrag);
+    z[8] = L::BetragText(b.bezahlt);
+    z[9] = L::BetragText(b.offen);
     z[10] = L::SortierDatum(k.Dat);
     z[11] = PlanzahlText(k);
     z[12] = L::SortierDatum(k.IDat);

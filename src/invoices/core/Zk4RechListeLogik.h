@@ -4,7 +4,9 @@
 //
 // A row shows one invoice header of the project's `.Z5R`: number, title,
 // customer, name, postcode (with the country code: "AT-1010"), town, site,
-// amount, amount paid and open amount (number cells, empty at 0), the
+// amount, amount paid and open amount as RechnungsBetraege gives them (the
+// amount computed from the positions while the header has none; number
+// cells, empty at 0), the
 // invoice date, the planned payment date ("storno" for a cancelled invoice)
 // and the actual payment date (year-first "yyyy.mm.dd" so that they sort as
 // text, ".." for none), the dunning level, the customer cost centre, the
