@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "base/core/AppHelper.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/ImportBilanz.h"
 #include "base/core/PathSplit.h"
@@ -650,6 +651,7 @@ void Lauf::bibliothekOeffnen() {
 void Lauf::ausfuehren() {
     s_.Bilanz = {};
     s_.ImportZeile = 0;
+    s_.AbbruchGewuenscht = false;
     if (!s_.PrepareExchange()) return;
     if (s_.VonSatz == -1 && s_.BisSatz == -1) return;
     s_.ZusatzZeilen = false;
@@ -680,11 +682,12 @@ void Lauf::ausfuehren() {
         const int symbol =
             einfuhr && s_.Bilanz.mitBefunden() ? MsgStyle::vbExclamation : MsgStyle::vbInformation;
         if (s_.Richtung == 1 || s_.ExImArt != 400) MsgBox(text, symbol, s_.Titel);
-    } else if (einfuhr && s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0) {
-        // A run stopped half-way: what was already stored is said.
-        MsgBox(QStringLiteral(
-                   "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\n\n") +
-                   s_.Bilanz.Text(),
+    } else if (einfuhr && (s_.AbbruchGewuenscht || s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0)) {
+        // A run stopped half-way: what was already stored, and from where on
+        // nothing was read.
+        MsgBox(s_.ImportZeile > 0 ? AppHelper::FillPlaceholders(
+                                        Txt(98070), {QString::number(s_.ImportZeile), s_.Bilanz.Text()})
+                                  : Txt(98071),
                MsgStyle::vbExclamation, s_.Titel);
     }
     s_.FinishExchange();

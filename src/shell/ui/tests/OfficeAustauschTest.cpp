@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -490,8 +491,25 @@ TEST_F(OfficeAustausch, ALongImportStopsThroughTheClosingQuestion) {
     ui().verifyAllUsed();
     EXPECT_TRUE(geschlossen);
     EXPECT_EQ(zeilen, 3);
-    EXPECT_EQ(name(QStringLiteral("N0001")), QStringLiteral("Name 0001"));
-    EXPECT_EQ(name(QStringLiteral("N0010")), QStringLiteral("(fehlt)"));
+    // The summary says how far the run got: the records up to the line it
+    // names are stored, the next line and those after it are not.
+    const QString summe = ui().shownMessages().back().text;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("nach Zeile (\\d+) abgebrochen")).match(summe);
+    ASSERT_TRUE(m.hasMatch()) << summe.toStdString();
+    const int letzte = m.captured(1).toInt();  // line 2 holds N0001
+    ASSERT_GE(letzte, 2);
+    EXPECT_TRUE(summe.contains(QStringLiteral("%1 neu übernommen")
+                                   .arg(letzte - 1 == 1 ? QStringLiteral("1 Datensatz")
+                                                        : QStringLiteral("%1 Datensätze").arg(letzte - 1))))
+        << summe.toStdString();
+    EXPECT_TRUE(
+        summe.contains(QStringLiteral("Was nach Zeile %1 folgt, wurde nicht mehr gelesen").arg(letzte)))
+        << summe.toStdString();
+    const auto nr = [](int zeile) { return QStringLiteral("N%1").arg(zeile - 1, 4, 10, QChar(u'0')); };
+    EXPECT_EQ(name(nr(2)), QStringLiteral("Name 0001"));
+    EXPECT_EQ(name(nr(letzte)), QStringLiteral("Name %1").arg(nr(letzte).mid(1)));
+    EXPECT_EQ(name(nr(letzte + 1)), QStringLiteral("(fehlt)"));
     EXPECT_EQ(name(QStringLiteral("N1000")), QStringLiteral("(fehlt)"));
 }
 
