@@ -89,7 +89,7 @@ void PreislisteImportFenster::Cmd_Click(int index) {
                 e.meldung,
                 e.ok && !e.bilanz.mitBefunden() ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation,
                 windowTitle());
-        accept();
+        if (e.ok) accept();  // refused: the window stays with both names, to change one
         return;
     }
     reject();
