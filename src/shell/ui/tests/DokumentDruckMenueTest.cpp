@@ -525,6 +525,7 @@ TEST_F(DokumentDruckMenue, TheOpenAmountIsTheAmountLessThePaymentsBeforeAndAfter
     ui().expectWindow(QStringLiteral("Zk4RechListeFrm.ExportExcel"), [](QObject& o) {
         return static_cast<RechnungslisteExport&>(o).ausfuehren().isEmpty() ? 0 : 1;
     });
+    ui().expectFile(path(QStringLiteral("exp/Zk4Rechnungsliste.xlsx")));
     ui().expectMessage(QStringLiteral("Zk4Rechnungsliste.xlsx"));
     excel->trigger();
     ui().verifyAllUsed();
