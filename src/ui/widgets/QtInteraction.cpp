@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
@@ -117,10 +118,28 @@ private:
 // command came from held the focus in a field of its own, so that a name
 // typed at once is not lost. The chosen paths; none when cancelled. `typ`
 // (when given) receives the entry of the filter the user picked.
+// The folder a chooser starts in: the request's; when it is not there, the
+// nearest folder above it that is, and without any the user's documents
+// folder (or home) — never the program's working folder, where a chooser
+// given no folder would start.
+QString StartOrdner(const QString& ordner) {
+    QString d = ordner.trimmed();
+    while (!d.isEmpty() && !QFileInfo(d).isDir()) {
+        const QString oben = QFileInfo(QDir::cleanPath(d)).path();
+        if (oben == d || oben == QStringLiteral("."))
+            d.clear();
+        else
+            d = oben;
+    }
+    if (!d.isEmpty() && QDir::isAbsolutePath(d)) return d;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+}
+
 QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDialog::FileMode modus,
                            QFileDialog::Options optionen, QString* typ = nullptr) {
-    const QString start =
-        modus == QFileDialog::Directory ? request.folder : QDir(request.folder).filePath(request.fileName);
+    const QString ordner = StartOrdner(request.folder);
+    const QString start = modus == QFileDialog::Directory ? ordner : QDir(ordner).filePath(request.fileName);
     QFileDialog dialog(eltern, request.title, start, request.filter);
     dialog.setFileMode(modus);
     // The desktop's own chooser may open without the focus in its name field

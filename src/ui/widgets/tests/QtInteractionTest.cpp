@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -313,6 +314,45 @@ TEST(QtInteraction, AModalWindowKeepsTheKeysWhenTheWindowClickedIsActivatedLate)
     anfrage.folder = ordner.path();
     EXPECT_EQ(ui.chooseFile(anfrage).value_or(QString()), ordner.filePath(QStringLiteral("Post1.PBU")));
     EXPECT_TRUE(feld->text().isEmpty());
+}
+
+// A chooser given no folder, or one that is not there, starts in the nearest
+// folder above it that is, else in the user's documents folder or home —
+// never in the program's working folder.
+TEST(QtInteraction, AChooserWithoutItsFolderStartsInTheUsersFolder) {
+    QTemporaryDir arbeit, ordner;
+    ASSERT_TRUE(arbeit.isValid() && ordner.isValid());
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(arbeit.path()));
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString benutzer = QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+    const struct {
+        QString folder;
+        QString start;
+    } faelle[] = {
+        {QString(), benutzer},
+        {ordner.filePath(QStringLiteral("fehlt/auch")), ordner.path()},
+        {ordner.path(), ordner.path()},
+    };
+    QtInteraction ui;
+    for (const auto& f : faelle) {
+        QString gestartet;
+        QTimer::singleShot(0, [&gestartet] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            gestartet = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        FileRequest anfrage;
+        anfrage.kind = FileRequest::Save;
+        anfrage.title = QStringLiteral("Druckvorlage – Speichern unter");
+        anfrage.folder = f.folder;
+        anfrage.fileName = QStringLiteral("Brief");
+        EXPECT_FALSE(ui.chooseFile(anfrage).has_value());
+        EXPECT_EQ(gestartet, QDir(f.start).absolutePath()) << f.folder.toStdString();
+        EXPECT_NE(gestartet, QDir(arbeit.path()).absolutePath()) << f.folder.toStdString();
+    }
+    ASSERT_TRUE(QDir::setCurrent(vorher));
 }
 
 }  // namespace
