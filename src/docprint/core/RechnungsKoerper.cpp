@@ -14,6 +14,7 @@
 #include "docprint/core/UstGruppen.h"
 #include "docprint/core/Zahlungsvereinbarungen.h"
 #include "docprint/core/Zusammenstellung.h"
+#include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/UidNummer.h"
 #include "einvoice/core/ERechnungAufbau.h"
 #include "printengine/core/PrintEngine.h"
@@ -49,11 +50,8 @@ void GruppenLeeren(zk::docprint::UstGruppenTabelle& ust) {
     for (zk::docprint::UstGruppe& g : ust) g.basis = g.ust = g.brutto = g.anteil = 0;
 }
 
-// The overdue date as the invoice list shows it, year first.
-QString ListenDatum(qint32 tag) {
-    const QString t = BIBModul01::NumToDate(tag);
-    return t.mid(6, 4) + QLatin1Char('.') + t.mid(3, 2) + QLatin1Char('.') + t.mid(0, 2);
-}
+// The overdue date as the invoice list shows it.
+QString ListenDatum(qint32 tag) { return DokumentListeRegeln::DatumText(tag); }
 
 // Under the VAT block: where a group of 0 % is reverse charge (the buyer has
 // a VAT number), the reverse charge with the buyer's number, as the

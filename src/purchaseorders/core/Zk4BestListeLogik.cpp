@@ -19,7 +19,7 @@ const std::array<Zk4BestListeLogik::Spalte, Zk4BestListeLogik::kSpalten> kSpalte
     {"PLZ", 9, false, false, false},
     {"Ort", 17, false, false, true},
     {"Betrag", 12, true, false, false},
-    {"Bestelldat.", 12, false, false, false},
+    {"Bestelldat.", 12, false, false, false, true},
     {"Lieferterm.", 10, false, false, true},
     {"Nummer", 10, false, false, false},
     {"Name", 22, false, false, false},
@@ -62,7 +62,7 @@ Zk4BestListeLogik::Zeile Zk4BestListeLogik::ZeileVon(const GLTyp::BestellungKopf
     z[5] = D::R(k.Ort1);
     z[6] = zk::docprint::DokumentBetragText(
         modZk4_01::DokumentArt::Bestellung, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
-    z[7] = SortierDatum(k.Dat);
+    z[7] = DatumText(k.Dat);
     z[8] = D::R(k.Ort0);  // the delivery date as typed
     z[9] = D::R(k.LKdNr);
     z[10] = D::R(k.LAdr1);
