@@ -686,8 +686,8 @@ void Lauf::ausfuehren() {
         // A run stopped half-way: what was already stored, and from where on
         // nothing was read.
         MsgBox(s_.ImportZeile > 0 ? AppHelper::FillPlaceholders(
-                                        Txt(98070), {QString::number(s_.ImportZeile), s_.Bilanz.Text()})
-                                  : Txt(98071),
+                                        Txt(98090), {QString::number(s_.ImportZeile), s_.Bilanz.Text()})
+                                  : Txt(98091),
                MsgStyle::vbExclamation, s_.Titel);
     }
     s_.FinishExchange();
