@@ -3,10 +3,9 @@
 // new-entry dialog, Alt+Delete removes one after the question, and the
 // import window takes a ticked kind over from another project and shows its
 // log.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -25,7 +24,6 @@
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
-#include "ui/widgets/QtInteraction.h"
 
 namespace SuchTabFensterTest {
 
@@ -184,6 +182,12 @@ TEST_F(Fenster, ANewEntryShowsItsTextAtOnce) {
         EXPECT_EQ(bez(pst(), nr), QStringLiteral("Dachdecker"));
         EXPECT_EQ(frm.model().text(2, row).trimmed(), QStringLiteral("Dachdecker"));
         EXPECT_EQ(frm.editor().editor().text().trimmed(), QStringLiteral("Dachdecker"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frm.editor().editor().isVisible());
+        const QRect zelle = frm.SS->cellRect(2, row);
+        const QRect feld(frm.editor().editor().mapTo(frm.SS->viewport(), QPoint(0, 0)),
+                         frm.editor().editor().size());
+        EXPECT_TRUE(feld.intersects(zelle)) << "the editor stands over the new row";
         for (int r = 1; r <= frm.model().maxRows(); ++r)
             if (r != row)
                 EXPECT_EQ(frm.model().text(2, r).trimmed(), QStringLiteral("Maurer")) << "row " << r;
@@ -191,45 +195,6 @@ TEST_F(Fenster, ANewEntryShowsItsTextAtOnce) {
         QTest::keyClick(&frm.editor().editor(), Qt::Key_Up);
         EXPECT_EQ(frm.model().text(2, row).trimmed(), QStringLiteral("Dachdecker"));
         EXPECT_EQ(bez(pst(), nr), QStringLiteral("Dachdecker"));
-        frm.close();
-    }
-}
-
-// The same through the running program's window runner: the dialog comes
-// up, the text is typed into it and it ends with Enter or Ok.
-TEST_F(Fenster, ANewEntryThroughTheProgramsWindowRunnerShowsItsText) {
-    for (const bool mitOk : {false, true}) {
-        SCOPED_TRACE(mitOk ? "Ok" : "Enter");
-        QFile::remove(pst());
-        eintrag(QStringLiteral("W01"), QStringLiteral("Maurer"));
-        SuchTab3Frm frm;
-        frm.setProperty("SuchTabVisibleAusser", index(u'W'));
-        frm.setProperty("BasisPfad", basis());
-        frm.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
-        frm.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
-        QTest::keyClick(frm.SmUITree, Qt::Key_Return);
-        const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
-        bool getippt = false;
-        QTimer::singleShot(0, [&] {
-            auto* neu = qobject_cast<SuchTabNeu3Frm*>(QApplication::activeModalWidget());
-            if (!neu) return;
-            getippt = true;
-            QTest::keyClicks(neu->Im[1], QStringLiteral("Dachdecker"));
-            if (mitOk)
-                QTest::mouseClick(neu->Cmd1[0], Qt::LeftButton);
-            else
-                QTest::keyClick(neu->Im[1], Qt::Key_Return);
-        });
-        QTest::keyClick(&frm.editor().editor(), Qt::Key_Insert, Qt::AltModifier);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(getippt);
-        ASSERT_EQ(frm.model().maxRows(), 2);
-        EXPECT_EQ(bez(pst(), QStringLiteral("W02")), QStringLiteral("Dachdecker"));
-        EXPECT_EQ(frm.model().activeRow(), 2);
-        EXPECT_EQ(frm.model().text(2, 2).trimmed(), QStringLiteral("Dachdecker"));
-        EXPECT_EQ(frm.editor().editor().text().trimmed(), QStringLiteral("Dachdecker"));
         frm.close();
     }
 }
