@@ -3,9 +3,11 @@
 // new-entry dialog, Alt+Delete removes one after the question, and the
 // import window takes a ticked kind over from another project and shows its
 // log.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "printengine/core/PrintOutput.h"
 #include "searchtables/core/tests/SuchTabFixture.h"
 #include "searchtables/ui/SuchTab3Frm.h"
@@ -24,6 +27,7 @@
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/QtInteraction.h"
 
 namespace SuchTabFensterTest {
 
@@ -195,6 +199,61 @@ TEST_F(Fenster, ANewEntryShowsItsTextAtOnce) {
         QTest::keyClick(&frm.editor().editor(), Qt::Key_Up);
         EXPECT_EQ(frm.model().text(2, row).trimmed(), QStringLiteral("Dachdecker"));
         EXPECT_EQ(bez(pst(), nr), QStringLiteral("Dachdecker"));
+        frm.close();
+    }
+}
+
+// The same through the running program's window runner, with the tree in
+// the focus when "Neu" is given from the edit menu or the toolbar: the window
+// coming back after the dialog keeps the new row's text in its editor, and
+// the editor has the focus.
+TEST_F(Fenster, ANewEntryFromTheTreeThroughTheProgramsWindowRunnerKeepsItsText) {
+    for (const bool leiste : {false, true}) {
+        SCOPED_TRACE(leiste ? "toolbar" : "edit menu");
+        QFile::remove(pst());
+        eintrag(QStringLiteral("W01"), QStringLiteral("Maurer"));
+        SuchTab3Frm frm;
+        frm.setProperty("SuchTabVisibleAusser", index(u'W'));
+        frm.setProperty("BasisPfad", basis());
+        frm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+        frm.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+        ASSERT_TRUE(frm.SmUITree->hasFocus());
+        const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
+        bool getippt = false;
+        QTimer::singleShot(0, [&getippt] {
+            auto* neu = qobject_cast<SuchTabNeu3Frm*>(QApplication::activeModalWidget());
+            if (!neu) return;
+            // The user types once the dialog has the keys.
+            if (!QTest::qWaitFor([neu] {
+                    return QApplication::focusWidget() && QApplication::focusWidget()->window() == neu;
+                })) {
+                neu->reject();
+                return;
+            }
+            getippt = true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the proposed number
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dachdecker"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Ok
+        });
+        if (leiste)
+            frm.ToBa1->itemByKey(QStringLiteral("ID_New"))->action->trigger();
+        else
+            frm.menBearbeiten[0]->trigger();
+        ASSERT_TRUE(getippt);
+        zk::grid::GridCellEditor& zelle = frm.editor().editor();
+        ASSERT_TRUE(QTest::qWaitFor([&zelle] { return zelle.hasFocus(); }));
+        ASSERT_EQ(frm.model().maxRows(), 2);
+        EXPECT_EQ(frm.model().activeRow(), 2);
+        EXPECT_EQ(bez(pst(), QStringLiteral("W02")), QStringLiteral("Dachdecker"));
+        EXPECT_EQ(frm.model().text(2, 2).trimmed(), QStringLiteral("Dachdecker"));
+        EXPECT_TRUE(zelle.isVisible());
+        EXPECT_EQ(zelle.text().trimmed(), QStringLiteral("Dachdecker")) << "the row's editor shows the text";
+        // Leaving the row keeps the text, on screen and on disk.
+        QTest::keyClick(&zelle, Qt::Key_Up);
+        EXPECT_EQ(frm.model().text(2, 2).trimmed(), QStringLiteral("Dachdecker"));
+        EXPECT_EQ(bez(pst(), QStringLiteral("W02")), QStringLiteral("Dachdecker"));
         frm.close();
     }
 }
