@@ -416,6 +416,11 @@ void SuchTab3Frm::keyPressEvent(QKeyEvent* e) {
         EingabeUmschalten(1);
         return;
     }
+    // Alt+Insert and Alt+Delete act in the tree as in a row.
+    if (e->modifiers() == Qt::AltModifier && (e->key() == Qt::Key_Insert || e->key() == Qt::Key_Delete)) {
+        menBearbeiten_Click(e->key() == Qt::Key_Insert ? 0 : 1);
+        return;
+    }
     QDialog::keyPressEvent(e);  // Esc closes
 }
 

@@ -133,8 +133,10 @@ TEST_F(Fenster, ANewEntryShowsItsTextAtOnce) {
         bool ausDerZeile;
         const char* nummer = nullptr;  // typed over the proposal
         int zeile = 0;                 // of the new entry; 0: the last
+        bool baumTaste = false;        // Alt+Insert in the tree, not the menu
     } faelle[] = {
         {"Enter, kind with entries, from the menu", 1, false, false},
+        {"Enter, Alt+Insert in the tree", 1, false, false, nullptr, 0, true},
         {"Ok, kind with entries, from the menu", 1, true, false},
         {"Enter, kind with entries, from a row", 1, false, true},
         {"Ok, kind with entries, from a row", 1, true, true},
@@ -176,6 +178,8 @@ TEST_F(Fenster, ANewEntryShowsItsTextAtOnce) {
         });
         if (f.ausDerZeile)
             QTest::keyClick(&frm.editor().editor(), Qt::Key_Insert, Qt::AltModifier);
+        else if (f.baumTaste)
+            QTest::keyClick(frm.SmUITree, Qt::Key_Insert, Qt::AltModifier);
         else
             frm.menBearbeiten[0]->trigger();  // "Neu" of the edit menu
         ui().verifyAllUsed();
