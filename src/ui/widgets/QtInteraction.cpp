@@ -113,11 +113,6 @@ private:
     QMetaObject::Connection verbindung_;
 };
 
-// The file chooser: the folder, the proposed name and the filter of the
-// request. It opens with the focus in its file name, also when the window the
-// command came from held the focus in a field of its own, so that a name
-// typed at once is not lost. The chosen paths; none when cancelled. `typ`
-// (when given) receives the entry of the filter the user picked.
 // The folder a chooser starts in: the request's; when it is not there, the
 // nearest folder above it that is, and without any the user's documents
 // folder (or home) — never the program's working folder, where a chooser
@@ -131,11 +126,16 @@ QString StartOrdner(const QString& ordner) {
         else
             d = oben;
     }
-    if (!d.isEmpty() && QDir::isAbsolutePath(d)) return d;
+    if (!d.isEmpty()) return d;
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !dokumente.isEmpty() && QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
 }
 
+// The file chooser: the folder, the proposed name and the filter of the
+// request. It opens with the focus in its file name, also when the window the
+// command came from held the focus in a field of its own, so that a name
+// typed at once is not lost. The chosen paths; none when cancelled. `typ`
+// (when given) receives the entry of the filter the user picked.
 QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDialog::FileMode modus,
                            QFileDialog::Options optionen, QString* typ = nullptr) {
     const QString ordner = StartOrdner(request.folder);
