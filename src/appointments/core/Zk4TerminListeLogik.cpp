@@ -11,12 +11,12 @@ const std::array<Zk4TerminListeLogik::Spalte, Zk4TerminListeLogik::kSpalten>& Zk
         {"Terminsnr.", 10, false, false, true},
         {"Bearb.Stat.", 12, false, false, false},
         {"Verr.Stat.", 11, false, false, false},
-        {"Datum", 11, false, false, true},
+        {"Datum", 11, false, false, true, true},
         {"Kdn.Nr.", 10, false, false, false},
         {"Name", 20, false, false, false},
         {"PLZ", 10, false, false, false},
         {"Ort", 20, false, false, true},
-        {"Termin", 11, false, false, false},
+        {"Termin", 11, false, false, false, true},
         {"Erlediger", 20, false, false, false},
         {" SaNr", 5, false, true, false},
     }};
@@ -53,12 +53,12 @@ Zk4TerminListeLogik::Zeile Zk4TerminListeLogik::ZeileVon(const GLTyp::TerminKopf
     z[0] = t.Nr;
     z[1] = BearbStatusText(t.BStatus);
     z[2] = VerrStatusText(t.VStatus);
-    z[3] = SortierDatum(t.ADat);
+    z[3] = DatumText(t.ADat);
     z[4] = t.KdNr;
     z[5] = t.Name1;
     z[6] = PlzText(t.LandID, t.Plz);
     z[7] = t.Ort1;
-    z[8] = SortierDatum(t.TDat);
+    z[8] = DatumText(t.TDat);
     z[9] = t.TErl;
     return z;
 }

@@ -3,8 +3,8 @@
 // and the toolbar table.
 //
 // A row shows one appointment of the project's `.Z5T`: number, work state,
-// billing state, order date "yyyy.mm.dd" (so it sorts as text; no date shows
-// the two points), customer, name, postcode (with the country code in front:
+// billing state, order date "dd.mm.yyyy" (it sorts by the day; no date shows
+// an empty cell), customer, name, postcode (with the country code in front:
 // "AT-1010   "), place, appointment date and who carries it out. Column 11
 // stays hidden and empty: a row finds its record by its number.
 #pragma once

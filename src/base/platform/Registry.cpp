@@ -160,6 +160,11 @@ long DeleteValue(BIBModul01::RegHive hive, const QString& key, const QString& na
 
 namespace BIBModul01 {
 
+QString Reg_HiveFile(RegHive hive) {
+    const std::unique_ptr<QSettings> settings = RegistryDetail::OpenHive(hive);
+    return settings ? settings->fileName() : QString();
+}
+
 QVariant Reg_GetValue(RegHive hive, const QString& key, const QString& name, const QVariant& def) {
     QVariant value;
     Reg_QueryValueOfKey(RegKey{hive, key, false}, name, value);

@@ -34,6 +34,10 @@ struct RegKey {
     bool writable = false;
 };
 
+// The file that holds the hive (the machine's hive: the INI file in the
+// system configuration folder); empty for a hive without one.
+QString Reg_HiveFile(RegHive hive);
+
 // The value, or `def` when it is missing or empty, or an empty QVariant when
 // no default is given. A text value comes back as a QString.
 QVariant Reg_GetValue(RegHive hive, const QString& key, const QString& name, const QVariant& def = {});

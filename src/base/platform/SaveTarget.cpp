@@ -1,7 +1,9 @@
 #include "base/platform/SaveTarget.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "base/core/TextCatalogue.h"
 
@@ -15,6 +17,20 @@ std::optional<QString> SaveTarget(const QString& chosen, const QString& written,
         {text, QString(), MsgStyle::vbQuestion | MsgStyle::vbYesNo | MsgStyle::vbDefaultButton2});
     if (antwort != MsgAnswer::vbYes) return std::nullopt;
     return written;
+}
+
+std::optional<QString> NotWritable(const QString& written) {
+    const QFileInfo info(written);
+    if (info.exists()) {
+        QFile datei(written);
+        if (info.isFile() && datei.open(QIODevice::ReadWrite | QIODevice::Append)) return std::nullopt;
+        return Txt(99042).replace(QStringLiteral("{1}"), QDir::toNativeSeparators(info.absoluteFilePath()));
+    }
+    // A file made and removed again: a folder that is missing, read-only or
+    // on a medium that takes nothing says so, whatever the rights say.
+    QTemporaryFile probe(QDir(info.absolutePath()).filePath(QStringLiteral(".zk-probe-XXXXXX")));
+    if (probe.open()) return std::nullopt;
+    return Txt(99041).replace(QStringLiteral("{1}"), QDir::toNativeSeparators(info.absolutePath()));
 }
 
 QString WithEnding(const QString& chosen, const QString& ending) {

@@ -18,6 +18,12 @@ namespace zk {
 std::optional<QString> SaveTarget(const QString& chosen, const QString& written,
                                   Interaction& ui = Interaction::current());
 
+// Why `written` cannot be written, as the user is told it (the folder that
+// takes no new file, or the file that is there and cannot be changed);
+// nothing when it can. Asked right after the chooser, so that the window the
+// user chose in stays open with its entries and another place can be chosen.
+std::optional<QString> NotWritable(const QString& written);
+
 // `chosen` with `ending` (".SBSt") added, unless it ends so already (in any
 // case of letters): the name a save of that kind writes.
 QString WithEnding(const QString& chosen, const QString& ending);

@@ -15,6 +15,9 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
+#include "docprint/core/DokumentBetrag.h"
+#include "docprint/core/RechnungsBetraege.h"
+#include "documents/core/DokumentArten.h"
 #include "documents/core/ListenSuche.h"
 #include "grid/core/GridModel.h"
 #include "ui/core/InputMaskRules.h"
@@ -65,9 +68,10 @@ QString StatusText(const char* const (&texte)[N], int stat) {
 // Bit 1 of the invoice's flag field: the payments window's "&Storniert".
 bool Storniert(const GLTyp::RechnungKopf& k) { return BIBModul01::BitGesetzt(k.Bit, 1); }
 
-double OffenerBetrag(const GLTyp::RechnungKopf& k) {
-    if (k.SKo != 0.0) return 0.0;
-    return BIBModul01::RundenNachText(k.RBet - k.ZBet, QStringLiteral("2"));
+// The amount of a header `k` of document kind `art` as its list shows it.
+template <typename Kopf>
+double Gesamt(qint16 art, const Kopf& k, const QString& projekt) {
+    return zk::docprint::DokumentGesamt(projekt, art, k.toBytes(), k.Bet, k.PtrPos);
 }
 
 }  // namespace KundenbeziehungsSammlungDetail
@@ -86,12 +90,15 @@ QString KopfMatch(int art, const QByteArray& satz) {
     return zk::QPRTrim(zk::FromAnsi(satz.mid(a.matchPos, a.matchBreite)));
 }
 
-double KopfSumme(int art, const QByteArray& satz) {
+double KopfSumme(int art, const QByteArray& satz, const QString& projekt) {
+    namespace A = modZk4_01::DokumentArt;
+    using SammlungD::Gesamt;
     switch (art) {
-        case kAnbote: return GLTyp::AnbotKopf::fromBytes(satz).Bet;
-        case kAuftraege: return GLTyp::AuftragKopf::fromBytes(satz).Bet;
-        case kBestellungen: return GLTyp::BestellungKopf::fromBytes(satz).Bet;
-        case kRechnungen: return GLTyp::RechnungKopf::fromBytes(satz).RBet;
+        case kAnbote: return Gesamt(A::Anbot, GLTyp::AnbotKopf::fromBytes(satz), projekt);
+        case kAuftraege: return Gesamt(A::Auftrag, GLTyp::AuftragKopf::fromBytes(satz), projekt);
+        case kBestellungen: return Gesamt(A::Bestellung, GLTyp::BestellungKopf::fromBytes(satz), projekt);
+        case kRechnungen:
+            return zk::docprint::RechnungsBetraegeVon(projekt, GLTyp::RechnungKopf::fromBytes(satz)).betrag;
         default: return 0.0;
     }
 }
@@ -109,6 +116,8 @@ QString SummenText(double betrag) {
 QStringList KopfZeile(int art, const QByteArray& satz, const QString& projekt, qint32 satzNr) {
     using SammlungD::Datum;
     using SammlungD::R;
+    namespace A = modZk4_01::DokumentArt;
+    using SammlungD::Gesamt;
     QStringList z;
     switch (art) {
         case kAnbote: {
@@ -116,7 +125,7 @@ QStringList KopfZeile(int art, const QByteArray& satz, const QString& projekt, q
             z = {R(k.Nr),
                  R(k.Tit),
                  R(k.BauVorh),
-                 BetragZelle(k.Bet),
+                 BetragZelle(Gesamt(A::Anbot, k, projekt)),
                  Datum(k.Dat),
                  k.Zei,
                  AnbotStatusText(k.Stat),
@@ -128,7 +137,7 @@ QStringList KopfZeile(int art, const QByteArray& satz, const QString& projekt, q
             z = {R(k.Nr),
                  R(k.Tit),
                  R(k.BauVorh),
-                 BetragZelle(k.Bet),
+                 BetragZelle(Gesamt(A::Auftrag, k, projekt)),
                  Datum(k.Dat),
                  k.Zei,
                  AuftragStatusText(k.Stat)};
@@ -137,17 +146,19 @@ QStringList KopfZeile(int art, const QByteArray& satz, const QString& projekt, q
         case kBestellungen: {
             const auto k = GLTyp::BestellungKopf::fromBytes(satz);
             // The delivery term is the text field after the second date.
-            z = {R(k.Nr), R(k.Tit), BetragZelle(k.Bet), Datum(k.Dat), R(k.Ort0), k.Zei};
+            z = {R(k.Nr),      R(k.Tit),  BetragZelle(Gesamt(A::Bestellung, k, projekt)),
+                 Datum(k.Dat), R(k.Ort0), k.Zei};
             break;
         }
         case kRechnungen: {
             const auto k = GLTyp::RechnungKopf::fromBytes(satz);
+            const zk::docprint::RechnungsBetraege b = zk::docprint::RechnungsBetraegeVon(projekt, k);
             z = {R(k.Nr),
                  R(k.Tit),
                  R(k.BauVorh),
-                 BetragZelle(k.RBet),
-                 BetragZelle(k.ZBet),
-                 BetragZelle(SammlungD::OffenerBetrag(k)),
+                 BetragZelle(b.betrag),
+                 BetragZelle(b.bezahlt),
+                 BetragZelle(b.offen),
                  Datum(k.Dat),
                  SammlungD::Storniert(k) ? QStringLiteral("storno") : Datum(k.PDat),
                  Datum(k.IDat),
@@ -220,7 +231,7 @@ void KundenbeziehungsSammlung::ArtLesen(int art, const QString& projekt, const Q
         ++anzahl;
         const QStringList zellen = KopfZeile(art, satz, projekt, r);
         for (int c = 0; c < zellen.size(); ++c) grid.setText(c + 1, anzahl, zellen[c]);
-        summe += KopfSumme(art, satz);
+        summe += KopfSumme(art, satz, projekt);
     }
     grid.setMaxRows(anzahl);
     grid.setRedraw(true);

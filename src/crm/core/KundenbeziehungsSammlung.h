@@ -46,10 +46,13 @@ QString AuftragStatusText(int stat);
 
 // The right-trimmed match field of a header record of `art`.
 QString KopfMatch(int art, const QByteArray& satz);
-// The summed amount of a header record (0 for delivery notes).
-double KopfSumme(int art, const QByteArray& satz);
+// The summed amount of a header record of the project `projekt` (path
+// prefix; 0 for delivery notes): the amount its document list shows, the
+// total of its positions while the header holds none (DokumentGesamt).
+double KopfSumme(int art, const QByteArray& satz, const QString& projekt);
 // The cells of the grid row of a header record, columns 1 to `spalten`:
-// the kind's values, then the project and the record number.
+// the kind's values, then the project and the record number. An invoice
+// shows its amounts as RechnungsBetraege gives them.
 QStringList KopfZeile(int art, const QByteArray& satz, const QString& projekt, qint32 satzNr);
 
 // An amount as the grid's number cells take it: 2 decimals with the decimal

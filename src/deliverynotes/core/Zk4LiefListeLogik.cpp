@@ -37,7 +37,7 @@ const std::array<Zk4LiefListeLogik::Spalte, Zk4LiefListeLogik::kSpalten>& Zk4Lie
     static const std::array<Spalte, kSpalten> spalten{{
         {"Liefersch.Nr.", 12, false, false, false},
         {"Baustelle", 11, false, false, false},
-        {"Datum", 11, false, false, false},
+        {"Datum", 11, false, false, false, true},
         {"Bearbeiter", 10, false, false, true},
         {"Empf.Nr.", 10, false, false, false},
         {"Name", 22, false, false, false},
@@ -58,7 +58,7 @@ Zk4LiefListeLogik::Zeile Zk4LiefListeLogik::ZeileVon(const GLTyp::LieferscheinKo
     Zeile z;
     z[0] = k.Nr;
     z[1] = k.Baust;
-    z[2] = SortierDatum(k.Dat);
+    z[2] = DatumText(k.Dat);
     z[3] = k.Bearb;
     z[4] = k.EKdNr;
     z[5] = k.EAdr1;

@@ -4,7 +4,7 @@
 // number, the menu rules and the toolbar table.
 //
 // A row shows one header of the project's `.Z5L`: number, building site,
-// date "yyyy.mm.dd" (so it sorts as text; no date shows the two points),
+// date "dd.mm.yyyy" (it sorts by the day; no date shows an empty cell),
 // clerk, recipient's number, name, postcode (with the country code in front:
 // "DE-80331"), place, the invoice that took the note over, and the record
 // number in the hidden column 10. A note is open while its invoice number

@@ -126,4 +126,10 @@ QString DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf, 
     return summe ? DokumentListeRegeln::BetragText(*summe) : QString();
 }
 
+double DokumentGesamt(const QString& projekt, qint16 art, const QByteArray& kopfSatz, double betrag,
+                      qint32 ptrPos) {
+    if (std::abs(betrag) >= 1e-9 || ptrPos <= 1) return betrag;
+    return DokumentBetrag(projekt, art, kopfSatz).value_or(0.0);
+}
+
 }  // namespace zk::docprint

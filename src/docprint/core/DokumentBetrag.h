@@ -43,4 +43,11 @@ std::optional<double> DokumentBetrag(const QString& projekt, qint16 art, const Q
 // the printout refuses, show that the row is missing.
 QString DokumentBetragText(qint16 art, const std::function<QByteArray()>& kopf, double betrag, qint32 ptrPos);
 
+// The amount of the document of kind `art` with the header `kopfSatz` in the
+// project `projekt` (path prefix) as every view of it shows it: the header's
+// total `betrag` as its printout wrote it; while it has none and the
+// document has positions (`ptrPos`), its total computed from them; else 0.
+double DokumentGesamt(const QString& projekt, qint16 art, const QByteArray& kopfSatz, double betrag,
+                      qint32 ptrPos);
+
 }  // namespace zk::docprint

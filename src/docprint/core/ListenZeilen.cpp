@@ -8,7 +8,10 @@ namespace zk::docprint {
 QString ListenDatumText(const QString& zelle) {
     const QString t = zk::QPTrim(zelle);
     if (t.size() <= 4) return {};
-    return t.right(2) + QLatin1Char('.') + t.mid(5, 2) + QLatin1Char('.') + t.left(4);
+    // A year first ("yyyy.mm.dd") turns round; "dd.mm.yyyy" stands.
+    if (t.size() == 10 && t.at(4) == u'.' && t.at(7) == u'.')
+        return t.right(2) + QLatin1Char('.') + t.mid(5, 2) + QLatin1Char('.') + t.left(4);
+    return t;
 }
 
 bool ListenZeileDrucken(const zk::grid::GridModel& liste, int zeile, int auswahl) {

@@ -10,8 +10,9 @@ class GridModel;
 
 namespace zk::docprint {
 
-// A date cell of a list grid ("yyyy.mm.dd", ".." for none) as printed:
-// "dd.mm.yyyy", or empty text for a cell of 4 characters or fewer.
+// A date cell of a list grid ("dd.mm.yyyy", empty for none; an older
+// "yyyy.mm.dd" turned round) as printed: "dd.mm.yyyy", or empty text for a
+// cell of 4 characters or fewer.
 QString ListenDatumText(const QString& zelle);
 
 // Whether row `zeile` prints: never when hidden; with several rows

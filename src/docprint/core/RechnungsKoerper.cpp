@@ -9,10 +9,12 @@
 #include "base/core/TextUtil.h"
 #include "docprint/core/KoerperTeile.h"
 #include "docprint/core/PositionsZeilen.h"
+#include "docprint/core/RechnungsBetraege.h"
 #include "docprint/core/SpaltenKoepfe.h"
 #include "docprint/core/UstGruppen.h"
 #include "docprint/core/Zahlungsvereinbarungen.h"
 #include "docprint/core/Zusammenstellung.h"
+#include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/UidNummer.h"
 #include "einvoice/core/ERechnungAufbau.h"
 #include "einvoice/core/Zahlbetrag.h"
@@ -49,11 +51,8 @@ void GruppenLeeren(zk::docprint::UstGruppenTabelle& ust) {
     for (zk::docprint::UstGruppe& g : ust) g.basis = g.ust = g.brutto = g.anteil = 0;
 }
 
-// The overdue date as the invoice list shows it, year first.
-QString ListenDatum(qint32 tag) {
-    const QString t = BIBModul01::NumToDate(tag);
-    return t.mid(6, 4) + QLatin1Char('.') + t.mid(3, 2) + QLatin1Char('.') + t.mid(0, 2);
-}
+// The overdue date as the invoice list shows it.
+QString ListenDatum(qint32 tag) { return DokumentListeRegeln::DatumText(tag); }
 
 // Under the VAT block: where a group of 0 % is reverse charge (the buyer has
 // a VAT number), the reverse charge with the buyer's number, as the
@@ -120,6 +119,10 @@ zk::docprint::ZahlungsAngaben Gesamtsumme(Zk4DruckenCls& druck, DruckDokument& d
     zk::docprint::KopfAendern(
         dokument, [total](modZk4_01::DokumentKopf& k) { k.setF64(modZk4_01::KopfRolle::Betrag, total); });
     dokument.melden(modZk4_01::ListenWert::Betrag, zk::docprint::ListenBetrag(total));
+    const modZk4_01::DokumentKopf& kopf = dokument.kopf;
+    dokument.melden(modZk4_01::ListenWert::Offen,
+                    zk::docprint::ListenBetrag(zk::docprint::OffenerRest(total, kopf.f64(kopf.feld("ZBet")),
+                                                                         kopf.f64(kopf.feld("SKo")))));
     // The e-invoice covers every stretch: its groups add them up.
     for (std::size_t g = 0; g < d.ust.size(); ++g) {
         druck.ERechnungsGruppen[g].prozent = d.ust[g].prozent;

@@ -28,10 +28,9 @@ DokumentListeRegeln::SymbolFolge& DokumentListeRegeln::SymbolFolge::crm() {
     return knopf("ID_CRMUpload", 78, "CRM-Upload").knopf("ID_CRMInfo", 110, "CRM Opportunity-Info anzeigen");
 }
 
-QString DokumentListeRegeln::SortierDatum(qint32 tag) {
-    const QString d = BIBModul01::NumToDate(tag).leftJustified(10, QLatin1Char(' '), true);
-    if (tag == 0) return QStringLiteral("..");
-    return d.right(4) + QLatin1Char('.') + d.mid(3, 2) + QLatin1Char('.') + d.left(2);
+QString DokumentListeRegeln::DatumText(qint32 tag) {
+    if (tag == 0) return {};
+    return BIBModul01::NumToDate(tag).trimmed();  // a day the program does not keep: empty
 }
 
 QString DokumentListeRegeln::BetragText(double betrag) {

@@ -29,13 +29,15 @@ public:
     static constexpr int kSpalteNr = 1;
 
     // One column: caption, width in characters, whether it is a number cell
-    // (amount or record number) and whether a line stands on its right edge.
+    // (amount or record number), whether a line stands on its right edge and
+    // whether it holds dates (DatumText; it sorts by the day).
     struct Spalte {
         const char* titel;
         double breite;
         bool betrag;
         bool satzNr;
         bool linie;
+        bool datum = false;
     };
 
     // One toolbar entry (a separator has an empty key).
@@ -66,8 +68,9 @@ public:
         std::vector<Symbol> t_;
     };
 
-    // "yyyy.mm.dd" of a day number; ".." for 0.
-    static QString SortierDatum(qint32 tag);
+    // "dd.mm.yyyy" of a day number, as every date of the program reads;
+    // empty for 0 (no date).
+    static QString DatumText(qint32 tag);
     // The amount as a number cell's text (session separators), empty for
     // magnitudes below 1e-9 and above 1e20.
     static QString BetragText(double betrag);

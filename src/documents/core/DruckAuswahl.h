@@ -23,6 +23,7 @@ namespace modZk4_01 {
 enum class ListenWert {
     Betrag,  // the document's total
     Verzug,  // an invoice's overdue day written back ("storno" for a cancelled one)
+    Offen,   // an invoice's open amount: its new total less its payments
 };
 
 struct DruckAuswahl {

@@ -6,7 +6,17 @@ namespace DruckAuswahlListeDetail {
 
 constexpr int kNummer = 1;
 constexpr int kBetrag = 8;
+constexpr int kOffen = 10;
 constexpr int kVerzug = 12;
+
+int Spalte(modZk4_01::ListenWert wert) {
+    switch (wert) {
+        case modZk4_01::ListenWert::Betrag: return kBetrag;
+        case modZk4_01::ListenWert::Offen: return kOffen;
+        case modZk4_01::ListenWert::Verzug: return kVerzug;
+    }
+    return kBetrag;
+}
 
 // The numbers of `zeilen` of `liste`; the printed documents' new values go back into their rows.
 modZk4_01::DruckAuswahl Auswahl(zk::grid::GridModel& liste, const std::vector<int>& zeilen) {
@@ -15,7 +25,7 @@ modZk4_01::DruckAuswahl Auswahl(zk::grid::GridModel& liste, const std::vector<in
     for (const int zeile : zeilen) auswahl.nummern.push_back(modZk4_01::DokumentNummer(liste, zeile));
     auswahl.neuerWert = [&liste, zeilen](std::size_t index, modZk4_01::ListenWert wert, const QString& text) {
         if (index >= zeilen.size()) return;
-        liste.setText(wert == modZk4_01::ListenWert::Betrag ? kBetrag : kVerzug, zeilen[index], text);
+        liste.setText(Spalte(wert), zeilen[index], text);
     };
     return auswahl;
 }

@@ -2,9 +2,9 @@
 // (the marked ones that are not hidden, else the active one; the active one
 // when marked; or one given row)
 // give their numbers (column 1), and what the print reckons anew goes back
-// into the row: the total into column 8, an invoice's overdue day into
-// column 12. Each walks every row as the grid's current row (it ends on the
-// last). The grid must outlive the run.
+// into the row: the total into column 8, an invoice's open amount into
+// column 10 and its overdue day into column 12. Each walks every row as the grid's current row (it ends on
+// the last). The grid must outlive the run.
 #pragma once
 
 #include "documents/core/DruckAuswahl.h"

@@ -75,7 +75,10 @@ DokumentListeRahmen::Spalte DokumentListeRahmen::SpalteVon(const DokumentListeRe
     Spalte sp;
     sp.titel = QString::fromUtf8(s.titel);
     sp.breite = s.breite;
-    sp.art = s.betrag ? SpaltenArt::Betrag : s.satzNr ? SpaltenArt::SatzNr : SpaltenArt::Text;
+    sp.art = s.betrag   ? SpaltenArt::Betrag
+             : s.satzNr ? SpaltenArt::SatzNr
+             : s.datum  ? SpaltenArt::Datum
+                        : SpaltenArt::Text;
     sp.linie = s.linie;
     sp.versteckt = s.satzNr;
     return sp;
@@ -177,6 +180,10 @@ void DokumentListeRahmen::GitterEinrichten() {
                 f.cellType = zk::grid::CellType::Number;
                 f.decimals = 0;
                 f.maxValue = 99999999.0;
+                g.setColFormat(c, f);
+                break;
+            case SpaltenArt::Datum:
+                f.cellType = zk::grid::CellType::Date;  // sorts by the day
                 g.setColFormat(c, f);
                 break;
             case SpaltenArt::Text: break;

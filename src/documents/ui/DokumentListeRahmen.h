@@ -57,7 +57,7 @@ class DokumentListeRahmen : public QWidget, public zk::DokumentListenFenster, pu
     Q_OBJECT
 public:
     // How a column shows its cells.
-    enum class SpaltenArt { Text, Betrag, SatzNr };
+    enum class SpaltenArt { Text, Betrag, SatzNr, Datum };
     struct Spalte {
         QString titel;
         double breite = 10;  // characters of the grid font

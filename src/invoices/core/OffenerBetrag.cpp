@@ -2,14 +2,13 @@
 
 #include <QString>
 
-#include "base/core/Rounding.h"
 #include "base/records/DocumentRecords.h"
+#include "docprint/core/RechnungsBetraege.h"
 
 namespace zk {
 
 double OffenerBetrag(double rBet, double zBet, double sKo) {
-    if (sKo != 0.0) return 0.0;
-    return BIBModul01::RundenNachText(rBet - zBet, QStringLiteral("2"));
+    return zk::docprint::OffenerRest(rBet, zBet, sKo);
 }
 
 double OffenerBetrag(const GLTyp::RechnungKopf& kopf) {

@@ -8,6 +8,7 @@
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
+#include "docprint/core/RechnungsBetraege.h"
 #include "documents/core/CRMOpportunity.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfBausteine.h"
@@ -133,6 +134,10 @@ RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& we
         werte.ManStuf = QString::number(kf.i16("ManStuf"));
         werte.ManDat = B::Datum(kf.i16("ManDat"));
         werte.zahlung = RechnungsZahlung::Von(k);
+        // The payments window reckons the open amount from the amount the list shows.
+        werte.zahlung.RBet = zk::docprint::RechnungsBetraegeVon(zk::currentProject().gProjekt,
+                                                                GLTyp::RechnungKopf::fromBytes(k.bytes()))
+                                 .betrag;
         z_->versandtBeimLaden = werte.VersFlag;
         z_->neuVersandt = false;
 

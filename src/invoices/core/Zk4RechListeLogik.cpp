@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/FieldPacking.h"
 #include "base/core/QuickPak.h"
 #include "base/storage/ChannelIo.h"
-#include "docprint/core/DokumentBetrag.h"
+#include "docprint/core/RechnungsBetraege.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
-#include "invoices/core/OffenerBetrag.h"
 
 namespace Zk4RechListeLogikDetail {
 
@@ -26,14 +26,14 @@ const std::array<Zk4RechListeLogik::Spalte, Zk4RechListeLogik::kSpalten> kSpalte
     {"Betrag", 13, true, false, false},
     {"Zahlungs- betrag", 16, true, false, false},
     {"Offener Betrag", 14, true, false, true},
-    {"Datum", 11, false, false, false},
-    {"Planzahl- Datum", 15, false, false, false},
-    {"Istzahl- Datum", 14, false, false, true},
+    {"Datum", 11, false, false, false, true},
+    {"Planzahl- Datum", 15, false, false, false, true},
+    {"Istzahl- Datum", 14, false, false, true, true},
     {"M", 3, false, false, true},
     {"Kundenkostenstelle", 18, false, false, false},
     {"Interne Kostenstelle", 20, false, false, false},
     {"Kundenkategorie", 15, false, false, false},
-    {"Kunde seit", 11, false, false, false},
+    {"Kunde seit", 11, false, false, false, true},
     {"Versandt", 8, false, false, false},
     {"Verweis zu", 11, false, false, false},
     {"BAS", 8, false, false, false},
@@ -58,7 +58,7 @@ bool Zk4RechListeLogik::Storniert(const GLTyp::RechnungKopf& kopf) {
 }
 
 QString Zk4RechListeLogik::PlanzahlText(const GLTyp::RechnungKopf& kopf) {
-    return Storniert(kopf) ? QStringLiteral("storno") : SortierDatum(kopf.PDat);
+    return Storniert(kopf) ? QStringLiteral("storno") : DatumText(kopf.PDat);
 }
 
 double Zk4RechListeLogik::Stunden(const GLTyp::RechnungKopf& kopf) { return kopf.Stunden; }
@@ -75,13 +75,14 @@ Zk4RechListeLogik::Zeile Zk4RechListeLogik::ZeileVon(const GLTyp::RechnungKopf& 
     z[4] = D::R(k.RLndCode.trimmed().isEmpty() ? k.RPlz : k.RLndCode + QLatin1Char('-') + k.RPlz);
     z[5] = D::R(k.ROrt1);
     z[6] = D::R(k.BauVorh);
-    z[7] = zk::docprint::DokumentBetragText(
-        modZk4_01::DokumentArt::Rechnung, [&k] { return k.toBytes(); }, k.RBet, k.PtrPos);
-    z[8] = L::BetragText(k.ZBet);
-    z[9] = L::BetragText(zk::OffenerBetrag(k));
-    z[10] = L::SortierDatum(k.Dat);
+    const zk::docprint::RechnungsBetraege b =
+        zk::docprint::RechnungsBetraegeVon(zk::currentProject().gProjekt, k);
+    z[7] = L::BetragText(b.betrag);
+    z[8] = L::BetragText(b.bezahlt);
+    z[9] = L::BetragText(b.offen);
+    z[10] = L::DatumText(k.Dat);
     z[11] = PlanzahlText(k);
-    z[12] = L::SortierDatum(k.IDat);
+    z[12] = L::DatumText(k.IDat);
     z[13] = k.ManStuf == 0 ? QString() : QString::number(k.ManStuf);
     z[14] = D::R(k.KstNr);
     z[15] = kunde.interneKostenstelle;

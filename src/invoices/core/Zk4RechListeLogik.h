@@ -4,10 +4,12 @@
 //
 // A row shows one invoice header of the project's `.Z5R`: number, title,
 // customer, name, postcode (with the country code: "AT-1010"), town, site,
-// amount, amount paid and open amount (number cells, empty at 0), the
+// amount, amount paid and open amount as RechnungsBetraege gives them (the
+// amount computed from the positions while the header has none; number
+// cells, empty at 0), the
 // invoice date, the planned payment date ("storno" for a cancelled invoice)
-// and the actual payment date (year-first "yyyy.mm.dd" so that they sort as
-// text, ".." for none), the dunning level, the customer cost centre, the
+// and the actual payment date ("dd.mm.yyyy", empty for none; date columns
+// that sort by the day), the dunning level, the customer cost centre, the
 // internal cost centre, category and customer-since date of the invoice's
 // customer data, the sent mark as a check box, the referenced invoice, the
 // BAS code, the hours figure and the record number in the hidden column 23.

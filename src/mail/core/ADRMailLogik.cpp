@@ -59,7 +59,8 @@ QString ProbeFailureText(const QString& server, ProbeFailure failure, const QStr
         case ProbeFailure::InvalidAddress: return fill(86564, {server});
         case ProbeFailure::NoAnswer: return fill(86560, {server});
         case ProbeFailure::NoEncryption: return fill(86561, {server});
-        case ProbeFailure::EncryptionFailed: return fill(86562, {server, said});
+        case ProbeFailure::EncryptionFailed:
+            return fill(86562, {server, EncryptionFailureText(server, said)});
         case ProbeFailure::LogOnRefused: return fill(86563, {server, said});
         case ProbeFailure::None:
         case ProbeFailure::Other: break;
@@ -68,6 +69,19 @@ QString ProbeFailureText(const QString& server, ProbeFailure failure, const QStr
 }
 
 }  // namespace
+
+QString EncryptionFailureText(const QString& server, const QString& said) {
+    const auto hat = [&said](const char* teil) {
+        return said.contains(QLatin1String(teil), Qt::CaseInsensitive);
+    };
+    if (hat("self-signed") || hat("self signed")) return zk::Txt(86568);
+    if (hat("certificate has expired") || hat("certificate expired")) return zk::Txt(86569);
+    if (hat("unable to get local issuer") || hat("unable to get issuer") || hat("unknown ca"))
+        return zk::Txt(86570);
+    if (hat("subject name") || hat("host name") || hat("hostname"))
+        return fill(86571, {server.section(u':', 0, 0).trimmed()});
+    return fill(86572, {said.trimmed()});
+}
 
 ADRMailLogik::ADRMailLogik(MailView& view, SendEngines::SmtpFactory smtp)
     : DefaultAttachmentName(zk::Txt(23815)), view_(view), engines_(std::move(smtp)) {
@@ -166,7 +180,7 @@ bool ADRMailLogik::CheckInputs() {
     }
     if (SenderName.trimmed().isEmpty()) {
         if (!ask(27670, {}, kWindowTitle)) return false;
-        const std::optional<QString> n = input(27675, 27680, 40);
+        const std::optional<QString> n = input(27675, 27681, 40);
         if (!n || n->isEmpty()) return false;
         SenderName = *n;
         setUserValue("UsrName", SenderName);
@@ -418,7 +432,7 @@ int ADRMailLogik::InternalSendMails(const QList<Destination>& list) {
 MailMessageBox ADRMailLogik::SendAllMessage(int r) {
     const int warn = zk::MsgStyle::vbExclamation;
     switch (r) {
-        case 1: return {27615, zk::Txt(27615), 22730, zk::MsgStyle::vbInformation};
+        case 1: return {27615, zk::Txt(27615), 27416, zk::MsgStyle::vbInformation};
         case -3: return {27625, zk::Txt(27625), 1110, warn};
         case -2: return {27600, zk::Txt(27600), 1110, warn};
         case -1: return {27620, zk::Txt(27620), 1110, warn};
@@ -429,7 +443,7 @@ MailMessageBox ADRMailLogik::SendAllMessage(int r) {
 MailMessageBox ADRMailLogik::TestMailMessage(int r) {
     const int warn = zk::MsgStyle::vbExclamation;
     switch (r) {
-        case 1: return {27595, zk::Txt(27595), 22730, zk::MsgStyle::vbInformation};
+        case 1: return {27595, zk::Txt(27595), 27416, zk::MsgStyle::vbInformation};
         case -3: return {27605, zk::Txt(27605), 1110, warn};
         case -2: return {27600, zk::Txt(27600), 1110, warn};
         case -1: return {};

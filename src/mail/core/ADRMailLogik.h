@@ -69,6 +69,13 @@ public:
     QByteArray text;
 };
 
+// Why the encrypted connection to the SMTP server `server` failed, from the
+// connection's message `said`, as the user is told it: the usual certificate
+// faults (self-signed, expired, unknown authority, another name) in German
+// alone; another one in the general sentence with the connection's own
+// message, the one detail that may then help.
+QString EncryptionFailureText(const QString& server, const QString& said);
+
 struct MailMessageBox {
     int text = 0;    // 0: no message
     QString filled;  // the text with its placeholders filled

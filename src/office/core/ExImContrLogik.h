@@ -63,7 +63,8 @@ public:
     bool Abbruch = false;
     bool Aktiviert = false;
     bool AbbruchFrage = false;
-    qint32 VonSatz = 0;  // unset: 0, as kind 400 and the address import leave it
+    bool AbbruchGewuenscht = false;  // the user stopped the run through the closing question
+    qint32 VonSatz = 0;              // unset: 0, as kind 400 and the address import leave it
     qint32 BisSatz = 0;
     qint32 AktSatzNr = 0;
     std::vector<QVariant> VonWerte, BisWerte, ZusatzWerte;

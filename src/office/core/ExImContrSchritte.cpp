@@ -58,6 +58,7 @@ ExImContrLogik::Schliessen ExImContrLogik::SchliessenAnfrage(bool laeuft) {
                    MsgStyle::vbYesNo | MsgStyle::vbExclamation | MsgStyle::vbDefaultButton2, Txt(780));
         if (antwort != MsgAnswer::vbYes) return Schliessen::Bleiben;
         Abbruch = true;
+        AbbruchGewuenscht = laeuft;
     }
     return laeuft ? Schliessen::NachDemLauf : Schliessen::Jetzt;
 }

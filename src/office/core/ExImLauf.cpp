@@ -703,6 +703,7 @@ void Lauf::bibliothekOeffnen() {
 void Lauf::ausfuehren() {
     s_.Bilanz = {};
     s_.ImportZeile = 0;
+    s_.AbbruchGewuenscht = false;
     if (!s_.PrepareExchange()) return;
     if (s_.VonSatz == -1 && s_.BisSatz == -1) return;
     s_.ZusatzZeilen = false;
@@ -734,13 +735,13 @@ void Lauf::ausfuehren() {
             einfuhr && s_.Bilanz.mitBefunden() ? MsgStyle::vbExclamation : MsgStyle::vbInformation;
         if (s_.Richtung == 1 || s_.ExImArt != 400)
             ImportBilanzZeigen(text, einfuhr ? s_.Bilanz : zk::ImportBilanz(), symbol, s_.Titel, ordner_);
-    } else if (einfuhr && s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0) {
-        // A run stopped half-way: what was already stored is said.
-        ImportBilanzZeigen(
-            QStringLiteral(
-                "Der Import wurde abgebrochen. Was bis dahin übernommen wurde, ist gespeichert:\n\n") +
-                s_.Bilanz.Text(),
-            s_.Bilanz, MsgStyle::vbExclamation, s_.Titel, ordner_);
+    } else if (einfuhr && (s_.AbbruchGewuenscht || s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0)) {
+        // A run stopped half-way: what was already stored, and from where on
+        // nothing was read.
+        ImportBilanzZeigen(s_.ImportZeile > 0 ? AppHelper::FillPlaceholders(
+                                                    Txt(98090), {QString::number(s_.ImportZeile), s_.Bilanz.Text()})
+                                              : Txt(98091),
+                           s_.Bilanz, MsgStyle::vbExclamation, s_.Titel, ordner_);
     }
     s_.FinishExchange();
 }

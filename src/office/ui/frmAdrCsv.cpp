@@ -287,6 +287,10 @@ void frmAdrCsv::bestaetigen() {
         const std::optional<QString> ziel =
             zk::SaveTarget(datei->path, zk::office::AdrCsvLogik::ExportDatei(datei->path, datei->filter));
         if (!ziel) return;
+        if (const std::optional<QString> nein = zk::NotWritable(*ziel)) {
+            zk::MsgBox(*nein, zk::MsgStyle::vbExclamation, Txt(780));
+            return;
+        }
         logik_.DateiName = *ziel;
     }
     logik_.OkGedrueckt = true;

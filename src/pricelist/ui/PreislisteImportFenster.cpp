@@ -124,7 +124,7 @@ void PreislisteImportFenster::Cmd_Click(int index) {
                 e.meldung, e.bilanz,
                 e.ok && !e.bilanz.mitBefunden() ? zk::MsgStyle::vbInformation : zk::MsgStyle::vbExclamation,
                 windowTitle(), QFileInfo(L[1]->text()).path());
-        accept();
+        if (e.ok) accept();  // refused: the window stays with both names, to change one
         return;
     }
     reject();

@@ -27,7 +27,8 @@ public:
 
     // Runs the chooser of the source (0) or the target (1).
     void CSCmd_Click(int index);
-    // Ok: the import, its message when it was refused or has a note, then the window closes.
+    // Ok: the import, its message when it was refused or has a note; a done
+    // import closes the window, a refused one leaves it open with its entries.
     void Cmd_Click(int index);
 
 protected:

@@ -21,7 +21,7 @@ const std::array<Zk4BestListeLogik::Spalte, Zk4BestListeLogik::kSpalten> kSpalte
     {"PLZ", 9, false, false, false},
     {"Ort", 17, false, false, true},
     {"Betrag", 12, true, false, false},
-    {"Bestelldat.", 12, false, false, false},
+    {"Bestelldat.", 12, false, false, false, true},
     {"Lieferterm.", 10, false, false, true},
     {"Nummer", 10, false, false, false},
     {"Name", 22, false, false, false},
@@ -64,7 +64,7 @@ Zk4BestListeLogik::Zeile Zk4BestListeLogik::ZeileVon(const GLTyp::BestellungKopf
     z[5] = D::R(k.Ort1);
     z[6] = zk::docprint::DokumentBetragText(
         modZk4_01::DokumentArt::Bestellung, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
-    z[7] = SortierDatum(k.Dat);
+    z[7] = DatumText(k.Dat);
     // The delivery date as typed; what an empty date box leaves shows as nothing.
     z[8] = BIBModul01::DatumstextLeer(k.Ort0) ? QString() : D::R(k.Ort0);
     z[9] = D::R(k.LKdNr);

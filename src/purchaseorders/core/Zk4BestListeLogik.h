@@ -6,7 +6,7 @@
 // A row shows one purchase-order header of the project's `.Z5B`: number and
 // title, the ordering address (match code, name, postcode with the country
 // code: "AT-1010", town), amount (0 shows an empty cell), order date as
-// "yyyy.mm.dd" (".." for none), delivery date text, the delivery address
+// "dd.mm.yyyy" (empty for none; it sorts by the day), delivery date text, the delivery address
 // (match code, name, postcode, town) and the record number in the hidden
 // column 14. The amount, date and long-text font rules are the quote list's.
 #pragma once

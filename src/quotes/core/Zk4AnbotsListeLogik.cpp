@@ -19,12 +19,12 @@ const std::array<Zk4AnbotsListeLogik::Spalte, Zk4AnbotsListeLogik::kSpalten> kSp
     {"PLZ", 8, false, false, false},
     {"Ort", 17, false, false, true},
     {"Betrag", 13, true, false, false},
-    {"Datum", 11, false, false, true},
+    {"Datum", 11, false, false, true, true},
     {"Zeichen", 10, false, false, false},
     {"Status", 13, false, false, false},
     {"Freige. von", 10, false, false, false},
-    {"Freige. am", 11, false, false, false},
-    {"E-Datum", 11, false, false, false},
+    {"Freige. am", 11, false, false, false, true},
+    {"E-Datum", 11, false, false, false, true},
     {" SaNr", 5, false, true, false},
 }};
 
@@ -58,12 +58,12 @@ Zk4AnbotsListeLogik::Zeile Zk4AnbotsListeLogik::ZeileVon(const GLTyp::AnbotKopf&
     z[6] = ListeD::R(k.Ort1);
     z[7] = zk::docprint::DokumentBetragText(
         modZk4_01::DokumentArt::Anbot, [&k] { return k.toBytes(); }, k.Bet, k.PtrPos);
-    z[8] = SortierDatum(k.Dat);
+    z[8] = DatumText(k.Dat);
     z[9] = k.Zei;
     z[10] = StatusText(k.Stat);
     z[11] = ListeD::R(k.ZusNr);
-    z[12] = SortierDatum(k.ZusDat);
-    z[13] = SortierDatum(k.EriDat);
+    z[12] = DatumText(k.ZusDat);
+    z[13] = DatumText(k.EriDat);
     z[14] = QString::number(satzNr);
     return z;
 }

@@ -8,8 +8,8 @@
 // yet its total computed from its positions; an amount of 0 shows an empty
 // cell), date, sign, status text, released
 // by and on, follow-up date, and the record number in the hidden column 15.
-// Dates show as "yyyy.mm.dd" so that they sort as text; no date shows the
-// two points alone.
+// Dates show as "dd.mm.yyyy" in date columns that sort by the day; no date
+// shows an empty cell.
 #pragma once
 
 #include <QString>

@@ -47,10 +47,7 @@ QString Zk4AuftragsListeLogik::StatusText(qint16 status) {
     return StatusAusTexten(status, AuftragsListeD::kStatus);
 }
 
-QString Zk4AuftragsListeLogik::Datum(qint32 tag) {
-    if (tag == 0) return {};
-    return BIBModul01::NumToDate(tag);
-}
+QString Zk4AuftragsListeLogik::Datum(qint32 tag) { return DatumText(tag); }
 
 Zk4AuftragsListeLogik::Zeile Zk4AuftragsListeLogik::ZeileVon(const GLTyp::AuftragKopf& k, qint32 satzNr) {
     namespace D = AuftragsListeD;

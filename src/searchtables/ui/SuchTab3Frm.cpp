@@ -1,5 +1,6 @@
 #include "searchtables/ui/SuchTab3Frm.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -415,15 +416,30 @@ void SuchTab3Frm::keyPressEvent(QKeyEvent* e) {
         EingabeUmschalten(1);
         return;
     }
+    // Alt+Insert and Alt+Delete act in the tree as in a row.
+    if (e->modifiers() == Qt::AltModifier && (e->key() == Qt::Key_Insert || e->key() == Qt::Key_Delete)) {
+        menBearbeiten_Click(e->key() == Qt::Key_Insert ? 0 : 1);
+        return;
+    }
     QDialog::keyPressEvent(e);  // Esc closes
 }
 
 bool SuchTab3Frm::eventFilter(QObject* watched, QEvent* e) {
-    // The tree taking the focus ends editing and saves the edited row.
+    // The tree taking the focus ends editing and saves the edited row. The
+    // window coming back (after the new-entry dialog or another window) only
+    // hands the focus to where it stood before it was left, possibly while
+    // the row of the new entry is being shown for editing: editing goes on
+    // with the row's text, and the row gets the focus back.
     if (watched == SmUITree && e->type() == QEvent::FocusIn && geladen_ && !geschlossen_) {
-        EingabeUmschalten(2);
-        zeileSpeichern(model_.activeRow());
-        loeschenSchalten(false);
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) {
+            QTimer::singleShot(0, this, [this] {
+                if (!geschlossen_ && edit_->editor().isVisible()) edit_->editor().setFocus();
+            });
+        } else {
+            EingabeUmschalten(2);
+            zeileSpeichern(model_.activeRow());
+            loeschenSchalten(false);
+        }
     }
     return QDialog::eventFilter(watched, e);
 }

@@ -250,7 +250,10 @@ void ReadSettings(float fontSize) {
     zk::folderSettings().glAdrPf = user(ck, "glAdrPf");
     zk::folderSettings().gTextbausteinPf = zk::folderSettings().glAdrPf + QStringLiteral("Textbausteine");
     zk::currentProject().glUsrPrjAnz = Int16(pk, QStringLiteral("glUsrPrjAnz"), 4);
-    zk::folderSettings().glDocVorlPf = user(pk, "glDocVorlPf");
+    // Without a setting the templates folder the text server gave at its
+    // registration stays (one under the user's data folder): a chooser of a
+    // template never starts in the working folder.
+    zk::folderSettings().glDocVorlPf = user(pk, "glDocVorlPf", zk::folderSettings().glDocVorlPf);
     zk::folderSettings().glABBDat = user(pk, "glABBDat");
     zk::folderSettings().glHBVDat = user(pk, "glHBVDat");
     zk::inputSettings().glHfE =

@@ -6,10 +6,12 @@
 
 #include <cmath>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/ValueUtil.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
+#include "docprint/core/RechnungsBetraege.h"
 #include "documents/core/RechnungKundenDaten.h"
 #include "grid/core/GridModel.h"
 
@@ -131,7 +133,8 @@ zk::workbook::Sheet RechnungslisteInternBlatt(qint16 kopfKanal, qint32 letzter, 
         if (!zk::storage::GetRecord(kopfKanal, n, b).ok()) continue;
         const GLTyp::RechnungKopf k = GLTyp::RechnungKopf::fromBytes(b);
         const QString lnd = k.RLndCode.trimmed();
-        const double offen = k.SKo != 0 ? 0 : std::round((k.RBet - k.ZBet) * 100.0) / 100.0;
+        const zk::docprint::RechnungsBetraege betraege =
+            zk::docprint::RechnungsBetraegeVon(zk::currentProject().gProjekt, k);
         zk::workbook::Row z{Rechts(k.Nr),
                             Rechts(k.Tit),
                             Rechts(k.KdNr),
@@ -139,9 +142,9 @@ zk::workbook::Sheet RechnungslisteInternBlatt(qint16 kopfKanal, qint32 letzter, 
                             Rechts(lnd.isEmpty() ? k.RPlz : k.RLndCode + QStringLiteral("-") + k.RPlz),
                             Rechts(k.ROrt1),
                             Rechts(k.BauVorh),
-                            Betrag(k.RBet),
-                            Betrag(k.ZBet),
-                            Betrag(offen),
+                            Betrag(betraege.betrag),
+                            Betrag(betraege.bezahlt),
+                            Betrag(betraege.offen),
                             ListenDatum(BIBModul01::NumToDate(k.Dat))};
         modZk4_01::KundenDatenWerte w;
         qint32 start = k.PtrKd;

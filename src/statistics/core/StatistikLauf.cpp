@@ -8,14 +8,25 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "grid/core/GridModel.h"
 #include "printengine/core/PrintEngine.h"
 #include "statistics/core/ArtikelStatistikDruck.h"
 #include "statistics/core/GruppenStatistikDruck.h"
 #include "statistics/core/StatistikArbeitsdatei.h"
 #include "statistics/core/StatistikBlatt.h"
+#include "statistics/core/StatistikGruppen.h"
 #include "statistics/core/StatistikSammlung.h"
 
 namespace zk::statistics {
+
+std::optional<Meldung> StatistikAblehnung(const zk::grid::GridModel& grid, const StatistikDrLogik& l) {
+    const StatistikModus modus = l.modus();
+    if (modus == StatistikModus::Artikel || grid.markedCount() == 0) return std::nullopt;
+    const bool kostenarten = modus == StatistikModus::Kostenarten;
+    if (!GruppenLaden(zk::currentProject().gPreisliste, kostenarten).isEmpty()) return std::nullopt;
+    return Meldung{zk::Txt(kostenarten ? 88064 : 88063), zk::MsgStyle::vbExclamation,
+                   zk::programIdentity().gProgName};
+}
 
 StatistikLaufErgebnis StatistikLaufen(zk::grid::GridModel& grid, const StatistikDrLogik& l,
                                       const StatistikLaufAuftrag& a) {
@@ -64,8 +75,9 @@ StatistikLaufErgebnis StatistikLaufen(zk::grid::GridModel& grid, const Statistik
                 const QList<StatistikGruppe> gruppen =
                     GruppenLaden(zk::currentProject().gPreisliste, modus == StatistikModus::Kostenarten);
                 if (gruppen.isEmpty()) {
-                    e.meldungen.append({QStringLiteral("Keine Warengruppen oder Kostenarten definiert."),
-                                        zk::MsgStyle::vbCritical, QStringLiteral("Fehler")});
+                    const bool kostenarten = modus == StatistikModus::Kostenarten;
+                    e.meldungen.append({zk::Txt(kostenarten ? 88064 : 88063), zk::MsgStyle::vbExclamation,
+                                        zk::programIdentity().gProgName});
                     return e;
                 }
                 e.gedruckt = GruppenStatistikDrucken(pp, datei, d, gruppen, blatt ? &*blatt : nullptr);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "statistics/core/StatistikDrLogik.h"
 
 namespace zk::grid {
@@ -33,6 +35,13 @@ struct StatistikLaufErgebnis {
     QList<Meldung> meldungen;  // in the order they are shown
     QString exceldatei;        // the workbook written
 };
+
+// Why a run over the marked rows of `grid` by the options of `logik` cannot
+// go, before anything is collected: the goods-group or cost-type printout of
+// a price list that defines none (the message says where they are defined).
+// Nothing when it can go, or when no row is marked (the run says that); on
+// a refusal the dialog stays open with its entries.
+std::optional<Meldung> StatistikAblehnung(const zk::grid::GridModel& grid, const StatistikDrLogik& logik);
 
 // Collects the marked rows of `grid` by the options of `logik`, prints on
 // the screen or the printer and writes the workbook when asked. The work

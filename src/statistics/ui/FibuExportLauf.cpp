@@ -9,10 +9,12 @@
 #include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/AnsiCodec.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Interaction.h"
 #include "base/platform/Progress.h"
+#include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "grid/core/GridModel.h"
@@ -62,8 +64,11 @@ QString FibuExportLauf::ausfuehren() {
     else
         site = S::FibuSiteKonfigLesen(fehlt);
     if (!fehlt.isEmpty()) {
-        zk::MsgBox(zk::Txt(88009).arg(fehlt.join(QStringLiteral(", "))), zk::MsgStyle::vbExclamation,
-                   QStringLiteral("Achtung"));
+        zk::MsgBox(zk::Txt(88009).arg(
+                       fehlt.join(QStringLiteral(", ")),
+                       QDir::toNativeSeparators(BIBModul01::Reg_HiveFile(BIBModul01::HKEY_LOCAL_MACHINE)),
+                       zk::programIdentity().gProgramKey),
+                   zk::MsgStyle::vbExclamation, QStringLiteral("Achtung"));
         return {};
     }
     ADRV3Cls adressen;

@@ -166,6 +166,14 @@ zk::grid::GridModel* Zk4StatistikDrFrm::gitter() const {
 }
 
 void Zk4StatistikDrFrm::Cmd_Click(int index) {
+    if (index == 0 || index == 1) {
+        // A run that cannot go is refused before the window closes: its entries stay.
+        const zk::grid::GridModel* g = gitter();
+        if (const std::optional<S::Meldung> nein = g ? S::StatistikAblehnung(*g, logik_) : std::nullopt) {
+            zk::MsgBox(nein->text, nein->stil, nein->titel);
+            return;
+        }
+    }
     hide();
     if (index == 0 || index == 1) {
         logik_.von = Im[0]->text();

@@ -1,6 +1,7 @@
 #include "textserver/ui/TextServerFrm.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
+#include "base/platform/SaveTarget.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
@@ -129,8 +131,18 @@ bool TextServerFrm::askAndSaveAs() {
     // A document without a file starts in the server's default folder, else in the templates' folder.
     frage.folder = server_.Setup().defaultFolder.isEmpty() ? zk::folderSettings().glDocVorlPf
                                                            : server_.Setup().defaultFolder;
+    // The kind's own files first, so that the template is saved with its
+    // ending and the choosers of its kind list it; a name typed without an
+    // ending gets the kind's.
+    const QString endung = server_.Setup().extension[0];
+    if (!endung.isEmpty())
+        frage.filter = server_.Setup().docTypeDescription + QStringLiteral(" (*") + endung +
+                       QStringLiteral(");;") + zk::Txt(98505);
     const std::optional<QString> path = zk::Interaction::current().chooseFile(frage);
-    return path && !path->isEmpty() && saveAs(*path);
+    if (!path || path->isEmpty()) return false;
+    if (endung.isEmpty() || !QFileInfo(*path).suffix().isEmpty()) return saveAs(*path);
+    const std::optional<QString> ziel = zk::SaveTarget(*path, zk::WithEnding(*path, endung));
+    return ziel && saveAs(*ziel);
 }
 
 bool TextServerFrm::reported(bool saved) {

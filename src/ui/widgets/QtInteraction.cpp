@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 #include "base/core/ProgramIdentity.h"
@@ -70,6 +72,65 @@ private:
     QFileDialog& dialog_;
 };
 
+// While a modal window is up, it keeps the activation: a window manager
+// that activates late may give it to the window the user clicked (the
+// window the command came from) after the modal window came up, and the
+// keys typed at once would go to a window the modal one blocks and be lost.
+// The program's windows that were there before it hand the activation back
+// to it; its own menus and windows opened over it, and other programs, keep
+// theirs.
+class BleibtAktiv {
+public:
+    explicit BleibtAktiv(QWidget* modal) : modal_(modal) {
+        if (!modal) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != modal && w->isVisible()) vorher_.push_back(w);
+        verbindung_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                                       [this](QWindow* fenster) { pruefen(fenster); });
+    }
+    ~BleibtAktiv() { QObject::disconnect(verbindung_); }
+    BleibtAktiv(const BleibtAktiv&) = delete;
+    BleibtAktiv& operator=(const BleibtAktiv&) = delete;
+
+private:
+    void pruefen(QWindow* fenster) {
+        if (!fenster || !modal_ || !modal_->isVisible()) return;
+        if (QApplication::activeModalWidget() != modal_) return;
+        for (QWidget* w : std::as_const(vorher_)) {
+            if (!w || w->windowHandle() != fenster) continue;
+            const QPointer<QWidget> modal = modal_;
+            QTimer::singleShot(0, modal, [modal] {
+                if (!modal || !modal->isVisible() || QApplication::activeModalWidget() != modal) return;
+                modal->activateWindow();
+                if (QWidget* fokus = modal->focusWidget()) fokus->setFocus(Qt::ActiveWindowFocusReason);
+            });
+            return;
+        }
+    }
+
+    QPointer<QWidget> modal_;
+    QList<QPointer<QWidget>> vorher_;
+    QMetaObject::Connection verbindung_;
+};
+
+// The folder a chooser starts in: the request's; when it is not there, the
+// nearest folder above it that is, and without any the user's documents
+// folder (or home) — never the program's working folder, where a chooser
+// given no folder would start.
+QString StartOrdner(const QString& ordner) {
+    QString d = ordner.trimmed();
+    while (!d.isEmpty() && !QFileInfo(d).isDir()) {
+        const QString oben = QFileInfo(QDir::cleanPath(d)).path();
+        if (oben == d || oben == QStringLiteral("."))
+            d.clear();
+        else
+            d = oben;
+    }
+    if (!d.isEmpty()) return d;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+}
+
 // The file chooser: the folder, the proposed name and the filter of the
 // request. It opens with the focus in its file name, also when the window the
 // command came from held the focus in a field of its own, so that a name
@@ -77,8 +138,8 @@ private:
 // (when given) receives the entry of the filter the user picked.
 QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDialog::FileMode modus,
                            QFileDialog::Options optionen, QString* typ = nullptr) {
-    const QString start =
-        modus == QFileDialog::Directory ? request.folder : QDir(request.folder).filePath(request.fileName);
+    const QString ordner = StartOrdner(request.folder);
+    const QString start = modus == QFileDialog::Directory ? ordner : QDir(ordner).filePath(request.fileName);
     QFileDialog dialog(eltern, request.title, start, request.filter);
     dialog.setFileMode(modus);
     // The desktop's own chooser may open without the focus in its name field
@@ -87,6 +148,7 @@ QStringList DateienWaehlen(QWidget* eltern, const FileRequest& request, QFileDia
     dialog.setAcceptMode(request.kind == FileRequest::Save ? QFileDialog::AcceptSave
                                                            : QFileDialog::AcceptOpen);
     DateinameFokus fokus(dialog);
+    const BleibtAktiv aktiv(&dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     if (typ) *typ = dialog.selectedNameFilter();
     return dialog.selectedFiles();
@@ -150,6 +212,7 @@ int QtInteraction::messageBox(const MessageRequest& request) {
     const int defaultIndex = MsgStyle::DefaultButtonOf(request.style);
     box.setDefaultButton(ButtonOf(answers.value(defaultIndex, answers.first())));
     if (answers.contains(MsgAnswer::vbCancel)) box.setEscapeButton(QMessageBox::Cancel);
+    const BleibtAktiv aktiv(&box);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (int a : answers)
         if (ButtonOf(a) == pressed) return a;
@@ -172,6 +235,7 @@ std::optional<QString> QtInteraction::inputBox(const InputRequest& request) {
     if (request.maxLength > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(request.maxLength);
     }
+    const QtInteractionDetail::BleibtAktiv aktiv(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }
@@ -213,6 +277,7 @@ std::optional<QStringList> QtInteraction::chooseFiles(const FileRequest& request
 int QtInteraction::runWindow(QObject& window) {
     const QtInteractionDetail::FensterZurueck zurueck(qobject_cast<QWidget*>(&window));
     if (auto* w = qobject_cast<QWidget*>(&window)) zk::UeberHauptfensterZentrieren(*w);
+    const QtInteractionDetail::BleibtAktiv aktiv(qobject_cast<QWidget*>(&window));
     if (auto* dialog = qobject_cast<QDialog*>(&window)) return dialog->exec();
     auto* widget = qobject_cast<QWidget*>(&window);
     if (!widget) return 0;

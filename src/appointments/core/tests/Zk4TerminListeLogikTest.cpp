@@ -25,12 +25,12 @@ TEST(Zk4TerminListeLogikTest, ARowShowsTheElevenColumns) {
     EXPECT_EQ(z[0], QStringLiteral("T0001     ")) << "texts keep their trailing blanks";
     EXPECT_EQ(z[1], QStringLiteral("in Bearbeitung"));
     EXPECT_EQ(z[2], QStringLiteral("Haftung"));
-    EXPECT_EQ(z[3], QStringLiteral("2026.03.05"));
+    EXPECT_EQ(z[3], QStringLiteral("05.03.2026"));
     EXPECT_EQ(z[4], QStringLiteral("HUBER     "));
     EXPECT_EQ(z[5].size(), 40);
     EXPECT_EQ(z[6], QStringLiteral("AT-1010   ")) << "the code before all 7 characters of the postcode";
     EXPECT_EQ(z[7].trimmed(), QStringLiteral("Wien"));
-    EXPECT_EQ(z[8], QStringLiteral("..")) << "no date shows the two points";
+    EXPECT_EQ(z[8], QString()) << "no date shows an empty cell";
     EXPECT_EQ(z[9].trimmed(), QStringLiteral("Maier"));
     EXPECT_TRUE(z[10].isEmpty()) << "the hidden column stays empty";
     EXPECT_TRUE(L::Spalten()[10].satzNr) << "column 11 is the hidden one";

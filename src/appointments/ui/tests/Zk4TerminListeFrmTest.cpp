@@ -54,7 +54,7 @@ TEST_F(Zk4TerminListeFrmTest, RowsMenusAndTheHiddenColumn) {
     EXPECT_EQ(reihen(liste), (QStringList{"T0001", "T0002", "T0003"}));
     EXPECT_EQ(liste.SS().activeRow(), 3) << "the last row active";
     EXPECT_TRUE(liste.SS().colHidden(11));
-    EXPECT_EQ(liste.SS().text(9, 1), QStringLiteral(".."));
+    EXPECT_EQ(liste.SS().text(9, 1), QString());
     EXPECT_EQ(texte(*liste.menBearbeiten),
               (QStringList{"Termin &anlegen    Alt+Einfg", "Termin &kopieren", "Termin &löschen    Alt+Entf",
                            "-", "Terminkopfdaten"}));

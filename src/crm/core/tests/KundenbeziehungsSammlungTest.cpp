@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FieldPacking.h"
 #include "crm/core/KundenbeziehungsSammlung.h"
 #include "crm/core/tests/BelegDateien.h"
+#include "documents/core/tests/PositionenTestSupport.h"
 #include "grid/core/GridModel.h"
 #include "testsupport/Fixture.h"
 
@@ -78,7 +80,7 @@ TEST_F(Sammlung, RowTextsOfTheFiveKinds) {
     EXPECT_EQ(KopfZeile(kAnbote, anbot, p, 6),
               (QStringList{"A7", "Dach", "BV1", "1234,50", "15.03.2026", "AB        ", "Versandt",
                            QString(10, u' '), p, "6"}));
-    EXPECT_DOUBLE_EQ(KopfSumme(kAnbote, anbot), 1234.5);
+    EXPECT_DOUBLE_EQ(KopfSumme(kAnbote, anbot, p), 1234.5);
 
     const QByteArray auftrag = zk::crm::test::Satz(
         kAuftraege, {QStringLiteral("G1"), QStringLiteral("K1"),
@@ -125,8 +127,32 @@ TEST_F(Sammlung, InvoiceOpenAmountAndCancellation) {
         const QStringList z = KopfZeile(kRechnungen, r, QStringLiteral("/p/X"), 6);
         EXPECT_EQ(z[5], QString::fromLatin1(f.offen)) << f.sKo << " " << int(f.bits[0]);
         EXPECT_EQ(z[7], QString::fromLatin1(f.plan)) << int(f.bits[0]);
-        EXPECT_DOUBLE_EQ(KopfSumme(kRechnungen, r), f.rBet) << "a cancelled invoice still counts";
+        EXPECT_DOUBLE_EQ(KopfSumme(kRechnungen, r, QStringLiteral("/p/X")), f.rBet)
+            << "a cancelled invoice still counts";
     }
+}
+
+// An invoice whose header holds no amount yet (3 x 58,33 less 10 % with 20 %
+// VAT: 189,00) with 89,00 paid shows the amount of its positions and 100,00
+// open, as its list does, and counts with that amount.
+TEST_F(Sammlung, AnInvoiceWithoutHeaderAmountShowsItsPositionsLessThePayments) {
+    const QString p = path(QStringLiteral("Bau"));
+    zk::currentProject().gProjekt = p;
+    GLTyp::RechnungKopf k;
+    modZk4_01::RechnungKopfLeeren(k);
+    k.Nr = QStringLiteral("R1        ");
+    k.KdNr = QStringLiteral("K1");
+    k.Mwst = 20;
+    k.ZBet = 89;
+    k.PtrPos = PositionenTest::PositionenSchreiben(
+        QStringLiteral("R"), k.Nr,
+        {PositionenTest::Position(QStringLiteral("F001"), QStringLiteral("Fliesen"), 3, 58.33, 10),
+         PositionenTest::Zwischensumme()});
+    ASSERT_GT(k.PtrPos, 0);
+    const QStringList z = KopfZeile(kRechnungen, k.toBytes(), p, 6);
+    EXPECT_EQ(z.mid(3, 3),
+              (QStringList{QStringLiteral("189,00"), QStringLiteral("89,00"), QStringLiteral("100,00")}));
+    EXPECT_DOUBLE_EQ(KopfSumme(kRechnungen, k.toBytes(), p), 189.0);
 }
 
 TEST_F(Sammlung, TheCurrentProjectListsExactMatchesWithCountsAndSums) {

@@ -50,7 +50,7 @@ TEST_F(Zk4LiefListeLogikTest, RowTextsKeepTheStoredTextsAndShowDateAndPostcodeAs
     Logik::Zeile z = Logik::ZeileVon(gelesen, 9);
     EXPECT_EQ(z[0], QStringLiteral("L-7       "));
     EXPECT_EQ(z[1], QStringLiteral("BV        "));
-    EXPECT_EQ(z[2], QStringLiteral("2026.03.05"));
+    EXPECT_EQ(z[2], QStringLiteral("05.03.2026"));
     EXPECT_EQ(z[4], QStringLiteral("HUBER     "));
     EXPECT_EQ(z[5].size(), 40);
     EXPECT_EQ(z[6], QStringLiteral("1010   ")) << "no country code: the postcode alone";
@@ -71,7 +71,7 @@ TEST_F(Zk4LiefListeLogikTest, RowTextsKeepTheStoredTextsAndShowDateAndPostcodeAs
         EXPECT_EQ(Logik::ZeileVon(g, 6)[6], QString::fromLatin1(f.text)) << f.land;
     }
     GLTyp::LieferscheinKopf ohne;
-    EXPECT_EQ(Logik::ZeileVon(ohne, 6)[2], QStringLiteral("..")) << "a date of 0 shows the two points";
+    EXPECT_EQ(Logik::ZeileVon(ohne, 6)[2], QString()) << "a date of 0 shows an empty cell";
 }
 
 TEST_F(Zk4LiefListeLogikTest, TheFilterHidesInvoicedNotesAndMovesTheActiveRowOffAHiddenOne) {

@@ -82,7 +82,7 @@ TEST_F(RechnungsKoerper, VatGroupsPrintBesideTheAmountsAndInTheVatBlock) {
     EXPECT_DOUBLE_EQ(k.f64(modZk4_01::KopfRolle::Betrag), 201);
     EXPECT_EQ(k.i32(k.feld(std::string_view("PDat"))), 16800 + 14 + 3);
     EXPECT_EQ(liste.text(8, 1), QStringLiteral("201,00"));
-    EXPECT_EQ(liste.text(12, 1), QStringLiteral("2026.01.16"));
+    EXPECT_EQ(liste.text(12, 1), QStringLiteral("16.01.2026"));
 }
 
 // Two grand totals: each recaps and taxes its own stretch; the header and
@@ -108,7 +108,7 @@ TEST_F(RechnungsKoerper, TheOverdueDayIsWrittenOnlyWhenNoneIsSetAndTheInvoiceHas
         const char* spalte12;
     };
     const Fall faelle[] = {
-        {"R1", 16800, 0, false, 16817, "2026.01.16"},
+        {"R1", 16800, 0, false, 16817, "16.01.2026"},
         {"R2", 16800, 16900, false, 16900, "alt"},
         {"R3", 0, 0, false, 0, "alt"},
         {"R4", -5, 0, false, 0, "alt"},

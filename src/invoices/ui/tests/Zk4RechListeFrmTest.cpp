@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
+#include "base/core/DateUtil.h"
 #include "base/core/PrintSettings.h"
 #include "base/records/DocumentRecords.h"
 #include "base/storage/ChannelIo.h"
@@ -19,6 +20,7 @@
 namespace Zk4RechListeFrmTestDetail {
 
 constexpr int kRechnungen = 300;
+const qint32 kErsterTag = BIBModul01::DateToNum(QStringLiteral("01.01.2025"));
 
 class Zk4RechListeFrmTest : public zk::test::ListenFensterFixture {
 protected:
@@ -30,6 +32,8 @@ protected:
                 modZk4_01::RechnungKopfLeeren(k);
                 k.Nr = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
                 k.RBet = i;
+                // Dates over two years out of order, every 50th invoice without one.
+                k.Dat = i % 50 == 0 ? 0 : kErsterTag + (i * 37) % 700;
                 ASSERT_TRUE(zk::storage::PutRecord(kopf, 5 + i, k.toBytes()).ok());
             }
             ASSERT_TRUE(BIBModul01::DB_PutIndex(5 + kRechnungen, kopf));
@@ -87,6 +91,31 @@ TEST_F(Zk4RechListeFrmTest, SortingAndTheMarkedSumCompleteTheListFirst) {
     liste.MarkierteSumme();
     EXPECT_TRUE(liste.ListeKomplett());
     EXPECT_EQ(g.text(8, 100), QStringLiteral("100,00"));
+}
+
+// The dates read as every date of the program ("01.02.2026"), an invoice
+// without one shows an empty cell; a header click on the date sorts by the
+// day, across the years, the empty ones last.
+TEST_F(Zk4RechListeFrmTest, DatesShowDayFirstAndSortByTheDay) {
+    Zk4RechListeFrm liste;
+    zk::grid::GridModel& g = liste.SS();
+    liste.ListeLaden(false);
+    EXPECT_EQ(g.text(Zk4RechListeLogik::kSpalteDatum, 1), BIBModul01::NumToDate(kErsterTag + 37));
+    EXPECT_EQ(g.text(Zk4RechListeLogik::kSpalteDatum, 50), QString());
+    EXPECT_EQ(g.text(Zk4RechListeLogik::kSpaltePlanzahl, 1), QString());
+    EXPECT_EQ(g.text(Zk4RechListeLogik::kSpalteIstzahl, 1), QString());
+    liste.SpaltenkopfSortieren(Zk4RechListeLogik::kSpalteDatum);
+    const int mitDatum = kRechnungen - kRechnungen / 50;
+    for (int r = 1; r < mitDatum; ++r) {
+        const QString a = g.text(Zk4RechListeLogik::kSpalteDatum, r),
+                      b = g.text(Zk4RechListeLogik::kSpalteDatum, r + 1);
+        ASSERT_EQ(a.size(), 10) << r;
+        ASSERT_EQ(a.at(2), u'.') << a.toStdString();
+        ASSERT_GE(BIBModul01::DateToNum(a), BIBModul01::DateToNum(b))
+            << r << ": " << a.toStdString() << " before " << b.toStdString();
+    }
+    for (int r = mitDatum + 1; r <= kRechnungen; ++r)
+        EXPECT_TRUE(g.text(Zk4RechListeLogik::kSpalteDatum, r).isEmpty()) << r;
 }
 
 TEST_F(Zk4RechListeFrmTest, TheMenusAsTheUserSeesThem) {

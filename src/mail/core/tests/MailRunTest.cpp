@@ -171,7 +171,7 @@ TEST_F(MailRunTest, ChecksAskAndRefuse) {
 
     l->settings.SmtpServer = QStringLiteral("127.0.0.1:1");
     l->SenderName.clear();
-    ui().expectMessage(zk::Txt(27670), vbYes).expectInput(zk::Txt(27680), QStringLiteral("Neuer Name"));
+    ui().expectMessage(zk::Txt(27670), vbYes).expectInput(zk::Txt(27681), QStringLiteral("Neuer Name"));
     l->SenderAddress.clear();
     ui().expectMessage(zk::Txt(27685), vbYes).expectInput(zk::Txt(27700), QString());
     EXPECT_EQ(l->InternalSendMails(l->Destinations()), -1);
@@ -186,6 +186,69 @@ TEST_F(MailRunTest, ChecksAskAndRefuse) {
     EXPECT_EQ(l->CmdSendAllProc().text, 27620);
     EXPECT_TRUE(l->LetterFiles().empty());
     EXPECT_TRUE(QFileInfo::exists(SendingLog::ReportFile()));
+}
+
+// The sender's name is asked under its own label, not as a user name.
+TEST_F(MailRunTest, TheSendersNameIsAskedAsTheSendersName) {
+    auto l = Open({QStringLiteral("a@k.at")});
+    l->settings.Engine = 0;
+    l->settings.SmtpServer = QStringLiteral("127.0.0.1:1");
+    l->SenderName.clear();
+    ui().expectMessage(zk::Txt(27670), vbYes).expectInput(QStringLiteral("Name des Absenders"), std::nullopt);
+    EXPECT_EQ(l->InternalSendMails(l->Destinations()), -1);
+    ui().verifyAllUsed();
+    EXPECT_EQ(ui().askedInputs().back().title, zk::Txt(27675));
+    EXPECT_FALSE(ui().askedInputs().back().prompt.contains(QStringLiteral("Benutzername")));
+}
+
+// A server whose certificate no known authority vouches for: the probe's
+// message says so in German, without the connection's English sentence.
+TEST_F(MailRunTest, ACertificateOfAnUnknownAuthorityIsToldInGerman) {
+    zk::test::TestMailServer smtp(path(QStringLiteral("srv")), {});
+    ASSERT_TRUE(smtp.running());
+    const QString fremd = smtp.otherCaFile();
+    auto l = Open({QStringLiteral("anna@kunde.at")}, [fremd] {
+        auto e = std::make_unique<SmtpEngine>();
+        e->setCaFileForTests(fremd);
+        e->setTimeoutSeconds(10);
+        return e;
+    });
+    l->settings.SmtpServer = smtp.host();
+    l->settings.Engine = 0;
+    ui().expectMessage(QStringLiteral("die verschlüsselte Verbindung kam aber nicht zustande"));
+    EXPECT_EQ(l->CmdSendAllProc().text, 27620);
+    ui().verifyAllUsed();
+    const QString text = ui().shownMessages().back().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Zertifikat des Servers"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("certificate"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(smtp.messages().isEmpty());
+}
+
+// The connection's messages of the usual certificate faults, each as one
+// German sentence; another keeps the connection's message as its detail.
+TEST(EncryptionFailure, TheUsualCertificateFaultsInGerman) {
+    const struct {
+        const char* said;
+        int text;
+    } faelle[] = {
+        {"SSL certificate problem: self-signed certificate", 86568},
+        {"SSL certificate problem: self-signed certificate in certificate chain", 86568},
+        {"SSL certificate problem: certificate has expired", 86569},
+        {"SSL certificate problem: unable to get local issuer certificate", 86570},
+        {"SSL: no alternative certificate subject name matches target host name 'mail.firma.at'", 86571},
+    };
+    for (const auto& f : faelle) {
+        const QString t =
+            EncryptionFailureText(QStringLiteral("mail.firma.at:587"), QString::fromLatin1(f.said));
+        EXPECT_FALSE(t.contains(QStringLiteral("SSL"))) << f.said;
+        EXPECT_TRUE(t.startsWith(zk::Txt(f.text).left(20))) << f.said << " -> " << t.toStdString();
+    }
+    EXPECT_TRUE(EncryptionFailureText(QStringLiteral("mail.firma.at:587"),
+                                      QStringLiteral("SSL: no alternative certificate subject name matches"))
+                    .contains(QStringLiteral("„mail.firma.at“")));
+    const QString sonst = EncryptionFailureText(QStringLiteral("m"), QStringLiteral("OpenSSL SSL_read: EOF"));
+    EXPECT_TRUE(sonst.contains(QStringLiteral("(Meldung der Verbindung: OpenSSL SSL_read: EOF)")))
+        << sonst.toStdString();
 }
 
 TEST_F(MailRunTest, CancelStopsAfterTheCurrentMailAndTheTestMailMergesLetterOne) {
@@ -341,7 +404,10 @@ TEST_F(MailRunTest, ProgressFitsTheBarAndTheMessagesByResult) {
         EXPECT_EQ(ADRMailLogik::SendAllMessage(c.result).text, c.all);
         EXPECT_EQ(ADRMailLogik::TestMailMessage(c.result).text, c.test);
     }
-    EXPECT_EQ(ADRMailLogik::SendAllMessage(1).title, 22730);
+    // The success boxes carry the serial e-mail's title.
+    EXPECT_EQ(ADRMailLogik::SendAllMessage(1).title, 27416);
+    EXPECT_EQ(ADRMailLogik::TestMailMessage(1).title, 27416);
+    EXPECT_EQ(zk::Txt(27416), QStringLiteral("Serien-E-Mail"));
     EXPECT_TRUE(ADRMailLogik::SendAllMessage(0).filled.contains(u'0'));
 }
 

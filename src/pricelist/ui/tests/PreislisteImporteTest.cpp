@@ -111,6 +111,30 @@ TEST_F(ImportFenster, CooperativeImportIntoTheListOfTheOpenEditorNamesTheWindow)
     EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
+// A cooperative file that is refused (a line of another length): the
+// window stays open with both names and its option, so that another file
+// can be chosen; the target is untouched.
+TEST_F(ImportFenster, ARefusedCooperativeFileKeepsTheWindowAndItsEntries) {
+    zk::test::WriteFile(path(QStringLiteral("KAPUTT.DAT")),
+                        "0ARGE 2.00 Baugenossenschaft Muster  Zk2       \r\n1kurz\r\n");
+    PlTest::StandardListe(ziel("A"));
+    const QByteArray vorher = zk::test::ReadFile(ziel("A") + QStringLiteral(".ZMP"));
+    frmZk4BGImp f;
+    f.show();
+    waehlen(f, path(QStringLiteral("KAPUTT.DAT")), ziel("A"));
+    f.Opt[1]->setChecked(true);
+    ui().expectMessage(QStringLiteral("Zeile 2"));
+    f.Cmd[0]->click();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.L[1]->text(), path(QStringLiteral("KAPUTT.DAT")));
+    EXPECT_EQ(f.L[3]->text(), ziel("A") + QStringLiteral(".ZMP"));
+    EXPECT_TRUE(f.Opt[1]->isChecked());
+    EXPECT_TRUE(f.Cmd[0]->isEnabled());
+    EXPECT_EQ(zk::test::ReadFile(ziel("A") + QStringLiteral(".ZMP")), vorher);
+}
+
 TEST_F(ImportFenster, BillOfQuantitiesWithLongTexts) {
     const QString lv = path(QStringLiteral("Bau.PLV"));
     const qint32 lt =

@@ -66,7 +66,7 @@ TEST_F(Zk4BestListeLogikTest, TheFourteenColumnsUnderTheirGroupCaptions) {
 TEST_F(Zk4BestListeLogikTest, AFullRowShowsEveryColumnTrimmed) {
     EXPECT_EQ(zk::test::ZeileVerbunden(Logik::ZeileVon(Voll(), 17)),
               QStringLiteral("B-001 | Fenster Obergeschoß | HOLZ | Holzbau Maier | AT-1010 | Wien | 12345,50 "
-                             "| 2026.03.14 | KW 12 | BAU1 | Baustelle Gartenweg | 4020 | Linz | 17"));
+                             "| 14.03.2026 | KW 12 | BAU1 | Baustelle Gartenweg | 4020 | Linz | 17"));
 }
 
 TEST_F(Zk4BestListeLogikTest, CellsThatFollowARule) {
@@ -74,7 +74,7 @@ TEST_F(Zk4BestListeLogikTest, CellsThatFollowARule) {
     zk::test::ZellRegelnPruefen<Logik>(
         Voll(),
         std::vector<zk::test::ZellFall<GLTyp::BestellungKopf>>{
-            {"no order date", [](GLTyp::BestellungKopf& k) { k.Dat = 0; }, 8, ".."},
+            {"no order date", [](GLTyp::BestellungKopf& k) { k.Dat = 0; }, 8, ""},
             {"blank country code", [](GLTyp::BestellungKopf& k) { k.LandID = QStringLiteral("  "); }, 5,
              "1010"},
             {"delivery country code", [](GLTyp::BestellungKopf& k) { k.LLandID = QStringLiteral("DE"); }, 12,

@@ -31,7 +31,7 @@ GLTyp::AnbotKopf Voll() {
 TEST_F(Zk4AnbotsListeLogikTest, FullRowShowsEveryColumn) {
     EXPECT_EQ(zk::test::ZeileVerbunden(Logik::ZeileVon(Voll(), 17)),
               QStringLiteral("0007 | Dachsanierung | BV-12 | HUBER | Huber Bau GmbH | AT-1010 | Wien | "
-                             "12345,50 | 2026.03.14 | HB | Versandt | MK | 2026.01.02 | .. | 17"));
+                             "12345,50 | 14.03.2026 | HB | Versandt | MK | 02.01.2026 |  | 17"));
 }
 
 // The cells whose content depends on a rule, one field changed at a time.
@@ -42,10 +42,9 @@ TEST_F(Zk4AnbotsListeLogikTest, CellRules) {
         std::vector<zk::test::ZellFall<GLTyp::AnbotKopf>>{
             {"no country code", [](GLTyp::AnbotKopf& k) { k.LandID = QStringLiteral("  "); }, 6, "1010"},
             {"country code without postcode", [](GLTyp::AnbotKopf& k) { k.Plz.clear(); }, 6, "AT-"},
-            {"date 0", [](GLTyp::AnbotKopf& k) { k.Dat = 0; }, 9, ".."},
-            {"last date kept", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag; }, 9, "2099.12.31"},
-            {"date out of range", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag + 1; }, 9,
-             "    .  .  "},
+            {"date 0", [](GLTyp::AnbotKopf& k) { k.Dat = 0; }, 9, ""},
+            {"last date kept", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag; }, 9, "31.12.2099"},
+            {"date out of range", [](GLTyp::AnbotKopf& k) { k.Dat = BIBModul01::kLetzterTag + 1; }, 9, ""},
             {"status -1", [](GLTyp::AnbotKopf& k) { k.Stat = -1; }, 11, "Offen"},
             {"status 0", [](GLTyp::AnbotKopf& k) { k.Stat = 0; }, 11, "Offen"},
             {"status 11", [](GLTyp::AnbotKopf& k) { k.Stat = 11; }, 11, "Nachgerufen"},
@@ -63,13 +62,16 @@ TEST_F(Zk4AnbotsListeLogikTest, StatusTexts) {
     for (int s = 0; s < texte.size(); ++s) EXPECT_EQ(Logik::StatusText(qint16(s)), texte[s]);
 }
 
-// Date texts sort as text in the order of the dates.
-TEST_F(Zk4AnbotsListeLogikTest, SortableDatesSortByDate) {
-    const QStringList daten{"31.12.1999", "01.01.2000", "15.06.2026", "02.07.2026", "31.12.2099"};
-    for (int i = 1; i < daten.size(); ++i)
-        EXPECT_LT(Logik::SortierDatum(BIBModul01::DateToNum(daten[i - 1])),
-                  Logik::SortierDatum(BIBModul01::DateToNum(daten[i])))
-            << daten[i].toStdString();
+// Dates read as every date of the program, none as an empty cell, and
+// their columns are date columns (the grid sorts them by the day).
+TEST_F(Zk4AnbotsListeLogikTest, DatesReadDayFirstInDateColumns) {
+    EXPECT_EQ(Logik::DatumText(BIBModul01::DateToNum(QStringLiteral("01.02.2026"))),
+              QStringLiteral("01.02.2026"));
+    EXPECT_EQ(Logik::DatumText(0), QString());
+    QStringList datumsSpalten;
+    for (const Logik::Spalte& s : Logik::Spalten())
+        if (s.datum) datumsSpalten << QString::fromUtf8(s.titel);
+    EXPECT_EQ(datumsSpalten, (QStringList{"Datum", "Freige. am", "E-Datum"}));
 }
 
 // Headers read from the file where they stand, in the order of the file.

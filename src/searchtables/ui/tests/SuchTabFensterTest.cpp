@@ -3,7 +3,11 @@
 // new-entry dialog, Alt+Delete removes one after the question, and the
 // import window takes a ticked kind over from another project and shows its
 // log.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -13,6 +17,7 @@
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
 #include "printengine/core/PrintOutput.h"
 #include "searchtables/core/tests/SuchTabFixture.h"
 #include "searchtables/ui/SuchTab3Frm.h"
@@ -22,6 +27,7 @@
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/QtInteraction.h"
 
 namespace SuchTabFensterTest {
 
@@ -114,6 +120,146 @@ TEST_F(Fenster, EditingANewEntryAndDeletingOne) {
     EXPECT_EQ(frm.model().maxRows(), 2);
     EXPECT_EQ(frm.model().text(1, 2).trimmed(), QStringLiteral("03"));
     frm.close();
+}
+
+// A new entry shows the text typed in the dialog at once, whether the
+// dialog ends with Enter or with Ok, into a kind with entries or an empty
+// one, reached from the edit menu or from a row being edited.
+TEST_F(Fenster, ANewEntryShowsItsTextAtOnce) {
+    const struct Fall {
+        const char* name;
+        int eintraege;  // numbered from 2
+        bool mitOk;
+        bool ausDerZeile;
+        const char* nummer = nullptr;  // typed over the proposal
+        int zeile = 0;                 // of the new entry; 0: the last
+        bool baumTaste = false;        // Alt+Insert in the tree, not the menu
+    } faelle[] = {
+        {"Enter, kind with entries, from the menu", 1, false, false},
+        {"Enter, Alt+Insert in the tree", 1, false, false, nullptr, 0, true},
+        {"Ok, kind with entries, from the menu", 1, true, false},
+        {"Enter, kind with entries, from a row", 1, false, true},
+        {"Ok, kind with entries, from a row", 1, true, true},
+        {"Enter, empty kind", 0, false, false},
+        {"Ok, empty kind", 0, true, false},
+        {"Enter, the new row below the view", 60, false, true},
+        {"Ok, the new row below the view", 60, true, false},
+        {"Enter, sorted before the row edited", 3, false, true, "01", 1},
+        {"Ok, sorted before the row edited", 3, true, true, "01", 1},
+        {"Enter, sorted into the place of the row edited", 1, false, true, "01", 1},
+        {"Ok, sorted into the place of the row edited", 1, true, true, "01", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(pst());
+        for (int i = 2; i < 2 + f.eintraege; ++i)
+            eintrag(QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Maurer"));
+        SuchTab3Frm frm;
+        frm.setProperty("SuchTabVisibleAusser", index(u'W'));
+        frm.setProperty("BasisPfad", basis());
+        frm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+        frm.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+        if (f.ausDerZeile) {
+            QTest::keyClick(frm.SmUITree, Qt::Key_Return);
+            if (f.eintraege > 1 && f.zeile != 0) QTest::keyClick(&frm.editor().editor(), Qt::Key_Down);
+        }
+        ui().expectWindow(QStringLiteral("SuchTabNeu3Frm"), [&f](QObject& w) {
+            auto& neu = static_cast<SuchTabNeu3Frm&>(w);
+            neu.show();
+            if (f.nummer) neu.Im[0]->setBoxText(QString::fromLatin1(f.nummer));
+            QTest::keyClicks(neu.Im[1], QStringLiteral("Dachdecker"));
+            if (f.mitOk)
+                QTest::mouseClick(neu.Cmd1[0], Qt::LeftButton);
+            else
+                QTest::keyClick(neu.Im[1], Qt::Key_Return);
+            return neu.result();
+        });
+        if (f.ausDerZeile)
+            QTest::keyClick(&frm.editor().editor(), Qt::Key_Insert, Qt::AltModifier);
+        else if (f.baumTaste)
+            QTest::keyClick(frm.SmUITree, Qt::Key_Insert, Qt::AltModifier);
+        else
+            frm.menBearbeiten[0]->trigger();  // "Neu" of the edit menu
+        ui().verifyAllUsed();
+        const int row = frm.model().activeRow();
+        ASSERT_EQ(frm.model().maxRows(), f.eintraege + 1);
+        ASSERT_EQ(row, f.zeile ? f.zeile : f.eintraege + 1);
+        const QString nr = QStringLiteral("W") + frm.model().text(1, row).trimmed();
+        EXPECT_EQ(bez(pst(), nr), QStringLiteral("Dachdecker"));
+        EXPECT_EQ(frm.model().text(2, row).trimmed(), QStringLiteral("Dachdecker"));
+        EXPECT_EQ(frm.editor().editor().text().trimmed(), QStringLiteral("Dachdecker"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frm.editor().editor().isVisible());
+        const QRect zelle = frm.SS->cellRect(2, row);
+        const QRect feld(frm.editor().editor().mapTo(frm.SS->viewport(), QPoint(0, 0)),
+                         frm.editor().editor().size());
+        EXPECT_TRUE(feld.intersects(zelle)) << "the editor stands over the new row";
+        for (int r = 1; r <= frm.model().maxRows(); ++r)
+            if (r != row)
+                EXPECT_EQ(frm.model().text(2, r).trimmed(), QStringLiteral("Maurer")) << "row " << r;
+        // Leaving the row keeps the text, on screen and on disk.
+        QTest::keyClick(&frm.editor().editor(), Qt::Key_Up);
+        EXPECT_EQ(frm.model().text(2, row).trimmed(), QStringLiteral("Dachdecker"));
+        EXPECT_EQ(bez(pst(), nr), QStringLiteral("Dachdecker"));
+        frm.close();
+    }
+}
+
+// The same through the running program's window runner, with the tree in
+// the focus when "Neu" is given from the edit menu or the toolbar: the window
+// coming back after the dialog keeps the new row's text in its editor, and
+// the editor has the focus.
+TEST_F(Fenster, ANewEntryFromTheTreeThroughTheProgramsWindowRunnerKeepsItsText) {
+    for (const bool leiste : {false, true}) {
+        SCOPED_TRACE(leiste ? "toolbar" : "edit menu");
+        QFile::remove(pst());
+        eintrag(QStringLiteral("W01"), QStringLiteral("Maurer"));
+        SuchTab3Frm frm;
+        frm.setProperty("SuchTabVisibleAusser", index(u'W'));
+        frm.setProperty("BasisPfad", basis());
+        frm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+        frm.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+        ASSERT_TRUE(frm.SmUITree->hasFocus());
+        const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
+        bool getippt = false;
+        QTimer::singleShot(0, [&getippt] {
+            auto* neu = qobject_cast<SuchTabNeu3Frm*>(QApplication::activeModalWidget());
+            if (!neu) return;
+            // The user types once the dialog has the keys.
+            if (!QTest::qWaitFor([neu] {
+                    return QApplication::focusWidget() && QApplication::focusWidget()->window() == neu;
+                })) {
+                neu->reject();
+                return;
+            }
+            getippt = true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the proposed number
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dachdecker"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Ok
+        });
+        if (leiste)
+            frm.ToBa1->itemByKey(QStringLiteral("ID_New"))->action->trigger();
+        else
+            frm.menBearbeiten[0]->trigger();
+        ASSERT_TRUE(getippt);
+        zk::grid::GridCellEditor& zelle = frm.editor().editor();
+        ASSERT_TRUE(QTest::qWaitFor([&zelle] { return zelle.hasFocus(); }));
+        ASSERT_EQ(frm.model().maxRows(), 2);
+        EXPECT_EQ(frm.model().activeRow(), 2);
+        EXPECT_EQ(bez(pst(), QStringLiteral("W02")), QStringLiteral("Dachdecker"));
+        EXPECT_EQ(frm.model().text(2, 2).trimmed(), QStringLiteral("Dachdecker"));
+        EXPECT_TRUE(zelle.isVisible());
+        EXPECT_EQ(zelle.text().trimmed(), QStringLiteral("Dachdecker")) << "the row's editor shows the text";
+        // Leaving the row keeps the text, on screen and on disk.
+        QTest::keyClick(&zelle, Qt::Key_Up);
+        EXPECT_EQ(frm.model().text(2, 2).trimmed(), QStringLiteral("Dachdecker"));
+        EXPECT_EQ(bez(pst(), QStringLiteral("W02")), QStringLiteral("Dachdecker"));
+        frm.close();
+    }
 }
 
 TEST_F(Fenster, TheImportWindowTakesATickedKindOverAndShowsTheLog) {

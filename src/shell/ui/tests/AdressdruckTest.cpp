@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
@@ -54,13 +56,15 @@ class Adressdruck : public zk::test::MainWindowFixture {
 protected:
     // The main window with the address folder of the tests and the address
     // editor opened through Extras -> "&Adressverwaltung".
-    ADRBearbeitenFrm* Oeffnen() {
+    // `vorlagen`: the templates folder set to one of the test's own; without,
+    // the folder the program takes on a fresh home.
+    ADRBearbeitenFrm* Oeffnen(bool vorlagen = true) {
         w_ = std::make_unique<MDIMain>();
         EXPECT_TRUE(w_->Form_Load());
         EXPECT_TRUE(QDir().mkpath(path(QStringLiteral("adr"))));
         EXPECT_TRUE(QDir().mkpath(path(QStringLiteral("vorlagen"))));
         zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
-        zk::folderSettings().glDocVorlPf = path(QStringLiteral("vorlagen/"));
+        if (vorlagen) zk::folderSettings().glDocVorlPf = path(QStringLiteral("vorlagen/"));
         AdrEditorTest::Adressordner();
         {
             // A second contact person for "ERSTE", and trades with and without notes.
@@ -248,6 +252,54 @@ TEST_F(Adressdruck, SerialLettersWithTheControlFileEditor) {
     EXPECT_EQ(d.zeilen[1][25], QStringLiteral("TST"));
     EXPECT_EQ(d.zeilen[2][0], QStringLiteral("ZWEITE"));
     EXPECT_EQ(d.zeilen[2][4], QStringLiteral("Zweite Bau"));
+}
+
+// On a fresh home (no templates folder set) the choosers of the serial
+// letter, "Serienbriefvorlage öffnen", the control file's and the editor's
+// "Steuerdatei speichern unter", start in the templates folder under the
+// user's data folder, not in the program's working folder.
+TEST_F(Adressdruck, TheTemplateChoosersStartInTheTemplatesFolderOnAFreshHome) {
+    ADRBearbeitenFrm* frm = Oeffnen(false);
+    ASSERT_NE(frm, nullptr);
+    const QString ordner = zk::folderSettings().glDocVorlPf;
+    ASSERT_FALSE(ordner.isEmpty());
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
+    EXPECT_TRUE(QDir(ordner).absolutePath().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)))
+        << ordner.toStdString();
+    EXPECT_NE(QDir(ordner).absolutePath(), QDir::currentPath());
+    const QString vorlage = QDir(ordner).filePath(QStringLiteral("Brief.SbDrVo"));
+    const QString steuer = QDir(ordner).filePath(QStringLiteral("Kunden.SBSt"));
+    AdressdruckTest::Vorlage(64, vorlage);
+    AdressdruckTest::Steuerdatei(28, steuer);
+    QStringList titel;
+    ui().expectWindow(QStringLiteral("ADRSBDruckenFrm"), [&](QObject& o) {
+        auto& f = static_cast<ADRSBDruckenFrm&>(o);
+        ui().expectFile(vorlage);
+        QTest::mouseClick(f.cmdHaupt[1], Qt::LeftButton);
+        ui().expectFile(steuer);
+        QTest::mouseClick(f.cmdDatQu[1], Qt::LeftButton);
+        ui().expectWindow(QStringLiteral("ADRSBSteuBearbFrm"), [&](QObject& e) {
+            auto& b = static_cast<ADRSBSteuBearbFrm&>(e);
+            ui().expectFile(std::nullopt);
+            b.Befehl(QStringLiteral("menSteu(3)"));
+            return 1;
+        });
+        QTest::mouseClick(f.cmdDatQu[2], Qt::LeftButton);
+        QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+        return f.result();
+    });
+    Menue(*frm, "menDruck(3)");
+    ui().verifyAllUsed();
+    ASSERT_EQ(ui().askedFiles().size(), 3u);
+    for (const zk::FileRequest& r : ui().askedFiles()) {
+        EXPECT_EQ(QDir(r.folder).absolutePath(), QDir(ordner).absolutePath()) << r.title.toStdString();
+        titel << r.title;
+    }
+    EXPECT_TRUE(titel.contains(QStringLiteral("Serienbriefvorlage öffnen")))
+        << titel.join(u'|').toStdString();
+    EXPECT_TRUE(titel.contains(QStringLiteral("Steuerdatei speichern unter")))
+        << titel.join(u'|').toStdString();
 }
 
 TEST_F(Adressdruck, TheLabelListOnTheLabelPrinter) {

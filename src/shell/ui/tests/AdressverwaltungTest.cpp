@@ -5,6 +5,7 @@
 // a branch, "&Ok" and what the files then hold; then the window opened as a
 // document window opens it, through the dialog registry, and left with
 // "&Abbrechen".
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
@@ -35,6 +37,7 @@
 #include "shell/ui/StatusBarUI.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/QtInteraction.h"
 
 namespace AdressverwaltungTestDetail {
 
@@ -209,6 +212,42 @@ TEST_F(Adressverwaltung, FromTheExtrasMenuEditAndSaveThenOpenedByADocumentWindow
     ASSERT_TRUE(Laden(s, QStringLiteral("ZWEITE")));
     EXPECT_EQ(s.Nam1(), QStringLiteral("Zweite Bau"));
     s.CloseADR();
+}
+
+// The first address of an empty register: the address window asks for its
+// match code before it opens. A window manager that activates the window
+// clicked late gives the main window the activation after the box came up;
+// what the user types at once, without a click, still lands in the box.
+TEST_F(Adressverwaltung, TheFirstAddressOfAnEmptyRegisterTakesTheMatchCodeTypedAtOnce) {
+    auto w = std::make_unique<MDIMain>();
+    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("adr"))));
+    zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
+    AdrEditorTest::Laendertabelle(zk::folderSettings().glAdrPf);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
+    QString getippt;
+    QTimer::singleShot(0, [&w, &getippt] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !QTest::qWaitForWindowActive(box)) return;
+        QApplication::setActiveWindow(w.get());  // the late activation of the window clicked
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus) return;
+        getippt = fokus->window()->objectName();
+        QTest::keyClicks(fokus, QStringLiteral("MUSTER"));
+        QTest::keyClick(fokus, Qt::Key_Return);
+        if (box->isVisible()) box->close();
+    });
+    w->entry(QStringLiteral("menEX"), 0)->trigger();  // "&Adressverwaltung"
+    EXPECT_EQ(getippt, QStringLiteral("Tq4SatzNewFrm"));
+    ADRBearbeitenFrm* frm = Offenes(*w);
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->LMatch->text(), QStringLiteral("MUSTER"));
 }
 
 }  // namespace AdressverwaltungTestDetail

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -22,7 +23,9 @@
 #include "base/core/Clock.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/DateUtil.h"
+#include "base/core/FolderSettings.h"
 #include "base/platform/Registry.h"
+#include "base/workbook/Workbook.h"
 #include "docprint/core/tests/DruckLaufTestSupport.cpp"
 #include "docprint/ui/Zk4AnListDrFrm.h"
 #include "docprint/ui/Zk4AnReDruckenFrm.h"
@@ -37,6 +40,7 @@
 #include "richtext/ui/RichTextControl.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/DokumentListenFixture.h"
+#include "statistics/ui/RechnungslisteExport.h"
 #include "textserver/ui/TextServerFrm.h"
 #include "ui/dialogs/PPAuswahlFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -452,6 +456,87 @@ TEST_F(RechnungenMenue, OneLineInvoiceListReadFromItsPdf) {
     for (const char* s : {"Rechnungsliste", "R1", "R2", "R3", "(300,00)", "Summen", "170,00"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(s))) << s << "\n" << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("470,00"))) << pdf.toStdString();
+}
+
+// Two invoices whose headers hold no amount yet (1000,00 of positions and 20 % VAT), one
+// unpaid and one with 300,00 paid: the list shows each open amount as its
+// amount less its payments, before the print and after F8 "&Bildschirm"
+// wrote the amount back, and the workbook of the list holds the same.
+TEST_F(DokumentDruckMenue, TheOpenAmountIsTheAmountLessThePaymentsBeforeAndAfterAPrint) {
+    std::vector<zk::test::TestBeleg> belege;
+    for (const double bezahlt : {0.0, 300.0}) {
+        zk::test::TestBeleg r;
+        r.nr = QStringLiteral("R%1").arg(belege.size() + 1);
+        r.positionen = {zk::test::Pos("N", "1", "Wandfliesen", 10, 100), zk::test::Pos("SG", "", "")};
+        r.kopf = [bezahlt](modZk4_01::DokumentKopf& k) {
+            k.setText(modZk4_01::KopfRolle::KdNr, QStringLiteral("HUBER"));
+            k.setF64(k.feld("RBet"), 0);
+            k.setF64(k.feld("ZBet"), bezahlt);
+        };
+        belege.push_back(std::move(r));
+    }
+    zk::test::BelegeAnlegen(prefix, A::Rechnung, belege);
+    zk::test::DokumenteAnlegen(prefix, A::Anbot, {zk::test::TestDokument("A1")});
+    ProjektAnmelden();
+    for (const char* o : {"tmp", "exp"}) ASSERT_TRUE(QDir().mkpath(path(QString::fromLatin1(o))));
+    MDIMain w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    preisliste();
+    zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
+    zk::folderSettings().glExpPf = path(QStringLiteral("exp/"));
+    auto* liste = oeffnen<Zk4RechListeFrm>(w, QStringLiteral("&Rechnungen"));
+    ASSERT_NE(liste, nullptr);
+    using L = Zk4RechListeLogik;
+    const auto zeile = [&](int r) {
+        return QStringList{liste->SS().text(L::kSpalteBetrag, r), liste->SS().text(L::kSpalteBezahlt, r),
+                           liste->SS().text(L::kSpalteOffen, r)};
+    };
+    const QStringList unbezahlt{QStringLiteral("1200,00"), QString(), QStringLiteral("1200,00")};
+    const QStringList teilbezahlt{QStringLiteral("1200,00"), QStringLiteral("300,00"),
+                                  QStringLiteral("900,00")};
+    EXPECT_EQ(zeile(1), unbezahlt);
+    EXPECT_EQ(zeile(2), teilbezahlt);
+
+    for (int r = 1; r <= 2; ++r) {
+        liste->ZeileAktivieren(r);
+        liste->SS().setMarked(r, true);
+        ui().expectWindow(QStringLiteral("Zk4AnReDruckenFrm"), [](QObject& o) {
+            auto& d = dynamic_cast<Zk4AnReDruckenFrm&>(o);
+            d.show();
+            QTest::mouseClick(d.Cmd[0], Qt::LeftButton);  // "&Bildschirm"
+            return 1;
+        });
+        liste->SSFeld->setFocus();
+        QTest::keyClick(liste->SSFeld, Qt::Key_F8);
+        ui().verifyAllUsed();
+        liste->SS().setMarked(r, false);
+    }
+    ASSERT_EQ(ausgabe->gezeigt, 2);
+    EXPECT_DOUBLE_EQ(
+        GLTyp::RechnungKopf::fromBytes(zk::test::KopfLesen(prefix, A::Rechnung, QStringLiteral("R1"))).RBet,
+        1200.0);
+    EXPECT_EQ(zeile(1), unbezahlt) << "after the print";
+    EXPECT_EQ(zeile(2), teilbezahlt) << "after the print";
+
+    // The workbook of the list, read back.
+    QAction* excel = eintrag(*liste, QStringLiteral("Export nach E&xcel"));
+    ASSERT_NE(excel, nullptr);
+    ui().expectWindow(QStringLiteral("Zk4RechListeFrm.ExportExcel"), [](QObject& o) {
+        return static_cast<RechnungslisteExport&>(o).ausfuehren().isEmpty() ? 0 : 1;
+    });
+    ui().expectFile(path(QStringLiteral("exp/Zk4Rechnungsliste.xlsx")));
+    ui().expectMessage(QStringLiteral("Zk4Rechnungsliste.xlsx"));
+    excel->trigger();
+    ui().verifyAllUsed();
+    zk::workbook::Workbook b;
+    ASSERT_TRUE(zk::workbook::ReadWorkbook(path(QStringLiteral("exp/Zk4Rechnungsliste.xlsx")), b).ok());
+    const zk::workbook::Sheet& s = b.sheets.at(0);
+    ASSERT_EQ(s.rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.cell(1, 7).toDouble(), 1200.0);
+    EXPECT_DOUBLE_EQ(s.cell(1, 9).toDouble(), 1200.0);
+    EXPECT_DOUBLE_EQ(s.cell(2, 8).toDouble(), 300.0);
+    EXPECT_DOUBLE_EQ(s.cell(2, 9).toDouble(), 900.0);
 }
 
 // The data-exchange menu's print-file viewer asks for the file and shows it

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -433,6 +434,56 @@ TEST_F(OfficeAustausch, AnExportUnderTheNameOfTheLastOneAsksBeforeReplacingIt) {
     ASSERT_TRUE(zk::test::ReadWithOpenpyxl(datei, blaetter, problem)) << problem.toStdString();
 }
 
+// An export into a folder that takes no file (here one that cannot be
+// made, as a read-only folder takes none): the mapping window says so and
+// stays with the fields chosen; the next place chosen is written.
+TEST_F(OfficeAustausch, AnExportIntoAFolderThatTakesNoFileKeepsTheMappingWindow) {
+    auto w = Hauptfenster();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("tmp"))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("exp"))));
+    zk::folderSettings().glTmpPf = path(QStringLiteral("tmp/"));
+    zk::test::WriteFile(path(QStringLiteral("keinOrdner")), "eine Datei, kein Ordner");
+    ADRBearbeitenFrm* frm = adressverwaltung(*w);
+    ASSERT_NE(frm, nullptr);
+    zk::currentProject().gProjekt = path(QStringLiteral("Bau/Projekt"));
+    kontrolle();
+    bool offen = false;
+    int felder = 0;
+    ui().expectWindow(QStringLiteral("frmAdrCsv"), [&](QObject& o) {
+        auto& d = static_cast<frmAdrCsv&>(o);
+        d.show();
+        d.Form_Activate();
+        waehlen(d.List1[0], {0, 1});
+        QTest::mouseClick(d.Cmd1[5], Qt::LeftButton);
+        const int gewaehlt = d.List1[1]->count();
+        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+        offen = d.isVisible();
+        felder = d.List1[1]->count() == gewaehlt ? gewaehlt : -1;
+        QTest::mouseClick(d.Cmd1[0], Qt::LeftButton);
+        return d.result();
+    });
+    ui().expectFile(path(QStringLiteral("keinOrdner/Adressen.xlsx")),
+                    QStringLiteral("Excel (*.XLSX *.xlsx)"));
+    ui().expectMessage(QStringLiteral("kann nicht geschrieben werden"));
+    ui().expectFile(path(QStringLiteral("exp/Adressen.xlsx")), QStringLiteral("Excel (*.XLSX *.xlsx)"));
+    ui().expectWindow(QStringLiteral("ADRDruckenFrm"), [&](QObject& o) {
+        auto& f = static_cast<ADRDruckenFrm&>(o);
+        f.show();
+        f.Cmd[1]->click();
+        f.CmdPrint[0]->click();
+        return f.result();
+    });
+    ui().expectMessage(Txt(6150));
+    frm->aktionen.value(QStringLiteral("menExportImport(1)"))->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(offen);
+    EXPECT_GT(felder, 0) << "the fields chosen stay";
+    QJsonArray blaetter;
+    QString problem;
+    ASSERT_TRUE(zk::test::ReadWithOpenpyxl(path(QStringLiteral("exp/Adressen.xlsx")), blaetter, problem))
+        << problem.toStdString();
+}
+
 TEST_F(OfficeAustausch, ALongImportStopsThroughTheClosingQuestion) {
     auto w = Hauptfenster();
     const QString datei = path(QStringLiteral("Viele.csv"));
@@ -490,8 +541,25 @@ TEST_F(OfficeAustausch, ALongImportStopsThroughTheClosingQuestion) {
     ui().verifyAllUsed();
     EXPECT_TRUE(geschlossen);
     EXPECT_EQ(zeilen, 3);
-    EXPECT_EQ(name(QStringLiteral("N0001")), QStringLiteral("Name 0001"));
-    EXPECT_EQ(name(QStringLiteral("N0010")), QStringLiteral("(fehlt)"));
+    // The summary says how far the run got: the records up to the line it
+    // names are stored, the next line and those after it are not.
+    const QString summe = ui().shownMessages().back().text;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("nach Zeile (\\d+) abgebrochen")).match(summe);
+    ASSERT_TRUE(m.hasMatch()) << summe.toStdString();
+    const int letzte = m.captured(1).toInt();  // line 2 holds N0001
+    ASSERT_GE(letzte, 2);
+    EXPECT_TRUE(summe.contains(QStringLiteral("%1 neu übernommen")
+                                   .arg(letzte - 1 == 1 ? QStringLiteral("1 Datensatz")
+                                                        : QStringLiteral("%1 Datensätze").arg(letzte - 1))))
+        << summe.toStdString();
+    EXPECT_TRUE(
+        summe.contains(QStringLiteral("Was nach Zeile %1 folgt, wurde nicht mehr gelesen").arg(letzte)))
+        << summe.toStdString();
+    const auto nr = [](int zeile) { return QStringLiteral("N%1").arg(zeile - 1, 4, 10, QChar(u'0')); };
+    EXPECT_EQ(name(nr(2)), QStringLiteral("Name 0001"));
+    EXPECT_EQ(name(nr(letzte)), QStringLiteral("Name %1").arg(nr(letzte).mid(1)));
+    EXPECT_EQ(name(nr(letzte + 1)), QStringLiteral("(fehlt)"));
     EXPECT_EQ(name(QStringLiteral("N1000")), QStringLiteral("(fehlt)"));
 }
 

@@ -3,12 +3,15 @@
 // in the chooser), a new entry with its address from the register and a
 // memo, all entries sorted and printed, the address editor, an entry marked
 // deleted, the other half while the window is open, and a second book.
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 #include "addresseditor/core/tests/AdrEditorFixture.h"
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
@@ -34,6 +37,7 @@
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/QtInteraction.h"
 
 namespace PostbuchTestDetail {
 
@@ -206,6 +210,36 @@ TEST_F(Postbuch, CreateAnEntryPrintMarkDeletedSwitchTheHalfAndChooseAnotherBook)
 
 // "Posteingangsdatum eingeben" takes the date as a user types it, with its
 // dots and without them, into the field that has the focus.
+// No book yet: "Postbuch anlegen" comes up as the window opens. A window
+// manager that activates the window clicked late gives the main window the
+// activation after the chooser came up; the name typed at once, without a
+// click, still lands in the chooser's name.
+TEST_F(Postbuch, TheFirstBooksNameTypedAtOnceLandsInTheChooser) {
+    auto w = Hauptfenster();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
+    const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
+    QString getippt;
+    QTimer::singleShot(0, [&w, &getippt] {
+        QWidget* waehler = QApplication::activeModalWidget();
+        if (!waehler || !QTest::qWaitForWindowActive(waehler)) return;
+        QApplication::setActiveWindow(w.get());  // the late activation of the window clicked
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus) return;
+        getippt = fokus->window()->windowTitle();
+        QTest::keyClicks(fokus, QStringLiteral("Post1.PBU"));
+        QTest::keyClick(fokus, Qt::Key_Return);
+        if (waehler->isVisible()) waehler->close();
+    });
+    w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
+    EXPECT_EQ(getippt, QStringLiteral("Postbuch anlegen"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("adr/Post1.PBU"))));
+    EXPECT_NE(Offenes(*w), nullptr);
+}
+
 TEST_F(Postbuch, TheDateOfANewEntryIsTakenWithAndWithoutDots) {
     auto w = Hauptfenster();
     ui().expectFile(path(QStringLiteral("Post1")));

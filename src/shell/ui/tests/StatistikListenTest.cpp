@@ -325,6 +325,7 @@ TEST_F(StatistikListenTest, InvoiceListExportsAndMailInTheInternalMode) {
     ui().expectWindow(QStringLiteral("Zk4RechListeFrm.ExportExcel"), [](QObject& o) {
         return static_cast<RechnungslisteExport&>(o).ausfuehren().isEmpty() ? 0 : 1;
     });
+    ui().expectFile(path(QStringLiteral("exp/Zk4Rechnungsliste.xlsx")));
     ui().expectMessage(QStringLiteral("Zk4Rechnungsliste.xlsx"));
     excel->trigger();
     ui().verifyAllUsed();
@@ -454,6 +455,7 @@ TEST_F(StatistikListenTest, TheInvoiceListWorkbookShowsThePaidAndOpenAmountsOfTh
     ui().expectWindow(QStringLiteral("Zk4RechListeFrm.ExportExcel"), [](QObject& o) {
         return static_cast<RechnungslisteExport&>(o).ausfuehren().isEmpty() ? 0 : 1;
     });
+    ui().expectFile(path(QStringLiteral("exp/Zk4Rechnungsliste.xlsx")));
     ui().expectMessage(QStringLiteral("Zk4Rechnungsliste.xlsx"));
     excel->trigger();
     ui().verifyAllUsed();

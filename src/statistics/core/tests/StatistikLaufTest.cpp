@@ -69,8 +69,12 @@ TEST_F(Lauf, GroupRunWithoutGroupTableSaysSoAndPrintsNothing) {
     const StatistikLaufErgebnis e = StatistikLaufen(grid, l, {QStringLiteral("A"), QString(), 3});
     EXPECT_FALSE(e.gedruckt);
     ASSERT_EQ(e.meldungen.size(), 1);
-    EXPECT_EQ(e.meldungen.at(0).text, QStringLiteral("Keine Warengruppen oder Kostenarten definiert."));
-    EXPECT_EQ(e.meldungen.at(0).titel, QStringLiteral("Fehler"));
+    EXPECT_TRUE(
+        e.meldungen.at(0).text.startsWith(QStringLiteral("In der Preisliste sind keine Warengruppen")));
+    EXPECT_TRUE(e.meldungen.at(0).text.contains(QStringLiteral("Bearbeiten → „Warengruppen“")));
+    EXPECT_EQ(e.meldungen.at(0).stil, zk::MsgStyle::vbExclamation);
+    ASSERT_TRUE(StatistikAblehnung(grid, l).has_value());
+    EXPECT_EQ(StatistikAblehnung(grid, l)->text, e.meldungen.at(0).text);
     EXPECT_TRUE(QDir(tmp).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(exp).entryList(QDir::Files).isEmpty());
 }

@@ -10,6 +10,8 @@
 
 #include "addresses/core/ADRV3ClsIntern.h"
 #include "base/core/FolderSettings.h"
+#include "base/core/ProgramIdentity.h"
+#include "base/platform/Registry.h"
 #include "documents/core/tests/DialogeTestSupport.h"
 #include "statistics/core/FibuExport.h"
 #include "statistics/core/FibuSite.h"
@@ -145,16 +147,21 @@ TEST_F(FibuLauf, ProductCodeExportChecksTheEntriesThenNamesTheMachineValues) {
         return 1;
     });
     for (const Fall& f : faelle) ui().expectMessage(QString::fromUtf8(f.meldung));
-    ui().expectMessage(QStringLiteral("Installationswerte des Rechners"));
+    ui().expectMessage(QStringLiteral("Werte des Rechners"));
     FibuExportLauf lauf(FibuExportLauf::Art::Site);
     lauf.setPListe(&liste);
     EXPECT_TRUE(lauf.ausfuehren().isEmpty());
     const QString text = ui().shownMessages().back().text;
     for (int c = 1; c <= 14; ++c)
         EXPECT_TRUE(text.contains(QStringLiteral("FibuSiteKonten%1").arg(c, 2, 10, QLatin1Char('0'))));
-    for (const char* n : {"FibuSiteKontoDE", "FibuSiteKonzern", "FibuSiteKurzname",
-                          "„Installation values of the accounting exports“"})
+    for (const char* n : {"FibuSiteKontoDE", "FibuSiteKonzern", "FibuSiteKurzname"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(n))) << n;
+    // Where the values go, in the user's language: the machine's file and the program key.
+    EXPECT_TRUE(
+        text.contains(QDir::toNativeSeparators(BIBModul01::Reg_HiveFile(BIBModul01::HKEY_LOCAL_MACHINE))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(zk::programIdentity().gProgramKey)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Installation values"))) << text.toStdString();
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Zk4Rechnungsliste_FIBU_SITE.txt")));
 }
 

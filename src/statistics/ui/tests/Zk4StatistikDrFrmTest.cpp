@@ -99,6 +99,41 @@ TEST_F(StatistikDrFenster, ScreenWithTheWorkbookAndNothingMarkedSaysWhy) {
     EXPECT_TRUE(ui().shownMessages().front().text.endsWith(QStringLiteral("nur ihre Spaltenköpfe.")));
 }
 
+// "Bildschirm" in a goods-group or cost-type mode over a price list that
+// defines none: the window says where they are defined and stays open with
+// its entries; the article mode is then open to the user.
+TEST_F(StatistikDrFenster, AGroupModeWithoutGroupsIsRefusedAndTheEntriesStay) {
+    zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
+    zk::test::WriteFile(zk::currentProject().gPreisliste + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}));
+    zk::grid::GridModel g;
+    g.setMaxCols(8);
+    g.setMaxRows(1);
+    g.setText(1, 1, QStringLiteral("A1"));
+    g.setMarked(1, true);
+    for (const int modus : {0, 1}) {
+        SCOPED_TRACE(modus == 0 ? "Warengruppen" : "Kostenarten");
+        Zk4StatistikDrFrm w;
+        w.setPAktion(QStringLiteral("A"));
+        w.setPSS(&g);
+        w.show();
+        QTest::mouseClick(w.Opt0[modus], Qt::LeftButton);
+        w.Chk[kExcel]->setChecked(true);
+        QTest::keyClicks(w.Im[2], QStringLiteral("Baustelle Nord"));
+        ui().expectMessage(modus == 0 ? QStringLiteral("Bearbeiten → „Warengruppen“")
+                                      : QStringLiteral("Bearbeiten → „Kostenarten“"));
+        QTest::mouseClick(w.Cmd[0], Qt::LeftButton);
+        ui().verifyAllUsed();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.Opt0[modus]->isChecked());
+        EXPECT_TRUE(w.Chk[kExcel]->isChecked());
+        EXPECT_EQ(w.Im[2]->text(), QStringLiteral("Baustelle Nord"));
+        EXPECT_TRUE(w.Opt0[2]->isEnabled());
+        QTest::mouseClick(w.Cmd[2], Qt::LeftButton);
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("*.xlsx")}, QDir::Files).isEmpty());
+}
+
 // F2 and F3 in the article range while another desk
 // holds the price list open for editing: the chosen article is read from
 // the list opened read-only; F2 with an empty upper bound first copies the

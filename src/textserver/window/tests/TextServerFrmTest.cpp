@@ -2,6 +2,7 @@
 // has no file yet asks for one, a save that fails says so, closing a changed
 // document asks whether to save it, and the status bar's zoom steps change
 // the view's zoom.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -66,6 +67,31 @@ TEST_F(TextServerFrmTest, SavingANewDocumentAsksForItsFile) {
     QFile::remove(datei);
     EXPECT_TRUE(frm_->save());
     EXPECT_TRUE(QFile::exists(datei));
+}
+
+// A template saved under a name without an ending gets its kind's ending,
+// the chooser offering the kind's files first, so that the choosers of the
+// kind list it; a name with an ending stays as typed.
+TEST_F(TextServerFrmTest, ATemplateSavedWithoutAnEndingGetsItsKinds) {
+    const QString endung = server_->Setup().extension[0];
+    ASSERT_FALSE(endung.isEmpty());
+    zk::folderSettings().glDocVorlPf = folder() + QStringLiteral("/");
+    ui().expectFile(path(QStringLiteral("Rundschreiben")));
+    frm_->ActSaveAs->trigger();
+    ui().verifyAllUsed();
+    EXPECT_TRUE(ui().askedFiles().back().filter.startsWith(server_->Setup().docTypeDescription +
+                                                           QStringLiteral(" (*") + endung + QLatin1Char(')')))
+        << ui().askedFiles().back().filter.toStdString();
+    EXPECT_EQ(server_->FileName(), path(QStringLiteral("Rundschreiben")) + endung);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Rundschreiben")) + endung));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Rundschreiben"))));
+    const QStringList gelistet = QDir(folder()).entryList({QLatin1Char('*') + endung}, QDir::Files);
+    EXPECT_EQ(gelistet, QStringList{QStringLiteral("Rundschreiben") + endung});
+
+    ui().expectFile(path(QStringLiteral("Kopie.txt")));
+    frm_->ActSaveAs->trigger();
+    ui().verifyAllUsed();
+    EXPECT_EQ(server_->FileName(), path(QStringLiteral("Kopie.txt")));
 }
 
 TEST_F(TextServerFrmTest, AFailedSaveIsTold) {

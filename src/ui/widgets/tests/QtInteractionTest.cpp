@@ -7,9 +7,11 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -253,6 +255,104 @@ TEST(QtInteraction, TheWindowTheRunCameFromGetsTheKeysBack) {
     ui.runWindow(oeffnet);
     QCoreApplication::processEvents();
     EXPECT_NE(QApplication::activeWindow(), &main);
+}
+
+// A window manager that activates late gives the activation to the window
+// clicked (the main window) after the modal window came up: the modal window
+// takes it back, so that what is typed at once, without a click, lands in its
+// field; for a window of the program's own and for the file chooser.
+TEST(QtInteraction, AModalWindowKeepsTheKeysWhenTheWindowClickedIsActivatedLate) {
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("MDIMain"));
+    auto* feld = new QLineEdit(&main);
+    main.setCentralWidget(feld);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    feld->setFocus();
+    QtInteraction ui;
+    // After the modal window is up, the late activation of the main window;
+    // then the keys typed at once, to whatever has the focus.
+    const auto spaetTippen = [&main](const QString& text) {
+        QTimer::singleShot(0, [&main, text] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+            QApplication::setActiveWindow(&main);
+            main.activateWindow();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            EXPECT_EQ(fokus->window(), modal);
+            QTest::keyClicks(fokus, text);
+            QTest::keyClick(fokus, Qt::Key_Return);
+            if (modal->isVisible()) modal->close();
+        });
+    };
+
+    QDialog box;
+    auto* eingabe = new QLineEdit(&box);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(eingabe);
+    layout->addWidget(ok);
+    eingabe->setFocus();
+    spaetTippen(QStringLiteral("MUSTER"));
+    EXPECT_EQ(ui.runWindow(box), QDialog::Accepted);
+    EXPECT_EQ(eingabe->text(), QStringLiteral("MUSTER"));
+    EXPECT_TRUE(feld->text().isEmpty());
+
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    spaetTippen(QStringLiteral("Post1.PBU"));
+    FileRequest anfrage;
+    anfrage.kind = FileRequest::Save;
+    anfrage.title = QStringLiteral("Postbuch anlegen");
+    anfrage.folder = ordner.path();
+    EXPECT_EQ(ui.chooseFile(anfrage).value_or(QString()), ordner.filePath(QStringLiteral("Post1.PBU")));
+    EXPECT_TRUE(feld->text().isEmpty());
+}
+
+// A chooser given no folder, or one that is not there, starts in the nearest
+// folder above it that is, else in the user's documents folder or home —
+// never in the program's working folder.
+TEST(QtInteraction, AChooserWithoutItsFolderStartsInTheUsersFolder) {
+    QTemporaryDir arbeit, ordner;
+    ASSERT_TRUE(arbeit.isValid() && ordner.isValid());
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(arbeit.path()));
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString benutzer = QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+    const struct {
+        QString folder;
+        QString start;
+    } faelle[] = {
+        {QString(), benutzer},
+        {ordner.filePath(QStringLiteral("fehlt/auch")), ordner.path()},
+        {ordner.path(), ordner.path()},
+    };
+    QtInteraction ui;
+    for (const auto& f : faelle) {
+        QString gestartet;
+        QTimer::singleShot(0, [&gestartet] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            gestartet = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        FileRequest anfrage;
+        anfrage.kind = FileRequest::Save;
+        anfrage.title = QStringLiteral("Druckvorlage – Speichern unter");
+        anfrage.folder = f.folder;
+        anfrage.fileName = QStringLiteral("Brief");
+        EXPECT_FALSE(ui.chooseFile(anfrage).has_value());
+        EXPECT_EQ(gestartet, QDir(f.start).absolutePath()) << f.folder.toStdString();
+        EXPECT_NE(gestartet, QDir(arbeit.path()).absolutePath()) << f.folder.toStdString();
+    }
+    ASSERT_TRUE(QDir::setCurrent(vorher));
 }
 
 }  // namespace
