@@ -17,6 +17,7 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/tests/ArtikelImportLauf.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/Fixture.h"
@@ -67,17 +68,7 @@ protected:
     int importieren() {
         zk::currentProject().gPreisliste = liste();
         ExImContrLogik s;
-        s.Aufsetzen(500, 0);
-        s.Titel = QStringLiteral("Artikel");
-        s.DateiName = path(QStringLiteral("ein.txt"));
-        s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"),
-                           s.FeldNamen.at(1) + QStringLiteral(" <==> Text"),
-                           s.FeldNamen.at(3) + QStringLiteral(" <==> Lohn"),
-                           s.FeldNamen.at(14) + QStringLiteral(" <==> Lang"), QString()};
-        UebernahmeOptionen o;
-        o.set(UebernahmeOptionen::kNeueImportieren, true);
-        for (const int feld : {1, 3, 14}) o.setFeld(feld, true);
-        s.RunExchange(o);
+        ArtikelImportLauf::Ausfuehren(s, path(QStringLiteral("ein.txt")));
         return s.Abbruch || !s.Protokoll.isEmpty() ? 1 : 0;
     }
 

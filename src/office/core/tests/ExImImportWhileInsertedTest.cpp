@@ -22,6 +22,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/tests/StoreTestSupport.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/tests/ArtikelImportLauf.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "testsupport/Fixture.h"
@@ -106,17 +107,7 @@ TEST_F(ExImImportWhileInserted, EveryArticleIsWhereItsKeyIs) {
         zk::test::InteractionScope antworten;
         antworten->expectMessage(zk::Txt(6150));
         ExImContrLogik s;
-        s.Aufsetzen(500, 0);
-        s.Titel = QStringLiteral("Artikel");
-        s.DateiName = path(QStringLiteral("ein.txt"));
-        s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"),
-                           s.FeldNamen.at(1) + QStringLiteral(" <==> Text"),
-                           s.FeldNamen.at(3) + QStringLiteral(" <==> Lohn"),
-                           s.FeldNamen.at(14) + QStringLiteral(" <==> Lang"), QString()};
-        UebernahmeOptionen o;
-        o.set(UebernahmeOptionen::kNeueImportieren, true);
-        for (const int feld : {1, 3, 14}) o.setFeld(feld, true);
-        s.RunExchange(o);
+        ArtikelImportLauf::Ausfuehren(s, path(QStringLiteral("ein.txt")));
         EXPECT_FALSE(s.Abbruch);
         EXPECT_TRUE(s.Protokoll.isEmpty()) << s.Protokoll.join(QLatin1Char('\n')).toStdString();
     }

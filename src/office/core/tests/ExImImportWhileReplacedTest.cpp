@@ -24,6 +24,7 @@
 #include "base/storage/FileClaim.h"
 #include "base/storage/RecordFileStore.h"
 #include "office/core/ExImContrLogik.h"
+#include "office/core/tests/ArtikelImportLauf.h"
 #include "pricelist/core/DateipaarErsetzen.h"
 #include "pricelist/core/ErsetzenProtokoll.h"
 #include "pricelist/core/PreislisteDatei.h"
@@ -116,17 +117,7 @@ protected:
     // The import; its balance of new and changed articles.
     ExImContrLogik importieren() {
         ExImContrLogik s;
-        s.Aufsetzen(500, 0);
-        s.Titel = QStringLiteral("Artikel");
-        s.DateiName = path(QStringLiteral("ein.txt"));
-        s.FeldZuordnung = {s.FeldNamen.at(0) + QStringLiteral(" <==> Nr"),
-                           s.FeldNamen.at(1) + QStringLiteral(" <==> Text"),
-                           s.FeldNamen.at(3) + QStringLiteral(" <==> Lohn"),
-                           s.FeldNamen.at(14) + QStringLiteral(" <==> Lang"), QString()};
-        UebernahmeOptionen o;
-        o.set(UebernahmeOptionen::kNeueImportieren, true);
-        for (const int feld : {1, 3, 14}) o.setFeld(feld, true);
-        s.RunExchange(o);
+        ArtikelImportLauf::Ausfuehren(s, path(QStringLiteral("ein.txt")));
         return s;
     }
 
