@@ -630,7 +630,23 @@ void GridModel::setMarked(int row, bool marked) {
     } else if (--markedCount_ == 0) {
         markedFrom_ = 1;
     }
-    if (redraw_) emit markedChanged();
+    if (markingBatches_ > 0)
+        markingChanged_ = true;
+    else if (redraw_)
+        emit markedChanged();
+}
+
+void GridModel::markOnly(int row) {
+    const MarkingBatch batch(*this);
+    for (const int r : markedRows())
+        if (r != row) setMarked(r, false);
+    if (row >= 1 && row <= maxRows()) setMarked(row, true);
+}
+
+GridModel::MarkingBatch::~MarkingBatch() {
+    if (--grid_.markingBatches_ > 0 || !grid_.markingChanged_) return;
+    grid_.markingChanged_ = false;
+    if (grid_.redraw_) emit grid_.markedChanged();
 }
 
 std::vector<int> GridModel::markedRows() const {

@@ -90,9 +90,16 @@ Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
     gemacht_ = true;
     FreigabenSetzen();
     connect(&SS(), &zk::grid::GridModel::topRowChanged, this, [this] { SichtbareZeilenFuellen(); });
-    // Marking rows asks the headers once, after the marking.
-    connect(&SS(), &zk::grid::GridModel::markedChanged, this,
-            [this] { QTimer::singleShot(0, this, [this] { FreigabenSetzen(); }); });
+    // Marking rows asks the headers once, after the marking: the calls of one
+    // turn of the event loop are merged into one.
+    connect(&SS(), &zk::grid::GridModel::markedChanged, this, [this] {
+        if (freigabenAusstehend_) return;
+        freigabenAusstehend_ = true;
+        QTimer::singleShot(0, this, [this] {
+            freigabenAusstehend_ = false;
+            FreigabenSetzen();
+        });
+    });
 }
 
 Zk4RechListeFrm::~Zk4RechListeFrm() = default;
