@@ -3,14 +3,16 @@
 // fills, beside the same window on one invoice (its cost without data); what
 // the invoices add to the first rows beyond that fixed cost, at 10,000 and
 // 100,000 invoices, against the screenful read alone; and ListeLaden without refill over
-// the whole list, against reading all 10,000 header records one by one. The project is made here, from a
-// fixed pattern, in a temporary folder.
+// the whole list, against reading all 10,000 header records one by one; and 2,000 rows of the shown
+// list marked in one selection, up to its protection items set, against reading those 2,000 headers.
+// The project is made here, from a fixed pattern, in a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
 
 #include "base/core/CurrentProject.h"
@@ -20,6 +22,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
 #include "invoices/core/Zk4RechListeLogik.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
 
@@ -248,6 +251,47 @@ static void BM_ReadAllInvoiceHeaders(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(D::Lesen(6, 5 + D::kRechnungen));
 }
 BENCHMARK(BM_ReadAllInvoiceHeaders)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int kMarkiert = 2000;
+
+// Rows 1 to 2,000 of the shown list (of 10,000) marked in one selection, as a
+// shift-click marks them, and the events that follow handled: the marked
+// rows filled and their protection asked. Opening and closing the window are
+// not timed.
+static void BM_MarkTwoThousandRows(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    zk::currentProject().gProjekt = D::TheProject().prefix;
+    D::ErstesFensterGemacht();
+    int markiert = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto liste = std::make_unique<Zk4RechListeFrm>();
+        liste->resize(1280, 1024);
+        liste->show();
+        QCoreApplication::processEvents();
+        zk::grid::GridModel& g = liste->SS();
+        const QItemSelection zeilen(g.index(0, 0), g.index(kMarkiert - 1, g.maxCols() - 1));
+        state.ResumeTiming();
+        liste->SSFeld->selectionModel()->select(zeilen, QItemSelectionModel::ClearAndSelect);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        markiert = g.markedCount();
+        liste.reset();
+        state.ResumeTiming();
+    }
+    if (markiert != kMarkiert) state.SkipWithError("the selection did not mark the rows");
+    state.counters["marked"] = markiert;
+}
+BENCHMARK(BM_MarkTwoThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same 2,000 headers (records 6 to 2,005, rows 1 to 2,000 of the list) read record by record.
+static void BM_ReadTheMarkedHeaders(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    for (auto _ : state) benchmark::DoNotOptimize(D::Lesen(6, 5 + kMarkiert));
+}
+BENCHMARK(BM_ReadTheMarkedHeaders)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The window needs an application; the offscreen platform needs no display.
 int main(int argc, char** argv) {
