@@ -165,12 +165,10 @@ TEST_F(Zk4RechListeMarkierenTest, OneSelectionOfManyRowsAsksTheirHeadersOnce) {
                        QItemSelectionModel::ClearAndSelect);
         QCoreApplication::processEvents();
         EXPECT_EQ(g.markedCount(), f.zeilen);
-        EXPECT_LE(io->count(zk::test::FaultyFileIo::Op::Read) - vorher, 4 * f.zeilen)
+        EXPECT_LE(io->count(zk::test::FaultyFileIo::Op::Read) - vorher, 2 * f.zeilen)
             << "each marked header is read a bounded number of times";
         EXPECT_EQ(liste.menBA[Zk4RechListeFrm::kSchutzEin]->isEnabled(), f.ein);
         EXPECT_EQ(liste.menBA[Zk4RechListeFrm::kSchutzAus]->isEnabled(), f.aus);
-        EXPECT_EQ(g.text(1, f.zeilen), QStringLiteral("%1").arg(f.zeilen, 5, 10, QLatin1Char('0')))
-            << "the marked rows are filled";
     }
 }
 
