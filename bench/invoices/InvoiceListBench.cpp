@@ -2,10 +2,13 @@
 // first filled rows, against reading the screenful of header records it
 // fills, beside the same window on one invoice (its cost without data); what
 // the invoices add to the first rows beyond that fixed cost, at 10,000 and
-// 100,000 invoices, against the screenful read alone; and ListeLaden without refill over
-// the whole list, against reading all 10,000 header records one by one; and 2,000 rows of the shown
-// list marked in one selection, up to its protection items set, against reading those 2,000 headers.
-// The project is made here, from a fixed pattern, in a temporary folder.
+// 100,000 invoices, the window shown as the program shows it (1280 x 1024),
+// against reading the header records of exactly the rows it fills; and
+// ListeLaden without refill over the whole list, against reading all 10,000
+// header records one by one; and 2,000 rows of the shown list marked in one
+// selection, up to its protection items set, against reading those 2,000
+// headers. The project is made here, from a fixed pattern, in a temporary
+// folder.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
