@@ -1,5 +1,7 @@
 #include "grid/core/GridModel.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -758,6 +760,10 @@ void GridModel::setRedraw(bool on) {
 
 void GridModel::announceCells(int col, int row, int col2, int row2) {
     if (!redraw_ || col2 < col || row2 < row || row < 1 || col < 1) return;
+    // A grid nobody shows or watches (a logic's or an export's) makes no
+    // indexes for nobody: a fill of many cells costs their texts alone.
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+    if (!isSignalConnected(changed)) return;
     emit dataChanged(index(row - 1, col - 1), index(row2 - 1, col2 - 1));
 }
 
