@@ -8,6 +8,7 @@ FULLSANBUILD ?= build-sanitize
 FUZZBUILD  ?= build-fuzz
 FUZZTIME   ?= 60
 BENCH_RUNS ?= 1
+BENCH_CPUS ?=
 UNITY      ?= ON
 JOBS       ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
@@ -95,7 +96,7 @@ fuzz: deps
 bench: deps
 	@test -f $(BENCHBUILD)/build.ninja || cmake -S . -B $(BENCHBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Bench -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF
 	cmake --build $(BENCHBUILD) -j $(JOBS)
-	BENCH_RUNS=$(BENCH_RUNS) scripts/bench.sh $(BENCHBUILD)
+	BENCH_RUNS=$(BENCH_RUNS) BENCH_CPUS=$(BENCH_CPUS) scripts/bench.sh $(BENCHBUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

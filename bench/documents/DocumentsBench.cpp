@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include <QTemporaryDir>
 
 #include "base/core/AnsiCodec.h"
@@ -16,6 +18,7 @@
 #include "base/core/QuickPak.h"
 #include "base/core/TextUtil.h"
 #include "base/records/DocumentRecords.h"
+#include "base/storage/ChainFormat.h"
 #include "base/storage/Chains.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyedFile.h"
@@ -40,6 +43,7 @@ struct Quelle {
     QString basis;
     qint32 ptrPos = 0;
     QList<qint32> posBloecke;  // the positions chain's blocks, 1 .. 999
+    qint32 kopfSatz = 0;       // the quote's header record in the ".Z5A"
     int bloecke = 0;           // every block of the quote's chains
     bool built = false;
 
@@ -78,6 +82,7 @@ struct Quelle {
         a.PtrPos = ptrPos;
         a.PtrTxA = Kette(f, hoechster, "a", 139, kNr, 5);
         built = done && zk::storage::PutRecord(k, satz, a.toBytes()).ok();
+        kopfSatz = satz;
         bloecke = kPositionen * (1 + 3 + 5) + 5;
         BIBModul01::DB_Close(f, fo);
         BIBModul01::DB_Close(k, ko);
@@ -87,6 +92,24 @@ struct Quelle {
 Quelle& TheSource() {
     static Quelle q;
     return q;
+}
+
+// The 4-byte number at `at` of `bytes`.
+qint32 Zahl(const char* bytes, int at) {
+    qint32 v = 0;
+    std::memcpy(&v, bytes + at, sizeof v);
+    return v;
+}
+
+// The chain whose head is `kopf` followed in `in` block by block, each block
+// read and handed to `jeBlock`; false when a read failed.
+template <class JeBlock>
+bool KetteFolgen(int in, qint32 kopf, char* block, const JeBlock& jeBlock) {
+    for (qint32 b = kopf; b >= ChainFormat::kFirstChainBlock; b = Zahl(block, ChainFormat::kNext)) {
+        if (::pread(in, block, kBlock, ChainFormat::BlockOffset(b, kBlock)) != kBlock) return false;
+        if (!jeBlock(block)) return false;
+    }
+    return true;
 }
 
 }  // namespace DocumentsBenchDetail
@@ -164,29 +187,57 @@ static void BM_AngebotUebernehmen(benchmark::State& state) {
 }
 BENCHMARK(BM_AngebotUebernehmen)->Unit(benchmark::kMillisecond);
 
-// Every block of the quote's chains read from the source and written at the end of a target.
+// Every block of the quote's chains found and read from the source and
+// written at the end of a target: the quote's header record read for the
+// heads of its header text and positions chains, each chain followed by the
+// links of its blocks, each position's block read for the heads of its long
+// text and quantity calculation chains, which are followed in turn.
 static void BM_PlainTakeOverBlocks(benchmark::State& state) {
     namespace D = DocumentsBenchDetail;
     if (!D::TheSource().built) return state.SkipWithError("the source could not be written");
     QTemporaryDir ziel;
     const QByteArray quelle = (D::TheSource().basis + QStringLiteral(".Z5F")).toLocal8Bit();
+    const QByteArray quellKopf = (D::TheSource().basis + QStringLiteral(".Z5A")).toLocal8Bit();
     const QByteArray zielDatei = ziel.filePath(QStringLiteral("Ziel.Z5F")).toLocal8Bit();
     const int in = ::open(quelle.constData(), O_RDONLY | O_CLOEXEC);
+    const int kopfIn = ::open(quellKopf.constData(), O_RDONLY | O_CLOEXEC);
     const int out = ::open(zielDatei.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    char block[D::kBlock];
-    bool ok = in >= 0 && out >= 0;
+    constexpr int kKopfLaenge = GLTyp::AnbotKopf::kSize;
+    // The fields' places: in the header record, and in a position's block
+    // (after the block's fixed part and the document's number as its key).
+    const int ptrTxA = GLTyp::FindField(GLTyp::AnbotKopf::kFields, "PtrTxA")->offset;
+    const int ptrPos = GLTyp::FindField(GLTyp::AnbotKopf::kFields, "PtrPos")->offset;
+    const int nutz = ChainFormat::kKey + int(D::kNr.size());
+    const int ptrTx = nutz + GLTyp::FindField(GLTyp::PosSatz::kFields, "PtrTx")->offset;
+    const int ptrMg = nutz + GLTyp::FindField(GLTyp::PosSatz::kFields, "PtrMg")->offset;
+    const qint32 kopfSatz = D::TheSource().kopfSatz;
+    const int erwartet = D::TheSource().bloecke;
+    char kopf[kKopfLaenge];
+    char block[D::kBlock], unter[D::kBlock];
+    bool ok = in >= 0 && kopfIn >= 0 && out >= 0;
     off_t ende = 0;
-    const int bloecke = D::TheSource().bloecke;
+    int bloecke = 0;
+    const auto schreiben = [&](const char* b) {
+        ++bloecke;
+        const bool geschrieben = ::pwrite(out, b, D::kBlock, ende) == D::kBlock;
+        ende += D::kBlock;
+        return geschrieben;
+    };
     for (auto _ : state) {
-        for (int i = 0; i < bloecke && ok; ++i) {
-            ok = ::pread(in, block, D::kBlock, off_t(i + 1) * D::kBlock) == D::kBlock &&
-                 ::pwrite(out, block, D::kBlock, ende) == D::kBlock;
-            ende += D::kBlock;
-        }
+        bloecke = 0;
+        ok = ok && ::pread(kopfIn, kopf, kKopfLaenge, off_t(kopfSatz - 1) * kKopfLaenge) == kKopfLaenge;
+        ok = ok && D::KetteFolgen(in, D::Zahl(kopf, ptrTxA), block, schreiben);
+        ok = ok && D::KetteFolgen(in, D::Zahl(kopf, ptrPos), block, [&](const char* b) {
+                 return schreiben(b) && D::KetteFolgen(in, D::Zahl(b, ptrTx), unter, schreiben) &&
+                        D::KetteFolgen(in, D::Zahl(b, ptrMg), unter, schreiben);
+             });
+        ok = ok && bloecke == erwartet;
     }
     if (in >= 0) ::close(in);
+    if (kopfIn >= 0) ::close(kopfIn);
     if (out >= 0) ::close(out);
-    if (!ok) state.SkipWithError("a read or write failed");
+    if (!ok) state.SkipWithError("a read or write failed, or the chains held other blocks");
+    state.counters["blocks"] = bloecke;
 }
 BENCHMARK(BM_PlainTakeOverBlocks)->Unit(benchmark::kMillisecond);
 

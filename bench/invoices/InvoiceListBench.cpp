@@ -2,15 +2,21 @@
 // first filled rows, against reading the screenful of header records it
 // fills, beside the same window on one invoice (its cost without data); what
 // the invoices add to the first rows beyond that fixed cost, at 10,000 and
-// 100,000 invoices, against the screenful read alone; and ListeLaden without refill over
-// the whole list, against reading all 10,000 header records one by one. The project is made here, from a
-// fixed pattern, in a temporary folder.
+// 100,000 invoices, the window shown as the program shows it (1280 x 1024),
+// against reading the header records of exactly the rows it fills; and
+// ListeLaden without refill over the whole list, against reading all 10,000
+// header records one by one; and 2,000 rows of the shown list marked in one
+// selection, up to its protection items set, against reading those 2,000
+// headers. The project is made here, from a fixed pattern, in a temporary
+// folder.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
 
 #include "base/core/CurrentProject.h"
@@ -20,6 +26,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
 #include "invoices/core/Zk4RechListeLogik.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
 
@@ -111,11 +118,14 @@ double Lesen(qint32 von, qint32 bis, const Projekt& projekt = TheProject()) {
     return summe;
 }
 
-// The window on `projekt` opened up to its rows in view filled; the seconds.
+// The window on `projekt` opened as the program shows it, at 1280 x 1024, up
+// to its rows in view filled; the seconds.
 double Oeffnen(const Projekt& projekt) {
     zk::currentProject().gProjekt = projekt.prefix;
     const auto start = std::chrono::steady_clock::now();
     auto liste = std::make_unique<Zk4RechListeFrm>();
+    liste->resize(1280, 1024);
+    liste->show();
     liste->SichtbareZeilenFuellen();
     benchmark::DoNotOptimize(liste->SS().text(1, liste->SS().activeRow()));
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
@@ -123,44 +133,73 @@ double Oeffnen(const Projekt& projekt) {
     return d.count();
 }
 
-// The screenful the opened list fills (its first 40 rows and its last 40)
-// read from the file; the seconds.
-double Bildschirm(const Projekt& projekt, qint32 rechnungen) {
+// The header records of the rows that the window on `projekt`, opened as
+// Oeffnen opens it, fills (a row not filled is one never read): found once,
+// before any clock runs, so that the floor reads the rows the product reads.
+std::vector<qint32> GefuellteSaetze(const Projekt& projekt) {
+    zk::currentProject().gProjekt = projekt.prefix;
+    Zk4RechListeFrm liste;
+    liste.resize(1280, 1024);
+    liste.show();
+    liste.SichtbareZeilenFuellen();
+    std::vector<qint32> saetze;
+    for (int r = 1; r <= liste.SS().maxRows(); ++r)
+        if (!Zk4RechListeLogik::Offen(liste.SS(), r)) saetze.push_back(r + 5);
+    return saetze;
+}
+
+// The header records `saetze` read from the file; the seconds.
+double Bildschirm(const Projekt& projekt, const std::vector<qint32>& saetze) {
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(Lesen(6, 45, projekt) + Lesen(rechnungen - 34, rechnungen + 5, projekt));
+    QString pfad = projekt.prefix + QStringLiteral(".Z5R");
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    BIBModul01::DB_Open(pfad, 100, kanal, letzter, offen);
+    QByteArray puffer(GLTyp::RechnungKopf::kSize, '\0');
+    double summe = 0;
+    for (const qint32 r : saetze) {
+        (void)zk::storage::GetRecord(kanal, r, puffer);
+        summe += GLTyp::RechnungKopf::fromBytes(puffer).RBet;
+    }
+    BIBModul01::DB_Close(kanal, offen);
+    benchmark::DoNotOptimize(summe);
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
     return d.count();
 }
 
 // What the number of invoices adds to the first rows: the window on
 // `projekt` opened, less the same window on one invoice (the window's fixed
-// cost: menus, toolbar, grid, saved layout), against the screenful read
-// alone. The three are measured in turns, so that a shared machine's speed
-// falls on all alike; reported as the counters "rows ms" and "floor ms".
-void FirstRowsPaired(benchmark::State& state, const Projekt& projekt, qint32 rechnungen) {
+// cost: menus, toolbar, grid, saved layout), against reading the header
+// records of the rows it fills. The three are measured in turns, so that a
+// shared machine's speed falls on all alike; reported as the counters
+// "rows ms" and "floor ms".
+void FirstRowsPaired(benchmark::State& state, const Projekt& projekt) {
     if (!projekt.built || !OneInvoiceProject().built)
         return state.SkipWithError("the project could not be written");
     ErstesFensterGemacht();
+    const std::vector<qint32> saetze = GefuellteSaetze(projekt);
     double zeilen = 0, boden = 0;
     for (auto _ : state) {
         zeilen += Oeffnen(projekt) - Oeffnen(OneInvoiceProject());
-        boden += Bildschirm(projekt, rechnungen);
+        boden += Bildschirm(projekt, saetze);
     }
     state.counters["rows ms"] = benchmark::Counter(zeilen * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["floor ms"] = benchmark::Counter(boden * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["rows filled"] = static_cast<double>(saetze.size());
 }
 
 }  // namespace InvoiceListBenchDetail
 
 static void BM_FirstRowsBeyondTheWindow10000(benchmark::State& state) {
     namespace D = InvoiceListBenchDetail;
-    D::FirstRowsPaired(state, D::TheProject(), D::kRechnungen);
+    D::FirstRowsPaired(state, D::TheProject());
 }
 BENCHMARK(BM_FirstRowsBeyondTheWindow10000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
 static void BM_FirstRowsBeyondTheWindow100000(benchmark::State& state) {
     namespace D = InvoiceListBenchDetail;
-    D::FirstRowsPaired(state, D::LargeProject(), 10 * D::kRechnungen);
+    D::FirstRowsPaired(state, D::LargeProject());
 }
 BENCHMARK(BM_FirstRowsBeyondTheWindow100000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
@@ -248,6 +287,47 @@ static void BM_ReadAllInvoiceHeaders(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(D::Lesen(6, 5 + D::kRechnungen));
 }
 BENCHMARK(BM_ReadAllInvoiceHeaders)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int kMarkiert = 2000;
+
+// Rows 1 to 2,000 of the shown list (of 10,000) marked in one selection, as a
+// shift-click marks them, and the events that follow handled: the marked
+// rows filled and their protection asked. Opening and closing the window are
+// not timed.
+static void BM_MarkTwoThousandRows(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    zk::currentProject().gProjekt = D::TheProject().prefix;
+    D::ErstesFensterGemacht();
+    int markiert = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto liste = std::make_unique<Zk4RechListeFrm>();
+        liste->resize(1280, 1024);
+        liste->show();
+        QCoreApplication::processEvents();
+        zk::grid::GridModel& g = liste->SS();
+        const QItemSelection zeilen(g.index(0, 0), g.index(kMarkiert - 1, g.maxCols() - 1));
+        state.ResumeTiming();
+        liste->SSFeld->selectionModel()->select(zeilen, QItemSelectionModel::ClearAndSelect);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        markiert = g.markedCount();
+        liste.reset();
+        state.ResumeTiming();
+    }
+    if (markiert != kMarkiert) state.SkipWithError("the selection did not mark the rows");
+    state.counters["marked"] = markiert;
+}
+BENCHMARK(BM_MarkTwoThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same 2,000 headers (records 6 to 2,005, rows 1 to 2,000 of the list) read record by record.
+static void BM_ReadTheMarkedHeaders(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    if (!D::TheProject().built) return state.SkipWithError("the project could not be written");
+    for (auto _ : state) benchmark::DoNotOptimize(D::Lesen(6, 5 + kMarkiert));
+}
+BENCHMARK(BM_ReadTheMarkedHeaders)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The window needs an application; the offscreen platform needs no display.
 int main(int argc, char** argv) {

@@ -3,8 +3,8 @@
 // (the field mapping by "auto", the take-over options confirmed, the run
 // inside the activation showing key and name and letting messages through
 // after every line) and once by hand: the workbook read through the workbook
-// layer, the keys inserted and the article records written through the
-// storage layer.
+// layer, each article record inserted whole with its key through the storage
+// layer.
 // The workbook and the lists are made here in a temporary folder.
 #include <benchmark/benchmark.h>
 
@@ -20,10 +20,10 @@
 #include "base/storage/ChannelIo.h"
 #include "base/storage/KeyKinds.h"
 #include "base/storage/KeyedFile.h"
+#include "base/storage/KeyedRecordInsert.h"
 #include "base/storage/RecordFileStore.h"
 #include "base/workbook/Workbook.h"
 #include "bench/support/BenchInterleaved.h"
-#include "bench/support/BenchMuss.h"
 #include "bench/support/BenchPriceLists.h"
 #include "office/core/ExImFeldTabelle.h"
 #include "office/ui/ExImContr2Frm.h"
@@ -96,8 +96,9 @@ private:
 };
 
 // The same import by hand: the workbook read, every line's article number
-// taken as the key file holds it and inserted, its name and wage price set
-// into an empty article record written at the inserted record number.
+// taken as the key file holds it, its name and wage price set into an empty
+// article record, and the whole record inserted in one step of the storage
+// layer (the key and the record together, at the key's sorted place).
 bool Einlesen(const Mappe& m) {
     zk::workbook::Workbook b;
     if (!zk::workbook::ReadWorkbook(m.datei, b) || b.sheets.empty()) return false;
@@ -115,17 +116,14 @@ bool Einlesen(const Mappe& m) {
         if (z.size() < 3) continue;
         QString key =
             zk::storage::InsertionKeyText(z[0].toString()).leftJustified(14, QLatin1Char(' '), true);
-        qint32 nr = 0;
-        bool neu = false;
-        BenchMuss::Muss(BIBModul01::DB_InsertKey(zmp, key, kZmpSchluessel, kanal, letzter, nr, neu),
-                        "DB_InsertKey");
-        if (!neu) continue;
         GLTyp::PLSatz a;
         GLTyp::ArtikelLLeeren(a);
         a.ArtNr = key;
         a.ArtBez = z[1].toString().leftJustified(40, QLatin1Char(' '), true);
         a.Lo = z[2].toDouble();
-        ok = zk::storage::PutRecord(kanal, nr, a.toBytes()).ok();
+        const zk::storage::KeyedInsertion e =
+            zk::storage::InsertKeyedRecord(kanal, kZmpSchluessel, key, a.toBytes());
+        ok = e.outcome != zk::storage::KeyedInsert::Failed;
     }
     BIBModul01::DB_Close(kanal, warOffen);
     BIBModul01::DB_Close(kette, ketteOffen);

@@ -9,17 +9,15 @@
 //   - a write that straddles a page boundary and changes bytes on both sides
 //     of it (every such write here: each round writes other bytes) must come
 //     out whole or not at all after a kill, which cuts writes at page
-//     boundaries. With the file's journal beyond the records (where readers
-//     of the file never look once it is cut off again, RecordWriteJournal.h)
-//     that takes the lock beyond the records, the file's size (another copy
-//     may have left bytes there), the journal's header and bytes in one
-//     pwrite, the marker stored into the mapped header page, the write, the
-//     marker cleared, the journal cut off and the lock released. A floor of
-//     locked pwrite alone left out the journals of those writes (about 1,870
-//     of the 10,000), which a profile of PutRecord shows as most of its time
-//     beyond that floor: ftruncate alone took a fifth of its samples, the
-//     journal's pwrite growing the file another large part, its own code
-//     under 2 %.
+//     boundaries: its bytes go first into a journal, then to their place. The
+//     least that takes is a journal left in place beyond the records (made
+//     once, before the clock runs, where readers of the records never look),
+//     its header and the record's bytes in one pwrite, the marker that names
+//     it stored into the mapped header page, the write, and the marker
+//     cleared, all under the record's lock. (A floor that repeated the
+//     store's own journal protocol call for call, the journal's lock, the
+//     file's size checked and the journal cut off after every such write,
+//     measured that design against itself.)
 // For comparison, the same writes under the lock without journals and plain
 // pwrite without any lock.
 #include <fcntl.h>
@@ -67,7 +65,7 @@ bool Build(const QString& path) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-enum class How { PutRecord, UnderRecordLock, PlainPwrite, LockedPwrite, JournaledPwrite };
+enum class How { PutRecord, UnderRecordLock, PlainPwrite, LockedPwrite, JournalInPlace };
 
 // The write lock on `length` bytes from `offset` (F_WRLCK) or its release
 // (F_UNLCK), as an open file description lock like the store's data locks.
@@ -75,24 +73,21 @@ bool LockBytes(int fd, off_t offset, off_t length, short type) {
     return zk::storage::TryOfdLock(fd, offset, length, type) == 0;
 }
 
-// The page-crossing write of `record` at `at` as a kill requires it (see the
-// top of the file), `header` the mapped header page, `journal` the journal's
+// The page-crossing write of `record` at `at` through the journal left in
+// place at `journalAt` (see the top of the file), under the record's lock the
+// caller holds: `header` the mapped header page, `journal` the journal's
 // bytes (its header and the record's length).
-bool JournaledWrite(int fd, char* header, off_t at, const QByteArray& record, QByteArray& journal) {
+bool JournaledWrite(int fd, char* header, off_t journalAt, off_t at, const QByteArray& record,
+                    QByteArray& journal) {
     namespace S = zk::storage;
     static const QByteArray marker = S::MoveMarker(), none = S::NoMoveMarker();
-    const off_t start = S::JournalOffset(kLast, kLength);
     S::FileIo& io = S::FileIo::current();
-    if (!LockBytes(fd, start, S::kDataRangeEnd - start, F_WRLCK)) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && st.st_size == start;
     std::memcpy(journal.data() + S::kJournalHeaderBytes, record.constData(), kLength);
-    ok = ok && io.pwrite(fd, journal.constData(), journal.size(), start) == journal.size();
+    bool ok = io.pwrite(fd, journal.constData(), journal.size(), journalAt) == journal.size();
     if (ok) std::memcpy(header + S::Kopfsatz::kReserveOffset, marker.constData(), marker.size());
     ok = ok && io.pwrite(fd, record.constData(), kLength, at) == kLength;
     std::memcpy(header + S::Kopfsatz::kReserveOffset, none.constData(), none.size());
-    ok = io.ftruncate(fd, start) == 0 && ok;
-    return LockBytes(fd, start, S::kDataRangeEnd - start, F_UNLCK) && ok;
+    return ok;
 }
 
 // The writes through the store: PutRecord under its own lock or under a record lock.
@@ -132,7 +127,8 @@ void StoreWrites(benchmark::State& state, Environment& env, How how) {
 }
 
 // The same writes with plain calls on the file: pwrite alone, under the
-// record's lock, and under the lock with the journal of a page-crossing write.
+// record's lock, and under the lock with the journal left in place for a
+// page-crossing write.
 void PlainWrites(benchmark::State& state, Environment& env, How how) {
     namespace S = zk::storage;
     QString path = env.path(QStringLiteral("writes%1.ADR").arg(static_cast<int>(how)));
@@ -149,6 +145,13 @@ void PlainWrites(benchmark::State& state, Environment& env, How how) {
     for (int round = 0; round < 26; ++round) rounds << RecordOf(0, round);
     S::FileIo& io = S::FileIo::current();
     QByteArray journal(S::kJournalHeaderBytes + kLength, '\0');
+    // The journal's place beyond the records, made once.
+    const off_t journalAt = S::JournalOffset(kLast, kLength);
+    if (how == How::JournalInPlace && io.ftruncate(fd, journalAt + journal.size()) != 0) {
+        ::munmap(header, S::kPageBytes);
+        ::close(fd);
+        return state.SkipWithError("the journal could not be made");
+    }
     OpMeter meter(env);
     int round = 0;
     for (auto _ : state) {
@@ -169,7 +172,7 @@ void PlainWrites(benchmark::State& state, Environment& env, How how) {
                     if (S::WithinOnePage(at, kLength))
                         ok = ok && io.pwrite(fd, record.constData(), kLength, at) == kLength;
                     else
-                        ok = ok && JournaledWrite(fd, header, at, record, journal);
+                        ok = ok && JournaledWrite(fd, header, journalAt, at, record, journal);
                     ok = LockBytes(fd, at, kLength, F_UNLCK) && ok;
                     break;
             }
@@ -196,7 +199,7 @@ void RegisterRecordWriteBenchmarks(Environment& env) {
                  {"Store/PutRecord-under-RecordLock/10000_writes_896B", D::How::UnderRecordLock},
                  {"Plain/pwrite/10000_writes_896B", D::How::PlainPwrite},
                  {"Plain/pwrite-under-lock/10000_writes_896B", D::How::LockedPwrite},
-                 {"Plain/pwrite-under-lock-journaled/10000_writes_896B", D::How::JournaledPwrite}};
+                 {"Plain/pwrite-under-lock-journal-in-place/10000_writes_896B", D::How::JournalInPlace}};
     for (const auto& c : cases)
         Register(env, c.name, [&env, how = c.how](benchmark::State& s) {
             if (how == D::How::PutRecord || how == D::How::UnderRecordLock)

@@ -5,8 +5,8 @@
 //   store, against reading the same workbook and making the same keyed
 //   inserts, record writes and text chains through the storage layer;
 // - the export of 50,000 addresses for the accounting product, against
-//   reading them through the address store and writing the same 40 cells per
-//   address through the workbook layer.
+//   reading their records with the storage layer's raw calls and writing the
+//   same 40 cells per address through the workbook layer.
 // The register and the sheet are made here, from fixed patterns, in a
 // temporary folder.
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 
 #include "addresses/core/ADRLiefBeurt.h"
 #include "addresses/core/ADRV3Cls.h"
+#include "base/core/AnsiCodec.h"
 #include "base/core/DateUtil.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/ModalParameters.h"
@@ -40,6 +41,8 @@ namespace SuppliersBenchDetail {
 
 constexpr int kZeilen = 10000;
 constexpr int kAdressen = 50000;
+constexpr qint16 kAdrLaenge = 896;
+constexpr qint32 kErsteAdresse = 3;
 
 QString Match(int i) { return QStringLiteral("L%1").arg(i, 9, 10, QLatin1Char('0')); }
 
@@ -183,6 +186,71 @@ bool TelefoneWieDerExport(ADRV3Cls& store) {
     return true;
 }
 
+// The export's row of the address record `satz` from its bytes: each field
+// the export shows taken from its offset, trimmed as the export trims it
+// (the debitor account on both sides, the others on the right), the
+// telephone number split by hand.
+const GLTyp::FieldInfo& AdrFeld(const char* name) { return *GLTyp::FindField(GLTyp::ADRSatz::kFields, name); }
+
+QString Feld(const char* bytes, const GLTyp::FieldInfo& f) {
+    qsizetype n = f.width;
+    while (n > 0 && bytes[f.offset + n - 1] == ' ') --n;
+    return zk::FromAnsi(bytes + f.offset, n);
+}
+
+zk::workbook::Row ExportZeile(const QByteArray& satz, int spalten) {
+    static const GLTyp::FieldInfo &debi = AdrFeld("DeBiKtn"), &nr = AdrFeld("Nr"), &nam1 = AdrFeld("Nam1"),
+                                  &nam2 = AdrFeld("Nam2"), &nam3 = AdrFeld("Nam3"), &str = AdrFeld("Str"),
+                                  &lnd = AdrFeld("LndKen"), &plz = AdrFeld("PLZ"), &ort = AdrFeld("Ort"),
+                                  &pf = AdrFeld("pf"), &tel = AdrFeld("Tel1"), &mail = AdrFeld("Email"),
+                                  &www = AdrFeld("www");
+    const char* b = satz.constData();
+    zk::workbook::Row z(static_cast<size_t>(spalten), QString());
+    z[0] = Feld(b, debi).trimmed();
+    z[2] = Feld(b, nr);
+    z[3] = Feld(b, nam1);
+    z[4] = Feld(b, nam2);
+    z[5] = Feld(b, nam3);
+    z[6] = Feld(b, str);
+    z[7] = Feld(b, lnd);
+    z[8] = Feld(b, plz);
+    z[9] = Feld(b, ort);
+    z[12] = Feld(b, pf);
+    TelefonZellen(Feld(b, tel), z, 15);
+    z[21] = Feld(b, mail);
+    z[22] = Feld(b, www);
+    return z;
+}
+
+// Whether the rows taken from the bytes are the rows of the address class,
+// checked once for every address before the clock runs.
+bool ZellenWieDieAdressklasse(const QString& adrPfad) {
+    ADRV3Cls store;
+    if (!store.OpenADR(102)) return false;
+    QString pfad = adrPfad;
+    qint16 adr = 0;
+    qint32 letzter = 0;
+    bool offen = false;
+    if (!BIBModul01::DB_Open(pfad, 102, adr, letzter, offen)) return false;
+    bool gleich = letzter == store.Ind();
+    QByteArray satz(kAdrLaenge, '\0');
+    for (qint32 n = ADRV3Cls::FirstSatz(); gleich && n <= store.Ind(); ++n) {
+        qint32 s = n;
+        store.GetADR(s);
+        (void)zk::storage::GetRecord(adr, n, satz);
+        const zk::workbook::Row z = ExportZeile(satz, ADRVoskFinExcelExportLogik::kSpalten);
+        gleich = z[0] == QVariant(store.DeBiKtn().trimmed()) && z[2] == QVariant(store.Nr()) &&
+                 z[3] == QVariant(store.Nam1()) && z[4] == QVariant(store.Nam2()) &&
+                 z[5] == QVariant(store.Nam3()) && z[6] == QVariant(store.Str()) &&
+                 z[7] == QVariant(store.LndKen()) && z[8] == QVariant(store.PLZ()) &&
+                 z[9] == QVariant(store.Ort()) && z[12] == QVariant(store.pf()) &&
+                 z[21] == QVariant(store.Email()) && z[22] == QVariant(store.www());
+    }
+    BIBModul01::DB_Close(adr, offen);
+    store.CloseADR();
+    return gleich;
+}
+
 }  // namespace SuppliersBenchDetail
 
 static void BM_AssessmentImportThroughTheAddressStore(benchmark::State& state) {
@@ -306,43 +374,43 @@ static void BM_AddressStoreAndWorkbookLayerSameCells(benchmark::State& state) {
     D::Register& reg = D::DasRegister();
     if (!reg.built) return state.SkipWithError("the register could not be written");
     D::Ordner(reg.dir);
-    ADRV3Cls store;
-    if (!store.OpenADR(102)) return state.SkipWithError("the register could not be opened");
-    if (!D::TelefoneWieDerExport(store))
-        return state.SkipWithError("the telephone cells differ from the export's");
+    {
+        ADRV3Cls store;
+        if (!store.OpenADR(102)) return state.SkipWithError("the register could not be opened");
+        if (!D::TelefoneWieDerExport(store))
+            return state.SkipWithError("the telephone cells differ from the export's");
+        store.CloseADR();
+    }
+    QString adrPfad = reg.dir.filePath(QStringLiteral("STAMM___.ADR"));
+    if (!D::ZellenWieDieAdressklasse(adrPfad))
+        return state.SkipWithError("the floor's cells are not the address class's");
     const zk::workbook::Row titel(L::Titel().begin(), L::Titel().end());
     const int spalten = L::kSpalten;
     for (auto _ : state) {
+        // The addresses by record number with the storage layer's raw call,
+        // each cell taken from its field's bytes (trimmed as the export
+        // trims it), written through the workbook layer.
+        qint16 adr = 0;
+        qint32 letzter = 0;
+        bool adrOffen = false;
+        if (!BIBModul01::DB_Open(adrPfad, 102, adr, letzter, adrOffen))
+            return state.SkipWithError("the register could not be opened");
         zk::workbook::Workbook mappe;
         zk::workbook::Sheet blatt;
         blatt.name = QStringLiteral("AdrVoskFin");
         blatt.boldFirstRow = true;
         blatt.columnFormats.assign(static_cast<size_t>(spalten), QStringLiteral("@"));
         blatt.rows.push_back(titel);
-        for (qint32 n = ADRV3Cls::FirstSatz(); n <= store.Ind(); ++n) {
-            qint32 satz = n;
-            store.GetADR(satz);
-            zk::workbook::Row z(static_cast<size_t>(spalten), QString());
-            z[0] = store.DeBiKtn().trimmed();
-            z[2] = store.Nr();
-            z[3] = store.Nam1();
-            z[4] = store.Nam2();
-            z[5] = store.Nam3();
-            z[6] = store.Str();
-            z[7] = store.LndKen();
-            z[8] = store.PLZ();
-            z[9] = store.Ort();
-            z[12] = store.pf();
-            D::TelefonZellen(store.Tel1(), z, 15);
-            z[21] = store.Email();
-            z[22] = store.www();
-            blatt.rows.push_back(std::move(z));
+        QByteArray satz(D::kAdrLaenge, '\0');
+        for (qint32 n = D::kErsteAdresse; n <= letzter; ++n) {
+            (void)zk::storage::GetRecord(adr, n, satz);
+            blatt.rows.push_back(D::ExportZeile(satz, spalten));
         }
+        BIBModul01::DB_Close(adr, adrOffen);
         mappe.sheets.push_back(std::move(blatt));
         const auto r = zk::workbook::WriteWorkbook(reg.dir.filePath(QStringLiteral("direkt.xlsx")), mappe);
         if (!r) state.SkipWithError("the workbook could not be written");
     }
-    store.CloseADR();
     state.counters["addresses"] = D::kAdressen;
 }
 BENCHMARK(BM_AddressStoreAndWorkbookLayerSameCells)

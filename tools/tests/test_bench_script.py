@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """scripts/bench.sh with a stand-in benchmark binary whose floor moves from
 call to call: after the runs, the flagged figure is run again, product and
-floor in one process with their repetitions interleaved, and judged on that."""
+floor in one process with their repetitions interleaved, and judged on that;
+every binary's files go to the bench build's own temporary folder, and the
+summary names the run's conditions."""
 import os
 import subprocess
 import tempfile
@@ -17,6 +19,7 @@ args = dict(a.split('=', 1) for a in sys.argv[1:] if '=' in a)
 calls = os.path.join(here, 'calls')
 n = int(open(calls).read()) + 1 if os.path.exists(calls) else 1
 open(calls, 'w').write(str(n))
+open(os.path.join(here, 'tmpdir'), 'a').write(os.environ.get('TMPDIR', '') + '\n')
 repetitions = int(args.get('--benchmark_repetitions', '1'))
 interleaved = args.get('--benchmark_enable_random_interleaving') == 'true'
 # The product takes 20 ms; the floor 10 ms, then 20, 30, ... (a machine that
@@ -59,7 +62,13 @@ class QuietRepeat(unittest.TestCase):
             self.assertEqual(calls, [f'{product} {floor}', f'{product} {floor}',  # the two runs
                                      f'{product} {floor} x2 interleaved'])  # the quiet repeat
             self.assertEqual(sorted(p.name for p in (Path(tmp) / 'bench-runs').iterdir()),
-                             ['quiet', 'run-1', 'run-2', 'summary.md'])
+                             ['conditions.txt', 'quiet', 'run-1', 'run-2', 'summary.md', 'tmp'])
+            # Every call, the quiet repeat's too, had the bench build's own folder for its files.
+            folders = (Path(tmp) / 'bench' / 'mailbook' / 'tmpdir').read_text().splitlines()
+            self.assertEqual(set(folders), {str((Path(tmp) / 'bench-runs' / 'tmp').resolve())})
+            summary = (Path(tmp) / 'bench-runs' / 'summary.md').read_text()
+            self.assertIn('## Conditions', summary)
+            self.assertIn('system call: about', summary)
             self.assertEqual([p.name for p in (Path(tmp) / 'bench-runs' / 'quiet').iterdir()],
                              ['mailbook_bench@1.json'])
             line = next(l for l in done.stdout.splitlines() if l.startswith('| view '))
@@ -72,6 +81,16 @@ class QuietRepeat(unittest.TestCase):
             done, calls = run_script(tmp, BENCH_RUNS='1')
             self.assertEqual(done.returncode, 0, done.stderr)
             self.assertEqual(len(calls), 1)
+
+    def test_the_processors_can_be_limited_as_on_ci(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            done, calls = run_script(tmp, BENCH_RUNS='1', BENCH_CPUS='1')
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(len(calls), 1)
+            self.assertIn('processors: 1 of', (Path(tmp) / 'bench-runs' / 'summary.md').read_text())
+            refused = subprocess.run(['bash', str(ROOT / 'scripts' / 'bench.sh'), tmp], capture_output=True,
+                                     text=True, env=dict(os.environ, BENCH_CPUS='two'))
+            self.assertEqual(refused.returncode, 2)
 
 
 if __name__ == '__main__':

@@ -293,8 +293,10 @@ void ADRSuchen3Frm::aktiveZeileZeigen(int n, bool nachOben) {
     zk::grid::GridModel& g = SS[n - 1]->grid();
     if (r < 1 || r > g.maxRows()) return;
     if (n == 1) zeilenZeigen(1, r, r);
-    for (int m = 1; m <= g.maxRows(); ++m)
-        if (m != r && g.marked(m)) g.setMarked(m, false);
+    if (g.marked(r))
+        g.markOnly(r);  // the others unmarked, r kept marked
+    else
+        g.unmarkAll();
     g.setActiveCell(1, r);
     g.setMarked(r, true);
     if (nachOben) g.setTopRow(r);

@@ -1,5 +1,7 @@
 #include "base/storage/DbKopfsatz.h"
 
+#include <cstdint>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/FieldPacking.h"
 
@@ -36,14 +38,22 @@ QByteArray DB_Kopfsatz::toBytes() const {
 std::optional<DB_Kopfsatz> DB_Kopfsatz::fromBytes(const QByteArray& bytes) {
     namespace K = zk::storage::Kopfsatz;
     if (bytes.size() < K::kSize) return std::nullopt;
+    // Read where the fields stand: every insertion and lookup reads the
+    // header, so no field is copied out before it is decoded.
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto u32 = [b](int at) {
+        return static_cast<qint32>(std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 |
+                                   std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24);
+    };
+    const auto u16 = [b](int at) { return static_cast<qint16>(std::uint16_t(b[at] | b[at + 1] << 8)); };
     DB_Kopfsatz h;
-    h.lastRecord = zk::CVL(bytes.mid(K::kLastRecordOffset, 4));
-    h.firstRecord = zk::CVL(bytes.mid(K::kFirstRecordOffset, 4));
-    h.formatNumber = zk::CVI(bytes.mid(K::kFormatOffset, 2));
-    h.recordLength = zk::CVI(bytes.mid(K::kRecordLengthOffset, 2));
-    h.createdDay = zk::CVI(bytes.mid(K::kCreatedDayOffset, 2));
-    h.user = zk::FromAnsi(bytes.mid(K::kUserOffset, K::kUserWidth));
-    h.firm = zk::FromAnsi(bytes.mid(K::kFirmOffset, K::kFirmWidth));
+    h.lastRecord = u32(K::kLastRecordOffset);
+    h.firstRecord = u32(K::kFirstRecordOffset);
+    h.formatNumber = u16(K::kFormatOffset);
+    h.recordLength = u16(K::kRecordLengthOffset);
+    h.createdDay = u16(K::kCreatedDayOffset);
+    h.user = zk::FromAnsi(bytes.constData() + K::kUserOffset, K::kUserWidth);
+    h.firm = zk::FromAnsi(bytes.constData() + K::kFirmOffset, K::kFirmWidth);
     h.reserve = bytes.mid(K::kReserveOffset, K::kReserveWidth);
     return h;
 }

@@ -140,10 +140,28 @@ IoStatus BinarySearch(qint16 channel, const KeyRange& range, const QByteArray& k
                             range.keyLength, &key,           p};
         if (IoStatus s = mapped->run(D::InMapping::Run, &search); !s) return s;
         p = search.probe;
-    } else if (IoStatus s =
-                   D::ByReads(channel, mapped, length, range, key, mapped ? 0 : kSearchWindowBytes, p);
-               !s) {
-        return s;
+    } else {
+        // A key after the last one (an insertion at the end, a lookup before
+        // it in a sorted import) is told by the last key alone: one small
+        // read in place of the probes and the window.
+        const qint64 windowBytes = mapped ? 0 : kSearchWindowBytes;
+        if ((p.hi - p.lo + 1) * length > windowBytes) {
+            QByteArray stored(range.keyLength, '\0');
+            const qint64 at = RecordOffset(qint32(p.hi), length) + range.keyOffset;
+            qint64 got = 0;
+            if (IoStatus s = mapped ? mapped->read(at, stored.data(), stored.size(), got)
+                                    : GetBytes(channel, at, stored);
+                !s)
+                return s;
+            p.mid = p.hi;
+            p.greater = CompareKeys(key, stored);
+            if (p.greater == 0) p.found = true;
+            if (p.greater >= 0)
+                p.lo = p.hi + 1;  // the search is over
+            else
+                --p.hi;
+        }
+        if (IoStatus s = D::ByReads(channel, mapped, length, range, key, windowBytes, p); !s) return s;
     }
     if (p.found) {
         outcome.recNo = qint32(p.mid);

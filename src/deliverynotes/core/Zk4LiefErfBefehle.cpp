@@ -94,7 +94,7 @@ void Zk4LiefErfLogik::blockModus(int modus) {
     if (modus == 1) {
         editorSchalten(2);
         grid_.setOperationMode(zk::grid::OperationMode::Normal);
-        for (const int row : grid_.markedRows()) grid_.setMarked(row, false);
+        grid_.unmarkAll();
         grid_.setOperationMode(zk::grid::OperationMode::Extended);
         grid_.setMarked(grid_.row(), true);
         blockModus_ = true;

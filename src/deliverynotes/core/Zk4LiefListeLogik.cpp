@@ -134,8 +134,7 @@ void Zk4LiefListeLogik::TitelSortieren(zk::grid::GridModel& g, Sortierung& s, in
     g.setRedraw(false);
     g.sortRows({zk::grid::SortKey{spalte, s.folge}}, 1, g.maxRows());
     s.folge = s.folge == 1 ? 2 : 1;
-    for (int r : g.markedRows()) g.setMarked(r, false);
-    if (g.activeRow() >= 1 && g.activeRow() <= g.maxRows()) g.setMarked(g.activeRow(), true);
+    g.markOnly(g.activeRow());
     g.setRedraw(redraw);
 }
 
@@ -160,7 +159,7 @@ bool Zk4LiefListeLogik::NummerAlleinMarkieren(zk::grid::GridModel& g, const QStr
     namespace D = Zk4LiefListeLogikDetail;
     const int row = D::Zeile(g, nummer);
     if (!row) return false;
-    for (int r : g.markedRows()) g.setMarked(r, false);
+    g.unmarkAll();
     g.setRowHidden(row, false);
     D::Aktivieren(g, row);
     return true;

@@ -61,11 +61,21 @@ DokumentListeRegeln::Schutz DokumentListeRegeln::SchutzDerZeilen(const zk::grid:
 DokumentListeRegeln::Schutz DokumentListeRegeln::SchutzDerZeilen(const zk::grid::GridModel& grid,
                                                                  qint16 kanal, qint32 letzter,
                                                                  qint16 schluesselArt, int satzSpalte,
-                                                                 const KopfZustandLesen& lesen) {
+                                                                 const KopfZustandLesen& lesen,
+                                                                 const OffeneZeile& offen) {
     Schutz s;
     if (kanal < 1) return s;
     for (int row : grid.markedRows()) {
         if (grid.rowHidden(row)) continue;
+        if (const qint32 satz = offen ? offen(row) : 0; satz > 0) {
+            if (satz < modZk4_01::kErsterDokumentSatz || satz > letzter) continue;
+            const KopfZustand z = lesen(kanal, satz);
+            if (!z.gelesen) continue;
+            s.ein = true;
+            if (z.gesperrt) s.aus = true;
+            if (s.aus) break;
+            continue;
+        }
         QString nummer = grid.text(kSpalteNr, row);
         qint32 satz = satzSpalte > 0 ? grid.text(satzSpalte, row).trimmed().toInt() : 0;
         KopfZustand z;

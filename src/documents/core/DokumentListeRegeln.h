@@ -106,14 +106,19 @@ public:
     // The same rule where column `satzSpalte` holds each row's record number:
     // the header there is taken when it carries the row's number, and only
     // otherwise searched by the number. `lesen` reads header `satz` of `kanal`.
+    // A list that fills its rows as they come into view names, in `offen`,
+    // the record of a row not filled yet (0 for a filled one): its header is
+    // read there, and the row needs no filling for the rule.
     struct KopfZustand {
         bool gelesen = false;
         QString nummer;
         bool gesperrt = false;
     };
     using KopfZustandLesen = std::function<KopfZustand(qint16 kanal, qint32 satz)>;
+    using OffeneZeile = std::function<qint32(int row)>;
     static Schutz SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,
-                                  qint16 schluesselArt, int satzSpalte, const KopfZustandLesen& lesen);
+                                  qint16 schluesselArt, int satzSpalte, const KopfZustandLesen& lesen,
+                                  const OffeneZeile& offen = {});
     // The rule over headers of type `Kopf` whose lock field is `Lock`.
     template <class Kopf>
     static Schutz SchutzNachSperre(const zk::grid::GridModel& grid, qint16 kanal, qint32 letzter,

@@ -503,8 +503,7 @@ void DokumentListeRahmen::ZeileAktivieren(int row) {
     row = std::clamp(row, 1, g.maxRows());
     g.setActiveCell(1, row);
     g.setCurrentCell(1, row);
-    for (int r : g.markedRows()) g.setMarked(r, false);
-    g.setMarked(row, true);
+    g.markOnly(row);
     if (!g.rowFullyVisible(row)) g.showRowInMiddle(row);
 }
 

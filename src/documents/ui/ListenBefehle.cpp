@@ -31,8 +31,10 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
     if (liste.KopfLetzter() < modZk4_01::kErsterDokumentSatz || g.maxRows() < 1) return std::nullopt;
     LoeschAuswahl a;
     a.row = g.activeRow();
+    // A list that fills its rows as they come into view fills those it reads here.
+    g.fillRow(a.row);
     std::vector<int> zeilen;
-    for (int r : g.markedRows())
+    for (int r : g.markedRowsFilled())
         if (versteckteMit || !g.rowHidden(r)) zeilen.push_back(r);
     if (zeilen.size() < 2) {
         a.aktiv = ZeileVon(liste, a.row);

@@ -14,8 +14,7 @@ void GridHeaderSort::sort(GridModel& grid, int col, int lastRow) {
     grid.setRedraw(false);
     grid.sortRows({SortKey{col, order_}}, 1, std::min(lastRow, grid.maxRows()));
     order_ = order_ == 2 ? 1 : 2;
-    for (int r : grid.markedRows()) grid.setMarked(r, false);
-    if (grid.activeRow() >= 1 && grid.activeRow() <= grid.maxRows()) grid.setMarked(grid.activeRow(), true);
+    grid.markOnly(grid.activeRow());
     grid.setRedraw(redraw);
     emit grid.headerSorted(col, grid.activeRow());
 }

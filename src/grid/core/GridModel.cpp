@@ -1,5 +1,7 @@
 #include "grid/core/GridModel.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -630,7 +632,23 @@ void GridModel::setMarked(int row, bool marked) {
     } else if (--markedCount_ == 0) {
         markedFrom_ = 1;
     }
-    if (redraw_) emit markedChanged();
+    if (markingBatches_ > 0)
+        markingChanged_ = true;
+    else if (redraw_)
+        emit markedChanged();
+}
+
+void GridModel::markOnly(int row) {
+    const MarkingBatch batch(*this);
+    for (const int r : markedRows())
+        if (r != row) setMarked(r, false);
+    if (row >= 1 && row <= maxRows()) setMarked(row, true);
+}
+
+GridModel::MarkingBatch::~MarkingBatch() {
+    if (--grid_.markingBatches_ > 0 || !grid_.markingChanged_) return;
+    grid_.markingChanged_ = false;
+    if (grid_.redraw_) emit grid_.markedChanged();
 }
 
 std::vector<int> GridModel::markedRows() const {
@@ -742,6 +760,10 @@ void GridModel::setRedraw(bool on) {
 
 void GridModel::announceCells(int col, int row, int col2, int row2) {
     if (!redraw_ || col2 < col || row2 < row || row < 1 || col < 1) return;
+    // A grid nobody shows or watches (a logic's or an export's) makes no
+    // indexes for nobody: a fill of many cells costs their texts alone.
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+    if (!isSignalConnected(changed)) return;
     emit dataChanged(index(row - 1, col - 1), index(row2 - 1, col2 - 1));
 }
 

@@ -189,7 +189,27 @@ public:
     int selectBlockOptions() const { return selectBlockOptions_; }
     void setSelectBlockOptions(int options) { selectBlockOptions_ = options; }
     bool marked(int row) const;  // selected in the multi-row selection
+    // Marks or unmarks one row; markedChanged follows at once, or once at the
+    // end of an open MarkingBatch.
     void setMarked(int row, bool marked);
+    // Unmarks every marked row and marks `row` alone (none when it is out of
+    // the grid): one markedChanged for the lot.
+    void markOnly(int row);
+    // Unmarks every marked row: one markedChanged for the lot.
+    void unmarkAll() { markOnly(0); }
+    // While one lives, the marks set on the grid are announced once, when the
+    // last batch ends (and only if some mark changed): a selection of many
+    // rows costs its listeners one call, not one a row.
+    class MarkingBatch {
+    public:
+        explicit MarkingBatch(GridModel& grid) : grid_(grid) { ++grid_.markingBatches_; }
+        ~MarkingBatch();
+        MarkingBatch(const MarkingBatch&) = delete;
+        MarkingBatch& operator=(const MarkingBatch&) = delete;
+
+    private:
+        GridModel& grid_;
+    };
     int markedCount() const { return markedCount_; }  // SelModeSelCount
     // The marked rows in ascending order, every row of every selected block.
     // The grid keeps their count and a row at or above the first of them, so
@@ -360,6 +380,9 @@ private:
     bool lockColours_ = false;
     int printOrientation_ = 0;
     bool redraw_ = true;
+    // Open MarkingBatch scopes, and whether a mark changed inside them.
+    int markingBatches_ = 0;
+    bool markingChanged_ = false;
     bool rowLayoutsCustomised_ = false;
     // Some row was given a style of its own or of a cell once (since the
     // grid last had no rows): only then do the styles of whole columns and

@@ -461,10 +461,15 @@ void GridWidget::selectionChanged(const QItemSelection& selected, const QItemSel
     QTableView::selectionChanged(selected, deselected);
     if (syncing_ || grid_->operationMode() < OperationMode::Single) return;
     syncing_ = true;
-    for (const QItemSelectionRange& range : deselected)
-        for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, false);
-    for (const QItemSelectionRange& range : selected)
-        for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, true);
+    {
+        // One selection change, however many rows it marks, is announced
+        // once, while the widget still takes it for its own.
+        const GridModel::MarkingBatch batch(*grid_);
+        for (const QItemSelectionRange& range : deselected)
+            for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, false);
+        for (const QItemSelectionRange& range : selected)
+            for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, true);
+    }
     syncing_ = false;
 }
 

@@ -115,15 +115,20 @@ Zk4RechListeLogik::KundenDaten Zk4RechListeLogik::KundenDatenLesen(qint32 start,
 
 Zk4RechListeLogik::Schutz Zk4RechListeLogik::SchutzDerZeilen(const zk::grid::GridModel& grid, qint16 kanal,
                                                              qint32 letzter) {
-    return DokumentListeRegeln::SchutzDerZeilen(grid, kanal, letzter, 101, kSpalteSatzNr,
-                                                [](qint16 k, qint32 satz) {
-                                                    GLTyp::RechnungKopf kopf;
-                                                    KopfZustand z;
-                                                    z.gelesen = KopfLesen(k, satz, kopf);
-                                                    z.nummer = zk::QPRTrim(kopf.Nr);
-                                                    z.gesperrt = z.gelesen && Gesperrt(kopf.Lock);
-                                                    return z;
-                                                });
+    return DokumentListeRegeln::SchutzDerZeilen(
+        grid, kanal, letzter, 101, kSpalteSatzNr,
+        [](qint16 k, qint32 satz) {
+            GLTyp::RechnungKopf kopf;
+            KopfZustand z;
+            z.gelesen = KopfLesen(k, satz, kopf);
+            z.nummer = zk::QPRTrim(kopf.Nr);
+            z.gesperrt = z.gelesen && Gesperrt(kopf.Lock);
+            return z;
+        },
+        [&grid](int row) {
+            // A row not filled yet stands at its record's place.
+            return Offen(grid, row) ? qint32(row) + modZk4_01::kErsterDokumentSatz - 1 : 0;
+        });
 }
 
 Zk4RechListeLogik::Bereich Zk4RechListeLogik::ImBlick(const zk::grid::GridModel& grid, int mindestens) {

@@ -87,13 +87,25 @@ Zk4RechListeFrm::Zk4RechListeFrm(QWidget* parent)
     MenueAufbauen();
     ToolbarAufbauen(
         Zk4RechListeLogik::Symbole(ADRV3Cls().IntLizVW(), zk::programModes().glCRMSupportEnabled));
+    // A row not filled yet is filled when a command reads it.
+    SS().setRowFiller([this](int row) {
+        if (!komplett_ && Zk4RechListeLogik::Offen(SS(), row))
+            ZeileFuellen(row + modZk4_01::kErsterDokumentSatz - 1, row);
+    });
     Form_Load();
     gemacht_ = true;
     FreigabenSetzen();
     connect(&SS(), &zk::grid::GridModel::topRowChanged, this, [this] { SichtbareZeilenFuellen(); });
-    // Marking rows asks the headers once, after the marking.
-    connect(&SS(), &zk::grid::GridModel::markedChanged, this,
-            [this] { QTimer::singleShot(0, this, [this] { FreigabenSetzen(); }); });
+    // Marking rows asks the headers once, after the marking: the calls of one
+    // turn of the event loop are merged into one.
+    connect(&SS(), &zk::grid::GridModel::markedChanged, this, [this] {
+        if (freigabenAusstehend_) return;
+        freigabenAusstehend_ = true;
+        QTimer::singleShot(0, this, [this] {
+            freigabenAusstehend_ = false;
+            FreigabenSetzen();
+        });
+    });
 }
 
 Zk4RechListeFrm::~Zk4RechListeFrm() = default;
@@ -171,10 +183,10 @@ void Zk4RechListeFrm::FreigabenSetzen() {
     BefehleFreigeben();
     if (logik().offen()) {
         menBA[kGesetz]->setText(GesetzCaption());
-        // The protection items look at the marked rows, filled first.
-        for (int row : SS().markedRows())
-            if (Zk4RechListeLogik::Offen(SS(), row))
-                ZeileFuellen(row + modZk4_01::kErsterDokumentSatz - 1, row);
+        // The protection items read the marked rows' headers once each; a
+        // marked row out of view is filled when it comes into view or a
+        // command reads it (the grid's row filler), the active one now.
+        SS().fillRow(SS().activeRow());
         const DokumentListeRegeln::Schutz s =
             Zk4RechListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
         menBA[kSchutzEin]->setEnabled(s.ein);

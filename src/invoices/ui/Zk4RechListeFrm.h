@@ -142,6 +142,8 @@ private:
     bool zeigtZeilen_ = false;
     // The window is made (its first load is over).
     bool gemacht_ = false;
+    // A FreigabenSetzen is queued for the marks changed in this turn of the event loop.
+    bool freigabenAusstehend_ = false;
     // The load shows its rows into new ones, none filled before: a row out of
     // view is left as it is, with nothing to ask or clear.
     bool neueZeilen_ = false;

@@ -67,7 +67,7 @@ void PositionenZwischenablage::zeilenModus() {
     box_.setVisible(false);
     box_.sendToBack();
     grid_.setOperationMode(grid::OperationMode::Normal);
-    for (const int row : grid_.markedRows()) grid_.setMarked(row, false);
+    grid_.unmarkAll();
     grid_.setOperationMode(grid::OperationMode::Extended);
     grid_.scrollColIntoView(grid_.activeCol());
     grid_.setMarked(grid_.activeRow(), true);

@@ -299,8 +299,7 @@ void Zk4PreiseListeFrm::PreiswartungUmschalten() {
         model_.setMarked(model_.activeRow(), true);
         SS->setFocus();
     } else {
-        for (int r = 1; r <= model_.maxRows(); ++r)
-            if (model_.marked(r)) model_.setMarked(r, false);
+        model_.unmarkAll();
         model_.setOperationMode(zk::grid::OperationMode::Normal);
         ZellEditorSchalten(1);
     }
@@ -338,9 +337,7 @@ void Zk4PreiseListeFrm::menSU_Click(int index) {
             model_.setCurrentCell(col, satzNr - 1);
             logik_.ZeilenWechsel(0);
             if (preiswartung()) {
-                for (int r = 1; r <= model_.maxRows(); ++r)
-                    if (model_.marked(r)) model_.setMarked(r, false);
-                model_.setMarked(satzNr - 1, true);
+                model_.markOnly(satzNr - 1);
             }
         }
         ZeilenTexteAnzeigen();

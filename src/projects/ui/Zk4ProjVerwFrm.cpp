@@ -44,8 +44,7 @@ QWidget* Leiste(QWidget* parent, const QString& name) {
 }
 
 void ZeileWaehlen(zk::grid::GridModel& grid, int row) {
-    for (int r = 1; r <= grid.maxRows(); ++r)
-        if (grid.marked(r)) grid.setMarked(r, false);
+    grid.unmarkAll();
     if (row < 1 || row > grid.maxRows()) return;
     grid.setActiveCell(1, row);
     grid.setMarked(row, true);

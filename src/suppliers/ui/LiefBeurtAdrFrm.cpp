@@ -152,7 +152,7 @@ void LiefBeurtAdrFrm::menBearbeiten_Click(int index) {
     if (index != 0 || logik_.AdrFileLock) return;
     const std::vector<int> zeilen = logik_.grid().markedRows();
     logik_.ZeilenLoeschen(zeilen);
-    for (int r = 1; r <= logik_.grid().maxRows(); ++r) logik_.grid().setMarked(r, false);
+    logik_.grid().unmarkAll();
     zeileEins();
 }
 

@@ -1,7 +1,8 @@
 // The binary search over files whose records take more than the bytes it
 // reads in one go: probes record by record, then the rest in one read. Every
 // key is found at its record, every missing key at the record it would go
-// to, with a bounded number of reads.
+// to, with a bounded number of reads; a key after the last one (an insertion
+// at the end) costs the header and the last key alone.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ TEST_F(KeyedSearch, FindsEveryKeyAndEveryGapAcrossProbesAndTheWindow) {
         const qint32 first = g.layout.first;
         const qint32 lastRecord = first + g.records - 1;
         const double span = double(g.records) * g.layout.length / double(zk::storage::kSearchWindowBytes);
-        const int maxReads = 2 + (span > 1 ? int(std::ceil(std::log2(span))) : 0);  // header, probes, window
+        // The header, the last key when the records do not fit the window, the probes, the window.
+        const int maxReads = 2 + (span > 1 ? 1 + int(std::ceil(std::log2(span))) : 0);
 
         // Value v: the even ones stand at first + v/2 - 1; an odd one goes
         // before the next even one; the one past the end behind the last.
@@ -59,6 +61,7 @@ TEST_F(KeyedSearch, FindsEveryKeyAndEveryGapAcrossProbesAndTheWindow) {
                 const qint32 expected = first + (v + 1) / 2 - 1;
                 EXPECT_EQ(recNo, forInsertion ? expected : std::min(expected, lastRecord));
                 EXPECT_LE(reads, maxReads);
+                if (v >= 2 * g.records && span > 1) EXPECT_LE(reads, 2) << "the last key tells it";
             }
         }
         StoreTest::Close(o);

@@ -174,6 +174,34 @@ TEST_F(GridWidgetTest, MarkedRowsFollowTheSelection) {
     EXPECT_FALSE(w.selectionModel()->isRowSelected(0, {}));
 }
 
+// One selection of many rows, a shift-click or a drag, tells the grid's
+// listeners once; so does unmarking them all or keeping one marked.
+TEST_F(GridWidgetTest, OneSelectionOfManyRowsIsAnnouncedOnce) {
+    GridWidget w;
+    GridModel& g = w.grid();
+    g.setMaxCols(2);
+    g.setMaxRows(3000);
+    g.setOperationMode(OperationMode::Extended);
+    w.resize(400, 300);
+    w.show();
+    int meldungen = 0;
+    QObject::connect(&g, &GridModel::markedChanged, &w, [&meldungen] { ++meldungen; });
+    w.selectionModel()->select(QItemSelection(g.index(0, 0), g.index(1999, 1)),
+                               QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(g.markedCount(), 2000);
+    EXPECT_EQ(meldungen, 1);
+    g.markOnly(1500);
+    EXPECT_EQ(g.markedRows(), std::vector<int>{1500});
+    EXPECT_TRUE(w.selectionModel()->isRowSelected(1499, {}));
+    EXPECT_FALSE(w.selectionModel()->isRowSelected(0, {}));
+    EXPECT_EQ(meldungen, 2);
+    g.unmarkAll();
+    EXPECT_EQ(g.markedCount(), 0);
+    EXPECT_EQ(meldungen, 3);
+    g.unmarkAll();  // nothing changed: nothing told
+    EXPECT_EQ(meldungen, 3);
+}
+
 // A grid put into extended selection while it is shown marks with the keys at
 // once, from its active cell on.
 TEST_F(GridWidgetTest, ShiftAndTheArrowKeysMarkFromTheActiveRowOnceRowsAreSelected) {

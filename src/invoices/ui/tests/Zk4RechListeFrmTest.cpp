@@ -1,7 +1,10 @@
 // The invoice list window over 300 invoices: the rows in view filled at
 // opening and the others as they come into view, ListeLaden both ways, a
 // header-click sort and the marked-rows sum completing the list first, and
-// the visible items of its menus.
+// the visible items of its menus; marking many rows of the shown list in one
+// selection reads their headers a bounded number of times each.
+#include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -14,8 +17,10 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/ui/tests/ListenFensterFixture.h"
 #include "grid/core/GridModel.h"
+#include "grid/ui/GridWidget.h"
 #include "invoices/core/Zk4RechListeLogik.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
+#include "testsupport/FaultyFileIo.h"
 
 namespace Zk4RechListeFrmTestDetail {
 
@@ -145,6 +150,55 @@ TEST_F(Zk4RechListeFrmTest, TheMenusAsTheUserSeesThem) {
         QStringLiteral(
             "&Rechnungen drucken|R&echnungslisten drucken|&Liste der offenen "
             "Posten|&Mahnungen|&Deckungsbeitragsliste drucken|&Statistik drucken|-|Export nach E&xcel"));
+}
+
+// 2,500 invoices, the 1,500th write-protected, in a shown list: one selection
+// of many rows asks their headers once after the marking (the reads grow with
+// the rows, not with their square) and leaves the protection items as the
+// marked rows say.
+class Zk4RechListeMarkierenTest : public zk::test::ListenFensterFixture {
+protected:
+    static constexpr int kViele = 2500, kGeschuetzt = 1500;
+    void SetUp() override {
+        ProjektSetzen();
+        DateienSchreiben(".Z5R", [](QString&, qint16 kopf, qint32&) {
+            for (int i = 1; i <= kViele; ++i) {
+                GLTyp::RechnungKopf k;
+                modZk4_01::RechnungKopfLeeren(k);
+                k.Nr = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+                if (i == kGeschuetzt) k.Lock = QStringLiteral("X");
+                ASSERT_TRUE(zk::storage::PutRecord(kopf, 5 + i, k.toBytes()).ok());
+            }
+            ASSERT_TRUE(BIBModul01::DB_PutIndex(5 + kViele, kopf));
+        });
+    }
+};
+
+TEST_F(Zk4RechListeMarkierenTest, OneSelectionOfManyRowsAsksTheirHeadersOnce) {
+    struct Fall {
+        int zeilen;
+        bool ein, aus;
+    };
+    for (const Fall f : {Fall{2000, true, true}, Fall{1000, true, false}}) {
+        SCOPED_TRACE(f.zeilen);
+        zk::test::FaultyFileIoScope io;  // counts the reads; fails none
+        Zk4RechListeFrm liste;
+        liste.resize(1280, 1024);
+        liste.show();
+        QCoreApplication::processEvents();
+        zk::grid::GridModel& g = liste.SS();
+        ASSERT_EQ(g.maxRows(), kViele);
+        const int vorher = io->count(zk::test::FaultyFileIo::Op::Read);
+        QItemSelectionModel& auswahl = *liste.SSFeld->selectionModel();
+        auswahl.select(QItemSelection(g.index(0, 0), g.index(f.zeilen - 1, g.maxCols() - 1)),
+                       QItemSelectionModel::ClearAndSelect);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.markedCount(), f.zeilen);
+        EXPECT_LE(io->count(zk::test::FaultyFileIo::Op::Read) - vorher, 2 * f.zeilen)
+            << "each marked header is read a bounded number of times";
+        EXPECT_EQ(liste.menBA[Zk4RechListeFrm::kSchutzEin]->isEnabled(), f.ein);
+        EXPECT_EQ(liste.menBA[Zk4RechListeFrm::kSchutzAus]->isEnabled(), f.aus);
+    }
 }
 
 }  // namespace Zk4RechListeFrmTestDetail
