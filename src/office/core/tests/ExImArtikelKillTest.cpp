@@ -26,7 +26,6 @@
 namespace ExImArtikelKillTestDetail {
 
 using zk::office::ExImContrLogik;
-using zk::office::UebernahmeOptionen;
 
 constexpr int kZeilen = 24;     // stored "5…" articles updated, and as many new "7…" ones
 constexpr int kVersuche = 200;  // killed runs

@@ -31,7 +31,6 @@
 namespace ExImImportWhileInsertedTestDetail {
 
 using zk::office::ExImContrLogik;
-using zk::office::UebernahmeOptionen;
 
 constexpr int kVorhandene = 300;  // stored "5…" articles the import updates
 constexpr int kNeue = 300;        // "7…" articles the import adds

@@ -36,7 +36,6 @@
 namespace ExImImportWhileReplacedTestDetail {
 
 using zk::office::ExImContrLogik;
-using zk::office::UebernahmeOptionen;
 namespace P = zk::pricelist;
 
 constexpr int kZeilen = 12;        // stored "5…" articles updated, and as many new "7…" ones
