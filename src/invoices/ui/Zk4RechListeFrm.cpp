@@ -221,9 +221,9 @@ void Zk4RechListeFrm::ZeileFuellen(qint32 satzNr, int row) {
     Zk4RechListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
     const Zk4RechListeLogik::KundenDaten kunde =
         Zk4RechListeLogik::KundenDatenLesen(kopf.PtrKd, FolgeKanal(), FolgeIndex());
-    const Zk4RechListeLogik::Zeile z = Zk4RechListeLogik::ZeileVon(kopf, kunde, satzNr);
-    zk::grid::GridModel& g = SS();
-    for (int c = 1; c <= Zk4RechListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+    Zk4RechListeLogik::Zeile z = Zk4RechListeLogik::ZeileVon(kopf, kunde, satzNr);
+    // The row's texts in one write: one announcement for the row, not one a cell.
+    SS().setRowTexts(1, row, z);
 }
 
 void Zk4RechListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
@@ -237,7 +237,8 @@ void Zk4RechListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
     if (neueZeilen_) return;
     zk::grid::GridModel& g = SS();
     if (Zk4RechListeLogik::Offen(g, row)) return;
-    for (int c = 1; c <= Zk4RechListeLogik::kSpalten; ++c) g.setText(c, row, QString());
+    Zk4RechListeLogik::Zeile leer{};
+    g.setRowTexts(1, row, leer);
 }
 
 void Zk4RechListeFrm::SichtbareZeilenFuellen() {

@@ -1,5 +1,5 @@
 // The invoice list window over 300 invoices: the rows in view filled at
-// opening and the others as they come into view, ListeLaden both ways, a
+// opening and the others as they come into view (each written whole), ListeLaden both ways, a
 // header-click sort and the marked-rows sum completing the list first, and
 // the visible items of its menus; marking many rows of the shown list in one
 // selection reads their headers a bounded number of times each.
@@ -63,11 +63,16 @@ TEST_F(Zk4RechListeFrmTest, RowsAreFilledAsTheyComeIntoView) {
     const int anfangs = gefuellt(liste);
     EXPECT_LT(anfangs, kRechnungen);
 
+    int angekuendigt = 0;
+    const auto zaehler = QObject::connect(&g, &QAbstractItemModel::dataChanged, [&] { ++angekuendigt; });
     g.setTopRow(150);
+    QObject::disconnect(zaehler);
     EXPECT_EQ(g.text(1, 150), QStringLiteral("0150"));
     EXPECT_EQ(g.text(8, 150), QStringLiteral("150,00"));
     EXPECT_EQ(g.text(23, 150), QStringLiteral("155"));
     EXPECT_GT(gefuellt(liste), anfangs);
+    // A row coming into view is written whole: one announcement a row, not one a cell.
+    EXPECT_EQ(angekuendigt, gefuellt(liste) - anfangs);
 
     // Without refill a filled row stays as it is; with refill it is read again.
     g.setText(2, 150, QStringLiteral("von Hand"));
