@@ -1,9 +1,10 @@
 // The invoice list on a project of 10,000 invoices: the window made up to its
 // first filled rows, against reading the screenful of header records it
 // fills, beside the same window on one invoice (its cost without data); what
-// the invoices add to the first rows beyond that fixed cost, at 10,000 and
-// 100,000 invoices, the window shown as the program shows it (1280 x 1024),
-// against reading the header records of exactly the rows it fills; and
+// the invoices add to the first rows beyond that fixed cost, at 10,000,
+// 100,000, 300,000 and 1,000,000 invoices, the window shown as the program
+// shows it (1280 x 1024), against reading the header records of exactly the
+// rows it fills; and
 // ListeLaden without refill over the whole list, against reading all 10,000
 // header records one by one; and 2,000 rows of the shown list marked in one
 // selection, up to its protection items set, against reading those 2,000
@@ -80,6 +81,17 @@ Projekt& TheProject() {
 // A project of 100,000 invoices: the first rows must cost what they cost at 10,000.
 Projekt& LargeProject() {
     static Projekt p(10 * kRechnungen);
+    return p;
+}
+
+// Projects of 300,000 and 1,000,000 invoices: the first rows must not grow with them either.
+Projekt& VeryLargeProject() {
+    static Projekt p(30 * kRechnungen);
+    return p;
+}
+
+Projekt& MillionProject() {
+    static Projekt p(100 * kRechnungen);
     return p;
 }
 
@@ -202,6 +214,18 @@ static void BM_FirstRowsBeyondTheWindow100000(benchmark::State& state) {
     D::FirstRowsPaired(state, D::LargeProject());
 }
 BENCHMARK(BM_FirstRowsBeyondTheWindow100000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
+
+static void BM_FirstRowsBeyondTheWindow300000(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    D::FirstRowsPaired(state, D::VeryLargeProject());
+}
+BENCHMARK(BM_FirstRowsBeyondTheWindow300000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
+
+static void BM_FirstRowsBeyondTheWindow1000000(benchmark::State& state) {
+    namespace D = InvoiceListBenchDetail;
+    D::FirstRowsPaired(state, D::MillionProject());
+}
+BENCHMARK(BM_FirstRowsBeyondTheWindow1000000)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
 // The list window made as the opener shows it, up to the rows in view filled;
 // closing it is not timed.
