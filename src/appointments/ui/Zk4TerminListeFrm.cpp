@@ -118,9 +118,9 @@ void Zk4TerminListeFrm::FreigabenSetzen() { BefehleFreigeben(); }
 void Zk4TerminListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
     GLTyp::TerminKopf t;
     Zk4TerminListeLogik::TerminLesen(KopfKanal(), satzNr, t);
-    const Zk4TerminListeLogik::Zeile z = Zk4TerminListeLogik::ZeileVon(t);
-    zk::grid::GridModel& g = SS();
-    for (int c = 1; c < Zk4TerminListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+    Zk4TerminListeLogik::Zeile z = Zk4TerminListeLogik::ZeileVon(t);
+    // Columns 1 to kSpalten - 1 in one write: one announcement for the row, not one a cell.
+    SS().setRowTexts(1, row, std::span<QString>(z.data(), Zk4TerminListeLogik::kSpalten - 1));
 }
 
 void Zk4TerminListeFrm::NachAktivierung() { FreigabenSetzen(); }

@@ -126,9 +126,9 @@ void Zk4LiefListeFrm::FreigabenSetzen() {
 void Zk4LiefListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
     GLTyp::LieferscheinKopf kopf;
     Zk4LiefListeLogik::KopfLesen(KopfKanal(), satzNr, kopf);
-    const Zk4LiefListeLogik::Zeile z = Zk4LiefListeLogik::ZeileVon(kopf, satzNr);
-    zk::grid::GridModel& g = SS();
-    for (int c = 1; c <= Zk4LiefListeLogik::kSpalten; ++c) g.setText(c, row, z[size_t(c - 1)]);
+    Zk4LiefListeLogik::Zeile z = Zk4LiefListeLogik::ZeileVon(kopf, satzNr);
+    // The row's texts in one write: one announcement for the row, not one a cell.
+    SS().setRowTexts(1, row, z);
 }
 
 void Zk4LiefListeFrm::SpaltenEinrichten() {

@@ -79,8 +79,9 @@ protected:
     void ZeileAusKopf(qint32 satzNr, int row) {
         Kopf kopf;
         Logik::KopfLesen(KopfKanal(), satzNr, kopf);
-        const typename Logik::Zeile z = Logik::ZeileVon(kopf, satzNr);
-        for (int c = 1; c <= Logik::kSpalten; ++c) SS().setText(c, row, z[size_t(c - 1)]);
+        typename Logik::Zeile z = Logik::ZeileVon(kopf, satzNr);
+        // The row's texts in one write: one announcement for the row, not one a cell.
+        SS().setRowTexts(1, row, z);
     }
     // Entries whose windows belong to later parts of the program wait for them.
     void FreigabenSetzen();
