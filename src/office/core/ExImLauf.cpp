@@ -173,6 +173,15 @@ private:
     // whether the line is taken; gefunden_ takes the search result.
     bool zeileEntscheiden(const QString& schluessel, bool ausMappe);
     void zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte);
+    // Whether the line's key is left to the insertion to search: a new
+    // article is inserted whole in one step that searches its key under its
+    // lock anyway, so a seek before it would search twice.
+    bool insertionSucht() const;
+    // The line not searched before turned out to be one of a stored record
+    // (AktSatzNr): what its transfer noted is dropped, and it is decided and
+    // taken as one of a stored record.
+    void alsVorhandeneUebernehmen(const zk::ImportBilanz::Marke& vorher,
+                                  const std::vector<std::pair<QString, QString>>& werte);
     void bibliothekOeffnen();
     bool dateiPruefen();
     void textImport();
@@ -188,6 +197,7 @@ private:
     QString ordner_, name_, ext_;
     qint64 zeile_ = 0;  // the line of the file in progress, from 1
     bool gefunden_ = false;
+    bool ungesucht_ = false;  // the line's key is searched by its insertion (insertionSucht)
 };
 
 bool Lauf::schluesselSpalte(const std::vector<Spalte>& liste, int& spalte) {
@@ -256,6 +266,14 @@ bool Lauf::zeileEntscheiden(const QString& schluessel, bool ausMappe) {
         gefunden_ = false;
         return true;
     }
+    ungesucht_ = insertionSucht();
+    if (ungesucht_) {
+        // A new line until its insertion finds the key.
+        s_.AktSatzNr = -1;
+        gefunden_ = false;
+        o_.set(U::kVorhanden, false);
+        return true;
+    }
     QString key = schluessel;
     const bool gefunden = s_.FindExistingRecord(key);
     // Material elements of a workbook: a ".#" key not on file is passed over.
@@ -267,6 +285,24 @@ bool Lauf::zeileEntscheiden(const QString& schluessel, bool ausMappe) {
     }
     o_.set(U::kVorhanden, gefunden);
     return true;
+}
+
+bool Lauf::insertionSucht() const {
+    return s_.ExImArt == kArtArtikel && o_[UebernahmeOptionen::kNeueImportieren];
+}
+
+void Lauf::alsVorhandeneUebernehmen(const zk::ImportBilanz::Marke& vorher,
+                                    const std::vector<std::pair<QString, QString>>& werte) {
+    using U = UebernahmeOptionen;
+    ungesucht_ = false;
+    s_.Bilanz.zurueck(vorher);
+    gefunden_ = true;
+    if (!nehmen(true)) {
+        s_.Bilanz.belassen();
+        return;
+    }
+    o_.set(U::kVorhanden, true);
+    zeileUebernehmen(true, werte);
 }
 
 void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte) {
@@ -317,6 +353,12 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
         const QVariant alt = veraendert ? QVariant() : gespeichert(feld);
         const auto textVorher = ausstehend();
         if (!s_.TransferRecord(0, feld, o_, wert, leer)) {
+            if (ungesucht_) {
+                // Taken as new, the line holds a value the record cannot
+                // hold; a stored record may not take that field at all.
+                QString key = s_.ArtikelSatz.ArtNr;
+                if (s_.FindExistingRecord(key)) return alsVorhandeneUebernehmen(vorher, werte);
+            }
             // A value the record cannot hold: the line is left out, the run goes on.
             s_.Protokoll << Txt(28720)
                                 .replace(QStringLiteral("%1"), QString::number(zeile_))
@@ -340,7 +382,15 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
         veraendert = true;
     if (s_.Abbruch) return;
     const qsizetype notiert = s_.Protokoll.size();
-    if (!s_.SaveRecord()) {
+    const auto speichern = [this] {
+        if (!ungesucht_)
+            return s_.SaveRecord() ? ExImContrLogik::NewArticle::Saved : ExImContrLogik::NewArticle::Failed;
+        ungesucht_ = false;
+        return s_.InsertArticleUnlessStored();
+    };
+    const ExImContrLogik::NewArticle ausgang = speichern();
+    if (ausgang == ExImContrLogik::NewArticle::KeyStands) return alsVorhandeneUebernehmen(vorher, werte);
+    if (ausgang == ExImContrLogik::NewArticle::Failed) {
         meldung(Txt(6144).replace(QStringLiteral("%1"), werte.empty() ? QString() : werte.front().second));
         s_.Abbruch = true;
         return;
@@ -738,10 +788,11 @@ void Lauf::ausfuehren() {
     } else if (einfuhr && (s_.AbbruchGewuenscht || s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0)) {
         // A run stopped half-way: what was already stored, and from where on
         // nothing was read.
-        ImportBilanzZeigen(s_.ImportZeile > 0 ? AppHelper::FillPlaceholders(
-                                                    Txt(98090), {QString::number(s_.ImportZeile), s_.Bilanz.Text()})
-                                              : Txt(98091),
-                           s_.Bilanz, MsgStyle::vbExclamation, s_.Titel, ordner_);
+        ImportBilanzZeigen(
+            s_.ImportZeile > 0
+                ? AppHelper::FillPlaceholders(Txt(98090), {QString::number(s_.ImportZeile), s_.Bilanz.Text()})
+                : Txt(98091),
+            s_.Bilanz, MsgStyle::vbExclamation, s_.Titel, ordner_);
     }
     s_.FinishExchange();
 }
