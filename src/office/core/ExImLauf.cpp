@@ -485,6 +485,10 @@ void Lauf::textImport() {
     for (const Spalte& e : liste) s_.FeldZuordnung << e.feld;
     qint64 zeichen = 0;
     QString zeile;
+    // The line's fields and values, in one list the lines take in turn.
+    const QString keyFeld = s_.FeldNamen.value(0);
+    std::vector<std::pair<QString, QString>> werte;
+    werte.reserve(liste.size() + 1);
     while (!s_.Abbruch) {
         const TextLeser::Ergebnis e = leser.naechsterSatz(zeile, fehler, trenner, anzahl);
         if (e == TextLeser::Ergebnis::Ende) break;
@@ -514,13 +518,12 @@ void Lauf::textImport() {
             continue;
         }
         const QStringList felder = FelderTeilen(zeile, trenner);
-        std::vector<std::pair<QString, QString>> werte;
-        werte.reserve(liste.size() + 1);
+        werte.clear();
         QString key = felder.value(keySpalte);
         key.replace(u'\n', u' ');
-        werte.emplace_back(s_.FeldNamen.value(0), key);
+        werte.emplace_back(keyFeld, key);
         for (const Spalte& sp : liste) {
-            if (sp.feld == s_.FeldNamen.value(0)) continue;
+            if (sp.feld == keyFeld) continue;
             QString wert = felder.value(sp.spalte);
             // A quoted line break: kept where the field holds lines (a note,
             // a long text), a blank in a field of one line.
@@ -560,6 +563,10 @@ void Lauf::mappenImport() {
         // Position amounts from a price sheet: rows without a key may name a
         // position in their first cell, and only an empty first cell ends the data.
         const qint32 preisSpalte = s_.ExImArt == 200 ? PreisblattSpalte(*mappe) : 0;
+        // The line's fields and values, in one list the lines take in turn.
+        const QString keyFeld = s_.FeldNamen.value(0);
+        std::vector<std::pair<QString, QString>> werte;
+        werte.reserve(liste.size() + 1);
         for (qint32 j = 2; !s_.Abbruch && j <= workbook::kMaxRows; ++j) {
             zeile_ = j;
             s_.ImportZeile = j;
@@ -582,10 +589,10 @@ void Lauf::mappenImport() {
                 s_.Bilanz.nichtGelesen(j, ExImLaufDetail::ZeilenMitWerten(*mappe, j));
                 break;
             }
-            std::vector<std::pair<QString, QString>> werte;
-            werte.emplace_back(s_.FeldNamen.value(0), key);
+            werte.clear();
+            werte.emplace_back(keyFeld, key);
             for (const Spalte& sp : liste)
-                if (sp.feld != s_.FeldNamen.value(0))
+                if (sp.feld != keyFeld)
                     werte.emplace_back(
                         sp.feld, modExpImp::ExcelGetValue(*mappe, j, sp.spalte + 1, ExImLaufDetail::kModus));
             if (zeileEntscheiden(key, true)) zeileUebernehmen(gefunden_, werte);
