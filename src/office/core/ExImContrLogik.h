@@ -228,6 +228,20 @@ public:
     // desk inserted meanwhile writes nothing of the line; the line is noted
     // in Protokoll. False when a write failed.
     [[nodiscard]] bool SaveRecord();
+    // What became of a new article's save.
+    enum class NewArticle {
+        Saved,      // as SaveRecord's true: inserted, or a key taken meanwhile noted in Protokoll
+        KeyStands,  // the line's article is stored already: AktSatzNr its record, nothing written
+        Failed,     // a write failed (noted in Protokoll)
+    };
+    // Kind 500: saves ArtikelSatz as a new article for a line whose key was
+    // not looked up before (FindExistingRecord left out), as SaveRecord saves
+    // a new one. Its insertion searches the key under its lock in any case:
+    // a key that stands then is the line's stored article, not one taken
+    // meanwhile, and nothing is written, shown or noted. A line that brings a
+    // long text or a note is looked up first (its texts are written before
+    // the insertion).
+    [[nodiscard]] NewArticle InsertArticleUnlessStored();
     QStringList Protokoll;
     // The summary of the last import: records taken and changed, lines
     // skipped, values shortened or dropped by the record routines (each

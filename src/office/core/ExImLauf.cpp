@@ -173,6 +173,15 @@ private:
     // whether the line is taken; gefunden_ takes the search result.
     bool zeileEntscheiden(const QString& schluessel, bool ausMappe);
     void zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte);
+    // Whether the line's key is left to the insertion to search: a new
+    // article is inserted whole in one step that searches its key under its
+    // lock anyway, so a seek before it would search twice.
+    bool insertionSucht() const;
+    // The line not searched before turned out to be one of a stored record
+    // (AktSatzNr): what its transfer noted is dropped, and it is decided and
+    // taken as one of a stored record.
+    void alsVorhandeneUebernehmen(const zk::ImportBilanz::Marke& vorher,
+                                  const std::vector<std::pair<QString, QString>>& werte);
     void bibliothekOeffnen();
     bool dateiPruefen();
     void textImport();
@@ -188,6 +197,7 @@ private:
     QString ordner_, name_, ext_;
     qint64 zeile_ = 0;  // the line of the file in progress, from 1
     bool gefunden_ = false;
+    bool ungesucht_ = false;  // the line's key is searched by its insertion (insertionSucht)
 };
 
 bool Lauf::schluesselSpalte(const std::vector<Spalte>& liste, int& spalte) {
@@ -256,6 +266,14 @@ bool Lauf::zeileEntscheiden(const QString& schluessel, bool ausMappe) {
         gefunden_ = false;
         return true;
     }
+    ungesucht_ = insertionSucht();
+    if (ungesucht_) {
+        // A new line until its insertion finds the key.
+        s_.AktSatzNr = -1;
+        gefunden_ = false;
+        o_.set(U::kVorhanden, false);
+        return true;
+    }
     QString key = schluessel;
     const bool gefunden = s_.FindExistingRecord(key);
     // Material elements of a workbook: a ".#" key not on file is passed over.
@@ -267,6 +285,24 @@ bool Lauf::zeileEntscheiden(const QString& schluessel, bool ausMappe) {
     }
     o_.set(U::kVorhanden, gefunden);
     return true;
+}
+
+bool Lauf::insertionSucht() const {
+    return s_.ExImArt == kArtArtikel && o_[UebernahmeOptionen::kNeueImportieren];
+}
+
+void Lauf::alsVorhandeneUebernehmen(const zk::ImportBilanz::Marke& vorher,
+                                    const std::vector<std::pair<QString, QString>>& werte) {
+    using U = UebernahmeOptionen;
+    ungesucht_ = false;
+    s_.Bilanz.zurueck(vorher);
+    gefunden_ = true;
+    if (!nehmen(true)) {
+        s_.Bilanz.belassen();
+        return;
+    }
+    o_.set(U::kVorhanden, true);
+    zeileUebernehmen(true, werte);
 }
 
 void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, QString>>& werte) {
@@ -317,6 +353,12 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
         const QVariant alt = veraendert ? QVariant() : gespeichert(feld);
         const auto textVorher = ausstehend();
         if (!s_.TransferRecord(0, feld, o_, wert, leer)) {
+            if (ungesucht_) {
+                // Taken as new, the line holds a value the record cannot
+                // hold; a stored record may not take that field at all.
+                QString key = s_.ArtikelSatz.ArtNr;
+                if (s_.FindExistingRecord(key)) return alsVorhandeneUebernehmen(vorher, werte);
+            }
             // A value the record cannot hold: the line is left out, the run goes on.
             s_.Protokoll << Txt(28720)
                                 .replace(QStringLiteral("%1"), QString::number(zeile_))
@@ -340,7 +382,15 @@ void Lauf::zeileUebernehmen(bool gefunden, const std::vector<std::pair<QString, 
         veraendert = true;
     if (s_.Abbruch) return;
     const qsizetype notiert = s_.Protokoll.size();
-    if (!s_.SaveRecord()) {
+    const auto speichern = [this] {
+        if (!ungesucht_)
+            return s_.SaveRecord() ? ExImContrLogik::NewArticle::Saved : ExImContrLogik::NewArticle::Failed;
+        ungesucht_ = false;
+        return s_.InsertArticleUnlessStored();
+    };
+    const ExImContrLogik::NewArticle ausgang = speichern();
+    if (ausgang == ExImContrLogik::NewArticle::KeyStands) return alsVorhandeneUebernehmen(vorher, werte);
+    if (ausgang == ExImContrLogik::NewArticle::Failed) {
         meldung(Txt(6144).replace(QStringLiteral("%1"), werte.empty() ? QString() : werte.front().second));
         s_.Abbruch = true;
         return;
@@ -435,6 +485,10 @@ void Lauf::textImport() {
     for (const Spalte& e : liste) s_.FeldZuordnung << e.feld;
     qint64 zeichen = 0;
     QString zeile;
+    // The line's fields and values, in one list the lines take in turn.
+    const QString keyFeld = s_.FeldNamen.value(0);
+    std::vector<std::pair<QString, QString>> werte;
+    werte.reserve(liste.size() + 1);
     while (!s_.Abbruch) {
         const TextLeser::Ergebnis e = leser.naechsterSatz(zeile, fehler, trenner, anzahl);
         if (e == TextLeser::Ergebnis::Ende) break;
@@ -464,13 +518,12 @@ void Lauf::textImport() {
             continue;
         }
         const QStringList felder = FelderTeilen(zeile, trenner);
-        std::vector<std::pair<QString, QString>> werte;
-        werte.reserve(liste.size() + 1);
+        werte.clear();
         QString key = felder.value(keySpalte);
         key.replace(u'\n', u' ');
-        werte.emplace_back(s_.FeldNamen.value(0), key);
+        werte.emplace_back(keyFeld, key);
         for (const Spalte& sp : liste) {
-            if (sp.feld == s_.FeldNamen.value(0)) continue;
+            if (sp.feld == keyFeld) continue;
             QString wert = felder.value(sp.spalte);
             // A quoted line break: kept where the field holds lines (a note,
             // a long text), a blank in a field of one line.
@@ -510,6 +563,10 @@ void Lauf::mappenImport() {
         // Position amounts from a price sheet: rows without a key may name a
         // position in their first cell, and only an empty first cell ends the data.
         const qint32 preisSpalte = s_.ExImArt == 200 ? PreisblattSpalte(*mappe) : 0;
+        // The line's fields and values, in one list the lines take in turn.
+        const QString keyFeld = s_.FeldNamen.value(0);
+        std::vector<std::pair<QString, QString>> werte;
+        werte.reserve(liste.size() + 1);
         for (qint32 j = 2; !s_.Abbruch && j <= workbook::kMaxRows; ++j) {
             zeile_ = j;
             s_.ImportZeile = j;
@@ -532,10 +589,10 @@ void Lauf::mappenImport() {
                 s_.Bilanz.nichtGelesen(j, ExImLaufDetail::ZeilenMitWerten(*mappe, j));
                 break;
             }
-            std::vector<std::pair<QString, QString>> werte;
-            werte.emplace_back(s_.FeldNamen.value(0), key);
+            werte.clear();
+            werte.emplace_back(keyFeld, key);
             for (const Spalte& sp : liste)
-                if (sp.feld != s_.FeldNamen.value(0))
+                if (sp.feld != keyFeld)
                     werte.emplace_back(
                         sp.feld, modExpImp::ExcelGetValue(*mappe, j, sp.spalte + 1, ExImLaufDetail::kModus));
             if (zeileEntscheiden(key, true)) zeileUebernehmen(gefunden_, werte);
@@ -738,10 +795,11 @@ void Lauf::ausfuehren() {
     } else if (einfuhr && (s_.AbbruchGewuenscht || s_.Bilanz.neuAnzahl() + s_.Bilanz.geaendertAnzahl() > 0)) {
         // A run stopped half-way: what was already stored, and from where on
         // nothing was read.
-        ImportBilanzZeigen(s_.ImportZeile > 0 ? AppHelper::FillPlaceholders(
-                                                    Txt(98090), {QString::number(s_.ImportZeile), s_.Bilanz.Text()})
-                                              : Txt(98091),
-                           s_.Bilanz, MsgStyle::vbExclamation, s_.Titel, ordner_);
+        ImportBilanzZeigen(
+            s_.ImportZeile > 0
+                ? AppHelper::FillPlaceholders(Txt(98090), {QString::number(s_.ImportZeile), s_.Bilanz.Text()})
+                : Txt(98091),
+            s_.Bilanz, MsgStyle::vbExclamation, s_.Titel, ordner_);
     }
     s_.FinishExchange();
 }

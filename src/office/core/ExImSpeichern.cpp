@@ -1,5 +1,7 @@
 // The record dispatch of the exchange and the finding and saving of
 // imported addresses and articles by their keys.
+#include <algorithm>
+
 #include <QList>
 
 #include "addresses/core/ADRV3Cls.h"
@@ -56,9 +58,72 @@ QString Meldung(int nummer, const QString& schluessel) {
     return Txt(nummer).replace(QStringLiteral("%1"), schluessel.trimmed());
 }
 
+// Whether the line's key was looked up before its save (FindExistingRecord).
+enum class Gesucht { Ja, Nein };
+
+// Inserts the new article ArtikelSatz (its key in the file's form) whole,
+// its long text and note first: a kill leaves it absent (a chain written
+// before it is then a run of unreferenced blocks, as a chain's surplus blocks
+// are) or whole, and nobody can move it between the insertion and a write.
+// An empty text makes no chain. The insertion searches the key under its
+// lock: after a search of the line (`gesucht` Ja) a key that stands was
+// inserted by another desk meanwhile, shown and noted, and nothing of the
+// line is written (Saved, as SaveRecord says it); without one (a line
+// without texts) it is the line's stored article, neither shown nor noted
+// (KeyStands, AktSatzNr its record).
+ExImContrLogik::NewArticle Einfuegen(ExImContrLogik& s, Gesucht gesucht) {
+    using N = ExImContrLogik::NewArticle;
+    GLTyp::PLSatz& a = s.ArtikelSatz;
+    a.PtrTx = 0;
+    a.PtrAnm = 0;
+    if (!ArtikelKetten(s)) {
+        // A text the chain layer refused: the article is not inserted, the run stops.
+        s.Protokoll << Meldung(6144, a.ArtNr);
+        BIBModul01::Trace1(kModul, QStringLiteral("article texts not written: {1}"), a.ArtNr, 2);
+        return N::Failed;
+    }
+    QString key = a.ArtNr;
+    const storage::KeyedInsertion r =
+        gesucht == Gesucht::Ja
+            ? storage::InsertKeyedRecord(s.Preisliste.zmp, pricelist::kZmpKeyKind, key, a.toBytes())
+            : storage::InsertKeyedRecordQuietly(s.Preisliste.zmp, pricelist::kZmpKeyKind, key, a.toBytes());
+    if (r.last > 0) s.Preisliste.zmpLetzter = r.last;
+    if (r.outcome == storage::KeyedInsert::KeyExists && gesucht == Gesucht::Nein) {
+        s.AktSatzNr = r.recNo;
+        return N::KeyStands;
+    }
+    if (r.message) zk::ShowMessages(zk::WithMessages{false, {*r.message}});
+    if (r.outcome == storage::KeyedInsert::KeyExists) {
+        s.Protokoll << Meldung(6143, key);
+        BIBModul01::Trace1(kModul, QStringLiteral("article not inserted: {1}"), key, 2);
+        return N::Saved;
+    }
+    if (r.outcome == storage::KeyedInsert::Failed) {
+        // Not written: the run stops here, as for a failed write of any record.
+        s.Protokoll << Meldung(6144, key);
+        BIBModul01::Trace1(kModul, QStringLiteral("article not written: {1}"), key, 2);
+        return N::Failed;
+    }
+    a.ArtNr = key;
+    s.AktSatzNr = r.recNo;
+    return N::Saved;
+}
+
+// The article's key as the file holds it: the search finds the record by
+// this form. Shown in the labels with its name.
+void SchluesselSetzen(ExImContrLogik& s) {
+    GLTyp::PLSatz& a = s.ArtikelSatz;
+    a.ArtNr =
+        storage::InsertionKeyText(a.ArtNr).leftJustified(pricelist::kArtNrLaenge, QLatin1Char(' '), true);
+    s.Label1[0] = a.ArtNr;
+    s.Label1[1] = a.ArtBez;
+}
+
 }  // namespace ExImSpeichernDetail
 
 void ExImContrLogik::ZeichensatzPruefen(const QString& feld, const QString& wert) {
+    // Plain ASCII, the common case, is in the code page as it stands.
+    if (std::all_of(wert.cbegin(), wert.cend(), [](QChar c) { return c.unicode() < 0x80; })) return;
     QString fremd;
     for (qsizetype i = 0; i < wert.size(); ++i) {
         if (CharToAnsi(wert.at(i)) >= 0) continue;
@@ -140,51 +205,27 @@ bool ExImContrLogik::FindExistingRecord(QString& key) {
     return AktSatzNr != -1;
 }
 
+ExImContrLogik::NewArticle ExImContrLogik::InsertArticleUnlessStored() {
+    namespace D = ExImSpeichernDetail;
+    D::SchluesselSetzen(*this);
+    if (NeuerLangtext || NeueNotiz) {
+        // Texts are written before their article's insertion: the key is
+        // searched first, and an article that stands keeps its texts.
+        QString key = ArtikelSatz.ArtNr;
+        if (FindExistingRecord(key)) return NewArticle::KeyStands;
+        return D::Einfuegen(*this, D::Gesucht::Ja);
+    }
+    AktSatzNr = -1;
+    return D::Einfuegen(*this, D::Gesucht::Nein);
+}
+
 bool ExImContrLogik::SaveRecord() {
     namespace D = ExImSpeichernDetail;
     switch (ExImArt) {
         case kArtArtikel: {
             GLTyp::PLSatz& a = ArtikelSatz;
-            // The key as the file holds it: the seek found the record by this form.
-            a.ArtNr = storage::InsertionKeyText(a.ArtNr).leftJustified(pricelist::kArtNrLaenge,
-                                                                       QLatin1Char(' '), true);
-            Label1[0] = a.ArtNr;
-            Label1[1] = a.ArtBez;
-            if (AktSatzNr == -1) {
-                // A new article is written whole in its insertion, its long
-                // text and note first: a kill leaves it absent (a chain written
-                // before it is then a run of unreferenced blocks, as a chain's
-                // surplus blocks are) or whole, and nobody can move it between
-                // the insertion and a write. An empty text makes no chain.
-                a.PtrTx = 0;
-                a.PtrAnm = 0;
-                if (!D::ArtikelKetten(*this)) {
-                    // A text the chain layer refused: the article is not inserted, the run stops.
-                    Protokoll << D::Meldung(6144, a.ArtNr);
-                    BIBModul01::Trace1(D::kModul, QStringLiteral("article texts not written: {1}"), a.ArtNr,
-                                       2);
-                    return false;
-                }
-                QString key = a.ArtNr;
-                const storage::KeyedInsertion r =
-                    storage::InsertKeyedRecord(Preisliste.zmp, pricelist::kZmpKeyKind, key, a.toBytes());
-                if (r.last > 0) Preisliste.zmpLetzter = r.last;
-                if (r.message) zk::ShowMessages(zk::WithMessages{false, {*r.message}});
-                if (r.outcome == storage::KeyedInsert::KeyExists) {
-                    Protokoll << D::Meldung(6143, key);
-                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not inserted: {1}"), key, 2);
-                    return true;
-                }
-                if (r.outcome == storage::KeyedInsert::Failed) {
-                    // Not written: the run stops here, as for a failed write of any record.
-                    Protokoll << D::Meldung(6144, key);
-                    BIBModul01::Trace1(D::kModul, QStringLiteral("article not written: {1}"), key, 2);
-                    return false;
-                }
-                a.ArtNr = key;
-                AktSatzNr = r.recNo;
-                return true;
-            }
+            D::SchluesselSetzen(*this);
+            if (AktSatzNr == -1) return D::Einfuegen(*this, D::Gesucht::Ja) == NewArticle::Saved;
             if (!D::ArtikelKetten(*this)) {
                 // A text the chain layer refused: the stored article keeps its texts, the run stops.
                 Protokoll << D::Meldung(6144, a.ArtNr);

@@ -2,6 +2,7 @@
 #include "office/core/ExcelMappe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <QDate>
@@ -20,6 +21,21 @@ namespace ExcelMappeDetail {
 
 const QString kModul = QStringLiteral("modExpImp");
 constexpr int kFehlerBezug = 1004;  // the cell address lies outside the sheet
+
+// A number as QString::number(d, 'f', QLocale::FloatingPointShortest)
+// writes it: the shortest digits that read back as `d`, without an exponent.
+// Below 2^53, where the whole part is exact, std::to_chars writes those same
+// digits at a fraction of the cost unless it chose an exponent; Qt writes
+// the rest.
+QString KuerzesteZahl(double d) {
+    if (std::fabs(d) < 9007199254740992.0) {
+        char text[32];
+        const std::to_chars_result r = std::to_chars(text, text + sizeof text, d);
+        if (r.ec == std::errc() && std::find(text, r.ptr, 'e') == r.ptr)
+            return QString::fromLatin1(text, r.ptr - text);
+    }
+    return QString::number(d, 'f', QLocale::FloatingPointShortest);
+}
 
 bool ZelleGueltig(qint32 row, qint32 col, qint16 mode) {
     if (row < 1 || row > zk::workbook::kMaxRows || col < 1) return false;
@@ -186,7 +202,7 @@ QString ZellText(const QVariant& wert) {
         case QMetaType::UShort: {
             const double d = wert.toDouble();
             if (!std::isfinite(d)) return {};
-            QString text = QString::number(d, 'f', QLocale::FloatingPointShortest);
+            QString text = ExcelMappeDetail::KuerzesteZahl(d);
             if (text == QStringLiteral("-0")) text = QStringLiteral("0");
             return text.replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner);
         }

@@ -171,6 +171,56 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
     }
 }
 
+// While new articles are imported, a line is first taken as new and its
+// insertion finds a key that stands; the line is then one of a stored
+// article, under the options for those: a field not chosen for them is not
+// taken, so a value it could not hold refuses nothing and a long text it
+// brings is not written, and nothing of the first attempt is noted.
+TEST_F(ExImLaufTest, AStoredArticleIsTakenUnderTheOptionsForStoredOnes) {
+    GLTyp::PLSatz a1 = PlTest::Artikel(QStringLiteral("A1"), QStringLiteral("Alt"), 7);
+    a1.WGr = 4;
+    preisliste({a1, PlTest::Artikel(QStringLiteral("B2"), QStringLiteral("Alt"), 7),
+                PlTest::Artikel(QStringLiteral("C3"), QStringLiteral("Alt"), 7)});
+    zk::test::WriteFile(path(QStringLiteral("ein.txt")),
+                        "Nr\tText\tLohn\tWGr\tLang\r\n"
+                        "a1\tNeu A\tfuenf\t99999\t\r\n"  // a group out of range, not chosen
+                        "B2\tNeu B\t1\t1\tLangtext\r\n"  // a long text, not chosen
+                        "C3\tNeu C\t1\t1\t\r\n"
+                        "N1\tNeu N\t2\t3\t\r\n");
+    zk::test::InteractionScope antworten;
+    antworten->expectMessage(zk::Txt(6150));
+    ExImContrLogik s;
+    aufsetzen(s, 0, QStringLiteral("ein.txt"));
+    s.FeldZuordnung = {nr() + QStringLiteral(" <==> Nr"),
+                       text() + QStringLiteral(" <==> Text"),
+                       lohn() + QStringLiteral(" <==> Lohn"),
+                       s.FeldNamen.at(8) + QStringLiteral(" <==> WGr"),
+                       s.FeldNamen.at(14) + QStringLiteral(" <==> Lang"),
+                       QString()};
+    UebernahmeOptionen o = alleNeuenUndText();
+    s.RunExchange(o);
+    EXPECT_TRUE(s.Protokoll.isEmpty()) << s.Protokoll.join(u'|').toStdString();
+    ASSERT_EQ(antworten->shownMessages().size(), 1u);
+    const QString t = antworten->shownMessages().front().text;
+    EXPECT_TRUE(t.contains(QStringLiteral("1 Datensatz neu übernommen, 3 geändert, 0 übersprungen.")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Zeile"))) << t.toStdString();
+    const QList<GLTyp::PLSatz> a = artikel();
+    ASSERT_EQ(a.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[i].ArtBez.trimmed(), QStringLiteral("Neu ") + QChar(u'A' + i));
+        EXPECT_DOUBLE_EQ(a[i].Lo, 7.0);
+        EXPECT_EQ(a[i].PtrTx, 0);
+    }
+    EXPECT_EQ(a[0].WGr, 4);
+    EXPECT_EQ(a[3].ArtNr.trimmed(), QStringLiteral("N1"));
+    EXPECT_DOUBLE_EQ(a[3].Lo, 2.0);
+    EXPECT_EQ(a[3].WGr, 3);
+    EXPECT_EQ(zk::test::ReadFile(path(QStringLiteral("Liste.ZMF"))).size(), 128)
+        << "the chain file holds its header alone: no chain written";
+}
+
 // A stored article or address the file brings with the values it already
 // holds is not counted as changed; the summary says so, and a run that
 // skipped and shortened nothing ends with the information icon.

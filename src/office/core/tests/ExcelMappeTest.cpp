@@ -1,10 +1,15 @@
 // The workbook helpers: range addresses, cell texts, cell access modes,
 // opening files and the price workbook check.
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -51,6 +56,38 @@ TEST_F(ExcelMappeTest, CellTextRule) {
         {QVariant(true), "WAHR"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(modExpImp::ZellText(f.wert), QString::fromUtf8(f.text)) << f.text;
+}
+
+// A number of any size reads as Qt writes its shortest digits without an
+// exponent: prices, whole numbers about 2^53, the smallest and largest
+// magnitudes, and random digits.
+TEST_F(ExcelMappeTest, NumberCellsReadAsTheirShortestDigits) {
+    std::vector<double> zahlen;
+    for (int k = -20000; k <= 20000; ++k)
+        zahlen.insert(zahlen.end(), {k / 100.0, k / 10.0, k / 3.0, k * 1e-7});
+    for (qint64 n = -8; n <= 64; ++n) {
+        const double z = 9007199254740992.0 + static_cast<double>(n);
+        zahlen.insert(zahlen.end(), {z, -z});
+    }
+    for (int e = -320; e <= 308; ++e)
+        zahlen.insert(zahlen.end(), {std::pow(10.0, e), 1.5 * std::pow(10.0, e)});
+    // Random digits at magnitudes from 2^-64 to 2^64, where prices and
+    // quantities lie, and beyond.
+    std::mt19937_64 zufall(13);
+    std::uniform_int_distribution<int> hoch(-64, 64);
+    for (int i = 0; i < 100000; ++i)
+        zahlen.push_back(std::ldexp(static_cast<double>(zufall() >> 11) / 9007199254740992.0, hoch(zufall)));
+    int anders = 0;
+    for (const double z : zahlen) {
+        QString erwartet = QString::number(z, 'f', QLocale::FloatingPointShortest);
+        if (erwartet == QStringLiteral("-0")) erwartet = QStringLiteral("0");
+        erwartet.replace(QLatin1Char('.'), QLatin1Char(','));
+        const QString text = modExpImp::ZellText(QVariant(z));
+        if (text != erwartet && ++anders <= 5)
+            ADD_FAILURE() << std::hexfloat << z << ": " << text.toStdString() << " "
+                          << erwartet.toStdString();
+    }
+    EXPECT_EQ(anders, 0);
 }
 
 TEST_F(ExcelMappeTest, CellsByModeAndTheirLimits) {
