@@ -35,6 +35,7 @@
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
+#include "shell/ui/tests/SpaetAktiviert.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/QtInteraction.h"
@@ -229,20 +230,8 @@ TEST_F(Adressverwaltung, TheFirstAddressOfAnEmptyRegisterTakesTheMatchCodeTypedA
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
     QString getippt;
-    QTimer::singleShot(0, [&w, &getippt] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !QTest::qWaitForWindowActive(box)) return;
-        QApplication::setActiveWindow(w.get());  // the late activation of the window clicked
-        w->activateWindow();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QWidget* fokus = QApplication::focusWidget();
-        if (!fokus) return;
-        getippt = fokus->window()->objectName();
-        QTest::keyClicks(fokus, QStringLiteral("MUSTER"));
-        QTest::keyClick(fokus, Qt::Key_Return);
-        if (box->isVisible()) box->close();
-    });
+    SpaetAktiviert::Tippen(
+        *w, QStringLiteral("MUSTER"), [](const QWidget& f) { return f.objectName(); }, getippt);
     w->entry(QStringLiteral("menEX"), 0)->trigger();  // "&Adressverwaltung"
     EXPECT_EQ(getippt, QStringLiteral("Tq4SatzNewFrm"));
     ADRBearbeitenFrm* frm = Offenes(*w);

@@ -34,6 +34,7 @@
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
+#include "shell/ui/tests/SpaetAktiviert.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -220,20 +221,8 @@ TEST_F(Postbuch, TheFirstBooksNameTypedAtOnceLandsInTheChooser) {
     zk::folderSettings().glAdrPf = path(QStringLiteral("adr/"));
     const zk::InteractionSlot::Scope<zk::QtInteraction> echt;
     QString getippt;
-    QTimer::singleShot(0, [&w, &getippt] {
-        QWidget* waehler = QApplication::activeModalWidget();
-        if (!waehler || !QTest::qWaitForWindowActive(waehler)) return;
-        QApplication::setActiveWindow(w.get());  // the late activation of the window clicked
-        w->activateWindow();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QWidget* fokus = QApplication::focusWidget();
-        if (!fokus) return;
-        getippt = fokus->window()->windowTitle();
-        QTest::keyClicks(fokus, QStringLiteral("Post1.PBU"));
-        QTest::keyClick(fokus, Qt::Key_Return);
-        if (waehler->isVisible()) waehler->close();
-    });
+    SpaetAktiviert::Tippen(
+        *w, QStringLiteral("Post1.PBU"), [](const QWidget& f) { return f.windowTitle(); }, getippt);
     w->entry(QStringLiteral("menPostbuch"), 0)->trigger();
     EXPECT_EQ(getippt, QStringLiteral("Postbuch anlegen"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("adr/Post1.PBU"))));
