@@ -91,14 +91,10 @@ namespace DeliveryNoteListBenchDetail {
 constexpr int kSpalten = 10;
 
 // A row's ten texts made from the header's fields as the list shows them:
-// the date as "yyyy.mm.dd" (".." for none), the postcode behind its country
+// the date as "dd.mm.yyyy" (empty for none), the postcode behind its country
 // code, the record number last.
 std::array<QString, kSpalten> Zeile(const GLTyp::LieferscheinKopf& k, qint32 satzNr) {
-    QString datum = QStringLiteral("..");
-    if (k.Dat != 0) {
-        const QString d = BIBModul01::NumToDate(k.Dat).leftJustified(10, QLatin1Char(' '), true);
-        datum = d.right(4) + QLatin1Char('.') + d.mid(3, 2) + QLatin1Char('.') + d.left(2);
-    }
+    const QString datum = k.Dat != 0 ? BIBModul01::NumToDate(k.Dat).trimmed() : QString();
     const QString plz = k.ELandID.trimmed().isEmpty() ? k.EPlz : k.ELandID + QLatin1Char('-') + k.EPlz;
     return {k.Nr, k.Baust, datum, k.Bearb, k.EKdNr, k.EAdr1, plz, k.EOrt1, k.ReNr, QString::number(satzNr)};
 }

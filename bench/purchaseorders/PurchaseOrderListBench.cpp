@@ -101,17 +101,13 @@ QString Plz(const QString& landId, const QString& plz) {
 // A row's fourteen texts made from the header's fields as the list shows
 // them: trailing blanks cut, the postcode behind its country code, the
 // amount with two decimals (none for no amount), the order date as
-// "yyyy.mm.dd" (".." for none), the record number last.
+// "dd.mm.yyyy" (empty for none), the record number last.
 std::array<QString, kSpalten> Zeile(const GLTyp::BestellungKopf& k, qint32 satzNr) {
     QString betrag;
     if (std::abs(k.Bet) >= 1e-9 && std::abs(k.Bet) <= 1e20)
         betrag =
             QString::number(k.Bet, 'f', 2).replace(QLatin1Char('.'), zk::numberSettings().gDezimalTrenner);
-    QString datum = QStringLiteral("..");
-    if (k.Dat != 0) {
-        const QString d = BIBModul01::NumToDate(k.Dat).leftJustified(10, QLatin1Char(' '), true);
-        datum = d.right(4) + QLatin1Char('.') + d.mid(3, 2) + QLatin1Char('.') + d.left(2);
-    }
+    const QString datum = k.Dat != 0 ? BIBModul01::NumToDate(k.Dat).trimmed() : QString();
     return {zk::QPRTrim(k.Nr),
             zk::QPRTrim(k.Tit),
             zk::QPRTrim(k.KdNr),
