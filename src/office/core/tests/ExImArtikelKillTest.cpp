@@ -30,10 +30,8 @@ using zk::office::ExImContrLogik;
 constexpr int kZeilen = 24;     // stored "5…" articles updated, and as many new "7…" ones
 constexpr int kVersuche = 200;  // killed runs
 
-QString Nr(char vorne, int i) {
-    return QLatin1Char(vorne) + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-}
-QString Langtext(const QString& nr) { return QStringLiteral("Langtext von ") + nr; }
+using ArtikelImportLauf::Langtext;
+using ArtikelImportLauf::Nr;
 
 // What the list holds after the kill, opened again.
 struct Befund {
@@ -52,15 +50,7 @@ protected:
         for (int i = 0; i < kZeilen; ++i) alt << PlTest::Artikel(Nr('5', i), QStringLiteral("Alt"), 0, 0, 0);
         zk::test::WriteFile(liste() + QStringLiteral(".ZMP"), PlTest::ZmpBytes(alt));
         zk::test::WriteFile(liste() + QStringLiteral(".ZMF"), QByteArray());
-        QByteArray datei = "Nr\tText\tLohn\tLang\r\n";
-        for (int i = 0; i < kZeilen; ++i)
-            for (const char vorne : {'7', '5'}) {
-                const QString nr = Nr(vorne, i);
-                datei += (nr + QStringLiteral("\tNeu ") + nr + QStringLiteral("\t%1\t").arg(i + 1) +
-                          (i % 3 == 0 ? Langtext(nr) : QString()) + QStringLiteral("\r\n"))
-                             .toLatin1();
-            }
-        zk::test::WriteFile(path(QStringLiteral("ein.txt")), datei);
+        zk::test::WriteFile(path(QStringLiteral("ein.txt")), ArtikelImportLauf::Datei(kZeilen));
     }
 
     // The import, in the child: 0 when it ran to its end.

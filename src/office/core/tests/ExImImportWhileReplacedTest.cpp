@@ -41,10 +41,8 @@ namespace P = zk::pricelist;
 constexpr int kZeilen = 12;        // stored "5…" articles updated, and as many new "7…" ones
 constexpr int kUmbenennungen = 4;  // the old .ZMP and .ZMF aside, the new ones in
 
-QString Nr(char vorne, int i) {
-    return QLatin1Char(vorne) + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-}
-QString Langtext(const QString& nr) { return QStringLiteral("Langtext von ") + nr; }
+using ArtikelImportLauf::Langtext;
+using ArtikelImportLauf::Nr;
 const QString kNurNeu = QStringLiteral("60000");  // an article of the new list alone
 
 // Answers the storage layer's question after running `beim`.
@@ -89,15 +87,7 @@ protected:
         zk::test::WriteFile(liste() + QStringLiteral(".ZMF"), QByteArray());
         zk::test::WriteFile(neuesPaar()[0], PlTest::ZmpBytes(ersatz));
         zk::test::WriteFile(neuesPaar()[1], QByteArray());
-        QByteArray datei = "Nr\tText\tLohn\tLang\r\n";
-        for (int i = 0; i < kZeilen; ++i)
-            for (const char vorne : {'7', '5'}) {
-                const QString nr = Nr(vorne, i);
-                datei += (nr + QStringLiteral("\tNeu ") + nr + QStringLiteral("\t%1\t").arg(i + 1) +
-                          (i % 3 == 0 ? Langtext(nr) : QString()) + QStringLiteral("\r\n"))
-                             .toLatin1();
-            }
-        zk::test::WriteFile(path(QStringLiteral("ein.txt")), datei);
+        zk::test::WriteFile(path(QStringLiteral("ein.txt")), ArtikelImportLauf::Datei(kZeilen));
         zk::currentProject().gPreisliste = liste();
     }
 
