@@ -15,9 +15,8 @@ void TermineAnmelden(zk::ShellHooks& shell) {
     // The appointment window, one at a time: the list is hidden while it is
     // open and shown again when it closes.
     shell.dialogs().add(QStringLiteral("Zk4TerminKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)KopfFensterOeffnen::Oeffnen<Zk4TerminKopfFrm>(satzNr, zurueck, nummer);
-            });
+        return std::make_unique<KopfFensterAufruf>([](const zk::DokumentAufruf& aufruf) {
+            (void)KopfFensterOeffnen::Oeffnen<Zk4TerminKopfFrm>(aufruf);
+        });
     });
 }

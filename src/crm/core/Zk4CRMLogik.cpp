@@ -33,10 +33,10 @@ constexpr CRMSpalte kLieferscheine[] = {
     {"Proj", 10, T, false}, {" SaNr", 5, T, false}};
 
 constexpr zk::crm::CRMZiel kZiele[5][2] = {
-    {{"Zk4AnbotsKopfFrm", 0}, {"Zk4AnReErfFrm", 1}},
-    {{"Zk4AuftragsKopfFrm", 0}, {"Zk4AnReErfFrm", 6}},
-    {{"Zk4BestKopfFrm", 0}, {"Zk4AnReErfFrm", 3}},
-    {{"Zk4RechKopfFrm", 0}, {"Zk4AnReErfFrm", 2}},
+    {{"Zk4AnbotsKopfFrm", 0}, {nullptr, 1}},
+    {{"Zk4AuftragsKopfFrm", 0}, {nullptr, 6}},
+    {{"Zk4BestKopfFrm", 0}, {nullptr, 3}},
+    {{"Zk4RechKopfFrm", 0}, {nullptr, 2}},
     {{"Zk4LiefKopfFrm", 0}, {"Zk4LiefErfFrm", 0}},
 };
 // clang-format on

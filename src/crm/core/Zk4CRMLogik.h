@@ -25,10 +25,11 @@ struct CRMSpalte {
 std::span<const CRMSpalte> CRMSpalten(int art);
 
 // The window a row of tab `art` opens: mode 0 its header window, mode 1 its
-// positions; `pAktion` the position editor's kind (0: none is set).
+// positions: the window of the dialog registry `fenster`, or (null) the
+// position editor on the document kind `positionen` (its DokumentArt).
 struct CRMZiel {
     const char* fenster;
-    int pAktion;
+    qint16 positionen;
 };
 CRMZiel CRMZielFenster(int art, int modus);
 

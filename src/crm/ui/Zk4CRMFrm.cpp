@@ -34,6 +34,7 @@
 #include "base/platform/Progress.h"
 #include "crm/core/KundenbeziehungsProjekte.h"
 #include "crm/core/Zk4CRMLogik.h"
+#include "documents/ui/PositionenEditor.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridTypes.h"
@@ -414,17 +415,23 @@ void Zk4CRMFrm::ZeileOeffnen(int modus) {
     qint32 satz = g.text(spalten, zeile).toInt();
     if (satz < 6) return;
     const zk::crm::CRMZiel ziel = zk::crm::CRMZielFenster(art, modus);
-    const QString fenster = QString::fromLatin1(ziel.fenster);
-    if (!zk::DialogRegistry::current().has(fenster)) return;
+    const QString fenster = ziel.fenster ? QString::fromLatin1(ziel.fenster) : QString();
+    zk::PositionenEditor& editor = zk::PositionenEditor::current();
+    if (ziel.fenster ? !zk::DialogRegistry::current().has(fenster) : !editor.da()) return;
     // Another user may have inserted or deleted documents since the grid was filled.
     satz = zk::crm::ZeilenSatzPruefen(art, projekt, satz, g.text(1, zeile));
     if (satz < 6) return;
     if (ChkCRMListe->isChecked()) ProjektSetzen(projekt);
-    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(fenster);
-    if (!objekt) return;
     QWidget* zurueck = zk::KindFensterRahmen(*this);
     if (!zurueck) zurueck = this;
-    if (ziel.pAktion > 0) objekt->setProperty("pAktion", ziel.pAktion);
+    if (!ziel.fenster) {
+        // The number too: the editor finds the document by it should it move before its first read.
+        zurueck->hide();
+        (void)editor.oeffnen(ziel.positionen, {satz, g.text(1, zeile), zurueck});
+        return;
+    }
+    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(fenster);
+    if (!objekt) return;
     objekt->setProperty("pCurrSaNr", int(satz));
     // The number too: the window finds the document by it should it move before its first read.
     objekt->setProperty("pNummer", g.text(1, zeile));

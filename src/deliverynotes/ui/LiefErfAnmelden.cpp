@@ -8,8 +8,6 @@
 void LiefErfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4LiefErfFrm"), [] {
         return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4LiefErfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
+            [](const zk::DokumentAufruf& aufruf) { (void)Zk4LiefErfFenster::Oeffnen(aufruf); });
     });
 }

@@ -21,10 +21,9 @@ void ListeUndKopfAnmelden(zk::ShellHooks& shell) {
     // The header window (opened by the list and the customer overview), one
     // at a time: the opener's window is hidden while it is open.
     shell.dialogs().add(QStringLiteral("Zk4LiefKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)KopfFensterOeffnen::Oeffnen<Zk4LiefKopfFrm>(satzNr, zurueck, nummer);
-            });
+        return std::make_unique<KopfFensterAufruf>([](const zk::DokumentAufruf& aufruf) {
+            (void)KopfFensterOeffnen::Oeffnen<Zk4LiefKopfFrm>(aufruf);
+        });
     });
 }
 

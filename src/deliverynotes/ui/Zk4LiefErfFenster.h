@@ -9,9 +9,7 @@
 // that editor to the front.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
+#include "documents/ui/DokumentAufruf.h"
 
 class Zk4LiefErfFrm;
 
@@ -19,9 +17,9 @@ namespace Zk4LiefErfFenster {
 
 // The open editor, or null.
 Zk4LiefErfFrm* Offenes();
-// Opens the editor on header record `satzNr` of the project's .Z5L;
-// `zurueck` is shown again when it closes (at once when it could not open).
-// `nummer`: the note's number as the opener found it there (the editor finds it by it).
-Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
+// Opens the editor on the header record of `aufruf`; its window to go back to is shown
+// again when it closes (at once when it could not open). The window, or null
+// when it could not be opened.
+Zk4LiefErfFrm* Oeffnen(const zk::DokumentAufruf& aufruf);
 
 }  // namespace Zk4LiefErfFenster

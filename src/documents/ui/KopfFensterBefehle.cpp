@@ -12,6 +12,7 @@
 #include "addresses/ui/AdressFenster.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "documents/ui/PositionenEditor.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "pricelist/core/WaehrungPruefen.h"
 #include "shell/core/DialogRoutines.h"
@@ -21,7 +22,7 @@
 
 namespace KopfFensterBefehle {
 
-bool PositionenDa() { return zk::DialogRegistry::current().has(kPositionen); }
+bool PositionenDa() { return zk::PositionenEditor::current().da(); }
 
 bool AdressenDa() { return zk::DialogRegistry::current().has(kAdressen); }
 
@@ -48,16 +49,12 @@ void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, c
 void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const QString& nummer,
                        const std::function<void()>& erstellt) {
     if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
-    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(kPositionen);
-    if (!editor) return;
+    zk::PositionenEditor& editor = zk::PositionenEditor::current();
+    if (!editor.da()) return;
     QWidget* zurueck = zk::KindFensterRahmen(fenster);
     if (!zurueck) zurueck = &fenster;
     if (erstellt) erstellt();
-    editor->setProperty("pAktion", int(art));
-    editor->setProperty("pCurrSaNr", int(satzNr));
-    editor->setProperty("pNummer", nummer);
-    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
-    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+    (void)editor.oeffnen(art, {satzNr, nummer, zurueck});
 }
 
 void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch,

@@ -32,8 +32,8 @@ class ToolbarUI;
 
 namespace KopfFensterBefehle {
 
-// The registry names of the two windows a header window opens.
-inline const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
+// The registry name of the address editor a header window opens (the
+// position editor it opens is zk::PositionenEditor).
 inline const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 // Whether the position editor is there (the menu's F9 item).

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "documents/ui/PositionenEditor.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -72,6 +73,15 @@ bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32
         fenster->show();
     }
     if (offen) *offen = fenster;
+    return true;
+}
+
+bool PositionenOeffnen(QWidget& liste, qint16 art, qint32 satzNr, const QString& nummer) {
+    zk::PositionenEditor& editor = zk::PositionenEditor::current();
+    if (!editor.da()) return false;
+    const Sanduhr zeiger;
+    liste.hide();
+    (void)editor.oeffnen(art, {satzNr, nummer, &liste});
     return true;
 }
 

@@ -47,4 +47,10 @@ zk::NummerAbfrage NummerEingabe();
 bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
              bool sanduhr = true, QObject** fenster = nullptr, const QString& nummer = QString());
 
+// Opens the position editor (zk::PositionenEditor) on document `satzNr`
+// (`nummer`, as the list found it) of kind `art` (its DokumentArt) with the
+// busy pointer, the list hidden meanwhile and shown again when the editor
+// closes (at once when it could not open). False when there is no editor.
+bool PositionenOeffnen(QWidget& liste, qint16 art, qint32 satzNr, const QString& nummer);
+
 }  // namespace ListenFenster

@@ -13,6 +13,7 @@
 #include "documents/ui/ListenDienste.h"
 #include "documents/ui/ListenFenster.h"
 #include "documents/ui/ListenMenueHaken.h"
+#include "documents/ui/PositionenEditor.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "ui/core/DialogRegistry.h"
@@ -72,8 +73,7 @@ void MenueListenRahmen::MenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu*
 bool MenueListenRahmen::KopfFrei() const { return zk::DialogRegistry::current().has(teile_.kopfFenster); }
 
 bool MenueListenRahmen::PositionenFrei() const {
-    return zk::DialogRegistry::current().has(teile_.positionen) &&
-           !zk::currentProject().gPreisliste.trimmed().isEmpty();
+    return zk::PositionenEditor::current().da() && !zk::currentProject().gPreisliste.trimmed().isEmpty();
 }
 
 zk::ListenBefehlsZeile MenueListenRahmen::DruckZeile() {

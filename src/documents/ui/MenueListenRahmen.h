@@ -35,7 +35,6 @@ public:
     // code the address editor starts on.
     struct Teile {
         QString kopfFenster;
-        QString positionen;
         QString adressen;
         int adressSpalte = 0;
     };

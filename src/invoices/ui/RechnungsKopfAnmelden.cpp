@@ -11,9 +11,7 @@
 void RechnungsKopfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4RechKopfFrm"), [] {
         return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4RechKopfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
+            [](const zk::DokumentAufruf& aufruf) { (void)Zk4RechKopfFenster::Oeffnen(aufruf); });
     });
     shell.dialogs().add(QStringLiteral("Zk4ZahlungenFrm"),
                         [] { return std::make_unique<Zk4ZahlungenFrm>(); });

@@ -28,7 +28,6 @@
 #include "ui/widgets/ControlHelpers.h"
 
 const QString Zk4RechListeFrm::kKopfFenster = QStringLiteral("Zk4RechKopfFrm");
-const QString Zk4RechListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4RechListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm");
 
@@ -402,8 +401,7 @@ void Zk4RechListeFrm::PositionenOeffnen() {
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     if (!ProgrammDienste().waehrungPruefen()) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung,
-                                true, nullptr, z.nummer))
+    if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Rechnung, z.satzNr, z.nummer))
         return;
     setListeAktualisieren(true);
 }

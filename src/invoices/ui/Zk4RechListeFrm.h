@@ -7,9 +7,9 @@
 // toolbar) with the invoice commands (zk::invoices::RechnungenBefehle) and
 // the invoicing-law switch, and the data-exchange, print and context menus
 // (RechnungenMenues). The header window ("Zk4RechKopfFrm", with `pCurrSaNr` and
-// `pBackForm`), the position editor ("Zk4AnReErfFrm", `pAktion` 2), the
-// address editor and the windows of later units come from the dialog
-// registry; their entries are disabled until they are registered. The
+// `pBackForm`), the address editor and the windows of later units come from
+// the dialog registry, the position editor (kind 2) is zk::PositionenEditor;
+// their entries are disabled until they are there. The
 // hidden grid `SSExport` and the hidden rich-text control `TXT` are the work
 // areas of the exports.
 #pragma once
@@ -87,7 +87,6 @@ public:
     QString GesetzCaption();
 
     static const QString kKopfFenster;
-    static const QString kPositionen;
     static const QString kAdressen;
     static const QString kAnbotKopie;
 

@@ -7,8 +7,8 @@
 #include "base/core/CurrentProject.h"
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/ui/PositionenEditor.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
-#include "ui/core/DialogRegistry.h"
 
 zk::ListenBefehlsTabelle Zk4RechListeFrm::Befehle() {
     using zk::ListenBefehl;
@@ -24,7 +24,7 @@ zk::ListenBefehlsTabelle Zk4RechListeFrm::Befehle() {
         zk::DokumentZeile(
             QStringLiteral("Rechn&ung"), "ID_AL",
             [] {
-                return zk::DialogRegistry::current().has(kPositionen) &&
+                return zk::PositionenEditor::current().da() &&
                        !zk::currentProject().gPreisliste.trimmed().isEmpty();
             },
             [this] { PositionenOeffnen(); }),

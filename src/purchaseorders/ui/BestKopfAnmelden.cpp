@@ -10,8 +10,6 @@
 void BestKopfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4BestKopfFrm"), [] {
         return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4BestKopfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
+            [](const zk::DokumentAufruf& aufruf) { (void)Zk4BestKopfFenster::Oeffnen(aufruf); });
     });
 }

@@ -19,7 +19,6 @@
 #include "ui/core/DialogRegistry.h"
 
 const QString Zk4BestListeFrm::kKopfFenster = QStringLiteral("Zk4BestKopfFrm");
-const QString Zk4BestListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4BestListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString Zk4BestListeFrm::kKopieQuelle = QStringLiteral("Zk4ReAnbotCopyFrm");
 
@@ -43,7 +42,6 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 MenueListenRahmen::Teile Teile() {
     MenueListenRahmen::Teile t;
     t.kopfFenster = Zk4BestListeFrm::kKopfFenster;
-    t.positionen = Zk4BestListeFrm::kPositionen;
     t.adressen = Zk4BestListeFrm::kAdressen;
     t.adressSpalte = Logik::kSpalteKdNr;
     return t;
@@ -148,8 +146,7 @@ void Zk4BestListeFrm::PositionenOeffnen() {
     // checked (the check shows its message).
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz || !modZk4_01::WaehrungPruefen()) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Bestellung,
-                                true, nullptr, z.nummer))
+    if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Bestellung, z.satzNr, z.nummer))
         return;
     setListeAktualisieren(true);
 }

@@ -9,8 +9,8 @@
 // copy rules, and a quote copied into a new purchase order ("Anbot
 // kopieren", Shift+F4) through the copy-source dialog of the dialog registry. A click on a column caption
 // sorts, descending first; a click on a group caption does nothing. The
-// header window ("Zk4BestKopfFrm") and the position editor ("Zk4AnReErfFrm",
-// kind 3) come from the dialog registry; the list hides itself while they
+// header window ("Zk4BestKopfFrm") comes from the dialog registry, the
+// position editor (kind 3) is zk::PositionenEditor; the list hides itself while they
 // are open and, shown again, fills the active row again, or loads the whole
 // list when the purchase-order file grew or shrank meanwhile.
 #pragma once
@@ -33,7 +33,6 @@ public:
     bool NeuesDokument(const zk::KopfFuellen& fuellen) override;
 
     static const QString kKopfFenster;
-    static const QString kPositionen;
     static const QString kAdressen;
     static const QString kKopieQuelle;
 

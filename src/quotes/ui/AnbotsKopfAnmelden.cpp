@@ -10,8 +10,6 @@
 void AnbotsKopfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4AnbotsKopfFrm"), [] {
         return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4AnbotsKopfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
+            [](const zk::DokumentAufruf& aufruf) { (void)Zk4AnbotsKopfFenster::Oeffnen(aufruf); });
     });
 }

@@ -10,8 +10,6 @@
 void AuftragsKopfAnmelden(zk::ShellHooks& shell) {
     shell.dialogs().add(QStringLiteral("Zk4AuftragsKopfFrm"), [] {
         return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4AuftragsKopfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
+            [](const zk::DokumentAufruf& aufruf) { (void)Zk4AuftragsKopfFenster::Oeffnen(aufruf); });
     });
 }

@@ -22,7 +22,6 @@
 #include "shell/hooks/MainWindowService.h"
 
 const QString Zk4AnbotsListeFrm::kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
-const QString Zk4AnbotsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4AnbotsListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 namespace Zk4AnbotsListeFrmDetail {
@@ -44,7 +43,7 @@ namespace AnbotsListeD = Zk4AnbotsListeFrmDetail;
 
 Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
     : AnbotsListenRahmen(AnbotsListeD::Einrichtung(),
-                         {kKopfFenster, kPositionen, kAdressen, Zk4AnbotsListeLogik::kSpalteKdNr},
+                         {kKopfFenster, kAdressen, Zk4AnbotsListeLogik::kSpalteKdNr},
                          zk::crm::BelegListe::Angebote, parent) {
     TXT = new zk::richtext::RichTextControl(this);
     TXT->setObjectName(QStringLiteral("TXT"));
@@ -125,7 +124,7 @@ void Zk4AnbotsListeFrm::KopfBefehl() {
 void Zk4AnbotsListeFrm::PositionenBefehl() {
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().PositionenBefehlErlaubt(z)) return;
-    if (!FensterOeffnen(kPositionen, "pCurrSaNr", z.satzNr, 1, z.nummer)) return;
+    if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Anbot, z.satzNr, z.nummer)) return;
     setListeAktualisieren(true);
 }
 

@@ -7,8 +7,8 @@
 // menus and toolbar, and the quote part it shares with the order list
 // (AnbotsListenRahmen) the commands and the CRM items; this window adds the quote columns
 // (Zk4AnbotsListeLogik), its command table (edit menu, keys, toolbar), and runs the quote commands
-// (zk::quotes::AnbotsBefehle). The header window ("Zk4AnbotsKopfFrm") and the position editor
-// ("Zk4AnReErfFrm") come from the dialog registry; the list hides itself
+// (zk::quotes::AnbotsBefehle). The header window ("Zk4AnbotsKopfFrm") comes from the dialog registry, the
+// position editor is zk::PositionenEditor; the list hides itself
 // while they are open and refreshes when it is shown again.
 #pragma once
 
@@ -37,7 +37,6 @@ public:
     const zk::quotes::CrmStatusMerker& crmMerker() const { return crm_; }
 
     static const QString kKopfFenster;
-    static const QString kPositionen;
     static const QString kAdressen;
 
 protected:

@@ -10,9 +10,7 @@
 // window is open gets that window to the front.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
+#include "documents/ui/DokumentAufruf.h"
 
 class Zk4AuftragsKopfFrm;
 
@@ -20,9 +18,9 @@ namespace Zk4AuftragsKopfFenster {
 
 // The open order header window, or null.
 Zk4AuftragsKopfFrm* Offenes();
-// Opens the window on order record `satzNr`; `zurueck` is shown again when
-// it closes. The window, or null when it could not be opened.
-// `nummer`: the document's number as the opener found it there (KopfFensterOeffnen).
-Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
+// Opens the window on the order record of `aufruf`; its window to go back to is shown
+// again when it closes (at once when it could not open). The window, or null
+// when it could not be opened.
+Zk4AuftragsKopfFrm* Oeffnen(const zk::DokumentAufruf& aufruf);
 
 }  // namespace Zk4AuftragsKopfFenster

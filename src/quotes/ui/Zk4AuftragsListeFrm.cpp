@@ -13,7 +13,6 @@
 #include "quotes/ui/AuftragAusAnbotBefehl.h"
 
 const QString Zk4AuftragsListeFrm::kKopfFenster = QStringLiteral("Zk4AuftragsKopfFrm");
-const QString Zk4AuftragsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4AuftragsListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 namespace Zk4AuftragsListeFrmDetail {
@@ -38,7 +37,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 
 Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
     : AnbotsListenRahmen(Zk4AuftragsListeFrmDetail::Einrichtung(),
-                         {kKopfFenster, kPositionen, kAdressen, Zk4AuftragsListeLogik::kSpalteKdNr},
+                         {kKopfFenster, kAdressen, Zk4AuftragsListeLogik::kSpalteKdNr},
                          zk::crm::BelegListe::Auftraege, parent) {
     dateien_.art = modZk4_01::DokumentArt::Auftrag;
     BefehleSetzen(Befehle());
@@ -101,9 +100,7 @@ void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
 void Zk4AuftragsListeFrm::PositionenOeffnen() {
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().PositionenBefehlErlaubt(z)) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Auftrag,
-                                true, nullptr, z.nummer))
-        return;
+    if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Auftrag, z.satzNr, z.nummer)) return;
     // Shown again after the editor, the list fills the order's row again.
     setListeAktualisieren(true);
 }

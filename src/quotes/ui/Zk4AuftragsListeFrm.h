@@ -5,12 +5,11 @@
 // over MenueListenRahmen): the order columns
 // (Zk4AuftragsListeLogik), its command table (edit menu, keys, toolbar), the commands of the quote list run
 // for orders (zk::quotes::AnbotsBefehle over the order files) and the order made from a quote ("Anbot
-// kopieren", Shift+F4, through the copy-source dialog). The order header window ("Zk4AuftragsKopfFrm") and
-// the position editor
-// ("Zk4AnReErfFrm", kind 6) come from the dialog registry; the list hides
-// itself while they are open. When the header window unloads, and when the
-// list is active again after the position editor, the active row is filled
-// again, or the whole list loaded when the order file grew or shrank.
+// kopieren", Shift+F4, through the copy-source dialog). The order header window ("Zk4AuftragsKopfFrm") comes
+// from the dialog registry, the position editor (kind 6) is
+// zk::PositionenEditor; the list hides itself while they are open. When the header window unloads, and when
+// the list is active again after the position editor, the active row is filled again, or the whole list
+// loaded when the order file grew or shrank.
 #pragma once
 
 #include <memory>
@@ -33,7 +32,6 @@ public:
     qint32 AnzahlVorher() const { return anzahlVorher_; }
 
     static const QString kKopfFenster;
-    static const QString kPositionen;
     static const QString kAdressen;
 
 protected:

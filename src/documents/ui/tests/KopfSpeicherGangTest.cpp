@@ -27,8 +27,6 @@ using Oeffner = KopfOeffnerAttrappe::Oeffner;
 class KopfSpeicherGangTest : public zk::test::Fixture {
 protected:
     KopfSpeicherGangTest() {
-        registry_->add(KopfFensterBefehle::kPositionen,
-                       [this] { return std::make_unique<Oeffner>(positionen_); });
         registry_->add(KopfFensterBefehle::kAdressen,
                        [this] { return std::make_unique<Oeffner>(adressen_); });
         kunde_ = new zk::MaskedLineEdit(&fenster_);
@@ -37,6 +35,7 @@ protected:
     }
     zk::DialogRegistryScope registry_;
     Oeffner::Protokoll positionen_, adressen_;
+    KopfOeffnerAttrappe::PositionenEditor editor_{positionen_};
     QWidget fenster_;
     zk::MaskedLineEdit* kunde_ = nullptr;
     std::array<bool, 2> geaendert_{true, true};

@@ -116,7 +116,7 @@ TEST_F(BestKopfTexte, EscOnTheOtherTabsGoesBackToTheFirstAndSavesTheTextsOnTheWa
 
 TEST_F(BestKopfTexte, F9WithAPriceListInAnotherCurrencyKeepsTheWindowOnTabOne) {
     Oeffner::Protokoll positionen;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), positionen);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(positionen);
     const QString liste = path(QStringLiteral("Preise"));
     zk::test::WriteFile(liste + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}, 2, QStringLiteral("CHF")));
     zk::currentProject().gPreisliste = liste;

@@ -154,7 +154,7 @@ TEST_F(KopfBefehle, TheEnabledStatesFollowTheFocusedControl) {
     abbrechen();
 
     Oeffner::Protokoll p;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), p);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(p);
     standIn(QStringLiteral("ADRBearbeitenFrm"), p);
     ASSERT_TRUE(oeffnen(kSatz0020));
     EXPECT_TRUE(an("ID_F9"));

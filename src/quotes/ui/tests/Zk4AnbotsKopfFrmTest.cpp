@@ -125,7 +125,7 @@ TEST_F(KopfFenster, AsAChildWindowOfTheMainWindowItLoadsOnActivationAndItsFrameG
 TEST_F(KopfFenster, OpenedFromAListInTheActiveMainWindowItsFieldsAreFilledAtOnce) {
     fuellen();
     AnbotsKopfFensterTest::Oeffner::Protokoll editor;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), editor);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(editor);
     QMdiArea flaeche;
     flaeche.resize(1000, 750);
     zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> dienst;
@@ -377,7 +377,7 @@ TEST_F(KopfFenster, APlainSwitchToAnotherWindowKeepsWhatWasTyped) {
 TEST_F(KopfFenster, PositionsOpenOnlyWhenTheSaveFoundTheQuoteAndTheNextActivationReadsIt) {
     fuellen();
     AnbotsKopfFensterTest::Oeffner::Protokoll editor;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), editor);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(editor);
     Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);
     tippen(L::ImTit, QStringLiteral("Vor den Positionen"));

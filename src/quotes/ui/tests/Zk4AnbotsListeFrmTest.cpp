@@ -19,6 +19,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "crm/core/CrmVerbindung.h"
 #include "documents/core/ListenDruckAustausch.h"
+#include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/tests/AnboteTestprojekt.h"
@@ -76,8 +77,8 @@ TEST_F(Zk4AnbotsListeFrmTest, LongTextFontItem) {
     EXPECT_FALSE(l.menBA[7]->isVisible());
 }
 
-// The header window, the position editor and the address editor are
-// reached through the dialog registry: their entries wait for them.
+// The header window and the address editor are reached through the dialog
+// registry, the position editor is the one installed: their entries wait for them.
 TEST_F(Zk4AnbotsListeFrmTest, EntriesWaitForTheirWindows) {
     {
         Zk4AnbotsListeFrm l;
@@ -87,9 +88,10 @@ TEST_F(Zk4AnbotsListeFrmTest, EntriesWaitForTheirWindows) {
         EXPECT_FALSE(l.ToBa1->itemByKey(QStringLiteral("ID_ADR"))->enabled);
     }
     zk::currentProject().gPreisliste = path(QStringLiteral("Preise"));  // the positions check a price list
-    for (const QString& k :
-         {Zk4AnbotsListeFrm::kKopfFenster, Zk4AnbotsListeFrm::kPositionen, Zk4AnbotsListeFrm::kAdressen})
+    for (const QString& k : {Zk4AnbotsListeFrm::kKopfFenster, Zk4AnbotsListeFrm::kAdressen})
         dialogs_->add(k, [] { return std::make_unique<QObject>(); });
+    KopfOeffnerAttrappe::Oeffner::Protokoll p;
+    const KopfOeffnerAttrappe::PositionenEditor positionen(p);
     Zk4AnbotsListeFrm l;
     EXPECT_TRUE(l.menBA[4]->isEnabled());
     EXPECT_TRUE(l.menBA[5]->isEnabled());

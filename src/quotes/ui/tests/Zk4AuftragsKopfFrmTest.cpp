@@ -198,7 +198,7 @@ TEST_F(AuftragsKopfFenster, F2AndF3OpenTheSearchOfTheFocusedBox) {
 
 TEST_F(AuftragsKopfFenster, OnlyTheReturnFromThePositionsReadsTheHeaderAgain) {
     Oeffner::Protokoll editor, adressen;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), editor);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(editor);
     standIn(QStringLiteral("ADRBearbeitenFrm"), adressen);
     Zk4AuftragsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);

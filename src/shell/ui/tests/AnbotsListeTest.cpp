@@ -80,7 +80,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     ASSERT_TRUE(w.Form_Load());
     w.show();
     platzhalter(Zk4AnbotsListeFrm::kKopfFenster);
-    platzhalter(Zk4AnbotsListeFrm::kPositionen);
+    const auto positionen = positionenPlatzhalter(zuletzt);
     preisliste();
     QAction* anbote = w.entry(QStringLiteral("menBA"), 0);
     ASSERT_TRUE(anbote->isEnabled());
@@ -146,7 +146,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     zurueck(*liste);
     QCoreApplication::processEvents();  // the list's turn is over first
     ASSERT_EQ(geoeffnet.size(), 3);
-    EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kPositionen);
+    EXPECT_EQ(geoeffnet.last(), kPositionen);
     EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
     EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 6);
     EXPECT_FALSE(walk->aktiv());
@@ -157,7 +157,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     ss->setFocus();
     QTest::keyClick(ss, Qt::Key_F9);
     ASSERT_EQ(geoeffnet.size(), 4);
-    EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kPositionen);
+    EXPECT_EQ(geoeffnet.last(), kPositionen);
     EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
     EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 8);
     zurueck(*liste);
@@ -176,7 +176,7 @@ TEST_F(AnbotsListeTest, TheBlankWalkThroughTheHeaderWindow) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_TRUE(zk::DialogRegistry::current().has(Zk4AnbotsListeFrm::kKopfFenster));
-    platzhalter(Zk4AnbotsListeFrm::kPositionen);
+    const auto positionen = positionenPlatzhalter(zuletzt);
     preisliste();
     w.entry(QStringLiteral("menBA"), 0)->trigger();
     ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
@@ -227,7 +227,7 @@ TEST_F(AnbotsListeTest, TheBlankWalkThroughTheHeaderWindow) {
     aufraeumen();
     EXPECT_EQ(Zk4AnbotsKopfFenster::Offenes(), nullptr);
     ASSERT_TRUE(warten([&] { return !geoeffnet.isEmpty(); })) << "the walk goes on to the positions";
-    EXPECT_EQ(geoeffnet, QStringList{Zk4AnbotsListeFrm::kPositionen});
+    EXPECT_EQ(geoeffnet, QStringList{kPositionen});
     ASSERT_TRUE(zuletzt);
     EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
     EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 9);

@@ -39,10 +39,10 @@ protected:
         ProjektAnmelden();
     }
     // Stand-ins of the order header window and the position editor, in
-    // place of what the main window registered.
-    void platzhalter() {
+    // place of what the main window registered; the editor's while the answer lives.
+    [[nodiscard]] std::unique_ptr<zk::test::PositionenPlatzhalter> platzhalter() {
         DokumentListenFixture::platzhalter(Zk4AuftragsListeFrm::kKopfFenster, kopf);
-        DokumentListenFixture::platzhalter(Zk4AuftragsListeFrm::kPositionen, editor);
+        return positionenPlatzhalter(editor);
     }
     QStringList auftraege() { return nummern<GLTyp::AuftragKopf>(".Z5G"); }
     GLTyp::AuftragKopf auftrag(const QString& nr) { return kopfVon<GLTyp::AuftragKopf>(".Z5G", nr); }
@@ -62,7 +62,7 @@ TEST_F(AuftragsListeTest, TheOrderListThroughTheMainMenu) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto positionen = platzhalter();
     preisliste();
     QAction* auftraegeEintrag = w.entry(QStringLiteral("menBA"), 1);
     ASSERT_EQ(auftraegeEintrag->text(), QStringLiteral("Aufträ&ge"));
@@ -194,7 +194,7 @@ TEST_F(AuftragsListeTest, TheHeaderWindowsUnloadAfterAnotherUsersInsertLoadsTheL
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto positionen = platzhalter();
     w.entry(QStringLiteral("menBA"), 1)->trigger();
     ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
     auto* liste = qobject_cast<Zk4AuftragsListeFrm*>(w.mdiArea()->subWindowList().first()->widget());

@@ -340,12 +340,7 @@ TEST_F(BestellungsListeTest, ThePositionsTheBlankWalkAndTheLongTextFontEntry) {
     preisliste();
     zk::printSettings().glPPLTxtFont = QStringLiteral("Verdana");
     QPointer<QWidget> editor;
-    zk::DialogRegistry::current().add(Zk4BestListeFrm::kPositionen, [this, &editor] {
-        auto e = std::make_unique<QWidget>();
-        geoeffnet << Zk4BestListeFrm::kPositionen;
-        editor = e.get();
-        return e;
-    });
+    const auto positionen = positionenPlatzhalter(editor);
     Zk4BestListeFrm* liste = oeffnen(w);
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->menBA[9]->isVisible());
@@ -373,7 +368,7 @@ TEST_F(BestellungsListeTest, ThePositionsTheBlankWalkAndTheLongTextFontEntry) {
     EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), 7);
     ASSERT_NE(Zk4LueckenSerachCls::Aktuell(), nullptr);
     EXPECT_TRUE(Zk4LueckenSerachCls::Aktuell()->aktiv());
-    EXPECT_EQ(geoeffnet, (QStringList{Zk4BestListeFrm::kPositionen, Zk4BestListeFrm::kKopfFenster}));
+    EXPECT_EQ(geoeffnet, (QStringList{kPositionen, Zk4BestListeFrm::kKopfFenster}));
     platzhalterEntladen(kopf);
     // "L" without Ctrl leaves the walk running; another key ends it.
     w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().first());

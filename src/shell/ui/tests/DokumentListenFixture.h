@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QVariant>
 
 #include <functional>
 #include <initializer_list>
@@ -35,14 +36,18 @@
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/MainWindowFixture.h"
+#include "shell/ui/tests/PositionenPlatzhalter.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
+#include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace zk::test {
 
 class DokumentListenFixture : public MainWindowFixture {
 protected:
+    // The name the position editor's stand-in is recorded under.
+    static inline const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
     // Lets the events (and the deletes they leave) run until `bedingung`
     // holds, at most a few seconds; whether it holds.
     static bool warten(const std::function<bool()>& bedingung) {
@@ -156,6 +161,34 @@ protected:
             fenster = w.get();
             return w;
         });
+    }
+    // A stand-in of the position editor in place of what the main window
+    // installed, while the answer lives (hold it after the main window, so
+    // that it goes first): an empty widget of the editor's name in the main
+    // window's area, with the properties pAktion (the kind), pCurrSaNr,
+    // pNummer and pBackForm as the opening gave them; kPositionen recorded in
+    // `geoeffnet`, the last one made held in `fenster`.
+    [[nodiscard]] std::unique_ptr<PositionenPlatzhalter> positionenPlatzhalter(QPointer<QWidget>& fenster) {
+        return std::make_unique<PositionenPlatzhalter>(
+            [this, &fenster](qint16 art, const zk::DokumentAufruf& a) {
+                auto* w = new QWidget;
+                w->setObjectName(kPositionen);
+                w->setProperty("pAktion", int(art));
+                w->setProperty("pCurrSaNr", int(a.satzNr));
+                w->setProperty("pNummer", a.nummer);
+                w->setProperty("pBackForm", QVariant::fromValue<QWidget*>(a.zurueck.data()));
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                geoeffnet << kPositionen;
+                fenster = w;
+                if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
+                    QMdiSubWindow* rahmen = flaeche->addSubWindow(w);
+                    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+                    rahmen->show();
+                } else {
+                    w->show();
+                }
+                return w;
+            });
     }
     // The stand-in of a header window unloads: it shows the list again and
     // goes (the list hears of it as of the real window's unload).

@@ -52,6 +52,7 @@
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
+#include "shell/ui/tests/PositionenPlatzhalter.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -91,17 +92,27 @@ protected:
         zk::crm::test::Schreiben(zwei_, kRechnungen, {{"R7", "ZWEITE"}, {"R8", "ERSTE", Betrag(651, 30.0)}});
         EXPECT_TRUE(ProjListeSchreiben(modZk4_01::CRMProjListePfad(), {eins_, zwei_}));
         zk::currentProject().gProjekt = eins_;
-        // The position editor's stand-in: records what it was opened with.
-        zk::DialogRegistry::current().add(QStringLiteral("Zk4AnReErfFrm"), [this] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(QStringLiteral("Zk4AnReErfFrm"));
-            projektBeimOeffnen_ = zk::currentProject().gProjekt;
-            editor_ = w.get();
-            return w;
-        });
         w->show();
         QApplication::setActiveWindow(w.get());
         return w;
+    }
+    // The position editor's stand-in while the answer lives (hold it after the
+    // main window): records what it was opened with, in a window of the
+    // editor's name.
+    [[nodiscard]] std::unique_ptr<zk::test::PositionenPlatzhalter> Editor() {
+        return std::make_unique<zk::test::PositionenPlatzhalter>(
+            [this](qint16 art, const zk::DokumentAufruf& a) {
+                auto* w = new QWidget;
+                w->setObjectName(QStringLiteral("Zk4AnReErfFrm"));
+                w->setProperty("pAktion", int(art));
+                w->setProperty("pCurrSaNr", int(a.satzNr));
+                w->setProperty("pBackForm", QVariant::fromValue<QWidget*>(a.zurueck.data()));
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                projektBeimOeffnen_ = zk::currentProject().gProjekt;
+                editor_ = w;
+                w->show();
+                return w;
+            });
     }
     // The overview opened from the address editor with Shift+F9.
     Zk4CRMFrm* Oeffnen(MDIMain& w) {
@@ -136,6 +147,7 @@ protected:
 
 TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSecond) {
     auto w = Hauptfenster();
+    const auto editor = Editor();
     Zk4CRMFrm* frm = Oeffnen(*w);
     ASSERT_NE(frm, nullptr);
     EXPECT_TRUE(frm->isVisible());
@@ -193,6 +205,7 @@ TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSe
 
 TEST_F(Kundenbeziehung, AnInvoiceDeletedMeanwhileOpensNothing) {
     auto w = Hauptfenster();
+    const auto editor = Editor();
     Zk4CRMFrm* frm = Oeffnen(*w);
     ASSERT_NE(frm, nullptr);
     frm->SSTab->setCurrentIndex(kRechnungen);
