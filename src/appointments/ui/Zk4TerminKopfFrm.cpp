@@ -55,7 +55,7 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent
     // The parts: the boxes and the one note (the toolbar checks it without
     // marking it changed); the pick list takes its entry into "z. Hd.".
     felder_.anlegen(Im);
-    texte_.anlegen(std::span(&Txt, 1), {}, &TabStrip1, {KopfTexte::Pruefung::Erster, 0});
+    texte_.anlegen({KopfTexte::Pruefung::Erster, 0});
     aufbauen();
     // The toolbar's own command: the appointment into the contacts.
     werkzeuge_[QStringLiteral("ID_COPY2ADR")] = [this] { TerminInKontakte(); };
@@ -198,6 +198,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     frm[3] = new QGroupBox(QStringLiteral("Anmerkung"), seite);
     Txt = new zk::richtext::RichTextControl(frm[3]);
     Txt->setObjectName(QStringLiteral("Txt"));
+    texte_.aufnehmen(0, *Txt);
     Txt->setMinimumHeight(zk::DialogTwips::Zoomed(900));
     const QString schrift = zk::printSettings().glPPLTxtFont;
     QFont f = Txt->font();

@@ -53,7 +53,7 @@ void KopfFensterRahmen::positionen() {
 void KopfFensterRahmen::adressverwaltung() {
     if (!gang_.da() || !KopfFensterBefehle::AdressenDa()) return;
     const KopfSpeicherGang::Gespeichert g = zwischenSpeichern(Zweck::Adressen);
-    (void)gang_.adressen(adressverwaltung_, g, texte_);
+    (void)gang_.adressen(adressverwaltung_, g, felder_, texte_);
 }
 
 bool KopfFensterRahmen::textTaste(int k, QKeyEvent& taste) {
@@ -208,6 +208,7 @@ zk::grid::ToolbarUI* KopfFensterRahmen::werkzeugLeisteAnlegen(const QString& nam
 QTabWidget* KopfFensterRahmen::reiterAnlegen(const QString& name) {
     auto* reiter = new QTabWidget(this);
     reiter->setObjectName(name);
+    texte_.reiterSetzen(*reiter);
     return reiter;
 }
 

@@ -224,7 +224,8 @@ protected:
     // Closes the window: its child window frame in the main window's area, else itself.
     void schliessen();
     // Building: the menu bar "menu"; the toolbar `name`, whose buttons give
-    // the focus back to the last focused control and run werkzeug(); the tabs `name`.
+    // the focus back to the last focused control and run werkzeug(); the tabs
+    // `name`, which the texts stand on.
     QMenuBar* menueLeisteAnlegen();
     // The menus of KopfFensterTeile::MenueAufbauen on `menu`, their items in
     // menBA, menWin and menHelp; a click runs menBA_Click(). The "&Bearbeiten" menu.

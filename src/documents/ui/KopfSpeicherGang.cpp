@@ -4,14 +4,13 @@
 #include <QObject>
 #include <QWidget>
 
+#include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfTexte.h"
-#include "ui/widgets/MaskedLineEdit.h"
 
-void KopfSpeicherGang::anlegen(const zk::KopfLogikBasis& logik, zk::MaskedLineEdit* const& kundenBox,
-                               Regeln regeln) {
+void KopfSpeicherGang::anlegen(const zk::KopfLogikBasis& logik, int kundenFeld, Regeln regeln) {
     logik_ = &logik;
-    kundenBox_ = &kundenBox;
+    kundenFeld_ = kundenFeld;
     regeln_ = regeln;
 }
 
@@ -27,12 +26,12 @@ bool KopfSpeicherGang::positionen(QWidget& fenster, Gespeichert g, KopfTexte& te
     return true;
 }
 
-bool KopfSpeicherGang::adressen(std::unique_ptr<QObject>& editor, Gespeichert g, KopfTexte& texte) const {
+bool KopfSpeicherGang::adressen(std::unique_ptr<QObject>& editor, Gespeichert g, const KopfFelder& felder,
+                                KopfTexte& texte) const {
     if (!logik_ || !weiter(g)) return false;
     if (regeln_.texteGeschrieben && g == Gespeichert::Ja) texte.unveraendert();
-    const zk::MaskedLineEdit* box = kundenBox_ ? *kundenBox_ : nullptr;
     bool* neuLaden = regeln_.neuLadenAdressen;
-    KopfFensterBefehle::AdressenOeffnen(editor, box ? box->boxText() : QString(), [neuLaden] {
+    KopfFensterBefehle::AdressenOeffnen(editor, felder.text(kundenFeld_), [neuLaden] {
         if (neuLaden) *neuLaden = true;
     });
     return true;

@@ -6,9 +6,11 @@
 // window: the positions (F9) and the address editor ("ID_ADR"). After the
 // save the window goes on only where the header was written or is only
 // read; else the document is gone, taken by another user or not written,
-// and the window stays (the user was told). Where the kind's save writes
-// the texts, they count as unchanged afterwards; where its next activation
-// must read the header anew, the part says so once the editor is made.
+// and the window stays (the user was told). It asks the window's other parts
+// what it needs: the field table for the customer's match code, the texts
+// for their change marks (where the kind's save writes the texts, they count
+// as unchanged afterwards); where the kind's next activation must read the
+// header anew, the part says so once the editor is made.
 #pragma once
 
 #include <QString>
@@ -17,13 +19,10 @@
 
 #include "documents/core/KopfLogikBasis.h"
 
+class KopfFelder;
 class KopfTexte;
 class QObject;
 class QWidget;
-
-namespace zk {
-class MaskedLineEdit;
-}
 
 class KopfSpeicherGang {
 public:
@@ -40,9 +39,9 @@ public:
         bool texteGeschrieben = false;
     };
 
-    // The window's logic and the customer box the address editor starts at
-    // (by the window's member); both outlive the part.
-    void anlegen(const zk::KopfLogikBasis& logik, zk::MaskedLineEdit* const& kundenBox, Regeln regeln);
+    // The window's logic (which outlives the part) and the index of the
+    // customer box in the field table, whose match code the address editor starts at.
+    void anlegen(const zk::KopfLogikBasis& logik, int kundenFeld, Regeln regeln);
     bool da() const { return logik_ != nullptr; }
     // Held by another user or write-protected: nothing is written.
     bool nurLesen() const { return logik_ && logik_->nurLesen(); }
@@ -55,11 +54,12 @@ public:
     // editor opens for the document at `satzNr` from `fenster`. True when it went on.
     bool positionen(QWidget& fenster, Gespeichert g, KopfTexte& texte, qint32 satzNr) const;
     // The address editor after the save `g`: where it goes on, it opens into
-    // `editor` at the customer box's match code. True when it went on.
-    bool adressen(std::unique_ptr<QObject>& editor, Gespeichert g, KopfTexte& texte) const;
+    // `editor` at the match code the customer box of `felder` holds. True when it went on.
+    bool adressen(std::unique_ptr<QObject>& editor, Gespeichert g, const KopfFelder& felder,
+                  KopfTexte& texte) const;
 
 private:
     const zk::KopfLogikBasis* logik_ = nullptr;
-    zk::MaskedLineEdit* const* kundenBox_ = nullptr;
+    int kundenFeld_ = -1;
     Regeln regeln_;
 };

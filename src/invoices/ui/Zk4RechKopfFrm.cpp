@@ -102,10 +102,10 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     // texts; the activation after the position editor reads anew), the
     // boxes, the texts on tabs 2 .. 5 (the toolbar checks the one shown; they
     // take the shared text keys and Ctrl+R).
-    gang_.anlegen(*logik_, Im[RechnungsKopfLogik::ImKdNr],
+    gang_.anlegen(*logik_, RechnungsKopfLogik::ImKdNr,
                   {modZk4_01::DokumentArt::Rechnung, &logik_->KopfNeuLaden, nullptr, true});
     felder_.anlegen(Im);
-    texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 0, true});
+    texte_.anlegen({KopfTexte::Pruefung::Reiter, 0, true});
     aufbauen();
     suchenAnlegen();
     fokusAnlegen();
@@ -158,12 +158,13 @@ void Zk4RechKopfFrm::aufbauen() {
         s.status->setObjectName(QStringLiteral("TXStatBar1_%1").arg(k));
         s.knoepfe->setObjectName(QStringLiteral("TxtBut1_%1").arg(k));
         Txt1[size_t(k)] = s.text;
+        texte_.aufnehmen(k, *s.text);
         TXRuler1[size_t(k)] = s.lineal;
         TXStatBar1[size_t(k)] = s.status;
         TxtBut1[size_t(k)] = s.knoepfe;
         Seite[size_t(k + 1)] = s.seite;
         connect(s.text, &QTextEdit::textChanged, this, [this, k] {
-            if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
+            if (!zeigt_) texte_.markieren(k);
         });
     }
     for (int t = 0; t <= kTexte; ++t) {

@@ -125,5 +125,4 @@ private:
     RechnungsKopfWerte werte_;
     bool SpeichernJN_ = true;
     bool zeigt_ = false;
-    std::array<bool, kTexte> TxtGeaendert_{};
 };

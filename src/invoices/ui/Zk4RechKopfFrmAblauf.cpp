@@ -170,7 +170,7 @@ void Zk4RechKopfFrm::SSTab_Click(int tab) {
 RechnungsKopfLogik::Gespeichert Zk4RechKopfFrm::KopfSpeichern(RechnungsKopfLogik::Anlass anlass) {
     maskeLesen();
     logik_->SpeichernJN = SpeichernJN_;
-    const RechnungsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, TxtGeaendert_, anlass);
+    const RechnungsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, texte_.marken<kTexte>(), anlass);
     pCurrSaNr = logik_->pCurrSaNr;
     return g;
 }

@@ -93,10 +93,10 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
     // the supplier; the activation after either editor reads anew), the
     // boxes, the texts (the toolbar checks the one focused last, else the
     // first; Esc on any tab but the first goes back to the header data).
-    gang_.anlegen(*logik_, Im[5],
+    gang_.anlegen(*logik_, 5,
                   {modZk4_01::DokumentArt::Bestellung, &logik_->KopfNeuLaden, &logik_->KopfNeuLaden, false});
     felder_.anlegen(Im);
-    texte_.anlegen(Txt1, TextGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Zuletzt, ~0u << 2});
+    texte_.anlegen({KopfTexte::Pruefung::Zuletzt, ~0u << 2});
     aufbauen();
     suchenAnlegen();
     fokusAnlegen();
@@ -312,13 +312,14 @@ QWidget* Zk4BestKopfFrm::textSeite() {
         t->setObjectName(QStringLiteral("Txt1_%1").arg(k));
         t->setProperty("Index", k);
         Txt1[size_t(k)] = t;
+        texte_.aufnehmen(k, *t);
         auto* l = new QLabel(QString::fromLatin1(titel[k]), seite);
         l->setObjectName(QStringLiteral("LTxt_%1").arg(k));
         l->setBuddy(t);
         v->addWidget(l);
         v->addWidget(t, 1);
         connect(t, &QTextEdit::textChanged, this, [this, k] {
-            if (!zeigt_) TextGeaendert_[size_t(k)] = true;
+            if (!zeigt_) texte_.markieren(k);
         });
     }
     v->addWidget(TXStatBar1);

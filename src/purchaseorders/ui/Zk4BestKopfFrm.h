@@ -51,7 +51,7 @@ public:
     void CSCmd_Click(int index);
     void ToolBarStatusSetzen();
     // The change mark of header text `k`.
-    bool textGeaendert(int k) const { return TextGeaendert_[size_t(k)]; }
+    bool textGeaendert(int k) const { return texte_.geaendert(k); }
 
     // Controls (the given names; arrays by their index).
     QMenu* menBearbeiten = nullptr;
@@ -116,6 +116,5 @@ private:
     BestKopfWerte werte_;
     bool SpeichernBeimSchliessen_ = true;
     bool zeigt_ = false;  // the controls are being filled: no change marks
-    std::array<bool, BestKopfRegeln::kTexte> TextGeaendert_{};
     std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
 };

@@ -83,9 +83,9 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
     // at the customer), the boxes, the two texts on tabs 2 and 3 (the toolbar
     // checks the one shown, Esc there goes back to the header data); F2 and
     // F3 search whether or not their items are enabled.
-    gang_.anlegen(*logik_, Im[AnbotsKopfLogik::ImKdNr], {modZk4_01::DokumentArt::Anbot});
+    gang_.anlegen(*logik_, AnbotsKopfLogik::ImKdNr, {modZk4_01::DokumentArt::Anbot});
     felder_.anlegen(Im);
-    texte_.anlegen(Txt1, TxtGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
+    texte_.anlegen({KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
     sucheImmerFrei_ = true;
     aufbauen();
     suchenAnlegen();
@@ -299,11 +299,12 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
 QWidget* Zk4AnbotsKopfFrm::textSeite(int k) {
     const KopfFensterTeile::TextSeite s = KopfFensterTeile::TextSeiteBauen(k, TxtBut1);
     Txt1[size_t(k)] = s.text;
+    texte_.aufnehmen(k, *s.text);
     TXRuler1[size_t(k)] = s.lineal;
     TXStatBar1[size_t(k)] = s.status;
     if (k == 0) TxtBut1 = s.knoepfe;
     connect(Txt1[size_t(k)], &QTextEdit::textChanged, this, [this, k] {
-        if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
+        if (!zeigt_) texte_.markieren(k);
     });
     return s.seite;
 }

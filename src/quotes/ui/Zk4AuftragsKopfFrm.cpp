@@ -61,10 +61,10 @@ Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
     // texts; the activation after the position editor reads anew), the boxes,
     // the two texts on tabs 2 and 3 (the toolbar checks the one shown; Esc
     // goes back to the header data from the notes only, on the others it unloads).
-    gang_.anlegen(*logik_, Im[AuftragsKopfLogik::ImKdNr],
+    gang_.anlegen(*logik_, AuftragsKopfLogik::ImKdNr,
                   {modZk4_01::DokumentArt::Auftrag, &logik_->KopfNeuLaden, nullptr, true});
     felder_.anlegen(Im);
-    texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 1u << 3});
+    texte_.anlegen({KopfTexte::Pruefung::Reiter, 1u << 3});
     aufbauen();
     suchenAnlegen();
     fokusAnlegen();
@@ -99,12 +99,13 @@ void Zk4AuftragsKopfFrm::aufbauen() {
     for (int k = 0; k < 2; ++k) {
         texte[size_t(k)] = KopfFensterTeile::TextSeiteBauen(k, TxtBut1);
         Txt1[size_t(k)] = texte[size_t(k)].text;
+        texte_.aufnehmen(k, *Txt1[size_t(k)]);
         TXRuler1[size_t(k)] = texte[size_t(k)].lineal;
         TXStatBar1[size_t(k)] = texte[size_t(k)].status;
         if (k == 0) TxtBut1 = texte[0].knoepfe;
         Seite[size_t(k + 1)] = texte[size_t(k)].seite;
         connect(Txt1[size_t(k)], &QTextEdit::textChanged, this, [this, k] {
-            if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
+            if (!zeigt_) texte_.markieren(k);
         });
     }
     const char* titel[3] = {"&1 - Kopfdaten", "&2 - Kopftext", "&3 - Notizen"};

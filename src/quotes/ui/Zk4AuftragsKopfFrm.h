@@ -103,5 +103,4 @@ private:
     AuftragsKopfWerte werte_;
     bool SpeichernJN_ = true;
     bool zeigt_ = false;  // the controls are being filled: no change marks
-    std::array<bool, 2> TxtGeaendert_{};
 };

@@ -144,7 +144,7 @@ void Zk4AuftragsKopfFrm::SSTab_Click(int tab) {
 AuftragsKopfLogik::Gespeichert Zk4AuftragsKopfFrm::KopfSpeichern(AuftragsKopfLogik::Anlass anlass) {
     maskeLesen();
     logik_->SpeichernJN = SpeichernJN_;
-    const AuftragsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, TxtGeaendert_, anlass);
+    const AuftragsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, texte_.marken<2>(), anlass);
     pCurrSaNr = logik_->pCurrSaNr;
     return g;
 }

@@ -38,7 +38,7 @@ public:
         PfeilListen_ = {liste};
         boxen = {box, nach};
         felder_.anlegen(boxen);
-        texte_.anlegen(text, {}, nullptr, {});
+        texte_.aufnehmen(0, *text[0]);
         menBA[0] = new QAction(this);
         menBA[1] = new QAction(this);
         // One search, whatever has the focus: it records its key.
