@@ -141,6 +141,28 @@ TEST_F(RechnungsKopfFenster, CustomerTextAndPaymentsGoToTheRecordAndTheChainWith
         EXPECT_EQ(nachher.mid(von, breite), vorher.mid(von, breite)) << von;
 }
 
+// A text typed into is marked changed and written with Ok; the texts not
+// typed into stay unwritten.
+TEST_F(RechnungsKopfFenster, EachTextTypedIntoIsWrittenWithOkAndOnlyIt) {
+    const QByteArray leer = roh(kSatz0002);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        rohSchreiben(kSatz0002, leer);
+        Zk4RechKopfFrm* frm = oeffnen(kSatz0002);
+        ASSERT_TRUE(frm);
+        frm->TabWaehlen(k + 2);
+        QTest::keyClicks(frm->Txt1[size_t(k)], QStringLiteral("Text %1").arg(k));
+        ok();
+        QTRY_VERIFY(flaeche_.subWindowList().isEmpty());
+        const GLTyp::RechnungKopf n = rechnung(kSatz0002);
+        const std::array<qint32, 4> ketten = {n.PtrTxF, n.PtrTxL, n.PtrTxV, n.PtrTxR};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(ketten[size_t(i)] != 0, i == k) << "text " << i;
+        const char* art[] = {"f", "l", "v", "r"};
+        EXPECT_TRUE(kette(QString::fromLatin1(art[k]), QStringLiteral("0002"), ketten[size_t(k)])
+                        .contains(QStringLiteral("Text %1").arg(k)));
+    }
+}
+
 TEST_F(RechnungsKopfFenster, TheCancellationSetsBitOneAndCancelInThePaymentsChangesNothing) {
     Zk4RechKopfFrm* frm = oeffnen(kSatz0002);
     ASSERT_TRUE(frm);
