@@ -45,6 +45,8 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     ASSERT_TRUE(w.Form_Load());
     w.show();
     platzhalter();
+    QPointer<QWidget> editor;
+    const auto positionen = positionenPlatzhalter(editor);
     QAction* eintrag = nullptr;
     for (int i = 0; i < 12 && !eintrag; ++i)
         if (QAction* a = w.entry(QStringLiteral("menBA"), i); a && a->text() == QStringLiteral("&Rechnungen"))
@@ -141,6 +143,22 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     }
     EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("0004"));
     EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("0004"));
+
+    // "Rechn&ung" (F9, with a price list): the position editor on that
+    // invoice, as an invoice, the list hidden.
+    preisliste();
+    emit liste->menBAMenue->aboutToShow();
+    ASSERT_TRUE(liste->menBA[5]->isEnabled());
+    liste->menBA[5]->trigger();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(geoeffnet.last(), kPositionen);
+    EXPECT_EQ(editor->property("pAktion").toInt(), 2);
+    EXPECT_EQ(editor->property("pCurrSaNr").toInt(), 9);
+    EXPECT_EQ(editor->property("pNummer").toString(), QStringLiteral("0004"));
+    EXPECT_EQ(editor->property("pBackForm").value<QWidget*>(), liste);
+    EXPECT_FALSE(liste->isVisible());
+    editor->close();
+    liste->show();
 
     SchliessenSchliesstDateien(w, *liste);
 }
