@@ -209,8 +209,7 @@ void Zk4LiefKopfFrm::zeilen() {
     TabStrip1->setCurrentIndex(0);
     // The activation after the line editor reads the header it changed.
     logik_->ZeilenGeoeffnet();
-    (void)ListenFenster::Oeffnen(*this, D::kZeilen, "pCurrSaNr", pCurrSaNr, 0, true, nullptr,
-                                 logik_->nummer());
+    (void)ListenFenster::Oeffnen(*this, D::kZeilen, "pCurrSaNr", pCurrSaNr, true, nullptr, logik_->nummer());
 }
 
 void Zk4LiefKopfFrm::adressverwaltung() {

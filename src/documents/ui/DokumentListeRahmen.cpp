@@ -448,7 +448,7 @@ zk::ListenBefehlsZeile DokumentListeRahmen::LangtextZeile(int punkt) {
 bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile,
                                              bool sanduhr, const char* geschlossen) {
     QObject* fenster = nullptr;
-    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", zeile.satzNr, 0, sanduhr, &fenster, zeile.nummer))
+    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", zeile.satzNr, sanduhr, &fenster, zeile.nummer))
         return false;
     // The header window's unload brings the list up to date; should the
     // list be active again first, its refresh mark does the same once.

@@ -52,7 +52,7 @@ bool AktiveOeffnen(DokumentListeRahmen& liste, const QString& klasse) {
     if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return false;
     const zk::ListenZeile z = AktiveZeile(liste);
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return false;
-    if (!Oeffnen(liste, klasse, "pCurrSaNr", z.satzNr, 0, true, nullptr, z.nummer)) return false;
+    if (!Oeffnen(liste, klasse, "pCurrSaNr", z.satzNr, true, nullptr, z.nummer)) return false;
     liste.setListeAktualisieren(true);
     return true;
 }

@@ -37,12 +37,11 @@ zk::NummerAbfrage NummerEingabe() {
     };
 }
 
-bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
-             bool sanduhr, QObject** offen, const QString& nummer) {
+bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, bool sanduhr,
+             QObject** offen, const QString& nummer) {
     if (offen) *offen = nullptr;
     std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
     if (!objekt) return false;
-    if (aktion > 0) objekt->setProperty("pAktion", aktion);
     objekt->setProperty(satzFeld, satzNr);
     if (!nummer.isEmpty()) objekt->setProperty("pNummer", nummer);
     objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste));

@@ -35,8 +35,8 @@ std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<DokumentList
 // characters, upper-case entry), as the commands ask through it.
 zk::NummerAbfrage NummerEingabe();
 
-// Creates the registered window `klasse`, sets `satzFeld` to `satzNr`,
-// `pAktion` to `aktion` (when above 0) and `pBackForm` to `liste`, hides
+// Creates the registered window `klasse`, sets `satzFeld` to `satzNr` and
+// `pBackForm` to `liste`, hides
 // the list and shows the window in the main window's area (an object with
 // `Form_Open()` shows its window itself). The window goes when it closes.
 // False when nothing is registered under `klasse`. `fenster` (when given)
@@ -44,8 +44,8 @@ zk::NummerAbfrage NummerEingabe();
 // `sanduhr`: the busy pointer while it opens. `nummer` (property pNummer),
 // the number of the row's document, lets the window find it by number when
 // other desks moved it between the list's search and the window's first read.
-bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
-             bool sanduhr = true, QObject** fenster = nullptr, const QString& nummer = QString());
+bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, bool sanduhr = true,
+             QObject** fenster = nullptr, const QString& nummer = QString());
 
 // Opens the position editor (zk::PositionenEditor) on document `satzNr`
 // (`nummer`, as the list found it) of kind `art` (its DokumentArt) with the

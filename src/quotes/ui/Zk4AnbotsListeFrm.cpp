@@ -109,15 +109,15 @@ void Zk4AnbotsListeFrm::Kopieren() { AktiveKopieren(); }
 
 void Zk4AnbotsListeFrm::Loeschen() { ZeilenLoeschen(); }
 
-bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
+bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
                                        const QString& nummer) {
-    return ListenFenster::Oeffnen(*this, klasse, satzFeld, satzNr, aktion, true, nullptr, nummer);
+    return ListenFenster::Oeffnen(*this, klasse, satzFeld, satzNr, true, nullptr, nummer);
 }
 
 void Zk4AnbotsListeFrm::KopfBefehl() {
     zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().KopfBefehlErlaubt(z, UebernahmeMarke(), crm_)) return;
-    if (!FensterOeffnen(kKopfFenster, "pCurrSaNr", z.satzNr, 0, z.nummer)) return;
+    if (!FensterOeffnen(kKopfFenster, "pCurrSaNr", z.satzNr, z.nummer)) return;
     setListeAktualisieren(true);
 }
 

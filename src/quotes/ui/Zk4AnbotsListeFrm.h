@@ -60,7 +60,7 @@ private:
     // Opens the registered window `klasse` without waiting, this list as the
     // window to come back to; false when nothing is registered.
     // `nummer`: the row's document number, passed on as pNummer.
-    bool FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
+    bool FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
                         const QString& nummer = QString());
 
     zk::quotes::CrmStatusMerker crm_;
