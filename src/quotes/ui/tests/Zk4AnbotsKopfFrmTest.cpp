@@ -387,6 +387,7 @@ TEST_F(KopfFenster, PositionsOpenOnlyWhenTheSaveFoundTheQuoteAndTheNextActivatio
     EXPECT_EQ(editor.geoeffnet, 1);
     EXPECT_EQ(editor.pAktion, 1);
     EXPECT_EQ(editor.pCurrSaNr, kSatz0020);
+    EXPECT_EQ(editor.pNummer.trimmed(), QStringLiteral("0020")) << "the editor finds the quote by its number";
     EXPECT_EQ(editor.pBackForm.data(), frm);
     EXPECT_EQ(frm->aktuellerTab(), 1);
     GLTyp::AnbotKopf k = satz(kSatz0020);
