@@ -24,6 +24,7 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/tests/EditorWege.h"
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
@@ -43,27 +44,11 @@ public:
     QString startMatch;
 };
 
-// A way to a command: a key in the input box, a key in the grid (rows
-// marked), a menu item by its object name, a toolbar button by its key.
-struct Weg {
-    enum Art { Box, Gitter, Punkt, Knopf } art;
-    QKeyCombination taste = {};
-    const char* name = "";
-};
-Weg Box(QKeyCombination t) { return {Weg::Box, t}; }
-Weg Gitter(QKeyCombination t) { return {Weg::Gitter, t}; }
-Weg Punkt(const char* name) { return {Weg::Punkt, {}, name}; }
-Weg Knopf(const char* key) { return {Weg::Knopf, {}, key}; }
-
-QString Name(const Weg& w) {
-    switch (w.art) {
-        case Weg::Box: return QStringLiteral("box ") + QKeySequence(w.taste).toString();
-        case Weg::Gitter: return QStringLiteral("grid ") + QKeySequence(w.taste).toString();
-        case Weg::Punkt: return QStringLiteral("item ") + QString::fromLatin1(w.name);
-        case Weg::Knopf: return QStringLiteral("button ") + QString::fromLatin1(w.name);
-    }
-    return {};
-}
+using EditorWege::Box;
+using EditorWege::Gitter;
+using EditorWege::Knopf;
+using EditorWege::Punkt;
+using EditorWege::Weg;
 
 using Frm = Zk4LiefErfFrm;
 
@@ -123,28 +108,6 @@ protected:
         ASSERT_TRUE(frm.logik().imBlockModus()) << "rows are marked";
     }
 
-    static void ausloesen(Frm& frm, const Weg& w) {
-        switch (w.art) {
-            case Weg::Box:
-                QTest::keyClick(&frm.editor().editor(), w.taste.key(), w.taste.keyboardModifiers());
-                break;
-            case Weg::Gitter: QTest::keyClick(frm.SS, w.taste.key(), w.taste.keyboardModifiers()); break;
-            case Weg::Punkt: {
-                auto* a = frm.findChild<QAction*>(QString::fromLatin1(w.name));
-                ASSERT_TRUE(a) << w.name;
-                ASSERT_TRUE(a->isEnabled() && a->isVisible()) << w.name;
-                a->trigger();
-                break;
-            }
-            case Weg::Knopf: {
-                QAction* a = frm.ToBa1->itemByKey(QString::fromLatin1(w.name))->action;
-                ASSERT_TRUE(a->isEnabled()) << w.name;
-                a->trigger();
-                break;
-            }
-        }
-    }
-
     static QString artNr(Frm& frm, int row) { return frm.model().text(S::ArtNr, row).trimmed(); }
 
     struct Fall {
@@ -156,11 +119,12 @@ protected:
     void laufen(const std::vector<Fall>& faelle) {
         for (const Fall& f : faelle)
             for (const Weg& w : f.wege) {
-                SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + Name(w)).toStdString());
+                SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + EditorWege::Name(w))
+                                 .toStdString());
                 Frm* frm = frisch();
                 ASSERT_NE(frm, nullptr);
                 f.vorher(*frm);
-                ausloesen(*frm, w);
+                EditorWege::Ausloesen(*frm, w);
                 f.pruefen(*frm);
                 ui().verifyAllUsed();
                 schliessen(*frm);

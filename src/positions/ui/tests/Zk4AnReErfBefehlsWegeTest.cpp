@@ -26,6 +26,7 @@
 #include "positions/ui/Zk4AnReErfFensterNamen.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "positions/ui/tests/EditorFensterTest.h"
+#include "positions/ui/tests/EditorWege.h"
 #include "positions/ui/tests/NebenfensterAttrappen.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "shell/hooks/ShellCommands.h"
@@ -35,27 +36,11 @@ namespace Zk4AnReErfBefehlsWegeTestDetail {
 namespace S = PositionenSpalten;
 using PositionenTest::Position;
 
-// A way to a command: a key in the input box, a key in the grid (rows
-// marked), a menu item by its object name, a toolbar button by its key.
-struct Weg {
-    enum Art { Box, Gitter, Punkt, Knopf } art;
-    QKeyCombination taste = {};
-    const char* name = "";
-};
-Weg Box(QKeyCombination t) { return {Weg::Box, t}; }
-Weg Gitter(QKeyCombination t) { return {Weg::Gitter, t}; }
-Weg Punkt(const char* name) { return {Weg::Punkt, {}, name}; }
-Weg Knopf(const char* key) { return {Weg::Knopf, {}, key}; }
-
-QString Name(const Weg& w) {
-    switch (w.art) {
-        case Weg::Box: return QStringLiteral("box ") + QKeySequence(w.taste).toString();
-        case Weg::Gitter: return QStringLiteral("grid ") + QKeySequence(w.taste).toString();
-        case Weg::Punkt: return QStringLiteral("item ") + QString::fromLatin1(w.name);
-        case Weg::Knopf: return QStringLiteral("button ") + QString::fromLatin1(w.name);
-    }
-    return {};
-}
+using EditorWege::Box;
+using EditorWege::Gitter;
+using EditorWege::Knopf;
+using EditorWege::Punkt;
+using EditorWege::Weg;
 
 class BefehlsWege : public PositionenTest::EditorFensterTest {
 protected:
@@ -116,26 +101,6 @@ protected:
         ASSERT_FALSE(frm.editor().editor().isVisible()) << "rows are marked";
     }
 
-    static void ausloesen(Zk4AnReErfFrm& frm, const Weg& w) {
-        switch (w.art) {
-            case Weg::Box:
-                QTest::keyClick(&frm.editor().editor(), w.taste.key(), w.taste.keyboardModifiers());
-                break;
-            case Weg::Gitter: QTest::keyClick(frm.SS, w.taste.key(), w.taste.keyboardModifiers()); break;
-            case Weg::Punkt: {
-                auto* a = frm.findChild<QAction*>(QString::fromLatin1(w.name));
-                ASSERT_TRUE(a) << w.name;
-                ASSERT_TRUE(a->isEnabled() && a->isVisible()) << w.name;
-                a->trigger();
-                break;
-            }
-            case Weg::Knopf:
-                ASSERT_TRUE(an(frm, w.name)) << w.name;
-                klick(frm, w.name);
-                break;
-        }
-    }
-
     QString artNr(Zk4AnReErfFrm& frm, int row) { return frm.model().text(S::ArtNr, row).trimmed(); }
 
     struct Fall {
@@ -148,11 +113,12 @@ protected:
     void laufen(const std::vector<Fall>& faelle) {
         for (const Fall& f : faelle)
             for (const Weg& w : f.wege) {
-                SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + Name(w)).toStdString());
+                SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + EditorWege::Name(w))
+                                 .toStdString());
                 Zk4AnReErfFrm* frm = frisch(f.aktion);
                 ASSERT_NE(frm, nullptr);
                 f.vorher(*frm);
-                ausloesen(*frm, w);
+                EditorWege::Ausloesen(*frm, w);
                 f.pruefen(*frm);
                 ui().verifyAllUsed();
                 schliessen(*frm);

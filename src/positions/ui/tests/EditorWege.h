@@ -1,0 +1,66 @@
+// The ways to a command of a line editor (ZeilenEditorRahmen) that the
+// command walks of both editors take: a key in the input box, a key in the
+// grid while rows are marked, a menu item by its object name, a toolbar
+// button by its key; and taking one.
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QString>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "grid/ui/GridCellEditor.h"
+#include "grid/ui/GridEditController.h"
+#include "grid/ui/GridWidget.h"
+#include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/ZeilenEditorRahmen.h"
+
+namespace EditorWege {
+
+struct Weg {
+    enum Art { Box, Gitter, Punkt, Knopf } art;
+    QKeyCombination taste = {};
+    const char* name = "";
+};
+inline Weg Box(QKeyCombination t) { return {Weg::Box, t}; }
+inline Weg Gitter(QKeyCombination t) { return {Weg::Gitter, t}; }
+inline Weg Punkt(const char* name) { return {Weg::Punkt, {}, name}; }
+inline Weg Knopf(const char* key) { return {Weg::Knopf, {}, key}; }
+
+inline QString Name(const Weg& w) {
+    switch (w.art) {
+        case Weg::Box: return QStringLiteral("box ") + QKeySequence(w.taste).toString();
+        case Weg::Gitter: return QStringLiteral("grid ") + QKeySequence(w.taste).toString();
+        case Weg::Punkt: return QStringLiteral("item ") + QString::fromLatin1(w.name);
+        case Weg::Knopf: return QStringLiteral("button ") + QString::fromLatin1(w.name);
+    }
+    return {};
+}
+
+// Takes way `w` in `frm`; an item or a button must be there, enabled (and the item shown).
+inline void Ausloesen(ZeilenEditorRahmen& frm, const Weg& w) {
+    switch (w.art) {
+        case Weg::Box:
+            QTest::keyClick(&frm.editor().editor(), w.taste.key(), w.taste.keyboardModifiers());
+            break;
+        case Weg::Gitter: QTest::keyClick(frm.SS, w.taste.key(), w.taste.keyboardModifiers()); break;
+        case Weg::Punkt: {
+            auto* a = frm.findChild<QAction*>(QString::fromLatin1(w.name));
+            ASSERT_TRUE(a) << w.name;
+            ASSERT_TRUE(a->isEnabled() && a->isVisible()) << w.name;
+            a->trigger();
+            break;
+        }
+        case Weg::Knopf: {
+            auto* item = frm.ToBa1->itemByKey(QString::fromLatin1(w.name));
+            ASSERT_TRUE(item) << w.name;
+            ASSERT_TRUE(item->action->isEnabled()) << w.name;
+            item->action->trigger();
+            break;
+        }
+    }
+}
+
+}  // namespace EditorWege
