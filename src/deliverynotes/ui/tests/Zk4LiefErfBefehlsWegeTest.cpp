@@ -332,6 +332,35 @@ TEST_F(LiefBefehlsWege, TheToolbarsOwnCommandsByKeyAndButton) {
     });
 }
 
+// The menus' captions as the table builds them (their names, separators
+// and shortcuts: Zk4LiefErfFrmTest.MenuItemsCarryTheirNamesAndKeys).
+TEST_F(LiefBefehlsWege, TheMenusItemsCaptions) {
+    Frm* frm = frisch();
+    ASSERT_NE(frm, nullptr);
+    EditorWege::MenueVergleichen(*frm, "menBearbeiten", frm->menBearbeiten,
+                                 {{"Block &ausschneiden", "Ctrl+X"},
+                                  {"Block &kopieren", "Ctrl+C"},
+                                  {"Block &einfügen", "F7"},
+                                  {"-", ""},
+                                  {"Zeile einfü&gen   Alt+Einfg", ""},
+                                  {"Zeile &löschen    Alt+Entf", ""},
+                                  {"-", ""},
+                                  {"&Darüberliegendes Feld kopieren", "F4"},
+                                  {"-", ""},
+                                  {"Langtext/&Menge", "F9"},
+                                  {"-", ""},
+                                  {"Listenaus&wahl", ""},
+                                  {"-", ""},
+                                  {"&Zwischendurch speichern", ""}});
+    EditorWege::MenueVergleichen(
+        *frm, "menSuchen", frm->menSuchen,
+        {{"nach &Nummern suchen", "F2"}, {"nach &Text suchen", "F3"}, {"Textbaustein &suchen", ""}});
+    QStringList leiste;
+    for (const QAction* a : frm->menu->actions()) leiste << a->text();
+    EXPECT_EQ(leiste, (QStringList{"&Bearbeiten", "&Suchen", "&Fenster", "&?"}));
+    schliessen(*frm);
+}
+
 }  // namespace Zk4LiefErfBefehlsWegeTestDetail
 
 #include "Zk4LiefErfBefehlsWegeTest.moc"

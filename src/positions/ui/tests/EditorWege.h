@@ -1,15 +1,20 @@
 // The ways to a command of a line editor (ZeilenEditorRahmen) that the
 // command walks of both editors take: a key in the input box, a key in the
 // grid while rows are marked, a menu item by its object name, a toolbar
-// button by its key; and taking one.
+// button by its key; and taking one. And the check of a menu's items.
 #pragma once
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QString>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
@@ -60,6 +65,27 @@ inline void Ausloesen(ZeilenEditorRahmen& frm, const Weg& w) {
             item->action->trigger();
             break;
         }
+    }
+}
+
+// The items of menu `name` by place (`punkte`) as `erwartet` has them: the
+// caption ("-" a separator) and the shortcut ("" none), each item named
+// `name` and its place, a shortcut working anywhere in `frm`.
+inline void MenueVergleichen(ZeilenEditorRahmen& frm, const char* name, std::span<QAction* const> punkte,
+                             const std::vector<std::pair<const char*, const char*>>& erwartet) {
+    ASSERT_EQ(punkte.size(), erwartet.size()) << name;
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(name)).arg(i).toStdString());
+        const QAction* a = punkte[i];
+        ASSERT_TRUE(a);
+        const QString text = QString::fromUtf8(erwartet[i].first);
+        EXPECT_EQ(a->objectName(), QString::fromLatin1(name) + QString::number(i));
+        EXPECT_EQ(a->isSeparator(), text == u"-");
+        if (!a->isSeparator()) {
+            EXPECT_EQ(a->text(), text);
+        }
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(erwartet[i].second)));
+        EXPECT_EQ(frm.actions().contains(a), !a->shortcut().isEmpty());
     }
 }
 

@@ -371,4 +371,52 @@ TEST_F(BefehlsWege, TheToolbarsOwnCommandsByKeyAndButton) {
     });
 }
 
+// The menus as the table builds them: captions, separators, shortcuts, the
+// check mark of the purchase-price columns, the separators of hidden items
+// hidden with them.
+TEST_F(BefehlsWege, TheMenusItemsCaptionsSeparatorsAndShortcuts) {
+    Zk4AnReErfFrm* frm = frisch(1);
+    ASSERT_NE(frm, nullptr);
+    EditorWege::MenueVergleichen(*frm, "menBearbeiten", frm->menBearbeiten,
+                                 {{"Block &ausschneiden", "Ctrl+X"},
+                                  {"Block &kopieren", "Ctrl+C"},
+                                  {"Block &einfügen", "F7"},
+                                  {"-", ""},
+                                  {"Zeile einfü&gen   Alt+Einfg", ""},
+                                  {"Zeile &löschen    Alt+Entf", ""},
+                                  {"-", ""},
+                                  {"&Darüberliegendes Feld kopieren", "F4"},
+                                  {"-", ""},
+                                  {"Langtext/&Menge/Preis", "F9"},
+                                  {"-", ""},
+                                  {"&Spalten EK-Preis u. Deckungsbeitrag ein/aus", ""},
+                                  {"-", ""},
+                                  {"Listenaus&wahl", ""},
+                                  {"-", ""},
+                                  {"Globale &Variablen definieren", ""},
+                                  {"-", ""},
+                                  {"&Zwischendurch speichern", ""}});
+    EditorWege::MenueVergleichen(*frm, "menSuchen", frm->menSuchen,
+                                 {{"nach &Nummern suchen", "F2"},
+                                  {"nach &Text suchen", "F3"},
+                                  {"Textbaustein &suchen", ""},
+                                  {"Suche in &Basisanbot", "Shift+F2"},
+                                  {"-", ""},
+                                  {"&Preise suchen + ersetzen", ""},
+                                  {"Preise aus Preisliste ersetzen", ""}});
+    EXPECT_TRUE(frm->menBearbeiten[11]->isCheckable());
+    QStringList leiste;
+    for (const QAction* a : frm->menu->actions()) leiste << a->text();
+    EXPECT_EQ(leiste, (QStringList{"&Bearbeiten", "&Suchen", "&?"}));
+    schliessen(*frm);
+
+    // An order has neither the global variables nor the purchase-price
+    // columns: their items and the separators before them go.
+    frm = frisch(6);
+    ASSERT_NE(frm, nullptr);
+    for (int i : {10, 11, 14, 15}) EXPECT_FALSE(frm->menBearbeiten[i]->isVisible()) << i;
+    for (int i : {9, 12, 13, 16, 17}) EXPECT_TRUE(frm->menBearbeiten[i]->isVisible()) << i;
+    schliessen(*frm);
+}
+
 }  // namespace Zk4AnReErfBefehlsWegeTestDetail
