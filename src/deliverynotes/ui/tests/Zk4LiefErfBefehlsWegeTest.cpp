@@ -338,20 +338,11 @@ TEST_F(LiefBefehlsWege, TheMenusItemsCaptions) {
     Frm* frm = frisch();
     ASSERT_NE(frm, nullptr);
     EditorWege::MenueVergleichen(*frm, "menBearbeiten", frm->menBearbeiten,
-                                 {{"Block &ausschneiden", "Ctrl+X"},
-                                  {"Block &kopieren", "Ctrl+C"},
-                                  {"Block &einfügen", "F7"},
-                                  {"-", ""},
-                                  {"Zeile einfü&gen   Alt+Einfg", ""},
-                                  {"Zeile &löschen    Alt+Entf", ""},
-                                  {"-", ""},
-                                  {"&Darüberliegendes Feld kopieren", "F4"},
-                                  {"-", ""},
-                                  {"Langtext/&Menge", "F9"},
-                                  {"-", ""},
-                                  {"Listenaus&wahl", ""},
-                                  {"-", ""},
-                                  {"&Zwischendurch speichern", ""}});
+                                 EditorWege::BearbeitenAnfang({{"Langtext/&Menge", "F9"},
+                                                               {"-", ""},
+                                                               {"Listenaus&wahl", ""},
+                                                               {"-", ""},
+                                                               {"&Zwischendurch speichern", ""}}));
     EditorWege::MenueVergleichen(
         *frm, "menSuchen", frm->menSuchen,
         {{"nach &Nummern suchen", "F2"}, {"nach &Text suchen", "F3"}, {"Textbaustein &suchen", ""}});

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -87,6 +88,22 @@ inline void MenueVergleichen(ZeilenEditorRahmen& frm, const char* name, std::spa
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(erwartet[i].second)));
         EXPECT_EQ(frm.actions().contains(a), !a->shortcut().isEmpty());
     }
+}
+
+// "&Bearbeiten" as both editors begin it (caption, shortcut), then `weitere`.
+inline std::vector<std::pair<const char*, const char*>> BearbeitenAnfang(
+    std::initializer_list<std::pair<const char*, const char*>> weitere) {
+    std::vector<std::pair<const char*, const char*>> p{{"Block &ausschneiden", "Ctrl+X"},
+                                                       {"Block &kopieren", "Ctrl+C"},
+                                                       {"Block &einfügen", "F7"},
+                                                       {"-", ""},
+                                                       {"Zeile einfü&gen   Alt+Einfg", ""},
+                                                       {"Zeile &löschen    Alt+Entf", ""},
+                                                       {"-", ""},
+                                                       {"&Darüberliegendes Feld kopieren", "F4"},
+                                                       {"-", ""}};
+    p.insert(p.end(), weitere);
+    return p;
 }
 
 }  // namespace EditorWege

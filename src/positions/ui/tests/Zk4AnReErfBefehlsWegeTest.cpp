@@ -377,25 +377,17 @@ TEST_F(BefehlsWege, TheToolbarsOwnCommandsByKeyAndButton) {
 TEST_F(BefehlsWege, TheMenusItemsCaptionsSeparatorsAndShortcuts) {
     Zk4AnReErfFrm* frm = frisch(1);
     ASSERT_NE(frm, nullptr);
-    EditorWege::MenueVergleichen(*frm, "menBearbeiten", frm->menBearbeiten,
-                                 {{"Block &ausschneiden", "Ctrl+X"},
-                                  {"Block &kopieren", "Ctrl+C"},
-                                  {"Block &einfügen", "F7"},
-                                  {"-", ""},
-                                  {"Zeile einfü&gen   Alt+Einfg", ""},
-                                  {"Zeile &löschen    Alt+Entf", ""},
-                                  {"-", ""},
-                                  {"&Darüberliegendes Feld kopieren", "F4"},
-                                  {"-", ""},
-                                  {"Langtext/&Menge/Preis", "F9"},
-                                  {"-", ""},
-                                  {"&Spalten EK-Preis u. Deckungsbeitrag ein/aus", ""},
-                                  {"-", ""},
-                                  {"Listenaus&wahl", ""},
-                                  {"-", ""},
-                                  {"Globale &Variablen definieren", ""},
-                                  {"-", ""},
-                                  {"&Zwischendurch speichern", ""}});
+    EditorWege::MenueVergleichen(
+        *frm, "menBearbeiten", frm->menBearbeiten,
+        EditorWege::BearbeitenAnfang({{"Langtext/&Menge/Preis", "F9"},
+                                      {"-", ""},
+                                      {"&Spalten EK-Preis u. Deckungsbeitrag ein/aus", ""},
+                                      {"-", ""},
+                                      {"Listenaus&wahl", ""},
+                                      {"-", ""},
+                                      {"Globale &Variablen definieren", ""},
+                                      {"-", ""},
+                                      {"&Zwischendurch speichern", ""}}));
     EditorWege::MenueVergleichen(*frm, "menSuchen", frm->menSuchen,
                                  {{"nach &Nummern suchen", "F2"},
                                   {"nach &Text suchen", "F3"},
