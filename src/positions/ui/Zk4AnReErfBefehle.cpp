@@ -121,13 +121,14 @@ std::vector<zk::BefehlsZeile> Zk4AnReErfFrm::BefehlsZeilen() {
     std::vector<zk::BefehlsZeile> z = Z::BearbeitenZeilen(h);
     // Alt+Delete in the grid as in the input box, whatever the item's state.
     Z::TastenDazu(z, Z::kZeileLoeschen, {Z::Taste(Qt::ALT | Qt::Key_Delete, zk::WennGesperrt::Laufen)});
-    zk::BefehlsZeile ek = Z::Punkt(
-        B::kEkSpalten, bearbeiten, "EK", "&Spalten EK-Preis u. Deckungsbeitrag ein/aus", zelle([this] {
-            QAction* punkt = menBearbeiten[D::kEkPlatz];
-            bool haken = !punkt->isChecked();  // the toolkit has reversed it already
-            befehle_->ekSpaltenUmschalten(haken);
-            punkt->setChecked(haken);
-        }));
+    zk::BefehlsZeile ek = Z::Punkt(B::kEkSpalten, bearbeiten, "EK",
+                                   "&Spalten EK-Preis u. Deckungsbeitrag ein/aus", zelle([this] {
+                                       // By the columns, not by the mark (a click has turned it already, a
+                                       // run by id has not).
+                                       bool haken = !model_.colHidden(zk::positions::Spalte::EKPreis);
+                                       befehle_->ekSpaltenUmschalten(haken);
+                                       menBearbeiten[D::kEkPlatz]->setChecked(haken);
+                                   }));
     ek.abhakbar = true;
     Z::Anhaengen(z, {Z::Punkt(Z::kBerechnen, bearbeiten, "Berechnen", "Langtext/&Menge/Preis",
                               zelle([this] { Berechnen(); }), {Z::Taste(Qt::Key_F9)}),

@@ -24,6 +24,7 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
 #include "positions/ui/tests/EditorWege.h"
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
@@ -32,6 +33,7 @@
 namespace Zk4LiefErfBefehlsWegeTestDetail {
 
 namespace S = LiefSpalten;
+namespace Z = ZeilenEditorBefehle;
 
 // The address window's stand-in: counts its openings.
 class AdressFenster : public QObject {
@@ -46,6 +48,7 @@ public:
 
 using EditorWege::Box;
 using EditorWege::Gitter;
+using EditorWege::Id;
 using EditorWege::Knopf;
 using EditorWege::Punkt;
 using EditorWege::Weg;
@@ -121,6 +124,9 @@ protected:
             for (const Weg& w : f.wege) {
                 SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + EditorWege::Name(w))
                                  .toStdString());
+                // Each way from the start: no rows in the clipboard, nothing counted.
+                zk::currentProject().gPosZwischenablage.clear();
+                druck_.aufrufe = AdressFenster::geoeffnet = 0;
                 Frm* frm = frisch();
                 ASSERT_NE(frm, nullptr);
                 f.vorher(*frm);
@@ -130,6 +136,11 @@ protected:
                 schliessen(*frm);
             }
     }
+
+    // The cases: the edit menu's commands, the searches, the toolbar's own.
+    std::vector<Fall> bearbeitenFaelle();
+    std::vector<Fall> suchFaelle();
+    std::vector<Fall> knopfFaelle();
 
     zk::ShellCommandsScope befehle_;
     zk::DialogRegistryScope registry_;
@@ -145,7 +156,7 @@ protected:
 
 using F = LiefBefehlsWege;
 
-TEST_F(LiefBefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
+std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::bearbeitenFaelle() {
     const auto imKasten = [](int col, int row) { return [col, row](Frm& f) { F::gehen(f, col, row); }; };
     const auto zeilen = [](int row) { return [row](Frm& f) { F::markieren(f, row); }; };
     const auto fenster = [this](int col, QString name) {
@@ -161,15 +172,15 @@ TEST_F(LiefBefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
         EXPECT_EQ(zk::currentProject().gPosZwischenablage.zeilen.at(0).at(1).trimmed(), "2000");
         EXPECT_FALSE(f.logik().imBlockModus());
     };
-    laufen({
+    return {
         {"cut the marked rows",
          {Gitter(Qt::CTRL | Qt::Key_X), Gitter(Qt::Key_Delete), Gitter(Qt::SHIFT | Qt::Key_Delete),
-          Punkt("menBearbeiten0"), Knopf("ID_CUT")},
+          Punkt("menBearbeiten0"), Knopf("ID_CUT"), Id(Z::kBlockAusschneiden)},
          zeilen(2),
          ausgeschnitten},
         {"copy the marked rows",
          {Gitter(Qt::CTRL | Qt::Key_C), Gitter(Qt::Key_Return), Gitter(Qt::CTRL | Qt::Key_Insert),
-          Punkt("menBearbeiten1"), Knopf("ID_COPY")},
+          Punkt("menBearbeiten1"), Knopf("ID_COPY"), Id(Z::kBlockKopieren)},
          zeilen(2),
          [](Frm& f) {
              EXPECT_EQ(artNr(f, 2), "2000") << "nothing cut";
@@ -178,7 +189,7 @@ TEST_F(LiefBefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
              EXPECT_FALSE(f.logik().imBlockModus());
          }},
         {"back from the marked rows",
-         {Gitter(Qt::Key_Escape)},
+         {Gitter(Qt::Key_Escape), Id(Z::kZurueck)},
          zeilen(2),
          [](Frm& f) {
              EXPECT_FALSE(f.logik().imBlockModus());
@@ -186,7 +197,7 @@ TEST_F(LiefBefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
              EXPECT_EQ(artNr(f, 2), "2000");
          }},
         {"paste the clipboard's rows",
-         {Box(Qt::Key_F7), Punkt("menBearbeiten2"), Knopf("ID_PASTE")},
+         {Box(Qt::Key_F7), Punkt("menBearbeiten2"), Knopf("ID_PASTE"), Id(Z::kBlockEinfuegen)},
          [](Frm& f) {
              F::markieren(f, 1);
              QTest::keyClick(f.SS, Qt::Key_C, Qt::ControlModifier);
@@ -197,46 +208,46 @@ TEST_F(LiefBefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
              EXPECT_EQ(artNr(f, 1), "1000");
          }},
         {"insert a row",
-         {Box(Qt::ALT | Qt::Key_Insert), Punkt("menBearbeiten4"), Knopf("ID_INSERT")},
+         {Box(Qt::ALT | Qt::Key_Insert), Punkt("menBearbeiten4"), Knopf("ID_INSERT"), Id(Z::kZeileEinfuegen)},
          imKasten(S::ArtNr, 2),
          [](Frm& f) {
              EXPECT_EQ(artNr(f, 2), "");
              EXPECT_EQ(artNr(f, 3), "2000");
          }},
         {"delete the row",
-         {Box(Qt::ALT | Qt::Key_Delete), Punkt("menBearbeiten5"), Knopf("ID_DEL")},
+         {Box(Qt::ALT | Qt::Key_Delete), Punkt("menBearbeiten5"), Knopf("ID_DEL"), Id(Z::kZeileLoeschen)},
          imKasten(S::ArtNr, 2),
          [](Frm& f) {
              EXPECT_EQ(artNr(f, 2), "3000");
              EXPECT_EQ(artNr(f, 1), "1000");
          }},
         {"copy the field above",
-         {Box(Qt::Key_F4), Punkt("menBearbeiten7")},
+         {Box(Qt::Key_F4), Punkt("menBearbeiten7"), Id(Z::kFeldDarueber)},
          imKasten(S::ArtBez, 2),
          [](Frm& f) { EXPECT_EQ(f.editor().editor().text().trimmed(), "KUPFERROHR"); }},
         {"F9 on the description: its long text",
-         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_TXT")},
+         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_TXT"), Id(Z::kBerechnen), Id(Z::kLangtext)},
          fenster(S::ArtBez, QStringLiteral("Tq4RTFTextFrm")),
          nichts},
         {"F9 on the quantity: its calculation sheet",
-         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_MG")},
+         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_MG"), Id(Z::kMenge)},
          fenster(S::Menge, QStringLiteral("Tq4BerFrm")),
          nichts},
         {"the list choice",
-         {Punkt("menBearbeiten11")},
+         {Punkt("menBearbeiten11"), Id(Z::kListenauswahl)},
          [this](Frm&) {
              zk::currentProject().gPreisliste.clear();
              ui().expectMessage(zk::Txt(29044));
          },
          nichts},
         {"save in between",
-         {Punkt("menBearbeiten13")},
+         {Punkt("menBearbeiten13"), Id(Z::kZwischendurchSpeichern)},
          [](Frm& f) { f.model().setText(S::ArtNr, 5, QStringLiteral("5000")); },
          [this](Frm&) { EXPECT_EQ(kette(QStringLiteral("L"), nummer_, ptrPos(satz_), 139).size(), 5); }},
-    });
+    };
 }
 
-TEST_F(LiefBefehlsWege, TheSearchMenusCommandsByKeyItemAndButton) {
+std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::suchFaelle() {
     const auto suche = [this](int tab) {
         return [this, tab](Frm& f) {
             F::gehen(f, S::ArtNr, 1);
@@ -247,33 +258,33 @@ TEST_F(LiefBefehlsWege, TheSearchMenusCommandsByKeyItemAndButton) {
         };
     };
     const auto nichts = [](Frm&) {};
-    laufen({
+    return {
         {"the article search by number",
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2")},
+         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
          suche(1),
          nichts},
         {"the article search by text",
-         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3")},
+         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3"), Id(Z::kTextSuchen)},
          suche(2),
          nichts},
         {"the line types",
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2")},
+         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
          [this](Frm& f) {
              F::gehen(f, S::Typ, 1);
              ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject&) { return 0; });
          },
          nichts},
         {"the text-module search",
-         {Box(Qt::Key_F2), Punkt("menSuchen2")},
+         {Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
          [this](Frm& f) {
              F::gehen(f, S::ArtNr, 4);
              ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
          },
          nichts},
-    });
+    };
 }
 
-TEST_F(LiefBefehlsWege, TheToolbarsOwnCommandsByKeyAndButton) {
+std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::knopfFaelle() {
     const auto nach = [](int col, int row) {
         return [col, row](Frm& f) {
             EXPECT_EQ(f.model().col(), col);
@@ -281,45 +292,39 @@ TEST_F(LiefBefehlsWege, TheToolbarsOwnCommandsByKeyAndButton) {
         };
     };
     const auto hilfe = [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4LiefErfFrm")}); };
-    laufen({
+    return {
         {"to the beginning",
-         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME")},
+         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME"), Id(Z::kAnfang)},
          [](Frm& f) { F::gehen(f, S::ArtBez, 3); },
          nach(S::Typ, 1)},
         {"to the end",
-         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END")},
+         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END"), Id(Z::kEnde)},
          [](Frm& f) { F::gehen(f, S::ArtNr, 1); },
          nach(S::Typ, 5)},
         {"a page down",
-         {Box(Qt::Key_PageDown), Knopf("ID_PGDN")},
+         {Box(Qt::Key_PageDown), Knopf("ID_PGDN"), Id(Z::kSeiteRunter)},
          [](Frm& f) { F::gehen(f, S::ArtBez, 1); },
          [](Frm& f) {
              EXPECT_EQ(f.model().col(), int(S::ArtBez));
              EXPECT_GT(f.model().row(), 2);
          }},
         {"a page up",
-         {Box(Qt::Key_PageUp), Knopf("ID_PGUP")},
+         {Box(Qt::Key_PageUp), Knopf("ID_PGUP"), Id(Z::kSeiteHoch)},
          [](Frm& f) { F::gehen(f, S::ArtBez, 60); },
          [](Frm& f) {
              EXPECT_EQ(f.model().col(), int(S::ArtBez));
              EXPECT_LT(f.model().row(), 59);
          }},
         {"print",
-         {Knopf("ID_PRN")},
+         {Knopf("ID_PRN"), Id(Z::kDrucken)},
          [](Frm&) {},
-         [this](Frm&) {
-             EXPECT_EQ(druck_.aufrufe, 1);
-             druck_.aufrufe = 0;
-         }},
+         [this](Frm&) { EXPECT_EQ(druck_.aufrufe, 1); }},
         {"the address window",
-         {Knopf("ID_ADR")},
+         {Knopf("ID_ADR"), Id(Z::kAdressen)},
          [](Frm&) {},
-         [](Frm&) {
-             EXPECT_EQ(AdressFenster::geoeffnet, 1);
-             AdressFenster::geoeffnet = 0;
-         }},
+         [](Frm&) { EXPECT_EQ(AdressFenster::geoeffnet, 1); }},
         {"help",
-         {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp")},
+         {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
          [this](Frm&) { shell_.help.clear(); },
          hilfe},
         {"help while rows are marked",
@@ -329,7 +334,22 @@ TEST_F(LiefBefehlsWege, TheToolbarsOwnCommandsByKeyAndButton) {
              F::markieren(f, 1);
          },
          hilfe},
-    });
+    };
+}
+
+TEST_F(LiefBefehlsWege, TheEditMenusCommandsByKeyItemButtonAndId) { laufen(bearbeitenFaelle()); }
+TEST_F(LiefBefehlsWege, TheSearchMenusCommandsByKeyItemButtonAndId) { laufen(suchFaelle()); }
+TEST_F(LiefBefehlsWege, TheToolbarsOwnCommandsByKeyButtonAndId) { laufen(knopfFaelle()); }
+
+// The walks leave no row of the command table out.
+TEST_F(LiefBefehlsWege, TheWalksRunEveryRowOfTheTable) {
+    std::vector<EditorWege::Weg> wege;
+    for (const auto& faelle : {bearbeitenFaelle(), suchFaelle(), knopfFaelle()})
+        for (const Fall& f : faelle) wege.insert(wege.end(), f.wege.begin(), f.wege.end());
+    Frm* frm = frisch();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(EditorWege::NichtGegangen(*frm, wege), std::vector<std::string>{});
+    schliessen(*frm);
 }
 
 // The menus' captions as the table builds them (their names, separators

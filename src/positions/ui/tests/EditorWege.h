@@ -1,7 +1,8 @@
 // The ways to a command of a line editor (ZeilenEditorRahmen) that the
 // command walks of both editors take: a key in the input box, a key in the
 // grid while rows are marked, a menu item by its object name, a toolbar
-// button by its key; and taking one. And the check of a menu's items.
+// button by its key, the row by its id; and taking one. And the check of a
+// menu's items, and of a walk that leaves no row of the table out.
 #pragma once
 
 #include <QAction>
@@ -14,6 +15,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,14 +28,17 @@
 namespace EditorWege {
 
 struct Weg {
-    enum Art { Box, Gitter, Punkt, Knopf } art;
+    enum Art { Box, Gitter, Punkt, Knopf, Id } art;
     QKeyCombination taste = {};
     const char* name = "";
+    zk::BefehlsId id = {};
 };
 inline Weg Box(QKeyCombination t) { return {Weg::Box, t}; }
 inline Weg Gitter(QKeyCombination t) { return {Weg::Gitter, t}; }
 inline Weg Punkt(const char* name) { return {Weg::Punkt, {}, name}; }
 inline Weg Knopf(const char* key) { return {Weg::Knopf, {}, key}; }
+// The row of `id` run by its id, as an outside caller runs it.
+inline Weg Id(zk::BefehlsId id) { return {Weg::Id, {}, "", id}; }
 
 inline QString Name(const Weg& w) {
     switch (w.art) {
@@ -41,6 +46,8 @@ inline QString Name(const Weg& w) {
         case Weg::Gitter: return QStringLiteral("grid ") + QKeySequence(w.taste).toString();
         case Weg::Punkt: return QStringLiteral("item ") + QString::fromLatin1(w.name);
         case Weg::Knopf: return QStringLiteral("button ") + QString::fromLatin1(w.name);
+        case Weg::Id:
+            return QStringLiteral("id ") + QString::fromLatin1(w.id.name.data(), qsizetype(w.id.name.size()));
     }
     return {};
 }
@@ -66,6 +73,7 @@ inline void Ausloesen(ZeilenEditorRahmen& frm, const Weg& w) {
             item->action->trigger();
             break;
         }
+        case Weg::Id: ASSERT_TRUE(frm.befehle().ausfuehren(w.id)) << w.id.name; break;
     }
 }
 
@@ -88,6 +96,17 @@ inline void MenueVergleichen(ZeilenEditorRahmen& frm, const char* name, std::spa
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(erwartet[i].second)));
         EXPECT_EQ(frm.actions().contains(a), !a->shortcut().isEmpty());
     }
+}
+
+// The ids of the rows of `frm`'s command table that no way `Id` of `wege` runs.
+inline std::vector<std::string> NichtGegangen(ZeilenEditorRahmen& frm, const std::vector<Weg>& wege) {
+    std::vector<std::string> fehlt;
+    for (const zk::BefehlsZeile& z : frm.befehle().zeilen()) {
+        bool gegangen = false;
+        for (const Weg& w : wege) gegangen = gegangen || (w.art == Weg::Id && w.id == z.id);
+        if (!gegangen) fehlt.emplace_back(z.id.name);
+    }
+    return fehlt;
 }
 
 // "&Bearbeiten" as both editors begin it (caption, shortcut), then `weitere`.

@@ -23,6 +23,8 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/tests/PositionenTestProjekt.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
+#include "positions/ui/Zk4AnReErfBefehle.h"
 #include "positions/ui/Zk4AnReErfFensterNamen.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "positions/ui/tests/EditorFensterTest.h"
@@ -34,10 +36,13 @@
 namespace Zk4AnReErfBefehlsWegeTestDetail {
 
 namespace S = PositionenSpalten;
+namespace Z = ZeilenEditorBefehle;
+namespace B = Zk4AnReErfBefehle;
 using PositionenTest::Position;
 
 using EditorWege::Box;
 using EditorWege::Gitter;
+using EditorWege::Id;
 using EditorWege::Knopf;
 using EditorWege::Punkt;
 using EditorWege::Weg;
@@ -94,6 +99,14 @@ protected:
         frm.editor().gehe(col, row);
         frm.editor().editor().setFocus();
     }
+    // `text` typed into column `col` of row 1 and taken by Enter.
+    static void tippen(Zk4AnReErfFrm& frm, int col, const QString& text) {
+        gehen(frm, col, 1);
+        zk::grid::GridCellEditor& box = frm.editor().editor();
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
     // F6 on row `row`: the grid marks rows.
     static void markieren(Zk4AnReErfFrm& frm, int row) {
         gehen(frm, S::ArtNr, row);
@@ -101,7 +114,7 @@ protected:
         ASSERT_FALSE(frm.editor().editor().isVisible()) << "rows are marked";
     }
 
-    QString artNr(Zk4AnReErfFrm& frm, int row) { return frm.model().text(S::ArtNr, row).trimmed(); }
+    static QString artNr(Zk4AnReErfFrm& frm, int row) { return frm.model().text(S::ArtNr, row).trimmed(); }
 
     struct Fall {
         const char* befehl;
@@ -115,6 +128,9 @@ protected:
             for (const Weg& w : f.wege) {
                 SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + EditorWege::Name(w))
                                  .toStdString());
+                // Each way from the start: no rows in the clipboard, nothing counted.
+                zk::currentProject().gPosZwischenablage.clear();
+                gedruckt_ = textbausteine_ = PositionenTest::AdressFenster::geoeffnet = 0;
                 Zk4AnReErfFrm* frm = frisch(f.aktion);
                 ASSERT_NE(frm, nullptr);
                 f.vorher(*frm);
@@ -124,6 +140,11 @@ protected:
                 schliessen(*frm);
             }
     }
+
+    // The cases: the edit menu's commands, the searches, the toolbar's own.
+    std::vector<Fall> bearbeitenFaelle();
+    std::vector<Fall> suchFaelle();
+    std::vector<Fall> knopfFaelle();
 
     FreieFormel::FormelZustandScope formeln_;
     PositionenTest::GrueneKnopfbilder bilder_;
@@ -138,7 +159,7 @@ protected:
 using F = BefehlsWege;
 using Frm = Zk4AnReErfFrm;
 
-TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
+std::vector<BefehlsWege::Fall> BefehlsWege::bearbeitenFaelle() {
     const auto imKasten = [](int col, int row) { return [col, row](Frm& f) { F::gehen(f, col, row); }; };
     const auto zeilen = [](int row) { return [row](Frm& f) { F::markieren(f, row); }; };
     // The window a command opens on column `col` of row 1, cancelled.
@@ -149,10 +170,10 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
         };
     };
     const auto nichts = [](Frm&) {};
-    laufen({
+    return {
         {"cut the marked rows",
          1,
-         {Gitter(Qt::CTRL | Qt::Key_X), Punkt("menBearbeiten0"), Knopf("ID_CUT")},
+         {Gitter(Qt::CTRL | Qt::Key_X), Punkt("menBearbeiten0"), Knopf("ID_CUT"), Id(Z::kBlockAusschneiden)},
          zeilen(2),
          [this](Frm& f) {
              EXPECT_EQ(artNr(f, 2), "1030") << "row 2 cut";
@@ -162,7 +183,7 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
         {"copy the marked rows",
          1,
          {Gitter(Qt::CTRL | Qt::Key_C), Gitter(Qt::Key_Return), Gitter(Qt::CTRL | Qt::Key_Insert),
-          Punkt("menBearbeiten1"), Knopf("ID_COPY")},
+          Punkt("menBearbeiten1"), Knopf("ID_COPY"), Id(Z::kBlockKopieren)},
          zeilen(2),
          [this](Frm& f) {
              EXPECT_EQ(artNr(f, 2), "1020") << "nothing cut";
@@ -170,9 +191,18 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
              EXPECT_EQ(zk::currentProject().gPosZwischenablage.zeilen.at(0).at(1).trimmed(), "1020");
              EXPECT_TRUE(f.editor().editor().isVisible()) << "back to cell editing";
          }},
+        {"back from the marked rows",
+         1,
+         {Gitter(Qt::Key_Escape), Id(Z::kZurueck)},
+         zeilen(2),
+         [](Frm& f) {
+             EXPECT_TRUE(f.editor().editor().isVisible()) << "back to cell editing";
+             EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty());
+             EXPECT_EQ(artNr(f, 2), "1020");
+         }},
         {"paste the clipboard's rows",
          1,
-         {Box(Qt::Key_F7), Punkt("menBearbeiten2"), Knopf("ID_PASTE")},
+         {Box(Qt::Key_F7), Punkt("menBearbeiten2"), Knopf("ID_PASTE"), Id(Z::kBlockEinfuegen)},
          [](Frm& f) {
              F::markieren(f, 1);
              QTest::keyClick(f.SS, Qt::Key_C, Qt::ControlModifier);
@@ -184,7 +214,7 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
          }},
         {"insert a row",
          1,
-         {Box(Qt::ALT | Qt::Key_Insert), Punkt("menBearbeiten4"), Knopf("ID_INSERT")},
+         {Box(Qt::ALT | Qt::Key_Insert), Punkt("menBearbeiten4"), Knopf("ID_INSERT"), Id(Z::kZeileEinfuegen)},
          imKasten(S::ArtNr, 2),
          [this](Frm& f) {
              EXPECT_EQ(artNr(f, 2), "");
@@ -192,7 +222,7 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
          }},
         {"delete the row",
          1,
-         {Box(Qt::ALT | Qt::Key_Delete), Punkt("menBearbeiten5"), Knopf("ID_DEL")},
+         {Box(Qt::ALT | Qt::Key_Delete), Punkt("menBearbeiten5"), Knopf("ID_DEL"), Id(Z::kZeileLoeschen)},
          imKasten(S::ArtNr, 2),
          [this](Frm& f) {
              EXPECT_EQ(artNr(f, 2), "1030");
@@ -200,27 +230,27 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
          }},
         {"copy the field above",
          1,
-         {Box(Qt::Key_F4), Punkt("menBearbeiten7")},
+         {Box(Qt::Key_F4), Punkt("menBearbeiten7"), Id(Z::kFeldDarueber)},
          imKasten(S::ArtBez, 2),
          [](Frm& f) { EXPECT_EQ(f.model().text(S::ArtBez, 2).trimmed(), "ROHR"); }},
         {"F9 on the description: its long text",
          1,
-         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_TXT")},
+         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_TXT"), Id(Z::kBerechnen), Id(Z::kLangtext)},
          fenster(S::ArtBez, QStringLiteral("Tq4RTFTextFrm")),
          nichts},
         {"F9 on the quantity: its calculation",
          1,
-         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_MG")},
+         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_MG"), Id(Z::kMenge)},
          fenster(S::Menge, QStringLiteral("Tq4BermGlVarsFrm")),
          nichts},
         {"F9 on the price: its calculation sheet",
          1,
-         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_PR")},
+         {Box(Qt::Key_F9), Punkt("menBearbeiten9"), Knopf("ID_PR"), Id(B::kPreis)},
          fenster(S::Preis, QStringLiteral("Tq4BerFrm")),
          nichts},
         {"the purchase-price columns",
          1,
-         {Punkt("menBearbeiten11")},
+         {Punkt("menBearbeiten11"), Id(B::kEkSpalten)},
          [this](Frm& f) {
              vorher_ = f.menBearbeiten[11]->isChecked();
              ASSERT_EQ(f.model().colWidthTwips(S::EKPreis) > 0, vorher_);
@@ -231,7 +261,7 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
          }},
         {"the list choice",
          1,
-         {Punkt("menBearbeiten13")},
+         {Punkt("menBearbeiten13"), Id(Z::kListenauswahl)},
          [this](Frm&) {
              zk::currentProject().gPreisliste.clear();
              ui().expectMessage(zk::Txt(28303));
@@ -239,20 +269,20 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemAndButton) {
          nichts},
         {"the global variables",
          1,
-         {Punkt("menBearbeiten15")},
+         {Punkt("menBearbeiten15"), Id(B::kGlobaleVariablen)},
          [this](Frm&) { ui().expectWindow(QStringLiteral("GlobVarsDefFrm"), [](QObject&) { return 0; }); },
          nichts},
         {"save in between",
          1,
-         {Punkt("menBearbeiten17")},
+         {Punkt("menBearbeiten17"), Id(Z::kZwischendurchSpeichern)},
          [](Frm& f) { f.model().setText(S::ArtNr, 5, QStringLiteral("1050")); },
          [this](Frm&) {
              EXPECT_EQ(kette(QStringLiteral("A"), nummer_, kopfZahl(1, satz_, "PtrPos"), 139).size(), 5);
          }},
-    });
+    };
 }
 
-TEST_F(BefehlsWege, TheSearchMenusCommandsByKeyItemAndButton) {
+std::vector<BefehlsWege::Fall> BefehlsWege::suchFaelle() {
     const auto suche = [this](int tab) {
         return [this, tab](Frm& f) {
             F::gehen(f, S::ArtNr, 1);
@@ -263,20 +293,20 @@ TEST_F(BefehlsWege, TheSearchMenusCommandsByKeyItemAndButton) {
         };
     };
     const auto nichts = [](Frm&) {};
-    laufen({
+    return {
         {"the article search by number",
          1,
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2")},
+         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
          suche(1),
          nichts},
         {"the article search by text",
          1,
-         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3")},
+         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3"), Id(Z::kTextSuchen)},
          suche(2),
          nichts},
         {"the text-module search",
          1,
-         {Box(Qt::SHIFT | Qt::Key_F2), Box(Qt::Key_F2), Punkt("menSuchen2")},
+         {Box(Qt::SHIFT | Qt::Key_F2), Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
          [this](Frm& f) {
              F::gehen(f, S::ArtNr, 4);
              ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
@@ -284,7 +314,7 @@ TEST_F(BefehlsWege, TheSearchMenusCommandsByKeyItemAndButton) {
          nichts},
         {"the search in the base quote",
          2,
-         {Box(Qt::SHIFT | Qt::Key_F2), Punkt("menSuchen3")},
+         {Box(Qt::SHIFT | Qt::Key_F2), Punkt("menSuchen3"), Id(B::kBasisanbot)},
          [this](Frm& f) {
              F::gehen(f, S::ArtNr, 5);
              ui().expectWindow(Zk4AnReErfFensterNamen::kBasisanbot, [](QObject&) { return 0; });
@@ -292,7 +322,7 @@ TEST_F(BefehlsWege, TheSearchMenusCommandsByKeyItemAndButton) {
          nichts},
         {"prices searched and replaced",
          1,
-         {Punkt("menSuchen5")},
+         {Punkt("menSuchen5"), Id(B::kPreiseErsetzen)},
          [this](Frm& f) {
              F::gehen(f, S::ArtNr, 5);
              ui().expectMessage(QStringLiteral("Sie befinden sich auf keiner Positionszeile!"));
@@ -300,36 +330,36 @@ TEST_F(BefehlsWege, TheSearchMenusCommandsByKeyItemAndButton) {
          nichts},
         {"prices from a price list",
          1,
-         {Punkt("menSuchen6")},
+         {Punkt("menSuchen6"), Id(B::kPreiseAusListe)},
          [this](Frm& f) {
              F::gehen(f, S::ArtNr, 1);
              ui().expectFile(std::nullopt);
          },
          nichts},
-    });
+    };
 }
 
-TEST_F(BefehlsWege, TheToolbarsOwnCommandsByKeyAndButton) {
+std::vector<BefehlsWege::Fall> BefehlsWege::knopfFaelle() {
     const auto nach = [](int col, int row) {
         return [col, row](Frm& f) {
             EXPECT_EQ(f.model().col(), col);
             EXPECT_EQ(f.model().row(), row);
         };
     };
-    laufen({
+    return {
         {"to the beginning",
          1,
-         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME")},
+         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME"), Id(Z::kAnfang)},
          [](Frm& f) { F::gehen(f, S::ArtBez, 3); },
          nach(S::Typ, 1)},
         {"to the end",
          1,
-         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END")},
+         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END"), Id(Z::kEnde)},
          [](Frm& f) { F::gehen(f, S::ArtNr, 1); },
          nach(S::Typ, 5)},
         {"a page down",
          1,
-         {Box(Qt::Key_PageDown), Knopf("ID_PGDN")},
+         {Box(Qt::Key_PageDown), Knopf("ID_PGDN"), Id(Z::kSeiteRunter)},
          [](Frm& f) { F::gehen(f, S::ArtBez, 1); },
          [](Frm& f) {
              EXPECT_EQ(f.model().col(), int(S::ArtBez));
@@ -337,38 +367,66 @@ TEST_F(BefehlsWege, TheToolbarsOwnCommandsByKeyAndButton) {
          }},
         {"a page up",
          1,
-         {Box(Qt::Key_PageUp), Knopf("ID_PGUP")},
+         {Box(Qt::Key_PageUp), Knopf("ID_PGUP"), Id(Z::kSeiteHoch)},
          [](Frm& f) { F::gehen(f, S::ArtBez, 60); },
          [](Frm& f) {
              EXPECT_EQ(f.model().col(), int(S::ArtBez));
              EXPECT_LT(f.model().row(), 59);
          }},
-        {"print", 1, {Knopf("ID_PRN")}, [](Frm&) {}, [this](Frm&) { EXPECT_EQ(gedruckt_, 1); }},
+        {"print",
+         1,
+         {Knopf("ID_PRN"), Id(Z::kDrucken)},
+         [](Frm&) {},
+         [this](Frm&) { EXPECT_EQ(gedruckt_, 1); }},
         {"the address window",
          1,
-         {Knopf("ID_ADR")},
+         {Knopf("ID_ADR"), Id(Z::kAdressen)},
          [](Frm&) {},
          [](Frm& f) {
              EXPECT_EQ(PositionenTest::AdressFenster::geoeffnet, 1);
-             PositionenTest::AdressFenster::geoeffnet = 0;
              ASSERT_TRUE(PositionenTest::AdressFenster::letztes);
              PositionenTest::AdressFenster::letztes->Form_Unload();
              EXPECT_TRUE(f.isEnabled());
          }},
         {"the text-module library",
          1,
-         {Knopf("ID_TXTBST")},
+         {Knopf("ID_TXTBST"), Id(B::kTextbausteine)},
          [](Frm&) {},
-         [this](Frm&) {
-             EXPECT_EQ(textbausteine_, 1);
-             textbausteine_ = 0;
-         }},
+         [this](Frm&) { EXPECT_EQ(textbausteine_, 1); }},
+        {"undo",
+         1,
+         {Knopf("ID_UNDO"), Id(B::kRueckgaengig)},
+         [](Frm& f) { F::tippen(f, S::ArtBez, QStringLiteral("RINNE")); },
+         [](Frm& f) { EXPECT_EQ(f.model().text(S::ArtBez, 1).trimmed(), "ROHR"); }},
+        {"redo",
+         1,
+         {Knopf("ID_REDO"), Id(B::kWiederholen)},
+         [](Frm& f) {
+             F::tippen(f, S::ArtBez, QStringLiteral("RINNE"));
+             klick(f, "ID_UNDO");
+         },
+         [](Frm& f) { EXPECT_EQ(f.model().text(S::ArtBez, 1).trimmed(), "RINNE"); }},
         {"help",
          1,
-         {Knopf("ID_Help"), Punkt("menHelp")},
+         {Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
          [this](Frm&) { shell_.help.clear(); },
          [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4AnReErfFrm")}); }},
-    });
+    };
+}
+
+TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemButtonAndId) { laufen(bearbeitenFaelle()); }
+TEST_F(BefehlsWege, TheSearchMenusCommandsByKeyItemButtonAndId) { laufen(suchFaelle()); }
+TEST_F(BefehlsWege, TheToolbarsOwnCommandsByKeyButtonAndId) { laufen(knopfFaelle()); }
+
+// The walks leave no row of the command table out.
+TEST_F(BefehlsWege, TheWalksRunEveryRowOfTheTable) {
+    std::vector<EditorWege::Weg> wege;
+    for (const auto& faelle : {bearbeitenFaelle(), suchFaelle(), knopfFaelle()})
+        for (const Fall& f : faelle) wege.insert(wege.end(), f.wege.begin(), f.wege.end());
+    Zk4AnReErfFrm* frm = frisch(1);
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(EditorWege::NichtGegangen(*frm, wege), std::vector<std::string>{});
+    schliessen(*frm);
 }
 
 // The menus as the table builds them: captions, separators, shortcuts, the
