@@ -55,9 +55,6 @@ struct Marke {
 };
 constexpr Marke kMarken[] = {{17, S::PtrTx}, {20, S::PtrMg}, {23, S::PtrEp}};
 
-// The place of the purchase-price columns' item in "&Bearbeiten".
-constexpr int kEkPlatz = 11;
-
 }  // namespace Zk4AnReErfBefehleDetail
 
 std::vector<zk::BefehlsZeile> Zk4AnReErfFrm::BefehlsZeilen() {
@@ -127,7 +124,7 @@ std::vector<zk::BefehlsZeile> Zk4AnReErfFrm::BefehlsZeilen() {
                                        // run by id has not).
                                        bool haken = !model_.colHidden(zk::positions::Spalte::EKPreis);
                                        befehle_->ekSpaltenUmschalten(haken);
-                                       menBearbeiten[D::kEkPlatz]->setChecked(haken);
+                                       bearbeitenMenue_.punkt(B::kEkSpalten)->setChecked(haken);
                                    }));
     ek.abhakbar = true;
     Z::Anhaengen(z, {Z::Punkt(Z::kBerechnen, bearbeiten, "Berechnen", "Langtext/&Menge/Preis",
@@ -181,7 +178,7 @@ void Zk4AnReErfFrm::MenuesNachArt() {
     zk::BefehlsTabelle& t = befehle();
     t.sichtbarSetzen(B::kGlobaleVariablen, m.globVarsDefinieren);
     t.sichtbarSetzen(B::kEkSpalten, m.ekSpaltenMenue);
-    menBearbeiten[Zk4AnReErfBefehleDetail::kEkPlatz]->setChecked(m.ekSpaltenAn);
+    bearbeitenMenue_.punkt(B::kEkSpalten)->setChecked(m.ekSpaltenAn);
     t.sichtbarSetzen(B::kBasisanbot, m.basisanbot);
     t.sichtbarSetzen(B::kPreiseErsetzen, m.preiseSuchen);
     t.sichtbarSetzen(B::kPreiseAusListe, m.preiseAusListe);
