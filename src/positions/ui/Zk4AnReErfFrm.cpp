@@ -227,6 +227,7 @@ void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {
     namespace Z = ZeilenEditorBefehle;
     switch (befehl) {
         case TastenBefehl::Schliessen: BIBModul01::EscEntladen(*this); break;
+        case TastenBefehl::Hilfe: (void)befehle().ausfuehren(Z::kHilfe); break;
         case TastenBefehl::Popup:
             if (model_.col() == PositionenSpalten::ArtNr) {
                 const QWidget& box = edit_->editor();

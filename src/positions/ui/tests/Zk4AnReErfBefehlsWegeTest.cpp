@@ -408,7 +408,7 @@ std::vector<BefehlsWege::Fall> BefehlsWege::knopfFaelle() {
          [](Frm& f) { EXPECT_EQ(f.model().text(S::ArtBez, 1).trimmed(), "RINNE"); }},
         {"help",
          1,
-         {Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
+         {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
          [this](Frm&) { shell_.help.clear(); },
          [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4AnReErfFrm")}); }},
     };
