@@ -154,22 +154,16 @@ Zk4LiefErfLogik::Befehl Zk4LiefErfLogik::taste(int keyCode, int shift) {
             if (schlicht) aktion = [this, c, r] { gehe(c, r - 1); };
             break;
         case D::BildHoch:
-            if (schlicht) aktion = [this, c, r] { gehe(c, r - sichtbar_); };
+            if (schlicht) aktion = zugAktion(Zug::SeiteHoch);
             break;
         case D::BildRunter:
-            if (schlicht) aktion = [this, c, r] { gehe(c, r + sichtbar_); };
+            if (schlicht) aktion = zugAktion(Zug::SeiteRunter);
             break;
         case D::Pos1:
-            if (alt) aktion = [this] { gehe(LiefSpalten::Typ, 1); };
+            if (alt) aktion = zugAktion(Zug::Anfang);
             break;
         case D::Ende:
-            if (alt)
-                aktion = [this] {
-                    int k = 0;
-                    for (int z = std::min(grid_.maxRows(), LiefSpalten::kZeilen); z >= 1 && k == 0; --z)
-                        if (!zk::QPRTrim(grid_.text(LiefSpalten::Typ, z)).isEmpty()) k = z;
-                    gehe(LiefSpalten::Typ, k + 1);
-                };
+            if (alt) aktion = zugAktion(Zug::Ende);
             break;
         case D::Einfg:
             if (alt) aktion = [this] { zeileEinfuegen(); };
@@ -187,7 +181,7 @@ Zk4LiefErfLogik::Befehl Zk4LiefErfLogik::taste(int keyCode, int shift) {
             if (schlicht) return Befehl::BlockModus;
             break;
         case D::F7:
-            if (schlicht) aktion = [this] { einfuegen(); };
+            if (schlicht) aktion = zugAktion(Zug::Einfuegen);
             break;
         case D::F10:
             if (schlicht) {
@@ -202,6 +196,31 @@ Zk4LiefErfLogik::Befehl Zk4LiefErfLogik::taste(int keyCode, int shift) {
     aktion();
     zelleMerken(0);
     return ergebnis;
+}
+
+std::function<void()> Zk4LiefErfLogik::zugAktion(Zug z) {
+    const int c = grid_.col(), r = grid_.row();
+    switch (z) {
+        case Zug::SeiteHoch: return [this, c, r] { gehe(c, r - sichtbar_); };
+        case Zug::SeiteRunter: return [this, c, r] { gehe(c, r + sichtbar_); };
+        case Zug::Anfang: return [this] { gehe(LiefSpalten::Typ, 1); };
+        case Zug::Ende:
+            return [this] {
+                int k = 0;
+                for (int z = std::min(grid_.maxRows(), LiefSpalten::kZeilen); z >= 1 && k == 0; --z)
+                    if (!zk::QPRTrim(grid_.text(LiefSpalten::Typ, z)).isEmpty()) k = z;
+                gehe(LiefSpalten::Typ, k + 1);
+            };
+        case Zug::Einfuegen: return [this] { einfuegen(); };
+    }
+    return [] {};
+}
+
+void Zk4LiefErfLogik::zug(Zug z) {
+    const std::function<void()> aktion = zugAktion(z);
+    zelleMerken(-1);
+    aktion();
+    zelleMerken(0);
 }
 
 void Zk4LiefErfLogik::uebernehmen() {

@@ -115,6 +115,10 @@ public:
     bool getippt() const { return getippt_; }
     // A key of the box (program key codes, shift 1 Shift, 2 Ctrl, 4 Alt).
     Befehl taste(int keyCode, int shift);
+    // The box's commands that the toolbar and the menu run too, as their
+    // keys do them inside one change: Alt+Home, Page Up, Page Down, Alt+End, F7.
+    enum class Zug { Anfang, SeiteHoch, SeiteRunter, Ende, Einfuegen };
+    void zug(Zug z);
     void setSichtbareZeilen(int n) { sichtbar_ = std::max(1, n); }
     // The take-over of the cell remembered by zelleMerken(-1) (ArtikelUebernehmen 2).
     void uebernehmen();
@@ -131,8 +135,10 @@ public:
     // Row-block marking: 1 the box hidden and the active row marked, 2 back to the box.
     void blockModus(int modus);
     bool imBlockModus() const { return blockModus_; }
-    // A key while rows are marked (27 Esc, 13 Enter, 45 Ins, 46 Del, 67 C, 88 X); true when taken.
-    bool gitterTaste(int keyCode, int shift);
+    // The grid's commands while rows are marked: the marked rows copied
+    // (Enter, Ctrl+C, Ctrl+Insert) or cut (Ctrl+X, Delete), then back to the box.
+    void blockKopieren();
+    void blockAusschneiden();
     // Copies the marked rows into the row clipboard (unchanged without marked rows).
     void kopieren();
     // Copies and deletes the marked rows, the last first; false without marked rows.
@@ -166,6 +172,7 @@ public:
     const zk::OffenerKanal& textIndex() const { return tbv_; }
 
 private:
+    std::function<void()> zugAktion(Zug z);
     bool kanaeleOeffnen();
     bool kopfLesen();
     void zeilenLesen();

@@ -18,6 +18,7 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -25,7 +26,6 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 
 Zk4LiefErfFrm::Zk4LiefErfFrm(QWidget* parent)
     : ZeilenEditorRahmen(QStringLiteral("Zk4LiefErfFrm"), QStringLiteral("Lieferschein erfassen"),
@@ -117,8 +117,8 @@ void Zk4LiefErfFrm::Befehl(Zk4LiefErfLogik::Befehl befehl) {
     using B = Zk4LiefErfLogik::Befehl;
     switch (befehl) {
         case B::Schliessen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: Hilfe(); break;
-        case B::TextSuche: TextbausteinSuchen(); break;
+        case B::Hilfe: (void)befehle().ausfuehren(ZeilenEditorBefehle::kHilfe); break;
+        case B::TextSuche: (void)befehle().ausfuehren(ZeilenEditorBefehle::kTextbausteinSuchen); break;
         case B::BlockModus: BlockModus(1); break;
         case B::Popup: {
             const QWidget& box = edit_->editor();
@@ -145,18 +145,11 @@ void Zk4LiefErfFrm::BlockModus(int modus) {
 }
 
 bool Zk4LiefErfFrm::eventFilter(QObject* watched, QEvent* e) {
+    // The grid's keys while rows are marked run the rows of the command table that name them.
     if (watched == SS && e->type() == QEvent::KeyPress && logik_->imBlockModus()) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        const int code = KeyCodes::VonQt(k->key()), shift = KeyCodes::Umschaltung(k->modifiers());
-        if (code == 112) {
-            Hilfe();
-            return true;
-        }
-        if (logik_->gitterTaste(code, shift)) {
-            BlockModus(2);
-            return true;
-        }
-        return QWidget::eventFilter(watched, e);
+        return befehle().taste(k->keyCombination()) != zk::BefehlsTabelle::Ergebnis::Frei ||
+               QWidget::eventFilter(watched, e);
     }
     if (watched == &edit_->editor() && e->type() == QEvent::ContextMenu) {
         PopupZeigen(static_cast<QContextMenuEvent*>(e)->globalPos());

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "deliverynotes/core/Zk4LiefErfLogik.h"
 #include "positions/ui/ZeilenEditorRahmen.h"
@@ -29,15 +30,13 @@ public:
 
     Zk4LiefErfLogik& logik() { return *logik_; }
 
-    // The commands, all through here: the menu items by index, the toolbar by key.
-    void menBearbeitenClick(int index);
-    void menSuchenClick(int index);
+    // An item of the pop-up menu: the searches run their rows of the command table.
     void menPupUpClick(int index);
-    void SymbolGeklickt(const QString& key) override;
     // MenueStatusSetzen and ZusatzAnzeigeSetzen.
     void MenueStatusSetzen();
     void ZusatzAnzeigeSetzen();
 
+    // The menus' items and separators by place, built from the command table.
     QAction* menBearbeiten[14] = {};
     QAction* menSuchen[3] = {};
     QAction* menPupUp[8] = {};
@@ -51,6 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The command table (Zk4LiefErfBefehle.cpp): every command of the
+    // menus, the toolbar and the grid's keys, once.
+    std::vector<zk::BefehlsZeile> BefehlsZeilen();
     void MenuesAufbauen();
     void SymbolleisteAufbauen();
     void KopfZeigen();
@@ -63,9 +65,12 @@ private:
     void ArtikelSuchen(int index);
     void TextbausteinSuchen();
     void Listenauswahl();
+    // "&Zwischendurch speichern".
+    void ZwischendurchSpeichern();
+    // The search `index` (0 by number, 1 by text, 2 the text module) for the active cell.
+    void Suchen(int index);
     void Drucken();
     void AdressenBearbeiten();
-    void Hilfe();
     Zk4LiefErfLogik::Fenster Fenster();
 
     std::unique_ptr<Zk4LiefErfLogik> logik_;
