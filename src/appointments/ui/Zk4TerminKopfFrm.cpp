@@ -115,10 +115,10 @@ void Zk4TerminKopfFrm::aufbauen() {
 QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     namespace D = Zk4TerminKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::FeldboxenMitMuster(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
-        QStringLiteral("TerminKopf"), D::K::Laenge, Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::FeldboxenMitMuster(*seite, D::kFelder,
+                                         *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
+                                         QStringLiteral("TerminKopf"), D::K::Laenge, Im,
+                                         [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);

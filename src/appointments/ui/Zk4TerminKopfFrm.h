@@ -67,7 +67,7 @@ private:
     void maskeZeigen();
     void feldZeigen(int im);
     Zk4TerminKopfLogik::Gespeichert Speichern();
-    void adresseSuchen(int taste);
+    void adresseSuchen(KopfSuchen::Taste taste);
     void adressverwaltung() override;
     // The searches of F2 and F3 and what gaining and leaving the focus does (the parts' rows).
     void suchenAnlegen();
@@ -75,5 +75,5 @@ private:
     // Leaving the number: a changed, known number takes its address over.
     void nummerVerlassen();
     bool fensterTaste(QKeyEvent& k) override;
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    bool feldTaste(int im, QKeyCombination taste);
 };

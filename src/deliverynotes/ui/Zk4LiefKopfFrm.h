@@ -75,7 +75,7 @@ private:
     void maskeZeigen();
     Zk4LiefKopfLogik::Gespeichert KopfSpeichern();
     void BefehleFreigeben();
-    void adresseSuchen(int taste);
+    void adresseSuchen(KopfSuchen::Taste taste);
     void zeilen();
     void positionen() override { zeilen(); }
     void adressverwaltung() override;
@@ -85,5 +85,5 @@ private:
     // Leaving block number `im`: a changed, known number takes its address over.
     void nummerVerlassen(int im);
     bool fensterTaste(QKeyEvent& k) override;
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    bool feldTaste(int im, QKeyCombination taste);
 };

@@ -133,8 +133,9 @@ void Zk4LiefKopfFrm::suchenAnlegen() {
         if (im == L::ImDat) return int(f3 ? Suche::Keine : Suche::Datum);
         return int(im >= L::ImAKdNr && im <= L::ImEOrt2 ? Suche::Adresse : Suche::Keine);
     });
-    suchen_.suche(Suche::Datum, [this](int, int, int) { KopfFensterTeile::DatumSuchen(*Im[L::ImDat]); });
-    suchen_.suche(Suche::Adresse, [this](int taste, int im, int) {
+    suchen_.suche(Suche::Datum,
+                  [this](KopfSuchen::Taste, int, int) { KopfFensterTeile::DatumSuchen(*Im[L::ImDat]); });
+    suchen_.suche(Suche::Adresse, [this](KopfSuchen::Taste taste, int im, int) {
         LetzterFokus_ = Im[size_t(im)];
         adresseSuchen(taste);
     });
@@ -145,14 +146,14 @@ void Zk4LiefKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4LiefKopfFrm::adresseSuchen(int taste) {
+void Zk4LiefKopfFrm::adresseSuchen(KopfSuchen::Taste taste) {
     const int im = feldIndex(LetzterFokus_);
     const std::optional<Zk4LiefKopfLogik::Block> b = Zk4LiefKopfLogik::BlockVon(im);
     if (!b) return;
     const int nummer =
         *b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImEKdNr : Zk4LiefKopfLogik::ImAKdNr;
-    const AdressFenster::AdressWahl wahl =
-        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[size_t(nummer)]->boxText()));
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(
+        KopfFensterBefehle::AdressSucheVon(taste), zk::QPRTrim(Im[size_t(nummer)]->boxText()));
     if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(wahl.pAdrSaNr, *b);
 }
 
@@ -243,9 +244,9 @@ bool Zk4LiefKopfFrm::fensterTaste(QKeyEvent& k) {
     }
 }
 
-void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
+bool Zk4LiefKopfFrm::feldTaste(int im, QKeyCombination taste) {
     // Ctrl+Y empties the picked boxes (they take no typing).
-    KopfFensterTeile::LeerenOderWeiter(keyCode, shift, [this, im] {
+    return KopfFensterTeile::LeerenOderWeiter(taste, [this, im] {
         maskeLesen();
         if (!Zk4LiefKopfLogik::FeldLeeren(im, werte_)) return false;
         Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);

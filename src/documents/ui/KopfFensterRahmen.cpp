@@ -25,7 +25,6 @@
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 
 KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent) {}
 
@@ -89,7 +88,8 @@ void KopfFensterRahmen::menBA_Click(int index) {
     }
     if ((index != 0 && index != 1) || !sucheFrei(index)) return;
     QWidget* fokus = befehlsFokus();
-    (void)suchen_.suchen(index == 0 ? 113 : 114, feldIndex(fokus), textIndex(fokus));
+    (void)suchen_.suchen(index == 0 ? KopfSuchen::Taste::F2 : KopfSuchen::Taste::F3, feldIndex(fokus),
+                         textIndex(fokus));
 }
 
 bool KopfFensterRahmen::sucheFrei(int index) const {
@@ -293,9 +293,7 @@ bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
             for (QComboBox* c : PfeilListen_) {
                 if (watched != c) continue;
                 if (PfeilOhneUmschaltung_ && KopfFensterTeile::Umschaltung(k) != Qt::NoModifier) break;
-                qint16 code = qint16(KeyCodes::VonQt(k.key()));
-                BIBModul01::ComboPfeilTaste(*c, code);
-                return code == 0;
+                return zk::ComboPfeilTaste(*c, Qt::Key(k.key()));
             }
             break;
         }

@@ -204,7 +204,7 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
 }
 
 zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
-                            const std::function<void(int, qint16&, qint16&)>& taste) {
+                            const FeldTaste& taste) {
     auto* box = new zk::MaskedLineEdit(&seite);
     box->setObjectName(QStringLiteral("Im_%1").arg(i));
     box->setProperty("Index", i);
@@ -215,13 +215,12 @@ zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QS
         zk::FeldBinden(*box, bindung, breite);
     else
         box->setMaxLength(breite);
-    box->keyDownHandler = [taste, i](qint16& keyCode, qint16& shift) { taste(i, keyCode, shift); };
+    box->tasteHandler = [taste, i](QKeyCombination k) { return taste(i, k); };
     return box;
 }
 
 void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_01::DokumentArtInfo& art,
-               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
-               const std::function<void(int, qint16&, qint16&)>& taste) {
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste) {
     for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
         const FeldZeile& f = zeilen[i];
         int breite = 0;
@@ -241,7 +240,7 @@ void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_0
 void FeldboxenMitMuster(QWidget& seite, std::span<const FeldMitMuster> zeilen,
                         const modZk4_01::DokumentArtInfo& art, const QString& satz,
                         const std::function<int(int)>& laenge, std::span<zk::MaskedLineEdit*> boxen,
-                        const std::function<void(int, qint16&, qint16&)>& taste) {
+                        const FeldTaste& taste) {
     for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
         const FeldMitMuster& f = zeilen[i];
         const GLTyp::FieldInfo* feld = *f.feld ? GLTyp::FindField(art.felder, f.feld) : nullptr;
@@ -414,12 +413,10 @@ void RahmenAnordnen(QWidget& seite, QGroupBox& oben, QGroupBox& links, QGroupBox
     g->setRowStretch(1, 1);
 }
 
-void EnterWeiter(int, qint16& keyCode, qint16& shift) {
-    if (keyCode != 13) return;
-    qint16 tab = 9;
-    BIBModul01::SendeTaste(tab);
-    keyCode = 0;
-    shift = 0;
+bool EnterWeiter(int, QKeyCombination taste) {
+    if (taste.key() != Qt::Key_Return) return false;
+    zk::TasteSenden(QKeyCombination(Qt::Key_Tab));
+    return true;
 }
 
 bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
@@ -459,13 +456,9 @@ bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag) {
     return true;
 }
 
-void LeerenOderWeiter(qint16& keyCode, qint16& shift, const std::function<bool()>& leeren) {
-    if (keyCode != 89 || shift != 2) {
-        EnterWeiter(0, keyCode, shift);
-    } else if (leeren()) {
-        keyCode = 0;
-        shift = 0;
-    }
+bool LeerenOderWeiter(QKeyCombination taste, const std::function<bool()>& leeren) {
+    if (taste != QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) return EnterWeiter(0, taste);
+    return leeren();
 }
 
 void KindFensterZeigen(QWidget& fenster) {

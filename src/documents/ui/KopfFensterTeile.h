@@ -63,6 +63,10 @@ QString TextNehmen(zk::richtext::RichTextControl& t, bool rich);
 // margin: a short box (postcode, country code) no wider than what it holds.
 void SoBreitWie(zk::MaskedLineEdit& box, const char* muster);
 
+// A header box's own keys, after the shared rules of input boxes: box
+// `feld`'s key `taste`; true swallows it.
+using FeldTaste = std::function<bool(int feld, QKeyCombination taste)>;
+
 // A small picture button of the address block: the main window's picture 2, "..." without one.
 QToolButton* Knopf(QWidget* parent, int index, const QString& tip);
 
@@ -86,9 +90,9 @@ Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeiten
 // Box `i` of a header window's page `seite`: object name "Im_<i>", property
 // "Index" `i`, tag `code`, mask mode "M", fill character "_"; bound to the
 // record fields `bindung` ("AnbotKopf.Nr") at width `breite`, or without a
-// binding `breite` characters long. Its keys go to `taste(i, keyCode, shift)`.
+// binding `breite` characters long. Its keys go to `taste(i, key)`.
 zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
-                            const std::function<void(int, qint16&, qint16&)>& taste);
+                            const FeldTaste& taste);
 
 // One input box of a header page: its record field (empty for none; "A+B"
 // for a box that holds two fields), the most characters it takes and its
@@ -102,8 +106,7 @@ struct FeldZeile {
 // to its fields of the header record `satz` of kind `art` ("AnbotKopf") and
 // no longer than they are, a date box ("d") with its input pattern.
 void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_01::DokumentArtInfo& art,
-               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
-               const std::function<void(int, qint16&, qint16&)>& taste);
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste);
 
 // One input box of a header page whose width is its field's: its record
 // field (empty for none: a date or time box), its input code and the input
@@ -120,7 +123,7 @@ struct FeldMitMuster {
 void FeldboxenMitMuster(QWidget& seite, std::span<const FeldMitMuster> zeilen,
                         const modZk4_01::DokumentArtInfo& art, const QString& satz,
                         const std::function<int(int)>& laenge, std::span<zk::MaskedLineEdit*> boxen,
-                        const std::function<void(int, qint16&, qint16&)>& taste);
+                        const FeldTaste& taste);
 
 // The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
 // "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index
@@ -198,9 +201,10 @@ void ZuschlaegeAbschliessen(QGridLayout& c, int r, zk::MaskedLineEdit& lohn, zk:
 void RahmenAnordnen(QWidget& seite, QGroupBox& oben, QGroupBox& links, QGroupBox& rechts, int linksAnteil,
                     int rechtsAnteil);
 
-// Enter in a header box (any box: the box's index is not asked) moves on
-// to the next control; the key is swallowed. A box's key handler as it stands.
-void EnterWeiter(int feld, qint16& keyCode, qint16& shift);
+// Enter in a header box (any box: the box's index is not asked; with any
+// modifier) moves on to the next control; the key is swallowed then. A
+// box's key handler as it stands.
+bool EnterWeiter(int feld, QKeyCombination taste);
 
 // A menu key without a modifier (`mod`): its item `eintrag` runs when
 // enabled, and the key is taken either way. A key with a modifier is not.
@@ -208,8 +212,8 @@ bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag);
 
 // The keys of a box whose content is picked, not typed: Ctrl+Y empties it
 // through `leeren` (true when it did, and the key is swallowed then), Enter
-// moves on.
-void LeerenOderWeiter(qint16& keyCode, qint16& shift, const std::function<bool()>& leeren);
+// moves on. True when the key is swallowed.
+bool LeerenOderWeiter(QKeyCombination taste, const std::function<bool()>& leeren);
 
 // Shows an opened header window as a child window of the main window's area
 // (without a minimise button) and gives it its turn; outside one as a window of its own.

@@ -99,7 +99,7 @@ private:
 
     // Commands and keys (Zk4BestKopfFrmBefehle.cpp).
     void leisteSetzen(const QString& zustand);
-    void adresseSuchen(int block, int taste);
+    void adresseSuchen(int block, KopfSuchen::Taste taste);
     void textbausteinEinfuegen(int k);
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
     // The searches of F2 and F3 and what gaining and leaving the focus does (the parts' rows).

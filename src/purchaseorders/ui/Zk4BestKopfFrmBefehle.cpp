@@ -62,10 +62,12 @@ void Zk4BestKopfFrm::leisteSetzen(const QString& zustand) {
 void Zk4BestKopfFrm::suchenAnlegen() {
     using S = BestKopfRegeln::Suche;
     suchen_.anlegen([](int im, int k, bool f3) { return int(BestKopfRegeln::SucheFuer(im, k >= 0, f3)); });
-    suchen_.suche(S::Adresse,
-                  [this](int taste, int im, int) { adresseSuchen(BestKopfRegeln::BlockVonFeld(im), taste); });
-    suchen_.suche(S::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
-    suchen_.suche(S::Textbaustein, [this](int, int, int k) { textbausteinEinfuegen(k); });
+    suchen_.suche(S::Adresse, [this](KopfSuchen::Taste taste, int im, int) {
+        adresseSuchen(BestKopfRegeln::BlockVonFeld(im), taste);
+    });
+    suchen_.suche(S::Datum,
+                  [this](KopfSuchen::Taste, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Textbaustein, [this](KopfSuchen::Taste, int, int k) { textbausteinEinfuegen(k); });
 }
 
 void Zk4BestKopfFrm::Cmd_Click(int index) {
@@ -73,11 +75,11 @@ void Zk4BestKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4BestKopfFrm::adresseSuchen(int block, int taste) {
+void Zk4BestKopfFrm::adresseSuchen(int block, KopfSuchen::Taste taste) {
     const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
     if (!b) return;
-    const AdressFenster::AdressWahl wahl =
-        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[size_t(b->nummer)]->boxText()));
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(
+        KopfFensterBefehle::AdressSucheVon(taste), zk::QPRTrim(Im[size_t(b->nummer)]->boxText()));
     if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(block, wahl.pAdrSaNr);
 }
 

@@ -179,10 +179,9 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
     // The value labels are as tall as a line of text, also while empty.
     for (int i : {2, 18, 21, 22}) L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
-    KopfFensterTeile::Feldboxen(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
-        QStringLiteral("AnbotKopf"), Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::Feldboxen(*seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
+                                QStringLiteral("AnbotKopf"), Im,
+                                [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     for (int i = 1; i <= 3; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
