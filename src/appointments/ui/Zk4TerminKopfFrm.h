@@ -74,6 +74,11 @@ private:
     void fokusAnlegen();
     // Leaving the number: a changed, known number takes its address over.
     void nummerVerlassen();
-    bool fensterTaste(QKeyEvent& k) override;
+    // F2 in the contact person or the country: its pick list.
+    static constexpr zk::BefehlsId kFeldWahl{"FeldWahl"};
+    bool feldWahlFrei() const;
+    void feldWahl();
+    // "ID_COPY2ADR": the appointment into the orderer's contacts.
+    static constexpr zk::BefehlsId kInKontakte{"InKontakte"};
     bool feldTaste(int im, QKeyCombination taste);
 };

@@ -224,25 +224,13 @@ void Zk4TerminKopfFrm::adressverwaltung() {
 
 // ---- Keys and focus --------------------------------------------------------------------
 
-bool Zk4TerminKopfFrm::fensterTaste(QKeyEvent& k) {
-    if (const std::optional<bool> genommen = grundTaste(k)) return *genommen;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+bool Zk4TerminKopfFrm::feldWahlFrei() const {
     const int im = feldIndex(QApplication::focusWidget());
-    switch (k.key()) {
-        case Qt::Key_F2:
-            if (mod != Qt::NoModifier) return false;
-            if (im == Zk4TerminKopfLogik::ImZHd) {
-                CSCmd_Click(0);
-                return true;
-            }
-            if (im == Zk4TerminKopfLogik::ImLand) {
-                CSCmd_Click(1);
-                return true;
-            }
-            return KopfFensterTeile::MenuePunkt(Qt::NoModifier, *menBA[0]);
-        case Qt::Key_F3: return KopfFensterTeile::MenuePunkt(mod, *menBA[1]);
-        default: return false;
-    }
+    return im == Zk4TerminKopfLogik::ImZHd || im == Zk4TerminKopfLogik::ImLand;
+}
+
+void Zk4TerminKopfFrm::feldWahl() {
+    CSCmd_Click(feldIndex(QApplication::focusWidget()) == Zk4TerminKopfLogik::ImZHd ? 0 : 1);
 }
 
 bool Zk4TerminKopfFrm::feldTaste(int im, QKeyCombination taste) {

@@ -79,7 +79,15 @@ Zk4LiefKopfFrm::~Zk4LiefKopfFrm() = default;
 void Zk4LiefKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Lieferschein erfassen"));
+    // F2 in the invoice number and the country codes picks from their lists;
+    // F2, F3 and F9 elsewhere are the items', taken also while an item is off.
+    menBearbeiten =
+        menuesAnlegen(QStringLiteral("menBearbeiten"), {.erfassen = QStringLiteral("&Lieferschein erfassen"),
+                                                        .suchenGesperrt = zk::WennGesperrt::Schlucken,
+                                                        .vorher = {{.id = kFeldWahl,
+                                                                    .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                                                    .frei = [this] { return feldWahlFrei(); },
+                                                                    .tun = [this] { feldWahl(); }}}});
     std::vector<zk::grid::ToolbarZeile> tabelle =
         ListenFenster::SymbolTabelle({{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
                                       {2, "ID_F3", 4, "Adresse nach Text suchen"},

@@ -84,6 +84,9 @@ private:
     void fokusAnlegen();
     // Leaving block number `im`: a changed, known number takes its address over.
     void nummerVerlassen(int im);
-    bool fensterTaste(QKeyEvent& k) override;
+    // F2 in the invoice number or a country code: its pick list.
+    static constexpr zk::BefehlsId kFeldWahl{"FeldWahl"};
+    bool feldWahlFrei() const;
+    void feldWahl();
     bool feldTaste(int im, QKeyCombination taste);
 };

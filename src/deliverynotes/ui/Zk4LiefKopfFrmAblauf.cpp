@@ -29,7 +29,6 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4LiefKopfFrmAblaufDetail {
@@ -222,26 +221,18 @@ void Zk4LiefKopfFrm::adressverwaltung() {
 
 // ---- Keys and focus --------------------------------------------------------------------
 
-bool Zk4LiefKopfFrm::fensterTaste(QKeyEvent& k) {
-    if (const std::optional<bool> genommen = grundTaste(k)) return *genommen;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+bool Zk4LiefKopfFrm::feldWahlFrei() const {
     const int im = feldIndex(QApplication::focusWidget());
-    switch (k.key()) {
-        case Qt::Key_F2:
-            if (mod != Qt::NoModifier) return false;
-            if (im == Zk4LiefKopfLogik::ImReNr) {
-                RechnungWaehlen();
-                return true;
-            }
-            if (im == Zk4LiefKopfLogik::ImELandID || im == Zk4LiefKopfLogik::ImALandID) {
-                CSCmd_Click(im == Zk4LiefKopfLogik::ImELandID ? 1 : 2);
-                return true;
-            }
-            return KopfFensterTeile::MenuePunkt(Qt::NoModifier, *menBA[0]);
-        case Qt::Key_F3: return KopfFensterTeile::MenuePunkt(mod, *menBA[1]);
-        case Qt::Key_F9: return KopfFensterTeile::MenuePunkt(mod, *menBA[3]);
-        default: return false;
-    }
+    return im == Zk4LiefKopfLogik::ImReNr || im == Zk4LiefKopfLogik::ImELandID ||
+           im == Zk4LiefKopfLogik::ImALandID;
+}
+
+void Zk4LiefKopfFrm::feldWahl() {
+    const int im = feldIndex(QApplication::focusWidget());
+    if (im == Zk4LiefKopfLogik::ImReNr)
+        RechnungWaehlen();
+    else if (im == Zk4LiefKopfLogik::ImELandID || im == Zk4LiefKopfLogik::ImALandID)
+        CSCmd_Click(im == Zk4LiefKopfLogik::ImELandID ? 1 : 2);
 }
 
 bool Zk4LiefKopfFrm::feldTaste(int im, QKeyCombination taste) {

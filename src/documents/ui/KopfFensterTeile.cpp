@@ -178,31 +178,6 @@ void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip) {
     BIBModul01::L_ToolbarAufbauen(1, leiste, tabelle, QString());
 }
 
-Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName,
-                     const QString& erfassen) {
-    Menues m;
-    m.bearbeiten = menu.addMenu(QStringLiteral("&Bearbeiten"));
-    m.bearbeiten->setObjectName(bearbeitenName);
-    // The keys are the window's own (its event filter); the menu shows them.
-    const QString texte[4] = {QStringLiteral("Adresse nach &Nummer suchen\tF2"),
-                              QStringLiteral("Adresse nach &Text suchen\tF3"), QStringLiteral("-"),
-                              erfassen + QStringLiteral("\tF9")};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = texte[i] == u"-" ? m.bearbeiten->addSeparator() : m.bearbeiten->addAction(texte[i]);
-        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        m.eintraege[size_t(i)] = a;
-    }
-    m.fenster = menu.addMenu(QStringLiteral("&Fenster"));
-    m.fenster->setObjectName(QStringLiteral("menWin"));
-    FensterMenue(*m.fenster);
-    m.hilfe = menu.addAction(QStringLiteral("&?"));
-    m.hilfe->setObjectName(QStringLiteral("menHelp"));
-    QWidget* w = &fenster;
-    zk::ConnectCommand(m.hilfe, &QAction::triggered, w,
-                       [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
-    return m;
-}
-
 zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
                             const FeldTaste& taste) {
     auto* box = new zk::MaskedLineEdit(&seite);
@@ -371,27 +346,6 @@ Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k) {
     return k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
-bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction& f3, QAction& f9) {
-    if (k.key() == Qt::Key_F1) {
-        zk::MainWindowService::current().hilfe(fenster.objectName());
-        return true;
-    }
-    if (Umschaltung(k) != Qt::NoModifier) return false;
-    switch (k.key()) {
-        case Qt::Key_F2:
-        case Qt::Key_F3: {
-            QAction& a = k.key() == Qt::Key_F2 ? f2 : f3;
-            if (!a.isEnabled()) return false;
-            a.trigger();
-            return true;
-        }
-        case Qt::Key_F9:
-            if (f9.isEnabled()) f9.trigger();
-            return true;
-        default: return false;
-    }
-}
-
 void ZuschlaegeAbschliessen(QGridLayout& c, int r, zk::MaskedLineEdit& lohn, zk::MaskedLineEdit& sonstiges,
                             QCheckBox& a, QCheckBox& b) {
     lohn.setProzent(true);
@@ -448,12 +402,6 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
         }
         default: return false;
     }
-}
-
-bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag) {
-    if (mod != Qt::NoModifier) return false;
-    if (eintrag.isEnabled()) eintrag.trigger();
-    return true;
 }
 
 bool LeerenOderWeiter(QKeyCombination taste, const std::function<bool()>& leeren) {

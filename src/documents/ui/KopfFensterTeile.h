@@ -7,8 +7,8 @@
 // address-editor buttons beside the customer overview, the "&Fenster" menu,
 // the Ok/Abbrechen row and the window's layout, the tab order, the date
 // picker at a box, the text-module insertion, the spell check, the country
-// list, the keys of a text control, of the menu and of a picked box, and
-// showing a header window in the main window's area.
+// list, the keys of a text control and of a picked box, and showing a
+// header window in the main window's area.
 #pragma once
 
 #include <QPointer>
@@ -73,19 +73,6 @@ QToolButton* Knopf(QWidget* parent, int index, const QString& tip);
 // The header toolbar (F2, F3, F9 with `f9Tip`, the address editor, control
 // characters, spell check, help).
 void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip);
-
-// A header window's menus: "&Bearbeiten" (object name `bearbeitenName`) with
-// the address searches by F2 and F3 and `erfassen` (F9), "&Fenster" and "&?"
-// (the help of `fenster`); the window connects the items of "&Bearbeiten"
-// (not the separator) to its commands.
-struct Menues {
-    QMenu* bearbeiten = nullptr;
-    std::array<QAction*, 4> eintraege{};
-    QMenu* fenster = nullptr;
-    QAction* hilfe = nullptr;
-};
-Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName,
-                     const QString& erfassen);
 
 // Box `i` of a header window's page `seite`: object name "Im_<i>", property
 // "Index" `i`, tag `code`, mask mode "M", fill character "_"; bound to the
@@ -182,12 +169,6 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste);
 // The modifiers that count for the window's keys (the keypad's not).
 Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k);
 
-// The header windows' menu keys, without a modifier: F1 the window's help;
-// F2, F3 and F9 trigger `f2`, `f3`, `f9` when enabled. A disabled F2 or F3
-// entry leaves the key to the focused box; F9 is taken either way. True when
-// the key was taken.
-bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction& f3, QAction& f9);
-
 // The end of a frame of surcharges whose boxes stand in grid `c` above row
 // `r`, the percentages of wage and other costs `lohn` and `sonstiges`:
 // those two boxes take percentages, the check boxes `a` and `b` each a row
@@ -205,10 +186,6 @@ void RahmenAnordnen(QWidget& seite, QGroupBox& oben, QGroupBox& links, QGroupBox
 // modifier) moves on to the next control; the key is swallowed then. A
 // box's key handler as it stands.
 bool EnterWeiter(int feld, QKeyCombination taste);
-
-// A menu key without a modifier (`mod`): its item `eintrag` runs when
-// enabled, and the key is taken either way. A key with a modifier is not.
-bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag);
 
 // The keys of a box whose content is picked, not typed: Ctrl+Y empties it
 // through `leeren` (true when it did, and the key is swallowed then), Enter

@@ -110,7 +110,7 @@ Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() = default;
 void Zk4AnbotsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBAMenue = menuesAnlegen(QStringLiteral("menBAMenue"), QStringLiteral("&Anbot erfassen"));
+    menBAMenue = menuesAnlegen(QStringLiteral("menBAMenue"), {.erfassen = QStringLiteral("&Anbot erfassen")});
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));

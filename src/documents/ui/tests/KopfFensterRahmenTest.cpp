@@ -39,18 +39,20 @@ public:
         boxen = {box, nach};
         felder_.anlegen(boxen);
         texte_.anlegen(text, {}, nullptr, {});
-        menBA[0] = new QAction(this);
-        menBA[1] = new QAction(this);
+        menu = menueLeisteAnlegen();
         // One search, whatever has the focus: it records its key's menu item (0 F2, 1 F3).
         suchen_.anlegen([](int, int, bool) { return 1; });
         suchen_.suche(1, [this](KopfSuchen::Taste taste, int, int) {
             menue.push_back(taste == KopfSuchen::Taste::F2 ? 0 : 1);
         });
-        werkzeuge_[QStringLiteral("ID_EIGEN")] = [this] { ++eigene; };
+        menuesAnlegen(QStringLiteral("menBA"),
+                      {.erfassen = QStringLiteral("&Erfassen"),
+                       .eigene = {{.id = kEigen, .knopf = "ID_EIGEN", .tun = [this] { ++eigene; }}}});
         ereignisseAbfangen();
         FormGeladen_ = true;
     }
 
+    static constexpr zk::BefehlsId kEigen{"Eigen"};
     void Form_Activate() override {}
     void positionen() override { menue.push_back(3); }
     void adressverwaltung() override { ++adressen; }
