@@ -100,6 +100,8 @@ public:
     // control characters of every text, "ID_RPR" the spell check, "ID_Help"
     // the window's help, a key of the kind's own rows its command.
     void werkzeug(const QString& key);
+    // The window's commands (its keys, "&Bearbeiten" items and toolbar keys run them).
+    const zk::BefehlsTabelle& befehlsTabelle() const { return befehle_; }
     // Selects tab `tab` (1-based) of the texts' tabs; a window whose tab
     // switch has steps of its own (tabs_) runs them.
     void TabWaehlen(int tab);
