@@ -314,7 +314,6 @@ bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::KeyPress: {
             auto& k = *static_cast<QKeyEvent*>(e);
             if (auswahl_.taste(watched, k)) return true;
-            if (vorTaste(watched, k)) return true;
             tastenZiel_ = watched;
             const bool genommen = fensterTaste(k);
             tastenZiel_ = nullptr;

@@ -29,10 +29,7 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -136,13 +133,6 @@ protected:
     int feldIndex(const QObject* o) const { return felder_.index(o); }
     // Enter (`nehmen`) or Esc in the pick list: its entry into its box.
     void listeWaehlen(bool nehmen) { auswahl_.waehlen(nehmen); }
-    // A key of control `watched` the window takes before the control does
-    // (after the pick list's): true when taken.
-    virtual bool vorTaste(QObject* watched, QKeyEvent& k) {
-        (void)watched;
-        (void)k;
-        return false;
-    }
     // The window's keys: true when taken. By default the keys of the
     // command table's rows: Esc (without a modifier) goes back a tab where
     // escReiter() takes it, else unloads the window (not from the pick
@@ -192,6 +182,8 @@ protected:
     // The text control the key being handled went to, by its index among
     // texte(); -1 for another control or outside a key.
     int tastenText() const { return textIndex(tastenZiel_); }
+    // The box the key being handled went to, by its index in the field table; -1 for another control.
+    int tastenFeld() const { return feldIndex(tastenZiel_); }
     // Whether the window is the screen's active window (or the active child window).
     bool aktiv() const { return aktivierung_.aktiv(); }
 

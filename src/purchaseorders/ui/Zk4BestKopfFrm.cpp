@@ -128,7 +128,15 @@ void Zk4BestKopfFrm::aufbauen() {
     menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"),
                                   {.erfassen = QStringLiteral("&Bestellung erfassen"),
                                    .nummerText = QStringLiteral("Adressen nach &Nummern suchen"),
-                                   .textText = QStringLiteral("Adressen nach &Text suchen")});
+                                   .textText = QStringLiteral("Adressen nach &Text suchen"),
+                                   .vorher = {{.id = kLandWahl,
+                                               .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                               .frei = [this] { return landBlock() != 0; },
+                                               .tun = [this] { laenderSuchen(landBlock()); }},
+                                              {.id = kLandLeeren,
+                                               .tasten = {{QKeyCombination(Qt::ControlModifier, Qt::Key_Y)}},
+                                               .frei = [this] { return landBlock() != 0; },
+                                               .tun = [this] { landLeeren(landBlock()); }}}});
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Bestellung bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));

@@ -106,9 +106,13 @@ private:
     void suchenAnlegen();
     void fokusAnlegen();
     void laenderSuchen(int block);
-    bool landTaste(int im, QKeyEvent& taste);
-    // The country boxes' keys come before the window's.
-    bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
+    // In a country box of an editable header, F2 picks the country and
+    // Ctrl+Y empties it with its name: rows asked before the shared ones.
+    static constexpr zk::BefehlsId kLandWahl{"LandWahl"};
+    static constexpr zk::BefehlsId kLandLeeren{"LandLeeren"};
+    // The address block of the country box the key went to; 0 for another box or a read-only header.
+    int landBlock() const;
+    void landLeeren(int block);
     void textFokus(int k);
     QLabel* landName(int block) const;
 

@@ -132,20 +132,16 @@ KopfSpeicherGang::Gespeichert Zk4BestKopfFrm::zwischenSpeichern(Zweck zweck) {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
-    const int block = BestKopfRegeln::LandBlockVonFeld(im);
-    if (block == 0 || logik_->nurLesen()) return false;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(taste);
-    if (taste.key() == Qt::Key_Y && mod == Qt::ControlModifier) {
-        Im[size_t(im)]->setBoxText(QString());
-        landName(block)->clear();
-        return true;
-    }
-    if (taste.key() == Qt::Key_F2 && mod == Qt::NoModifier) {
-        laenderSuchen(block);
-        return true;
-    }
-    return false;
+int Zk4BestKopfFrm::landBlock() const {
+    const int block = BestKopfRegeln::LandBlockVonFeld(tastenFeld());
+    return logik_->nurLesen() ? 0 : block;
+}
+
+void Zk4BestKopfFrm::landLeeren(int block) {
+    const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
+    if (!b) return;
+    Im[size_t(b->land)]->setBoxText(QString());
+    landName(block)->clear();
 }
 
 // The boxes, the texts and the check box set the commands' states (a text

@@ -34,7 +34,8 @@ namespace KopfBefehlsTabellenTestDetail {
 namespace B = KopfBefehle;
 using Id = zk::BefehlsId;
 constexpr Qt::KeyboardModifier S = Qt::ShiftModifier, C = Qt::ControlModifier, A = Qt::AltModifier;
-constexpr Id kFeldWahl{"FeldWahl"}, kInKontakte{"InKontakte"};
+constexpr Id kFeldWahl{"FeldWahl"}, kInKontakte{"InKontakte"}, kLandWahl{"LandWahl"},
+    kLandLeeren{"LandLeeren"};
 
 // A key and the rows that name it, in the order they are asked.
 struct Taste {
@@ -108,7 +109,10 @@ const std::vector<Art>& Arten() {
          MitErfassen("&Rechnung erfassen\tF9"), kLeiste},
         {"purchase orders",
          Machen<Zk4BestKopfFrm>,
-         Grund(MitLuecken(kF2F9)),
+         Grund(MitLuecken({{QKeyCombination(Qt::Key_F2), {kLandWahl, B::kNummerSuchen}},
+                           {QKeyCombination(C, Qt::Key_Y), {kLandLeeren}},
+                           {QKeyCombination(Qt::Key_Y), {}},
+                           {QKeyCombination(Qt::Key_F9), {B::kPositionen}}})),
          {{0, B::kNummerSuchen, "Adressen nach &Nummern suchen\tF2"},
           {1, B::kTextSuchen, "Adressen nach &Text suchen\tF3"},
           {3, B::kPositionen, "&Bestellung erfassen\tF9"}},
