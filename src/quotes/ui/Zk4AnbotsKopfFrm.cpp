@@ -110,7 +110,14 @@ Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() = default;
 void Zk4AnbotsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBAMenue = menuesAnlegen(QStringLiteral("menBAMenue"), {.erfassen = QStringLiteral("&Anbot erfassen")});
+    // F2 in the country code and the release date picks from their lists,
+    // also where the F2 item is off.
+    menBAMenue =
+        menuesAnlegen(QStringLiteral("menBAMenue"), {.erfassen = QStringLiteral("&Anbot erfassen"),
+                                                     .vorher = {{.id = kFeldWahl,
+                                                                 .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                                                 .frei = [this] { return feldWahlFrei(); },
+                                                                 .tun = [this] { feldWahl(); }}}});
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));

@@ -114,6 +114,10 @@ private:
     // The searches of F2 and F3 and what leaving a box does (the parts' rows).
     void suchenAnlegen();
     void fokusAnlegen();
+    // F2 in the country code or the release date: its pick list.
+    static constexpr zk::BefehlsId kFeldWahl{"FeldWahl"};
+    bool feldWahlFrei() const;
+    void feldWahl();
     bool feldTaste(int im, QKeyCombination taste);
 
     std::unique_ptr<AnbotsKopfLogik> logik_;

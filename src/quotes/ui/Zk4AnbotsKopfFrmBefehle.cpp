@@ -173,21 +173,21 @@ void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
 bool Zk4AnbotsKopfFrm::feldTaste(int im, QKeyCombination taste) {
     // Enter moves on to the next field.
     if (KopfFensterTeile::EnterWeiter(im, taste)) return true;
-    if (im == AnbotsKopfLogik::ImLandID && taste == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
-        // The shared rule empties the box; the country name goes with it.
-        L[21]->clear();
-        return false;
-    }
-    if (taste != QKeyCombination(Qt::Key_F2)) return false;
-    if (im == AnbotsKopfLogik::ImLandID) {
-        CSCmd_Click(1);
-        return true;
-    }
-    if (im == AnbotsKopfLogik::ImFreigAm) {
-        datumSuchen(*Im[size_t(im)]);
-        return true;
-    }
+    if (im == AnbotsKopfLogik::ImLandID && taste == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+        L[21]->clear();  // the shared rule empties the box; the country name goes with it
     return false;
+}
+
+bool Zk4AnbotsKopfFrm::feldWahlFrei() const {
+    const int im = tastenFeld();
+    return im == AnbotsKopfLogik::ImLandID || im == AnbotsKopfLogik::ImFreigAm;
+}
+
+void Zk4AnbotsKopfFrm::feldWahl() {
+    if (tastenFeld() == AnbotsKopfLogik::ImLandID)
+        CSCmd_Click(1);
+    else
+        datumSuchen(*Im[AnbotsKopfLogik::ImFreigAm]);
 }
 
 // The boxes, the texts and the discount check set the commands' states;

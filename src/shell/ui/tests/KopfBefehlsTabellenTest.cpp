@@ -97,8 +97,12 @@ std::vector<Taste> MitLuecken(std::vector<Taste> t) {
 
 const std::vector<Art>& Arten() {
     static const std::vector<Art> arten{
-        {"quotes", Machen<Zk4AnbotsKopfFrm>, Grund(MitLuecken(kF2F9)), MitErfassen("&Anbot erfassen\tF9"),
-         kLeiste},
+        {"quotes", Machen<Zk4AnbotsKopfFrm>,
+         Grund(MitLuecken({{QKeyCombination(Qt::Key_F2), {kFeldWahl, B::kNummerSuchen}},
+                           {QKeyCombination(A, Qt::Key_F2), {}},
+                           {QKeyCombination(Qt::Key_F9), {B::kPositionen}},
+                           {QKeyCombination(C, Qt::Key_F9), {}}})),
+         MitErfassen("&Anbot erfassen\tF9"), kLeiste},
         {"orders", Machen<Zk4AuftragsKopfFrm>, Grund(MitLuecken(kF2F9)), MitErfassen("&Auftrag erfassen\tF9"),
          kLeiste},
         {"invoices", Machen<Zk4RechKopfFrm>, Grund([] {
