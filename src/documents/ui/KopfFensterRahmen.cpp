@@ -81,16 +81,15 @@ void KopfFensterRahmen::menBA_Click(int index) {
 }
 
 void KopfFensterRahmen::suchen(KopfSuchen::Taste taste) {
-    if (!sucheFrei(taste == KopfSuchen::Taste::F2 ? 0 : 1)) return;
+    if (!sucheFrei(taste)) return;
     QWidget* fokus = befehlsFokus();
     (void)suchen_.suchen(taste, feldIndex(fokus), textIndex(fokus));
 }
 
-bool KopfFensterRahmen::sucheFrei(int index) const {
+bool KopfFensterRahmen::sucheFrei(KopfSuchen::Taste taste) const {
     if (!suchen_.frei()) return false;
-    if (sucheImmerFrei_) return true;
-    const QAction* eintrag = menBA[size_t(index)];
-    return eintrag && eintrag->isEnabled();
+    return sucheImmerFrei_ || befehle_.frei(taste == KopfSuchen::Taste::F2 ? KopfBefehle::kNummerSuchen
+                                                                           : KopfBefehle::kTextSuchen);
 }
 
 void KopfFensterRahmen::werkzeug(const QString& key) { (void)befehle_.knopf(key); }

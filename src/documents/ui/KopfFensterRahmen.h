@@ -165,10 +165,10 @@ protected:
     // F2 or F3: the search of what suits the focused control, else the one
     // focused last, where sucheFrei() lets it.
     void suchen(KopfSuchen::Taste taste);
-    // Whether F2 (`index` 0) or F3 (1) may search now: where the searches
-    // let the window search at all, while its menu item is enabled, or
-    // always where sucheImmerFrei_ says so.
-    bool sucheFrei(int index) const;
+    // Whether F2 or F3 may search now: where the searches let the window
+    // search at all, while its row (its menu item) is enabled, or always
+    // where sucheImmerFrei_ says so.
+    bool sucheFrei(KopfSuchen::Taste taste) const;
     // The spell check the toolbar starts ("ID_RPR"): the text the texts' rules name.
     virtual void rechtschreibungWerkzeug();
     // The focused control of this window, null when another window's has the focus.
