@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfLogikOhneSperre.h"
 
 class ADRV3Cls;
 
@@ -37,7 +38,7 @@ struct TerminKopfWerte {
     QString Notiz;  // the note editor's plain text
 };
 
-class Zk4TerminKopfLogik {
+class Zk4TerminKopfLogik : public zk::KopfLogikOhneSperre {
 public:
     enum Eingabe : int {
         ImADat = 0,
@@ -62,12 +63,7 @@ public:
     // The maximum length of each box (its record field's width; dates 10, times 5).
     static int Laenge(int im);
 
-    enum class Geladen {
-        Ja,            // the values are the appointment's
-        Unveraendert,  // not due: the window keeps what the user typed
-        Fehlt,         // the appointment is no longer in the file: nothing read
-        Fehler,        // the file could not be read (the storage layer reported it)
-    };
+    // What a load came to: KopfLogikGrund::Geladen (Fehlt: the appointment is gone).
     enum class Gespeichert {
         Ja,           // written
         Behalten,     // another user's change was kept: nothing written
@@ -78,21 +74,10 @@ public:
 
     Zk4TerminKopfLogik();
     ~Zk4TerminKopfLogik();
-    Zk4TerminKopfLogik(const Zk4TerminKopfLogik&) = delete;
-    Zk4TerminKopfLogik& operator=(const Zk4TerminKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;  // follows the appointment when it moves
-    // The number of the appointment the opener means: the first read takes
-    // the record that holds it now and tells the user when it is gone.
-    // Without one the first read takes record pCurrSaNr as it stands.
-    void NummerVorgeben(const QString& nummer);
+    // The record, the opener's number, the files (`.Z5T` and `.Z5F`, held
+    // for the window's life) and the country names: KopfLogikGrund's.
     bool SpeichernBeimSchliessen = true;  // "&Abbrechen" sets it false
-
-    // The project's `.Z5T` (mode 100) and `.Z5F` (mode 200), held for the
-    // window's life; false (nothing left open) when one could not be opened.
-    bool oeffnen();
-    void schliessen();
-    bool offen() const;
 
     // The window became active: reads the appointment the first time and
     // after a save for the address editor (FuerAdressenGespeichert), else
@@ -105,7 +90,6 @@ public:
     Gespeichert TerminSchreiben(const TerminKopfWerte& werte);
     // Saves before the address editor opens; the next activation reads anew.
     Gespeichert FuerAdressenSpeichern(const TerminKopfWerte& werte);
-    bool geladen() const;
     // The record as last read or written by this window.
     const GLTyp::TerminKopf& termin() const;
 
@@ -124,7 +108,6 @@ public:
     // the focus): a different, not blank match code of an existing address
     // takes that address over. True when it did.
     bool NummerGetippt(const QString& alt, TerminKopfWerte& werte);
-    QString LaenderName(const QString& code) const;
 
     // Ctrl+Y in the country box: code and name emptied. False for another box.
     static bool FeldLeeren(int im, TerminKopfWerte& werte);
@@ -139,8 +122,6 @@ public:
         QString menBA0Caption;  // empty: unchanged
     };
     static Zustand ZustandVon(Fokus f);
-
-    ADRV3Cls& adressen();
 
 private:
     struct Daten;

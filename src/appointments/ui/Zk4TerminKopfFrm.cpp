@@ -57,8 +57,6 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent
     felder_.anlegen(Im);
     texte_.anlegen({KopfTexte::Pruefung::Erster, 0});
     aufbauen();
-    // The toolbar's own command: the appointment into the contacts.
-    werkzeuge_[QStringLiteral("ID_COPY2ADR")] = [this] { TerminInKontakte(); };
     suchenAnlegen();
     fokusAnlegen();
     // The lists step through their entries by the arrow keys without a modifier.
@@ -77,19 +75,20 @@ Zk4TerminKopfFrm::~Zk4TerminKopfFrm() = default;
 
 void Zk4TerminKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
-    menBearbeiten = menu->addMenu(QStringLiteral("&Bearbeiten"));
-    menBearbeiten->setObjectName(QStringLiteral("menBA"));
-    const QString texte[2] = {QStringLiteral("Adressen nach &Nummern suchen\tF2"),
-                              QStringLiteral("Adressen nach &Text suchen\tF3")};
-    for (int i = 0; i < 2; ++i) {
-        menBA[size_t(i)] = menBearbeiten->addAction(texte[i]);
-        menBA[size_t(i)]->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        zk::ConnectCommand(menBA[size_t(i)], &QAction::triggered, this, [this, i] { menBA_Click(i); });
-    }
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    zk::ConnectCommand(menHelp, &QAction::triggered, this,
-                       [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    // F2 and F3 only, taken also while an item is off; F2 in the contact
+    // person and the country picks from their lists. The toolbar's own
+    // command: the appointment into the contacts.
+    menBearbeiten = menuesAnlegen(
+        QStringLiteral("menBA"),
+        {.nummerText = QStringLiteral("Adressen nach &Nummern suchen"),
+         .textText = QStringLiteral("Adressen nach &Text suchen"),
+         .suchenGesperrt = zk::WennGesperrt::Schlucken,
+         .fensterMenue = false,
+         .vorher = {{.id = kFeldWahl,
+                     .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                     .frei = [this] { return feldWahlFrei(); },
+                     .tun = [this] { feldWahl(); }}},
+         .eigene = {{.id = kInKontakte, .knopf = "ID_COPY2ADR", .tun = [this] { TerminInKontakte(); }}}});
 
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
     std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(
@@ -115,10 +114,10 @@ void Zk4TerminKopfFrm::aufbauen() {
 QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     namespace D = Zk4TerminKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::FeldboxenMitMuster(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
-        QStringLiteral("TerminKopf"), D::K::Laenge, Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::FeldboxenMitMuster(*seite, D::kFelder,
+                                         *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
+                                         QStringLiteral("TerminKopf"), D::K::Laenge, Im,
+                                         [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);

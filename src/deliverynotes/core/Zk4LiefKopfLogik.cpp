@@ -25,10 +25,6 @@ namespace Zk4LiefKopfLogikDetail {
 using L = Zk4LiefKopfLogik;
 constexpr int kNrLaenge = 10;
 
-const modZk4_01::DokumentArtInfo& Art() {
-    return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein);
-}
-
 QString R(const QString& s) { return KopfBausteine::Rechts(s); }
 
 void FehltMelden(const QString& nummer) {
@@ -66,17 +62,15 @@ bool UeberschreibenFragen(const QString& nummer) {
 }  // namespace Zk4LiefKopfLogikDetail
 
 struct Zk4LiefKopfLogik::Zustand {
-    KopfBausteine::Dateien dateien;
-    ADRV3Cls adressen;
-    QString nummer;         // the note's number once read
     QByteArray gelesen;     // the record as last read or written
     LiefKopfWerte gezeigt;  // the boxes as the window filled them from it
-    bool geladen = false;
-    bool neuLesen = false;
 };
 
-Zk4LiefKopfLogik::Zk4LiefKopfLogik() : z_(std::make_unique<Zustand>()) {}
-Zk4LiefKopfLogik::~Zk4LiefKopfLogik() { schliessen(); }
+Zk4LiefKopfLogik::Zk4LiefKopfLogik()
+    : KopfLogikOhneSperre(modZk4_01::DokumentArt::Lieferschein, QStringLiteral("Zk4LiefKopfLogik"),
+                          QStringLiteral("Lieferschein"), zk::Txt(99096)),
+      z_(std::make_unique<Zustand>()) {}
+Zk4LiefKopfLogik::~Zk4LiefKopfLogik() = default;
 
 std::optional<Zk4LiefKopfLogik::Block> Zk4LiefKopfLogik::BlockVon(int im) {
     if ((im >= ImAKdNr && im <= ImAOrt2) || im == ImALandID) return Block::A;
@@ -101,41 +95,14 @@ int Zk4LiefKopfLogik::Laenge(int im) {
     }
 }
 
-bool Zk4LiefKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5L")); }
-void Zk4LiefKopfLogik::schliessen() { z_->dateien.schliessen(); }
-bool Zk4LiefKopfLogik::offen() const { return z_->dateien.offen(); }
-qint16 Zk4LiefKopfLogik::kopfKanal() const { return z_->dateien.kopf.kanal; }
-bool Zk4LiefKopfLogik::geladen() const { return z_->geladen; }
-QString Zk4LiefKopfLogik::nummer() const { return z_->nummer; }
-ADRV3Cls& Zk4LiefKopfLogik::adressen() { return z_->adressen; }
-
-void Zk4LiefKopfLogik::ZeilenGeoeffnet() { z_->neuLesen = true; }
-
-void Zk4LiefKopfLogik::NummerVorgeben(const QString& nummer) {
-    namespace D = Zk4LiefKopfLogikDetail;
-    if (!z_->geladen && !nummer.trimmed().isEmpty()) z_->nummer = BIBModul01::PadRight(nummer, D::kNrLaenge);
-}
-
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::aktivieren(LiefKopfWerte& werte) {
-    return KopfBausteine::Aktivieren(z_->geladen, z_->neuLesen, Geladen::Unveraendert,
-                                     [&] { return KopfLesen(werte); });
+    return Aktivieren([&] { return KopfLesen(werte); });
 }
 
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
-    namespace D = Zk4LiefKopfLogikDetail;
-    if (!offen()) return Geladen::Fehler;
     std::optional<modZk4_01::DokumentKopf> kopf;
-    const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
-        D::Art(), kopfKanal(), pCurrSaNr, z_->nummer, QStringLiteral("Zk4LiefKopfLogik"),
-        QStringLiteral("Lieferschein"), kopf);
-    if (h == KopfBausteine::Holen::Fehlt && !z_->geladen)
-        zk::Interaction::current().messageBox(
-            {zk::Txt(99096), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-    if (h != KopfBausteine::Holen::Ok)
-        return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
+    if (const Geladen g = KopfOhneSperreHolen(kopf); g != Geladen::Ja) return g;
     const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(kopf->bytes());
-    z_->nummer = k.Nr;
-    z_->geladen = true;
     z_->gelesen = kopf->bytes();
     KopfInWerte(k, werte);
     z_->gezeigt = werte;
@@ -201,18 +168,18 @@ void Zk4LiefKopfLogik::WerteInKopf(const LiefKopfWerte& w, GLTyp::LieferscheinKo
 
 Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfLogik::KopfSchreiben(const LiefKopfWerte& werte) {
     namespace D = Zk4LiefKopfLogikDetail;
-    if (!SpeichernJN || !z_->geladen) return Gespeichert::Nicht;
+    if (!SpeichernJN || !geladen()) return Gespeichert::Nicht;
     if (!offen()) return Gespeichert::Fehler;
     // Only the boxes the user changed go into the record as it stands now,
     // found by its number wherever other desks moved it; a field another
     // desk changed too is the user's choice.
     const zk::storage::HeldKey schluessel{
-        zk::ToAnsi(BIBModul01::PadRight(z_->nummer, D::kNrLaenge)).left(D::kNrLaenge), 0, D::kNrLaenge};
+        zk::ToAnsi(BIBModul01::PadRight(nummer(), D::kNrLaenge)).left(D::kNrLaenge), 0, D::kNrLaenge};
     qint32 satzNr = pCurrSaNr;
     QByteArray geschrieben;
     const zk::storage::CheckedChange c = KopfAbgleich::Schreiben(
         kopfKanal(), satzNr, schluessel, GLTyp::LieferscheinKopf::kFields, z_->gelesen,
-        D::Geaendert(z_->gelesen, z_->gezeigt, werte), [&] { return D::UeberschreibenFragen(z_->nummer); },
+        D::Geaendert(z_->gelesen, z_->gezeigt, werte), [&] { return D::UeberschreibenFragen(nummer()); },
         geschrieben);
     if (c == zk::storage::CheckedChange::Written) {
         // A later save compares with what this one left.
@@ -222,17 +189,17 @@ Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfLogik::KopfSchreiben(const LiefKopfWert
     switch (c) {
         case zk::storage::CheckedChange::Written:
         case zk::storage::CheckedChange::Declined: pCurrSaNr = satzNr; return Gespeichert::Ja;
-        case zk::storage::CheckedChange::Gone: D::FehltMelden(z_->nummer); return Gespeichert::Fehlt;
+        case zk::storage::CheckedChange::Gone: D::FehltMelden(nummer()); return Gespeichert::Fehlt;
         case zk::storage::CheckedChange::Failed: break;
     }
     BIBModul01::Trace1(QStringLiteral("Zk4LiefKopfLogik"),
-                       QStringLiteral("Lieferschein {1} nicht geschrieben"), z_->nummer, 2);
+                       QStringLiteral("Lieferschein {1} nicht geschrieben"), nummer(), 2);
     return Gespeichert::Fehler;
 }
 
 bool Zk4LiefKopfLogik::AdresseUebernehmen(qint32 satzNr, Block b, LiefKopfWerte& w) {
     namespace D = Zk4LiefKopfLogikDetail;
-    ADRV3Cls& a = z_->adressen;
+    ADRV3Cls& a = adressen();
     if (!a.OpenADR(102)) return false;
     a.GetADR(satzNr);
     const int basis = b == Block::E ? ImEKdNr : ImAKdNr;
@@ -257,12 +224,6 @@ bool Zk4LiefKopfLogik::NummerGetippt(Block b, const QString& alt, LiefKopfWerte&
     const qint32 satzNr = modZk4_01::AdresseVorhanden(text);
     if (satzNr <= 0) return false;
     return AdresseUebernehmen(satzNr, b, w);
-}
-
-QString Zk4LiefKopfLogik::LaenderName(const QString& code) const {
-    if (zk::QPTrim(code).isEmpty()) return {};
-    QString anderer;
-    return zk::QPRTrim(z_->adressen.GetLänderCodeName(1, code, anderer));
 }
 
 bool Zk4LiefKopfLogik::FeldLeeren(int im, LiefKopfWerte& w) {

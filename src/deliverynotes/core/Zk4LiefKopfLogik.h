@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfLogikOhneSperre.h"
 
 class ADRV3Cls;
 
@@ -40,7 +41,7 @@ struct LiefKopfWerte {
     QString L18;
 };
 
-class Zk4LiefKopfLogik {
+class Zk4LiefKopfLogik : public zk::KopfLogikOhneSperre {
 public:
     // The input boxes by the field they show (Im(i)).
     enum Eingabe : int {
@@ -75,12 +76,7 @@ public:
     // The maximum length of each box (its record field's width; the date 10).
     static int Laenge(int im);
 
-    enum class Geladen {
-        Ja,            // the values are the header's
-        Unveraendert,  // not due: the window keeps what the user typed
-        Fehlt,         // the note is no longer in the file: nothing read
-        Fehler,        // the file could not be read (the storage layer reported it)
-    };
+    // What a load came to: KopfLogikGrund::Geladen (Fehlt: the note is gone).
     enum class Gespeichert {
         Ja,      // the window's fields were written
         Nicht,   // "&Abbrechen": nothing to write
@@ -90,36 +86,22 @@ public:
 
     Zk4LiefKopfLogik();
     ~Zk4LiefKopfLogik();
-    Zk4LiefKopfLogik(const Zk4LiefKopfLogik&) = delete;
-    Zk4LiefKopfLogik& operator=(const Zk4LiefKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;  // the note's record; follows the note when it moves
-    // The number of the note the opener means: the first read takes the
-    // record that holds it now and tells the user when it is gone. Without
-    // one the first read takes record pCurrSaNr as it stands.
-    void NummerVorgeben(const QString& nummer);
+    // The record, the opener's number, the files (`.Z5L` and `.Z5F`, held
+    // for the window's life) and the country names: KopfLogikGrund's.
     bool SpeichernJN = true;  // closing saves; "&Abbrechen" sets it false
-
-    // The project's `.Z5L` (mode 100) and `.Z5F` (mode 200), held for the
-    // window's life; false (nothing left open) when one could not be opened.
-    bool oeffnen();
-    void schliessen();
-    bool offen() const;
-    qint16 kopfKanal() const;
 
     // The window became active: reads the header the first time and after
     // the line editor closed (ZeilenGeoeffnet), else Unveraendert.
     Geladen aktivieren(LiefKopfWerte& werte);
     // F9 opened the line editor: its closing brings the window back to read anew.
-    void ZeilenGeoeffnet();
+    void ZeilenGeoeffnet() { NeuLesen(); }
     // Reads the header at pCurrSaNr (the first time as it stands, then the
     // record that holds its number now) into `werte`.
     Geladen KopfLesen(LiefKopfWerte& werte);
     // Takes the boxes of `werte` the user changed into the record as the
     // file holds it now and writes it; with SpeichernJN false nothing (Nicht).
     Gespeichert KopfSchreiben(const LiefKopfWerte& werte);
-    bool geladen() const;
-    QString nummer() const;  // 10 characters as stored; empty before the first read
 
     // The header's own fields from `werte` into `kopf` (texts padded or cut
     // by the record), and from `kopf` into `werte` (the country names by
@@ -136,7 +118,6 @@ public:
     // got the focus): a different, not blank number of an existing address
     // takes that address into the block. True when it did.
     bool NummerGetippt(Block b, const QString& alt, LiefKopfWerte& werte);
-    QString LaenderName(const QString& code) const;
 
     // Ctrl+Y in box `im`: the invoice number, or a country code with its
     // name, emptied. False for another box.
@@ -145,8 +126,6 @@ public:
     // The pick list of the project's invoices (`.Z5R` read-only): number and
     // title per invoice in file order; empty without an invoice.
     static QList<QStringList> RechnungsTabelle();
-
-    ADRV3Cls& adressen();
 
 private:
     struct Zustand;

@@ -79,7 +79,15 @@ Zk4LiefKopfFrm::~Zk4LiefKopfFrm() = default;
 void Zk4LiefKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Lieferschein erfassen"));
+    // F2 in the invoice number and the country codes picks from their lists;
+    // F2, F3 and F9 elsewhere are the items', taken also while an item is off.
+    menBearbeiten =
+        menuesAnlegen(QStringLiteral("menBearbeiten"), {.erfassen = QStringLiteral("&Lieferschein erfassen"),
+                                                        .suchenGesperrt = zk::WennGesperrt::Schlucken,
+                                                        .vorher = {{.id = kFeldWahl,
+                                                                    .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                                                    .frei = [this] { return feldWahlFrei(); },
+                                                                    .tun = [this] { feldWahl(); }}}});
     std::vector<zk::grid::ToolbarZeile> tabelle =
         ListenFenster::SymbolTabelle({{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
                                       {2, "ID_F3", 4, "Adresse nach Text suchen"},
@@ -102,10 +110,10 @@ void Zk4LiefKopfFrm::aufbauen() {
 QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     namespace D = Zk4LiefKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::FeldboxenMitMuster(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
-        QStringLiteral("LieferscheinKopf"), D::K::Laenge, Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::FeldboxenMitMuster(*seite, D::kFelder,
+                                         *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
+                                         QStringLiteral("LieferscheinKopf"), D::K::Laenge, Im,
+                                         [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     // Picked, not typed: the invoice number and the country codes.
     for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);
     Im[D::K::ImReNr]->setToolTip(

@@ -75,7 +75,7 @@ private:
     void maskeZeigen();
     Zk4LiefKopfLogik::Gespeichert KopfSpeichern();
     void BefehleFreigeben();
-    void adresseSuchen(int taste);
+    void adresseSuchen(KopfSuchen::Taste taste);
     void zeilen();
     void positionen() override { zeilen(); }
     void adressverwaltung() override;
@@ -84,6 +84,9 @@ private:
     void fokusAnlegen();
     // Leaving block number `im`: a changed, known number takes its address over.
     void nummerVerlassen(int im);
-    bool fensterTaste(QKeyEvent& k) override;
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    // F2 in the invoice number or a country code: its pick list.
+    static constexpr zk::BefehlsId kFeldWahl{"FeldWahl"};
+    bool feldWahlFrei() const;
+    void feldWahl();
+    bool feldTaste(int im, QKeyCombination taste);
 };

@@ -29,7 +29,6 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4LiefKopfFrmAblaufDetail {
@@ -133,8 +132,9 @@ void Zk4LiefKopfFrm::suchenAnlegen() {
         if (im == L::ImDat) return int(f3 ? Suche::Keine : Suche::Datum);
         return int(im >= L::ImAKdNr && im <= L::ImEOrt2 ? Suche::Adresse : Suche::Keine);
     });
-    suchen_.suche(Suche::Datum, [this](int, int, int) { KopfFensterTeile::DatumSuchen(*Im[L::ImDat]); });
-    suchen_.suche(Suche::Adresse, [this](int taste, int im, int) {
+    suchen_.suche(Suche::Datum,
+                  [this](KopfSuchen::Taste, int, int) { KopfFensterTeile::DatumSuchen(*Im[L::ImDat]); });
+    suchen_.suche(Suche::Adresse, [this](KopfSuchen::Taste taste, int im, int) {
         LetzterFokus_ = Im[size_t(im)];
         adresseSuchen(taste);
     });
@@ -145,14 +145,14 @@ void Zk4LiefKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4LiefKopfFrm::adresseSuchen(int taste) {
+void Zk4LiefKopfFrm::adresseSuchen(KopfSuchen::Taste taste) {
     const int im = feldIndex(LetzterFokus_);
     const std::optional<Zk4LiefKopfLogik::Block> b = Zk4LiefKopfLogik::BlockVon(im);
     if (!b) return;
     const int nummer =
         *b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImEKdNr : Zk4LiefKopfLogik::ImAKdNr;
-    const AdressFenster::AdressWahl wahl =
-        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[size_t(nummer)]->boxText()));
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(
+        KopfFensterBefehle::AdressSucheVon(taste), zk::QPRTrim(Im[size_t(nummer)]->boxText()));
     if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(wahl.pAdrSaNr, *b);
 }
 
@@ -220,31 +220,23 @@ void Zk4LiefKopfFrm::adressverwaltung() {
 
 // ---- Keys and focus --------------------------------------------------------------------
 
-bool Zk4LiefKopfFrm::fensterTaste(QKeyEvent& k) {
-    if (const std::optional<bool> genommen = grundTaste(k)) return *genommen;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+bool Zk4LiefKopfFrm::feldWahlFrei() const {
     const int im = feldIndex(QApplication::focusWidget());
-    switch (k.key()) {
-        case Qt::Key_F2:
-            if (mod != Qt::NoModifier) return false;
-            if (im == Zk4LiefKopfLogik::ImReNr) {
-                RechnungWaehlen();
-                return true;
-            }
-            if (im == Zk4LiefKopfLogik::ImELandID || im == Zk4LiefKopfLogik::ImALandID) {
-                CSCmd_Click(im == Zk4LiefKopfLogik::ImELandID ? 1 : 2);
-                return true;
-            }
-            return KopfFensterTeile::MenuePunkt(Qt::NoModifier, *menBA[0]);
-        case Qt::Key_F3: return KopfFensterTeile::MenuePunkt(mod, *menBA[1]);
-        case Qt::Key_F9: return KopfFensterTeile::MenuePunkt(mod, *menBA[3]);
-        default: return false;
-    }
+    return im == Zk4LiefKopfLogik::ImReNr || im == Zk4LiefKopfLogik::ImELandID ||
+           im == Zk4LiefKopfLogik::ImALandID;
 }
 
-void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
+void Zk4LiefKopfFrm::feldWahl() {
+    const int im = feldIndex(QApplication::focusWidget());
+    if (im == Zk4LiefKopfLogik::ImReNr)
+        RechnungWaehlen();
+    else if (im == Zk4LiefKopfLogik::ImELandID || im == Zk4LiefKopfLogik::ImALandID)
+        CSCmd_Click(im == Zk4LiefKopfLogik::ImELandID ? 1 : 2);
+}
+
+bool Zk4LiefKopfFrm::feldTaste(int im, QKeyCombination taste) {
     // Ctrl+Y empties the picked boxes (they take no typing).
-    KopfFensterTeile::LeerenOderWeiter(keyCode, shift, [this, im] {
+    return KopfFensterTeile::LeerenOderWeiter(taste, [this, im] {
         maskeLesen();
         if (!Zk4LiefKopfLogik::FeldLeeren(im, werte_)) return false;
         Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);

@@ -71,8 +71,14 @@ bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g) {
     return g == G::Ja || g == G::NurLesen;
 }
 
-qint32 AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName) {
-    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
+AdressFenster::AdressSuche AdressSucheVon(KopfSuchen::Taste taste) {
+    return taste == KopfSuchen::Taste::F3 ? AdressFenster::AdressSuche::NachText
+                                          : AdressFenster::AdressSuche::NachNummer;
+}
+
+qint32 AdresseSuchen(KopfSuchen::Taste taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName) {
+    const AdressFenster::AdressWahl wahl =
+        AdressFenster::AdresseSuchen(AdressSucheVon(taste), zk::QPRTrim(box.boxText()));
     if (!wahl.pOk || wahl.pAdrSaNr <= 0) return 0;
     if (bauvorhabenName) {
         box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));

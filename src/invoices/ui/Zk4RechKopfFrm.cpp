@@ -144,7 +144,8 @@ void Zk4RechKopfFrm::aufbauen() {
     namespace D = Zk4RechKopfFrmDetail;
     menu = menueLeisteAnlegen();
     ToBa = werkzeugLeisteAnlegen(QStringLiteral("ToBa"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Rechnung erfassen"));
+    menBearbeiten =
+        menuesAnlegen(QStringLiteral("menBearbeiten"), {.erfassen = QStringLiteral("&Rechnung erfassen")});
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Rechnung bearbeiten"));
 
     SSTab = reiterAnlegen(QStringLiteral("SSTab"));

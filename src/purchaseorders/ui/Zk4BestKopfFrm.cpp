@@ -125,9 +125,18 @@ Zk4BestKopfFrm::~Zk4BestKopfFrm() = default;
 void Zk4BestKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Bestellung erfassen"));
-    menBA[0]->setText(QStringLiteral("Adressen nach &Nummern suchen\tF2"));
-    menBA[1]->setText(QStringLiteral("Adressen nach &Text suchen\tF3"));
+    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"),
+                                  {.erfassen = QStringLiteral("&Bestellung erfassen"),
+                                   .nummerText = QStringLiteral("Adressen nach &Nummern suchen"),
+                                   .textText = QStringLiteral("Adressen nach &Text suchen"),
+                                   .vorher = {{.id = kLandWahl,
+                                               .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                               .frei = [this] { return landBlock() != 0; },
+                                               .tun = [this] { laenderSuchen(landBlock()); }},
+                                              {.id = kLandLeeren,
+                                               .tasten = {{QKeyCombination(Qt::ControlModifier, Qt::Key_Y)}},
+                                               .frei = [this] { return landBlock() != 0; },
+                                               .tun = [this] { landLeeren(landBlock()); }}}});
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Bestellung bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));

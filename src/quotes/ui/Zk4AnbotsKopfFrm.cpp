@@ -110,7 +110,14 @@ Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() = default;
 void Zk4AnbotsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBAMenue = menuesAnlegen(QStringLiteral("menBAMenue"), QStringLiteral("&Anbot erfassen"));
+    // F2 in the country code and the release date picks from their lists,
+    // also where the F2 item is off.
+    menBAMenue =
+        menuesAnlegen(QStringLiteral("menBAMenue"), {.erfassen = QStringLiteral("&Anbot erfassen"),
+                                                     .vorher = {{.id = kFeldWahl,
+                                                                 .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                                                 .frei = [this] { return feldWahlFrei(); },
+                                                                 .tun = [this] { feldWahl(); }}}});
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
@@ -179,10 +186,9 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
     // The value labels are as tall as a line of text, also while empty.
     for (int i : {2, 18, 21, 22}) L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
-    KopfFensterTeile::Feldboxen(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
-        QStringLiteral("AnbotKopf"), Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::Feldboxen(*seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
+                                QStringLiteral("AnbotKopf"), Im,
+                                [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     for (int i = 1; i <= 3; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));

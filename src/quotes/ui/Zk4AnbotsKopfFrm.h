@@ -106,7 +106,7 @@ private:
     void Chk_Click();
 
     // Commands and keys (Zk4AnbotsKopfFrmBefehle.cpp).
-    void adresseSuchen(int taste, bool bauvorhaben);
+    void adresseSuchen(KopfSuchen::Taste taste, bool bauvorhaben);
     void datumSuchen(zk::MaskedLineEdit& box);
     void textbausteinEinfuegen();
     void laenderSuchen();
@@ -114,7 +114,11 @@ private:
     // The searches of F2 and F3 and what leaving a box does (the parts' rows).
     void suchenAnlegen();
     void fokusAnlegen();
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    // F2 in the country code or the release date: its pick list.
+    static constexpr zk::BefehlsId kFeldWahl{"FeldWahl"};
+    bool feldWahlFrei() const;
+    void feldWahl();
+    bool feldTaste(int im, QKeyCombination taste);
 
     std::unique_ptr<AnbotsKopfLogik> logik_;
     AnbotsKopfWerte werte_;  // what the controls show, as the logic reads and writes it

@@ -90,7 +90,8 @@ Zk4AuftragsKopfFrm::~Zk4AuftragsKopfFrm() = default;
 void Zk4AuftragsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa = werkzeugLeisteAnlegen(QStringLiteral("ToBa"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Auftrag erfassen"));
+    menBearbeiten =
+        menuesAnlegen(QStringLiteral("menBearbeiten"), {.erfassen = QStringLiteral("&Auftrag erfassen")});
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Auftrag bearbeiten"));
 
     SSTab = reiterAnlegen(QStringLiteral("SSTab"));

@@ -92,7 +92,7 @@ private:
 
     // Commands and keys (Zk4AuftragsKopfFrmBefehle.cpp).
     void leisteSetzen(const QString& zustand);
-    void adresseSuchen(int taste, bool bauvorhaben);
+    void adresseSuchen(KopfSuchen::Taste taste, bool bauvorhaben);
     void textbausteinEinfuegen();
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
     // The searches of F2 and F3 and what leaving a box does (the parts' rows).

@@ -108,9 +108,12 @@ TEST(KopfFokusTest, TheStatesRunAnewForNoControlAndWithoutStatesOrRulesNothingRu
 
 enum class Suche { Keine, Datum, Adresse, Text };
 
+using T = KopfSuchen::Taste;
+
 struct Lauf {
     std::string suche;
-    int taste, feld, text;
+    T taste;
+    int feld, text;
     bool operator==(const Lauf&) const = default;
 };
 
@@ -126,25 +129,26 @@ TEST(KopfSuchenTest, TheRulesChooseTheSearchWhichGetsTheKeyBoxAndTextAndAnUnlist
     });
     for (const auto& [art, name] : {std::pair{Suche::Datum, "datum"}, std::pair{Suche::Adresse, "adresse"},
                                     std::pair{Suche::Text, "text"}})
-        suchen.suche(art, [&laeufe, name](int taste, int feld, int text) {
+        suchen.suche(art, [&laeufe, name](T taste, int feld, int text) {
             laeufe.push_back({name, taste, feld, text});
         });
     const struct {
-        int taste, feld, text;
+        T taste;
+        int feld, text;
         bool lief;
     } faelle[] = {
-        {113, 0, -1, true}, {114, 0, -1, false}, {114, 2, -1, true},
-        {113, -1, 1, true}, {113, 3, -1, false}, {113, -1, -1, false},
+        {T::F2, 0, -1, true}, {T::F3, 0, -1, false}, {T::F3, 2, -1, true},
+        {T::F2, -1, 1, true}, {T::F2, 3, -1, false}, {T::F2, -1, -1, false},
     };
     for (const auto& f : faelle) EXPECT_EQ(suchen.suchen(f.taste, f.feld, f.text), f.lief) << f.feld;
-    EXPECT_EQ(laeufe,
-              (std::vector<Lauf>{{"datum", 113, 0, -1}, {"adresse", 114, 2, -1}, {"text", 113, -1, 1}}));
+    EXPECT_EQ(laeufe, (std::vector<Lauf>{
+                          {"datum", T::F2, 0, -1}, {"adresse", T::F3, 2, -1}, {"text", T::F2, -1, 1}}));
 }
 
 TEST(KopfSuchenTest, AWindowIsFreeToSearchUnlessItsRuleSaysNotAndWithoutRulesNothingRuns) {
     KopfSuchen ohne;
     EXPECT_TRUE(ohne.frei());
-    EXPECT_FALSE(ohne.suchen(113, 0, -1));
+    EXPECT_FALSE(ohne.suchen(T::F2, 0, -1));
 
     bool gesperrt = true;
     KopfSuchen suchen;

@@ -179,6 +179,7 @@ TEST_F(KopfBefehle, F2AndF3OpenTheSearchOfTheFocusedControl) {
                                     {L::ImDat, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
                                     {L::ImEriDat, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
                                     {L::ImLandID, Qt::Key_F2, [&] { fenster("Tq4ArrayViewerFrm"); }},
+                                    {L::ImFreigAm, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
                                     // Elsewhere the keys do nothing.
                                     {L::ImTit, Qt::Key_F2, [] {}},
                                     {L::ImDat, Qt::Key_F3, [] {}},
