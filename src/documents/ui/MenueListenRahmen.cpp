@@ -22,7 +22,7 @@
 class MenueListenHaken : public ListenMenueHaken<DruckAustauschMenueFenster> {
 public:
     explicit MenueListenHaken(MenueListenRahmen& liste) : ListenMenueHaken(liste), l_(liste) {}
-    void PositionenOeffnen() override { l_.BefehlAusfuehren(zk::ListenBefehl::Positionen); }
+    void PositionenOeffnen() override { (void)l_.BefehlAusfuehren(zk::liste::kPositionen); }
     void CRMMassExport() override { l_.CrmMassenexport(); }
     QWidget* Gitter() override { return l_.SSFeld; }
 
@@ -76,9 +76,9 @@ bool MenueListenRahmen::PositionenFrei() const {
            !zk::currentProject().gPreisliste.trimmed().isEmpty();
 }
 
-zk::ListenBefehlsZeile MenueListenRahmen::DruckZeile() {
-    return {.id = zk::ListenBefehl::Drucken,
-            .kuerzel = QKeySequence(Qt::Key_F8),
+zk::BefehlsZeile MenueListenRahmen::DruckZeile() {
+    return {.id = zk::liste::kDrucken,
+            .tasten = {zk::liste::Kuerzel(Qt::Key_F8)},
             .knopf = "ID_PRN",
             .frei =
                 [this] {
@@ -88,16 +88,19 @@ zk::ListenBefehlsZeile MenueListenRahmen::DruckZeile() {
             .tun = [this] { DruckKlick(); }};
 }
 
-zk::ListenBefehlsZeile MenueListenRahmen::AdressenZeile() {
-    return zk::KnopfZeile(zk::ListenBefehl::Adressen, "ID_ADR", zk::Registriert(teile_.adressen),
-                          [this] { AdressenOeffnen(); });
+zk::BefehlsZeile MenueListenRahmen::AdressenZeile() {
+    return {.id = zk::liste::kAdressen,
+            .knopf = "ID_ADR",
+            .frei = zk::liste::Registriert(teile_.adressen),
+            .tun = [this] { AdressenOeffnen(); }};
 }
 
-zk::ListenBefehlsTabelle MenueListenRahmen::SchutzZeilen(int punkt) {
-    return {zk::PunktZeile(zk::ListenBefehl::SchutzEin, punkt, QStringLiteral("Schreibschutz ein"),
-                           [this] { SchutzSchalten(true); }),
-            zk::PunktZeile(zk::ListenBefehl::SchutzAus, punkt + 1, QStringLiteral("Schreibschutz aus"),
-                           [this] { SchutzSchalten(false); })};
+std::vector<zk::BefehlsZeile> MenueListenRahmen::SchutzZeilen() {
+    namespace L = zk::liste;
+    return {L::Punkt(L::kSchutzEin, L::kGruppeSchutz, QStringLiteral("Schreibschutz ein"), L::kKeinKuerzel,
+                     {}, nullptr, {}, [this] { SchutzSchalten(true); }),
+            L::Punkt(L::kSchutzAus, L::kGruppeSchutz, QStringLiteral("Schreibschutz aus"), L::kKeinKuerzel,
+                     {}, nullptr, {}, [this] { SchutzSchalten(false); })};
 }
 
 void MenueListenRahmen::FreigabenSetzen() {
@@ -108,12 +111,10 @@ void MenueListenRahmen::FreigabenSetzen() {
 }
 
 void MenueListenRahmen::SchutzFreigaben() {
-    QAction* ein = BefehlsPunkt(zk::ListenBefehl::SchutzEin);
-    QAction* aus = BefehlsPunkt(zk::ListenBefehl::SchutzAus);
-    if (!ein || !aus) return;
+    if (!BefehlsPunkt(zk::liste::kSchutzEin) || !BefehlsPunkt(zk::liste::kSchutzAus)) return;
     const DokumentListeRegeln::Schutz s = SchutzDerZeilen();
-    ein->setEnabled(s.ein);
-    aus->setEnabled(s.aus);
+    befehlsTabelle().freiSetzen(zk::liste::kSchutzEin, s.ein);
+    befehlsTabelle().freiSetzen(zk::liste::kSchutzAus, s.aus);
 }
 
 void MenueListenRahmen::SchutzSchalten(bool ein) {

@@ -65,13 +65,13 @@ protected:
     // positions are on while registered (the positions with a price list the
     // currency check can read); print (F8, ID_PRN) runs the print menu's
     // first item while it is enabled and shown; the address editor (ID_ADR)
-    // while registered; write protection on and off at `punkt` and after it,
-    // on while the marked rows allow it (SchutzFreigaben).
+    // while registered; write protection on and off,
+    // on while the marked rows allow it (SchutzFreigaben), in their own group.
     bool KopfFrei() const;
     bool PositionenFrei() const;
-    zk::ListenBefehlsZeile DruckZeile();
-    zk::ListenBefehlsZeile AdressenZeile();
-    zk::ListenBefehlsTabelle SchutzZeilen(int punkt);
+    zk::BefehlsZeile DruckZeile();
+    zk::BefehlsZeile AdressenZeile();
+    std::vector<zk::BefehlsZeile> SchutzZeilen();
 
     // Row `row` filled with the texts `Logik` gives the header of type
     // `Kopf` at record `satzNr`.

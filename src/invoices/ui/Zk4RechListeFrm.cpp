@@ -36,7 +36,7 @@ const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm")
 class RechListeMenueHaken : public ListenMenueHaken<RechnungenMenues::Fenster> {
 public:
     explicit RechListeMenueHaken(Zk4RechListeFrm& liste) : ListenMenueHaken(liste), l_(liste) {}
-    void PositionenOeffnen() override { l_.BefehlAusfuehren(zk::ListenBefehl::Positionen); }
+    void PositionenOeffnen() override { (void)l_.BefehlAusfuehren(zk::liste::kPositionen); }
     void CRMMassExport() override {}
     void ListeVollstaendigLaden() override {
         if (!l_.ListeKomplett()) l_.ListeLaden(false);
@@ -189,8 +189,8 @@ void Zk4RechListeFrm::FreigabenSetzen() {
         SS().fillRow(SS().activeRow());
         const DokumentListeRegeln::Schutz s =
             Zk4RechListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-        menBA[kSchutzEin]->setEnabled(s.ein);
-        menBA[kSchutzAus]->setEnabled(s.aus);
+        befehlsTabelle().freiSetzen(zk::liste::kSchutzEin, s.ein);
+        befehlsTabelle().freiSetzen(zk::liste::kSchutzAus, s.aus);
     }
     MenueSchalten(menDatAustPunkte, RechnungenMenues::Menue::Datenaustausch);
     MenueSchalten(menDrPunkte, RechnungenMenues::Menue::Drucken);

@@ -45,10 +45,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // The command table (Zk4BestListeFrmBefehle.cpp): edit menu 0 create,
-    // 1 copy, 2 delete, 4 header window, 5 positions, 7 copy a quote, 9
-    // long-text font, 11/12 write protection on/off; the keys and toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    // The command table (Zk4BestListeFrmBefehle.cpp): the edit menu's groups
+    // create, copy, delete | header window, positions | copy a quote |
+    // long-text font | write protection on/off; the keys and toolbar keys.
+    std::vector<zk::BefehlsZeile> Befehle();
     // The create step's result shown: the list loaded, the new purchase order active.
     void Anlegen();
     void Kopieren();

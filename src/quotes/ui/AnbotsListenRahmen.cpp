@@ -33,11 +33,13 @@ bool AnbotsListenRahmen::CrmHochladen(int status) {
 
 void AnbotsListenRahmen::CrmZeigen() { zk::crm::ListeChanceZeigen(crmListe_, *this); }
 
-zk::ListenBefehlsTabelle AnbotsListenRahmen::CrmZeilen() {
+std::vector<zk::BefehlsZeile> AnbotsListenRahmen::CrmZeilen() {
     const auto an = [this] { return CrmAn(); };
-    return {zk::KnopfZeile(zk::ListenBefehl::CrmHochladen, "ID_CRMUpload", an,
-                           [this] { (void)CrmHochladen(-1); }),
-            zk::KnopfZeile(zk::ListenBefehl::CrmInfo, "ID_CRMInfo", an, [this] { CrmZeigen(); })};
+    return {{.id = zk::liste::kCrmHochladen,
+             .knopf = "ID_CRMUpload",
+             .frei = an,
+             .tun = [this] { (void)CrmHochladen(-1); }},
+            {.id = zk::liste::kCrmInfo, .knopf = "ID_CRMInfo", .frei = an, .tun = [this] { CrmZeigen(); }}};
 }
 
 void AnbotsListenRahmen::CrmMassenexport() {

@@ -35,7 +35,7 @@ protected:
     // The active row's opportunity shown in the information window.
     void CrmZeigen();
     // The command rows of the CRM toolbar keys (ID_CRMUpload, ID_CRMInfo), on with CrmAn.
-    zk::ListenBefehlsTabelle CrmZeilen();
+    std::vector<zk::BefehlsZeile> CrmZeilen();
 
     // The quote list's commands over the list's files.
     std::unique_ptr<zk::DokumentListenBefehle> BefehleMachen(zk::ListenDateien& dateien,

@@ -39,6 +39,8 @@ public:
     static const QString kKopfFenster;
     static const QString kPositionen;
     static const QString kAdressen;
+    // The list's own command beside the lists' shared ones (zk::liste): F6, the Excel export.
+    static constexpr zk::BefehlsId kExcelExport{"ExcelExport"};
 
 protected:
     void SpaltenEinrichten() override;
@@ -47,10 +49,10 @@ protected:
     DokumentListeRegeln::Schutz SchutzDerZeilen() override;
 
 private:
-    // The command table (Zk4AnbotsListeFrmBefehle.cpp): edit menu 0 create,
-    // 1 copy, 2 delete, 4 header window, 5 positions, 7 long-text font, 9/10
-    // write protection on/off, 12 change project; the keys and toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    // The command table (Zk4AnbotsListeFrmBefehle.cpp): the edit menu's groups
+    // create, copy, delete | header window, positions | long-text font |
+    // write protection on/off | change project; the keys and toolbar keys.
+    std::vector<zk::BefehlsZeile> Befehle();
     void Anlegen();
     void Kopieren();
     void Loeschen();
