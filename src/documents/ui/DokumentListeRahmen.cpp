@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -21,6 +22,7 @@
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/SummeMarkierte.h"
+#include "documents/ui/ListenDienste.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridModel.h"
@@ -398,6 +400,40 @@ zk::BefehlsZeile DokumentListeRahmen::LangtextZeile() {
             .tun = [this] { (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); },
             .sichtbar = regel.langtextSchrift};
 }
+
+zk::ListenZeile DokumentListeRahmen::AktiveZeile() {
+    zk::ListenZeile z;
+    zk::grid::GridModel& g = SS();
+    if (g.maxRows() < 1) return z;
+    const int row = g.activeRow();
+    z.nummer = g.text(DokumentListeRegeln::kSpalteNr, row);
+    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+    return z;
+}
+
+std::vector<zk::ListenZeile> DokumentListeRahmen::MarkierteZeilen() {
+    std::vector<zk::ListenZeile> out;
+    zk::grid::GridModel& g = SS();
+    for (int row : g.markedRows()) {
+        if (g.rowHidden(row)) continue;
+        zk::ListenZeile z;
+        z.nummer = g.text(DokumentListeRegeln::kSpalteNr, row);
+        z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
+        out.push_back(z);
+    }
+    return out;
+}
+
+bool DokumentListeRahmen::PositionenFrei(const QString& editor) {
+    return DokumentListeRegeln::PositionenFrei(zk::DialogRegistry::current().has(editor),
+                                               zk::currentProject().gPreisliste);
+}
+
+bool DokumentListeRahmen::PositionenErlaubt(const zk::ListenZeile& zeile) {
+    return DokumentListeRegeln::PositionenErlaubt(zeile.satzNr, ProgrammDienste().waehrungPruefen);
+}
+
+void DokumentListeRahmen::AdressenGeschlossen() { setEnabled(true); }
 
 bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile,
                                              bool sanduhr, const char* geschlossen) {

@@ -40,6 +40,7 @@
 #include "documents/core/ListenBefehlsTypen.h"
 #include "documents/ui/ListenBefehlsTabelle.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
+#include "grid/core/GridModel.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "ui/core/BefehlsTabelle.h"
 #include "ui/widgets/BefehlsMenue.h"
@@ -198,6 +199,21 @@ public:
     // a long-text font is set, the caption naming it.
     zk::BefehlsZeile LangtextZeile();
 
+    // ---- Rows as the commands take them, the position editor --------------------
+    // The active row (an empty one while the grid has no rows), and the
+    // marked rows that are shown, in row order.
+    zk::ListenZeile AktiveZeile();
+    std::vector<zk::ListenZeile> MarkierteZeilen();
+    // The positions rule of the lists that open the position editor
+    // (DokumentListeRegeln::PositionenFrei, PositionenErlaubt): enabled while
+    // `editor` is registered and the project names a price list; runs on
+    // `zeile` while it is a document whose project and price list share their
+    // currency (the check tells the user otherwise).
+    static bool PositionenFrei(const QString& editor);
+    static bool PositionenErlaubt(const zk::ListenZeile& zeile);
+    // The address editor the list opened closed: the list takes input again.
+    Q_SLOT void AdressenGeschlossen();
+
     // The moving keys of the toolbar; false for another key.
     bool GitterBewegen(const QString& key);
 
@@ -264,6 +280,16 @@ protected:
     // After the header window: the list refreshed now (the active row, or
     // every row when the count changed or the document is gone).
     void NachKopfFenster();
+    // Row `row` filled with the texts `Logik` gives the header of type
+    // `Kopf` at record `satzNr`.
+    template <class Logik, class Kopf>
+    void ZeileAusKopf(qint32 satzNr, int row) {
+        Kopf kopf;
+        Logik::KopfLesen(KopfKanal(), satzNr, kopf);
+        typename Logik::Zeile z = Logik::ZeileVon(kopf, satzNr);
+        // The row's texts in one write: one announcement for the row, not one a cell.
+        SS().setRowTexts(1, row, z);
+    }
     // After the grid is set up and the layout restored, before the list loads.
     virtual void SpaltenEinrichten() {}
     // A double click on data row `row`.

@@ -400,8 +400,7 @@ void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
 
 void Zk4RechListeFrm::PositionenOeffnen() {
     const zk::ListenZeile z = AktiveZeile();
-    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    if (!ProgrammDienste().waehrungPruefen()) return;
+    if (!PositionenErlaubt(z)) return;
     if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung,
                                 true, nullptr, z.nummer))
         return;

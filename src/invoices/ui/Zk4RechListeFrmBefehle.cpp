@@ -3,18 +3,15 @@
 // ui/core/BefehlsTabelle.h; the lists' ids and keys: documents/ui/ListenBefehlsTabelle.h).
 #include <QAction>
 
-#include "base/core/CurrentProject.h"
 #include "crm/ui/CrmVeroeffentlichen.h"
 #include "documents/core/DokumentArten.h"
 #include "invoices/ui/Zk4RechListeFrm.h"
-#include "ui/core/DialogRegistry.h"
 
 std::vector<zk::BefehlsZeile> Zk4RechListeFrm::Befehle() {
     namespace L = zk::liste;
     using L::Registriert;
     const auto crm = [] { return zk::crm::CrmAn(); };
     using L::Taste, L::Kuerzel, L::JedeUmschaltung, L::kKeinKuerzel;
-    // The positions need the editor and a price list the currency check can read.
     std::vector<zk::BefehlsZeile> t = {
         L::Punkt(L::kAnlegen, L::kGruppeDokument, QStringLiteral("Rechnung &anlegen  Alt+Einfg"),
                  kKeinKuerzel, {Taste(Qt::ALT | Qt::Key_Insert)}, "ID_NEW", {}, [this] { Anlegen(); }),
@@ -28,11 +25,7 @@ std::vector<zk::BefehlsZeile> Zk4RechListeFrm::Befehle() {
         L::Punkt(
             L::kPositionen, L::kGruppeFenster, QStringLiteral("Rechn&ung"), Kuerzel(Qt::Key_F9),
             {JedeUmschaltung(Qt::Key_Return), JedeUmschaltung(Qt::Key_Enter)}, "ID_AL",
-            [] {
-                return zk::DialogRegistry::current().has(kPositionen) &&
-                       !zk::currentProject().gPreisliste.trimmed().isEmpty();
-            },
-            [this] { PositionenOeffnen(); }),
+            [] { return PositionenFrei(kPositionen); }, [this] { PositionenOeffnen(); }),
         L::Punkt(L::kAnbotKopieren, L::kGruppeKopie, QStringLiteral("Anbot kopieren"),
                  Kuerzel(Qt::SHIFT | Qt::Key_F4), {}, nullptr, {},
                  [this] { AusDokument(modZk4_01::DokumentArt::Anbot); }),

@@ -13,23 +13,24 @@ std::vector<zk::BefehlsZeile> Zk4BestListeFrm::Befehle() {
         L::Punkt(L::kKopieren, L::kGruppeDokument, QStringLiteral("Bestellung &kopieren"),
                  KuerzelImmer(Qt::Key_F4), {}, "ID_COPY", {}, [this] { Kopieren(); }),
         L::Punkt(L::kLoeschen, L::kGruppeDokument, QStringLiteral("Bestellung &löschen   Alt+Entf"),
-                 kKeinKuerzel, {Taste(Qt::ALT | Qt::Key_Delete)}, "ID_DEL", {}, [this] { ZeilenLoeschen(); }),
+                 kKeinKuerzel, {Taste(Qt::ALT | Qt::Key_Delete)}, "ID_DEL", {},
+                 [this] { befehle_.ZeilenLoeschen(); }),
         L::Punkt(
             L::kKopfdaten, L::kGruppeFenster, QStringLiteral("Bestellungsko&pfdaten"),
-            Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_BK", [this] { return KopfFrei(); },
+            Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_BK", [this] { return menues_.KopfFrei(); },
             [this] { KopfdatenOeffnen(); }),
         L::Punkt(
             L::kPositionen, L::kGruppeFenster, QStringLiteral("&Bestellung"), Kuerzel(Qt::Key_F9),
             {JedeUmschaltung(Qt::Key_Return), JedeUmschaltung(Qt::Key_Enter)}, "ID_BL",
-            [this] { return PositionenFrei(); }, [this] { PositionenOeffnen(); }),
+            [] { return PositionenFrei(kPositionen); }, [this] { PositionenOeffnen(); }),
         L::Punkt(L::kAnbotKopieren, L::kGruppeKopie, QStringLiteral("Anbot kopieren"),
                  KuerzelImmer(Qt::SHIFT | Qt::Key_F4), {}, nullptr, L::Registriert(kKopieQuelle),
                  [this] { AnbotKopieren(); }),
         LangtextZeile(),
     };
-    for (zk::BefehlsZeile& z : SchutzZeilen()) t.push_back(std::move(z));
-    t.push_back(DruckZeile());
-    t.push_back(AdressenZeile());
+    for (zk::BefehlsZeile& z : menues_.SchutzZeilen()) t.push_back(std::move(z));
+    t.push_back(menues_.DruckZeile());
+    t.push_back(menues_.AdressenZeile());
     t.push_back(LueckenZeile());
     // Create, copy, delete and the copied quote end a running blank walk, by
     // whichever way they come.

@@ -16,25 +16,25 @@ std::vector<zk::BefehlsZeile> Zk4AnbotsListeFrm::Befehle() {
                  {Taste(Qt::ALT | Qt::Key_Delete)}, "ID_DEL", {}, [this] { Loeschen(); }),
         L::Punkt(
             L::kKopfdaten, L::kGruppeFenster, QStringLiteral("Anbotsko&pfdaten"),
-            Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_AK", [this] { return KopfFrei(); },
+            Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_AK", [this] { return menues_.KopfFrei(); },
             [this] { KopfBefehl(); }),
         L::Punkt(
             L::kPositionen, L::kGruppeFenster, QStringLiteral("An&bot"), Kuerzel(Qt::Key_F9),
             {JedeUmschaltung(Qt::Key_Return), JedeUmschaltung(Qt::Key_Enter)}, "ID_AL",
-            [this] { return PositionenFrei(); }, [this] { PositionenBefehl(); }),
+            [] { return PositionenFrei(kPositionen); }, [this] { PositionenBefehl(); }),
         LangtextZeile(),
     };
-    for (zk::BefehlsZeile& z : SchutzZeilen()) t.push_back(std::move(z));
+    for (zk::BefehlsZeile& z : menues_.SchutzZeilen()) t.push_back(std::move(z));
     t.push_back(L::Punkt(L::kProjektWechseln, L::kGruppeProjekt, QStringLiteral("Projekt &wechseln"),
                          kKeinKuerzel, {}, "ID_PRJW", {}, [this] { ProjektWechseln(); }));
-    t.push_back(DruckZeile());
-    t.push_back(AdressenZeile());
+    t.push_back(menues_.DruckZeile());
+    t.push_back(menues_.AdressenZeile());
     t.push_back(
         {.id = kExcelExport, .tasten = {JedeUmschaltung(Qt::Key_F6)}, .tun = [this] { ExcelExport(); }});
     t.push_back(LueckenZeile());
     // Create, copy and delete end a running blank walk, by whichever way they come.
     L::Voranstellen(t, {L::kAnlegen, L::kKopieren, L::kLoeschen}, [this] { LueckenBeenden(); });
-    for (std::vector<zk::BefehlsZeile> teil : {CrmZeilen(), GitterTastenZeilen()})
+    for (std::vector<zk::BefehlsZeile> teil : {anbote_.CrmZeilen(), GitterTastenZeilen()})
         for (zk::BefehlsZeile& z : teil) t.push_back(std::move(z));
     return t;
 }

@@ -17,20 +17,20 @@ std::vector<zk::BefehlsZeile> Zk4AuftragsListeFrm::Befehle() {
                  [this] { AuftragLoeschen(); }),
         L::Punkt(
             L::kKopfdaten, L::kGruppeFenster, QStringLiteral("Auftragsko&pfdaten"),
-            Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_AK", [this] { return KopfFrei(); },
+            Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_AK", [this] { return menues_.KopfFrei(); },
             [this] { KopfdatenOeffnen(); }),
         L::Punkt(
             L::kPositionen, L::kGruppeFenster, QStringLiteral("Auftra&g"), Kuerzel(Qt::Key_F9),
             {JedeUmschaltung(Qt::Key_Return), JedeUmschaltung(Qt::Key_Enter)}, "ID_AL",
-            [this] { return PositionenFrei(); }, [this] { PositionenOeffnen(); }),
+            [] { return PositionenFrei(kPositionen); }, [this] { PositionenOeffnen(); }),
         L::Punkt(L::kAnbotKopieren, L::kGruppeKopie, QStringLiteral("Anbot kopieren"),
                  Kuerzel(Qt::SHIFT | Qt::Key_F4), {}, nullptr, {}, [this] { AuftragAusAnbot(); }),
         LangtextZeile(),
     };
-    for (std::vector<zk::BefehlsZeile> teil : {SchutzZeilen(), CrmZeilen()})
+    for (std::vector<zk::BefehlsZeile> teil : {menues_.SchutzZeilen(), anbote_.CrmZeilen()})
         for (zk::BefehlsZeile& z : teil) t.push_back(std::move(z));
-    t.push_back(DruckZeile());
-    t.push_back(AdressenZeile());
+    t.push_back(menues_.DruckZeile());
+    t.push_back(menues_.AdressenZeile());
     t.push_back(LueckenZeile());
     return t;
 }
