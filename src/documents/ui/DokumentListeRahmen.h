@@ -7,7 +7,10 @@
 // commands once in a command table (ui/core/BefehlsTabelle.h, with the
 // lists' shared ids and keys in ListenBefehlsTabelle.h: edit item, caption,
 // keys, toolbar key, enabled rule, handler), builds its other menus
-// and fills a row from a record (ZeileAnzeigen). The frame keeps the files
+// and fills a row from a record (ZeileAnzeigen); what only some lists have
+// stands beside the frame as parts the list holds (ListenMenueTeil: the
+// print and data-exchange menus; ListenBefehlsTeil: the shared commands
+// over the list's files). The frame keeps the files
 // (DokumentListeLogik): it opens them at loading, follows a change of the
 // current project at each activation and closes them when the window goes,
 // whatever window is active then; the window's layout is saved only when it

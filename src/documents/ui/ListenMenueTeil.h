@@ -33,21 +33,21 @@ public:
     // The registered windows the list opens, and the column whose match
     // code the address editor starts on.
     struct Teile {
-        QString kopfFenster;
-        QString positionen;
-        QString adressen;
+        QString kopfFenster{};
+        QString positionen{};
+        QString adressen{};
         int adressSpalte = 0;
     };
     // What the kind adds.
     struct Haken {
         // Which of write protection on and off the marked rows allow.
-        std::function<DokumentListeRegeln::Schutz()> schutz;
+        std::function<DokumentListeRegeln::Schutz()> schutz{};
         // The marked rows' write protection set (`ein`) or taken away.
-        std::function<void(bool ein)> schutzSchalten;
+        std::function<void(bool ein)> schutzSchalten{};
         // The services the print and data-exchange menus start; empty: the program's (ProgrammDienste).
-        std::function<ListenDruckAustausch::Dienste()> dienste;
+        std::function<ListenDruckAustausch::Dienste()> dienste{};
         // The data-exchange menu's CRM mass export; empty: nothing.
-        std::function<void()> crmMassenexport;
+        std::function<void()> crmMassenexport{};
     };
 
     ListenMenueTeil(DokumentListeRahmen& liste, Teile teile, Haken haken);
