@@ -22,6 +22,7 @@
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/SummeMarkierte.h"
+#include "documents/ui/ListenBefehle.h"
 #include "documents/ui/ListenDienste.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/GridCells.h"
@@ -401,26 +402,12 @@ zk::BefehlsZeile DokumentListeRahmen::LangtextZeile() {
             .sichtbar = regel.langtextSchrift};
 }
 
-zk::ListenZeile DokumentListeRahmen::AktiveZeile() {
-    zk::ListenZeile z;
-    zk::grid::GridModel& g = SS();
-    if (g.maxRows() < 1) return z;
-    const int row = g.activeRow();
-    z.nummer = g.text(DokumentListeRegeln::kSpalteNr, row);
-    z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-    return z;
-}
+zk::ListenZeile DokumentListeRahmen::AktiveZeile() { return ListenFenster::AktiveZeile(*this); }
 
 std::vector<zk::ListenZeile> DokumentListeRahmen::MarkierteZeilen() {
     std::vector<zk::ListenZeile> out;
-    zk::grid::GridModel& g = SS();
-    for (int row : g.markedRows()) {
-        if (g.rowHidden(row)) continue;
-        zk::ListenZeile z;
-        z.nummer = g.text(DokumentListeRegeln::kSpalteNr, row);
-        z.satzNr = modZk4_01::SatzNrVonZeile(g, row, KopfLetzter(), logik().schluesselArt(), KopfKanal());
-        out.push_back(z);
-    }
+    for (int row : SS().markedRows())
+        if (!SS().rowHidden(row)) out.push_back(ListenFenster::ZeileVon(*this, row));
     return out;
 }
 
