@@ -33,15 +33,10 @@ from cpp_source import code_of  # noqa: E402
 KINDS = ('quotes', 'invoices', 'purchaseorders', 'deliverynotes', 'appointments')
 # Files still to mend, each with what holds it; one without a find must leave this list.
 KNOWN_BREAKS = {
-    'positions/ui/Zk4AnReErfBefehle.cpp': 'the position editor: its edit menu and toolbar (z15-editors)',
-    'positions/ui/Zk4AnReErfFrm.cpp': 'the position editor: its box and grid keys (z15-editors)',
-    'positions/ui/Zk4AnReErfFrm.h': 'the position editor: its box and grid keys (z15-editors)',
-    'positions/ui/Zk4AnReErfZwischenablage.cpp': 'the position editor: its grid keys (z15-editors)',
-    'deliverynotes/ui/Zk4LiefErfBefehle.cpp': 'the delivery-note line editor: its edit menu (z15-editors)',
-    'deliverynotes/ui/Zk4LiefErfFrm.cpp': 'the delivery-note line editor: its box and grid keys (z15-editors)',
-    'deliverynotes/ui/Zk4LiefErfFrm.h': 'the delivery-note line editor: its box keys (z15-editors)',
-    'documents/ui/DokumentListeRahmen.cpp': 'the lists\' grid keys (z15-lists)',
-    'documents/ui/DokumentListeRahmen.h': 'the lists\' grid keys (z15-lists)',
+    'positions/ui/Zk4AnReErfFrm.cpp': 'the position editor: its box and grid keys',
+    'positions/ui/Zk4AnReErfFrm.h': 'the position editor: its box and grid keys',
+    'deliverynotes/ui/Zk4LiefErfFrm.cpp': 'the delivery-note line editor: its box and grid keys',
+    'deliverynotes/ui/Zk4LiefErfFrm.h': 'the delivery-note line editor: its box keys',
 }
 
 KEYISH = r'(?:keyCode|KeyCode|key|code|shift|taste|tastenCode)'

@@ -63,7 +63,7 @@ protected:
 private:
     // The command table (Zk4TerminListeFrmBefehle.cpp): edit menu 0 create,
     // 1 copy, 2 delete, 4 the appointment window; the keys and toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    std::vector<zk::BefehlsZeile> Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     zk::appointments::TerminBefehle& befehle() { return befehle_.holen(*this); }

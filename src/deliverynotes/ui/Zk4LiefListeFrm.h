@@ -83,6 +83,10 @@ public:
     static const QString kAustausch;
     static const QString kRechnungen;
     static const QString kAnbotKopie;
+    // The list's own commands beside the lists' shared ones (zk::liste).
+    static constexpr zk::BefehlsId kRechnungenGenerierenBefehl{"RechnungenGenerieren"};
+    static constexpr zk::BefehlsId kExportBefehl{"Export"};
+    static constexpr zk::BefehlsId kImportBefehl{"Import"};
 
 protected:
     void SpaltenEinrichten() override;
@@ -94,7 +98,7 @@ protected:
 private:
     // The command table (Zk4LiefListeFrmBefehle.cpp): the edit menu (BA), the
     // keys and the toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    std::vector<zk::BefehlsZeile> Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     zk::deliverynotes::LieferscheinBefehle& befehle() { return befehle_.holen(*this); }

@@ -35,7 +35,7 @@ const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm")
 class RechListeMenueHaken : public ListenMenueHaken<RechnungenMenues::Fenster> {
 public:
     explicit RechListeMenueHaken(Zk4RechListeFrm& liste) : ListenMenueHaken(liste), l_(liste) {}
-    void PositionenOeffnen() override { l_.BefehlAusfuehren(zk::ListenBefehl::Positionen); }
+    void PositionenOeffnen() override { (void)l_.BefehlAusfuehren(zk::liste::kPositionen); }
     void CRMMassExport() override {}
     void ListeVollstaendigLaden() override {
         if (!l_.ListeKomplett()) l_.ListeLaden(false);
@@ -188,8 +188,8 @@ void Zk4RechListeFrm::FreigabenSetzen() {
         SS().fillRow(SS().activeRow());
         const DokumentListeRegeln::Schutz s =
             Zk4RechListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-        menBA[kSchutzEin]->setEnabled(s.ein);
-        menBA[kSchutzAus]->setEnabled(s.aus);
+        befehlsTabelle().freiSetzen(zk::liste::kSchutzEin, s.ein);
+        befehlsTabelle().freiSetzen(zk::liste::kSchutzAus, s.aus);
     }
     MenueSchalten(menDatAustPunkte, RechnungenMenues::Menue::Datenaustausch);
     MenueSchalten(menDrPunkte, RechnungenMenues::Menue::Drucken);
@@ -399,8 +399,7 @@ void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
 
 void Zk4RechListeFrm::PositionenOeffnen() {
     const zk::ListenZeile z = AktiveZeile();
-    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    if (!ProgrammDienste().waehrungPruefen()) return;
+    if (!PositionenErlaubt(z)) return;
     if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Rechnung, z.satzNr, z.nummer))
         return;
     setListeAktualisieren(true);

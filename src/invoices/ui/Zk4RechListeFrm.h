@@ -89,6 +89,10 @@ public:
     static const QString kKopfFenster;
     static const QString kAdressen;
     static const QString kAnbotKopie;
+    // The list's own commands beside the lists' shared ones (zk::liste).
+    static constexpr zk::BefehlsId kAuftragKopierenBefehl{"AuftragKopieren"};
+    static constexpr zk::BefehlsId kGesetzBefehl{"Gesetz"};
+    static constexpr zk::BefehlsId kEMailBefehl{"EMail"};
 
 protected:
     void SpaltenEinrichten() override;
@@ -103,7 +107,7 @@ protected:
 private:
     // The command table (Zk4RechListeFrmBefehle.cpp): the edit menu (BA), the
     // keys and the toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    std::vector<zk::BefehlsZeile> Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     QList<QAction*> MenueFuellen(QMenu& menu, RechnungenMenues::Menue menue);

@@ -12,7 +12,6 @@
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridHeaderView.h"
 #include "grid/ui/GridWidget.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 #include "purchaseorders/ui/BestellungAusAnbotBefehl.h"
 #include "shell/core/DialogRoutines.h"
@@ -39,8 +38,8 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     return e;
 }
 
-MenueListenRahmen::Teile Teile() {
-    MenueListenRahmen::Teile t;
+ListenMenueTeil::Teile Teile() {
+    ListenMenueTeil::Teile t;
     t.kopfFenster = Zk4BestListeFrm::kKopfFenster;
     t.adressen = Zk4BestListeFrm::kAdressen;
     t.adressSpalte = Logik::kSpalteKdNr;
@@ -50,27 +49,26 @@ MenueListenRahmen::Teile Teile() {
 }  // namespace Zk4BestListeFrmDetail
 
 Zk4BestListeFrm::Zk4BestListeFrm(QWidget* parent)
-    : MenueListenRahmen(Zk4BestListeFrmDetail::Einrichtung(), Zk4BestListeFrmDetail::Teile(), parent) {
-    dateien_.art = modZk4_01::DokumentArt::Bestellung;
+    : DokumentListeRahmen(Zk4BestListeFrmDetail::Einrichtung(), parent),
+      // The purchase orders' copy rules, their numbers in key form.
+      befehle_(*this, {},
+               [](zk::BefehlsUmgebung& umgebung) {
+                   umgebung.kopie = Zk4BestListeLogik::KopieRegeln();
+                   umgebung.nummerInSchluesselForm = true;
+               }),
+      menues_(
+          *this, Zk4BestListeFrmDetail::Teile(),
+          {.schutz = [this] { return Zk4BestListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter()); },
+           .schutzSchalten = [this](bool ein) { befehle_.SchutzSchalten(ein); }}) {
+    befehle_.dateien.art = modZk4_01::DokumentArt::Bestellung;
     BefehleSetzen(Befehle());
-    MenuesAufbauen(ListenDruckAustausch::Liste::Bestellungen, nullptr);
+    menues_.MenuesAufbauen(ListenDruckAustausch::Liste::Bestellungen, nullptr);
     ToolbarAufbauen(Zk4BestListeLogik::Symbole());
     SSFeld->horizontalHeader()->viewport()->installEventFilter(this);
-    Einrichten();
+    menues_.Einrichten();
 }
 
 Zk4BestListeFrm::~Zk4BestListeFrm() = default;
-
-// ---- Menus and toolbar --------------------------------------------------------------
-
-DokumentListeRegeln::Schutz Zk4BestListeFrm::SchutzDerZeilen() {
-    return Zk4BestListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-}
-
-void Zk4BestListeFrm::UmgebungErgaenzen(zk::BefehlsUmgebung& umgebung) {
-    umgebung.kopie = Zk4BestListeLogik::KopieRegeln();
-    umgebung.nummerInSchluesselForm = true;
-}
 
 // ---- Grid ----------------------------------------------------------------------------------
 
@@ -106,7 +104,7 @@ bool Zk4BestListeFrm::eventFilter(QObject* watched, QEvent* e) {
             KopfKlick(kopf->headerRowAt(p.y()), kopf->logicalIndexAt(p.x()) + 1);
         }
     }
-    return MenueListenRahmen::eventFilter(watched, e);
+    return DokumentListeRahmen::eventFilter(watched, e);
 }
 
 void Zk4BestListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
@@ -118,19 +116,19 @@ void Zk4BestListeFrm::ZeileDoppelklick(int) { PositionenOeffnen(); }
 // ---- Commands ------------------------------------------------------------------------------
 
 bool Zk4BestListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
-    return NeuesDokumentAnlegen(QStringLiteral("Bestellung anlegen"), fuellen);
+    return befehle_.NeuesDokumentAnlegen(QStringLiteral("Bestellung anlegen"), fuellen);
 }
 
 // A new purchase order opens its header window (not while a take-over runs).
 void Zk4BestListeFrm::Anlegen() {
-    const zk::AnlegenErgebnis e = befehle().Anlegen(QStringLiteral("Bestellung anlegen"));
-    DateienZurueck();
+    const zk::AnlegenErgebnis e = befehle_.befehle().Anlegen(QStringLiteral("Bestellung anlegen"));
+    befehle_.DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
-    NeuZeigen(e);
+    befehle_.NeuZeigen(e);
     if (e.angelegt()) KopfdatenOeffnen();
 }
 
-void Zk4BestListeFrm::Kopieren() { AktiveKopieren(); }
+void Zk4BestListeFrm::Kopieren() { befehle_.AktiveKopieren(); }
 
 void Zk4BestListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
@@ -145,21 +143,21 @@ void Zk4BestListeFrm::PositionenOeffnen() {
     // A purchase-order row, and the currency of project and price list
     // checked (the check shows its message).
     const zk::ListenZeile z = AktiveZeile();
-    if (z.satzNr < modZk4_01::kErsterDokumentSatz || !modZk4_01::WaehrungPruefen()) return;
+    if (!PositionenErlaubt(z)) return;
     if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Bestellung, z.satzNr, z.nummer))
         return;
     setListeAktualisieren(true);
 }
 
 void Zk4BestListeFrm::AnbotKopieren() {
-    DateienHolen();
-    zk::DokumentListenBefehle& b = befehle();
+    befehle_.DateienHolen();
+    zk::DokumentListenBefehle& b = befehle_.befehle();
     const zk::purchaseorders::AusAnbotErgebnis e = BestellungAusAnbotBefehl::Ausfuehren(
-        dateien_, b.NummerVorschlag(),
+        befehle_.dateien, b.NummerVorschlag(),
         [&b](const QString& nummer, const zk::KopfFuellen& fuellen) {
             return b.NummerAnlegen(nummer, fuellen);
         },
         this);
-    DateienZurueck();
-    if (!e.neu.nummer.isEmpty()) NeuZeigen(e.neu);
+    befehle_.DateienZurueck();
+    if (!e.neu.nummer.isEmpty()) befehle_.NeuZeigen(e.neu);
 }

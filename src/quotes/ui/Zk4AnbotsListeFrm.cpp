@@ -42,27 +42,26 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 namespace AnbotsListeD = Zk4AnbotsListeFrmDetail;
 
 Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
-    : AnbotsListenRahmen(AnbotsListeD::Einrichtung(),
-                         {kKopfFenster, kAdressen, Zk4AnbotsListeLogik::kSpalteKdNr},
-                         zk::crm::BelegListe::Angebote, parent) {
+    : DokumentListeRahmen(AnbotsListeD::Einrichtung(), parent),
+      anbote_(*this, zk::crm::BelegListe::Angebote),
+      // Write protection on while a marked quote may take it, off while one has
+      // it (or the user's own mark): read from the marked rows' headers.
+      menues_(*this, {kKopfFenster, kAdressen, Zk4AnbotsListeLogik::kSpalteKdNr},
+              {.schutz =
+                   [this] { return Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter()); },
+               .schutzSchalten = [this](bool ein) { anbote_.teil().SchutzSchalten(ein); },
+               .dienste = [] { return AnbotsListenTeil::MenueDienste(); },
+               .crmMassenexport = [this] { anbote_.CrmMassenexport(); }}) {
     TXT = new zk::richtext::RichTextControl(this);
     TXT->setObjectName(QStringLiteral("TXT"));
     TXT->setVisible(false);
     BefehleSetzen(Befehle());
-    MenuesAufbauen(ListenDruckAustausch::Liste::Anbote, menPopup);
+    menues_.MenuesAufbauen(ListenDruckAustausch::Liste::Anbote, menPopup);
     ToolbarAufbauen(Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
-    Einrichten();
+    menues_.Einrichten();
 }
 
 Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
-
-// ---- Menus and toolbar --------------------------------------------------------------
-
-// Write protection on while a marked quote may take it, off while one has
-// it (or the user's own mark): read from the marked rows' headers.
-DokumentListeRegeln::Schutz Zk4AnbotsListeFrm::SchutzDerZeilen() {
-    return Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-}
 
 // ---- Rows ----------------------------------------------------------------------------------
 
@@ -89,7 +88,7 @@ void Zk4AnbotsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
 
 bool Zk4AnbotsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
     const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Anbot anlegen"), fuellen);
-    DateienZurueck();
+    anbote_.teil().DateienZurueck();
     if (!e.angelegt()) return false;
     ListeLaden();
     modZk4_01::ZeileSuchen(SS(), e.nummer);
@@ -99,15 +98,15 @@ bool Zk4AnbotsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
 
 void Zk4AnbotsListeFrm::Anlegen() {
     const zk::quotes::AnlegenErgebnis e = befehle().AnbotNeu();
-    DateienZurueck();
+    anbote_.teil().DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
-    NeuZeigen(e);
+    anbote_.teil().NeuZeigen(e);
     if (e.angelegt()) KopfBefehl();
 }
 
-void Zk4AnbotsListeFrm::Kopieren() { AktiveKopieren(); }
+void Zk4AnbotsListeFrm::Kopieren() { anbote_.teil().AktiveKopieren(); }
 
-void Zk4AnbotsListeFrm::Loeschen() { ZeilenLoeschen(); }
+void Zk4AnbotsListeFrm::Loeschen() { anbote_.teil().ZeilenLoeschen(); }
 
 bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
                                        const QString& nummer) {
@@ -123,7 +122,7 @@ void Zk4AnbotsListeFrm::KopfBefehl() {
 
 void Zk4AnbotsListeFrm::PositionenBefehl() {
     const zk::quotes::ListenZeile z = AktiveZeile();
-    if (!befehle().PositionenBefehlErlaubt(z)) return;
+    if (!PositionenErlaubt(z)) return;
     if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Anbot, z.satzNr, z.nummer)) return;
     setListeAktualisieren(true);
 }
@@ -140,7 +139,7 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
     z.nummer = SS().text(Zk4AnbotsListeLogik::kSpalteNr, SS().activeRow());
     zk::quotes::CrmSchritte schritte;
     std::unique_ptr<zk::crm::CrmVerbindung> verbindung;
-    if (CrmAn()) {
+    if (AnbotsListenTeil::CrmAn()) {
         schritte.chanceLesen = [this](qint32 kopf) {
             QString id;
             qint32 hoechster = FolgeIndex();
@@ -150,10 +149,10 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
         schritte.phaseSetzen = [&verbindung](const QString& id, qint16 status) {
             return qint16(modZk4_01::CRMUpdateOpportunityStage(id, status, verbindung, false, 0, false, {}));
         };
-        schritte.hochladen = [this](const QString&, qint16 status) { CrmHochladen(status); };
+        schritte.hochladen = [this](const QString&, qint16 status) { anbote_.CrmHochladen(status); };
     }
     (void)befehle().CrmStatusAbgleichen(crm_, z, schritte);
-    DateienZurueck();
+    anbote_.teil().DateienZurueck();
 }
 
 void Zk4AnbotsListeFrm::ProjektWechseln() {
@@ -162,14 +161,15 @@ void Zk4AnbotsListeFrm::ProjektWechseln() {
     // The command closes the list's files and opens those of the new project,
     // which the list then holds as its own.
     (void)befehle().ProjektWechseln(*projekt);
+    const zk::ListenDateien& d = anbote_.teil().dateien;
     zk::DokumentListeKanaele k;
-    k.kopfKanal = dateien_.kopfKanal;
-    k.kopfLetzter = dateien_.letzter;
-    k.kopfWarOffen = dateien_.kopfWarOffen;
-    k.folgeKanal = dateien_.folgeKanal;
-    k.folgeIndex = dateien_.hoechster;
-    k.folgeWarOffen = dateien_.folgeWarOffen;
-    logik().uebernehmen(k, dateien_.projekt);
+    k.kopfKanal = d.kopfKanal;
+    k.kopfLetzter = d.letzter;
+    k.kopfWarOffen = d.kopfWarOffen;
+    k.folgeKanal = d.folgeKanal;
+    k.folgeIndex = d.hoechster;
+    k.folgeWarOffen = d.folgeWarOffen;
+    logik().uebernehmen(k, d.projekt);
     SS().setMaxRows(0);
     ListeLaden();
     ZeileAktivieren(1);

@@ -70,8 +70,7 @@ TEST_F(Zk4TerminListeFrmTest, TheListRefreshesWhenTheAppointmentWindowCloses) {
     Zk4TerminListeFrm liste;
     liste.show();
     liste.ZeileAktivieren(1);
-    qint16 enter = 13, shift = 0;
-    liste.SS_KeyDown(enter, shift);
+    EXPECT_TRUE(liste.TasteAusfuehren(Qt::Key_Return));
     ASSERT_TRUE(fenster);
     EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), 6);
     EXPECT_FALSE(liste.isVisible()) << "hidden while the appointment window is open";
@@ -119,8 +118,7 @@ TEST_F(Zk4TerminListeFrmTest, DeletingMarkedRowsLeavesTheHiddenOnes) {
     liste.SS().setRowHidden(2, true);
     ui().expectMessage(QStringLiteral("Wollen Sie die markierten Aufträge wirklich löschen?"),
                        zk::MsgAnswer::vbYes);
-    qint16 key = 46, shift = 4;
-    liste.SS_KeyDown(key, shift);
+    EXPECT_TRUE(liste.TasteAusfuehren(Qt::ALT | Qt::Key_Delete));
     ui().verifyAllUsed();
     EXPECT_EQ(reihen(liste), QStringList{QStringLiteral("T0002")}) << "the hidden marked row stays";
 }

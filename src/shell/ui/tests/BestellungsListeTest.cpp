@@ -372,11 +372,9 @@ TEST_F(BestellungsListeTest, ThePositionsTheBlankWalkAndTheLongTextFontEntry) {
     platzhalterEntladen(kopf);
     // "L" without Ctrl leaves the walk running; another key ends it.
     w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().first());
-    qint16 key = 76, shift = 0;
-    liste->SS_KeyDown(key, shift);
+    (void)liste->TasteAusfuehren(Qt::Key_L);
     EXPECT_TRUE(Zk4LueckenSerachCls::Aktuell()->aktiv());
-    key = 40;
-    liste->SS_KeyDown(key, shift);
+    (void)liste->TasteAusfuehren(Qt::Key_Down);
     EXPECT_FALSE(Zk4LueckenSerachCls::Aktuell()->aktiv());
 }
 
