@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfBoxen.h"
 
 class ADRV3Cls;
 
@@ -59,7 +60,7 @@ public:
         ImTTref = 16,
         ImLand = 17,
     };
-    // The maximum length of each box (its record field's width; dates 10, times 5).
+    // The maximum length of each box (its record field's width; dates 10, times 5): TerminKopfFelder's.
     static int Laenge(int im);
 
     enum class Geladen {
@@ -146,3 +147,37 @@ private:
     struct Daten;
     std::unique_ptr<Daten> d_;
 };
+
+// The appointment header's input boxes by index, from which the logic reads
+// and writes the header and the window builds its boxes. The dates and
+// times (a day number and a time number as the box shows them) and the
+// texts shown as stored, untrimmed, are the logic's own.
+namespace TerminKopfFelder {
+using L = Zk4TerminKopfLogik;
+using KopfBoxen::Art;
+using KopfBoxen::kEigen;
+inline constexpr const char* kDatum = "%%.%%.%%%%";
+inline constexpr const char* kZeit = "%%:%%";
+inline constexpr KopfBoxen::Box kBoxen[] = {
+    {L::ImADat, "", Art::Eigen, 10, "d", kDatum, "", kEigen},
+    {L::ImAZeit, "", Art::Eigen, 5, "a", kZeit, "", kEigen},
+    {L::ImAZei, "Zei", Art::Eigen, 20, "a", "", "", kEigen},
+    {L::ImKdNr, "KdNr", Art::Text, 10, "M", "", "", kEigen},
+    {L::ImAdr1, "Name1", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImAdr2, "Name2", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImZHd, "ZHd", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImStr, "Str", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImPlz, "Plz", Art::Text, 7, "A", "", "", kEigen},
+    {L::ImOrt, "Ort1", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImTel, "Tel", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImFax, "Fax", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImTDat, "", Art::Eigen, 10, "d", kDatum, "", kEigen},
+    {L::ImTZeit, "", Art::Eigen, 5, "a", kZeit, "", kEigen},
+    {L::ImTDauer, "TLaenge", Art::Eigen, 30, "a", "", "", kEigen},
+    {L::ImTErl, "TErl", Art::Eigen, 30, "a", "", "", kEigen},
+    {L::ImTTref, "TTref", Art::Eigen, 50, "a", "", "", kEigen},
+    {L::ImLand, "LandID", Art::Text, 2, "A", "", "", kEigen},
+};
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the appointment header's boxes names box i");
+static_assert(std::size(kBoxen) == TerminKopfWerte::kEingaben, "one row per input box");
+}  // namespace TerminKopfFelder

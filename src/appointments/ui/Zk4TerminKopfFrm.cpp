@@ -34,15 +34,6 @@ namespace Zk4TerminKopfFrmDetail {
 
 using K = Zk4TerminKopfLogik;
 
-// The input boxes: record field (empty: a date or time box), input code, pattern.
-constexpr KopfFensterTeile::FeldMitMuster kFelder[TerminKopfWerte::kEingaben] = {
-    {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"Zei", "a", ""},     {"KdNr", "M", ""},
-    {"Name1", "a", ""},      {"Name2", "a", ""},  {"ZHd", "a", ""},     {"Str", "a", ""},
-    {"Plz", "A", ""},        {"Ort1", "a", ""},   {"Tel", "a", ""},     {"Fax", "a", ""},
-    {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"TLaenge", "a", ""}, {"TErl", "a", ""},
-    {"TTref", "a", ""},      {"LandID", "A", ""},
-};
-
 QLabel* Beschriftung(QWidget* eltern, const char* text) {
     return new QLabel(QString::fromUtf8(text), eltern);
 }
@@ -115,9 +106,9 @@ void Zk4TerminKopfFrm::aufbauen() {
 QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     namespace D = Zk4TerminKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::FeldboxenMitMuster(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
-        QStringLiteral("TerminKopf"), D::K::Laenge, Im,
+    KopfFensterTeile::Feldboxen(
+        *seite, TerminKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
+        QStringLiteral("TerminKopf"), Im,
         [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {

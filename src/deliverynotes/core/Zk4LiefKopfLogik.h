@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfBoxen.h"
 
 class ADRV3Cls;
 
@@ -72,7 +73,7 @@ public:
     enum class Block { E, A };
     // The block of input box `im`, or nothing for a box outside both.
     static std::optional<Block> BlockVon(int im);
-    // The maximum length of each box (its record field's width; the date 10).
+    // The maximum length of each box (its record field's width; the date 10): LiefKopfFelder's.
     static int Laenge(int im);
 
     enum class Geladen {
@@ -152,3 +153,39 @@ private:
     struct Zustand;
     std::unique_ptr<Zustand> z_;
 };
+
+// The delivery-note header's input boxes by index, from which the logic
+// reads and writes the header (and finds the fields of the boxes the user
+// changed) and the window builds its boxes.
+namespace LiefKopfFelder {
+using L = Zk4LiefKopfLogik;
+using KopfBoxen::Art;
+using KopfBoxen::kEigen;
+inline constexpr KopfBoxen::Box kBoxen[] = {
+    {L::ImBaust, "Baust", Art::Text, 10, "M", "", "", kEigen},
+    {L::ImDat, "Dat", Art::Tag, 10, "d", "%%.%%.%%%%", "", kEigen},
+    {L::ImVers, "Vers", Art::Text, 10, "a", "", "", kEigen},
+    {L::ImBearb, "Bearb", Art::Text, 10, "a", "", "", kEigen},
+    {L::ImAKdNr, "AKdNr", Art::Text, 10, "M", "", "", kEigen},
+    {L::ImAAdr1, "AAdr1", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImAAdr2, "AAdr2", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImAAdr3, "AAdr3", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImAStr, "AStr", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImAPlz, "APlz", Art::Text, 7, "A", "", "", kEigen},
+    {L::ImAOrt1, "AOrt1", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImAOrt2, "AOrt2", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImEKdNr, "EKdNr", Art::Text, 10, "M", "", "", kEigen},
+    {L::ImEAdr1, "EAdr1", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImEAdr2, "EAdr2", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImEAdr3, "EAdr3", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImEStr, "EStr", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImEPlz, "EPlz", Art::Text, 7, "A", "", "", kEigen},
+    {L::ImEOrt1, "EOrt1", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImEOrt2, "EOrt2", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImReNr, "ReNr", Art::Text, 10, "M", "", "", kEigen},
+    {L::ImELandID, "ELandID", Art::Text, 2, "A", "", "", kEigen},
+    {L::ImALandID, "ALandID", Art::Text, 2, "A", "", "", kEigen},
+};
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the delivery-note header's boxes names box i");
+static_assert(std::size(kBoxen) == LiefKopfWerte::kEingaben, "one row per input box");
+}  // namespace LiefKopfFelder

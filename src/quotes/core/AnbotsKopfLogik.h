@@ -22,6 +22,7 @@
 
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfLogikBasis.h"
+#include "quotes/core/AnbotAuftragBoxen.h"
 
 // What the window shows: the texts of the input boxes Im(0) .. Im(22), the
 // value labels, the list indexes of Cmb1(1) (price display), Cmb1(2)
@@ -143,3 +144,17 @@ private:
     std::array<std::optional<QString>, 2> texte_;  // kept for the next save; "" is no text
     bool statusVersandt_ = false;
 };
+
+// The quote header's input boxes by index, from which the logic reads and
+// writes the header and the window builds its boxes: the order's, and the
+// quote's own (the approval and the reminder).
+namespace AnbotsKopfFelder {
+using L = AnbotsKopfLogik;
+inline constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<L, AnbotsKopfWerte::kEingaben>(
+    L::ImNam3, std::array<KopfBoxen::Box, 3>{{
+                   AnbotAuftragBoxen::Text(L::ImFreigVon, "ZusNr", 10, "a"),
+                   AnbotAuftragBoxen::Datum(L::ImFreigAm, "ZusDat"),
+                   AnbotAuftragBoxen::Datum(L::ImEriDat, "EriDat"),
+               }});
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the quote header's boxes names box i");
+}  // namespace AnbotsKopfFelder

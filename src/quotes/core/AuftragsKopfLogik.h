@@ -27,6 +27,7 @@
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfLogikBasis.h"
+#include "quotes/core/AnbotAuftragBoxen.h"
 
 // What the window shows: the texts of the input boxes Im(0) .. Im(20), the
 // value labels, the list indexes of Cmb1(0) (status), Cmb1(2) (price split)
@@ -114,3 +115,13 @@ private:
     // The block lists of the head text and the notes, as the last load read them.
     std::array<QList<qint32>, 2> bloecke_{KopfBausteine::Bloecke(), KopfBausteine::Bloecke()};
 };
+
+// The order header's input boxes by index, from which the logic reads and
+// writes the header and the window builds its boxes: the quote's, and the
+// order's own VAT number.
+namespace AuftragsKopfFelder {
+using L = AuftragsKopfLogik;
+inline constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<L, AuftragsKopfWerte::kEingaben>(
+    L::ImAdr4, std::array<KopfBoxen::Box, 1>{{AnbotAuftragBoxen::Text(L::ImUIDNr, "UIDNr", 14, "M")}});
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the order header's boxes names box i");
+}  // namespace AuftragsKopfFelder
