@@ -179,5 +179,7 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     {L::ImLand, "LandID", Art::Text, 2, "A", "", "", kEigen},
 };
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the appointment header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::TerminKopf::kFields),
+              "the appointment header's boxes fit its record");
 static_assert(std::size(kBoxen) == TerminKopfWerte::kEingaben, "one row per input box");
 }  // namespace TerminKopfFelder

@@ -187,5 +187,7 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     {L::ImALandID, "ALandID", Art::Text, 2, "A", "", "", kEigen},
 };
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the delivery-note header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::LieferscheinKopf::kFields),
+              "the delivery-note header's boxes fit its record");
 static_assert(std::size(kBoxen) == LiefKopfWerte::kEingaben, "one row per input box");
 }  // namespace LiefKopfFelder

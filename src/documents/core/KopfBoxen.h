@@ -16,6 +16,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/records/RecordLayout.h"
 #include "documents/core/DokumentKopf.h"
 
 namespace KopfBoxen {
@@ -60,6 +61,49 @@ constexpr bool InReihe(std::span<const Box> boxen) {
     for (std::size_t i = 0; i < boxen.size(); ++i)
         if (boxen[i].im != int(i) || !boxen[i].feld || !boxen[i].code || !boxen[i].muster || !boxen[i].text)
             return false;
+    return true;
+}
+
+// The characters of the fields `feld` ("A+B") of record `felder`, each of
+// kind `art`; -1 where one is not there or of another kind.
+constexpr int Breite(std::span<const GLTyp::FieldInfo> felder, std::string_view feld, GLTyp::FieldKind art) {
+    int breite = 0;
+    while (true) {
+        const std::size_t plus = feld.find('+');
+        const GLTyp::FieldInfo* f = GLTyp::FindField(felder, feld.substr(0, plus));
+        if (!f || f->kind != art) return -1;
+        breite += f->width;
+        if (plus == std::string_view::npos) return breite;
+        feld.remove_prefix(plus + 1);
+    }
+}
+
+// Whether every row of `boxen` fits header record `felder`: a text names
+// text fields and takes no more characters than they hold, a day number
+// names a 4-byte integer, a percentage or a factor a double; a value of the
+// logic's own names text fields it holds, or none. Checked at compile time
+// by each table.
+constexpr bool Passend(std::span<const Box> boxen, std::span<const GLTyp::FieldInfo> felder) {
+    using K = GLTyp::FieldKind;
+    for (const Box& b : boxen) {
+        if (!b.feld) return false;
+        switch (b.art) {
+            case Art::Text:
+                if (const int n = Breite(felder, b.feld, K::Text); n < 0 || b.laenge > n) return false;
+                break;
+            case Art::Tag:
+                if (Breite(felder, b.feld, K::I32) != 4) return false;
+                break;
+            case Art::Prozent:
+            case Art::Faktor:
+                if (Breite(felder, b.feld, K::F64) != 8) return false;
+                break;
+            case Art::Eigen:
+                if (*b.feld)
+                    if (const int n = Breite(felder, b.feld, K::Text); n < 0 || b.laenge > n) return false;
+                break;
+        }
+    }
     return true;
 }
 

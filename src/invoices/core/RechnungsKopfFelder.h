@@ -9,6 +9,7 @@
 #include <array>
 #include <iterator>
 
+#include "base/records/DocumentRecords.h"
 #include "documents/core/KopfBoxen.h"
 
 // The boxes by index, in the window's tab order.
@@ -106,6 +107,8 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     {E::ImKdIntern, "", Art::Eigen, 6, "#", "", "Interne Kostenstelle", {E::RahmenKunde, 0, 1, 1}},
 };
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the invoice header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::RechnungKopf::kFields),
+              "the invoice header's boxes fit its record");
 
 inline constexpr int kEingaben = int(std::size(kBoxen));
 

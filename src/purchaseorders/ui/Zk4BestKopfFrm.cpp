@@ -43,39 +43,6 @@
 
 namespace Zk4BestKopfFrmDetail {
 
-// The input code of box `im`: text, match code, capitals, date or a number's display format.
-QString Code(int im) {
-    using A = BestKopfFelder::Art;
-    const BestKopfFelder::Feld* f = BestKopfFelder::FeldVon(im);
-    if (im == 4) return QStringLiteral("d");  // "Liefertermin": the date mask over a text field
-    switch (f ? f->art : A::Text) {
-        case A::Datum: return QStringLiteral("d");
-        case A::Prozent: return KopfBausteine::kProzentFormat;
-        case A::Faktor: return KopfBausteine::kFaktorFormat;
-        case A::Uid1:
-        case A::Uid2: return QStringLiteral("M");
-        case A::Text: break;
-    }
-    if (BestKopfRegeln::BlockVonFeld(im) > 0 &&
-        BestKopfFelder::BlockVon(BestKopfRegeln::BlockVonFeld(im))->nummer == im)
-        return QStringLiteral("M");
-    if (im >= 34 && im <= 36) return QStringLiteral("M");
-    if (im == 10 || im == 22 || im == 31 || im == 38) return QStringLiteral("A");
-    return QStringLiteral("a");
-}
-
-// The record fields a box names, as its binding shows them.
-QString Bindung(int im) {
-    const BestKopfFelder::Feld* f = BestKopfFelder::FeldVon(im);
-    // "Liefertermin" is a text field under the date mask: the box takes a date.
-    if (!f || im == 4) return {};
-    using A = BestKopfFelder::Art;
-    if (f->art == A::Datum || f->art == A::Prozent || f->art == A::Faktor) return {};
-    if (f->art == BestKopfFelder::Art::Uid1) return QStringLiteral("BestellungKopf.LUIDNr+LUIDNr2");
-    if (f->art == BestKopfFelder::Art::Uid2) return QStringLiteral("BestellungKopf.WUIDNr+WUIDNr2");
-    return QStringLiteral("BestellungKopf.") + QString::fromLatin1(f->name);
-}
-
 QLabel* Beschriftung(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("Lbl_") +
@@ -155,13 +122,10 @@ void Zk4BestKopfFrm::aufbauen() {
 QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     namespace D = Zk4BestKopfFrmDetail;
     auto* seite = new QWidget;
-    for (int i = 0; i < BestKopfWerte::kEingaben; ++i) {
-        // The text fields are bound to the record; a date or a number box takes what it shows.
-        auto* box = KopfFensterTeile::Feldbox(*seite, i, D::Code(i), D::Bindung(i), BestKopfFelder::Laenge(i),
-                                              KopfFensterTeile::EnterWeiter);
-        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        Im[size_t(i)] = box;
-    }
+    // The text fields are bound to the record; a date or a number box takes what it shows.
+    KopfFensterTeile::Feldboxen(*seite, BestKopfFelder::kBoxen,
+                                *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Bestellung),
+                                QStringLiteral("BestellungKopf"), Im, KopfFensterTeile::EnterWeiter);
     for (int i : {1, 32, 34, 36, 37}) {
         L[size_t(i)] = new QLabel(seite);
         L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfLogikBasis.h"
 #include "quotes/core/AnbotAuftragBoxen.h"
@@ -157,4 +158,6 @@ inline constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<L, AnbotsKopfWerte::kEin
                    AnbotAuftragBoxen::Datum(L::ImEriDat, "EriDat"),
                }});
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the quote header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::AnbotKopf::kFields),
+              "the quote header's boxes fit its record");
 }  // namespace AnbotsKopfFelder

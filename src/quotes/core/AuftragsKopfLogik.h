@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfLogikBasis.h"
@@ -124,4 +125,6 @@ using L = AuftragsKopfLogik;
 inline constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<L, AuftragsKopfWerte::kEingaben>(
     L::ImAdr4, std::array<KopfBoxen::Box, 1>{{AnbotAuftragBoxen::Text(L::ImUIDNr, "UIDNr", 14, "M")}});
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the order header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::AuftragKopf::kFields),
+              "the order header's boxes fit its record");
 }  // namespace AuftragsKopfFelder
