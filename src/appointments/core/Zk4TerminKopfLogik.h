@@ -151,7 +151,9 @@ private:
 // The appointment header's input boxes by index, from which the logic reads
 // and writes the header and the window builds its boxes. The dates and
 // times (a day number and a time number as the box shows them) and the
-// texts shown as stored, untrimmed, are the logic's own.
+// texts shown as stored, untrimmed, are the logic's own. The frames:
+// 0 "Auftrag", 1 "Besteller" (postcode, town and country in rows of their
+// own), 2 "Termin".
 namespace TerminKopfFelder {
 using L = Zk4TerminKopfLogik;
 using KopfBoxen::Art;
@@ -159,23 +161,23 @@ using KopfBoxen::kEigen;
 inline constexpr const char* kDatum = "%%.%%.%%%%";
 inline constexpr const char* kZeit = "%%:%%";
 inline constexpr KopfBoxen::Box kBoxen[] = {
-    {L::ImADat, "", Art::Eigen, 10, "d", kDatum, "", kEigen},
-    {L::ImAZeit, "", Art::Eigen, 5, "a", kZeit, "", kEigen},
-    {L::ImAZei, "Zei", Art::Eigen, 20, "a", "", "", kEigen},
-    {L::ImKdNr, "KdNr", Art::Text, 10, "M", "", "", kEigen},
-    {L::ImAdr1, "Name1", Art::Text, 40, "a", "", "", kEigen},
-    {L::ImAdr2, "Name2", Art::Text, 40, "a", "", "", kEigen},
-    {L::ImZHd, "ZHd", Art::Text, 40, "a", "", "", kEigen},
-    {L::ImStr, "Str", Art::Text, 40, "a", "", "", kEigen},
+    {L::ImADat, "", Art::Eigen, 10, "d", kDatum, "Datum", {0, 2, 1, 1}},
+    {L::ImAZeit, "", Art::Eigen, 5, "a", kZeit, "Uhrzeit", {0, 3, 1, 1}},
+    {L::ImAZei, "Zei", Art::Eigen, 20, "a", "", "Zeichen", {0, 4, 1, 1}},
+    {L::ImKdNr, "KdNr", Art::Text, 10, "M", "", "Nummer", {1, 0, 1, 2}},
+    {L::ImAdr1, "Name1", Art::Text, 40, "a", "", "Name", {1, 1, 1, 2}},
+    {L::ImAdr2, "Name2", Art::Text, 40, "a", "", "", {1, 2, 1, 2}},
+    {L::ImZHd, "ZHd", Art::Text, 40, "a", "", "z.Hd.", {1, 3, 1, 1}},
+    {L::ImStr, "Str", Art::Text, 40, "a", "", "Straße", {1, 4, 1, 2}},
     {L::ImPlz, "Plz", Art::Text, 7, "A", "", "", kEigen},
     {L::ImOrt, "Ort1", Art::Text, 40, "a", "", "", kEigen},
-    {L::ImTel, "Tel", Art::Text, 40, "a", "", "", kEigen},
-    {L::ImFax, "Fax", Art::Text, 40, "a", "", "", kEigen},
-    {L::ImTDat, "", Art::Eigen, 10, "d", kDatum, "", kEigen},
-    {L::ImTZeit, "", Art::Eigen, 5, "a", kZeit, "", kEigen},
-    {L::ImTDauer, "TLaenge", Art::Eigen, 30, "a", "", "", kEigen},
-    {L::ImTErl, "TErl", Art::Eigen, 30, "a", "", "", kEigen},
-    {L::ImTTref, "TTref", Art::Eigen, 50, "a", "", "", kEigen},
+    {L::ImTel, "Tel", Art::Text, 40, "a", "", "Telefon", {1, 6, 1, 2}},
+    {L::ImFax, "Fax", Art::Text, 40, "a", "", "Telefax", {1, 7, 1, 2}},
+    {L::ImTDat, "", Art::Eigen, 10, "d", kDatum, "Datum", {2, 0, 1, 1}},
+    {L::ImTZeit, "", Art::Eigen, 5, "a", kZeit, "Uhrzeit", {2, 1, 1, 1}},
+    {L::ImTDauer, "TLaenge", Art::Eigen, 30, "a", "", "Geschätzte Dauer", {2, 2, 1, 1}},
+    {L::ImTErl, "TErl", Art::Eigen, 30, "a", "", "Erlediger", {2, 3, 1, 1}},
+    {L::ImTTref, "TTref", Art::Eigen, 50, "a", "", "Treffpunkt", {2, 4, 1, 1}},
     {L::ImLand, "LandID", Art::Text, 2, "A", "", "", kEigen},
 };
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the appointment header's boxes names box i");
