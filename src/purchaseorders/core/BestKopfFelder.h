@@ -38,24 +38,35 @@ inline constexpr int kUidDritte = 26;
 // Every input box by index, from which the logic reads and writes the header
 // and the window builds its boxes. The VAT numbers are joined and split
 // here; "Liefertermin" (4) is a text field under the date mask; the blocks'
-// match codes and the country codes take capitals ("M").
+// match codes and the country codes take capitals ("M"). The frames
+// "Bestellung" and "Zuschläge" place their boxes by the rows; the address
+// blocks by BlockVon.
 namespace Zeilen {
 using KopfBoxen::Art;
 using KopfBoxen::kEigen;
 inline constexpr const char* kProzent = "#,0.00;;\\ \\";
 inline constexpr const char* kFaktor = "#,0.00000;;\\ \\";
-constexpr KopfBoxen::Box T(int im, const char* feld, int laenge, const char* code = "a") {
-    return {im, feld, Art::Text, laenge, code, "", "", kEigen};
+// The frames that take boxes at their cells: "Bestellung" and "Zuschläge".
+inline constexpr int kRahmenBestellung = 0;
+inline constexpr int kRahmenZuschlaege = 2;
+constexpr KopfBoxen::Box T(int im, const char* feld, int laenge, const char* code = "a",
+                           const char* text = "", KopfBoxen::Zelle zelle = kEigen) {
+    return {im, feld, Art::Text, laenge, code, "", text, zelle};
 }
-constexpr KopfBoxen::Box Z(int im, const char* feld, Art art, const char* code) {
-    return {im, feld, art, 10, code, "", "", kEigen};
+constexpr KopfBoxen::Box Z(int im, const char* feld, Art art, const char* code, const char* text,
+                           KopfBoxen::Zelle zelle) {
+    return {im, feld, art, 10, code, "", text, zelle};
 }
+constexpr KopfBoxen::Zelle B(int zeile, int spalte, int breite = 1) {
+    return {kRahmenBestellung, zeile, spalte, breite};
+}
+constexpr KopfBoxen::Zelle Zu(int zeile) { return {kRahmenZuschlaege, zeile, 1, 1}; }
 inline constexpr KopfBoxen::Box kBoxen[] = {
-    T(0, "Tit", 40),
-    T(1, "Zei", 10),
-    T(2, "AOrt", 15),
-    Z(3, "Dat", Art::Tag, "d"),
-    T(4, "Ort0", 15, "d"),
+    T(0, "Tit", 40, "a", "Titel", B(1, 1, 3)),
+    T(1, "Zei", 10, "a", "Zeichen", B(2, 1)),
+    T(2, "AOrt", 15, "a", "Ort", B(2, 3)),
+    Z(3, "Dat", Art::Tag, "d", "Bestelldatum", B(3, 1)),
+    T(4, "Ort0", 15, "d", "Liefertermin", B(3, 3)),
     T(5, "KdNr", 10, "M"),
     T(6, "Adr1", 40),
     T(7, "Adr2", 40),
@@ -64,9 +75,9 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     T(10, "Plz", 7, "A"),
     T(11, "Ort1", 40),
     T(12, "Ort2", 40),
-    Z(13, "ZuLo", Art::Prozent, kProzent),
-    Z(14, "ZuSo", Art::Prozent, kProzent),
-    Z(15, "Mwst", Art::Prozent, kProzent),
+    Z(13, "ZuLo", Art::Prozent, kProzent, "Lohn in %", Zu(0)),
+    Z(14, "ZuSo", Art::Prozent, kProzent, "Sonstiges in %", Zu(1)),
+    Z(15, "Mwst", Art::Prozent, kProzent, "USt in %", Zu(2)),
     T(16, "LKdNr", 10, "M"),
     {kUidLiefer, "LUIDNr+LUIDNr2", Art::Eigen, 16, "M", "", "", kEigen},
     T(18, "LAdr1", 40),
@@ -88,8 +99,8 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     T(34, "LandID", 2, "M"),
     T(35, "LLandID", 2, "M"),
     T(36, "WLandID", 2, "M"),
-    Z(37, "FWaehF", Art::Faktor, kFaktor),
-    T(38, "FWaeh", 3, "A"),
+    Z(37, "FWaehF", Art::Faktor, kFaktor, "Faktor", Zu(7)),
+    T(38, "FWaeh", 3, "A", "Fremdwährung", Zu(6)),
 };
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the purchase-order header's boxes names box i");
 static_assert(KopfBoxen::Passend(kBoxen, GLTyp::BestellungKopf::kFields),

@@ -164,18 +164,14 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     auto* a = new QGridLayout(frm[0]);
     a->addWidget(D::Beschriftung(QStringLiteral("Nummer"), frm[0]), 0, 0);
     a->addWidget(L[1], 0, 1);
-    a->addWidget(D::Beschriftung(QStringLiteral("Titel"), frm[0]), 1, 0);
-    a->addWidget(Im[0], 1, 1, 1, 3);
-    a->addWidget(D::Beschriftung(QStringLiteral("Zeichen"), frm[0]), 2, 0);
-    a->addWidget(Im[1], 2, 1);
-    a->addWidget(D::Beschriftung(QStringLiteral("Ort"), frm[0]), 2, 2);
-    a->addWidget(Im[2], 2, 3);
-    a->addWidget(D::Beschriftung(QStringLiteral("Bestelldatum"), frm[0]), 3, 0);
-    a->addWidget(Im[3], 3, 1);
-    a->addWidget(D::Beschriftung(QStringLiteral("Liefertermin"), frm[0]), 3, 2);
-    a->addWidget(Im[4], 3, 3);
-    a->addWidget(D::Beschriftung(QStringLiteral("Status"), frm[0]), 4, 0);
-    a->addWidget(Cmb1[3], 4, 1);
+    const auto text = [](QWidget* rahmen) {
+        return [rahmen](const QString& t) -> QWidget* { return D::Beschriftung(t, rahmen); };
+    };
+    KopfFensterTeile::Anordnen(*a, BestKopfFelder::kBoxen, BestKopfFelder::Zeilen::kRahmenBestellung, Im,
+                               text(frm[0]));
+    const int statusZeile = a->rowCount();
+    a->addWidget(D::Beschriftung(QStringLiteral("Status"), frm[0]), statusZeile, 0);
+    a->addWidget(Cmb1[3], statusZeile, 1);
     a->setColumnStretch(1, 1);
     a->setColumnStretch(3, 1);
 
@@ -184,17 +180,17 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     // Frame "Zuschläge".
     frm[2] = new QGroupBox(QStringLiteral("Zuschläge"), seite);
     auto* c = new QGridLayout(frm[2]);
-    const struct {
-        const char* text;
-        QWidget* w;
-    } zeilen[] = {{"Lohn in %", Im[13]},        {"Sonstiges in %", Im[14]}, {"USt in %", Im[15]},
-                  {"Preisaufteilung", Cmb1[1]}, {"Rundung", Cmb1[2]},       {"Währung", L[37]},
-                  {"Fremdwährung", Im[38]},     {"Faktor", Im[37]}};
-    int r = 0;
-    for (const auto& z : zeilen) {
-        c->addWidget(D::Beschriftung(QString::fromUtf8(z.text), frm[2]), r, 0);
-        c->addWidget(z.w, r++, 1);
+    KopfFensterTeile::Anordnen(*c, BestKopfFelder::kBoxen, BestKopfFelder::Zeilen::kRahmenZuschlaege, Im,
+                               text(frm[2]));
+    // Between the rates and the foreign currency: the lists and the project currency.
+    int r = 3;
+    for (const auto& [t, w] : {std::pair<const char*, QWidget*>{"Preisaufteilung", Cmb1[1]},
+                               {"Rundung", Cmb1[2]},
+                               {"Währung", L[37]}}) {
+        c->addWidget(D::Beschriftung(QString::fromUtf8(t), frm[2]), r, 0);
+        c->addWidget(w, r++, 1);
     }
+    r = c->rowCount();
     KopfFensterTeile::ZuschlaegeAbschliessen(*c, r, *Im[13], *Im[14], *Chk, *Chk1);
     KopfFensterTeile::RahmenAnordnen(*seite, *frm[0], *frm[1], *frm[2], 3, 2);
     return seite;
