@@ -15,20 +15,6 @@
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfBoxen.h"
 
-// What the window shows: the texts of the input boxes Im(0) .. Im(38), the
-// value labels, the list indexes of Cmb1(1) (price split), Cmb1(2)
-// (rounding) and Cmb1(3) (delivery state), and the check boxes Chk
-// ("Rabatte berücksichtigen", index 0) and Chk1 ("Rabatt darstellen", 1).
-struct BestKopfWerte {
-    static constexpr int kEingaben = 39;
-    std::array<QString, kEingaben> Im;
-    QString L1;                 // the purchase-order number, 10 characters
-    QString L32, L34, L36;      // the country names of the three blocks
-    QString L37;                // the project currency
-    std::array<int, 4> Cmb1{};  // 1, 2, 3 as the lists are numbered; 0 unused
-    std::array<int, 2> Chk{};   // 1 ticked, 0 clear
-};
-
 namespace BestKopfFelder {
 
 // The boxes of the two VAT numbers (each kept in two fields).
@@ -105,9 +91,27 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the purchase-order header's boxes names box i");
 static_assert(KopfBoxen::Passend(kBoxen, GLTyp::BestellungKopf::kFields),
               "the purchase-order header's boxes fit its record");
-static_assert(std::size(kBoxen) == BestKopfWerte::kEingaben, "one row per input box");
 }  // namespace Zeilen
 using Zeilen::kBoxen;
+inline constexpr int kEingaben = int(std::size(kBoxen));
+
+}  // namespace BestKopfFelder
+
+// What the window shows: the texts of the input boxes Im(0) .. Im(38), the
+// value labels, the list indexes of Cmb1(1) (price split), Cmb1(2)
+// (rounding) and Cmb1(3) (delivery state), and the check boxes Chk
+// ("Rabatte berücksichtigen", index 0) and Chk1 ("Rabatt darstellen", 1).
+struct BestKopfWerte {
+    static constexpr int kEingaben = BestKopfFelder::kEingaben;
+    std::array<QString, kEingaben> Im;
+    QString L1;                 // the purchase-order number, 10 characters
+    QString L32, L34, L36;      // the country names of the three blocks
+    QString L37;                // the project currency
+    std::array<int, 4> Cmb1{};  // 1, 2, 3 as the lists are numbered; 0 unused
+    std::array<int, 2> Chk{};   // 1 ticked, 0 clear
+};
+
+namespace BestKopfFelder {
 
 // The row of box `im`, or nullptr.
 const KopfBoxen::Box* FeldVon(int im);

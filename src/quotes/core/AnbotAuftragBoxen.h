@@ -28,11 +28,14 @@ constexpr KopfBoxen::Box Datum(int im, const char* feld) {
     return {im, feld, KopfBoxen::Art::Tag, 10, "d", "", "", KopfBoxen::kEigen};
 }
 
-// The `N` boxes of logic `L` by index: the shared ones at L's indexes (its
-// Eingabe values), the fourth name line at `adr4`, then `eigene`. A box
-// without its row, or two rows for one box, does not compile.
-template <class L, std::size_t N, std::size_t E>
-constexpr std::array<KopfBoxen::Box, N> Boxen(int adr4, const std::array<KopfBoxen::Box, E>& eigene) {
+// The boxes of a kind by index: the shared ones at the indexes of `L` (the
+// kind's Eingabe values), the fourth name line at `adr4`, then `eigene`; as
+// many boxes as rows. Two rows for one box, or an index past the last, do
+// not compile; nor (KopfBoxen::InReihe) an index without its row.
+template <class L, std::size_t E>
+constexpr std::array<KopfBoxen::Box, kGemeinsam + E> Boxen(int adr4,
+                                                           const std::array<KopfBoxen::Box, E>& eigene) {
+    constexpr std::size_t N = kGemeinsam + E;
     using KopfBoxen::Art;
     const std::array<KopfBoxen::Box, kGemeinsam> gemeinsam{{
         Text(L::ImTit, "Tit", 40, "a"),
