@@ -75,10 +75,6 @@ struct Zk4TerminKopfLogik::Daten {
 Zk4TerminKopfLogik::Zk4TerminKopfLogik() : d_(std::make_unique<Daten>()) {}
 Zk4TerminKopfLogik::~Zk4TerminKopfLogik() { schliessen(); }
 
-int Zk4TerminKopfLogik::Laenge(int im) {
-    return im >= 0 && im < TerminKopfWerte::kEingaben ? TerminKopfFelder::kBoxen[size_t(im)].laenge : 0;
-}
-
 void Zk4TerminKopfLogik::NummerVorgeben(const QString& nummer) {
     namespace D = Zk4TerminKopfLogikDetail;
     if (!d_->geladen && !nummer.trimmed().isEmpty())

@@ -102,9 +102,6 @@ struct TerminKopfWerte {
 // The input boxes (Eingabe) are TerminKopfEingaben's, by TerminKopfFelder.
 class Zk4TerminKopfLogik : public TerminKopfEingaben {
 public:
-    // The maximum length of each box (its record field's width; dates 10, times 5): TerminKopfFelder's.
-    static int Laenge(int im);
-
     enum class Geladen {
         Ja,            // the values are the appointment's
         Unveraendert,  // not due: the window keeps what the user typed

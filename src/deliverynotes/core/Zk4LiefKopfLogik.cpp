@@ -79,10 +79,6 @@ std::optional<Zk4LiefKopfLogik::Block> Zk4LiefKopfLogik::BlockVon(int im) {
     return std::nullopt;
 }
 
-int Zk4LiefKopfLogik::Laenge(int im) {
-    return im >= 0 && im < LiefKopfWerte::kEingaben ? LiefKopfFelder::kBoxen[size_t(im)].laenge : 0;
-}
-
 bool Zk4LiefKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5L")); }
 void Zk4LiefKopfLogik::schliessen() { z_->dateien.schliessen(); }
 bool Zk4LiefKopfLogik::offen() const { return z_->dateien.offen(); }

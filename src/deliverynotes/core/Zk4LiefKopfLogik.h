@@ -114,8 +114,6 @@ public:
     enum class Block { E, A };
     // The block of input box `im`, or nothing for a box outside both.
     static std::optional<Block> BlockVon(int im);
-    // The maximum length of each box (its record field's width; the date 10): LiefKopfFelder's.
-    static int Laenge(int im);
 
     enum class Geladen {
         Ja,            // the values are the header's

@@ -19,15 +19,6 @@ constexpr const char* kPruef[2] = {"RabJN", "RabShow"};
 
 namespace BestKopfFelder {
 
-const KopfBoxen::Box* FeldVon(int im) {
-    return im >= 0 && size_t(im) < std::size(kBoxen) ? &kBoxen[im] : nullptr;
-}
-
-int Laenge(int im) {
-    const KopfBoxen::Box* f = FeldVon(im);
-    return f ? f->laenge : 0;
-}
-
 const char* ListenFeld(int cmb) {
     return cmb >= 1 && cmb <= 3 ? BestKopfFelderDetail::kListen[cmb] : nullptr;
 }

@@ -52,7 +52,7 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     T(1, "Zei", 10, "a", "Zeichen", B(2, 1)),
     T(2, "AOrt", 15, "a", "Ort", B(2, 3)),
     Z(3, "Dat", Art::Tag, "d", "Bestelldatum", B(3, 1)),
-    T(4, "Ort0", 15, "d", "Liefertermin", B(3, 3)),
+    T(4, "Ort0", 10, "d", "Liefertermin", B(3, 3)),
     T(5, "KdNr", 10, "M"),
     T(6, "Adr1", 40),
     T(7, "Adr2", 40),
@@ -112,11 +112,6 @@ struct BestKopfWerte {
 };
 
 namespace BestKopfFelder {
-
-// The row of box `im`, or nullptr.
-const KopfBoxen::Box* FeldVon(int im);
-// The most characters box `im` takes (its field's width, 16 for a VAT number, 10 for a date or number).
-int Laenge(int im);
 
 // The list and check-box fields: Cmb1(1) "pa", Cmb1(2) "Rund", Cmb1(3) "Stat"; Chk "RabJN", Chk1 "RabShow".
 const char* ListenFeld(int cmb);
