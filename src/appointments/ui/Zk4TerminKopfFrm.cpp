@@ -125,10 +125,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     a->addWidget(Cmb1[0], 0, 1);
     a->addWidget(D::Beschriftung(frm[0], "Verrechnungsstatus"), 1, 0);
     a->addWidget(Cmb1[1], 1, 1);
-    const auto text = [](QWidget* rahmen) {
-        return [rahmen](const QString& t) -> QWidget* { return new QLabel(t, rahmen); };
-    };
-    KopfFensterTeile::Anordnen(*a, TerminKopfFelder::kBoxen, 0, Im, text(frm[0]));
+    KopfFensterTeile::Anordnen(*a, TerminKopfFelder::kBoxen, 0, Im);
     a->setColumnStretch(1, 1);
     a->setRowStretch(a->rowCount(), 1);
 
@@ -144,7 +141,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     L18->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
     L18->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* b = new QGridLayout(frm[1]);
-    KopfFensterTeile::Anordnen(*b, TerminKopfFelder::kBoxen, 1, Im, text(frm[1]));
+    KopfFensterTeile::Anordnen(*b, TerminKopfFelder::kBoxen, 1, Im);
     b->addWidget(CSCmd[0], 3, 2);
     b->addWidget(D::Beschriftung(frm[1], "PLZ / Ort"), 5, 0);
     auto* ort = new QHBoxLayout;
@@ -165,7 +162,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
 
     frm[2] = new QGroupBox(QStringLiteral("Termin"), seite);
     auto* t = new QGridLayout(frm[2]);
-    KopfFensterTeile::Anordnen(*t, TerminKopfFelder::kBoxen, 2, Im, text(frm[2]));
+    KopfFensterTeile::Anordnen(*t, TerminKopfFelder::kBoxen, 2, Im);
     t->setColumnStretch(1, 1);
     t->setRowStretch(t->rowCount(), 1);
 

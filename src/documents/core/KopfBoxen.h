@@ -51,7 +51,7 @@ struct Box {
     int laenge;          // the most characters it takes (bound: no more than the field holds)
     const char* code;    // its input code ("a", "M", "A", "d") or a number's display format
     const char* muster;  // its input pattern ("" for none; a date box takes "%%.%%.%%%%")
-    const char* text;    // its caption ("" where it stands under another's)
+    const char* text;    // its caption ("" for none, or where the window puts a caption of its own)
     Zelle zelle;         // its place
 };
 
@@ -99,8 +99,8 @@ constexpr bool Passend(std::span<const Box> boxen, std::span<const GLTyp::FieldI
                 if (Breite(felder, b.feld, K::F64) != 8) return false;
                 break;
             case Art::Eigen:
-                if (*b.feld)
-                    if (const int n = Breite(felder, b.feld, K::Text); n < 0 || b.laenge > n) return false;
+                if (!*b.feld) break;
+                if (const int n = Breite(felder, b.feld, K::Text); n < 0 || b.laenge > n) return false;
                 break;
         }
     }

@@ -247,8 +247,11 @@ void Anordnen(QGridLayout& gitter, std::span<const KopfBoxen::Box> zeilen, int r
               const std::function<QWidget*(const QString&)>& beschriftung) {
     for (const KopfBoxen::Box& f : zeilen) {
         if (f.zelle.rahmen != rahmen || size_t(f.im) >= boxen.size()) continue;
-        if (*f.text)
-            gitter.addWidget(beschriftung(QString::fromUtf8(f.text)), f.zelle.zeile, f.zelle.spalte - 1);
+        if (*f.text) {
+            const QString text = QString::fromUtf8(f.text);
+            gitter.addWidget(beschriftung ? beschriftung(text) : new QLabel(text, gitter.parentWidget()),
+                             f.zelle.zeile, f.zelle.spalte - 1);
+        }
         gitter.addWidget(boxen[size_t(f.im)], f.zelle.zeile, f.zelle.spalte, 1, f.zelle.breite);
     }
 }

@@ -100,10 +100,11 @@ void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const mod
                const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
                const std::function<void(int, qint16&, qint16&)>& taste);
 // The boxes of frame `rahmen` of table `zeilen` into `gitter` at their
-// cells, each with its caption (made by `beschriftung`) in the column before.
+// cells, each with its caption in the column before: a label of the
+// grid's widget, or what `beschriftung` makes of the caption.
 void Anordnen(QGridLayout& gitter, std::span<const KopfBoxen::Box> zeilen, int rahmen,
               std::span<zk::MaskedLineEdit* const> boxen,
-              const std::function<QWidget*(const QString&)>& beschriftung);
+              const std::function<QWidget*(const QString&)>& beschriftung = {});
 
 // The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
 // "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index

@@ -186,13 +186,10 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     frm[0] = new QGroupBox(QStringLiteral("Rechnung"), seite);
     auto* a = new QGridLayout(frm[0]);
     // Two fields a row where they are short: columns 0-1 and 2-3.
-    const auto text = [](QWidget* rahmen) {
-        return [rahmen](const QString& t) -> QWidget* { return new QLabel(t, rahmen); };
-    };
     a->addWidget(D::Text(frm[0], "Nummer"), 0, 0);
     a->addWidget(LNr, 0, 1, 1, 1);
     a->addWidget(LBauVorh, 3, 2, 1, 2);
-    KopfFensterTeile::Anordnen(*a, RechnungsKopfFelder::kBoxen, L::RahmenRechnung, Im, text(frm[0]));
+    KopfFensterTeile::Anordnen(*a, RechnungsKopfFelder::kBoxen, L::RahmenRechnung, Im);
     a->setColumnStretch(1, 1);
     a->setColumnStretch(3, 1);
     a->setRowStretch(a->rowCount(), 1);
@@ -240,7 +237,7 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     frm[3] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);
     auto* c = new QGridLayout(frm[3]);
     // Two pairs a row; the lists a row each.
-    KopfFensterTeile::Anordnen(*c, RechnungsKopfFelder::kBoxen, L::RahmenOptionen, Im, text(frm[3]));
+    KopfFensterTeile::Anordnen(*c, RechnungsKopfFelder::kBoxen, L::RahmenOptionen, Im);
     c->addWidget(D::Text(frm[3], "Währung"), 1, 2);
     c->addWidget(LWaehrung, 1, 3, 1, 1);
     r = c->rowCount();
@@ -257,7 +254,7 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     // Frame "Kundendaten": the internal cost centre typed here, the rest from the address.
     frm[4] = new QGroupBox(QStringLiteral("Kundendaten"), seite);
     auto* k = new QGridLayout(frm[4]);
-    KopfFensterTeile::Anordnen(*k, RechnungsKopfFelder::kBoxen, L::RahmenKunde, Im, text(frm[4]));
+    KopfFensterTeile::Anordnen(*k, RechnungsKopfFelder::kBoxen, L::RahmenKunde, Im);
     k->addWidget(D::Text(frm[4], "Kundenkategorie"), 1, 0);
     k->addWidget(LKategorie, 1, 1);
     k->addWidget(D::Text(frm[4], "Kunde seit"), 2, 0);
