@@ -71,23 +71,6 @@ Zk4TerminKopfLogik::Zk4TerminKopfLogik()
       d_(std::make_unique<Daten>()) {}
 Zk4TerminKopfLogik::~Zk4TerminKopfLogik() = default;
 
-int Zk4TerminKopfLogik::Laenge(int im) {
-    switch (im) {
-        case ImADat:
-        case ImTDat:
-        case ImKdNr: return 10;
-        case ImAZeit:
-        case ImTZeit: return 5;
-        case ImAZei: return 20;
-        case ImPlz: return 7;
-        case ImLand: return 2;
-        case ImTDauer:
-        case ImTErl: return 30;
-        case ImTTref: return 50;
-        default: return 40;
-    }
-}
-
 const GLTyp::TerminKopf& Zk4TerminKopfLogik::termin() const { return d_->termin; }
 
 Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::aktivieren(TerminKopfWerte& werte) {
@@ -125,17 +108,8 @@ void Zk4TerminKopfLogik::TerminInWerte(const GLTyp::TerminKopf& t, TerminKopfWer
     w.Im[ImADat] = BIBModul01::NumToDate(t.ADat);
     w.Im[ImAZeit] = D::Zeit(t.AZeit);
     w.Im[ImAZei] = t.Zei;
-    w.Im[ImKdNr] = D::R(t.KdNr);
-    w.Im[ImAdr1] = D::R(t.Name1);
-    w.Im[ImAdr2] = D::R(t.Name2);
-    w.Im[ImZHd] = D::R(t.ZHd);
-    w.Im[ImStr] = D::R(t.Str);
-    w.Im[ImPlz] = D::R(t.Plz);
-    w.Im[ImOrt] = D::R(t.Ort1);
-    w.Im[ImLand] = D::R(t.LandID);
+    KopfBoxen::Lesen(modZk4_01::DokumentKopf(D::Art(), t.toBytes()), TerminKopfFelder::kBoxen, w.Im);
     w.L18 = LaenderName(t.LandID);
-    w.Im[ImTel] = D::R(t.Tel);
-    w.Im[ImFax] = D::R(t.Fax);
     w.Im[ImTDat] = BIBModul01::NumToDate(t.TDat);
     w.Im[ImTZeit] = D::Zeit(t.TZeit);
     w.Im[ImTDauer] = t.TLaenge;
@@ -145,27 +119,20 @@ void Zk4TerminKopfLogik::TerminInWerte(const GLTyp::TerminKopf& t, TerminKopfWer
 
 void Zk4TerminKopfLogik::WerteInTermin(const TerminKopfWerte& w, GLTyp::TerminKopf& t) {
     namespace D = Zk4TerminKopfLogikDetail;
-    // The record pads or cuts each text to its field when it is written.
+    // Each text padded or cut to its field.
     t.BStatus = qint16(w.Cmb1[0]);
     t.VStatus = qint16(w.Cmb1[1]);
     t.ADat = KopfBausteine::Tag(w.Im[ImADat]);
     t.AZeit = D::Zeitzahl(w.Im[ImAZeit]);
     t.Zei = w.Im[ImAZei];
-    t.KdNr = w.Im[ImKdNr];
-    t.Name1 = w.Im[ImAdr1];
-    t.Name2 = w.Im[ImAdr2];
-    t.ZHd = w.Im[ImZHd];
-    t.Str = w.Im[ImStr];
-    t.Plz = w.Im[ImPlz];
-    t.Ort1 = w.Im[ImOrt];
-    t.LandID = w.Im[ImLand];
-    t.Tel = w.Im[ImTel];
-    t.Fax = w.Im[ImFax];
     t.TDat = KopfBausteine::Tag(w.Im[ImTDat]);
     t.TZeit = D::Zeitzahl(w.Im[ImTZeit]);
     t.TLaenge = w.Im[ImTDauer];
     t.TErl = w.Im[ImTErl];
     t.TTref = w.Im[ImTTref];
+    modZk4_01::DokumentKopf neu(D::Art(), t.toBytes());
+    KopfBoxen::Schreiben(neu, TerminKopfFelder::kBoxen, w.Im);
+    t = GLTyp::TerminKopf::fromBytes(neu.bytes());
 }
 
 Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const TerminKopfWerte& werte) {

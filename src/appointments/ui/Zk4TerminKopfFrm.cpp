@@ -34,15 +34,6 @@ namespace Zk4TerminKopfFrmDetail {
 
 using K = Zk4TerminKopfLogik;
 
-// The input boxes: record field (empty: a date or time box), input code, pattern.
-constexpr KopfFensterTeile::FeldMitMuster kFelder[TerminKopfWerte::kEingaben] = {
-    {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"Zei", "a", ""},     {"KdNr", "M", ""},
-    {"Name1", "a", ""},      {"Name2", "a", ""},  {"ZHd", "a", ""},     {"Str", "a", ""},
-    {"Plz", "A", ""},        {"Ort1", "a", ""},   {"Tel", "a", ""},     {"Fax", "a", ""},
-    {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"TLaenge", "a", ""}, {"TErl", "a", ""},
-    {"TTref", "a", ""},      {"LandID", "A", ""},
-};
-
 QLabel* Beschriftung(QWidget* eltern, const char* text) {
     return new QLabel(QString::fromUtf8(text), eltern);
 }
@@ -114,10 +105,10 @@ void Zk4TerminKopfFrm::aufbauen() {
 QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     namespace D = Zk4TerminKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::FeldboxenMitMuster(*seite, D::kFelder,
-                                         *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
-                                         QStringLiteral("TerminKopf"), D::K::Laenge, Im,
-                                         [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    KopfFensterTeile::Feldboxen(
+        *seite, TerminKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
+        QStringLiteral("TerminKopf"), Im,
+        [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
@@ -133,14 +124,9 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     a->addWidget(Cmb1[0], 0, 1);
     a->addWidget(D::Beschriftung(frm[0], "Verrechnungsstatus"), 1, 0);
     a->addWidget(Cmb1[1], 1, 1);
-    a->addWidget(D::Beschriftung(frm[0], "Datum"), 2, 0);
-    a->addWidget(Im[0], 2, 1);
-    a->addWidget(D::Beschriftung(frm[0], "Uhrzeit"), 3, 0);
-    a->addWidget(Im[1], 3, 1);
-    a->addWidget(D::Beschriftung(frm[0], "Zeichen"), 4, 0);
-    a->addWidget(Im[2], 4, 1);
+    KopfFensterTeile::Anordnen(*a, TerminKopfFelder::kBoxen, 0, Im);
     a->setColumnStretch(1, 1);
-    a->setRowStretch(5, 1);
+    a->setRowStretch(a->rowCount(), 1);
 
     frm[1] = new QGroupBox(QStringLiteral("Besteller"), seite);
     CSCmd[0] = KopfFensterTeile::Knopf(frm[1], 0, QStringLiteral("Ansprechperson auswählen"));
@@ -154,45 +140,30 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     L18->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
     L18->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* b = new QGridLayout(frm[1]);
-    b->addWidget(D::Beschriftung(frm[1], "Nummer"), 0, 0);
-    b->addWidget(Im[3], 0, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Name"), 1, 0);
-    b->addWidget(Im[4], 1, 1, 1, 2);
-    b->addWidget(Im[5], 2, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "z.Hd."), 3, 0);
-    b->addWidget(Im[6], 3, 1);
+    KopfFensterTeile::Anordnen(*b, TerminKopfFelder::kBoxen, 1, Im);
     b->addWidget(CSCmd[0], 3, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Straße"), 4, 0);
-    b->addWidget(Im[7], 4, 1, 1, 2);
     b->addWidget(D::Beschriftung(frm[1], "PLZ / Ort"), 5, 0);
     auto* ort = new QHBoxLayout;
     ort->addWidget(Im[8]);
     ort->addWidget(Im[9], 1);
     b->addLayout(ort, 5, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Telefon"), 6, 0);
-    b->addWidget(Im[10], 6, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Telefax"), 7, 0);
-    b->addWidget(Im[11], 7, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Land"), 8, 0);
+    const int landZeile = b->rowCount();
+    b->addWidget(D::Beschriftung(frm[1], "Land"), landZeile, 0);
     auto* land = new QHBoxLayout;
     land->addWidget(Im[17]);
     land->addWidget(CSCmd[1]);
     land->addWidget(L18, 1);
-    b->addLayout(land, 8, 1, 1, 2);
+    b->addLayout(land, landZeile, 1, 1, 2);
     b->setColumnStretch(1, 1);
-    b->setRowStretch(9, 1);
+    b->setRowStretch(b->rowCount(), 1);
     // The contact persons' list lies right below the contact box.
     auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1, CSCmd[0], Im[Zk4TerminKopfLogik::ImZHd]);
 
     frm[2] = new QGroupBox(QStringLiteral("Termin"), seite);
     auto* t = new QGridLayout(frm[2]);
-    const char* termin[5] = {"Datum", "Uhrzeit", "Geschätzte Dauer", "Erlediger", "Treffpunkt"};
-    for (int i = 0; i < 5; ++i) {
-        t->addWidget(D::Beschriftung(frm[2], termin[i]), i, 0);
-        t->addWidget(Im[size_t(12 + i)], i, 1);
-    }
+    KopfFensterTeile::Anordnen(*t, TerminKopfFelder::kBoxen, 2, Im);
     t->setColumnStretch(1, 1);
-    t->setRowStretch(5, 1);
+    t->setRowStretch(t->rowCount(), 1);
 
     frm[3] = new QGroupBox(QStringLiteral("Anmerkung"), seite);
     Txt = new zk::richtext::RichTextControl(frm[3]);

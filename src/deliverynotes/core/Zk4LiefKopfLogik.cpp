@@ -31,12 +31,6 @@ void FehltMelden(const QString& nummer) {
     KopfBausteine::FehltMelden(QStringLiteral("Der Lieferschein"), nummer);
 }
 
-// The record field each input box shows, by box.
-constexpr std::array<const char*, LiefKopfWerte::kEingaben> kFeldVon{
-    "Baust", "Dat",  "Vers",  "Bearb", "AKdNr", "AAdr1",   "AAdr2",  "AAdr3",
-    "AStr",  "APlz", "AOrt1", "AOrt2", "EKdNr", "EAdr1",   "EAdr2",  "EAdr3",
-    "EStr",  "EPlz", "EOrt1", "EOrt2", "ReNr",  "ELandID", "ALandID"};
-
 // `basis` with the fields of the boxes the user changed (`werte` against
 // `gezeigt`) as the window's values make them; every other byte as read.
 QByteArray Geaendert(const QByteArray& basis, const LiefKopfWerte& gezeigt, const LiefKopfWerte& werte) {
@@ -46,7 +40,8 @@ QByteArray Geaendert(const QByteArray& basis, const LiefKopfWerte& gezeigt, cons
     QByteArray mein = basis;
     for (int im = 0; im < LiefKopfWerte::kEingaben; ++im) {
         if (werte.Im[size_t(im)] == gezeigt.Im[size_t(im)]) continue;
-        const GLTyp::FieldInfo& f = *GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, kFeldVon[size_t(im)]);
+        const GLTyp::FieldInfo& f =
+            *GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, LiefKopfFelder::kBoxen[size_t(im)].feld);
         if (f.offset + f.width <= mein.size()) mein.replace(f.offset, f.width, alle.mid(f.offset, f.width));
     }
     return mein;
@@ -78,23 +73,6 @@ std::optional<Zk4LiefKopfLogik::Block> Zk4LiefKopfLogik::BlockVon(int im) {
     return std::nullopt;
 }
 
-int Zk4LiefKopfLogik::Laenge(int im) {
-    switch (im) {
-        case ImDat: return 10;
-        case ImAPlz:
-        case ImEPlz: return 7;
-        case ImALandID:
-        case ImELandID: return 2;
-        case ImBaust:
-        case ImVers:
-        case ImBearb:
-        case ImAKdNr:
-        case ImEKdNr:
-        case ImReNr: return 10;
-        default: return 40;
-    }
-}
-
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::aktivieren(LiefKopfWerte& werte) {
     return Aktivieren([&] { return KopfLesen(werte); });
 }
@@ -112,58 +90,16 @@ Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
 void Zk4LiefKopfLogik::KopfInWerte(const GLTyp::LieferscheinKopf& k, LiefKopfWerte& w) const {
     namespace D = Zk4LiefKopfLogikDetail;
     w.L1 = k.Nr;
-    w.Im[ImBaust] = D::R(k.Baust);
-    w.Im[ImDat] = KopfBausteine::Datum(k.Dat);
-    w.Im[ImVers] = D::R(k.Vers);
-    w.Im[ImBearb] = D::R(k.Bearb);
-    w.Im[ImAKdNr] = D::R(k.AKdNr);
-    w.Im[ImAAdr1] = D::R(k.AAdr1);
-    w.Im[ImAAdr2] = D::R(k.AAdr2);
-    w.Im[ImAAdr3] = D::R(k.AAdr3);
-    w.Im[ImAStr] = D::R(k.AStr);
-    w.Im[ImAPlz] = D::R(k.APlz);
-    w.Im[ImAOrt1] = D::R(k.AOrt1);
-    w.Im[ImAOrt2] = D::R(k.AOrt2);
-    w.Im[ImALandID] = D::R(k.ALandID);
+    KopfBoxen::Lesen(modZk4_01::DokumentKopf(D::Art(), k.toBytes()), LiefKopfFelder::kBoxen, w.Im);
     w.L18 = LaenderName(k.ALandID);
-    w.Im[ImEKdNr] = D::R(k.EKdNr);
-    w.Im[ImEAdr1] = D::R(k.EAdr1);
-    w.Im[ImEAdr2] = D::R(k.EAdr2);
-    w.Im[ImEAdr3] = D::R(k.EAdr3);
-    w.Im[ImEStr] = D::R(k.EStr);
-    w.Im[ImEPlz] = D::R(k.EPlz);
-    w.Im[ImEOrt1] = D::R(k.EOrt1);
-    w.Im[ImEOrt2] = D::R(k.EOrt2);
-    w.Im[ImELandID] = D::R(k.ELandID);
     w.L16 = LaenderName(k.ELandID);
-    w.Im[ImReNr] = D::R(k.ReNr);
 }
 
 void Zk4LiefKopfLogik::WerteInKopf(const LiefKopfWerte& w, GLTyp::LieferscheinKopf& k) {
-    // The record pads or cuts each text to its field when it is written.
-    k.Baust = w.Im[ImBaust];
-    k.Dat = KopfBausteine::Tag(w.Im[ImDat]);
-    k.Vers = w.Im[ImVers];
-    k.Bearb = w.Im[ImBearb];
-    k.AKdNr = w.Im[ImAKdNr];
-    k.AAdr1 = w.Im[ImAAdr1];
-    k.AAdr2 = w.Im[ImAAdr2];
-    k.AAdr3 = w.Im[ImAAdr3];
-    k.AStr = w.Im[ImAStr];
-    k.APlz = w.Im[ImAPlz];
-    k.AOrt1 = w.Im[ImAOrt1];
-    k.AOrt2 = w.Im[ImAOrt2];
-    k.ALandID = w.Im[ImALandID];
-    k.EKdNr = w.Im[ImEKdNr];
-    k.EAdr1 = w.Im[ImEAdr1];
-    k.EAdr2 = w.Im[ImEAdr2];
-    k.EAdr3 = w.Im[ImEAdr3];
-    k.EStr = w.Im[ImEStr];
-    k.EPlz = w.Im[ImEPlz];
-    k.EOrt1 = w.Im[ImEOrt1];
-    k.EOrt2 = w.Im[ImEOrt2];
-    k.ELandID = w.Im[ImELandID];
-    k.ReNr = w.Im[ImReNr];
+    // Each text padded or cut to its field.
+    modZk4_01::DokumentKopf neu(Zk4LiefKopfLogikDetail::Art(), k.toBytes());
+    KopfBoxen::Schreiben(neu, LiefKopfFelder::kBoxen, w.Im);
+    k = GLTyp::LieferscheinKopf::fromBytes(neu.bytes());
 }
 
 Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfLogik::KopfSchreiben(const LiefKopfWerte& werte) {

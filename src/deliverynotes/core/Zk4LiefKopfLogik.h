@@ -27,23 +27,13 @@
 #include <optional>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfBoxen.h"
 #include "documents/core/KopfLogikOhneSperre.h"
 
 class ADRV3Cls;
 
-// What the window shows: the input boxes Im(0) .. Im(22), the number label
-// L(1) and the country-name labels L(16) (block E) and L(18) (block A).
-struct LiefKopfWerte {
-    static constexpr int kEingaben = 23;
-    std::array<QString, kEingaben> Im;
-    QString L1;
-    QString L16;
-    QString L18;
-};
-
-class Zk4LiefKopfLogik : public zk::KopfLogikOhneSperre {
-public:
-    // The input boxes by the field they show (Im(i)).
+// The input boxes by the field they show (Im(i)).
+struct LiefKopfEingaben {
     enum Eingabe : int {
         ImBaust = 0,
         ImDat = 1,
@@ -69,12 +59,62 @@ public:
         ImELandID = 21,
         ImALandID = 22,
     };
+};
+// The delivery-note header's input boxes by index, from which the logic
+// reads and writes the header (and finds the fields of the boxes the user
+// changed) and the window builds its boxes.
+namespace LiefKopfFelder {
+using E = LiefKopfEingaben;
+using KopfBoxen::Art;
+using KopfBoxen::kEigen;
+inline constexpr KopfBoxen::Box kBoxen[] = {
+    {E::ImBaust, "Baust", Art::Text, 10, "M", "", "", kEigen},
+    {E::ImDat, "Dat", Art::Tag, 10, "d", "%%.%%.%%%%", "", kEigen},
+    {E::ImVers, "Vers", Art::Text, 10, "a", "", "", kEigen},
+    {E::ImBearb, "Bearb", Art::Text, 10, "a", "", "", kEigen},
+    {E::ImAKdNr, "AKdNr", Art::Text, 10, "M", "", "", kEigen},
+    {E::ImAAdr1, "AAdr1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAAdr2, "AAdr2", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAAdr3, "AAdr3", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAStr, "AStr", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAPlz, "APlz", Art::Text, 7, "A", "", "", kEigen},
+    {E::ImAOrt1, "AOrt1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAOrt2, "AOrt2", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEKdNr, "EKdNr", Art::Text, 10, "M", "", "", kEigen},
+    {E::ImEAdr1, "EAdr1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEAdr2, "EAdr2", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEAdr3, "EAdr3", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEStr, "EStr", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEPlz, "EPlz", Art::Text, 7, "A", "", "", kEigen},
+    {E::ImEOrt1, "EOrt1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEOrt2, "EOrt2", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImReNr, "ReNr", Art::Text, 10, "M", "", "", kEigen},
+    {E::ImELandID, "ELandID", Art::Text, 2, "A", "", "", kEigen},
+    {E::ImALandID, "ALandID", Art::Text, 2, "A", "", "", kEigen},
+};
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the delivery-note header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::LieferscheinKopf::kFields),
+              "the delivery-note header's boxes fit its record");
+inline constexpr int kEingaben = int(std::size(kBoxen));
+}  // namespace LiefKopfFelder
+
+// What the window shows: the input boxes Im(0) .. Im(22), the number label
+// L(1) and the country-name labels L(16) (block E) and L(18) (block A).
+struct LiefKopfWerte {
+    static constexpr int kEingaben = LiefKopfFelder::kEingaben;
+    std::array<QString, kEingaben> Im;
+    QString L1;
+    QString L16;
+    QString L18;
+};
+
+// The input boxes (Eingabe) are LiefKopfEingaben's, by LiefKopfFelder.
+class Zk4LiefKopfLogik : public zk::KopfLogikOhneSperre, public LiefKopfEingaben {
+public:
     // The two address blocks.
     enum class Block { E, A };
     // The block of input box `im`, or nothing for a box outside both.
     static std::optional<Block> BlockVon(int im);
-    // The maximum length of each box (its record field's width; the date 10).
-    static int Laenge(int im);
 
     // What a load came to: KopfLogikGrund::Geladen (Fehlt: the note is gone).
     enum class Gespeichert {

@@ -30,16 +30,6 @@ namespace Zk4LiefKopfFrmDetail {
 
 using K = Zk4LiefKopfLogik;
 
-// The input boxes of the header by index 0..22: record field (empty: the
-// date box), input code, pattern.
-constexpr KopfFensterTeile::FeldMitMuster kFelder[LiefKopfWerte::kEingaben] = {
-    {"Baust", "M", ""}, {"", "d", "%%.%%.%%%%"}, {"Vers", "a", ""},    {"Bearb", "a", ""}, {"AKdNr", "M", ""},
-    {"AAdr1", "a", ""}, {"AAdr2", "a", ""},      {"AAdr3", "a", ""},   {"AStr", "a", ""},  {"APlz", "A", ""},
-    {"AOrt1", "a", ""}, {"AOrt2", "a", ""},      {"EKdNr", "M", ""},   {"EAdr1", "a", ""}, {"EAdr2", "a", ""},
-    {"EAdr3", "a", ""}, {"EStr", "a", ""},       {"EPlz", "A", ""},    {"EOrt1", "a", ""}, {"EOrt2", "a", ""},
-    {"ReNr", "M", ""},  {"ELandID", "A", ""},    {"ALandID", "A", ""},
-};
-
 bool IstWertLabel(int i) { return i == 1 || i == 16 || i == 18; }
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
@@ -110,10 +100,10 @@ void Zk4LiefKopfFrm::aufbauen() {
 QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     namespace D = Zk4LiefKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::FeldboxenMitMuster(*seite, D::kFelder,
-                                         *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
-                                         QStringLiteral("LieferscheinKopf"), D::K::Laenge, Im,
-                                         [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    KopfFensterTeile::Feldboxen(
+        *seite, LiefKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
+        QStringLiteral("LieferscheinKopf"), Im,
+        [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     // Picked, not typed: the invoice number and the country codes.
     for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);
     Im[D::K::ImReNr]->setToolTip(

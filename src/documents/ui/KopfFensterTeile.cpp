@@ -194,36 +194,40 @@ zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QS
     return box;
 }
 
-void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_01::DokumentArtInfo& art,
-               const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste) {
+void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const modZk4_01::DokumentArtInfo& art,
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
+               const FeldTaste& taste) {
     for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
-        const FeldZeile& f = zeilen[i];
+        const KopfBoxen::Box& f = zeilen[i];
+        const bool gebunden = KopfBoxen::Gebunden(f);
         int breite = 0;
-        if (*f.feld)
+        if (gebunden)
             for (const QString& name : QString::fromLatin1(f.feld).split(QLatin1Char('+'))) {
                 const GLTyp::FieldInfo* feld = GLTyp::FindField(art.felder, name.toStdString());
                 breite += feld ? feld->width : 0;
             }
         auto* box = Feldbox(seite, int(i), QString::fromLatin1(f.code),
-                            *f.feld ? satz + QLatin1Char('.') + QString::fromLatin1(f.feld) : QString(),
+                            gebunden ? satz + QLatin1Char('.') + QString::fromLatin1(f.feld) : QString(),
                             std::min(f.laenge, breite > 0 ? breite : f.laenge), taste);
-        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+        if (*f.muster)
+            box->setInputPattern(QString::fromLatin1(f.muster));
+        else if (box->tag() == u"d")
+            box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
         boxen[i] = box;
     }
 }
 
-void FeldboxenMitMuster(QWidget& seite, std::span<const FeldMitMuster> zeilen,
-                        const modZk4_01::DokumentArtInfo& art, const QString& satz,
-                        const std::function<int(int)>& laenge, std::span<zk::MaskedLineEdit*> boxen,
-                        const FeldTaste& taste) {
-    for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
-        const FeldMitMuster& f = zeilen[i];
-        const GLTyp::FieldInfo* feld = *f.feld ? GLTyp::FindField(art.felder, f.feld) : nullptr;
-        auto* box = Feldbox(seite, int(i), QString::fromLatin1(f.code),
-                            *f.feld ? satz + QLatin1Char('.') + QString::fromLatin1(f.feld) : QString(),
-                            feld ? feld->width : laenge(int(i)), taste);
-        if (!*f.feld) box->setInputPattern(QString::fromLatin1(f.muster));
-        boxen[i] = box;
+void Anordnen(QGridLayout& gitter, std::span<const KopfBoxen::Box> zeilen, int rahmen,
+              std::span<zk::MaskedLineEdit* const> boxen,
+              const std::function<QWidget*(const QString&)>& beschriftung) {
+    for (const KopfBoxen::Box& f : zeilen) {
+        if (f.zelle.rahmen != rahmen || size_t(f.im) >= boxen.size()) continue;
+        if (*f.text) {
+            const QString text = QString::fromUtf8(f.text);
+            gitter.addWidget(beschriftung ? beschriftung(text) : new QLabel(text, gitter.parentWidget()),
+                             f.zelle.zeile, f.zelle.spalte - 1);
+        }
+        gitter.addWidget(boxen[size_t(f.im)], f.zelle.zeile, f.zelle.spalte, 1, f.zelle.breite);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <span>
 
+#include "documents/core/KopfBoxen.h"
 #include "documents/ui/KopfFensterKlassen.h"
 
 class QGridLayout;
@@ -81,36 +82,20 @@ void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip);
 zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
                             const FeldTaste& taste);
 
-// One input box of a header page: its record field (empty for none; "A+B"
-// for a box that holds two fields), the most characters it takes and its
-// input code.
-struct FeldZeile {
-    const char* feld;
-    int laenge;
-    const char* code;
-};
-// The boxes of table `zeilen` on `seite` into `boxen` (as many): each bound
-// to its fields of the header record `satz` of kind `art` ("AnbotKopf") and
-// no longer than they are, a date box ("d") with its input pattern.
-void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_01::DokumentArtInfo& art,
-               const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste);
-
-// One input box of a header page whose width is its field's: its record
-// field (empty for none: a date or time box), its input code and the input
-// pattern of a box without a field.
-struct FeldMitMuster {
-    const char* feld;
-    const char* code;
-    const char* muster;
-};
-// The boxes of table `zeilen` on `seite` into `boxen` (as many): each bound
-// to its field of the header record `satz` of kind `art` ("TerminKopf") at
-// the field's width (`laenge(i)` where the table has no such field); a box
-// without a field unbound, `laenge(i)` characters long, with its pattern.
-void FeldboxenMitMuster(QWidget& seite, std::span<const FeldMitMuster> zeilen,
-                        const modZk4_01::DokumentArtInfo& art, const QString& satz,
-                        const std::function<int(int)>& laenge, std::span<zk::MaskedLineEdit*> boxen,
-                        const FeldTaste& taste);
+// The boxes of a kind's table `zeilen` on `seite` into `boxen` (as many),
+// box i from row i: a bound box (KopfBoxen::Gebunden) bound to its fields of
+// the header record `satz` of kind `art` ("AnbotKopf") and no longer than
+// they are, any other `laenge` characters long; each with its pattern (a
+// date box "%%.%%.%%%%").
+void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const modZk4_01::DokumentArtInfo& art,
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
+               const FeldTaste& taste);
+// The boxes of frame `rahmen` of table `zeilen` into `gitter` at their
+// cells, each with its caption in the column before: a label of the
+// grid's widget, or what `beschriftung` makes of the caption.
+void Anordnen(QGridLayout& gitter, std::span<const KopfBoxen::Box> zeilen, int rahmen,
+              std::span<zk::MaskedLineEdit* const> boxen,
+              const std::function<QWidget*(const QString&)>& beschriftung = {});
 
 // The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
 // "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index

@@ -29,7 +29,6 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
-#include "quotes/ui/AnbotAuftragFeldboxen.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
@@ -47,13 +46,6 @@
 namespace Zk4AnbotsKopfFrmDetail {
 
 using L = AnbotsKopfLogik;
-// The input boxes by index 0..22: the quote's own are the approval and reminder boxes.
-constexpr auto kFelder =
-    AnbotAuftragFeldboxen::Zeilen<L, 23>(L::ImNam3, std::array<AnbotAuftragFeldboxen::Eigene, 3>{{
-                                                        {L::ImEriDat, {"", 10, "d"}},
-                                                        {L::ImFreigVon, {"ZusNr", 10, "a"}},
-                                                        {L::ImFreigAm, {"", 10, "d"}},
-                                                    }});
 
 // The labels: the captions of the fields, and the value labels 2, 18, 21, 22.
 constexpr const char* kLabels[27] = {"Nummer",    "Titel",
@@ -186,9 +178,10 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
     // The value labels are as tall as a line of text, also while empty.
     for (int i : {2, 18, 21, 22}) L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
-    KopfFensterTeile::Feldboxen(*seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
-                                QStringLiteral("AnbotKopf"), Im,
-                                [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    KopfFensterTeile::Feldboxen(
+        *seite, AnbotsKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
+        QStringLiteral("AnbotKopf"), Im,
+        [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     for (int i = 1; i <= 3; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));

@@ -63,7 +63,7 @@ public:
     QTabWidget* TabStrip1 = nullptr;
     std::array<QWidget*, 4> SSPan{};  // 1..3
     std::array<QGroupBox*, 3> Frm{};  // "Anbot", "Anbotadresse", "Zuschläge + Optionen"
-    std::array<zk::MaskedLineEdit*, 23> Im{};
+    std::array<zk::MaskedLineEdit*, AnbotsKopfWerte::kEingaben> Im{};
     std::array<QLabel*, 27> L{};
     std::array<QComboBox*, 4> Cmb1{};  // 1..3
     QCheckBox* Chk = nullptr;

@@ -26,7 +26,6 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
 #include "quotes/core/AuftragsKopfRegeln.h"
-#include "quotes/ui/AnbotAuftragFeldboxen.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -38,9 +37,6 @@
 namespace Zk4AuftragsKopfFrmDetail {
 
 using L = AuftragsKopfLogik;
-// The input boxes by index 0..20: the order's own is the VAT number.
-constexpr auto kFelder = AnbotAuftragFeldboxen::Zeilen<L, 21>(
-    L::ImAdr4, std::array<AnbotAuftragFeldboxen::Eigene, 1>{{{L::ImUIDNr, {"UIDNr", 14, "M"}}}});
 
 // The captions of the labels; 1, 4, 15 and 22 show values.
 constexpr const char* kLabels[23] = {
@@ -140,7 +136,7 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
     auto* rundung = new QLabel(QStringLiteral("Rundung"), seite);
     rundung->setObjectName(QStringLiteral("L_Rundung"));
-    KopfFensterTeile::Feldboxen(*seite, D::kFelder,
+    KopfFensterTeile::Feldboxen(*seite, AuftragsKopfFelder::kBoxen,
                                 *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Auftrag),
                                 QStringLiteral("AuftragKopf"), Im, KopfFensterTeile::EnterWeiter);
     for (int i : {0, 2, 3}) {

@@ -61,7 +61,7 @@ public:
     QTabWidget* SSTab = nullptr;
     std::array<QWidget*, 3> Seite{};
     std::array<QGroupBox*, 3> frm{};  // "Auftrag", "Auftragadresse", "Zuschläge + Optionen"
-    std::array<zk::MaskedLineEdit*, 21> Im{};
+    std::array<zk::MaskedLineEdit*, AuftragsKopfWerte::kEingaben> Im{};
     std::array<QLabel*, 23> L{};  // the value labels 1, 4, 15, 22 and the captions
     QLabel* LL2 = nullptr;
     std::array<QComboBox*, 4> Cmb1{};  // 0, 2, 3
