@@ -108,7 +108,7 @@ void Zk4TerminKopfLogik::TerminInWerte(const GLTyp::TerminKopf& t, TerminKopfWer
     w.Im[ImADat] = BIBModul01::NumToDate(t.ADat);
     w.Im[ImAZeit] = D::Zeit(t.AZeit);
     w.Im[ImAZei] = t.Zei;
-    KopfBoxen::Lesen(modZk4_01::DokumentKopf(D::Art(), t.toBytes()), TerminKopfFelder::kBoxen, w.Im);
+    KopfBoxen::Lesen(modZk4_01::DokumentKopf(art(), t.toBytes()), TerminKopfFelder::kBoxen, w.Im);
     w.L18 = LaenderName(t.LandID);
     w.Im[ImTDat] = BIBModul01::NumToDate(t.TDat);
     w.Im[ImTZeit] = D::Zeit(t.TZeit);
@@ -130,7 +130,7 @@ void Zk4TerminKopfLogik::WerteInTermin(const TerminKopfWerte& w, GLTyp::TerminKo
     t.TLaenge = w.Im[ImTDauer];
     t.TErl = w.Im[ImTErl];
     t.TTref = w.Im[ImTTref];
-    modZk4_01::DokumentKopf neu(D::Art(), t.toBytes());
+    modZk4_01::DokumentKopf neu(*modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin), t.toBytes());
     KopfBoxen::Schreiben(neu, TerminKopfFelder::kBoxen, w.Im);
     t = GLTyp::TerminKopf::fromBytes(neu.bytes());
 }

@@ -107,8 +107,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     auto* seite = new QWidget;
     KopfFensterTeile::Feldboxen(
         *seite, TerminKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
-        QStringLiteral("TerminKopf"), Im,
-        [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+        QStringLiteral("TerminKopf"), Im, [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);

@@ -90,14 +90,15 @@ Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
 void Zk4LiefKopfLogik::KopfInWerte(const GLTyp::LieferscheinKopf& k, LiefKopfWerte& w) const {
     namespace D = Zk4LiefKopfLogikDetail;
     w.L1 = k.Nr;
-    KopfBoxen::Lesen(modZk4_01::DokumentKopf(D::Art(), k.toBytes()), LiefKopfFelder::kBoxen, w.Im);
+    KopfBoxen::Lesen(modZk4_01::DokumentKopf(art(), k.toBytes()), LiefKopfFelder::kBoxen, w.Im);
     w.L18 = LaenderName(k.ALandID);
     w.L16 = LaenderName(k.ELandID);
 }
 
 void Zk4LiefKopfLogik::WerteInKopf(const LiefKopfWerte& w, GLTyp::LieferscheinKopf& k) {
     // Each text padded or cut to its field.
-    modZk4_01::DokumentKopf neu(Zk4LiefKopfLogikDetail::Art(), k.toBytes());
+    modZk4_01::DokumentKopf neu(*modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
+                                k.toBytes());
     KopfBoxen::Schreiben(neu, LiefKopfFelder::kBoxen, w.Im);
     k = GLTyp::LieferscheinKopf::fromBytes(neu.bytes());
 }

@@ -100,10 +100,10 @@ void Zk4LiefKopfFrm::aufbauen() {
 QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     namespace D = Zk4LiefKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::Feldboxen(
-        *seite, LiefKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
-        QStringLiteral("LieferscheinKopf"), Im,
-        [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    KopfFensterTeile::Feldboxen(*seite, LiefKopfFelder::kBoxen,
+                                *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
+                                QStringLiteral("LieferscheinKopf"), Im,
+                                [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     // Picked, not typed: the invoice number and the country codes.
     for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);
     Im[D::K::ImReNr]->setToolTip(

@@ -195,8 +195,7 @@ zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QS
 }
 
 void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const modZk4_01::DokumentArtInfo& art,
-               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
-               const FeldTaste& taste) {
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste) {
     for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
         const KopfBoxen::Box& f = zeilen[i];
         const bool gebunden = KopfBoxen::Gebunden(f);

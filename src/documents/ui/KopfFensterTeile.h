@@ -88,8 +88,7 @@ zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QS
 // they are, any other `laenge` characters long; each with its pattern (a
 // date box "%%.%%.%%%%").
 void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const modZk4_01::DokumentArtInfo& art,
-               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
-               const FeldTaste& taste);
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste);
 // The boxes of frame `rahmen` of table `zeilen` into `gitter` at their
 // cells, each with its caption in the column before: a label of the
 // grid's widget, or what `beschriftung` makes of the caption.

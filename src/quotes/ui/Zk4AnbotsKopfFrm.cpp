@@ -180,8 +180,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     for (int i : {2, 18, 21, 22}) L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
     KopfFensterTeile::Feldboxen(
         *seite, AnbotsKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
-        QStringLiteral("AnbotKopf"), Im,
-        [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+        QStringLiteral("AnbotKopf"), Im, [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
     for (int i = 1; i <= 3; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
