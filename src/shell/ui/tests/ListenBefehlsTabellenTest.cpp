@@ -277,10 +277,11 @@ TEST_F(ListenBefehlsTabellenTest, EveryRowIsReachedByItsKeysItsItemAndItsButton)
             for (const Schluessel& s : alle) {
                 if (&t[s.zeile] != &z) continue;
                 EXPECT_EQ(Taste(*l, hits, s.taste), einmal) << QKeySequence(s.taste).toString().toStdString();
-                if (s.jede)
+                if (s.jede) {
                     EXPECT_EQ(Taste(*l, hits,
                                     QKeyCombination(Qt::ShiftModifier | Qt::ControlModifier, s.taste.key())),
                               einmal);
+                }
             }
             if (z.punkt >= 0) {
                 QAction* a = l->findChild<QAction*>(QStringLiteral("menBA_%1").arg(z.punkt));
