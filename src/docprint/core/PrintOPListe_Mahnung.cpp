@@ -133,7 +133,7 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
     if (wartungRechnungenDrucken_ && serienWahl_) {
         wahl = *serienWahl_;
     } else {
-        const qint16 modus = wartungRechnungenDrucken_ ? modZk4_01::MahnModus::Seriendruck : funktion;
+        const qint16 modus = wartungRechnungenDrucken_ ? qint16{modZk4_01::MahnModus::Seriendruck} : funktion;
         if (!modZk4_01::MahnDialog(modus, bereich, wahl)) return std::nullopt;
         if (wartungRechnungenDrucken_) serienWahl_ = wahl;
     }
