@@ -37,7 +37,7 @@ TEST(RechnungsMail, OneInvoiceServesPrintNameAndRecipient) {
         g.setActiveCell(1, f.aktiv);
         EXPECT_EQ(MailZeile(g), f.zeile) << "active " << f.aktiv;
         if (f.aktiv > 0) {
-            EXPECT_EQ(g.marked(f.aktiv), f.aktivMarkiert || f.zeile == f.aktiv && f.markiert.empty());
+            EXPECT_EQ(g.marked(f.aktiv), f.aktivMarkiert || (f.zeile == f.aktiv && f.markiert.empty()));
         }
     }
 }
