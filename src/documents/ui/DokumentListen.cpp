@@ -1,4 +1,5 @@
 #include "documents/ui/DokumentListen.h"
+#include "documents/core/ProjektKonvertierung.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,7 +10,6 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ErstesDokument.h"
 #include "documents/ui/ListenFenster.h"
-#include "projects/core/ConvertToV2007.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -66,7 +66,7 @@ private:
 
 bool Konvertieren() {
     const HauptfensterGesperrt gesperrt;
-    return ConvertToV2007();
+    return zk::ProjektKonvertierung::current()();
 }
 
 }  // namespace DokumentListenDetail

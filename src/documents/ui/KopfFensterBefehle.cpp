@@ -1,4 +1,5 @@
 #include "documents/ui/KopfFensterBefehle.h"
+#include "documents/core/WaehrungsPruefung.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -47,7 +47,7 @@ void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, c
 
 void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const QString& nummer,
                        const std::function<void()>& erstellt) {
-    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
+    if (!zk::currentProject().gPreisliste.isEmpty() && !zk::WaehrungsPruefung::current()()) return;
     std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(kPositionen);
     if (!editor) return;
     QWidget* zurueck = zk::KindFensterRahmen(fenster);
