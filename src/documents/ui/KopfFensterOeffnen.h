@@ -8,7 +8,6 @@
 // editors bring their own (`positions/ui/ZeilenEditorOeffnen.h`).
 #pragma once
 
-#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,15 +15,14 @@
 
 #include "documents/ui/KopfFensterTeile.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace KopfFensterOeffnen {
 
-// The open header window of kind `Frm`, or null.
+// The open header window of kind `Frm` (Oeffnen enrolled it), or null.
 template <class Frm>
 Frm* Offenes() {
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* frm = qobject_cast<Frm*>(w); frm && frm->offen()) return frm;
-    return nullptr;
+    return zk::OffeneFenster::current().finden<Frm>([](const Frm& frm) { return frm.offen(); });
 }
 
 // A placement: made before the window loads, it is told how the load went;
@@ -57,6 +55,7 @@ Frm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString(),
     }
     auto* frm = new Frm;
     frm->setAttribute(Qt::WA_DeleteOnClose);
+    zk::OffeneFenster::current().eintragen(*frm);
     frm->pCurrSaNr = satzNr;
     frm->pNummer = nummer;
     frm->pBackForm = zurueck;
