@@ -48,6 +48,7 @@
 #include "ui/dialogs/MsgBoxZeigen.h"
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace Zk4LiefErfBefehleUiDetail {
 
@@ -363,12 +364,7 @@ void Zk4LiefErfFrm::Drucken() {
     // filter put it) is the only one marked.
     const bool uebersicht = BIBModul01::IsFormLoaded(D::kKundenUebersicht);
     if (uebersicht) modZk4_01::LieferscheineOeffnen();
-    QPointer<Zk4LiefListeFrm> liste;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* l = qobject_cast<Zk4LiefListeFrm*>(w)) {
-            liste = l;
-            break;
-        }
+    QPointer<Zk4LiefListeFrm> liste = zk::OffeneFenster::current().finden<Zk4LiefListeFrm>();
     if (liste && uebersicht) {
         QWidget* rahmen = qobject_cast<QMdiSubWindow*>(liste->parentWidget()) ? liste->parentWidget() : liste;
         rahmen->hide();

@@ -39,6 +39,7 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace DokumentListeRahmenDetail {
 
@@ -89,6 +90,7 @@ DokumentListeRahmen::Spalte DokumentListeRahmen::SpalteVon(const DokumentListeRe
 
 DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent)
     : QWidget(parent), einrichtung_(std::move(einrichtung)), logik_(einrichtung_.art) {
+    zk::OffeneFenster::current().eintragen(*this);
     // The window's name is the list's class name in the kind's description.
     if (const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(einrichtung_.art))
         setObjectName(QString::fromLatin1(info->liste));

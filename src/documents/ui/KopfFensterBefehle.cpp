@@ -12,9 +12,9 @@
 #include "addresses/ui/AdressFenster.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "documents/core/WaehrungsPruefung.h"
 #include "documents/ui/PositionenEditor.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -48,7 +48,7 @@ void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, c
 
 void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const QString& nummer,
                        const std::function<void()>& erstellt) {
-    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
+    if (!zk::currentProject().gPreisliste.isEmpty() && !zk::WaehrungsPruefung::current()()) return;
     zk::PositionenEditor& editor = zk::PositionenEditor::current();
     if (!editor.da()) return;
     QWidget* zurueck = zk::KindFensterRahmen(fenster);

@@ -8,7 +8,6 @@
 // editors bring their own (`positions/ui/ZeilenEditorOeffnen.h`).
 #pragma once
 
-#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,15 +16,14 @@
 #include "documents/ui/DokumentAufruf.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace KopfFensterOeffnen {
 
-// The open header window of kind `Frm`, or null.
+// The open header window of kind `Frm` (Oeffnen enrolled it), or null.
 template <class Frm>
 Frm* Offenes() {
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* frm = qobject_cast<Frm*>(w); frm && frm->offen()) return frm;
-    return nullptr;
+    return zk::OffeneFenster::current().finden<Frm>([](const Frm& frm) { return frm.offen(); });
 }
 
 // A placement: made before the window loads, it is told how the load went;
@@ -58,6 +56,7 @@ Frm* Oeffnen(const zk::DokumentAufruf& aufruf, const std::function<void(Frm&)>& 
     QWidget* zurueck = aufruf.zurueck.data();
     auto* frm = new Frm;
     frm->setAttribute(Qt::WA_DeleteOnClose);
+    zk::OffeneFenster::current().eintragen(*frm);
     frm->pCurrSaNr = aufruf.satzNr;
     frm->pNummer = aufruf.nummer;
     frm->pBackForm = zurueck;

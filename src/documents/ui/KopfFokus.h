@@ -22,7 +22,7 @@ public:
     using Schritt = std::function<void(int feld)>;
 
     struct Regeln {
-        Befehle befehle;
+        Befehle befehle{};
         bool texte = true;        // a text gaining the focus sets the states
         bool verlassen = true;    // a box losing the focus sets them (after its rule)
         bool nurGeladen = false;  // the boxes' rules only once the record was read

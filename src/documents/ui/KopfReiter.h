@@ -19,8 +19,8 @@ public:
     using Schritt = std::function<void(int tab)>;
     struct Regeln {
         int anzahl = 0;  // the tabs the steps know (1..anzahl)
-        Schritt vor;     // the tab left (none: nothing to keep)
-        Schritt nach;    // the tab shown
+        Schritt vor{};   // the tab left (none: nothing to keep)
+        Schritt nach{};  // the tab shown
         // While *stumm (the window fills its controls) a switch runs no steps.
         const bool* stumm = nullptr;
         // The tab counted as shown before the first switch (0 none).

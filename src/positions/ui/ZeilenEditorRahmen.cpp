@@ -18,6 +18,7 @@
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "positions/ui/ZeilenEditorBefehle.h"
+#include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -27,6 +28,7 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace ZeilenEditorRahmenDetail {
 
@@ -232,8 +234,9 @@ bool ZeilenEditorRahmen::NichtGeladen() {
 
 void ZeilenEditorRahmen::NebenfensterSchliessen(std::unique_ptr<QObject> adressen) {
     // The article search the editor opened goes with it.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Zk4PrLiSucheFrm") && w->isVisible()) w->close();
+    for (const QPointer<Zk4PrLiSucheFrm>& suche : zk::OffeneFenster::current().alle<Zk4PrLiSucheFrm>(
+             [](const Zk4PrLiSucheFrm& f) { return f.isVisible(); }))
+        if (suche) suche->close();
     // The address editor stays while the customer overview, which uses it too, is open.
     if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
     if (!adressen) adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));

@@ -56,7 +56,9 @@ TEST(KopfFokusTest, GainingTheFocusSetsTheStatesForBoxesTextsWhereLetAndNamedCon
         fokus.auch(&genannt);
         fokus.erhalten(f.o, f.feld, f.text);
         EXPECT_EQ(a.schritte, f.erwartet) << f.fall;
-        if (!a.befehleFuer.empty()) EXPECT_EQ(a.befehleFuer.front(), f.o) << f.fall;
+        if (!a.befehleFuer.empty()) {
+            EXPECT_EQ(a.befehleFuer.front(), f.o) << f.fall;
+        }
     }
 }
 

@@ -94,8 +94,9 @@ TEST_F(GridWidgetTest, RowsIntoAnEmptyGridKeepTheColumnsAndTakeTheCursor) {
         EXPECT_EQ(w.model()->rowCount(), 5002);
         EXPECT_TRUE(w.isRowHidden(11));
         EXPECT_EQ(g.markedRows(), std::vector<int>{4002});
-        if (ausDerQuelle)
+        if (ausDerQuelle) {
             EXPECT_EQ(w.model()->data(w.model()->index(4001, 0)).toString(), QStringLiteral("3999"));
+        }
     }
 }
 
@@ -122,7 +123,9 @@ TEST_F(GridWidgetTest, RowHeightsFollowTheModelUnderATallFont) {
     for (int r = 1; r <= g.maxRows(); ++r) {
         SCOPED_TRACE(r);
         ASSERT_EQ(w.isRowHidden(r - 1), r == 9);
-        if (r != 9) EXPECT_EQ(w.rowHeight(r - 1), GridWidget::rowPixels(g.rowHeightTwips(r)));
+        if (r != 9) {
+            EXPECT_EQ(w.rowHeight(r - 1), GridWidget::rowPixels(g.rowHeightTwips(r)));
+        }
     }
     EXPECT_EQ(w.rowHeight(2), GridWidget::rowPixels(600.0));
     EXPECT_EQ(w.rowHeight(3), GridWidget::rowPixels(90.0));

@@ -185,11 +185,18 @@ TEST_F(PositionenEingabeTest, RowTypesEmptyLockAndBold) {
             const bool zu = std::find(f.gesperrt.begin(), f.gesperrt.end(), c) != f.gesperrt.end();
             const bool dick = std::find(f.fettSp.begin(), f.fettSp.end(), c) != f.fettSp.end();
             // Column 3 takes the sum rows' and the page break's texts (below).
-            if (c != S::Betrag && c != S::Deckung && c != S::ArtBez)
+            if (c != S::Betrag && c != S::Deckung && c != S::ArtBez) {
                 EXPECT_EQ(grid_.text(c, 1).isEmpty(), leer);
-            if (c != S::Betrag && c != S::Deckung && c != S::ArtBez) EXPECT_FALSE(grid_.text(c, 2).isEmpty());
-            if (zu) EXPECT_TRUE(grid_.locked(c, 1));
-            if (zu) EXPECT_TRUE(grid_.locked(c, 2));
+            }
+            if (c != S::Betrag && c != S::Deckung && c != S::ArtBez) {
+                EXPECT_FALSE(grid_.text(c, 2).isEmpty());
+            }
+            if (zu) {
+                EXPECT_TRUE(grid_.locked(c, 1));
+            }
+            if (zu) {
+                EXPECT_TRUE(grid_.locked(c, 2));
+            }
             EXPECT_EQ(fett(c, 1), dick);
         }
         EXPECT_EQ(grid_.effectiveStyle(S::Typ, 1).background.has_value(),

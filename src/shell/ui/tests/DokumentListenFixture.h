@@ -133,7 +133,9 @@ protected:
             auto& frm = static_cast<Tq4InputBoxFrm&>(o);
             frm.show();
             EXPECT_EQ(frm.Im->text().trimmed(), vorschlag);
-            if (!titel.isEmpty()) EXPECT_EQ(frm.windowTitle(), titel);
+            if (!titel.isEmpty()) {
+                EXPECT_EQ(frm.windowTitle(), titel);
+            }
             frm.Im->setText(nummer);
             QTest::mouseClick(frm.Cmd[0], Qt::LeftButton);
             return 1;

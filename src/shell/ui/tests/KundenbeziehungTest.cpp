@@ -469,7 +469,7 @@ public:
     void PaperBin(qint16) override {}
     void WartungRechnungenDrucken(bool) override {}
     void PPQuit() override {}
-    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16, const zk::grid::GridModel&) override {
+    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16, const modZk4_01::ListenZeilen&) override {
         return std::nullopt;
     }
 

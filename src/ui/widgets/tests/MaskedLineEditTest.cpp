@@ -251,9 +251,10 @@ TEST_F(MaskedLineEditTest, APercentageFieldRefusesValuesOutsideZeroToHundred) {
         EXPECT_EQ(box.text(), U(c.text)) << c.typed;
         EXPECT_EQ(desktop_->beeps - beepsVorher, c.refused) << c.typed;
         ASSERT_EQ(int(status->calls.size()), c.refused) << c.typed;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(status->calls[0].kommentar,
                       QStringLiteral("Der Prozentsatz muss zwischen 0 und 100 % liegen."));
+        }
     }
     // Where a minus makes a surcharge a discount, it stands before a percentage.
     MaskedLineEdit nachlass;
