@@ -91,7 +91,7 @@ bool ExImContrLogik::MehrzeiligesFeld(const QString& feld) const {
 void ExImContrLogik::ImportAddressRecord(const QString& feld, const UebernahmeOptionen& optionen,
                                          QString& wert) {
     namespace D = ExImAdressenDetail;
-    const int n = FeldStellen.Suchen(FeldNamen, feld).erste;
+    const int n = static_cast<int>(FeldNamen.indexOf(feld));
     if (n < 0 || !AdrStamm) return;
     ADRV3Cls& adr = *AdrStamm;
     if (n == D::kSchluessel) {

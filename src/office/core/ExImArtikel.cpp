@@ -92,7 +92,7 @@ QString ExImContrLogik::NumericOrZero(QString& wert) {
 bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOptionen& optionen,
                                          QString& wert) {
     namespace D = ExImArtikelDetail;
-    const int n = FeldStellen.Suchen(FeldNamen, feld).erste;
+    const int n = static_cast<int>(FeldNamen.indexOf(feld));
     if (n < 0) return true;
     GLTyp::PLSatz& s = ArtikelSatz;
     // A text cut to its field's width, noted in the summary.
@@ -154,7 +154,7 @@ bool ExImContrLogik::ImportArticleRecord(const QString& feld, const UebernahmeOp
 
 QVariant ExImContrLogik::ExportArticleRecord(const QString& feld) {
     namespace D = ExImArtikelDetail;
-    const int n = FeldStellen.Suchen(FeldNamen, feld).erste;
+    const int n = static_cast<int>(FeldNamen.indexOf(feld));
     if (n < 0) return {};
     GLTyp::PLSatz& s = ArtikelSatz;
     if (const double* preis = D::Preis(s, n)) return *preis;
