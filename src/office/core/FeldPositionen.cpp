@@ -19,14 +19,13 @@ FeldPositionen::Stelle FeldPositionen::Suchen(const QStringList& namen, const QS
         for (Stelle& s : stellen_) s.mehrfach = stellen_[static_cast<size_t>(s.erste)].mehrfach;
         naechste_ = 0;
     }
-    // The routines ask for the captions in column order, each a copy of the
-    // one in the list: a caption that shares its text's data with the entry
-    // after the one asked for last is that entry's text (the copy in quelle_
-    // keeps that data alive and unchanged), and its position is found
-    // without a search.
+    // The routines ask for the captions in column order: a caption that is
+    // the entry after the one asked for last (a copy of it, sharing its
+    // text's data, which the copy in quelle_ keeps alive and unchanged, or
+    // the same text read from a file's head) is found without a search.
     if (naechste_ < quelle_.size()) {
         const QString& naechste = quelle_.at(naechste_);
-        if (feld.constData() == naechste.constData() && feld.size() == naechste.size())
+        if (feld.size() == naechste.size() && (feld.constData() == naechste.constData() || feld == naechste))
             return stellen_[static_cast<size_t>(naechste_++)];
     }
     const auto it = erste_.constFind(feld);
