@@ -19,7 +19,6 @@ class KopfAuswahlListe {
 public:
     // The list, its button and its box, as the window made them (they outlive the part).
     void anlegen(QListWidget& liste, QToolButton& knopf, zk::MaskedLineEdit& ziel);
-    QListWidget* liste() const { return liste_; }
 
     // Enter (`nehmen`) or Esc in the list.
     void waehlen(bool nehmen) const;

@@ -25,7 +25,6 @@ public:
 
     // The index of box `o`, -1 for another control (or none).
     int index(const QObject* o) const;
-    size_t anzahl() const { return boxen_.size(); }
 
     // Shows `werte` in the boxes (the first as many as both have).
     void laden(std::span<const QString> werte);

@@ -49,8 +49,6 @@ public:
     // The header's record as the logic last found it (it follows the document when it moves).
     qint32 satzNr() const { return logik_ ? logik_->pCurrSaNr : 0; }
 
-    // Whether a save in between that came to `g` goes on to its editor.
-    static bool weiter(Gespeichert g);
     // The positions after the save `g`: where it goes on, the position
     // editor opens for the document at `satzNr` from `fenster`. True when it went on.
     bool positionen(QWidget& fenster, Gespeichert g, KopfTexte& texte, qint32 satzNr);
@@ -63,6 +61,9 @@ public:
     bool neuLesen();
 
 private:
+    // Whether a save in between that came to `g` goes on to its editor.
+    static bool weiter(Gespeichert g);
+
     const zk::KopfLogikBasis* logik_ = nullptr;
     int kundenFeld_ = -1;
     Regeln regeln_;

@@ -77,7 +77,6 @@ TEST_F(KopfSpeicherGangTest, TheEditorOpensAfterAWrittenOrReadOnlyHeaderAndWritt
         SCOPED_TRACE(int(f.gespeichert));
         positionen_ = {};
         adressen_ = {};
-        EXPECT_EQ(KopfSpeicherGang::weiter(f.gespeichert), f.weiter);
 
         markieren();
         EXPECT_EQ(gang.positionen(fenster_, f.gespeichert, texte_, 7), f.weiter);
