@@ -45,7 +45,6 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent
     setWindowTitle(QStringLiteral("Terminkopfdaten"));
     // The parts: the boxes and the one note (the toolbar checks it without
     // marking it changed); the pick list takes its entry into "z. Hd.".
-    felder_.anlegen(Im);
     texte_.anlegen({KopfTexte::Pruefung::Erster, 0});
     aufbauen();
     suchenAnlegen();
@@ -108,6 +107,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     KopfFensterTeile::Feldboxen(
         *seite, TerminKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
         QStringLiteral("TerminKopf"), Im, [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
@@ -156,7 +156,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     b->setColumnStretch(1, 1);
     b->setRowStretch(b->rowCount(), 1);
     // The contact persons' list lies right below the contact box.
-    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1, CSCmd[0], Im[Zk4TerminKopfLogik::ImZHd]);
+    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1, *CSCmd[0], *Im[Zk4TerminKopfLogik::ImZHd]);
 
     frm[2] = new QGroupBox(QStringLiteral("Termin"), seite);
     auto* t = new QGridLayout(frm[2]);

@@ -47,7 +47,6 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
 Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent) {
     setObjectName(QStringLiteral("Zk4LiefKopfFrm"));
     setWindowTitle(QStringLiteral("Lieferscheinkopfdaten"));
-    felder_.anlegen(Im);  // the field table; the pick list takes its entry into the third address line
     aufbauen();
     suchenAnlegen();
     fokusAnlegen();
@@ -104,6 +103,7 @@ QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
                                 *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
                                 QStringLiteral("LieferscheinKopf"), Im,
                                 [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     // Picked, not typed: the invoice number and the country codes.
     for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);
     Im[D::K::ImReNr]->setToolTip(
@@ -186,7 +186,7 @@ QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int basis, int land
     b->setRowStretch(8, 1);
     if (kontakt) {
         // The contact persons' list lies over the lines below the third name line.
-        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2, CSCmd[0], Im[Zk4LiefKopfLogik::ImEAdr3]);
+        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2, *CSCmd[0], *Im[Zk4LiefKopfLogik::ImEAdr3]);
     }
     return rahmen;
 }

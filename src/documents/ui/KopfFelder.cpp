@@ -6,7 +6,7 @@
 #include "ui/widgets/MaskedLineEdit.h"
 
 void KopfFelder::anlegen(std::span<zk::MaskedLineEdit* const> boxen) {
-    boxen_ = boxen;
+    boxen_.assign(boxen.begin(), boxen.end());
     eintritt_.assign(boxen.size(), QString());
 }
 

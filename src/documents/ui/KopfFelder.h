@@ -20,12 +20,11 @@ class MaskedLineEdit;
 
 class KopfFelder {
 public:
-    // The boxes by their index (the window's array, which outlives the part).
+    // The boxes by their index, as the window made them (the boxes outlive the part).
     void anlegen(std::span<zk::MaskedLineEdit* const> boxen);
 
     // The index of box `o`, -1 for another control (or none).
     int index(const QObject* o) const;
-    size_t anzahl() const { return boxen_.size(); }
 
     // Shows `werte` in the boxes (the first as many as both have).
     void laden(std::span<const QString> werte);
@@ -44,6 +43,6 @@ public:
     void eintrittSetzen(int i, const QString& text);
 
 private:
-    std::span<zk::MaskedLineEdit* const> boxen_;
+    std::vector<zk::MaskedLineEdit*> boxen_;
     std::vector<QString> eintritt_;
 };

@@ -28,7 +28,14 @@
 
 KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent) {}
 
-KopfFensterRahmen::~KopfFensterRahmen() = default;
+KopfFensterRahmen::~KopfFensterRahmen() { QObject::disconnect(reiterVerbindung_); }
+
+void KopfFensterRahmen::reiterSchritte(QTabWidget& reiter, KopfReiter::Regeln regeln) {
+    tabs_.anlegen(reiter, std::move(regeln));
+    QObject::disconnect(reiterVerbindung_);
+    reiterVerbindung_ = connect(&reiter, &QTabWidget::currentChanged, this,
+                                [this](int index) { tabs_.gewechselt(index, FormGeladen_, zeigt_); });
+}
 
 void KopfFensterRahmen::TabWaehlen(int tab) {
     if (tabs_.da())
@@ -244,10 +251,10 @@ void KopfFensterRahmen::kopfdatenSeiteEinsetzen(QTabWidget& reiter, QWidget& sei
 }
 
 void KopfFensterRahmen::auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte,
-                                            int zeilen, int spalten, QToolButton* const& knopf,
-                                            zk::MaskedLineEdit* const& ziel) {
+                                            int zeilen, int spalten, QToolButton& knopf,
+                                            zk::MaskedLineEdit& ziel) {
     List = new QListWidget(&eltern);
-    auswahl_.anlegen(List, &knopf, &ziel);
+    auswahl_.anlegen(*List, knopf, ziel);
     List->setObjectName(QStringLiteral("List"));
     List->setVisible(false);
     raster.addWidget(List, zeile, spalte, zeilen, spalten);
@@ -300,7 +307,7 @@ bool KopfFensterRahmen::fokusEreignis(QObject* watched, QEvent* e) {
             // its text (a wrong date is refused there).
             const bool box = feldIndex(watched) >= 0;
             if (box) watched->event(e);
-            fokus_.verloren(watched, feldIndex(watched), geladen_);
+            fokus_.verloren(watched, feldIndex(watched), geladen_, zeigt_);
             if (watched == List && List) auswahl_.fokusVerloren(listenKnopfFrei());
             return box;
         }

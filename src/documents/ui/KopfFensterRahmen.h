@@ -268,7 +268,7 @@ protected:
     // fills it) is off while the list has the focus and on again when the
     // list goes with entries in it, where listenKnopfFrei() lets it.
     void auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte, int zeilen,
-                             int spalten, QToolButton* const& knopf, zk::MaskedLineEdit* const& ziel);
+                             int spalten, QToolButton& knopf, zk::MaskedLineEdit& ziel);
     virtual bool listenKnopfFrei() const { return true; }
     // The window sees every key and focus change of its controls (and of its
     // texts' viewports) first.
@@ -291,6 +291,13 @@ protected:
     KopfFokus fokus_;
     KopfSuchen suchen_;
     KopfReiter tabs_;
+    // The steps `regeln` on the tabs `reiter` (tabs_): the window hands each
+    // switch of the strip on with whether it is loaded and fills its controls.
+    void reiterSchritte(QTabWidget& reiter, KopfReiter::Regeln regeln);
+    // The window fills its controls itself (a load, a take-over): no change
+    // marks, and where the parts' rules say so no leave rules of the boxes
+    // and no tab steps. A fill sets it and puts back what it found.
+    bool zeigt_ = false;
     // The window's commands, and its "&Bearbeiten" menu built from them.
     zk::BefehlsTabelle befehle_;
     zk::BefehlsMenue bearbeiten_;
@@ -324,6 +331,8 @@ private:
     // The first tab of `reiter` and its page `seite` come up.
     static void ersterReiter(QTabWidget& reiter, QWidget& seite);
     void kopfdatenSeiteEinsetzen(QTabWidget& reiter, QWidget& seite);
+
+    QMetaObject::Connection reiterVerbindung_;  // the strip's switches to tabs_ (goes before the tabs)
 
     // Last: it may call back as soon as it is made.
     zk::FensterAktivierung aktivierung_{*this, [this] {

@@ -62,9 +62,7 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     // texts; the activation after the position editor reads anew), the
     // boxes, the texts on tabs 2 .. 5 (the toolbar checks the one shown; they
     // take the shared text keys and Ctrl+R).
-    gang_.anlegen(*logik_, RechnungsKopfLogik::ImKdNr,
-                  {modZk4_01::DokumentArt::Rechnung, &logik_->KopfNeuLaden, nullptr, true});
-    felder_.anlegen(Im);
+    gang_.anlegen(*logik_, RechnungsKopfLogik::ImKdNr, {modZk4_01::DokumentArt::Rechnung, true, false, true});
     texte_.anlegen({KopfTexte::Pruefung::Reiter, 0, true});
     aufbauen();
     suchenAnlegen();
@@ -136,8 +134,8 @@ void Zk4RechKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815),
                                              [this](int i) { Cmd_Click(i); });
 
-    tabs_.anlegen(*SSTab, *this, FormGeladen_,
-                  {.anzahl = RechnungsKopfRegeln::kTabs, .nach = [this](int tab) { SSTab_Click(tab); }});
+    reiterSchritte(*SSTab,
+                   {.anzahl = RechnungsKopfRegeln::kTabs, .nach = [this](int tab) { SSTab_Click(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }
@@ -149,6 +147,7 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     KopfFensterTeile::Feldboxen(*seite, RechnungsKopfFelder::kBoxen,
                                 *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
                                 QStringLiteral("RechnungKopf"), Im, KopfFensterTeile::EnterWeiter);
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     const auto im = [this](int i) { return Im[size_t(i)]; };
     LNr = D::Wert(seite, "LNr", 1100);
     LBauVorh = D::Wert(seite, "LBauVorh", 1100);

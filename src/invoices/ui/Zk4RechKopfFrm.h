@@ -124,5 +124,4 @@ private:
     std::unique_ptr<RechnungsKopfLogik> logik_;
     RechnungsKopfWerte werte_;
     bool SpeichernJN_ = true;
-    bool zeigt_ = false;
 };

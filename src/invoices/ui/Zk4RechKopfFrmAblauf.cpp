@@ -60,6 +60,8 @@ bool Zk4RechKopfFrm::Form_Load() {
 void Zk4RechKopfFrm::Form_Activate() {
     if (!aktivierungBeginnen()) return;
     RechnungsKopfWerte werte;
+    // Back from an editor that may have changed the header: it is read anew.
+    if (gang_.neuLesen()) logik_->KopfNeuLaden = true;
     // Nothing to edit: the window goes without saving (the user was told why).
     if (!gelesen(logik_->aktivieren(werte), [&] {
             werte_ = werte;

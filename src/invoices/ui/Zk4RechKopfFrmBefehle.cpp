@@ -158,7 +158,7 @@ KopfSpeicherGang::Gespeichert Zk4RechKopfFrm::zwischenSpeichern(Zweck) {
 // The boxes and the texts set the commands' states; leaving a customer
 // number takes its address over, leaving the building project shows its name.
 void Zk4RechKopfFrm::fokusAnlegen() {
-    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = true});
     for (const int nummer : {RechnungsKopfLogik::ImKdNr, RechnungsKopfLogik::ImLKdNr})
         fokus_.verlassen(nummer, [this](int im) {
             // A changed match code of an existing address takes that address

@@ -60,9 +60,7 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
     // the supplier; the activation after either editor reads anew), the
     // boxes, the texts (the toolbar checks the one focused last, else the
     // first; Esc on any tab but the first goes back to the header data).
-    gang_.anlegen(*logik_, 5,
-                  {modZk4_01::DokumentArt::Bestellung, &logik_->KopfNeuLaden, &logik_->KopfNeuLaden, false});
-    felder_.anlegen(Im);
+    gang_.anlegen(*logik_, 5, {modZk4_01::DokumentArt::Bestellung, true, true, false});
     texte_.anlegen({KopfTexte::Pruefung::Zuletzt, ~0u << 2});
     aufbauen();
     suchenAnlegen();
@@ -120,10 +118,9 @@ void Zk4BestKopfFrm::aufbauen() {
         *this, *menu, *ToBa1, *TabStrip1, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
     // A switch (also to the tab shown) keeps the head text of the tab left first.
-    tabs_.anlegen(*TabStrip1, *this, FormGeladen_,
-                  {.anzahl = 3,
-                   .vor = [this](int tab) { vorTabwechsel(tab); },
-                   .nach = [this](int tab) { nachTabwechsel(tab); }});
+    reiterSchritte(*TabStrip1, {.anzahl = 3,
+                                .vor = [this](int tab) { vorTabwechsel(tab); },
+                                .nach = [this](int tab) { nachTabwechsel(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }
@@ -135,6 +132,7 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     KopfFensterTeile::Feldboxen(*seite, BestKopfFelder::kBoxen,
                                 *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Bestellung),
                                 QStringLiteral("BestellungKopf"), Im, KopfFensterTeile::EnterWeiter);
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     for (int i : {1, 32, 34, 36, 37}) {
         L[size_t(i)] = new QLabel(seite);
         L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
@@ -247,7 +245,7 @@ QGroupBox* Zk4BestKopfFrm::blockRahmen(int block, const QString& titel, QWidget*
     g->setRowStretch(r, 1);
     if (block == 1) {
         // The contact persons drop down under the contact line, over the lines below it.
-        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, CSCmd[0], Im[8]);
+        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, *CSCmd[0], *Im[8]);
     }
     return rahmen;
 }

@@ -119,6 +119,5 @@ private:
     std::unique_ptr<Zk4BestKopfLogik> logik_;
     BestKopfWerte werte_;
     bool SpeichernBeimSchliessen_ = true;
-    bool zeigt_ = false;  // the controls are being filled: no change marks
     std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
 };

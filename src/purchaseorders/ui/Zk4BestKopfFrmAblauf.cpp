@@ -68,6 +68,8 @@ bool Zk4BestKopfFrm::Form_Load() {
 
 bool Zk4BestKopfFrm::kopfLesen() {
     BestKopfWerte werte;
+    // Back from an editor that may have changed the header: it is read anew.
+    if (gang_.neuLesen()) logik_->KopfNeuLaden = true;
     return gelesen(logik_->aktivieren(werte), [&] {
         werte_ = werte;
         maskeZeigen();

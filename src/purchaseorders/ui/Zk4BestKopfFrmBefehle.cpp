@@ -148,7 +148,7 @@ void Zk4BestKopfFrm::landLeeren(int block) {
 // takes the ruler and the button bar first); leaving an address block's
 // number takes its address over.
 void Zk4BestKopfFrm::fokusAnlegen() {
-    fokus_.anlegen({.befehle = [this](QObject*) { ToolBarStatusSetzen(); }, .stumm = &zeigt_});
+    fokus_.anlegen({.befehle = [this](QObject*) { ToolBarStatusSetzen(); }, .stumm = true});
     fokus_.auch(Chk);
     fokus_.textBetreten([this](int k) { textFokus(k); });
     for (int block = 1; const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block); ++block)

@@ -76,7 +76,6 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
     // checks the one shown, Esc there goes back to the header data); F2 and
     // F3 search whether or not their items are enabled.
     gang_.anlegen(*logik_, AnbotsKopfLogik::ImKdNr, {modZk4_01::DokumentArt::Anbot});
-    felder_.anlegen(Im);
     texte_.anlegen({KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
     sucheImmerFrei_ = true;
     aufbauen();
@@ -150,13 +149,12 @@ void Zk4AnbotsKopfFrm::aufbauen() {
 
     // A switch (also to the tab shown, as a click) keeps the text of the tab
     // left before the new one shows.
-    tabs_.anlegen(*TabStrip1, *this, FormGeladen_,
-                  {.anzahl = 3,
-                   .vor = [this](int tab) { TabStrip1_BeforeClick(tab); },
-                   .nach = [this](int tab) { TabStrip1_Click(tab); },
-                   .stumm = &zeigt_,
-                   .start = AnbotsKopfRegeln::kTabKopfdaten,
-                   .wiederVomReiter = true});
+    reiterSchritte(*TabStrip1, {.anzahl = 3,
+                                .vor = [this](int tab) { TabStrip1_BeforeClick(tab); },
+                                .nach = [this](int tab) { TabStrip1_Click(tab); },
+                                .stumm = true,
+                                .start = AnbotsKopfRegeln::kTabKopfdaten,
+                                .wiederVomReiter = true});
     tabReihenfolge();
     ereignisseAbfangen();
 }
@@ -181,6 +179,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     KopfFensterTeile::Feldboxen(
         *seite, AnbotsKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
         QStringLiteral("AnbotKopf"), Im, [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     for (int i = 1; i <= 3; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
@@ -255,7 +254,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, zeileNr++, 1, 1, 3);
     b->setColumnStretch(3, 1);
     b->setRowStretch(zeileNr, 1);
-    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3, CSCmd[0], Im[AnbotsKopfLogik::ImAdr3]);
+    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3, *CSCmd[0], *Im[AnbotsKopfLogik::ImAdr3]);
 
     // Frame "Zuschläge + Optionen".
     Frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

@@ -123,6 +123,5 @@ private:
     std::unique_ptr<AnbotsKopfLogik> logik_;
     AnbotsKopfWerte werte_;  // what the controls show, as the logic reads and writes it
     bool SpeichernJN_ = true;
-    bool zeigt_ = false;                 // the controls are being filled: no change marks
     std::array<bool, 2> textGeladen_{};  // the text control shows its text (not yet kept)
 };

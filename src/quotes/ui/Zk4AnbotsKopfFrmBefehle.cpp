@@ -193,7 +193,7 @@ void Zk4AnbotsKopfFrm::feldWahl() {
 // The boxes, the texts and the discount check set the commands' states;
 // leaving the customer or the building project looks up what was typed.
 void Zk4AnbotsKopfFrm::fokusAnlegen() {
-    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = true});
     fokus_.auch(Chk);
     fokus_.verlassen(AnbotsKopfLogik::ImKdNr, [this](int im) {
         // A changed match code of an existing address takes that address over.

@@ -57,9 +57,7 @@ Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
     // texts; the activation after the position editor reads anew), the boxes,
     // the two texts on tabs 2 and 3 (the toolbar checks the one shown; Esc
     // goes back to the header data from the notes only, on the others it unloads).
-    gang_.anlegen(*logik_, AuftragsKopfLogik::ImKdNr,
-                  {modZk4_01::DokumentArt::Auftrag, &logik_->KopfNeuLaden, nullptr, true});
-    felder_.anlegen(Im);
+    gang_.anlegen(*logik_, AuftragsKopfLogik::ImKdNr, {modZk4_01::DokumentArt::Auftrag, true, false, true});
     texte_.anlegen({KopfTexte::Pruefung::Reiter, 1u << 3});
     aufbauen();
     suchenAnlegen();
@@ -114,7 +112,7 @@ void Zk4AuftragsKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(
         *this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
-    tabs_.anlegen(*SSTab, *this, FormGeladen_, {.anzahl = 3, .nach = [this](int tab) { SSTab_Click(tab); }});
+    reiterSchritte(*SSTab, {.anzahl = 3, .nach = [this](int tab) { SSTab_Click(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }
@@ -139,6 +137,7 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     KopfFensterTeile::Feldboxen(*seite, AuftragsKopfFelder::kBoxen,
                                 *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Auftrag),
                                 QStringLiteral("AuftragKopf"), Im, KopfFensterTeile::EnterWeiter);
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     for (int i : {0, 2, 3}) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
@@ -212,7 +211,7 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, 8, 1, 1, 2);
     b->setColumnStretch(1, 1);
     b->setRowStretch(9, 1);
-    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2, CSCmd[0], Im[AuftragsKopfLogik::ImAdr4]);
+    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2, *CSCmd[0], *Im[AuftragsKopfLogik::ImAdr4]);
 
     // Frame "Zuschläge + Optionen".
     frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

@@ -102,5 +102,4 @@ private:
     std::unique_ptr<AuftragsKopfLogik> logik_;
     AuftragsKopfWerte werte_;
     bool SpeichernJN_ = true;
-    bool zeigt_ = false;  // the controls are being filled: no change marks
 };

@@ -58,6 +58,8 @@ bool Zk4AuftragsKopfFrm::Form_Load() {
 
 bool Zk4AuftragsKopfFrm::kopfLesen() {
     AuftragsKopfWerte werte;
+    // Back from an editor that may have changed the header: it is read anew.
+    if (gang_.neuLesen()) logik_->KopfNeuLaden = true;
     return gelesen(logik_->aktivieren(werte), [&] {
         werte_ = werte;
         maskeZeigen();

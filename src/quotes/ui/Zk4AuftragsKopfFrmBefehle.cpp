@@ -116,7 +116,7 @@ void Zk4AuftragsKopfFrm::LL2_Click() {
 // The boxes and the texts set the commands' states; leaving the building
 // project shows its name.
 void Zk4AuftragsKopfFrm::fokusAnlegen() {
-    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = true});
     fokus_.verlassen(AuftragsKopfLogik::ImBauVorh, [this](int im) {
         // An emptied box leaves the name shown.
         const QString text = Im[size_t(im)]->boxText();

@@ -67,24 +67,32 @@ TEST(KopfFokusTest, LeavingABoxRunsItsRuleThenTheStatesAndTheRuleStaysQuietWhile
     const struct {
         const char* fall;
         int feld;
+        bool zeigt;  // the window fills its boxes as the focus goes
         bool stumm, nurGeladen, geladen, verlassen;
         std::vector<std::string> erwartet;
     } faelle[] = {
-        {"box with a rule", 2, false, false, true, true, {"verlassen 2", "befehle"}},
-        {"box without a rule", 1, false, false, true, true, {"befehle"}},
-        {"the window fills its boxes", 2, true, false, true, true, {"befehle"}},
-        {"unread, rules wait for the read", 2, false, true, false, true, {"befehle"}},
-        {"read, rules wait for the read", 2, false, true, true, true, {"verlassen 2", "befehle"}},
-        {"unread, rules do not wait", 2, false, false, false, true, {"verlassen 2", "befehle"}},
-        {"states not on leaving", 2, false, false, true, false, {"verlassen 2"}},
-        {"no box", -1, false, false, true, true, {}},
+        {"box with a rule", 2, false, true, false, true, true, {"verlassen 2", "befehle"}},
+        {"box without a rule", 1, false, true, false, true, true, {"befehle"}},
+        {"the window fills its boxes", 2, true, true, false, true, true, {"befehle"}},
+        {"the window fills its boxes, rules do not wait",
+         2,
+         true,
+         false,
+         false,
+         true,
+         true,
+         {"verlassen 2", "befehle"}},
+        {"unread, rules wait for the read", 2, false, true, true, false, true, {"befehle"}},
+        {"read, rules wait for the read", 2, false, true, true, true, true, {"verlassen 2", "befehle"}},
+        {"unread, rules do not wait", 2, false, true, false, false, true, {"verlassen 2", "befehle"}},
+        {"states not on leaving", 2, false, true, false, true, false, {"verlassen 2"}},
+        {"no box", -1, false, true, false, true, true, {}},
     };
     for (const auto& f : faelle) {
         Aufzeichnung a;
-        const bool stumm = f.stumm;
         KopfFokus fokus =
-            FokusMit(a, {.verlassen = f.verlassen, .nurGeladen = f.nurGeladen, .stumm = &stumm});
-        fokus.verloren(&box, f.feld, f.geladen);
+            FokusMit(a, {.verlassen = f.verlassen, .nurGeladen = f.nurGeladen, .stumm = f.stumm});
+        fokus.verloren(&box, f.feld, f.geladen, f.zeigt);
         EXPECT_EQ(a.schritte, f.erwartet) << f.fall;
     }
 }
@@ -98,11 +106,11 @@ TEST(KopfFokusTest, TheStatesRunAnewForNoControlAndWithoutStatesOrRulesNothingRu
     KopfFokus fokus;
     QObject box;
     fokus.erhalten(&box, 0, -1);
-    fokus.verloren(&box, 0, true);
+    fokus.verloren(&box, 0, true, false);
     fokus.befehle();
     int gelaufen = 0;
     fokus.verlassen(0, [&gelaufen](int) { ++gelaufen; });
-    fokus.verloren(&box, 0, true);
+    fokus.verloren(&box, 0, true, false);
     EXPECT_EQ(gelaufen, 1);
 }
 

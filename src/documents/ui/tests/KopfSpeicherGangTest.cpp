@@ -33,7 +33,7 @@ protected:
                        [this] { return std::make_unique<Oeffner>(adressen_); });
         kunde_ = new zk::MaskedLineEdit(&fenster_);
         kunde_->setBoxText(QStringLiteral("HUBER"));
-        felder_.anlegen(boxen_);
+        felder_.anlegen(std::array<zk::MaskedLineEdit*, 2>{nullptr, kunde_});
         for (int k = 0; k < 2; ++k) texte_.aufnehmen(k, *new zk::richtext::RichTextControl(&fenster_));
         markieren();
     }
@@ -48,12 +48,10 @@ protected:
     KopfOeffnerAttrappe::PositionenEditor editor_{positionen_};
     QWidget fenster_;
     zk::MaskedLineEdit* kunde_ = nullptr;
-    // The field table: the customer's box second (the window's array, filled after the part is made).
-    std::array<zk::MaskedLineEdit*, 2> boxen_{};
+    // The field table: the customer's box second.
     KopfFelder felder_;
     KopfTexte texte_;
     zk::KopfLogikBasis logik_{2, {}};
-    bool neuLaden_ = false;
 };
 
 // What the save came to; whether the editor opens; whether the texts count as
@@ -71,22 +69,20 @@ constexpr Fall kFaelle[] = {
 
 TEST_F(KopfSpeicherGangTest, TheEditorOpensAfterAWrittenOrReadOnlyHeaderAndWrittenTextsCountAsUnchangedThen) {
     // A kind whose save writes the texts and whose position editor makes it read anew (the order's).
-    boxen_[1] = kunde_;
     KopfSpeicherGang gang;
-    gang.anlegen(logik_, 1, {2, &neuLaden_, nullptr, true});
+    gang.anlegen(logik_, 1, {2, true, false, true});
     ASSERT_TRUE(gang.da());
     EXPECT_FALSE(gang.nurLesen());
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(int(f.gespeichert));
         positionen_ = {};
         adressen_ = {};
-        neuLaden_ = false;
-        EXPECT_EQ(KopfSpeicherGang::weiter(f.gespeichert), f.weiter);
 
         markieren();
         EXPECT_EQ(gang.positionen(fenster_, f.gespeichert, texte_, 7), f.weiter);
         EXPECT_EQ(marken(), (std::array<bool, 2>{f.texteNachF9, f.texteNachF9}));
-        EXPECT_EQ(neuLaden_, f.weiter) << "the activation after the editor reads the header anew";
+        EXPECT_EQ(gang.neuLesen(), f.weiter) << "the activation after the editor reads the header anew";
+        EXPECT_FALSE(gang.neuLesen()) << "only the first activation after it";
         EXPECT_EQ(positionen_.geoeffnet, f.weiter ? 1 : 0);
 
         markieren();
@@ -95,29 +91,29 @@ TEST_F(KopfSpeicherGangTest, TheEditorOpensAfterAWrittenOrReadOnlyHeaderAndWritt
         EXPECT_EQ(marken(), (std::array<bool, 2>{f.texteNachAdressen, f.texteNachAdressen}));
         EXPECT_EQ(editor != nullptr, f.weiter);
         EXPECT_EQ(adressen_.geoeffnet, f.weiter ? 1 : 0);
+        EXPECT_FALSE(gang.neuLesen()) << "the address editor leaves the header as it is";
     }
 }
 
 TEST_F(KopfSpeicherGangTest,
        TheEditorsGetTheDocumentAndTheCustomerAsTheBoxHoldsItNowAndKeepTextsTheKindWrites) {
     // A kind whose texts are written by its own steps and whose address editor makes it read anew (the
-    // purchase order's); the box comes into the field table after the part is made.
+    // purchase order's, here with the address editor only).
     KopfSpeicherGang gang;
-    gang.anlegen(logik_, 1, {5, nullptr, &neuLaden_, false});
-    boxen_[1] = kunde_;
+    gang.anlegen(logik_, 1, {5, false, true, false});
 
     EXPECT_TRUE(gang.positionen(fenster_, G::Ja, texte_, 12));
     EXPECT_EQ(positionen_.pAktion, 5);
     EXPECT_EQ(positionen_.pCurrSaNr, 12);
     EXPECT_EQ(positionen_.pBackForm, &fenster_);
-    EXPECT_FALSE(neuLaden_);
+    EXPECT_FALSE(gang.neuLesen());
     EXPECT_EQ(marken(), (std::array<bool, 2>{true, true}));
 
     kunde_->setBoxText(QStringLiteral("MAIER"));
     std::unique_ptr<QObject> editor;
     EXPECT_TRUE(gang.adressen(editor, G::Ja, felder_, texte_));
     EXPECT_EQ(adressen_.StartMatch, QStringLiteral("MAIER"));
-    EXPECT_TRUE(neuLaden_);
+    EXPECT_TRUE(gang.neuLesen());
     EXPECT_EQ(marken(), (std::array<bool, 2>{true, true}));
 
     // Without a logic there is no course: nothing opens.

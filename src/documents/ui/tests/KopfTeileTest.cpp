@@ -51,6 +51,9 @@ TEST_F(KopfFelderTest, ALoadShowsTheValuesAndTheSaveTakesWhatWasEdited) {
     EXPECT_EQ(felder.text(2), QStringLiteral("neu"));
     EXPECT_EQ(felder.text(3), QString());
     EXPECT_EQ(felder.text(-1), QString());
+    // The part keeps the boxes it was given: the array they came in is not looked at again.
+    boxen = {};
+    EXPECT_EQ(felder.text(2), QStringLiteral("neu"));
 }
 
 TEST_F(KopfFelderTest, ALoadOfFewerValuesKeepsTheOtherBoxesAsTheyStandAndTheirIndexIsTheirPlace) {
@@ -203,7 +206,7 @@ protected:
         liste = new QListWidget(&fenster);
         liste->addItems({QStringLiteral("Herr Huber"), QStringLiteral("Frau Maier")});
         for (QWidget* w : std::initializer_list<QWidget*>{box, knopf, liste}) l->addWidget(w);
-        auswahl.anlegen(liste, &knopf, &box);
+        auswahl.anlegen(*liste, *knopf, *box);
         fenster.show();
         fenster.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
@@ -256,12 +259,13 @@ TEST_F(KopfAuswahlListeTest, TheButtonIsOffWhileTheListHasTheFocusAndBackAfterOn
     auswahl.fokusErhalten();
     auswahl.fokusVerloren(true);
     EXPECT_FALSE(knopf->isEnabled());
-    // A list without its box takes nothing.
-    KopfAuswahlListe ohneBox;
-    zk::MaskedLineEdit* keine = nullptr;
-    ohneBox.anlegen(liste, &knopf, &keine);
-    ohneBox.waehlen(true);
+    // A part not yet made takes nothing and touches no control.
+    KopfAuswahlListe ohne;
+    ohne.waehlen(true);
+    ohne.fokusErhalten();
+    ohne.fokusVerloren(true);
     EXPECT_EQ(box->boxText(), QString());
+    EXPECT_FALSE(knopf->isEnabled());
 }
 
 }  // namespace KopfTeileTestDetail
