@@ -318,17 +318,6 @@ QAction* DokumentListeRahmen::Punkt(QMenu& menue, const QString& text, const QKe
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void DokumentListeRahmen::HandlerSetzen(zk::BefehlsId id, std::function<void()> tun,
-                                        std::function<bool()> frei) {
-    std::vector<zk::BefehlsZeile> zeilen = befehle_.zeilen();
-    for (zk::BefehlsZeile& z : zeilen) {
-        if (!(z.id == id)) continue;
-        z.tun = std::move(tun);
-        if (frei) z.frei = std::move(frei);
-    }
-    befehle_.setzen(std::move(zeilen));
-}
-
 void DokumentListeRahmen::BearbeitenMenueAufbauen(std::span<QAction*> punkte) {
     menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
     menBAMenue->setObjectName(QStringLiteral("menBA"));

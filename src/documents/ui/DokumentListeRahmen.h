@@ -171,9 +171,6 @@ public:
     void BefehleSetzen(std::vector<zk::BefehlsZeile> zeilen) { befehle_.setzen(std::move(zeilen)); }
     zk::BefehlsTabelle& befehlsTabelle() { return befehle_; }
     const zk::BefehlsTabelle& befehlsTabelle() const { return befehle_; }
-    // Replaces the handler of command `id`, and its rule when `frei` is given
-    // (a test records with them).
-    void HandlerSetzen(zk::BefehlsId id, std::function<void()> tun, std::function<bool()> frei = {});
     // "&Bearbeiten" (object name "menBA") from the table's rows of that menu
     // (zk::liste::kBearbeiten), its items and separators named "menBA_<place>"
     // and put into `punkte` by place. A click runs its row.
