@@ -394,13 +394,6 @@ zk::BefehlsZeile DokumentListeRahmen::LangtextZeile() {
 
 zk::ListenZeile DokumentListeRahmen::AktiveZeile() { return ListenFenster::AktiveZeile(*this); }
 
-std::vector<zk::ListenZeile> DokumentListeRahmen::MarkierteZeilen() {
-    std::vector<zk::ListenZeile> out;
-    for (int row : SS().markedRows())
-        if (!SS().rowHidden(row)) out.push_back(ListenFenster::ZeileVon(*this, row));
-    return out;
-}
-
 bool DokumentListeRahmen::PositionenFrei() {
     return DokumentListeRegeln::PositionenFrei(zk::PositionenEditor::current().da(),
                                                zk::currentProject().gPreisliste);
