@@ -28,6 +28,7 @@
 #include "shell/hooks/MainWindowService.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Tq4InputBoxFrm.h"
 
 namespace ListenBefehlsTabellenTestDetail {
 
@@ -363,10 +364,10 @@ TEST_F(ListenBefehlsTabellenTest, TheKeysOfEachListByTheirWholeShiftState) {
     }
 }
 
-// The frame's own rows with their real handlers, seen by what they do: F1
-// and the help key ask the main window for the list's page, Escape closes
-// the list.
-TEST_F(ListenBefehlsTabellenTest, TheFramesRowsRunTheirRealHandlers) {
+// Rows with their real handlers, seen by what they do: F1 and the help key
+// ask the main window for the list's page, Alt+Insert asks for the new
+// document's number, Escape closes the list.
+TEST_F(ListenBefehlsTabellenTest, RowsSeenByWhatTheirRealHandlersDo) {
     zk::inputSettings().MdiChildEscUnload = true;
     for (const Art& art : Arten()) {
         SCOPED_TRACE(art.name);
@@ -389,6 +390,19 @@ TEST_F(ListenBefehlsTabellenTest, TheFramesRowsRunTheirRealHandlers) {
             erwartet << l->objectName();
         }
         EXPECT_EQ(seiten->seiten, erwartet) << "ID_Help";
+        // Alt+Insert asks for the new document's number; cancelled, nothing is made.
+        QString titel;
+        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [&titel](QObject& o) {
+            auto& box = static_cast<Tq4InputBoxFrm&>(o);
+            titel = box.windowTitle();
+            box.show();
+            QTest::mouseClick(box.Cmd[1], Qt::LeftButton);
+            return 0;
+        });
+        QTest::keyClick(l->SSFeld, Qt::Key_Insert, Qt::AltModifier);
+        ui().verifyAllUsed();
+        EXPECT_TRUE(titel.endsWith(QStringLiteral(" anlegen"))) << titel.toStdString();
+        EXPECT_EQ(l->SS().maxRows(), 0);
         QTest::keyClick(l->SSFeld, Qt::Key_Escape);
         EXPECT_EQ(l->isVisible(), !entladen);
     }
