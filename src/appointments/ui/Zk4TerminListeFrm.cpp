@@ -171,7 +171,7 @@ void Zk4TerminListeFrm::Kopieren() {
 void Zk4TerminListeFrm::Loeschen() {
     // Hidden rows take no part, marked or not: as in printing and the hand-over.
     ListenFenster::ZeilenLoeschen(
-        *this, befehle_, false,
+        *this, befehle_,
         [](auto& b, const zk::ListenZeile& aktiv, const std::vector<zk::ListenZeile>& markiert) {
             return b.TermineLoeschen(aktiv, markiert);
         },

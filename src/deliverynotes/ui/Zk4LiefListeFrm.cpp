@@ -247,10 +247,9 @@ void Zk4LiefListeFrm::Kopieren() {
 }
 
 void Zk4LiefListeFrm::Loeschen() {
-    if (SS().maxRows() >= 1 && SS().rowHidden(SS().activeRow())) return;
-    // Every marked row, also those the filter hides, in row order.
+    // The marked notes the user sees; a note the filter hides stays.
     ListenFenster::ZeilenLoeschen(
-        *this, befehle_, true,
+        *this, befehle_,
         [](auto& b, const zk::ListenZeile& aktiv, const std::vector<zk::ListenZeile>& markiert) {
             return b.LieferscheineLoeschen(aktiv, markiert);
         },

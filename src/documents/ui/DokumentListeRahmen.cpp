@@ -320,17 +320,6 @@ QAction* DokumentListeRahmen::Punkt(QMenu& menue, const QString& text, const QKe
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void DokumentListeRahmen::HandlerSetzen(zk::BefehlsId id, std::function<void()> tun,
-                                        std::function<bool()> frei) {
-    std::vector<zk::BefehlsZeile> zeilen = befehle_.zeilen();
-    for (zk::BefehlsZeile& z : zeilen) {
-        if (!(z.id == id)) continue;
-        z.tun = std::move(tun);
-        if (frei) z.frei = std::move(frei);
-    }
-    befehle_.setzen(std::move(zeilen));
-}
-
 void DokumentListeRahmen::BearbeitenMenueAufbauen(std::span<QAction*> punkte) {
     menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
     menBAMenue->setObjectName(QStringLiteral("menBA"));
@@ -406,13 +395,6 @@ zk::BefehlsZeile DokumentListeRahmen::LangtextZeile() {
 }
 
 zk::ListenZeile DokumentListeRahmen::AktiveZeile() { return ListenFenster::AktiveZeile(*this); }
-
-std::vector<zk::ListenZeile> DokumentListeRahmen::MarkierteZeilen() {
-    std::vector<zk::ListenZeile> out;
-    for (int row : SS().markedRows())
-        if (!SS().rowHidden(row)) out.push_back(ListenFenster::ZeileVon(*this, row));
-    return out;
-}
 
 bool DokumentListeRahmen::PositionenFrei() {
     return DokumentListeRegeln::PositionenFrei(zk::PositionenEditor::current().da(),

@@ -10,7 +10,8 @@
 // and fills a row from a record (ZeileAnzeigen); what only some lists have
 // stands beside the frame as parts the list holds (ListenMenueTeil: the
 // print and data-exchange menus; ListenBefehlsTeil: the shared commands
-// over the list's files). The frame keeps the files
+// over the list's files, on the lists' one connection of commands and
+// files, ListenFenster::Befehlsanschluss). The frame keeps the files
 // (DokumentListeLogik): it opens them at loading, follows a change of the
 // current project at each activation and closes them when the window goes,
 // whatever window is active then; the window's layout is saved only when it
@@ -171,9 +172,6 @@ public:
     void BefehleSetzen(std::vector<zk::BefehlsZeile> zeilen) { befehle_.setzen(std::move(zeilen)); }
     zk::BefehlsTabelle& befehlsTabelle() { return befehle_; }
     const zk::BefehlsTabelle& befehlsTabelle() const { return befehle_; }
-    // Replaces the handler of command `id`, and its rule when `frei` is given
-    // (a test records with them).
-    void HandlerSetzen(zk::BefehlsId id, std::function<void()> tun, std::function<bool()> frei = {});
     // "&Bearbeiten" (object name "menBA") from the table's rows of that menu
     // (zk::liste::kBearbeiten), its items and separators named "menBA_<place>"
     // and put into `punkte` by place. A click runs its row.
@@ -203,10 +201,9 @@ public:
     zk::BefehlsZeile LangtextZeile();
 
     // ---- Rows as the commands take them, the position editor --------------------
-    // The active row (an empty one while the grid has no rows), and the
-    // marked rows that are shown, in row order.
+    // The active row (an empty one while the grid has no rows); the delete
+    // takes the marked rows that are shown (ListenFenster::LoeschAuswahlVon).
     zk::ListenZeile AktiveZeile();
-    std::vector<zk::ListenZeile> MarkierteZeilen();
     // The positions rule of the lists that open the position editor
     // (DokumentListeRegeln::PositionenFrei, PositionenErlaubt): enabled while
     // the position editor is installed and the project names a price list; runs on

@@ -1,66 +1,22 @@
 #include "documents/ui/ListenBefehlsTeil.h"
 
-#include <algorithm>
-
-#include "documents/core/DokumentArten.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/ui/DokumentListeRahmen.h"
-#include "documents/ui/ListenFenster.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 
 ListenBefehlsTeil::ListenBefehlsTeil(DokumentListeRahmen& liste, Machen machen,
                                      std::function<void(zk::BefehlsUmgebung&)> ergaenzen)
-    : liste_(liste), machen_(std::move(machen)), ergaenzen_(std::move(ergaenzen)) {}
+    : Anschluss(std::move(machen), std::move(ergaenzen)), liste_(liste) {}
 
 ListenBefehlsTeil::~ListenBefehlsTeil() = default;
 
-zk::DokumentListenBefehle& ListenBefehlsTeil::befehle() {
-    if (!befehle_) {
-        zk::BefehlsUmgebung umgebung;
-        umgebung.nummerAbfrage = ListenFenster::NummerEingabe();
-        if (ergaenzen_) ergaenzen_(umgebung);
-        befehle_ = machen_ ? machen_(dateien, umgebung)
-                           : std::make_unique<zk::DokumentListenBefehle>(dateien, umgebung);
-    }
-    DateienHolen();
-    return *befehle_;
-}
-
-void ListenBefehlsTeil::DateienHolen() {
-    const zk::DokumentListeKanaele& k = liste_.logik().kanaele();
-    dateien.projekt = liste_.logik().projekt();
-    dateien.kopfKanal = k.kopfKanal;
-    dateien.letzter = k.kopfLetzter;
-    dateien.folgeKanal = k.folgeKanal;
-    dateien.hoechster = k.folgeIndex;
-    dateien.kopfWarOffen = k.kopfWarOffen;
-    dateien.folgeWarOffen = k.folgeWarOffen;
-}
-
-void ListenBefehlsTeil::DateienZurueck() {
-    zk::DokumentListeKanaele& k = liste_.logik().kanaele();
-    k.kopfLetzter = dateien.letzter;
-    k.folgeIndex = dateien.hoechster;
-}
-
 void ListenBefehlsTeil::ZeilenLoeschen() {
-    if (liste_.KopfLetzter() < modZk4_01::kErsterDokumentSatz) return;
-    zk::grid::GridModel& g = liste_.SS();
-    const int row = g.activeRow();
-    zk::ListenZeile aktiv;
-    aktiv.nummer = g.text(DokumentListeRegeln::kSpalteNr, row);
-    std::vector<zk::ListenZeile> markiert;
-    if (g.markedCount() <= 1) {
-        aktiv = liste_.AktiveZeile();
-    } else {
-        markiert = liste_.MarkierteZeilen();
-    }
-    const zk::LoeschErgebnis e = befehle().Loeschen(aktiv, markiert);
-    DateienZurueck();
-    if (!e.geloescht.empty()) liste_.ListeLaden();
-    liste_.SSFeld->setFocus();
-    if (g.maxRows() >= 1) liste_.ZeileAktivieren(std::min(row, g.maxRows()));
+    ListenFenster::ZeilenLoeschen(
+        liste_, *this,
+        [](zk::DokumentListenBefehle& b, const zk::ListenZeile& aktiv,
+           const std::vector<zk::ListenZeile>& markiert) { return b.Loeschen(aktiv, markiert); },
+        [this] { liste_.ListeLaden(); });
 }
 
 void ListenBefehlsTeil::SchutzSchalten(bool ein) {
@@ -80,12 +36,10 @@ void ListenBefehlsTeil::NeuZeigen(const zk::AnlegenErgebnis& e) {
 }
 
 void ListenBefehlsTeil::AktiveKopieren() {
-    const zk::ListenZeile quelle = liste_.AktiveZeile();
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::KopieErgebnis e = befehle().Kopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    NeuZeigen(e.neu);
+    ListenFenster::AktiveKopieren(
+        liste_, *this,
+        [](zk::DokumentListenBefehle& b, const zk::ListenZeile& quelle) { return b.Kopieren(quelle); },
+        [this](const zk::AnlegenErgebnis& neu) { NeuZeigen(neu); });
 }
 
 bool ListenBefehlsTeil::NeuesDokumentAnlegen(const QString& titel, const zk::KopfFuellen& fuellen) {

@@ -1,9 +1,8 @@
 // The part of a document list (quotes, orders, purchase orders) that runs
 // the shared list commands (zk::DokumentListenBefehle, or a kind's commands
-// built on them) over the list's files: the commands made on first use
-// with the kind's surroundings, the files handed to them before a command
-// and taken back after it, and the create, copy and delete steps with the
-// row shown afterwards.
+// built on them) over the list's files: the lists' one connection of
+// commands and files (ListenFenster::Befehlsanschluss) with the create,
+// copy and delete steps and the row shown afterwards.
 #pragma once
 
 #include <QString>
@@ -14,14 +13,14 @@
 
 #include "documents/core/DokumentListenBefehle.h"
 #include "documents/core/ListenBefehlsTypen.h"
+#include "documents/ui/ListenBefehle.h"
 
 class DokumentListeRahmen;
 
-class ListenBefehlsTeil {
+class ListenBefehlsTeil
+    : public ListenFenster::Befehlsanschluss<zk::DokumentListenBefehle, zk::ListenDateien> {
 public:
-    // Makes the commands over `dateien` with `umgebung`.
-    using Machen = std::function<std::unique_ptr<zk::DokumentListenBefehle>(
-        zk::ListenDateien& dateien, const zk::BefehlsUmgebung& umgebung)>;
+    using Anschluss = ListenFenster::Befehlsanschluss<zk::DokumentListenBefehle, zk::ListenDateien>;
     // `machen`: the kind's commands (empty: the shared ones); `ergaenzen`:
     // what the kind adds to the surroundings (the rules of its copies).
     explicit ListenBefehlsTeil(DokumentListeRahmen& liste, Machen machen = {},
@@ -29,11 +28,11 @@ public:
     ~ListenBefehlsTeil();
 
     // The commands as the list runs them (their files follow the list's).
-    zk::DokumentListenBefehle& befehle();
+    zk::DokumentListenBefehle& befehle() { return holen(liste_); }
 
     // The commands' files taken from the frame's, and given back after a command.
-    void DateienHolen();
-    void DateienZurueck();
+    void DateienHolen() { Anschluss::DateienHolen(liste_); }
+    void DateienZurueck() { Anschluss::DateienZurueck(liste_); }
     // A document the commands created (`e`) made the list's active row: the
     // list loaded again and the row of its number sought; the grid keeps the focus.
     void NeuZeigen(const zk::AnlegenErgebnis& e);
@@ -42,16 +41,12 @@ public:
     bool NeuesDokumentAnlegen(const QString& titel, const zk::KopfFuellen& fuellen);
     // The active row's document copied under a new number, the copy shown.
     void AktiveKopieren();
-    // The active row, or the marked rows, deleted; the row below becomes active.
+    // The active row, or the marked rows that are shown, deleted
+    // (ListenFenster::ZeilenLoeschen); the row below becomes active.
     void ZeilenLoeschen();
     // The marked rows' write protection set (`ein`) or taken away.
     void SchutzSchalten(bool ein);
 
-    zk::ListenDateien dateien;
-
 private:
     DokumentListeRahmen& liste_;
-    Machen machen_;
-    std::function<void(zk::BefehlsUmgebung&)> ergaenzen_;
-    std::unique_ptr<zk::DokumentListenBefehle> befehle_;
 };

@@ -317,14 +317,6 @@ zk::ListenZeile Zk4RechListeFrm::AktiveZeile() {
     return ZeileVon(SS().activeRow());
 }
 
-std::vector<zk::ListenZeile> Zk4RechListeFrm::MarkierteZeilen() {
-    std::vector<zk::ListenZeile> out;
-    zk::grid::GridModel& g = SS();
-    for (int row : g.markedRows())
-        if (!g.rowHidden(row)) out.push_back(ZeileVon(row));
-    return out;
-}
-
 // ---- Commands ------------------------------------------------------------------------------
 
 void Zk4RechListeFrm::NeuZeigen(const zk::AnlegenErgebnis& e) {
@@ -354,26 +346,18 @@ void Zk4RechListeFrm::Anlegen() {
 }
 
 void Zk4RechListeFrm::Kopieren() {
-    const zk::ListenZeile quelle = AktiveZeile();
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::KopieErgebnis e = befehle().RechnungKopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    NeuZeigen(e.neu);
+    ListenFenster::AktiveKopieren(
+        *this, befehle_, [](auto& b, const zk::ListenZeile& quelle) { return b.RechnungKopieren(quelle); },
+        [this](const zk::AnlegenErgebnis& neu) { NeuZeigen(neu); });
 }
 
 void Zk4RechListeFrm::Loeschen() {
-    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz) return;
-    zk::grid::GridModel& g = SS();
-    const int row = g.activeRow();
-    const zk::ListenZeile aktiv = AktiveZeile();
-    std::vector<zk::ListenZeile> markiert;
-    if (g.markedCount() > 1) markiert = MarkierteZeilen();
-    const zk::invoices::RechnungenLoeschErgebnis e = befehle().RechnungenLoeschen(aktiv, markiert);
-    DateienZurueck();
-    if (!e.geloescht.empty()) DokumentListeRahmen::ListeLaden();
-    SSFeld->setFocus();
-    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+    ListenFenster::ZeilenLoeschen(
+        *this, befehle_,
+        [](auto& b, const zk::ListenZeile& aktiv, const std::vector<zk::ListenZeile>& markiert) {
+            return b.RechnungenLoeschen(aktiv, markiert);
+        },
+        [this] { DokumentListeRahmen::ListeLaden(); });
     SichtbareZeilenFuellen();
 }
 

@@ -118,7 +118,6 @@ private:
     void DateienZurueck() { befehle_.DateienZurueck(*this); }
     zk::ListenZeile ZeileVon(int row);
     zk::ListenZeile AktiveZeile();
-    std::vector<zk::ListenZeile> MarkierteZeilen();
     // The created invoice shown: the list loaded, its row active and marked.
     void NeuZeigen(const zk::AnlegenErgebnis& e);
 

@@ -15,6 +15,7 @@
 
 #include "appointments/ui/Zk4TerminListeFrm.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/InputSettings.h"
 #include "base/core/ProgramModes.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "documents/ui/DokumentListeRahmen.h"
@@ -24,8 +25,10 @@
 #include "purchaseorders/ui/Zk4BestListeFrm.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "quotes/ui/Zk4AuftragsListeFrm.h"
+#include "shell/hooks/MainWindowService.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Tq4InputBoxFrm.h"
 
 namespace ListenBefehlsTabellenTestDetail {
 
@@ -208,6 +211,13 @@ const std::vector<Art>& Arten() {
     return arten;
 }
 
+// The main window's side of the help: the pages asked for.
+class Hilfe : public zk::MainWindowService {
+public:
+    void hilfe(const QString& fenster) override { seiten << fenster; }
+    QStringList seiten;
+};
+
 class ListenBefehlsTabellenTest : public zk::test::Fixture {
 protected:
     void SetUp() override {
@@ -216,14 +226,17 @@ protected:
     }
     void TearDown() override { zk::programModes().glCRMSupportEnabled = false; }
 
-    // Every row of `l` records its command in `hits` and is enabled; its
-    // edit item shown.
+    // The list's own table (its kind's rows and the frame's) set again with
+    // probe handlers: every row records its command in `hits` and is
+    // enabled, its ids, keys, items and toolbar keys as the kind wrote them;
+    // its edit item shown.
     static void Aufnehmen(DokumentListeRahmen& l, std::vector<Id>& hits) {
-        for (const zk::BefehlsZeile& z : l.befehlsTabelle().zeilen()) {
-            const Id id = z.id;
-            l.HandlerSetzen(
-                id, [&hits, id] { hits.push_back(id); }, [] { return true; });
+        std::vector<zk::BefehlsZeile> proben = l.befehlsTabelle().zeilen();
+        for (zk::BefehlsZeile& z : proben) {
+            z.tun = [&hits, id = z.id] { hits.push_back(id); };
+            z.frei = [] { return true; };
         }
+        l.befehlsTabelle().setzen(std::move(proben));
         Bereit(l);
     }
     static void Bereit(DokumentListeRahmen& l) {
@@ -271,7 +284,8 @@ TEST_F(ListenBefehlsTabellenTest, EveryRowIsReachedByItsKeysItsItemAndItsButton)
         };
         std::vector<Schluessel> alle;
         for (size_t i = 0; i < t.size(); ++i)
-            for (const zk::BefehlsTaste& k : t[i].tasten) alle.push_back({k.kombination, k.jedeUmschaltung, i});
+            for (const zk::BefehlsTaste& k : t[i].tasten)
+                alle.push_back({k.kombination, k.jedeUmschaltung, i});
         for (size_t i = 0; i < alle.size(); ++i)
             for (size_t j = i + 1; j < alle.size(); ++j)
                 EXPECT_FALSE(Kollidiert(alle[i].taste, alle[i].jede, alle[j].taste, alle[j].jede))
@@ -327,7 +341,8 @@ TEST_F(ListenBefehlsTabellenTest, EveryRowIsReachedByItsKeysItsItemAndItsButton)
                 key == QLatin1String("ID_PGDN") || key == QLatin1String("ID_END"))
                 continue;
             bool gebunden = false;
-            for (const zk::BefehlsZeile& z : t) gebunden = gebunden || (z.knopf && key == QLatin1String(z.knopf));
+            for (const zk::BefehlsZeile& z : t)
+                gebunden = gebunden || (z.knopf && key == QLatin1String(z.knopf));
             EXPECT_TRUE(gebunden) << key.toStdString();
         }
     }
@@ -347,6 +362,51 @@ TEST_F(ListenBefehlsTabellenTest, TheKeysOfEachListByTheirWholeShiftState) {
             EXPECT_EQ(Taste(*l, hits, k), erwartet) << QKeySequence(k).toString().toStdString();
         }
     }
+}
+
+// Rows with their real handlers, seen by what they do: F1 and the help key
+// ask the main window for the list's page, Alt+Insert asks for the new
+// document's number, Escape closes the list.
+TEST_F(ListenBefehlsTabellenTest, RowsSeenByWhatTheirRealHandlersDo) {
+    zk::inputSettings().MdiChildEscUnload = true;
+    for (const Art& art : Arten()) {
+        SCOPED_TRACE(art.name);
+        std::unique_ptr<DokumentListeRahmen> l = art.machen();
+        bool hilfe = false, entladen = false;
+        for (const zk::BefehlsZeile& z : l->befehlsTabelle().zeilen()) {
+            hilfe = hilfe || z.id == B::Hilfe;
+            entladen = entladen || z.id == B::Entladen;
+        }
+        l->show();
+        l->SSFeld->setFocus();
+        zk::MainWindowServiceSlot::Scope<Hilfe> seiten;
+        QStringList erwartet;
+        QTest::keyClick(l->SSFeld, Qt::Key_F1, Qt::ControlModifier);
+        if (hilfe) erwartet << l->objectName();
+        EXPECT_EQ(seiten->seiten, erwartet) << "F1";
+        // The help key shows the page also where no row names it.
+        if (zk::grid::ToolbarUI::Item* knopf = l->ToBa1->itemByKey(QStringLiteral("ID_Help"))) {
+            knopf->action->trigger();
+            erwartet << l->objectName();
+        }
+        EXPECT_EQ(seiten->seiten, erwartet) << "ID_Help";
+        // Alt+Insert asks for the new document's number; cancelled, nothing is made.
+        QString titel;
+        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [&titel](QObject& o) {
+            auto& box = static_cast<Tq4InputBoxFrm&>(o);
+            titel = box.windowTitle();
+            box.show();
+            QTest::mouseClick(box.Cmd[1], Qt::LeftButton);
+            return 0;
+        });
+        QTest::keyClick(l->SSFeld, Qt::Key_Insert, Qt::AltModifier);
+        ui().verifyAllUsed();
+        EXPECT_TRUE(titel.endsWith(QStringLiteral(" anlegen"))) << titel.toStdString();
+        EXPECT_EQ(l->SS().maxRows(), 0);
+        QTest::keyClick(l->SSFeld, Qt::Key_Escape);
+        EXPECT_EQ(l->isVisible(), !entladen);
+    }
+    zk::inputSettings().MdiChildEscUnload = false;
 }
 
 }  // namespace ListenBefehlsTabellenTestDetail
