@@ -79,9 +79,10 @@ TEST_F(Zk4LiefListeFrmTest, MenusAndTheEntriesThatWaitForTheirWindows) {
     for (QAction* a : {liste.menBA[4], liste.menBA[5], liste.menBA[7], liste.menBA[8], liste.menDaImpExp[0],
                        liste.menDaImpExp[1], liste.menDr[0]})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << ": its window is not there";
-    for (const char* k : {"Zk4LiefKopfFrm", "Zk4LiefErfFrm", "Zk4ReAnbotCopyFrm", "Zk4LiefToRechFrm",
-                          "Zk4LiefExpImpFrm", "Zk4AnReDruckenFrm"})
+    for (const char* k : {"Zk4ReAnbotCopyFrm", "Zk4LiefToRechFrm", "Zk4LiefExpImpFrm", "Zk4AnReDruckenFrm"})
         platzhalter(QString::fromLatin1(k));
+    const auto kopf = fensterPlatzhalter<zk::fenster::LieferKopf>(QStringLiteral("Zk4LiefKopfFrm"));
+    const auto zeilen = fensterPlatzhalter<zk::fenster::LieferZeilen>(QStringLiteral("Zk4LiefErfFrm"));
     Zk4LiefListeFrm mit;
     for (QAction* a : {mit.menBA[4], mit.menBA[5], mit.menBA[7], mit.menBA[8], mit.menDaImpExp[0],
                        mit.menDaImpExp[1], mit.menDr[0]})
@@ -128,7 +129,7 @@ TEST_F(Zk4LiefListeFrmTest, TheTitleSortOutlivesTheWindow) {
 }
 
 TEST_F(Zk4LiefListeFrmTest, TheListRefreshesWhenTheHeaderWindowCloses) {
-    platzhalter(QStringLiteral("Zk4LiefKopfFrm"));
+    const auto kopf = fensterPlatzhalter<zk::fenster::LieferKopf>(QStringLiteral("Zk4LiefKopfFrm"));
     Zk4LiefListeFrm liste;
     liste.show();
     // The header window of "0001": the list hidden meanwhile.
