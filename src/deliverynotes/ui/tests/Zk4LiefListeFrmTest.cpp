@@ -128,6 +128,39 @@ TEST_F(Zk4LiefListeFrmTest, TheTitleSortOutlivesTheWindow) {
     EXPECT_EQ(reihen(wieder, false), (QStringList{"0003", "0001", "0002"}));
 }
 
+// Shift+F9 opens the header window, F9 and Enter the line editor, each on
+// the active row's note; the list hides meanwhile.
+TEST_F(Zk4LiefListeFrmTest, EachKeyOpensItsWindowOnTheActiveNote) {
+    QStringList geoeffnet;
+    const auto merken = [this, &geoeffnet](const QString& name) {
+        return [this, &geoeffnet, name](const zk::DokumentAufruf& a) {
+            geoeffnet << name;
+            fenster = zk::test::PlatzhalterZeigen(name, a);
+            return fenster.data();
+        };
+    };
+    const zk::test::FensterPlatzhalter<zk::fenster::LieferKopf> kopf(merken(QStringLiteral("Kopf")));
+    const zk::test::FensterPlatzhalter<zk::fenster::LieferZeilen> zeilen(merken(QStringLiteral("Zeilen")));
+    Zk4LiefListeFrm liste;
+    liste.show();
+    liste.ZeileAktivieren(3);
+    for (const auto& [taste, name] : {std::pair{QKeyCombination(Qt::SHIFT, Qt::Key_F9), "Kopf"},
+                                      std::pair{QKeyCombination(Qt::Key_F9), "Zeilen"},
+                                      std::pair{QKeyCombination(Qt::Key_Return), "Zeilen"}}) {
+        SCOPED_TRACE(name);
+        geoeffnet.clear();
+        EXPECT_TRUE(liste.TasteAusfuehren(taste));
+        ASSERT_EQ(geoeffnet, QStringList{QString::fromLatin1(name)});
+        ASSERT_TRUE(fenster);
+        EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), 8);
+        EXPECT_EQ(fenster->property("pNummer").toString().trimmed(), QStringLiteral("0003"));
+        EXPECT_EQ(fenster->property("pBackForm").value<QWidget*>(), &liste);
+        EXPECT_FALSE(liste.isVisible());
+        delete fenster.data();
+        liste.show();
+    }
+}
+
 TEST_F(Zk4LiefListeFrmTest, TheListRefreshesWhenTheHeaderWindowCloses) {
     const auto kopf = fensterPlatzhalter<zk::fenster::LieferKopf>(QStringLiteral("Zk4LiefKopfFrm"));
     Zk4LiefListeFrm liste;

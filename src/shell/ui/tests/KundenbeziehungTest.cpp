@@ -42,6 +42,7 @@
 #include "documents/core/DokuSysClient.h"
 #include "documents/core/DokumentDrucker.h"
 #include "documents/core/KundenDokumente.h"
+#include "documents/ui/tests/FensterPlatzhalter.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -201,6 +202,48 @@ TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSe
     QApplication::processEvents();
     ASSERT_TRUE(adressen_);
     EXPECT_TRUE(adressen_->isVisible());
+}
+
+// Shift+F9 opens the row's header window (the one its kind's subsystem
+// installed) on the row's document, the overview hidden meanwhile.
+TEST_F(Kundenbeziehung, ShiftF9OpensTheHeaderWindowOfTheRowsKind) {
+    auto w = Hauptfenster();
+    QStringList geoeffnet;
+    QPointer<QWidget> kopf;
+    const auto platzhalter = [&](const QString& name) {
+        return [&geoeffnet, &kopf, name](const zk::DokumentAufruf& a) {
+            geoeffnet << name;
+            kopf = zk::test::PlatzhalterZeigen(name, a);
+            return kopf.data();
+        };
+    };
+    const zk::test::FensterPlatzhalter<zk::fenster::AnbotsKopf> anbot(platzhalter(QStringLiteral("Anbot")));
+    const zk::test::FensterPlatzhalter<zk::fenster::RechnungsKopf> rechnung(
+        platzhalter(QStringLiteral("Rechnung")));
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    struct Fall {
+        int reiter, zeile;
+        const char* fenster;
+        int satz;
+        const char* nummer;
+    };
+    for (const Fall& f : {Fall{kAnbote, 2, "Anbot", 8, "A3"}, Fall{kRechnungen, 1, "Rechnung", 6, "R1"}}) {
+        SCOPED_TRACE(f.fenster);
+        geoeffnet.clear();
+        frm->SSTab->setCurrentIndex(f.reiter);
+        frm->SS[size_t(f.reiter)]->grid().setActiveCell(1, f.zeile);
+        frm->menKopfdaten->trigger();
+        ASSERT_EQ(geoeffnet, QStringList{QString::fromLatin1(f.fenster)});
+        ASSERT_TRUE(kopf);
+        EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), f.satz);
+        EXPECT_EQ(kopf->property("pNummer").toString().trimmed(), QString::fromLatin1(f.nummer));
+        auto* zurueck = kopf->property("pBackForm").value<QWidget*>();
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_FALSE(zurueck->isVisible()) << "the overview hides";
+        delete kopf.data();
+        zurueck->show();
+    }
 }
 
 TEST_F(Kundenbeziehung, AnInvoiceDeletedMeanwhileOpensNothing) {
