@@ -145,6 +145,7 @@ TEST_F(LieferscheinListeTest, FromTheFirstNoteToTheLineEditorAndBack) {
     ASSERT_EQ(geoeffnet, QStringList{kZeilen});
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->property("pCurrSaNr").toInt(), 7);
+    EXPECT_EQ(editor->property("pNummer").toString().trimmed(), QStringLiteral("0002"));
     EXPECT_EQ(editor->property("pBackForm").value<QWidget*>(), kopf);
     EXPECT_FALSE(kopf->isVisible());
 
