@@ -21,7 +21,6 @@
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
-const QString Zk4TerminListeFrm::kKopfFenster = QStringLiteral("Zk4TerminKopfFrm");
 const QString Zk4TerminListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 namespace Zk4TerminListeFrmDetail {
@@ -181,7 +180,9 @@ void Zk4TerminListeFrm::Loeschen() {
         });
 }
 
-void Zk4TerminListeFrm::KopfOeffnen() { (void)ListenFenster::AktiveOeffnen(*this, kKopfFenster); }
+void Zk4TerminListeFrm::KopfOeffnen() {
+    (void)ListenFenster::AktiveOeffnen(*this, zk::DokumentFensterVon<zk::fenster::TerminKopf>::current());
+}
 
 void Zk4TerminListeFrm::ZeileDoppelklick(int) { KopfOeffnen(); }
 

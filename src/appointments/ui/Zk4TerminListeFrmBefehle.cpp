@@ -17,7 +17,8 @@ std::vector<zk::BefehlsZeile> Zk4TerminListeFrm::Befehle() {
         // The appointment window is the list's own: F9 and Enter.
         L::Punkt(L::kKopfdaten, L::kGruppeFenster, QStringLiteral("Terminkopfdaten"), Kuerzel(Qt::Key_F9),
                  {JedeUmschaltung(Qt::Key_Return), JedeUmschaltung(Qt::Key_Enter)}, "ID_BK",
-                 L::Registriert(kKopfFenster), [this] { KopfOeffnen(); }),
+                 L::Da(zk::DokumentFensterVon<zk::fenster::TerminKopf>::current()),
+                 [this] { KopfOeffnen(); }),
         {.id = L::kDrucken, .knopf = "ID_PRN", .tun = [this] { menDruck_Click(); }},
         {.id = L::kAdressen,
          .knopf = "ID_ADR",

@@ -25,10 +25,19 @@ struct CRMSpalte {
 std::span<const CRMSpalte> CRMSpalten(int art);
 
 // The window a row of tab `art` opens: mode 0 its header window, mode 1 its
-// positions: the window of the dialog registry `fenster`, or (null) the
-// position editor on the document kind `positionen` (its DokumentArt).
+// positions: the window `fenster`, or (Positionen) the position editor on
+// the document kind `positionen` (its DokumentArt).
+enum class CRMFenster {
+    Positionen,
+    AnbotsKopf,
+    AuftragsKopf,
+    BestellKopf,
+    RechnungsKopf,
+    LieferKopf,
+    LieferZeilen
+};
 struct CRMZiel {
-    const char* fenster;
+    CRMFenster fenster;
     qint16 positionen;
 };
 CRMZiel CRMZielFenster(int art, int modus);

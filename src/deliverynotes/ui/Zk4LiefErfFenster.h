@@ -1,7 +1,7 @@
 // How the delivery-note line editor is opened: by the delivery-note list,
-// the header window and the customer overview, through the dialog registry
-// ("Zk4LiefErfFrm": an object with the properties pCurrSaNr and pBackForm
-// and Form_Open()).
+// the header window and the customer overview, through the opener the
+// registration installs (zk::DokumentFensterVon<zk::fenster::LieferZeilen>,
+// documents/ui/DokumentFenster.h).
 //
 // There is one line editor in the process at a time. It goes into the main
 // window's window area, maximised; its opener is hidden meanwhile and shown

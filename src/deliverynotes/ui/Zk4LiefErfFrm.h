@@ -6,7 +6,7 @@
 //
 // The window holds the widgets; the note, its lines and the commands are
 // Zk4LiefErfLogik's; the frame is the line editors' ZeilenEditorRahmen. It is
-// opened by Zk4LiefErfFenster (through the dialog registry, "Zk4LiefErfFrm"),
+// opened by Zk4LiefErfFenster (through zk::DokumentFensterVon<zk::fenster::LieferZeilen>),
 // lives in the main window's window area and shows the opener's window again
 // when it closes; closing always saves.
 #pragma once

@@ -9,7 +9,7 @@
 // KopfFensterTeile's. Addresses come from the address store by F2, F3 or a
 // typed number; the contact persons of the recipient go into its third name
 // line; country codes and the invoice number are picked from lists. F9 saves
-// and opens the line editor ("Zk4LiefErfFrm", from the dialog registry) with
+// and opens the line editor (zk::DokumentFensterVon<zk::fenster::LieferZeilen>) with
 // this window as its return window. The header is read when the window is
 // first shown and again when the line editor closes; other activations keep
 // what the user typed. Closing saves unless "&Abbrechen", then shows

@@ -16,6 +16,7 @@
 #include "addresses/ui/TextControlHelpers.h"
 #include "base/core/QuickPak.h"
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
+#include "documents/ui/DokumentFenster.h"
 #include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterOeffnen.h"
 #include "documents/ui/KopfFensterTeile.h"
@@ -25,7 +26,6 @@
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
-#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
@@ -34,7 +34,8 @@
 namespace Zk4LiefKopfFrmAblaufDetail {
 
 using K = Zk4LiefKopfLogik;
-const QString kZeilen = QStringLiteral("Zk4LiefErfFrm");
+// The line editor.
+zk::DokumentFenster& Zeilen() { return zk::DokumentFensterVon<zk::fenster::LieferZeilen>::current(); }
 const QString kCRM = QStringLiteral("Zk4CRMFrm");
 
 }  // namespace Zk4LiefKopfFrmAblaufDetail
@@ -113,14 +114,14 @@ void Zk4LiefKopfFrm::BefehleFreigeben() {
     const bool block = im >= Zk4LiefKopfLogik::ImAKdNr && im <= Zk4LiefKopfLogik::ImEOrt2;
     menBA[0]->setEnabled(block || im == Zk4LiefKopfLogik::ImDat);
     menBA[1]->setEnabled(block);
-    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-    menBA[3]->setEnabled(registry.has(D::kZeilen));
+    const bool zeilen = D::Zeilen().da();
+    menBA[3]->setEnabled(zeilen);
     const auto schalten = [this](const char* key, bool an) {
         if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
     };
     schalten("ID_F2", block);
     schalten("ID_F3", block);
-    schalten("ID_F9", registry.has(D::kZeilen));
+    schalten("ID_F9", zeilen);
     schalten("ID_ADR", KopfFensterBefehle::AdressenDa());
 }
 
@@ -202,14 +203,14 @@ void Zk4LiefKopfFrm::RechnungWaehlen() {
 
 void Zk4LiefKopfFrm::zeilen() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
-    if (!zk::DialogRegistry::current().has(D::kZeilen)) return;
+    if (!D::Zeilen().da()) return;
     SSPan1->setEnabled(false);  // the focused box runs its leave handling first
     (void)KopfSpeichern();
     SSPan1->setEnabled(true);
     TabStrip1->setCurrentIndex(0);
     // The activation after the line editor reads the header it changed.
     logik_->ZeilenGeoeffnet();
-    (void)ListenFenster::Oeffnen(*this, D::kZeilen, "pCurrSaNr", pCurrSaNr, true, nullptr, logik_->nummer());
+    (void)ListenFenster::Oeffnen(*this, D::Zeilen(), pCurrSaNr, logik_->nummer());
 }
 
 void Zk4LiefKopfFrm::adressverwaltung() {

@@ -407,19 +407,20 @@ bool DokumentListeRahmen::PositionenErlaubt(const zk::ListenZeile& zeile) {
 
 void DokumentListeRahmen::AdressenGeschlossen() { setEnabled(true); }
 
-bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile,
+bool DokumentListeRahmen::KopfFensterOeffnen(zk::DokumentFenster& kopf, const zk::ListenZeile& zeile,
                                              bool sanduhr, const char* geschlossen) {
-    QObject* fenster = nullptr;
-    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", zeile.satzNr, sanduhr, &fenster, zeile.nummer))
-        return false;
+    QWidget* fenster = nullptr;
+    if (!ListenFenster::Oeffnen(*this, kopf, zeile.satzNr, zeile.nummer, sanduhr, &fenster)) return false;
     // The header window's unload brings the list up to date; should the
     // list be active again first, its refresh mark does the same once.
     setListeAktualisieren(true);
     if (!fenster) return true;
+    // A window brought to the front is connected once.
+    kopfFenster_ = fenster;
     if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(fenster, SIGNAL(OnFormUnload()), this, geschlossen);
+        connect(fenster, SIGNAL(OnFormUnload()), this, geschlossen, Qt::UniqueConnection);
     else
-        connect(fenster, SIGNAL(destroyed()), this, geschlossen);
+        connect(fenster, SIGNAL(destroyed()), this, geschlossen, Qt::UniqueConnection);
     return true;
 }
 
@@ -599,6 +600,8 @@ void DokumentListeRahmen::closeEvent(QCloseEvent* e) {
 void DokumentListeRahmen::SchliessenAusfuehren() {
     if (entladen_) return;
     entladen_ = true;
+    // A closed list hears no more of its header window: its files are gone.
+    if (kopfFenster_) disconnect(kopfFenster_, nullptr, this, nullptr);
     Entladen();
     const bool aktiv = geladen_ && istAktiv();
     // The files go in every case: a list left open on them would keep the

@@ -42,6 +42,7 @@
 #include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "documents/core/ListenBefehlsTypen.h"
+#include "documents/ui/DokumentFenster.h"
 #include "documents/ui/ListenBefehlsTabelle.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/core/GridModel.h"
@@ -270,12 +271,12 @@ protected:
     // A toolbar key other than the moving ones: the row that names it;
     // "ID_Help" shows the window's help unless a row names it.
     virtual void ToolbarKlick(const QString& key);
-    // Opens the registered header window `klasse` on record `satzNr` as
+    // Opens header window `kopf` on the document of `zeile` as
     // ListenFenster::Oeffnen does (`sanduhr`: the busy pointer meanwhile),
     // the list refreshed when it is shown again; the window's OnFormUnload
     // (or its end) calls slot `geschlossen` (SLOT(...)) of the list. False
-    // when nothing is registered under `klasse`.
-    bool KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile, bool sanduhr,
+    // when there is no such window.
+    bool KopfFensterOeffnen(zk::DokumentFenster& kopf, const zk::ListenZeile& zeile, bool sanduhr,
                             const char* geschlossen);
     // After the header window: the list refreshed now (the active row, or
     // every row when the count changed or the document is gone).
@@ -337,6 +338,9 @@ private:
     std::shared_ptr<Zk4LueckenSerachCls> luecken_;
     bool geladen_ = false;
     bool entladen_ = false;
+    // The header window whose unload the list hears (KopfFensterOeffnen),
+    // until the list closes.
+    QPointer<QWidget> kopfFenster_;
     bool uebernahme_ = false;
     // Last: it may call back into the list as soon as it is made.
     zk::FensterAktivierung aktivierung_{*this, [this] { return AktivierungAusfuehren(); }};

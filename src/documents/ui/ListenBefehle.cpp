@@ -50,12 +50,12 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste) {
     return a;
 }
 
-bool AktiveOeffnen(DokumentListeRahmen& liste, const QString& klasse) {
+bool AktiveOeffnen(DokumentListeRahmen& liste, zk::DokumentFenster& fenster) {
     zk::grid::GridModel& g = liste.SS();
     if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return false;
     const zk::ListenZeile z = AktiveZeile(liste);
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return false;
-    if (!Oeffnen(liste, klasse, "pCurrSaNr", z.satzNr, true, nullptr, z.nummer)) return false;
+    if (!Oeffnen(liste, fenster, z.satzNr, z.nummer)) return false;
     liste.setListeAktualisieren(true);
     return true;
 }

@@ -45,11 +45,11 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste);
 // row's place (or the last) is active.
 void NachLoeschen(DokumentListeRahmen& liste, int row);
 
-// Opens the registered window `klasse` on the active row's document
-// (`pCurrSaNr`) as Oeffnen does, the list refreshed when it is shown again.
-// Nothing while the grid has no rows, the active row is hidden or no
-// document is found for it; false then and when nothing is registered.
-bool AktiveOeffnen(DokumentListeRahmen& liste, const QString& klasse);
+// Opens window `fenster` on the active row's document as Oeffnen does, the
+// list refreshed when it is shown again. Nothing while the grid has no rows,
+// the active row is hidden or no document is found for it; false then and
+// when there is no such window.
+bool AktiveOeffnen(DokumentListeRahmen& liste, zk::DokumentFenster& fenster);
 
 // Opens the registered address editor `klasse` on the match code in column
 // `spalte` of the active row, held by `halter` (the one before goes); its

@@ -37,6 +37,10 @@ std::function<bool()> Registriert(const QString& klasse) {
     return [klasse] { return zk::DialogRegistry::current().has(klasse); };
 }
 
+std::function<bool()> Da(const DokumentFenster& fenster) {
+    return [&fenster] { return fenster.da(); };
+}
+
 void Voranstellen(std::vector<BefehlsZeile>& t, std::initializer_list<BefehlsId> ids,
                   const std::function<void()>& vorher) {
     for (BefehlsZeile& z : t) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "documents/ui/DokumentFenster.h"
 #include "ui/core/BefehlsTabelle.h"
 
 namespace zk::liste {
@@ -69,6 +70,8 @@ BefehlsZeile Punkt(BefehlsId id, const char* gruppe, const QString& text, Befehl
 
 // The rule "the registered window `klasse` is there".
 std::function<bool()> Registriert(const QString& klasse);
+// The rule "window `fenster` is there" (its subsystem installed it).
+std::function<bool()> Da(const DokumentFenster& fenster);
 
 // Each handler of the rows `ids` of `t` runs `vorher` first (the end of a running blank walk).
 void Voranstellen(std::vector<BefehlsZeile>& t, std::initializer_list<BefehlsId> ids,

@@ -1,18 +1,12 @@
 #include "documents/ui/ListenFenster.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QVariant>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 #include "documents/ui/PositionenEditor.h"
-#include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
-#include "ui/widgets/MainWindowAccess.h"
 
 namespace ListenFenster {
 
@@ -37,41 +31,15 @@ zk::NummerAbfrage NummerEingabe() {
     };
 }
 
-bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, bool sanduhr,
-             QObject** offen, const QString& nummer) {
+bool Oeffnen(QWidget& liste, zk::DokumentFenster& fenster, qint32 satzNr, const QString& nummer, bool sanduhr,
+             QWidget** offen) {
     if (offen) *offen = nullptr;
-    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
-    if (!objekt) return false;
-    objekt->setProperty(satzFeld, satzNr);
-    if (!nummer.isEmpty()) objekt->setProperty("pNummer", nummer);
-    objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste));
+    if (!fenster.da()) return false;
     std::optional<Sanduhr> zeiger;
     if (sanduhr) zeiger.emplace();
-    const bool oeffner = objekt->metaObject()->indexOfMethod("Form_Open()") >= 0;
-    auto* fenster = qobject_cast<QWidget*>(objekt.get());
-    if (oeffner) {
-        // An opener shows the window itself (and hides the list, when it hides its caller).
-        liste.hide();
-        QMetaObject::invokeMethod(objekt.get(), "Form_Open", Qt::DirectConnection);
-        // The window is open now and goes when it closes.
-        if (fenster) {
-            objekt.release();
-            if (offen) *offen = fenster;
-        }
-        return true;
-    }
-    if (!fenster) return false;
-    objekt.release();
     liste.hide();
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
-        QMdiSubWindow* rahmen = flaeche->addSubWindow(fenster);
-        rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        rahmen->show();
-    } else {
-        fenster->show();
-    }
-    if (offen) *offen = fenster;
+    QWidget* frm = fenster.oeffnen({satzNr, nummer, &liste});
+    if (offen) *offen = frm;
     return true;
 }
 

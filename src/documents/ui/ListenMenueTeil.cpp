@@ -72,7 +72,7 @@ void ListenMenueTeil::MenuesAufbauen(ListenDruckAustausch::Liste liste, QMenu* k
     liste_.HilfeMenueAufbauen();
 }
 
-bool ListenMenueTeil::KopfFrei() const { return zk::DialogRegistry::current().has(teile_.kopfFenster); }
+bool ListenMenueTeil::KopfFrei() const { return teile_.kopf && teile_.kopf->da(); }
 
 zk::BefehlsZeile ListenMenueTeil::DruckZeile() {
     return {.id = zk::liste::kDrucken,

@@ -30,10 +30,10 @@ class QObject;
 
 class ListenMenueTeil {
 public:
-    // The registered windows the list opens, and the column whose match
-    // code the address editor starts on.
+    // The windows the list opens (its header window, the registered address
+    // editor), and the column whose match code the address editor starts on.
     struct Teile {
-        QString kopfFenster{};
+        zk::DokumentFenster* kopf = nullptr;
         QString adressen{};
         int adressSpalte = 0;
     };

@@ -1,7 +1,7 @@
 // How the invoice header window is opened: by the invoice list and the
-// customer overview, directly or through the dialog registry
-// ("Zk4RechKopfFrm": an object with the properties pCurrSaNr and pBackForm
-// and Form_Open()). One invoice header window at a time; the opener's window
+// customer overview, through the opener the registration installs
+// (zk::DokumentFensterVon<zk::fenster::RechnungsKopf>,
+// documents/ui/DokumentFenster.h). One invoice header window at a time; the opener's window
 // is hidden meanwhile and shown again when it closes.
 #pragma once
 

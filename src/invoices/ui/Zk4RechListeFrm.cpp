@@ -27,7 +27,6 @@
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
-const QString Zk4RechListeFrm::kKopfFenster = QStringLiteral("Zk4RechKopfFrm");
 const QString Zk4RechListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm");
 
@@ -365,7 +364,8 @@ void Zk4RechListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, false, SLOT(eZk4RechKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(zk::DokumentFensterVon<zk::fenster::RechnungsKopf>::current(),
+                             {z.satzNr, z.nummer}, false, SLOT(eZk4RechKopfFrm_OnFormUnload()));
 }
 
 void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {

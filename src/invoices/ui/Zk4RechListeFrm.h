@@ -6,9 +6,10 @@
 // the others, with a progress display), the command table (edit menu, keys,
 // toolbar) with the invoice commands (zk::invoices::RechnungenBefehle) and
 // the invoicing-law switch, and the data-exchange, print and context menus
-// (RechnungenMenues). The header window ("Zk4RechKopfFrm", with `pCurrSaNr` and
-// `pBackForm`), the address editor and the windows of later units come from
-// the dialog registry, the position editor (kind 2) is zk::PositionenEditor;
+// (RechnungenMenues). The header window is
+// zk::DokumentFensterVon<zk::fenster::RechnungsKopf>, the address editor and
+// the windows of later units come from the dialog registry, the position
+// editor (kind 2) is zk::PositionenEditor;
 // their entries are disabled until they are there. The
 // hidden grid `SSExport` and the hidden rich-text control `TXT` are the work
 // areas of the exports.
@@ -86,7 +87,6 @@ public:
     // the law is off, "... aus" while it is on.
     QString GesetzCaption();
 
-    static const QString kKopfFenster;
     static const QString kAdressen;
     static const QString kAnbotKopie;
     // The list's own commands beside the lists' shared ones (zk::liste).

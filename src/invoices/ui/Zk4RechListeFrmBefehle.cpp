@@ -21,7 +21,8 @@ std::vector<zk::BefehlsZeile> Zk4RechListeFrm::Befehle() {
         L::Punkt(L::kLoeschen, L::kGruppeDokument, QStringLiteral("Rechnung &löschen   Alt+Entf"),
                  kKeinKuerzel, {Taste(Qt::ALT | Qt::Key_Delete)}, "ID_DEL", {}, [this] { Loeschen(); }),
         L::Punkt(L::kKopfdaten, L::kGruppeFenster, QStringLiteral("Rechnungsko&pfdaten"),
-                 Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_AK", Registriert(kKopfFenster),
+                 Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_AK",
+                 L::Da(zk::DokumentFensterVon<zk::fenster::RechnungsKopf>::current()),
                  [this] { KopfdatenOeffnen(); }),
         L::Punkt(
             L::kPositionen, L::kGruppeFenster, QStringLiteral("Rechn&ung"), Kuerzel(Qt::Key_F9),

@@ -1,15 +1,10 @@
 #include "purchaseorders/ui/BestKopfAnmelden.h"
 
-#include <memory>
-
-#include "documents/ui/KopfFensterAufruf.h"
+#include "documents/ui/DokumentFensterEintrag.h"
 #include "purchaseorders/ui/Zk4BestKopfFenster.h"
+#include "purchaseorders/ui/Zk4BestKopfFrm.h"
 #include "shell/hooks/ShellHooks.h"
-#include "ui/core/DialogRegistry.h"
 
 void BestKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4BestKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](const zk::DokumentAufruf& aufruf) { (void)Zk4BestKopfFenster::Oeffnen(aufruf); });
-    });
+    zk::DokumentFensterEintragen<zk::fenster::BestellKopf, &Zk4BestKopfFenster::Oeffnen>(shell);
 }

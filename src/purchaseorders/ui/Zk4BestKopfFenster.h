@@ -1,7 +1,6 @@
 // How the purchase-order header window is opened: by the purchase-order list
-// and the customer overview, directly or through the dialog registry
-// ("Zk4BestKopfFrm": an object with the properties pCurrSaNr and pBackForm
-// and Form_Open()).
+// and the customer overview, through the opener the registration installs
+// (zk::DokumentFensterVon<zk::fenster::BestellKopf>, documents/ui/DokumentFenster.h).
 //
 // The window goes into the main window's area (a window of its own without
 // one) and is given its turn, which reads the header. The opener's window is

@@ -17,7 +17,6 @@
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 
-const QString Zk4BestListeFrm::kKopfFenster = QStringLiteral("Zk4BestKopfFrm");
 const QString Zk4BestListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString Zk4BestListeFrm::kKopieQuelle = QStringLiteral("Zk4ReAnbotCopyFrm");
 
@@ -40,7 +39,7 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 
 ListenMenueTeil::Teile Teile() {
     ListenMenueTeil::Teile t;
-    t.kopfFenster = Zk4BestListeFrm::kKopfFenster;
+    t.kopf = &zk::DokumentFensterVon<zk::fenster::BestellKopf>::current();
     t.adressen = Zk4BestListeFrm::kAdressen;
     t.adressSpalte = Logik::kSpalteKdNr;
     return t;
@@ -134,7 +133,8 @@ void Zk4BestListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, true, SLOT(eZk4BestKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(zk::DokumentFensterVon<zk::fenster::BestellKopf>::current(),
+                             {z.satzNr, z.nummer}, true, SLOT(eZk4BestKopfFrm_OnFormUnload()));
 }
 
 void Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload() { NachKopfFenster(); }

@@ -9,7 +9,7 @@
 // copy rules, and a quote copied into a new purchase order ("Anbot
 // kopieren", Shift+F4) through the copy-source dialog of the dialog registry. A click on a column caption
 // sorts, descending first; a click on a group caption does nothing. The
-// header window ("Zk4BestKopfFrm") comes from the dialog registry, the
+// header window is zk::DokumentFensterVon<zk::fenster::BestellKopf>, the
 // position editor (kind 3) is zk::PositionenEditor; the list hides itself while they
 // are open and, shown again, fills the active row again, or loads the whole
 // list when the purchase-order file grew or shrank meanwhile.
@@ -43,7 +43,6 @@ public:
     QMenu*& menDatAust = menues_.menDatAust;
     QMenu*& menDr = menues_.menDr;
 
-    static const QString kKopfFenster;
     static const QString kAdressen;
     static const QString kKopieQuelle;
 

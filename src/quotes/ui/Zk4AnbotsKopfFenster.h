@@ -1,6 +1,6 @@
 // How the quote header window is opened: by the quote list and the customer
-// overview, directly or through the dialog registry ("Zk4AnbotsKopfFrm": an
-// object with the properties pCurrSaNr and pBackForm and Form_Open()).
+// overview, through the opener the registration installs
+// (zk::DokumentFensterVon<zk::fenster::AnbotsKopf>, documents/ui/DokumentFenster.h).
 //
 // The window goes into the main window's window area (a window of its own
 // without one) and is activated, which reads the header. The opener's

@@ -21,7 +21,6 @@
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 
-const QString Zk4AnbotsListeFrm::kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
 const QString Zk4AnbotsListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 namespace Zk4AnbotsListeFrmDetail {
@@ -46,7 +45,9 @@ Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
       anbote_(*this, zk::crm::BelegListe::Angebote),
       // Write protection on while a marked quote may take it, off while one has
       // it (or the user's own mark): read from the marked rows' headers.
-      menues_(*this, {kKopfFenster, kAdressen, Zk4AnbotsListeLogik::kSpalteKdNr},
+      menues_(*this,
+              {&zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current(), kAdressen,
+               Zk4AnbotsListeLogik::kSpalteKdNr},
               {.schutz =
                    [this] { return Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter()); },
                .schutzSchalten = [this](bool ein) { anbote_.teil().SchutzSchalten(ein); },
@@ -108,15 +109,12 @@ void Zk4AnbotsListeFrm::Kopieren() { anbote_.teil().AktiveKopieren(); }
 
 void Zk4AnbotsListeFrm::Loeschen() { anbote_.teil().ZeilenLoeschen(); }
 
-bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
-                                       const QString& nummer) {
-    return ListenFenster::Oeffnen(*this, klasse, satzFeld, satzNr, true, nullptr, nummer);
-}
-
 void Zk4AnbotsListeFrm::KopfBefehl() {
     zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().KopfBefehlErlaubt(z, UebernahmeMarke(), crm_)) return;
-    if (!FensterOeffnen(kKopfFenster, "pCurrSaNr", z.satzNr, z.nummer)) return;
+    if (!ListenFenster::Oeffnen(*this, zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current(), z.satzNr,
+                                z.nummer))
+        return;
     setListeAktualisieren(true);
 }
 

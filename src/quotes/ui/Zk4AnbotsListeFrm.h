@@ -7,7 +7,7 @@
 // (ListenMenueTeil) and, shared with the order list, the quote commands and
 // the CRM items (AnbotsListenTeil); this window adds the quote columns
 // (Zk4AnbotsListeLogik), its command table (edit menu, keys, toolbar), and runs the quote commands
-// (zk::quotes::AnbotsBefehle). The header window ("Zk4AnbotsKopfFrm") comes from the dialog registry, the
+// (zk::quotes::AnbotsBefehle). The header window is zk::DokumentFensterVon<zk::fenster::AnbotsKopf>, the
 // position editor is zk::PositionenEditor; the list hides itself
 // while they are open and refreshes when it is shown again.
 #pragma once
@@ -46,7 +46,6 @@ public:
 
     const zk::quotes::CrmStatusMerker& crmMerker() const { return crm_; }
 
-    static const QString kKopfFenster;
     static const QString kAdressen;
     // The list's own command beside the lists' shared ones (zk::liste): F6, the Excel export.
     static constexpr zk::BefehlsId kExcelExport{"ExcelExport"};
@@ -70,11 +69,6 @@ private:
     void PositionenBefehl();
     void ProjektWechseln();
     void ExcelExport();
-    // Opens the registered window `klasse` without waiting, this list as the
-    // window to come back to; false when nothing is registered.
-    // `nummer`: the row's document number, passed on as pNummer.
-    bool FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr,
-                        const QString& nummer = QString());
 
     zk::quotes::AnbotsBefehle& befehle() { return anbote_.befehle(); }
 

@@ -1,7 +1,6 @@
 // How the order header window is opened: by the order list and the
-// customer overview, directly or through the dialog registry
-// ("Zk4AuftragsKopfFrm": an object with the properties pCurrSaNr and
-// pBackForm and Form_Open()).
+// customer overview, through the opener the registration installs
+// (zk::DokumentFensterVon<zk::fenster::AuftragsKopf>, documents/ui/DokumentFenster.h).
 //
 // The window goes into the main window's area (a window of its own without
 // one) and is given its turn, which reads the header. The opener's window is

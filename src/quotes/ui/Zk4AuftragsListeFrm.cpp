@@ -12,7 +12,6 @@
 #include "quotes/core/Zk4AuftragsListeLogik.h"
 #include "quotes/ui/AuftragAusAnbotBefehl.h"
 
-const QString Zk4AuftragsListeFrm::kKopfFenster = QStringLiteral("Zk4AuftragsKopfFrm");
 const QString Zk4AuftragsListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 namespace Zk4AuftragsListeFrmDetail {
@@ -39,7 +38,9 @@ Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
     : DokumentListeRahmen(Zk4AuftragsListeFrmDetail::Einrichtung(), parent),
       anbote_(*this, zk::crm::BelegListe::Auftraege),
       menues_(
-          *this, {kKopfFenster, kAdressen, Zk4AuftragsListeLogik::kSpalteKdNr},
+          *this,
+          {&zk::DokumentFensterVon<zk::fenster::AuftragsKopf>::current(), kAdressen,
+           Zk4AuftragsListeLogik::kSpalteKdNr},
           {.schutz =
                [this] { return Zk4AuftragsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter()); },
            .schutzSchalten = [this](bool ein) { anbote_.teil().SchutzSchalten(ein); },
@@ -83,8 +84,8 @@ void Zk4AuftragsListeFrm::KopfdatenOeffnen() {
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     anzahlVorher_ = KopfLetzter();
-    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, false,
-                             SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(zk::DokumentFensterVon<zk::fenster::AuftragsKopf>::current(),
+                             {z.satzNr, z.nummer}, false, SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
 }
 
 void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {

@@ -5,8 +5,8 @@
 // (AnbotsListenTeil, ListenMenueTeil): the order columns
 // (Zk4AuftragsListeLogik), its command table (edit menu, keys, toolbar), the commands of the quote list run
 // for orders (zk::quotes::AnbotsBefehle over the order files) and the order made from a quote ("Anbot
-// kopieren", Shift+F4, through the copy-source dialog). The order header window ("Zk4AuftragsKopfFrm") comes
-// from the dialog registry, the position editor (kind 6) is
+// kopieren", Shift+F4, through the copy-source dialog). The order header window is
+// zk::DokumentFensterVon<zk::fenster::AuftragsKopf>, the position editor (kind 6) is
 // zk::PositionenEditor; the list hides itself while they are open. When the header window unloads, and when
 // the list is active again after the position editor, the active row is filled again, or the whole list
 // loaded when the order file grew or shrank.
@@ -42,7 +42,6 @@ public:
     // The last record number of the order file when the header window opened.
     qint32 AnzahlVorher() const { return anzahlVorher_; }
 
-    static const QString kKopfFenster;
     static const QString kAdressen;
 
 protected:

@@ -60,13 +60,13 @@ TEST_F(Zk4TerminListeFrmTest, RowsMenusAndTheHiddenColumn) {
                            "-", "Terminkopfdaten"}));
     EXPECT_EQ(texte(*liste.menDatenaustausch), QStringList{QStringLiteral("Übergabe an Kundendokumente")});
     EXPECT_FALSE(liste.menBA[4]->isEnabled()) << "no appointment window registered";
-    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    const auto kopf = fensterPlatzhalter<zk::fenster::TerminKopf>(QStringLiteral("Zk4TerminKopfFrm"));
     Zk4TerminListeFrm mit;
     EXPECT_TRUE(mit.menBA[4]->isEnabled());
 }
 
 TEST_F(Zk4TerminListeFrmTest, TheListRefreshesWhenTheAppointmentWindowCloses) {
-    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    const auto kopf = fensterPlatzhalter<zk::fenster::TerminKopf>(QStringLiteral("Zk4TerminKopfFrm"));
     Zk4TerminListeFrm liste;
     liste.show();
     liste.ZeileAktivieren(1);
@@ -97,7 +97,7 @@ TEST_F(Zk4TerminListeFrmTest, TheListRefreshesWhenTheAppointmentWindowCloses) {
 TEST_F(Zk4TerminListeFrmTest, CaptionClicksShareOneOrderAndCommandsFollowTheNumber) {
     erledigerSetzen(6, QStringLiteral("Bauer"));
     erledigerSetzen(7, QStringLiteral("Zach"));
-    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    const auto kopf = fensterPlatzhalter<zk::fenster::TerminKopf>(QStringLiteral("Zk4TerminKopfFrm"));
     Zk4TerminListeFrm liste;
     liste.SpaltenkopfSortieren(1);
     EXPECT_EQ(reihen(liste), (QStringList{"T0003", "T0002", "T0001"}));

@@ -20,6 +20,7 @@
 #include "deliverynotes/ui/Zk4LiefErfFenster.h"
 #include "deliverynotes/ui/Zk4LiefErfFrm.h"
 #include "deliverynotes/ui/tests/DruckAttrappe.h"
+#include "documents/ui/DokumentFenster.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -81,12 +82,9 @@ protected:
                        LiefZeilenTest::Zeile({}, QStringLiteral("2000"), QStringLiteral("STAHLROHR"), 2),
                        LiefZeilenTest::Zeile({}, QStringLiteral("3000"), QStringLiteral("BOGEN"), 3),
                        LiefZeilenTest::Zeile(QStringLiteral("T"), QStringLiteral("DANK"))});
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4LiefErfFrm"));
-        EXPECT_TRUE(aufruf_);
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pCurrSaNr", int(satz_));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
+        zk::DokumentFenster& zeilen = zk::DokumentFensterVon<zk::fenster::LieferZeilen>::current();
+        EXPECT_TRUE(zeilen.da());
+        (void)zeilen.oeffnen({satz_, {}, &liste_});
         Frm* frm = Zk4LiefErfFenster::Offenes();
         if (!frm) return nullptr;
         frm->show();
@@ -146,7 +144,6 @@ protected:
     zk::DialogRegistryScope registry_;
     zk::WindowGalleryScope galerie_;
     zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
     QWidget liste_;
     LiefZeilenTest::DruckProtokoll druck_;
     int laeufe_ = 0;

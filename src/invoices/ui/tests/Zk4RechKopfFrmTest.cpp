@@ -63,7 +63,8 @@ private:
     zk::PositionenEditorSlot::Borrow borrow_;
 };
 
-class RechnungsKopfFenster : public KopfFensterTest::Fenster<RechnungsKopfTest::Projekt, Zk4RechKopfFrm> {
+class RechnungsKopfFenster : public KopfFensterTest::Fenster<RechnungsKopfTest::Projekt, Zk4RechKopfFrm,
+                                                             zk::fenster::RechnungsKopf> {
 protected:
     void SetUp() override {
         RechnungsKopfTest::Projekt::SetUp();

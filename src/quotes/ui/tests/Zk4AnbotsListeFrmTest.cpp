@@ -19,6 +19,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "crm/core/CrmVerbindung.h"
 #include "documents/core/ListenDruckAustausch.h"
+#include "documents/ui/tests/FensterPlatzhalter.h"
 #include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
@@ -77,8 +78,8 @@ TEST_F(Zk4AnbotsListeFrmTest, LongTextFontItem) {
     EXPECT_FALSE(l.menBA[7]->isVisible());
 }
 
-// The header window and the address editor are reached through the dialog
-// registry, the position editor is the one installed: their entries wait for them.
+// The address editor is reached through the dialog registry, the header
+// window and the position editor are the ones installed: their entries wait for them.
 TEST_F(Zk4AnbotsListeFrmTest, EntriesWaitForTheirWindows) {
     {
         Zk4AnbotsListeFrm l;
@@ -88,8 +89,9 @@ TEST_F(Zk4AnbotsListeFrmTest, EntriesWaitForTheirWindows) {
         EXPECT_FALSE(l.ToBa1->itemByKey(QStringLiteral("ID_ADR"))->enabled);
     }
     zk::currentProject().gPreisliste = path(QStringLiteral("Preise"));  // the positions check a price list
-    for (const QString& k : {Zk4AnbotsListeFrm::kKopfFenster, Zk4AnbotsListeFrm::kAdressen})
-        dialogs_->add(k, [] { return std::make_unique<QObject>(); });
+    dialogs_->add(Zk4AnbotsListeFrm::kAdressen, [] { return std::make_unique<QObject>(); });
+    const zk::test::FensterPlatzhalter<zk::fenster::AnbotsKopf> kopf(
+        [](const zk::DokumentAufruf&) { return nullptr; });
     KopfOeffnerAttrappe::Oeffner::Protokoll p;
     const KopfOeffnerAttrappe::PositionenEditor positionen(p);
     Zk4AnbotsListeFrm l;

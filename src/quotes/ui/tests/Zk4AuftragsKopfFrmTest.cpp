@@ -55,7 +55,8 @@ using L = AuftragsKopfLogik;
 
 QString T(const QString& feld) { return zk::QPRTrim(feld); }
 
-class AuftragsKopfFenster : public KopfFensterTest::Fenster<AuftragsKopfTest::Projekt, Zk4AuftragsKopfFrm> {
+class AuftragsKopfFenster : public KopfFensterTest::Fenster<AuftragsKopfTest::Projekt, Zk4AuftragsKopfFrm,
+                                                            zk::fenster::AuftragsKopf> {
 protected:
     void SetUp() override {
         AuftragsKopfTest::Projekt::SetUp();

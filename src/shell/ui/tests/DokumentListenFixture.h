@@ -30,6 +30,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "documents/ui/DokumentListeRahmen.h"
+#include "documents/ui/tests/FensterPlatzhalter.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "shell/core/tests/RecordingPrograms.h"
@@ -152,17 +153,19 @@ protected:
         BIBModul01::DB_Close(kanal, offen);
         zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
     }
-    // A stand-in of window `klasse` in place of what the main window
-    // registered: an empty widget of that name, its class recorded in
-    // `geoeffnet`, the last one made held in `fenster`.
-    void platzhalter(const QString& klasse, QPointer<QWidget>& fenster) {
-        zk::DialogRegistry::current().add(klasse, [this, klasse, &fenster] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(klasse);
-            geoeffnet << klasse;
-            fenster = w.get();
-            return w;
-        });
+    // A stand-in of the window of kind `Art` in place of what the main
+    // window installed, while the answer lives (hold it after the main
+    // window): an empty widget named `klasse` (PlatzhalterZeigen), `klasse`
+    // recorded in `geoeffnet`, the last one made held in `fenster`.
+    template <class Art>
+    [[nodiscard]] std::unique_ptr<FensterPlatzhalter<Art>> platzhalter(const QString& klasse,
+                                                                       QPointer<QWidget>& fenster) {
+        return std::make_unique<FensterPlatzhalter<Art>>(
+            [this, klasse, &fenster](const zk::DokumentAufruf& a) {
+                geoeffnet << klasse;
+                fenster = PlatzhalterZeigen(klasse, a);
+                return fenster.data();
+            });
     }
     // A stand-in of the position editor in place of what the main window
     // installed, while the answer lives (hold it after the main window, so

@@ -42,6 +42,7 @@
 #include "documents/core/DokuSysClient.h"
 #include "documents/core/DokumentDrucker.h"
 #include "documents/core/KundenDokumente.h"
+#include "documents/ui/tests/FensterPlatzhalter.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -201,6 +202,58 @@ TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSe
     QApplication::processEvents();
     ASSERT_TRUE(adressen_);
     EXPECT_TRUE(adressen_->isVisible());
+}
+
+// Shift+F9 opens the row's header window, F9 on a delivery note its line
+// editor (each the one its kind's subsystem installed) on the row's
+// document, the overview hidden meanwhile.
+TEST_F(Kundenbeziehung, EachKeyOpensTheWindowOfTheRowsKindOnItsDocument) {
+    auto w = Hauptfenster();
+    zk::crm::test::Schreiben(eins_, kLieferscheine, {{"L1", "ZWEITE"}, {"L2", "ERSTE"}});
+    QStringList geoeffnet;
+    QPointer<QWidget> fenster;
+    const auto platzhalter = [&](const QString& name) {
+        return [&geoeffnet, &fenster, name](const zk::DokumentAufruf& a) {
+            geoeffnet << name;
+            fenster = zk::test::PlatzhalterZeigen(name, a);
+            return fenster.data();
+        };
+    };
+    const zk::test::FensterPlatzhalter<zk::fenster::AnbotsKopf> anbot(platzhalter(QStringLiteral("Anbot")));
+    const zk::test::FensterPlatzhalter<zk::fenster::RechnungsKopf> rechnung(
+        platzhalter(QStringLiteral("Rechnung")));
+    const zk::test::FensterPlatzhalter<zk::fenster::LieferKopf> lieferkopf(
+        platzhalter(QStringLiteral("LieferKopf")));
+    const zk::test::FensterPlatzhalter<zk::fenster::LieferZeilen> zeilen(
+        platzhalter(QStringLiteral("LieferZeilen")));
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    struct Fall {
+        int reiter, zeile;
+        bool kopf;  // Shift+F9, else F9
+        const char* fenster;
+        int satz;
+        const char* nummer;
+    };
+    for (const Fall& f :
+         {Fall{kAnbote, 2, true, "Anbot", 8, "A3"}, Fall{kRechnungen, 1, true, "Rechnung", 6, "R1"},
+          Fall{kLieferscheine, 1, true, "LieferKopf", 7, "L2"},
+          Fall{kLieferscheine, 1, false, "LieferZeilen", 7, "L2"}}) {
+        SCOPED_TRACE(f.fenster);
+        geoeffnet.clear();
+        frm->SSTab->setCurrentIndex(f.reiter);
+        frm->SS[size_t(f.reiter)]->grid().setActiveCell(1, f.zeile);
+        (f.kopf ? frm->menKopfdaten : frm->menDaten)->trigger();
+        ASSERT_EQ(geoeffnet, QStringList{QString::fromLatin1(f.fenster)});
+        ASSERT_TRUE(fenster);
+        EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), f.satz);
+        EXPECT_EQ(fenster->property("pNummer").toString().trimmed(), QString::fromLatin1(f.nummer));
+        auto* zurueck = fenster->property("pBackForm").value<QWidget*>();
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_FALSE(zurueck->isVisible()) << "the overview hides";
+        delete fenster.data();
+        zurueck->show();
+    }
 }
 
 TEST_F(Kundenbeziehung, AnInvoiceDeletedMeanwhileOpensNothing) {

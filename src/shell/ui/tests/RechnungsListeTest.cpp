@@ -33,8 +33,11 @@ protected:
         ProjektMitAnboten({{"0010", 2}});
         ProjektAnmelden();
     }
-    // A stand-in of the header window, in place of what the main window registered.
-    void platzhalter() { DokumentListenFixture::platzhalter(Zk4RechListeFrm::kKopfFenster, kopf); }
+    // A stand-in of the header window, in place of what the main window installed, while the answer lives.
+    [[nodiscard]] auto platzhalter() {
+        return DokumentListenFixture::platzhalter<zk::fenster::RechnungsKopf>(kKopfFenster, kopf);
+    }
+    static inline const QString kKopfFenster = QStringLiteral("Zk4RechKopfFrm");
     QStringList rechnungen() { return nummern<GLTyp::RechnungKopf>(".Z5R"); }
     GLTyp::RechnungKopf rechnung(const QString& nr) { return kopfVon<GLTyp::RechnungKopf>(".Z5R", nr); }
     QByteArray satz2() { return zk::test::ReadFile(prefix + QStringLiteral(".Z5R")).mid(896, 896); }
@@ -44,7 +47,7 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto kopfPlatz = platzhalter();
     QPointer<QWidget> editor;
     const auto positionen = positionenPlatzhalter(editor);
     QAction* eintrag = nullptr;
@@ -82,7 +85,7 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     EXPECT_EQ(rechnungen(), (QStringList{"0001", "0002"}));
-    ASSERT_EQ(geoeffnet, QStringList{Zk4RechListeFrm::kKopfFenster});
+    ASSERT_EQ(geoeffnet, QStringList{kKopfFenster});
     ASSERT_TRUE(kopf);
     EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), 7);
     EXPECT_EQ(kopf->property("pBackForm").value<QWidget*>(), liste);
@@ -174,7 +177,7 @@ TEST_F(RechnungsListeTest, TheInvoiceMadeFromTheOrderIsTheFirstInvoice) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto kopfPlatz = platzhalter();
     ui().expectMessage(QStringLiteral("noch keine Rechnung,"), zk::MsgAnswer::vbOK);
     nummerEingeben(QStringLiteral("0001"), QStringLiteral("0001"));
     QAction* eintrag = nullptr;
