@@ -185,6 +185,7 @@ void Zk4AnReErfFrm::NurLesenZeigen() {
     edit_->editor().setLocked(nurLesen);
     menBearbeitenMenue->setEnabled(!nurLesen);
     menSuchenMenue->setEnabled(!nurLesen);
+    menWin->setEnabled(!nurLesen);
     ToBa1->QWidget::setEnabled(!nurLesen);
     if (nurLesen) edit_->editor().setVisible(false);
 }

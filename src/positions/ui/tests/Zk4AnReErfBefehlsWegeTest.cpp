@@ -472,7 +472,7 @@ TEST_F(BefehlsWege, TheMenusItemsCaptionsSeparatorsAndShortcuts) {
     EXPECT_TRUE(frm->menBearbeiten[11]->isCheckable());
     QStringList leiste;
     for (const QAction* a : frm->menu->actions()) leiste << a->text();
-    EXPECT_EQ(leiste, (QStringList{"&Bearbeiten", "&Suchen", "&?"}));
+    EXPECT_EQ(leiste, (QStringList{"&Bearbeiten", "&Suchen", "&Fenster", "&?"}));
     schliessen(*frm);
 
     // An order has neither the global variables nor the purchase-price
