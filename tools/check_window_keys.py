@@ -32,12 +32,7 @@ from cpp_source import code_of  # noqa: E402
 
 KINDS = ('quotes', 'invoices', 'purchaseorders', 'deliverynotes', 'appointments')
 # Files still to mend, each with what holds it; one without a find must leave this list.
-KNOWN_BREAKS = {
-    'positions/ui/Zk4AnReErfFrm.cpp': 'the position editor: its box and grid keys',
-    'positions/ui/Zk4AnReErfFrm.h': 'the position editor: its box and grid keys',
-    'deliverynotes/ui/Zk4LiefErfFrm.cpp': 'the delivery-note line editor: its box and grid keys',
-    'deliverynotes/ui/Zk4LiefErfFrm.h': 'the delivery-note line editor: its box keys',
-}
+KNOWN_BREAKS = {}
 
 KEYISH = r'(?:keyCode|KeyCode|key|code|shift|taste|tastenCode)'
 RULES = [

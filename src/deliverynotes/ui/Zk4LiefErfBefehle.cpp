@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeySequence>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,7 +40,6 @@
 #include "positions/ui/ZeilenEditorBefehle.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
-#include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
@@ -166,20 +164,7 @@ void Zk4LiefErfFrm::MenuesAufbauen() {
     menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
     menSuchenMenue->setObjectName(QStringLiteral("menSuchen"));
     (void)MenueAnlegen(*menSuchenMenue, Z::kSuchen, menSuchen);
-    // The list of the open windows of the window area.
-    QMenu* win = menu->addMenu(QStringLiteral("&Fenster"));
-    win->setObjectName(QStringLiteral("menWin"));
-    connect(win, &QMenu::aboutToShow, this, [this, win] {
-        win->clear();
-        if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
-            for (QMdiSubWindow* w : flaeche->subWindowList())
-                if (w->isVisible() && w->widget()) {
-                    QAction* a = win->addAction(w->widget()->windowTitle());
-                    zk::ConnectCommand(a, &QAction::triggered, w,
-                                       [flaeche, w] { flaeche->setActiveSubWindow(w); });
-                }
-        if (win->isEmpty()) win->addAction(windowTitle())->setEnabled(false);
-    });
+    FensterAnlegen();
     HilfeAnlegen();
 
     menPOP = new QMenu(QStringLiteral("PopUpMenu"), this);

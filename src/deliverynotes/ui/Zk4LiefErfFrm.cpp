@@ -54,7 +54,7 @@ Zk4LiefErfFrm::Zk4LiefErfFrm(QWidget* parent)
         ZusatzAnzeigeSetzen();
     });
     zk::grid::GridCellEditor& box = edit_->editor();
-    box.keyDownHandler = [this](qint16& keyCode, qint16& shift) { TasteUnten(keyCode, shift); };
+    edit_->eigeneTasten([this](QKeyCombination taste) { return TasteUnten(taste); });
     connect(&box, &zk::MaskedLineEdit::changedFlag, this, [this](bool an) {
         if (an) logik_->setGetippt(true);
     });
@@ -101,24 +101,26 @@ int Zk4LiefErfFrm::SichtbareZeilen() const {
     return std::max(1, SS->viewport()->height() / hoehe);
 }
 
-void Zk4LiefErfFrm::TasteUnten(qint16& keyCode, qint16& shift) {
-    if (keyCode == 0 && shift == 0) return;
+bool Zk4LiefErfFrm::TasteUnten(QKeyCombination taste) {
     logik_->setSichtbareZeilen(SichtbareZeilen());
-    const Zk4LiefErfLogik::Befehl b = logik_->taste(keyCode, shift);
-    if (b == Zk4LiefErfLogik::Befehl::Keiner) return;
-    keyCode = 0;
-    shift = 0;
-    Befehl(b);
+    const Zk4LiefErfLogik::Befehl b = logik_->taste(taste, [this](Zk4LiefErfLogik::Befehl x) { Befehl(x); });
+    if (b == Zk4LiefErfLogik::Befehl::Keiner) return false;
     MenueStatusSetzen();
     ZusatzAnzeigeSetzen();
+    return true;
 }
 
 void Zk4LiefErfFrm::Befehl(Zk4LiefErfLogik::Befehl befehl) {
     using B = Zk4LiefErfLogik::Befehl;
+    namespace Z = ZeilenEditorBefehle;
     switch (befehl) {
         case B::Schliessen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: (void)befehle().ausfuehren(ZeilenEditorBefehle::kHilfe); break;
-        case B::TextSuche: (void)befehle().ausfuehren(ZeilenEditorBefehle::kTextbausteinSuchen); break;
+        case B::Hilfe: (void)befehle().ausfuehren(Z::kHilfe); break;
+        case B::TextSuche: (void)befehle().ausfuehren(Z::kTextbausteinSuchen); break;
+        // Alt+Insert, Alt+Delete and F7 as their items, whatever the items' states.
+        case B::ZeileEinfuegen: (void)befehle().ausfuehren(Z::kZeileEinfuegen); break;
+        case B::ZeileLoeschen: (void)befehle().ausfuehren(Z::kZeileLoeschen); break;
+        case B::BlockEinfuegen: (void)befehle().ausfuehren(Z::kBlockEinfuegen); break;
         case B::BlockModus: BlockModus(1); break;
         case B::Popup: {
             const QWidget& box = edit_->editor();

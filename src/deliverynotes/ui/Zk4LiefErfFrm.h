@@ -11,6 +11,8 @@
 // when it closes; closing always saves.
 #pragma once
 
+#include <QKeyCombination>
+
 #include <memory>
 #include <vector>
 
@@ -56,7 +58,8 @@ private:
     void MenuesAufbauen();
     void SymbolleisteAufbauen();
     void KopfZeigen();
-    void TasteUnten(qint16& keyCode, qint16& shift);
+    // A key of the input box after the common rules of input boxes; true when it was taken.
+    bool TasteUnten(QKeyCombination taste);
     void Befehl(Zk4LiefErfLogik::Befehl befehl);
     bool PopupZeigen(const QPoint& wo);
     int SichtbareZeilen() const;

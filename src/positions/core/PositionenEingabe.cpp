@@ -278,9 +278,9 @@ int PositionenEingabe::endeZeile() const {
     return 1;
 }
 
-TastenBefehl PositionenEingabe::taste(int keyCode, int shift, bool gesperrt, const BefehlFn& befehl) {
-    if (!gesperrt && TasteSetztMarke(keyCode, shift)) geaendert_ = true;
-    return laufen(TasteAbbilden(keyCode, shift, gesperrt), befehl);
+TastenBefehl PositionenEingabe::taste(QKeyCombination taste, bool gesperrt, const BefehlFn& befehl) {
+    if (!gesperrt && TasteSetztMarke(taste)) geaendert_ = true;
+    return laufen(TasteAbbilden(taste, gesperrt), befehl);
 }
 
 TastenBefehl PositionenEingabe::ausfuehren(TastenBefehl b, bool gesperrt, const BefehlFn& befehl) {

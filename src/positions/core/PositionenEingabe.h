@@ -9,6 +9,7 @@
 // key map names.
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 #include <QStringList>
 
@@ -96,7 +97,7 @@ public:
     // `gesperrt` is the box's read-only state. Moves, Ctrl+Y and Ctrl+Z are
     // done here; the other commands of the key map go to `befehl` inside the
     // bracket. The command the key came to.
-    TastenBefehl taste(int keyCode, int shift, bool gesperrt, const BefehlFn& befehl = {});
+    TastenBefehl taste(QKeyCombination taste, bool gesperrt, const BefehlFn& befehl = {});
     // The command `b` of the key map as its key does it (the toolbar's
     // moves, Ctrl+Z's undo of the box); under `gesperrt` only Up, Down,
     // Enter, Esc and F1 act.

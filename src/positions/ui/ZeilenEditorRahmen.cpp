@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -146,6 +148,23 @@ zk::BefehlsMenue ZeilenEditorRahmen::MenueAnlegen(QMenu& menue, const QString& n
     zk::BefehlsMenue m = zk::MenueAufbauen(menue, *this, befehlsTabelle_, bindung);
     for (size_t i = 0; i < aktionen.size(); ++i) aktionen[i] = m.amPlatz(int(i));
     return m;
+}
+
+void ZeilenEditorRahmen::FensterAnlegen() {
+    menWin = menu->addMenu(QStringLiteral("&Fenster"));
+    menWin->setObjectName(QStringLiteral("menWin"));
+    QMenu* win = menWin;
+    connect(win, &QMenu::aboutToShow, this, [this, win] {
+        win->clear();
+        if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
+            for (QMdiSubWindow* w : flaeche->subWindowList())
+                if (w->isVisible() && w->widget()) {
+                    QAction* a = win->addAction(w->widget()->windowTitle());
+                    zk::ConnectCommand(a, &QAction::triggered, w,
+                                       [flaeche, w] { flaeche->setActiveSubWindow(w); });
+                }
+        if (win->isEmpty()) win->addAction(windowTitle())->setEnabled(false);
+    });
 }
 
 void ZeilenEditorRahmen::HilfeAnlegen() {

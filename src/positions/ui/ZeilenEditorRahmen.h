@@ -64,6 +64,7 @@ public:
     QMenuBar* menu = nullptr;
     QMenu* menBearbeitenMenue = nullptr;
     QMenu* menSuchenMenue = nullptr;
+    QMenu* menWin = nullptr;  // "&Fenster"
     QAction* menHelp = nullptr;
     QMenu* menPOP = nullptr;  // the input box's pop-up menu
     zk::grid::ToolbarUI* ToBa1 = nullptr;
@@ -110,6 +111,10 @@ protected:
     // and by place (separators counted) into `aktionen`; object names `name`
     // and the place; an item's shortcut works anywhere in this window.
     zk::BefehlsMenue MenueAnlegen(QMenu& menue, const QString& name, std::span<QAction*> aktionen);
+    // "&Fenster" in the menu bar: each time it opens, the shown child windows
+    // of the main window's window area by their titles (this window's own,
+    // disabled, where there is none); the one chosen comes to the front.
+    void FensterAnlegen();
     // "&?" in the menu bar: runs the row ZeilenEditorBefehle::kHilfe.
     void HilfeAnlegen();
     // The help on this window.

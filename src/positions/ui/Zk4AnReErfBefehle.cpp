@@ -169,6 +169,7 @@ void Zk4AnReErfFrm::MenuesAufbauen() {
     bearbeitenMenue_ = MenueAnlegen(*menBearbeitenMenue, Z::kBearbeiten, menBearbeiten);
     menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
     suchenMenue_ = MenueAnlegen(*menSuchenMenue, Z::kSuchen, menSuchen);
+    FensterAnlegen();
     HilfeAnlegen();
 }
 

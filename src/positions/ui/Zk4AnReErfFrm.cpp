@@ -74,7 +74,7 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent)
         MarkenZeigen();
     });
     zk::grid::GridCellEditor& box = edit_->editor();
-    box.keyDownHandler = [this](qint16& keyCode, qint16& shift) { TasteUnten(keyCode, shift); };
+    edit_->eigeneTasten([this](QKeyCombination taste) { return TasteUnten(taste); });
     connect(&box, &zk::MaskedLineEdit::changedFlag, this, [this](bool an) {
         if (an) logik_->zellEingabe().setEingabeGeaendert(true);
     });
@@ -185,6 +185,7 @@ void Zk4AnReErfFrm::NurLesenZeigen() {
     edit_->editor().setLocked(nurLesen);
     menBearbeitenMenue->setEnabled(!nurLesen);
     menSuchenMenue->setEnabled(!nurLesen);
+    menWin->setEnabled(!nurLesen);
     ToBa1->QWidget::setEnabled(!nurLesen);
     if (nurLesen) edit_->editor().setVisible(false);
 }
@@ -207,19 +208,15 @@ int Zk4AnReErfFrm::SichtbareZeilen() const {
     return std::max(1, SS->viewport()->height() / hoehe);
 }
 
-void Zk4AnReErfFrm::TasteUnten(qint16& keyCode, qint16& shift) {
+bool Zk4AnReErfFrm::TasteUnten(QKeyCombination taste) {
     namespace P = zk::positions;
-    if (keyCode == 0 && shift == 0) return;
     P::PositionenEingabe& eingabe = logik_->zellEingabe();
     eingabe.setSichtbareZeilen(SichtbareZeilen());
-    // Shift+Down is F6 without Shift.
-    if (keyCode == 40 && shift == 1) keyCode = 117, shift = 0;
     const P::TastenBefehl b =
-        eingabe.taste(keyCode, shift, edit_->editor().locked(), [this](P::TastenBefehl x) { Befehl(x); });
-    if (b == P::TastenBefehl::Keiner) return;
-    keyCode = 0;
-    shift = 0;
+        eingabe.taste(taste, edit_->editor().locked(), [this](P::TastenBefehl x) { Befehl(x); });
+    if (b == P::TastenBefehl::Keiner) return false;
     SummeZeigen();
+    return true;
 }
 
 void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {

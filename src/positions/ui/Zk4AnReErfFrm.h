@@ -9,6 +9,8 @@
 // window again when it closes.
 #pragma once
 
+#include <QKeyCombination>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,8 +77,8 @@ private:
     void SpaltenEinpassen();
     PositionenSpalten::Breiten gewuenscht_{};
     bool einpassen_ = false;
-    // The input box's keys after the common rules of input boxes.
-    void TasteUnten(qint16& keyCode, qint16& shift);
+    // A key of the input box after the common rules of input boxes; true when it was taken.
+    bool TasteUnten(QKeyCombination taste);
     void Befehl(zk::positions::TastenBefehl befehl);
     // Shows the popup menu for the active cell at `wo` (global); false when the cell has none.
     bool PopupZeigen(const QPoint& wo);

@@ -349,6 +349,25 @@ TEST_F(LiefBefehlsWege, TheWalksRunEveryRowOfTheTable) {
     schliessen(*frm);
 }
 
+// The input box's keys of the table's commands run their rows, whatever
+// the items' states (in column 1 the row items are off); its moves are
+// the box's own.
+TEST_F(LiefBefehlsWege, TheBoxsCommandKeysRunTheirRows) {
+    Frm* frm = frisch();
+    ASSERT_NE(frm, nullptr);
+    EditorWege::TastenZeilenPruefen(*frm, {
+                                              {Qt::ALT | Qt::Key_Insert, S::ArtNr, 2, {Z::kZeileEinfuegen}},
+                                              {Qt::ALT | Qt::Key_Delete, S::ArtNr, 2, {Z::kZeileLoeschen}},
+                                              {Qt::Key_F7, S::ArtNr, 5, {Z::kBlockEinfuegen}},
+                                              {Qt::ALT | Qt::Key_Insert, S::Typ, 2, {Z::kZeileEinfuegen}},
+                                              {Qt::ALT | Qt::Key_Delete, S::Typ, 2, {Z::kZeileLoeschen}},
+                                              {Qt::Key_F7, S::Typ, 5, {Z::kBlockEinfuegen}},
+                                              {Qt::Key_F1, S::ArtNr, 1, {Z::kHilfe}},
+                                              {Qt::ALT | Qt::Key_Home, S::ArtNr, 3, {}},
+                                          });
+    schliessen(*frm);
+}
+
 // The menus' captions as the table builds them (their names, separators
 // and shortcuts: Zk4LiefErfFrmTest.MenuItemsCarryTheirNamesAndKeys).
 TEST_F(LiefBefehlsWege, TheMenusItemsCaptions) {

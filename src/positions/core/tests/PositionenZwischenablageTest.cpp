@@ -31,9 +31,6 @@ using Ablage = zk::positions::PositionenZwischenablage;
 using Antwort = Ablage::Antwort;
 using Eingefuegt = Ablage::Eingefuegt;
 
-// Alt+Delete as the input box's key map counts it.
-constexpr int kEntf = 46, kAlt = 4;
-
 // Writes `text` as a long-text chain into the chain file `datei`; its first block.
 qint32 LangtextSchreiben(QString datei, QString text) {
     qint16 kanal = 0;
@@ -167,7 +164,7 @@ TEST_F(Zwischenablage, RowsMovedUnderTheBoxByKeysAreNotTakenOverAgain) {
             a.einfuegen([] { return Antwort::Ueberschreiben; });
     };
     gehe(1);
-    e.taste(kEntf, kAlt, false, befehl);  // row 1 goes, A2 moves under the box
+    e.taste(Qt::ALT | Qt::Key_Delete, false, befehl);  // row 1 goes, A2 moves under the box
     ASSERT_EQ(artikel(1, 2), (QStringList{"A2", "A3"}));
     // The window closes the bracket once the box entered its next cell.
     ASSERT_TRUE(e.klammerOffen());
@@ -181,7 +178,7 @@ TEST_F(Zwischenablage, RowsMovedUnderTheBoxByKeysAreNotTakenOverAgain) {
     a.kopieren();
     a.bearbeitenModus();
     gehe(2);
-    e.taste(118, 0, false, befehl);
+    e.taste(Qt::Key_F7, false, befehl);
     ASSERT_EQ(artikel(1, 2), (QStringList{"A2", "A2"}));
     EXPECT_EQ(e.klammerSchliessen(), zk::positions::Uebernahme::Keine);
     EXPECT_EQ(grid.text(S::ArtBez, 2).trimmed(), QString());

@@ -2,7 +2,8 @@
 // command walks of both editors take: a key in the input box, a key in the
 // grid while rows are marked, a menu item by its object name, a toolbar
 // button by its key, the row by its id; and taking one. And the check of a
-// menu's items, and of a walk that leaves no row of the table out.
+// menu's items, of a walk that leaves no row of the table out, and the
+// rows a way ran.
 #pragma once
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -107,6 +109,45 @@ inline std::vector<std::string> NichtGegangen(ZeilenEditorRahmen& frm, const std
         if (!gegangen) fehlt.emplace_back(z.id.name);
     }
     return fehlt;
+}
+
+// The rows of `frm`'s command table note their ids as their handlers run,
+// in what this gives back (the table is set anew: its states follow the
+// items again as the editor next sets them).
+inline std::shared_ptr<std::vector<std::string>> Mitschreiben(ZeilenEditorRahmen& frm) {
+    auto gelaufen = std::make_shared<std::vector<std::string>>();
+    std::vector<zk::BefehlsZeile> zeilen = frm.befehle().zeilen();
+    for (zk::BefehlsZeile& z : zeilen)
+        if (z.tun)
+            z.tun = [gelaufen, id = z.id, tun = z.tun] {
+                gelaufen->emplace_back(id.name);
+                tun();
+            };
+    frm.befehle().setzen(std::move(zeilen));
+    return gelaufen;
+}
+
+// A key of the input box on cell (col, row) and the rows of the table it runs.
+struct TastenZeilen {
+    QKeyCombination taste;
+    int col = 0, row = 0;
+    std::vector<zk::BefehlsId> zeilen;
+};
+
+// Presses each case's key in the input box of `frm` on its cell and
+// compares the rows it ran with the case's.
+inline void TastenZeilenPruefen(ZeilenEditorRahmen& frm, const std::vector<TastenZeilen>& faelle) {
+    const std::shared_ptr<std::vector<std::string>> gelaufen = Mitschreiben(frm);
+    for (const TastenZeilen& f : faelle) {
+        SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
+        frm.editor().gehe(f.col, f.row);
+        frm.editor().editor().setFocus();
+        gelaufen->clear();
+        QTest::keyClick(&frm.editor().editor(), f.taste.key(), f.taste.keyboardModifiers());
+        std::vector<std::string> erwartet;
+        for (const zk::BefehlsId id : f.zeilen) erwartet.emplace_back(id.name);
+        EXPECT_EQ(*gelaufen, erwartet);
+    }
 }
 
 // "&Bearbeiten" as both editors begin it (caption, shortcut), then `weitere`.

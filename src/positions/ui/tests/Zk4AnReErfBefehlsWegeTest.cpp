@@ -418,6 +418,21 @@ TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemButtonAndId) { laufen(bearbeite
 TEST_F(BefehlsWege, TheSearchMenusCommandsByKeyItemButtonAndId) { laufen(suchFaelle()); }
 TEST_F(BefehlsWege, TheToolbarsOwnCommandsByKeyButtonAndId) { laufen(knopfFaelle()); }
 
+// The input box's keys of the table's commands run their rows; its moves
+// are the box's own.
+TEST_F(BefehlsWege, TheBoxsCommandKeysRunTheirRows) {
+    Zk4AnReErfFrm* frm = frisch(1);
+    ASSERT_NE(frm, nullptr);
+    EditorWege::TastenZeilenPruefen(*frm, {
+                                              {Qt::ALT | Qt::Key_Insert, S::ArtNr, 2, {Z::kZeileEinfuegen}},
+                                              {Qt::ALT | Qt::Key_Delete, S::ArtNr, 2, {Z::kZeileLoeschen}},
+                                              {Qt::Key_F7, S::ArtNr, 5, {Z::kBlockEinfuegen}},
+                                              {Qt::Key_F1, S::ArtNr, 1, {Z::kHilfe}},
+                                              {Qt::ALT | Qt::Key_Home, S::ArtNr, 3, {}},
+                                          });
+    schliessen(*frm);
+}
+
 // The walks leave no row of the command table out.
 TEST_F(BefehlsWege, TheWalksRunEveryRowOfTheTable) {
     std::vector<EditorWege::Weg> wege;
@@ -457,7 +472,7 @@ TEST_F(BefehlsWege, TheMenusItemsCaptionsSeparatorsAndShortcuts) {
     EXPECT_TRUE(frm->menBearbeiten[11]->isCheckable());
     QStringList leiste;
     for (const QAction* a : frm->menu->actions()) leiste << a->text();
-    EXPECT_EQ(leiste, (QStringList{"&Bearbeiten", "&Suchen", "&?"}));
+    EXPECT_EQ(leiste, (QStringList{"&Bearbeiten", "&Suchen", "&Fenster", "&?"}));
     schliessen(*frm);
 
     // An order has neither the global variables nor the purchase-price
