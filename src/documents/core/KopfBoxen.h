@@ -70,9 +70,17 @@ constexpr int Breite(std::span<const GLTyp::FieldInfo> felder, std::string_view 
     int breite = 0;
     while (true) {
         const std::size_t plus = feld.find('+');
-        const GLTyp::FieldInfo* f = GLTyp::FindField(felder, feld.substr(0, plus));
-        if (!f || f->kind != art) return -1;
-        breite += f->width;
+        // The field looked up by name in place: a comparison of FindField's
+        // result with null is no constant expression under the sanitizer.
+        const std::string_view name = feld.substr(0, plus);
+        int weite = -1;
+        for (const GLTyp::FieldInfo& f : felder) {
+            if (name != f.name) continue;
+            if (f.kind == art) weite = f.width;
+            break;
+        }
+        if (weite < 0) return -1;
+        breite += weite;
         if (plus == std::string_view::npos) return breite;
         feld.remove_prefix(plus + 1);
     }
