@@ -19,6 +19,7 @@
 #include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterOeffnen.h"
 #include "documents/ui/KopfFensterTeile.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -35,7 +36,6 @@ namespace Zk4LiefKopfFrmAblaufDetail {
 
 using K = Zk4LiefKopfLogik;
 const QString kZeilen = QStringLiteral("Zk4LiefErfFrm");
-const QString kCRM = QStringLiteral("Zk4CRMFrm");
 
 }  // namespace Zk4LiefKopfFrmAblaufDetail
 
@@ -100,7 +100,7 @@ void Zk4LiefKopfFrm::entladen() {
     if (logik_->SpeichernJN) (void)KopfSpeichern();
     logik_->schliessen();
     // The customer overview keeps the address editor it opened.
-    adressverwaltungSchliessen(!BIBModul01::IsFormLoaded(D::kCRM));
+    adressverwaltungSchliessen(!zk::documents::KundenuebersichtOffen());
     abmelden();
 }
 

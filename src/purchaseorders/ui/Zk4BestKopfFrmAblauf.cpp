@@ -19,6 +19,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "documents/ui/KopfFensterTeile.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "purchaseorders/core/BestKopfRegeln.h"
 #include "purchaseorders/core/Zk4BestKopfLogik.h"
@@ -237,7 +238,7 @@ void Zk4BestKopfFrm::entladen() {
     LueckenAbmelden();
     BIBModul01::L_FormLayoutSpeichern(*this);
     // The customer overview keeps its address editor.
-    if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) adressverwaltung_.reset();
+    if (!zk::documents::KundenuebersichtOffen()) adressverwaltung_.reset();
     KopfFensterTeile::Abgemeldet(pBackForm);
     emit OnFormUnload();
 }

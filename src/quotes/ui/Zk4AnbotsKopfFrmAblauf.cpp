@@ -21,6 +21,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
 #include "documents/ui/KopfFensterTeile.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
@@ -233,7 +234,7 @@ void Zk4AnbotsKopfFrm::entladen() {
     LueckenAbmelden();
     BIBModul01::L_FormLayoutSpeichern(*this);
     // The address editor goes with this window, unless the customer overview uses it.
-    if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
+    if (!zk::documents::KundenuebersichtOffen()) {
         std::unique_ptr<QObject> adressen = std::move(adressverwaltung_);
         if (!adressen && zk::DialogRegistry::current().has(QStringLiteral("ADRBearbeitenFrm")))
             adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));

@@ -42,6 +42,7 @@
 #include "documents/core/DokuSysClient.h"
 #include "documents/core/DokumentDrucker.h"
 #include "documents/core/KundenDokumente.h"
+#include "documents/core/Kundenuebersicht.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -57,6 +58,7 @@
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace KundenbeziehungTestDetail {
 
@@ -66,6 +68,19 @@ using zk::crm::test::Beleg;
 auto Betrag(int pos, double wert) {
     return [pos, wert](QByteArray& s) { s.replace(pos, 8, zk::MKD(wert)); };
 }
+
+// A document window among the open windows; `haelt` says whether the
+// overview waits for it (a window of a kind it does not show does not).
+class EditorAttrappe : public QWidget, public zk::documents::BelegFenster {
+public:
+    explicit EditorAttrappe(bool haelt = true) : haelt_(haelt) {
+        zk::OffeneFenster::current().eintragen(*this);
+    }
+    bool haeltUebersichtAuf() const override { return haelt_; }
+
+private:
+    bool haelt_;
+};
 
 class Kundenbeziehung : public zk::test::ShellFixture {
 protected:
@@ -102,7 +117,7 @@ protected:
     [[nodiscard]] std::unique_ptr<zk::test::PositionenPlatzhalter> Editor() {
         return std::make_unique<zk::test::PositionenPlatzhalter>(
             [this](qint16 art, const zk::DokumentAufruf& a) {
-                auto* w = new QWidget;
+                auto* w = new EditorAttrappe;
                 w->setObjectName(QStringLiteral("Zk4AnReErfFrm"));
                 w->setProperty("pAktion", int(art));
                 w->setProperty("pCurrSaNr", int(a.satzNr));
@@ -201,6 +216,18 @@ TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSe
     QApplication::processEvents();
     ASSERT_TRUE(adressen_);
     EXPECT_TRUE(adressen_->isVisible());
+}
+
+TEST_F(Kundenbeziehung, AWindowOfAKindTheOverviewDoesNotShowLetsARowOpen) {
+    auto w = Hauptfenster();
+    const auto editor = Editor();
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    const EditorAttrappe termin(false);
+    frm->SSTab->setCurrentIndex(kAnbote);
+    frm->SS[kAnbote]->grid().setActiveCell(1, 1);
+    frm->menDaten->trigger();
+    EXPECT_TRUE(editor_);
 }
 
 TEST_F(Kundenbeziehung, AnInvoiceDeletedMeanwhileOpensNothing) {
