@@ -43,10 +43,7 @@ const QString kZeilen = QStringLiteral("Zk4LiefErfFrm");
 
 bool Zk4LiefKopfFrm::Form_Load() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
-    FormGeladen_ = false;
-    DokumentGeben(*logik_);
-    logik_->SpeichernJN = true;
-    if (!geoeffnet(logik_->oeffnen(), false)) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernJN, false)) return false;
     SSPan1->setEnabled(false);
     KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     FormGeladen_ = true;

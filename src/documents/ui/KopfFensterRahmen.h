@@ -223,6 +223,17 @@ protected:
     // the window centred and, with `layout`, at its saved layout; false when
     // they could not be opened.
     bool geoeffnet(bool offen, bool layout = true);
+    // The start of every Form_Load: the window not loaded yet, the logic
+    // handed the window's document and saving at the close (`speichern`,
+    // the logic's flag), its files opened, then geoeffnet(); false (nothing
+    // left open) when the files could not be opened.
+    template <class Logik>
+    bool ladenBeginnen(Logik& logik, bool& speichern, bool layout = true) {
+        FormGeladen_ = false;
+        DokumentGeben(logik);
+        speichern = true;
+        return geoeffnet(logik.oeffnen(), layout);
+    }
     // The start of an activation: false while the window is not loaded or
     // closes; the main window's quick menu goes.
     bool aktivierungBeginnen();

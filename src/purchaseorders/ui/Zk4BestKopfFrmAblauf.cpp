@@ -38,11 +38,8 @@
 // ---- Loading and activation -------------------------------------------------------
 
 bool Zk4BestKopfFrm::Form_Load() {
-    FormGeladen_ = false;
     SpeichernBeimSchliessen_ = true;
-    DokumentGeben(*logik_);
-    logik_->SpeichernBeimSchliessen = true;
-    if (!geoeffnet(logik_->oeffnen())) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernBeimSchliessen)) return false;
     // The three header texts: an A4 page, the long-text font at 10 points, no tab stops, the window's zoom.
     for (zk::richtext::RichTextControl* t : Txt1) {
         t->resetContents();

@@ -50,11 +50,8 @@ const QString kKalender = QStringLiteral("Termin2CDOFrm");
 // ---- Loading and activation -------------------------------------------------------
 
 bool Zk4AnbotsKopfFrm::Form_Load() {
-    FormGeladen_ = false;
     SpeichernJN_ = true;
-    DokumentGeben(*logik_);
-    logik_->SpeichernJN = true;
-    if (!geoeffnet(logik_->oeffnen())) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernJN)) return false;
 
     // Both text controls: an A4 page, 10 points, no tab stops, the window's zoom.
     KopfFensterTeile::TexteVorbereiten(
