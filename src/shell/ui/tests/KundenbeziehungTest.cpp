@@ -43,6 +43,7 @@
 #include "documents/core/DokumentDrucker.h"
 #include "documents/core/KundenDokumente.h"
 #include "documents/core/Kundenuebersicht.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -168,6 +169,7 @@ TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSe
     EXPECT_TRUE(frm->isVisible());
     EXPECT_TRUE(zk::KindFensterRahmen(*frm)->isMaximized());
     EXPECT_FALSE(adressen_->isVisible()) << "the editor hides while the overview is open";
+    EXPECT_TRUE(zk::documents::KundenuebersichtOffen()) << "the document windows find it";
     EXPECT_EQ(frm->LAdr[0]->text(), "ERSTE");
     EXPECT_EQ(frm->LAdr[1]->text(), "Erste Bau");
     const QStringList reiter{"Anbote (3)", "Aufträge (0)", "Bestellungen (0)", "Rechnungen (1)",
@@ -227,7 +229,8 @@ TEST_F(Kundenbeziehung, AWindowOfAKindTheOverviewDoesNotShowLetsARowOpen) {
     frm->SSTab->setCurrentIndex(kAnbote);
     frm->SS[kAnbote]->grid().setActiveCell(1, 1);
     frm->menDaten->trigger();
-    EXPECT_TRUE(editor_);
+    ASSERT_TRUE(editor_);
+    delete editor_.data();
 }
 
 TEST_F(Kundenbeziehung, AnInvoiceDeletedMeanwhileOpensNothing) {
