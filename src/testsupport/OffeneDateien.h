@@ -1,4 +1,5 @@
-// The record files a test opens as the program does: one file for the life
+// The record files a test creates as a new project has them, and those it
+// opens as the program does: one file for the life
 // of the object, and a document list's header and chain files (`Dateien`
 // with projekt, kopfPfad(), kopfKanal, letzter, folgeKanal and hoechster)
 // open as the list window opens them, for as long as the object lives.
@@ -6,11 +7,26 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include "base/storage/RecordFileStore.h"
 
 namespace zk::test {
+
+// Creates the record file `pfad` when it is missing, as a new project has it.
+inline void DateiAnlegen(const QString& pfad) {
+    QString p = pfad;
+    qint16 kanal = 0;
+    qint32 letzter = 0;
+    bool warOffen = false;
+    EXPECT_TRUE(BIBModul01::DB_Open(p, 999, kanal, letzter, warOffen)) << p.toStdString();
+}
+// The record files `stamm` + each of `endungen` (".Z5A", ...).
+inline void DateienAnlegen(const QString& stamm, std::initializer_list<const char*> endungen) {
+    for (const char* e : endungen) DateiAnlegen(stamm + QString::fromLatin1(e));
+}
 
 // One open file of the project.
 struct OffeneDatei {

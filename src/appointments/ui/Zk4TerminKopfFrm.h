@@ -37,6 +37,8 @@ public:
     bool Form_Load();
     // The window's turn: the appointment is read the first time and after "ID_ADR".
     void Form_Activate() override;
+    // The customer overview shows no appointments: it does not wait for this window.
+    bool haeltUebersichtAuf() const override { return false; }
 
     void Cmd_Click(int index);    // "&Ok" (0), "&Abbrechen" (1)
     void CSCmd_Click(int index);  // 0 contact person, 1 country

@@ -47,10 +47,7 @@ using K = Zk4TerminKopfLogik;
 // ---- Loading, activation, saving ----------------------------------------------------
 
 bool Zk4TerminKopfFrm::Form_Load() {
-    FormGeladen_ = false;
-    DokumentGeben(*logik_);
-    logik_->SpeichernBeimSchliessen = true;
-    if (!geoeffnet(logik_->oeffnen(), false)) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernBeimSchliessen, false)) return false;
     SSPan1->setEnabled(false);
     FormGeladen_ = true;
     return true;

@@ -67,15 +67,6 @@ QString CRMStatistikSchluessel(int art) {
     return art >= 0 && art < 4 ? QString::fromLatin1(kSchluessel[art]) : QString();
 }
 
-const QStringList& CRMSperrendeFenster() {
-    static const QStringList kFenster{
-        QStringLiteral("Zk4AnReErfFrm"),    QStringLiteral("Zk4LiefErfFrm"),
-        QStringLiteral("Zk4AnbotsKopfFrm"), QStringLiteral("Zk4AuftragsKopfFrm"),
-        QStringLiteral("Zk4BestKopfFrm"),   QStringLiteral("Zk4RechKopfFrm"),
-        QStringLiteral("Zk4LiefKopfFrm")};
-    return kFenster;
-}
-
 QString CRMProjektText(const QString& projekt) { return QStringLiteral("Projekt ") + projekt; }
 
 }  // namespace zk::crm

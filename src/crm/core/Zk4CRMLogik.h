@@ -46,9 +46,6 @@ CRMZiel CRMZielFenster(int art, int modus);
 // delivery notes, which have no statistics.
 QString CRMStatistikSchluessel(int art);
 
-// The windows that, while one of them is loaded, keep rows from opening.
-const QStringList& CRMSperrendeFenster();
-
 // The status bar's project text.
 QString CRMProjektText(const QString& projekt);
 

@@ -35,6 +35,7 @@
 #include "crm/core/KundenbeziehungsProjekte.h"
 #include "crm/core/Zk4CRMLogik.h"
 #include "documents/ui/DokumentFenster.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "documents/ui/PositionenEditor.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/core/GridCells.h"
@@ -47,6 +48,7 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace Zk4CRMFrmDetail {
 
@@ -74,6 +76,7 @@ using zk::crm::kBelegArten;
 
 Zk4CRMFrm::Zk4CRMFrm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Zk4CRMFrm"));
+    zk::OffeneFenster::current().eintragen(*this);
     setWindowTitle(QStringLiteral("Kundenbeziehungsübersicht"));
     aufbauen();
     std::array<zk::grid::GridModel*, kBelegArten> grids{};
@@ -419,8 +422,7 @@ void Zk4CRMFrm::ChkCRMListe_Click() {
 }
 
 void Zk4CRMFrm::ZeileOeffnen(int modus) {
-    for (const QString& name : zk::crm::CRMSperrendeFenster())
-        if (BIBModul01::IsFormLoaded(name)) return;
+    if (zk::documents::UebersichtAufgehalten()) return;
     const int art = SSTab->currentIndex();
     if (art < 0) return;
     zk::grid::GridModel& g = SS[size_t(art)]->grid();

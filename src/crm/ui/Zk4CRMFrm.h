@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "crm/core/KundenbeziehungsSammlung.h"
+#include "documents/core/Kundenuebersicht.h"
 
 class QAction;
 class QCheckBox;
@@ -32,7 +33,7 @@ class GridWidget;
 class ToolbarUI;
 }  // namespace zk::grid
 
-class Zk4CRMFrm : public QWidget {
+class Zk4CRMFrm : public QWidget, public zk::documents::Kundenuebersicht {
     Q_OBJECT
     Q_PROPERTY(QString StartAdresse READ StartAdresse WRITE setStartAdresse)
 public:

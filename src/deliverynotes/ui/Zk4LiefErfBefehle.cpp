@@ -31,6 +31,7 @@
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "documents/core/DruckAuswahlListe.h"
 #include "documents/ui/DokumentListen.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
@@ -54,7 +55,6 @@ namespace S = LiefSpalten;
 
 const QString kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
 const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
-const QString kKundenUebersicht = QStringLiteral("Zk4CRMFrm");
 constexpr int kLangtextMarke = 17;
 constexpr int kBerechnungMarke = 20;
 constexpr int kAdressenTrenner = 23;  // the separator before the address button
@@ -204,7 +204,7 @@ void Zk4LiefErfFrm::SymbolleisteAufbauen() {
     });
     if (auto* adr = ToBa1->itemByKey(QStringLiteral("ID_ADR"))) {
         // Opened from the customer overview, the overview keeps the address window.
-        if (BIBModul01::IsFormLoaded(D::kKundenUebersicht)) {
+        if (zk::documents::KundenuebersichtOffen()) {
             ToBa1->setVisible(*adr, 0);
             if (auto* t = ToBa1->item(D::kAdressenTrenner)) ToBa1->setVisible(*t, 0);
         }
@@ -347,7 +347,7 @@ void Zk4LiefErfFrm::Drucken() {
     // Opened from the customer overview, no list is open: it is opened
     // hidden, and the row of this note's number (wherever the list's sort and
     // filter put it) is the only one marked.
-    const bool uebersicht = BIBModul01::IsFormLoaded(D::kKundenUebersicht);
+    const bool uebersicht = zk::documents::KundenuebersichtOffen();
     if (uebersicht) modZk4_01::LieferscheineOeffnen();
     QPointer<Zk4LiefListeFrm> liste = zk::OffeneFenster::current().finden<Zk4LiefListeFrm>();
     if (liste && uebersicht) {

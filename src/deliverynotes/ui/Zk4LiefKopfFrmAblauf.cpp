@@ -20,6 +20,7 @@
 #include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterOeffnen.h"
 #include "documents/ui/KopfFensterTeile.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "documents/ui/ListenFenster.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -36,7 +37,6 @@ namespace Zk4LiefKopfFrmAblaufDetail {
 using K = Zk4LiefKopfLogik;
 // The line editor.
 zk::DokumentFenster& Zeilen() { return zk::DokumentFensterVon<zk::fenster::LieferZeilen>::current(); }
-const QString kCRM = QStringLiteral("Zk4CRMFrm");
 
 }  // namespace Zk4LiefKopfFrmAblaufDetail
 
@@ -44,10 +44,7 @@ const QString kCRM = QStringLiteral("Zk4CRMFrm");
 
 bool Zk4LiefKopfFrm::Form_Load() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
-    FormGeladen_ = false;
-    DokumentGeben(*logik_);
-    logik_->SpeichernJN = true;
-    if (!geoeffnet(logik_->oeffnen(), false)) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernJN, false)) return false;
     SSPan1->setEnabled(false);
     KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     FormGeladen_ = true;
@@ -101,7 +98,7 @@ void Zk4LiefKopfFrm::entladen() {
     if (logik_->SpeichernJN) (void)KopfSpeichern();
     logik_->schliessen();
     // The customer overview keeps the address editor it opened.
-    adressverwaltungSchliessen(!BIBModul01::IsFormLoaded(D::kCRM));
+    adressverwaltungSchliessen(!zk::documents::KundenuebersichtOffen());
     abmelden();
 }
 

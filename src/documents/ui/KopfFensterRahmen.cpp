@@ -25,8 +25,11 @@
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/OffeneFenster.h"
 
-KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent) {}
+KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent) {
+    zk::OffeneFenster::current().eintragen(*this);
+}
 
 KopfFensterRahmen::~KopfFensterRahmen() { QObject::disconnect(reiterVerbindung_); }
 

@@ -7,11 +7,11 @@
 // and of closing, the activation that reaches the window only while it is
 // loaded and open, the control that had the focus last (the toolbar gives it
 // back), the smallest size, the address editor it opened, and the course of
-// its event filter: a box's focus in and out (the box tidies its text before
-// the window looks at it), Enter and Esc in the pick list, the window's own
-// keys before its controls', then the keys of its text controls and the
-// arrow keys of its lists; the toolbar's keys, the start of its load and of
-// an activation, the read's outcome, and the course of its close.
+// its event filter (it is open to the customer overview as a document
+// window, enrolled in the open windows while it exists): a box's focus in and out (the box tidies its text
+// before the window looks at it), Enter and Esc in the pick list, the window's own keys before its controls',
+// then the keys of its text controls and the arrow keys of its lists; the toolbar's keys, the start of its
+// load and of an activation, the read's outcome, and the course of its close.
 //
 // A window derives from it, builds its controls (the menu bar, toolbar and
 // tabs through the frame), lists its parts (the field table felder_, the
@@ -33,6 +33,7 @@
 #include <span>
 #include <vector>
 
+#include "documents/core/Kundenuebersicht.h"
 #include "documents/ui/KopfAuswahlListe.h"
 #include "documents/ui/KopfBefehle.h"
 #include "documents/ui/KopfFelder.h"
@@ -75,7 +76,7 @@ protected:
     }
 };
 
-class KopfFensterRahmen : public KopfFensterBasis {
+class KopfFensterRahmen : public KopfFensterBasis, public zk::documents::BelegFenster {
     Q_OBJECT
 public:
     explicit KopfFensterRahmen(QWidget* parent = nullptr);
@@ -222,6 +223,17 @@ protected:
     // the window centred and, with `layout`, at its saved layout; false when
     // they could not be opened.
     bool geoeffnet(bool offen, bool layout = true);
+    // The start of every Form_Load: the window not loaded yet, the logic
+    // handed the window's document and saving at the close (`speichern`,
+    // the logic's flag), its files opened, then geoeffnet(); false (nothing
+    // left open) when the files could not be opened.
+    template <class Logik>
+    bool ladenBeginnen(Logik& logik, bool& speichern, bool layout = true) {
+        FormGeladen_ = false;
+        DokumentGeben(logik);
+        speichern = true;
+        return geoeffnet(logik.oeffnen(), layout);
+    }
     // The start of an activation: false while the window is not loaded or
     // closes; the main window's quick menu goes.
     bool aktivierungBeginnen();

@@ -28,6 +28,7 @@
 #include "base/platform/Progress.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/KopfEingaben.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/core/Tq4ArrayViewerLogik.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
@@ -275,7 +276,7 @@ void RahmenNachziehen(QWidget& fenster) {
 }
 
 void KundenuebersichtBeachten(zk::grid::ToolbarUI& leiste) {
-    if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
+    if (!zk::documents::KundenuebersichtOffen()) return;
     for (int i : {6, 7})
         if (auto* item = leiste.item(i)) leiste.setVisible(*item, 0);
 }

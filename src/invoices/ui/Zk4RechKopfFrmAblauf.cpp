@@ -30,11 +30,8 @@
 // ---- Loading and activation -------------------------------------------------------
 
 bool Zk4RechKopfFrm::Form_Load() {
-    FormGeladen_ = false;
     SpeichernJN_ = true;
-    DokumentGeben(*logik_);
-    logik_->SpeichernJN = true;
-    if (!geoeffnet(logik_->oeffnen())) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernJN)) return false;
     for (int k = 0; k < kTexte; k += 2)
         KopfFensterTeile::TexteVorbereiten(
             {KopfFensterTeile::TextSeite{nullptr, Txt1[size_t(k)], TXRuler1[size_t(k)], TXStatBar1[size_t(k)],

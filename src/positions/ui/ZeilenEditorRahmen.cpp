@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "base/core/CurrentProject.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -77,6 +78,7 @@ ZeilenEditorRahmen::ZeilenEditorRahmen(const QString& name, const QString& titel
                                        zk::grid::EditColumnTable spalten, QWidget* parent)
     : QWidget(parent) {
     setObjectName(name);
+    zk::OffeneFenster::current().eintragen(*this);
     setWindowTitle(titel);
 
     menu = new QMenuBar(this);
@@ -257,7 +259,7 @@ void ZeilenEditorRahmen::NebenfensterSchliessen(std::unique_ptr<QObject> adresse
              [](const Zk4PrLiSucheFrm& f) { return f.isVisible(); }))
         if (suche) suche->close();
     // The address editor stays while the customer overview, which uses it too, is open.
-    if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
+    if (zk::documents::KundenuebersichtOffen()) return;
     if (!adressen) adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));
     if (adressen) QMetaObject::invokeMethod(adressen.get(), "Form_Unload");
 }

@@ -5,7 +5,9 @@
 // parameters their openers set; the window's command table (`befehlsTabelle_`)
 // from which the menus are built and which the toolbar's clicks, the
 // shortcuts and the grid's keys run; the toolbar items and pop-up pieces
-// both have, and what both do when they load and close.
+// both have, and what both do when they load and close. It is open to the
+// customer overview as a document window, enrolled in the open windows while
+// it exists.
 //
 // An editor fills the header panel (`kopf_`) and the bottom panel
 // (`FussAnlegen`), sets its command table (ZeilenEditorBefehle.h has the
@@ -24,6 +26,7 @@
 #include <span>
 #include <vector>
 
+#include "documents/core/Kundenuebersicht.h"
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -43,7 +46,7 @@ class GridWidget;
 class ToolbarUI;
 }  // namespace zk::grid
 
-class ZeilenEditorRahmen : public QWidget {
+class ZeilenEditorRahmen : public QWidget, public zk::documents::BelegFenster {
     Q_OBJECT
 public:
     ~ZeilenEditorRahmen() override;

@@ -4,6 +4,7 @@
 // which uses the address window too, is open.
 #include <QMetaObject>
 
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
 #include "ui/core/DialogRegistry.h"
@@ -12,7 +13,6 @@
 namespace Zk4AnReErfAdressenDetail {
 
 const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
-const QString kKundenUebersicht = QStringLiteral("Zk4CRMFrm");
 constexpr int kTrenner = 26;  // the separator before the button
 
 }  // namespace Zk4AnReErfAdressenDetail
@@ -21,7 +21,7 @@ void Zk4AnReErfFrm::AdressenKnopfZeigen() {
     namespace D = Zk4AnReErfAdressenDetail;
     zk::grid::ToolbarUI::Item* knopf = ToBa1->itemByKey(QStringLiteral("ID_ADR"));
     if (!knopf) return;
-    if (BIBModul01::IsFormLoaded(D::kKundenUebersicht)) {
+    if (zk::documents::KundenuebersichtOffen()) {
         ToBa1->setVisible(*knopf, 0);
         if (auto* trenner = ToBa1->item(D::kTrenner)) ToBa1->setVisible(*trenner, 0);
     }
@@ -30,7 +30,7 @@ void Zk4AnReErfFrm::AdressenKnopfZeigen() {
 
 void Zk4AnReErfFrm::AdressenBearbeiten() {
     namespace D = Zk4AnReErfAdressenDetail;
-    if (!logik_->geladen() || BIBModul01::IsFormLoaded(D::kKundenUebersicht)) return;
+    if (!logik_->geladen() || zk::documents::KundenuebersichtOffen()) return;
     if (!eAdrBearbeitenFrm) {
         eAdrBearbeitenFrm = zk::DialogRegistry::current().create(D::kAdressen);
         if (!eAdrBearbeitenFrm) return;

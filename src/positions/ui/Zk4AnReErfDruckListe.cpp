@@ -8,6 +8,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "documents/core/DruckAuswahlListe.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/ui/GridWidget.h"
 #include "shell/hooks/ShellCommands.h"
 #include "ui/widgets/ControlHelpers.h"
@@ -70,7 +71,7 @@ Zk4AnReErfDruckListe::Zk4AnReErfDruckListe(QWidget& editor, qint16 aktion, qint3
         return;
     }
     const char* befehl = D::ListenBefehl(aktion);
-    if (!befehl || !BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
+    if (!befehl || !zk::documents::KundenuebersichtOffen()) return;
     if (!zk::ShellCommands::current().run(QString::fromLatin1(befehl))) return;
     liste_ = D::Geladen(aktion);
     if (!liste_) return;

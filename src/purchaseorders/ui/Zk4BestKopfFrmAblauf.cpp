@@ -19,6 +19,7 @@
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "documents/ui/KopfFensterTeile.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "purchaseorders/core/BestKopfRegeln.h"
 #include "purchaseorders/core/Zk4BestKopfLogik.h"
@@ -37,11 +38,8 @@
 // ---- Loading and activation -------------------------------------------------------
 
 bool Zk4BestKopfFrm::Form_Load() {
-    FormGeladen_ = false;
     SpeichernBeimSchliessen_ = true;
-    DokumentGeben(*logik_);
-    logik_->SpeichernBeimSchliessen = true;
-    if (!geoeffnet(logik_->oeffnen())) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernBeimSchliessen)) return false;
     // The three header texts: an A4 page, the long-text font at 10 points, no tab stops, the window's zoom.
     for (zk::richtext::RichTextControl* t : Txt1) {
         t->resetContents();
@@ -239,7 +237,7 @@ void Zk4BestKopfFrm::entladen() {
     LueckenAbmelden();
     BIBModul01::L_FormLayoutSpeichern(*this);
     // The customer overview keeps its address editor.
-    if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) adressverwaltung_.reset();
+    if (!zk::documents::KundenuebersichtOffen()) adressverwaltung_.reset();
     KopfFensterTeile::Abgemeldet(pBackForm);
     emit OnFormUnload();
 }

@@ -21,6 +21,7 @@
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Progress.h"
 #include "documents/ui/KopfFensterTeile.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
@@ -49,11 +50,8 @@ const QString kKalender = QStringLiteral("Termin2CDOFrm");
 // ---- Loading and activation -------------------------------------------------------
 
 bool Zk4AnbotsKopfFrm::Form_Load() {
-    FormGeladen_ = false;
     SpeichernJN_ = true;
-    DokumentGeben(*logik_);
-    logik_->SpeichernJN = true;
-    if (!geoeffnet(logik_->oeffnen())) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernJN)) return false;
 
     // Both text controls: an A4 page, 10 points, no tab stops, the window's zoom.
     KopfFensterTeile::TexteVorbereiten(
@@ -233,7 +231,7 @@ void Zk4AnbotsKopfFrm::entladen() {
     LueckenAbmelden();
     BIBModul01::L_FormLayoutSpeichern(*this);
     // The address editor goes with this window, unless the customer overview uses it.
-    if (!BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) {
+    if (!zk::documents::KundenuebersichtOffen()) {
         std::unique_ptr<QObject> adressen = std::move(adressverwaltung_);
         if (!adressen && zk::DialogRegistry::current().has(QStringLiteral("ADRBearbeitenFrm")))
             adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));

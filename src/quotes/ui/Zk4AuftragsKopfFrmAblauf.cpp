@@ -38,11 +38,8 @@
 // ---- Loading and activation -------------------------------------------------------
 
 bool Zk4AuftragsKopfFrm::Form_Load() {
-    FormGeladen_ = false;
     SpeichernJN_ = true;
-    DokumentGeben(*logik_);
-    logik_->SpeichernJN = true;
-    if (!geoeffnet(logik_->oeffnen())) return false;
+    if (!ladenBeginnen(*logik_, logik_->SpeichernJN)) return false;
     KopfFensterTeile::TexteVorbereiten(
         {KopfFensterTeile::TextSeite{nullptr, Txt1[0], TXRuler1[0], TXStatBar1[0], TxtBut1},
          KopfFensterTeile::TextSeite{nullptr, Txt1[1], TXRuler1[1], TXStatBar1[1], nullptr}});

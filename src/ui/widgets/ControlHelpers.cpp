@@ -1,9 +1,7 @@
 #include "ui/widgets/ControlHelpers.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QMdiSubWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +9,6 @@
 #include "ui/core/Desktop.h"
 
 namespace ControlHelpersDetail {
-
-QString WindowName(const QWidget& w) {
-    if (!w.objectName().isEmpty()) return w.objectName();
-    const QString cls = QString::fromLatin1(w.metaObject()->className());
-    const qsizetype colon = cls.lastIndexOf(QLatin1Char(':'));
-    return colon < 0 ? cls : cls.mid(colon + 1);
-}
 
 qint32 VisibleDropDownEntries(qint32 entryHeight, qint32 entries, qint32 screenHeightTwips,
                               double twipsPerPixelY) {
@@ -43,14 +34,6 @@ qint32 GetOptionIndex(const QWidget& window, const QString& controlName) {
         if (button && button->isChecked()) return own;
     }
     return -1;
-}
-
-bool IsFormLoaded(const QString& windowName) {
-    for (const QWidget* w : QApplication::allWidgets()) {
-        const bool window = w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr;
-        if (window && ControlHelpersDetail::WindowName(*w) == windowName) return true;
-    }
-    return false;
 }
 
 void SetFocusSafe(QWidget* control) {

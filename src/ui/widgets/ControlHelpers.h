@@ -20,11 +20,6 @@ namespace BIBModul01 {
 // the window's child order; -1 when none is checked.
 qint32 GetOptionIndex(const QWidget& window, const QString& controlName);
 
-// True when a window of that name exists (shown or not). A window's name is
-// its objectName, or its class name without namespace when it has none.
-// Windows are the top-level widgets and the widgets of MDI child windows.
-bool IsFormLoaded(const QString& windowName);
-
 // Gives the control the focus when it is enabled and visible within its
 // window; does nothing otherwise (also for a null control).
 void SetFocusSafe(QWidget* control);

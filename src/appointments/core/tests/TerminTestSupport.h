@@ -32,13 +32,7 @@ protected:
     void SetUp() override {
         projekt = path(QStringLiteral("Bau"));
         zk::currentProject().gProjekt = projekt;
-        for (const char* e : {".Z5T", ".Z5F"}) {
-            QString p = projekt + QString::fromLatin1(e);
-            qint16 c = 0;
-            qint32 l = 0;
-            bool o = false;
-            BIBModul01::DB_Open(p, 999, c, l, o);
-        }
+        zk::test::DateienAnlegen(projekt, {".Z5T", ".Z5F"});
     }
 
     // The note `zeilen` (index 0 empty) as chain "u" of `nr`; its head.

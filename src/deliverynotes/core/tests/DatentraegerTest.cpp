@@ -31,13 +31,7 @@ protected:
         LiefToRechHilfe::Fixture::SetUp();
         quelle = projekt;
         ziel = path(QStringLiteral("Ziel"));
-        for (const char* e : {".Z5L", ".Z5F", ".Z5A", ".Z5R"}) {
-            QString p = ziel + QString::fromLatin1(e);
-            qint16 c = 0;
-            qint32 l = 0;
-            bool o = false;
-            BIBModul01::DB_Open(p, 999, c, l, o);
-        }
+        zk::test::DateienAnlegen(ziel, {".Z5L", ".Z5F", ".Z5A", ".Z5R"});
         datei = path(QStringLiteral("traeger.xml"));
     }
     // Works on project `p` (the fixture's helpers follow it).

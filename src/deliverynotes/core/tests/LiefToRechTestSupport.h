@@ -19,6 +19,7 @@
 #include "grid/core/GridModel.h"
 #include "printengine/core/PrintDocument.h"
 #include "printengine/core/PrintOutput.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace LiefToRechHilfe {
 
@@ -60,11 +61,7 @@ class Fixture : public LieferscheinTest::Fixture {
 protected:
     void SetUp() override {
         LieferscheinTest::Fixture::SetUp();
-        QString p = projekt + QStringLiteral(".Z5R");
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(p, 999, c, l, o);
+        zk::test::DateiAnlegen(projekt + QStringLiteral(".Z5R"));
         zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
         QDir().mkpath(folder() + QStringLiteral("/tmp"));
         zk::folderSettings().glTmpPf = folder() + QStringLiteral("/tmp/");

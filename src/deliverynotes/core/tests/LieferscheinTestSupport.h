@@ -42,13 +42,7 @@ protected:
         projekt = path(QStringLiteral("Bau"));
         zk::currentProject().gProjekt = projekt;
         // The files exist from the start, as in every project.
-        for (const char* e : {".Z5L", ".Z5F", ".Z5A"}) {
-            QString p = projekt + QString::fromLatin1(e);
-            qint16 c = 0;
-            qint32 l = 0;
-            bool o = false;
-            BIBModul01::DB_Open(p, 999, c, l, o);
-        }
+        zk::test::DateienAnlegen(projekt, {".Z5L", ".Z5F", ".Z5A"});
     }
 
     // A chain of `zeilen` in `.Z5F`; its head.

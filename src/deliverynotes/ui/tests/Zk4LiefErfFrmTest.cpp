@@ -22,6 +22,7 @@
 #include "deliverynotes/ui/Zk4LiefErfFrm.h"
 #include "deliverynotes/ui/tests/DruckAttrappe.h"
 #include "documents/ui/DokumentFenster.h"
+#include "documents/ui/tests/support/KundenuebersichtAttrappe.h"
 #include "formulas/core/Berechnungszeilen.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
@@ -211,8 +212,7 @@ TEST_F(Zk4LiefErfFrmTest, PrintingFromTheCustomerOverviewMarksOnlyThisNotesRow) 
     const qint32 satz = notiz(QStringLiteral("0003"));
     notiz(QStringLiteral("0002"));
     // The overview is open; the list is not.
-    QWidget uebersicht;
-    uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
+    zk::test::KundenuebersichtAttrappe uebersicht;
     uebersicht.show();
     LiefZeilenTest::DruckProtokoll protokoll;
     shell_.dialogs().add(QStringLiteral("Zk4AnReDruckenFrm"),

@@ -15,6 +15,7 @@
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "deliverynotes/ui/Zk4LiefToRechFrm.h"
 #include "shell/core/ExternalPrograms.h"
+#include "testsupport/OffeneDateien.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -161,13 +162,7 @@ TEST_F(Zk4LiefToRechFrmTest, NotesGoToACarrierByMailAndComeIntoAnotherProject) {
     const QString ziel = path(QStringLiteral("Ziel"));
     zk::currentProject().gProjekt = ziel;
     projekt = ziel;
-    for (const char* e : {".Z5L", ".Z5F"}) {
-        QString p = ziel + QString::fromLatin1(e);
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(p, 999, c, l, o);
-    }
+    zk::test::DateienAnlegen(ziel, {".Z5L", ".Z5F"});
     Zk4LiefListeFrm liste;
     liste.menFilter->trigger();
     ui().expectWindow(QStringLiteral("Zk4LiefExpImpFrm"), [&](QObject& o) {

@@ -35,6 +35,7 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/Positionen.h"
 #include "documents/core/tests/DialogeTestSupport.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace AnbotUebernahmeFaelle {
 
@@ -45,11 +46,7 @@ protected:
 
     void SetUp() override {
         DialogeTest::Projekt::SetUp();
-        QString p = ziel();
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(p, 999, c, l, o);
+        zk::test::DateiAnlegen(ziel());
     }
     static const modZk4_01::DokumentArtInfo& zielArt() { return *modZk4_01::DokumentArtVon(Art::kArt); }
     QString ziel() const { return projekt + QString::fromLatin1(zielArt().endung); }

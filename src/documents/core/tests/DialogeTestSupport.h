@@ -29,6 +29,7 @@
 #include "documents/core/CRMOpportunity.h"
 #include "documents/core/Positionen.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace DialogeTest {
 
@@ -69,13 +70,7 @@ protected:
         zk::folderSettings().glAdrPf = folder() + QStringLiteral("/");
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
                                  QStringLiteral("ZkZei"), QStringLiteral("Ing.ICH"));
-        for (const char* e : {".Z5A", ".Z5G", ".Z5F"}) {
-            QString p = projekt + QString::fromLatin1(e);
-            qint16 c = 0;
-            qint32 l = 0;
-            bool o = false;
-            BIBModul01::DB_Open(p, 999, c, l, o);
-        }
+        zk::test::DateienAnlegen(projekt, {".Z5A", ".Z5G", ".Z5F"});
         ADRV3Cls a;
         EXPECT_TRUE(a.OpenADR(100));
         a.CloseADR();

@@ -23,6 +23,7 @@
 #include "documents/core/ListenBefehlsTypen.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace ListenBefehleTest {
 
@@ -56,21 +57,12 @@ protected:
         BIBModul01::Reg_SetValue(BIBModul01::HKEY_CURRENT_USER, zk::programIdentity().gProgramKey,
                                  QStringLiteral("ZkZei"), QStringLiteral("Ing. ICH"));
         // Both files exist from the start, as in every project.
-        QString k = projekt + QStringLiteral(".Z5A"), f = projekt + QStringLiteral(".Z5F");
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(k, 999, c, l, o);
-        BIBModul01::DB_Open(f, 999, c, l, o);
+        zk::test::DateienAnlegen(projekt, {".Z5A", ".Z5F"});
     }
 
     // The header file of kind `art` (its extension), empty, as a project holds it.
     void dateiAnlegen(const UebernahmeTest::Art& art) {
-        QString k = projekt + QString::fromLatin1(art.endung);
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(k, 999, c, l, o);
+        zk::test::DateiAnlegen(projekt + QString::fromLatin1(art.endung));
     }
     // Document `nr` of kind `art` with every chain filled, `npos` positions
     // and the lock field `lock`.

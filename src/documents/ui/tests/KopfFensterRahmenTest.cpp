@@ -2,7 +2,8 @@
 // the keys its filter hands on (the window's, then its texts', then its
 // lists' arrow keys), the toolbar's dispatch with its searches and
 // positions, and the close course (once only, refused where the window says
-// so, unloaded only when loaded).
+// so, unloaded only when loaded); the customer overview finds a header
+// window by its type while it exists, and the windows the overview.
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <span>
 
 #include "documents/ui/KopfFensterRahmen.h"
+#include "documents/ui/KundenuebersichtOffen.h"
+#include "documents/ui/tests/support/KundenuebersichtAttrappe.h"
 #include "richtext/ui/RichTextControl.h"
 #include "testsupport/Fixture.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -161,6 +164,30 @@ TEST_F(KopfFensterRahmenTest, ACloseTheWindowRefusesKeepsItOpenAndALoadedWindowU
     QApplication::sendEvent(&kopf, &zweites);
     EXPECT_TRUE(zweites.isAccepted());
     EXPECT_EQ(kopf.entladungen, 1);
+}
+
+class Kundenuebersicht : public zk::test::Fixture {
+protected:
+    zk::ProcessWide<zk::OffeneFenster>::Scope<> offen_;
+};
+
+TEST_F(Kundenuebersicht, TheOverviewAndAHeaderWindowAreFoundByTypeWhileTheyExist) {
+    QWidget namensvetter;
+    namensvetter.setObjectName(QStringLiteral("Zk4CRMFrm"));
+    EXPECT_FALSE(zk::documents::KundenuebersichtOffen()) << "a name makes no overview";
+    EXPECT_FALSE(zk::documents::UebersichtAufgehalten());
+    {
+        const zk::test::KundenuebersichtAttrappe uebersicht;
+        EXPECT_TRUE(zk::documents::KundenuebersichtOffen()) << "hidden, it is open";
+        EXPECT_FALSE(zk::documents::UebersichtAufgehalten());
+    }
+    EXPECT_FALSE(zk::documents::KundenuebersichtOffen());
+    {
+        const ProbeKopf kopf;
+        EXPECT_TRUE(zk::documents::UebersichtAufgehalten());
+        EXPECT_FALSE(zk::documents::KundenuebersichtOffen());
+    }
+    EXPECT_FALSE(zk::documents::UebersichtAufgehalten());
 }
 
 }  // namespace KopfFensterRahmenTestDetail

@@ -29,6 +29,7 @@
 #include "documents/core/Positionen.h"
 #include "einvoice/core/Tq4Ext.h"
 #include "testsupport/Fixture.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace ERechnungTest {
 
@@ -98,13 +99,7 @@ public:
         exportOrdner = path(QStringLiteral("export"));
         ASSERT_TRUE(QDir().mkpath(exportOrdner));
         zk::folderSettings().glExpPf = exportOrdner + QStringLiteral("/");
-        for (const char* e : {".Z5R", ".Z5F"}) {
-            QString p = projekt + QString::fromLatin1(e);
-            qint16 c = 0;
-            qint32 l = 0;
-            bool o = false;
-            BIBModul01::DB_Open(p, 999, c, l, o);
-        }
+        zk::test::DateienAnlegen(projekt, {".Z5R", ".Z5F"});
         ADRV3Cls a;
         EXPECT_TRUE(a.OpenADR(100));
         a.CloseADR();

@@ -19,6 +19,7 @@
 #include "documents/core/tests/ListenBefehleTestSupport.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "invoices/core/RechnungenBefehle.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace RechnungenTest {
 
@@ -34,11 +35,7 @@ class Projekt : public DialogeTest::Projekt {
 protected:
     void SetUp() override {
         DialogeTest::Projekt::SetUp();
-        QString p = z5r();
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(p, 999, c, l, o);
+        zk::test::DateiAnlegen(z5r());
     }
     QString z5r() const { return projekt + QStringLiteral(".Z5R"); }
 

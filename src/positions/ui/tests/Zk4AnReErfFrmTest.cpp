@@ -11,10 +11,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "base/core/FolderSettings.h"
+#include "documents/ui/tests/support/KundenuebersichtAttrappe.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -150,8 +152,8 @@ TEST_F(Fenster, ClosingUnloadsTheAddressEditorUnlessTheCustomerOverviewIsOpen) {
     PositionenTest::AdressenAttrappe::entladen = 0;
     for (bool crm : {false, true}) {
         SCOPED_TRACE(crm);
-        QWidget uebersicht;
-        if (crm) uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
+        std::optional<zk::test::KundenuebersichtAttrappe> uebersicht;
+        if (crm) uebersicht.emplace();
         oeffnen(1, satz);
         Zk4AnReErfFrm* frm = Zk4AnReErfFenster::Offenes();
         ASSERT_NE(frm, nullptr);

@@ -10,12 +10,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentListenFenster.h"
+#include "documents/ui/tests/support/KundenuebersichtAttrappe.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -171,8 +173,7 @@ TEST_F(Nebenfenster, TheAddressButtonOpensTheCustomerAndDisablesTheEditorUntilTh
 
 TEST_F(Nebenfenster, UnderTheCustomerOverviewTheAddressButtonIsHidden) {
     registry_->add(QStringLiteral("ADRBearbeitenFrm"), [] { return std::make_unique<AdressFenster>(); });
-    QWidget uebersicht;
-    uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
+    zk::test::KundenuebersichtAttrappe uebersicht;
     const qint32 satz = dokument(1, QStringLiteral("A1"));
     Zk4AnReErfFrm* frm = oeffnen(1, satz);
     ASSERT_NE(frm, nullptr);
@@ -206,8 +207,8 @@ TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDo
         SCOPED_TRACE(crm);
         geoeffnet = 0;
         DruckDialog::liste = {};
-        QWidget uebersicht;
-        if (crm) uebersicht.setObjectName(QStringLiteral("Zk4CRMFrm"));
+        std::optional<zk::test::KundenuebersichtAttrappe> uebersicht;
+        if (crm) uebersicht.emplace();
         Zk4AnReErfFrm* frm = oeffnen(1, satz);
         ASSERT_NE(frm, nullptr);
         ASSERT_TRUE(knopf(*frm, "ID_PRN")->isEnabled());

@@ -16,6 +16,7 @@
 #include "documents/core/tests/DialogeTestSupport.h"
 #include "purchaseorders/core/BestellungAusAnbot.h"
 #include "testsupport/KilledRun.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace BestellungAusAnbotTestDetail {
 
@@ -45,11 +46,7 @@ class BestellungAusAnbot : public DialogeTest::Projekt {
 protected:
     void SetUp() override {
         DialogeTest::Projekt::SetUp();
-        QString p = z5b();
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(p, 999, c, l, o);
+        zk::test::DateiAnlegen(z5b());
     }
     QString z5b() const { return projekt + QStringLiteral(".Z5B"); }
 

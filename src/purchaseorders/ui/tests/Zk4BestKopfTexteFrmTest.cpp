@@ -10,6 +10,7 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
 #include "documents/core/WaehrungsPruefung.h"
+#include "documents/ui/tests/support/KundenuebersichtAttrappe.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "pricelist/core/WaehrungPruefen.h"
@@ -141,8 +142,7 @@ TEST_F(BestKopfTexte, F9WithAPriceListInAnotherCurrencyKeepsTheWindowOnTabOne) {
 }
 
 TEST_F(BestKopfTexte, BesideTheCustomerOverviewTheAddressEditorItemIsHidden) {
-    QWidget crm;
-    crm.setObjectName(QStringLiteral("Zk4CRMFrm"));
+    zk::test::KundenuebersichtAttrappe crm;
     crm.show();
     Zk4BestKopfFrm* frm = oeffnen(kSatzB002);
     ASSERT_TRUE(frm);

@@ -11,6 +11,7 @@
 #include "deliverynotes/core/tests/LiefToRechTestSupport.h"
 #include "deliverynotes/ui/Zk4LiefExpImpFrm.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
+#include "testsupport/OffeneDateien.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace AnboteDatentraegerTestDetail {
@@ -55,13 +56,7 @@ TEST_F(AnboteDatentraegerTest, QuotesGoToACarrierFromTheQuoteListAndComeIntoAnot
         ui().verifyAllUsed();
     }
     const QString ziel = path(QStringLiteral("Ziel"));
-    for (const char* e : {".Z5A", ".Z5F"}) {
-        QString p = ziel + QString::fromLatin1(e);
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(p, 999, c, l, o);
-    }
+    zk::test::DateienAnlegen(ziel, {".Z5A", ".Z5F"});
     zk::currentProject().gProjekt = ziel;
     Zk4AnbotsListeFrm liste;
     ASSERT_EQ(liste.SS().maxRows(), 0);

@@ -43,6 +43,8 @@
 #include "documents/core/DokumentDrucker.h"
 #include "documents/core/KundenDokumente.h"
 #include "documents/ui/tests/FensterPlatzhalter.h"
+#include "documents/core/Kundenuebersicht.h"
+#include "documents/ui/KundenuebersichtOffen.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -58,6 +60,7 @@
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace KundenbeziehungTestDetail {
 
@@ -67,6 +70,19 @@ using zk::crm::test::Beleg;
 auto Betrag(int pos, double wert) {
     return [pos, wert](QByteArray& s) { s.replace(pos, 8, zk::MKD(wert)); };
 }
+
+// A document window among the open windows; `haelt` says whether the
+// overview waits for it (a window of a kind it does not show does not).
+class EditorAttrappe : public QWidget, public zk::documents::BelegFenster {
+public:
+    explicit EditorAttrappe(bool haelt = true) : haelt_(haelt) {
+        zk::OffeneFenster::current().eintragen(*this);
+    }
+    bool haeltUebersichtAuf() const override { return haelt_; }
+
+private:
+    bool haelt_;
+};
 
 class Kundenbeziehung : public zk::test::ShellFixture {
 protected:
@@ -103,7 +119,7 @@ protected:
     [[nodiscard]] std::unique_ptr<zk::test::PositionenPlatzhalter> Editor() {
         return std::make_unique<zk::test::PositionenPlatzhalter>(
             [this](qint16 art, const zk::DokumentAufruf& a) {
-                auto* w = new QWidget;
+                auto* w = new EditorAttrappe;
                 w->setObjectName(QStringLiteral("Zk4AnReErfFrm"));
                 w->setProperty("pAktion", int(art));
                 w->setProperty("pCurrSaNr", int(a.satzNr));
@@ -154,6 +170,7 @@ TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSe
     EXPECT_TRUE(frm->isVisible());
     EXPECT_TRUE(zk::KindFensterRahmen(*frm)->isMaximized());
     EXPECT_FALSE(adressen_->isVisible()) << "the editor hides while the overview is open";
+    EXPECT_TRUE(zk::documents::KundenuebersichtOffen()) << "the document windows find it";
     EXPECT_EQ(frm->LAdr[0]->text(), "ERSTE");
     EXPECT_EQ(frm->LAdr[1]->text(), "Erste Bau");
     const QStringList reiter{"Anbote (3)", "Aufträge (0)", "Bestellungen (0)", "Rechnungen (1)",
@@ -254,6 +271,19 @@ TEST_F(Kundenbeziehung, EachKeyOpensTheWindowOfTheRowsKindOnItsDocument) {
         delete fenster.data();
         zurueck->show();
     }
+}
+
+TEST_F(Kundenbeziehung, AWindowOfAKindTheOverviewDoesNotShowLetsARowOpen) {
+    auto w = Hauptfenster();
+    const auto editor = Editor();
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    const EditorAttrappe termin(false);
+    frm->SSTab->setCurrentIndex(kAnbote);
+    frm->SS[kAnbote]->grid().setActiveCell(1, 1);
+    frm->menDaten->trigger();
+    ASSERT_TRUE(editor_);
+    delete editor_.data();
 }
 
 TEST_F(Kundenbeziehung, AnInvoiceDeletedMeanwhileOpensNothing) {

@@ -24,6 +24,7 @@
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/DokumentListenFixture.h"
+#include "testsupport/OffeneDateien.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -36,13 +37,7 @@ protected:
         prefix = path(QStringLiteral("P1"));
         ProjektAnmelden();
         // The project's files exist, without any delivery note.
-        for (const char* e : {".Z5L", ".Z5F", ".Z5A", ".Z5R"}) {
-            QString p = prefix + QString::fromLatin1(e);
-            qint16 c = 0;
-            qint32 l = 0;
-            bool o = false;
-            BIBModul01::DB_Open(p, 999, c, l, o);
-        }
+        zk::test::DateienAnlegen(prefix, {".Z5L", ".Z5F", ".Z5A", ".Z5R"});
         QDir().mkpath(path(QStringLiteral("share")));
         zk::test::WriteFile(path(QStringLiteral("share/ADR_Laendercodes.csv")),
                             zk::ToAnsi(QStringLiteral("Code;Austria;Deutschland;ISO 3166 ALPHA-3\r\n"

@@ -14,6 +14,7 @@
 #include "grid/core/GridModel.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "statistics/core/StatistikSammlung.h"
+#include "testsupport/OffeneDateien.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ protected:
         DialogeTest::Projekt::SetUp();
         zk::folderSettings().glTmpPf = folder() + QStringLiteral("/");
         zk::currentProject().gRabBerArt = 2;
-        for (const char* e : {".Z5R", ".Z5B"}) {
-            QString p = projekt + QString::fromLatin1(e);
-            qint16 c = 0;
-            qint32 l = 0;
-            bool o = false;
-            BIBModul01::DB_Open(p, 999, c, l, o);
-        }
+        zk::test::DateienAnlegen(projekt, {".Z5R", ".Z5B"});
         grid.setMaxCols(10);
     }
     QString z5r() const { return projekt + QStringLiteral(".Z5R"); }
@@ -345,13 +340,7 @@ TEST_F(Sammlung, OverviewRowsAreReadAndWrittenInTheirOwnProject) {
     const QString hier = projekt;
     projekt = path(QStringLiteral("Dort"));
     zk::currentProject().gProjekt = projekt;
-    for (const char* e : {".Z5A", ".Z5F"}) {
-        QString p = projekt + QString::fromLatin1(e);
-        qint16 c = 0;
-        qint32 l = 0;
-        bool o = false;
-        BIBModul01::DB_Open(p, 999, c, l, o);
-    }
+    zk::test::DateienAnlegen(projekt, {".Z5A", ".Z5F"});
     anbot(QStringLiteral("A0"), {{QStringLiteral(""), QStringLiteral("NEBEN")}});
     const qint32 satz = anbot(QStringLiteral("A1"), {{QStringLiteral(""), QStringLiteral("DORT")}});
     zk::currentProject().gProjekt = hier;

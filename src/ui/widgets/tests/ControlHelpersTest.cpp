@@ -36,18 +36,6 @@ TEST(GetOptionIndex, IndexOfTheCheckedButtonOfTheGroup) {
     EXPECT_EQ(BIBModul01::GetOptionIndex(window, QStringLiteral("opt")), -1);  // exact name only
 }
 
-TEST(IsFormLoaded, ByExactNameWhileTheWindowExists) {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("ADRBearbeitenFrm"));
-    EXPECT_TRUE(BIBModul01::IsFormLoaded(QStringLiteral("ADRBearbeitenFrm")));
-    EXPECT_FALSE(BIBModul01::IsFormLoaded(QStringLiteral("adrbearbeitenfrm")));
-    auto* child = new QWidget(window.get());
-    child->setObjectName(QStringLiteral("KeinFenster"));
-    EXPECT_FALSE(BIBModul01::IsFormLoaded(QStringLiteral("KeinFenster")));
-    window.reset();
-    EXPECT_FALSE(BIBModul01::IsFormLoaded(QStringLiteral("ADRBearbeitenFrm")));
-}
-
 TEST(SetFocusSafe, OnlyEnabledAndVisibleControlsTakeTheFocus) {
     QWidget window;
     auto* disabled = new QLineEdit(&window);
