@@ -30,15 +30,21 @@ enum class Art {
     Eigen,    // the kind's logic reads and writes it itself (a VAT number in two fields, a time)
 };
 
+// How a box stands in its cell: alone, or in a row with the boxes of the
+// same cell (in the table's order) and what the window adds to the row (a
+// picture button, a name), keeping its width or taking the room left.
+enum class Reihe { Allein, Fest, Dehnend };
+
 // Where the window puts a box: the frame (the kind's own numbering), the
-// grid row and column of the box and the columns it spans; its caption, if
-// any, stands in the column before. Frame kEigenerPlatz: the window places
-// the box in a block of its own (an address block, a row of several boxes).
+// grid row and column of the box (or of its row) and the columns it spans;
+// its caption, if any, stands in the column before. Frame kEigenerPlatz:
+// the window places the box itself.
 struct Zelle {
     int rahmen;
     int zeile;
     int spalte;
     int breite;
+    Reihe reihe = Reihe::Allein;
 };
 inline constexpr int kEigenerPlatz = -1;
 inline constexpr Zelle kEigen{kEigenerPlatz, 0, 0, 0};
