@@ -181,7 +181,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     KopfFensterTeile::TabFolge weiter;
     weiter(Cmb1[0]);
     weiter(Cmb1[1]);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 12, 13, 14, 15, 16}) weiter(Im[size_t(i)]);
+    for (int i : KopfBoxen::NachPlatz(TerminKopfFelder::kBoxen)) weiter(Im[size_t(i)]);  // by their places
     weiter(Txt);
     return seite;
 }

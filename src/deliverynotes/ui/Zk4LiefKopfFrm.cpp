@@ -156,12 +156,9 @@ QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int rahmen, int lan
 }
 
 void Zk4LiefKopfFrm::tabReihenfolge() {
+    // The boxes in the order of their places: the note, the recipient, the supplier.
     KopfFensterTeile::TabFolge weiter;
-    for (int i : {0, 1, 2, 3, 20}) weiter(Im[size_t(i)]);
-    for (int i = 12; i <= 19; ++i) weiter(Im[size_t(i)]);
-    weiter(Im[21]);
-    for (int i = 4; i <= 11; ++i) weiter(Im[size_t(i)]);
-    weiter(Im[22]);
+    for (int i : KopfBoxen::NachPlatz(LiefKopfFelder::kBoxen)) weiter(Im[size_t(i)]);
     weiter(Cmd[0]);
     weiter(Cmd[1]);
 }

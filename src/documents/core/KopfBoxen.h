@@ -15,6 +15,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/records/RecordLayout.h"
 #include "documents/core/DokumentKopf.h"
@@ -123,6 +124,12 @@ constexpr bool Gebunden(const Box& b) {
 void Lesen(const modZk4_01::DokumentKopf& k, std::span<const Box> boxen, std::span<QString> im);
 // The texts `im` of the boxes `boxen` into header `neu`'s fields (Art::Eigen left to the caller).
 void Schreiben(modZk4_01::DokumentKopf& neu, std::span<const Box> boxen, std::span<const QString> im);
+
+// The boxes of `boxen` in the order of their places, as the tab goes
+// through a page whose frames stand in their numbers' order: frame by
+// frame, in a frame column by column, each top to bottom (the boxes of a
+// row left to right); the boxes the window places itself last.
+std::vector<int> NachPlatz(std::span<const Box> boxen);
 
 // The rounding list's index of stored value `rund`; a value the list does
 // not have is its first entry ("D - Dynamisch").

@@ -273,11 +273,11 @@ QWidget* Zk4AnbotsKopfFrm::textSeite(int k) {
 }
 
 void Zk4AnbotsKopfFrm::tabReihenfolge() {
-    const int folge[] = {0, 15, 1, 2, 3, 21, 22, 16, 4, 5, 6, 17, 7, 8, 9, 10, 11, 18, 12, 13, 14, 19, 20};
+    // The boxes in the order of their places; the status stands after the date.
     KopfFensterTeile::TabFolge weiter;
-    for (int i : folge) {
+    for (int i : KopfBoxen::NachPlatz(AnbotsKopfFelder::kBoxen)) {
         weiter(Im[size_t(i)]);
-        if (i == 3) weiter(Cmb1[3]);  // the status stands after the date
+        if (i == AnbotsKopfLogik::ImDat) weiter(Cmb1[3]);
     }
     weiter(Cmb1[1]);
     weiter(Cmb1[2]);

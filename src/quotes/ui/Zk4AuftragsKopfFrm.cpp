@@ -207,10 +207,12 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
 }
 
 void Zk4AuftragsKopfFrm::tabReihenfolge() {
+    // The boxes in the order of their places; the status stands after the date.
     KopfFensterTeile::TabFolge weiter;
-    for (int i : {0, 1, 2, 3, 4}) weiter(Im[size_t(i)]);
-    weiter(Cmb1[0]);
-    for (int i = 5; i <= 20; ++i) weiter(Im[size_t(i)]);
+    for (int i : KopfBoxen::NachPlatz(AuftragsKopfFelder::kBoxen)) {
+        weiter(Im[size_t(i)]);
+        if (i == AuftragsKopfLogik::ImDat) weiter(Cmb1[0]);
+    }
     weiter(Cmb1[2]);
     weiter(Cmb1[3]);
     weiter(Chk[0]);

@@ -10,6 +10,7 @@
 #include <QLayout>
 
 #include <span>
+#include <vector>
 
 #include "appointments/ui/Zk4TerminKopfFrm.h"
 #include "base/records/RecordLayout.h"
@@ -90,7 +91,44 @@ void WieDieTabelle(std::span<zk::MaskedLineEdit* const> boxen, std::span<const K
     }
 }
 
+// The boxes `boxen` in the order the tab goes through them from the first.
+std::vector<int> TabFolgeVon(std::span<zk::MaskedLineEdit* const> boxen) {
+    std::vector<int> folge;
+    QWidget* w = boxen.front();
+    do {
+        for (size_t i = 0; i < boxen.size(); ++i)
+            if (boxen[i] == w) folge.push_back(int(i));
+        w = w->nextInFocusChain();
+    } while (w && w != boxen.front());
+    return folge;
+}
+
 class KopfFelderTabellen : public zk::test::Fixture {};
+
+// Where a window takes its tab order from its table, the tab goes through
+// the boxes in the order of their places.
+TEST_F(KopfFelderTabellen, TheTabGoesThroughTheBoxesInTheOrderOfTheirPlaces) {
+    {
+        Zk4AnbotsKopfFrm f;
+        EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(AnbotsKopfFelder::kBoxen));
+        EXPECT_EQ(TabFolgeVon(f.Im), (std::vector<int>{0, 15, 1, 2,  3,  21, 22, 16, 4,  5,  6, 17,
+                                                       7, 8,  9, 10, 11, 18, 12, 13, 14, 19, 20}));
+    }
+    {
+        Zk4AuftragsKopfFrm f;
+        EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(AuftragsKopfFelder::kBoxen));
+    }
+    {
+        Zk4LiefKopfFrm f;
+        EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(LiefKopfFelder::kBoxen));
+        EXPECT_EQ(TabFolgeVon(f.Im), (std::vector<int>{0,  1,  2, 3, 20, 12, 13, 14, 15, 16, 17, 18,
+                                                       19, 21, 4, 5, 6,  7,  8,  9,  10, 11, 22}));
+    }
+    {
+        Zk4TerminKopfFrm f;
+        EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(TerminKopfFelder::kBoxen));
+    }
+}
 
 TEST_F(KopfFelderTabellen, EveryHeaderWindowsBoxesFollowTheirTableRowByRow) {
     namespace A = modZk4_01::DokumentArt;
