@@ -52,11 +52,11 @@ using L = AnbotsKopfLogik;
 // The window's own labels: the captions of the number, the status, the
 // currency and the lists, and the value labels 2, 18, 21, 22 (the boxes'
 // captions are the field table's).
-constexpr std::pair<int, const char*> kLabels[] = {{0, "Nummer"},   {15, "Preisaufteilung"},
-                                                   {16, "Rundung"}, {23, "Status"},
-                                                   {24, "Währung"}, {2, ""},
-                                                   {18, ""},        {21, ""},
-                                                   {22, ""}};
+constexpr std::pair<int, const char*> kEigeneLabels[] = {{0, "Nummer"},   {15, "Preisaufteilung"},
+                                                         {16, "Rundung"}, {23, "Status"},
+                                                         {24, "Währung"}, {2, ""},
+                                                         {18, ""},        {21, ""},
+                                                         {22, ""}};
 
 bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 
@@ -159,7 +159,7 @@ void Zk4AnbotsKopfFrm::aufbauen() {
 QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     namespace D = Zk4AnbotsKopfFrmDetail;
     auto* seite = new QWidget;
-    for (const auto& [i, text] : D::kLabels) {
+    for (const auto& [i, text] : D::kEigeneLabels) {
         L[size_t(i)] = new QLabel(QString::fromUtf8(text), seite);
         L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
         L[size_t(i)]->setProperty("Index", i);

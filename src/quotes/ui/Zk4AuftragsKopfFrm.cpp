@@ -44,7 +44,7 @@ using L = AuftragsKopfLogik;
 // The window's own labels: the captions of the number, the status, the
 // currency and the price split, and the value labels 1, 4, 15, 22 (the
 // boxes' captions are the field table's).
-constexpr std::pair<int, const char*> kLabels[] = {
+constexpr std::pair<int, const char*> kEigeneLabels[] = {
     {0, "Nummer"}, {8, "Status"}, {18, "Währung"}, {21, "Preisaufteilung"},
     {1, ""},       {4, ""},       {15, ""},        {22, ""}};
 
@@ -125,7 +125,7 @@ void Zk4AuftragsKopfFrm::aufbauen() {
 QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     namespace D = Zk4AuftragsKopfFrmDetail;
     auto* seite = new QWidget;
-    for (const auto& [i, text] : D::kLabels) {
+    for (const auto& [i, text] : D::kEigeneLabels) {
         L[size_t(i)] = new QLabel(QString::fromUtf8(text), seite);
         L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
         if (D::IstWertLabel(i)) {

@@ -62,7 +62,7 @@ public:
     std::array<QWidget*, 3> Seite{};
     std::array<QGroupBox*, 3> frm{};  // "Auftrag", "Auftragadresse", "Zuschläge + Optionen"
     std::array<zk::MaskedLineEdit*, AuftragsKopfWerte::kEingaben> Im{};
-    // The window's own labels (captions and values, by their given numbers; see kLabels).
+    // The window's own labels (captions and values, by their given numbers; see kEigeneLabels).
     std::array<QLabel*, 23> L{};
     // The captions of the boxes, from the field table (nullptr for a box without one).
     std::array<QLabel*, AuftragsKopfWerte::kEingaben> ImText{};
