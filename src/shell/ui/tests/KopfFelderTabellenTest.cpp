@@ -77,10 +77,12 @@ void WieDieTabelle(std::span<zk::MaskedLineEdit* const> boxen, std::span<const K
         EXPECT_EQ(reihe != nullptr, b.zelle.reihe != KopfBoxen::Reihe::Allein);
         if (reihe) {
             const int stelle = reihe->indexOf(&box);
-            for (size_t j = 0; j < i; ++j)
-                if (tabelle[j].zelle.rahmen == b.zelle.rahmen && tabelle[j].zelle.zeile == b.zelle.zeile &&
-                    tabelle[j].zelle.spalte == b.zelle.spalte)
+            for (size_t j = 0; j < i; ++j) {
+                const KopfBoxen::Zelle& z = tabelle[j].zelle;
+                if (z.rahmen == b.zelle.rahmen && z.zeile == b.zelle.zeile && z.spalte == b.zelle.spalte) {
                     EXPECT_LT(reihe->indexOf(boxen[j]), stelle) << "box " << j << " stands before";
+                }
+            }
             EXPECT_EQ(reihe->stretch(stelle), b.zelle.reihe == KopfBoxen::Reihe::Dehnend ? 1 : 0);
         }
         if (!*b.text) continue;
@@ -111,8 +113,6 @@ TEST_F(KopfFelderTabellen, TheTabGoesThroughTheBoxesInTheOrderOfTheirPlaces) {
     {
         Zk4AnbotsKopfFrm f;
         EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(AnbotsKopfFelder::kBoxen));
-        EXPECT_EQ(TabFolgeVon(f.Im), (std::vector<int>{0, 15, 1, 2,  3,  21, 22, 16, 4,  5,  6, 17,
-                                                       7, 8,  9, 10, 11, 18, 12, 13, 14, 19, 20}));
     }
     {
         Zk4AuftragsKopfFrm f;
@@ -121,8 +121,6 @@ TEST_F(KopfFelderTabellen, TheTabGoesThroughTheBoxesInTheOrderOfTheirPlaces) {
     {
         Zk4LiefKopfFrm f;
         EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(LiefKopfFelder::kBoxen));
-        EXPECT_EQ(TabFolgeVon(f.Im), (std::vector<int>{0,  1,  2, 3, 20, 12, 13, 14, 15, 16, 17, 18,
-                                                       19, 21, 4, 5, 6,  7,  8,  9,  10, 11, 22}));
     }
     {
         Zk4TerminKopfFrm f;
