@@ -55,12 +55,12 @@ struct TerminKopfEingaben {
 // and writes the header and the window builds its boxes. The dates and
 // times (a day number and a time number as the box shows them) and the
 // texts shown as stored, untrimmed, are the logic's own. The frames:
-// 0 "Auftrag", 1 "Besteller" (postcode, town and country in rows of their
-// own), 2 "Termin".
+// 0 "Auftrag", 1 "Besteller" (the postcode and the town in one row, the
+// country code in a row with its picture button and name), 2 "Termin".
 namespace TerminKopfFelder {
 using E = TerminKopfEingaben;
 using KopfBoxen::Art;
-using KopfBoxen::kEigen;
+using KopfBoxen::Reihe;
 inline constexpr const char* kDatum = "%%.%%.%%%%";
 inline constexpr const char* kZeit = "%%:%%";
 inline constexpr KopfBoxen::Box kBoxen[] = {
@@ -72,8 +72,8 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     {E::ImAdr2, "Name2", Art::Text, 40, "a", "", "", {1, 2, 1, 2}},
     {E::ImZHd, "ZHd", Art::Text, 40, "a", "", "z.Hd.", {1, 3, 1, 1}},
     {E::ImStr, "Str", Art::Text, 40, "a", "", "Straße", {1, 4, 1, 2}},
-    {E::ImPlz, "Plz", Art::Text, 7, "A", "", "", kEigen},
-    {E::ImOrt, "Ort1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImPlz, "Plz", Art::Text, 7, "A", "", "PLZ / Ort", {1, 5, 1, 2, Reihe::Fest}},
+    {E::ImOrt, "Ort1", Art::Text, 40, "a", "", "", {1, 5, 1, 2, Reihe::Dehnend}},
     {E::ImTel, "Tel", Art::Text, 40, "a", "", "Telefon", {1, 6, 1, 2}},
     {E::ImFax, "Fax", Art::Text, 40, "a", "", "Telefax", {1, 7, 1, 2}},
     {E::ImTDat, "", Art::Eigen, 10, "d", kDatum, "Datum", {2, 0, 1, 1}},
@@ -81,7 +81,7 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     {E::ImTDauer, "TLaenge", Art::Eigen, 30, "a", "", "Geschätzte Dauer", {2, 2, 1, 1}},
     {E::ImTErl, "TErl", Art::Eigen, 30, "a", "", "Erlediger", {2, 3, 1, 1}},
     {E::ImTTref, "TTref", Art::Eigen, 50, "a", "", "Treffpunkt", {2, 4, 1, 1}},
-    {E::ImLand, "LandID", Art::Text, 2, "A", "", "", kEigen},
+    {E::ImLand, "LandID", Art::Text, 2, "A", "", "Land", {1, 8, 1, 2, Reihe::Fest}},
 };
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the appointment header's boxes names box i");
 static_assert(KopfBoxen::Passend(kBoxen, GLTyp::TerminKopf::kFields),

@@ -141,18 +141,9 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     auto* b = new QGridLayout(frm[1]);
     KopfFensterTeile::Anordnen(*b, TerminKopfFelder::kBoxen, 1, Im);
     b->addWidget(CSCmd[0], 3, 2);
-    b->addWidget(D::Beschriftung(frm[1], "PLZ / Ort"), 5, 0);
-    auto* ort = new QHBoxLayout;
-    ort->addWidget(Im[8]);
-    ort->addWidget(Im[9], 1);
-    b->addLayout(ort, 5, 1, 1, 2);
-    const int landZeile = b->rowCount();
-    b->addWidget(D::Beschriftung(frm[1], "Land"), landZeile, 0);
-    auto* land = new QHBoxLayout;
-    land->addWidget(Im[17]);
+    QHBoxLayout* land = KopfFensterTeile::ReiheBei(*b, 8, 1);
     land->addWidget(CSCmd[1]);
     land->addWidget(L18, 1);
-    b->addLayout(land, landZeile, 1, 1, 2);
     b->setColumnStretch(1, 1);
     b->setRowStretch(b->rowCount(), 1);
     // The contact persons' list lies right below the contact box.
@@ -190,7 +181,7 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     KopfFensterTeile::TabFolge weiter;
     weiter(Cmb1[0]);
     weiter(Cmb1[1]);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 12, 13, 14, 15, 16}) weiter(Im[size_t(i)]);
+    for (int i : KopfBoxen::NachPlatz(TerminKopfFelder::kBoxen)) weiter(Im[size_t(i)]);  // by their places
     weiter(Txt);
     return seite;
 }

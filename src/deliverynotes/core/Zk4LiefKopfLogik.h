@@ -62,35 +62,53 @@ struct LiefKopfEingaben {
 };
 // The delivery-note header's input boxes by index, from which the logic
 // reads and writes the header (and finds the fields of the boxes the user
-// changed) and the window builds its boxes.
+// changed) and the window builds its boxes and places them with their
+// captions: the frame "Lieferschein" in two columns, each address block
+// under its number (the postcode and the town in one row, the country code
+// in a row with its picture button and name).
 namespace LiefKopfFelder {
 using E = LiefKopfEingaben;
 using KopfBoxen::Art;
-using KopfBoxen::kEigen;
+using KopfBoxen::Reihe;
+// The frames of the header page: the note and the two address blocks.
+inline constexpr int kRahmenLieferschein = 0;
+inline constexpr int kRahmenEmpfaenger = 1;
+inline constexpr int kRahmenLieferant = 2;
+constexpr KopfBoxen::Box T(int im, const char* feld, int laenge, const char* code, const char* text,
+                           KopfBoxen::Zelle zelle) {
+    return {im, feld, Art::Text, laenge, code, "", text, zelle};
+}
+constexpr KopfBoxen::Zelle Schein(int zeile, int spalte) { return {kRahmenLieferschein, zeile, spalte, 1}; }
+constexpr KopfBoxen::Zelle Empf(int zeile, int breite = 2, Reihe reihe = Reihe::Allein) {
+    return {kRahmenEmpfaenger, zeile, 1, breite, reihe};
+}
+constexpr KopfBoxen::Zelle Lief(int zeile, int breite = 2, Reihe reihe = Reihe::Allein) {
+    return {kRahmenLieferant, zeile, 1, breite, reihe};
+}
 inline constexpr KopfBoxen::Box kBoxen[] = {
-    {E::ImBaust, "Baust", Art::Text, 10, "M", "", "", kEigen},
-    {E::ImDat, "Dat", Art::Tag, 10, "d", "%%.%%.%%%%", "", kEigen},
-    {E::ImVers, "Vers", Art::Text, 10, "a", "", "", kEigen},
-    {E::ImBearb, "Bearb", Art::Text, 10, "a", "", "", kEigen},
-    {E::ImAKdNr, "AKdNr", Art::Text, 10, "M", "", "", kEigen},
-    {E::ImAAdr1, "AAdr1", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImAAdr2, "AAdr2", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImAAdr3, "AAdr3", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImAStr, "AStr", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImAPlz, "APlz", Art::Text, 7, "A", "", "", kEigen},
-    {E::ImAOrt1, "AOrt1", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImAOrt2, "AOrt2", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImEKdNr, "EKdNr", Art::Text, 10, "M", "", "", kEigen},
-    {E::ImEAdr1, "EAdr1", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImEAdr2, "EAdr2", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImEAdr3, "EAdr3", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImEStr, "EStr", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImEPlz, "EPlz", Art::Text, 7, "A", "", "", kEigen},
-    {E::ImEOrt1, "EOrt1", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImEOrt2, "EOrt2", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImReNr, "ReNr", Art::Text, 10, "M", "", "", kEigen},
-    {E::ImELandID, "ELandID", Art::Text, 2, "A", "", "", kEigen},
-    {E::ImALandID, "ALandID", Art::Text, 2, "A", "", "", kEigen},
+    T(E::ImBaust, "Baust", 10, "M", "Baustelle", Schein(1, 1)),
+    {E::ImDat, "Dat", Art::Tag, 10, "d", "%%.%%.%%%%", "Datum", Schein(2, 1)},
+    T(E::ImVers, "Vers", 10, "a", "Versandart", Schein(0, 3)),
+    T(E::ImBearb, "Bearb", 10, "a", "Bearbeiter", Schein(1, 3)),
+    T(E::ImAKdNr, "AKdNr", 10, "M", "Nummer", Lief(0)),
+    T(E::ImAAdr1, "AAdr1", 40, "a", "Name", Lief(1)),
+    T(E::ImAAdr2, "AAdr2", 40, "a", "", Lief(2)),
+    T(E::ImAAdr3, "AAdr3", 40, "a", "", Lief(3, 1)),
+    T(E::ImAStr, "AStr", 40, "a", "Straße", Lief(4)),
+    T(E::ImAPlz, "APlz", 7, "A", "PLZ / Ort", Lief(5, 2, Reihe::Fest)),
+    T(E::ImAOrt1, "AOrt1", 40, "a", "", Lief(5, 2, Reihe::Dehnend)),
+    T(E::ImAOrt2, "AOrt2", 40, "a", "", Lief(6)),
+    T(E::ImEKdNr, "EKdNr", 10, "M", "Nummer", Empf(0)),
+    T(E::ImEAdr1, "EAdr1", 40, "a", "Name", Empf(1)),
+    T(E::ImEAdr2, "EAdr2", 40, "a", "", Empf(2)),
+    T(E::ImEAdr3, "EAdr3", 40, "a", "", Empf(3, 1)),
+    T(E::ImEStr, "EStr", 40, "a", "Straße", Empf(4)),
+    T(E::ImEPlz, "EPlz", 7, "A", "PLZ / Ort", Empf(5, 2, Reihe::Fest)),
+    T(E::ImEOrt1, "EOrt1", 40, "a", "", Empf(5, 2, Reihe::Dehnend)),
+    T(E::ImEOrt2, "EOrt2", 40, "a", "", Empf(6)),
+    T(E::ImReNr, "ReNr", 10, "M", "Verrechnet in Rechnung Nr.", Schein(2, 3)),
+    T(E::ImELandID, "ELandID", 2, "A", "Land", Empf(7, 2, Reihe::Fest)),
+    T(E::ImALandID, "ALandID", 2, "A", "Land", Lief(7, 2, Reihe::Fest)),
 };
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the delivery-note header's boxes names box i");
 static_assert(KopfBoxen::Passend(kBoxen, GLTyp::LieferscheinKopf::kFields),

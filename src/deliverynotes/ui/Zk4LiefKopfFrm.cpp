@@ -111,24 +111,13 @@ QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
 
     L[0] = D::Beschriftung(seite, QStringLiteral("Nummer"), 0);
     L[1] = D::Beschriftung(seite, QString(), 1);
-    const char* kopf[5] = {"Baustelle", "Datum", "Versandart", "Bearbeiter", "Verrechnet in Rechnung Nr."};
-    for (int i = 0; i < 5; ++i) L[size_t(2 + i)] = D::Beschriftung(seite, QString::fromUtf8(kopf[i]), 2 + i);
 
     frm[0] = new QGroupBox(QStringLiteral("Lieferschein"), seite);
     frm[0]->setObjectName(QStringLiteral("frm_0"));
     auto* a = new QGridLayout(frm[0]);
+    KopfFensterTeile::Anordnen(*a, LiefKopfFelder::kBoxen, LiefKopfFelder::kRahmenLieferschein, Im);
     a->addWidget(L[0], 0, 0);
     a->addWidget(L[1], 0, 1);
-    a->addWidget(L[2], 1, 0);
-    a->addWidget(Im[0], 1, 1);
-    a->addWidget(L[3], 2, 0);
-    a->addWidget(Im[1], 2, 1);
-    a->addWidget(L[4], 0, 2);
-    a->addWidget(Im[2], 0, 3);
-    a->addWidget(L[5], 1, 2);
-    a->addWidget(Im[3], 1, 3);
-    a->addWidget(L[6], 2, 2);
-    a->addWidget(Im[20], 2, 3);
     a->setColumnStretch(1, 1);
     a->setColumnStretch(3, 1);
 
@@ -137,67 +126,39 @@ QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     CSCmd[2] = KopfFensterTeile::Knopf(seite, 2, QStringLiteral("Ländercode suchen"));
     for (int i = 0; i < 3; ++i)
         zk::ConnectCommand(CSCmd[size_t(i)], &QToolButton::clicked, this, [this, i] { CSCmd_Click(i); });
-    frm[1] = blockRahmen(QStringLiteral("Empfänger"), D::K::ImEKdNr, D::K::ImELandID, 16, 1, true);
+    frm[1] = blockRahmen(QStringLiteral("Empfänger"), LiefKopfFelder::kRahmenEmpfaenger, 16, 1, true);
     frm[1]->setObjectName(QStringLiteral("frm_1"));
-    frm[2] = blockRahmen(QStringLiteral("Lieferant"), D::K::ImAKdNr, D::K::ImALandID, 18, 2, false);
+    frm[2] = blockRahmen(QStringLiteral("Lieferant"), LiefKopfFelder::kRahmenLieferant, 18, 2, false);
     frm[2]->setObjectName(QStringLiteral("frm_2"));
 
     KopfFensterTeile::RahmenAnordnen(*seite, *frm[0], *frm[1], *frm[2], 1, 1);
     return seite;
 }
 
-QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int basis, int land, int landName, int suche,
+QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int rahmen, int landName, int suche,
                                        bool kontakt) {
     namespace D = Zk4LiefKopfFrmDetail;
-    auto* rahmen = new QGroupBox(titel, SSPan1 ? SSPan1 : Im[0]->parentWidget());
-    // Captions: 7..11 for block E, 12..15 and 17 for block A.
-    const int c = kontakt ? 7 : 12;
-    const char* texte[5] = {"Nummer", "Name", "Straße", "PLZ / Ort", "Land"};
-    std::array<QLabel*, 5> cap{};
-    for (int i = 0; i < 5; ++i) {
-        const int index = kontakt ? c + i : (i < 4 ? c + i : 17);
-        cap[size_t(i)] = D::Beschriftung(rahmen, QString::fromUtf8(texte[i]), index);
-        L[size_t(index)] = cap[size_t(i)];
-    }
-    L[size_t(landName)] = D::Beschriftung(rahmen, QString(), landName);
-    auto* b = new QGridLayout(rahmen);
-    b->addWidget(cap[0], 0, 0);
-    b->addWidget(Im[size_t(basis)], 0, 1, 1, 2);
-    b->addWidget(cap[1], 1, 0);
-    b->addWidget(Im[size_t(basis + 1)], 1, 1, 1, 2);
-    b->addWidget(Im[size_t(basis + 2)], 2, 1, 1, 2);
-    b->addWidget(Im[size_t(basis + 3)], 3, 1);
+    auto* block = new QGroupBox(titel, SSPan1 ? SSPan1 : Im[0]->parentWidget());
+    L[size_t(landName)] = D::Beschriftung(block, QString(), landName);
+    auto* b = new QGridLayout(block);
+    KopfFensterTeile::Anordnen(*b, LiefKopfFelder::kBoxen, rahmen, Im);
     if (kontakt) b->addWidget(CSCmd[0], 3, 2);
-    b->addWidget(cap[2], 4, 0);
-    b->addWidget(Im[size_t(basis + 4)], 4, 1, 1, 2);
-    b->addWidget(cap[3], 5, 0);
-    auto* ort = new QHBoxLayout;
-    ort->addWidget(Im[size_t(basis + 5)]);
-    ort->addWidget(Im[size_t(basis + 6)], 1);
-    b->addLayout(ort, 5, 1, 1, 2);
-    b->addWidget(Im[size_t(basis + 7)], 6, 1, 1, 2);
-    b->addWidget(cap[4], 7, 0);
-    auto* landZeile = new QHBoxLayout;
-    landZeile->addWidget(Im[size_t(land)]);
-    landZeile->addWidget(CSCmd[size_t(suche)]);
-    landZeile->addWidget(L[size_t(landName)], 1);
-    b->addLayout(landZeile, 7, 1, 1, 2);
+    QHBoxLayout* land = KopfFensterTeile::ReiheBei(*b, 7, 1);
+    land->addWidget(CSCmd[size_t(suche)]);
+    land->addWidget(L[size_t(landName)], 1);
     b->setColumnStretch(1, 1);
-    b->setRowStretch(8, 1);
+    b->setRowStretch(b->rowCount(), 1);
     if (kontakt) {
         // The contact persons' list lies over the lines below the third name line.
-        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2, *CSCmd[0], *Im[Zk4LiefKopfLogik::ImEAdr3]);
+        auswahlListeAnlegen(*block, *b, 4, 1, 3, 2, *CSCmd[0], *Im[Zk4LiefKopfLogik::ImEAdr3]);
     }
-    return rahmen;
+    return block;
 }
 
 void Zk4LiefKopfFrm::tabReihenfolge() {
+    // The boxes in the order of their places: the note, the recipient, the supplier.
     KopfFensterTeile::TabFolge weiter;
-    for (int i : {0, 1, 2, 3, 20}) weiter(Im[size_t(i)]);
-    for (int i = 12; i <= 19; ++i) weiter(Im[size_t(i)]);
-    weiter(Im[21]);
-    for (int i = 4; i <= 11; ++i) weiter(Im[size_t(i)]);
-    weiter(Im[22]);
+    for (int i : KopfBoxen::NachPlatz(LiefKopfFelder::kBoxen)) weiter(Im[size_t(i)]);
     weiter(Cmd[0]);
     weiter(Cmd[1]);
 }

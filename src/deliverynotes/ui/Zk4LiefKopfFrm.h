@@ -61,7 +61,9 @@ public:
     QWidget* SSPan1 = nullptr;
     std::array<QGroupBox*, 3> frm{};  // "Lieferschein", "Empfänger", "Lieferant"
     std::array<zk::MaskedLineEdit*, LiefKopfWerte::kEingaben> Im{};
-    std::array<QLabel*, 19> L{};  // L(1), L(16), L(18) show values, the others are captions
+    // The number's caption L(0) and the value labels L(1), L(16), L(18) (the boxes' captions are the
+    // table's).
+    std::array<QLabel*, 19> L{};
     std::array<QToolButton*, 3> CSCmd{};
 
 protected:
@@ -70,7 +72,9 @@ protected:
 private:
     void aufbauen();
     QWidget* kopfdatenSeite();
-    QGroupBox* blockRahmen(const QString& titel, int basis, int land, int landName, int suche, bool kontakt);
+    // Address block `rahmen` of the field table with country name L(landName) and country button
+    // CSCmd(suche).
+    QGroupBox* blockRahmen(const QString& titel, int rahmen, int landName, int suche, bool kontakt);
     void tabReihenfolge();
     void maskeZeigen();
     Zk4LiefKopfLogik::Gespeichert KopfSpeichern();

@@ -1,5 +1,8 @@
 #include "documents/core/KopfBoxen.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "documents/core/KopfBausteine.h"
 #include "ui/core/InputMaskRules.h"
 
@@ -36,6 +39,18 @@ void Schreiben(modZk4_01::DokumentKopf& neu, std::span<const Box> boxen, std::sp
             case Art::Eigen: break;
         }
     }
+}
+
+std::vector<int> NachPlatz(std::span<const Box> boxen) {
+    std::vector<int> folge;
+    for (const Box& b : boxen) folge.push_back(b.im);
+    const auto platz = [&boxen](int im) {
+        const Zelle& z = boxen[size_t(im)].zelle;
+        const bool eigen = z.rahmen == kEigenerPlatz;
+        return std::tuple(eigen, z.rahmen, z.spalte, z.zeile, im);
+    };
+    std::stable_sort(folge.begin(), folge.end(), [&platz](int a, int b) { return platz(a) < platz(b); });
+    return folge;
 }
 
 int Rundung(qint16 rund) { return rund >= 0 && rund < KopfBausteine::kRundungen ? rund : 0; }

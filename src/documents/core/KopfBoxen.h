@@ -15,6 +15,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/records/RecordLayout.h"
 #include "documents/core/DokumentKopf.h"
@@ -30,15 +31,21 @@ enum class Art {
     Eigen,    // the kind's logic reads and writes it itself (a VAT number in two fields, a time)
 };
 
+// How a box stands in its cell: alone, or in a row with the boxes of the
+// same cell (in the table's order) and what the window adds to the row (a
+// picture button, a name), keeping its width or taking the room left.
+enum class Reihe { Allein, Fest, Dehnend };
+
 // Where the window puts a box: the frame (the kind's own numbering), the
-// grid row and column of the box and the columns it spans; its caption, if
-// any, stands in the column before. Frame kEigenerPlatz: the window places
-// the box in a block of its own (an address block, a row of several boxes).
+// grid row and column of the box (or of its row) and the columns it spans;
+// its caption, if any, stands in the column before. Frame kEigenerPlatz:
+// the window places the box itself.
 struct Zelle {
     int rahmen;
     int zeile;
     int spalte;
     int breite;
+    Reihe reihe = Reihe::Allein;
 };
 inline constexpr int kEigenerPlatz = -1;
 inline constexpr Zelle kEigen{kEigenerPlatz, 0, 0, 0};
@@ -125,6 +132,12 @@ constexpr bool Gebunden(const Box& b) {
 void Lesen(const modZk4_01::DokumentKopf& k, std::span<const Box> boxen, std::span<QString> im);
 // The texts `im` of the boxes `boxen` into header `neu`'s fields (Art::Eigen left to the caller).
 void Schreiben(modZk4_01::DokumentKopf& neu, std::span<const Box> boxen, std::span<const QString> im);
+
+// The boxes of `boxen` in the order of their places, as the tab goes
+// through a page whose frames stand in their numbers' order: frame by
+// frame, in a frame column by column, each top to bottom (the boxes of a
+// row left to right); the boxes the window places itself last.
+std::vector<int> NachPlatz(std::span<const Box> boxen);
 
 // The rounding list's index of stored value `rund`; a value the list does
 // not have is its first entry ("D - Dynamisch").

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -219,16 +220,33 @@ void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const mod
 
 void Anordnen(QGridLayout& gitter, std::span<const KopfBoxen::Box> zeilen, int rahmen,
               std::span<zk::MaskedLineEdit* const> boxen,
-              const std::function<QWidget*(const QString&)>& beschriftung) {
+              const std::function<QWidget*(const QString&)>& beschriftung, std::span<QLabel*> texte) {
     for (const KopfBoxen::Box& f : zeilen) {
-        if (f.zelle.rahmen != rahmen || size_t(f.im) >= boxen.size()) continue;
+        const KopfBoxen::Zelle& z = f.zelle;
+        if (z.rahmen != rahmen || size_t(f.im) >= boxen.size()) continue;
         if (*f.text) {
             const QString text = QString::fromUtf8(f.text);
-            gitter.addWidget(beschriftung ? beschriftung(text) : new QLabel(text, gitter.parentWidget()),
-                             f.zelle.zeile, f.zelle.spalte - 1);
+            QWidget* t = beschriftung ? beschriftung(text) : new QLabel(text, gitter.parentWidget());
+            gitter.addWidget(t, z.zeile, z.spalte - 1);
+            if (size_t(f.im) < texte.size()) texte[size_t(f.im)] = qobject_cast<QLabel*>(t);
         }
-        gitter.addWidget(boxen[size_t(f.im)], f.zelle.zeile, f.zelle.spalte, 1, f.zelle.breite);
+        zk::MaskedLineEdit* box = boxen[size_t(f.im)];
+        if (z.reihe == KopfBoxen::Reihe::Allein) {
+            gitter.addWidget(box, z.zeile, z.spalte, 1, z.breite);
+            continue;
+        }
+        QHBoxLayout* reihe = ReiheBei(gitter, z.zeile, z.spalte);
+        if (!reihe) {
+            reihe = new QHBoxLayout;
+            gitter.addLayout(reihe, z.zeile, z.spalte, 1, z.breite);
+        }
+        reihe->addWidget(box, z.reihe == KopfBoxen::Reihe::Dehnend ? 1 : 0);
     }
+}
+
+QHBoxLayout* ReiheBei(QGridLayout& gitter, int zeile, int spalte) {
+    QLayoutItem* item = gitter.itemAtPosition(zeile, spalte);
+    return item && item->layout() ? qobject_cast<QHBoxLayout*>(item->layout()) : nullptr;
 }
 
 std::array<QPushButton*, 2> KnoepfeUndLayout(QWidget& fenster, QMenuBar& menu, QWidget& leiste,

@@ -23,6 +23,8 @@
 #include "documents/ui/KopfFensterKlassen.h"
 
 class QGridLayout;
+class QHBoxLayout;
+class QLabel;
 
 class ADRV3Cls;
 class QMdiSubWindow;
@@ -90,11 +92,17 @@ zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QS
 void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const modZk4_01::DokumentArtInfo& art,
                const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste);
 // The boxes of frame `rahmen` of table `zeilen` into `gitter` at their
-// cells, each with its caption in the column before: a label of the
-// grid's widget, or what `beschriftung` makes of the caption.
+// cells (the boxes of a row into one row at its cell), each with its
+// caption in the column before: a label of the grid's widget, or what
+// `beschriftung` makes of the caption; box i's caption label into
+// `texte[i]` where `texte` has it.
 void Anordnen(QGridLayout& gitter, std::span<const KopfBoxen::Box> zeilen, int rahmen,
               std::span<zk::MaskedLineEdit* const> boxen,
-              const std::function<QWidget*(const QString&)>& beschriftung = {});
+              const std::function<QWidget*(const QString&)>& beschriftung = {},
+              std::span<QLabel*> texte = {});
+// The row of boxes at cell (`zeile`, `spalte`) of `gitter` (Anordnen's), to
+// add the window's own controls to; nullptr where the cell holds no row.
+QHBoxLayout* ReiheBei(QGridLayout& gitter, int zeile, int spalte);
 
 // The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
 // "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index

@@ -1,9 +1,10 @@
 // The input boxes of the invoice header window, one row each: the field of
 // RechnungKopf it shows, how, the most characters, the input code, the
 // caption and the place on the page. The logic reads and writes the header
-// by these rows, the window builds its boxes and the frames "Rechnung",
-// "Zuschläge + Optionen" and "Kundendaten" from them; the address blocks
-// place their boxes themselves.
+// by these rows, the window builds its boxes and places them with their
+// captions in the frames "Rechnung", the two address blocks (each under its
+// number; the postcode and the town in one row, the country code in a row
+// with its picture button and name), "Zuschläge + Optionen" and "Kundendaten".
 #pragma once
 
 #include <array>
@@ -51,18 +52,29 @@ struct RechnungsKopfEingaben {
         ImKdIntern,  // customer data: the internal cost centre
     };
     // The frames of the header page that take boxes by their cells.
-    enum Rahmen : int { RahmenRechnung = 0, RahmenOptionen = 3, RahmenKunde = 4 };
+    enum Rahmen : int {
+        RahmenRechnung = 0,
+        RahmenRechnungsadresse = 1,
+        RahmenLieferadresse = 2,
+        RahmenOptionen = 3,
+        RahmenKunde = 4
+    };
 };
 
 namespace RechnungsKopfFelder {
 
 using E = RechnungsKopfEingaben;
 using KopfBoxen::Art;
-using KopfBoxen::kEigen;
+using KopfBoxen::Reihe;
 inline constexpr const char* kProzent = "#,0.00;;\\ \\";
 inline constexpr const char* kFaktor = "#,0.00000;;\\ \\";
 inline constexpr KopfBoxen::Zelle Rechnung(int zeile, int spalte, int breite) {
     return {E::RahmenRechnung, zeile, spalte, breite};
+}
+// A line of the invoice address (`rechnung`) or the delivery address.
+inline constexpr KopfBoxen::Zelle Adresse(bool rechnung, int zeile,
+                                          KopfBoxen::Reihe reihe = KopfBoxen::Reihe::Allein) {
+    return {rechnung ? E::RahmenRechnungsadresse : E::RahmenLieferadresse, zeile, 1, 1, reihe};
 }
 inline constexpr KopfBoxen::Zelle Optionen(int zeile, int spalte) {
     return {E::RahmenOptionen, zeile, spalte, 1};
@@ -79,26 +91,26 @@ inline constexpr KopfBoxen::Box kBoxen[] = {
     {E::ImBasAnb, "BasAnb", Art::Text, 10, "a", "", "Basisanbot", Rechnung(4, 1, 1)},
     {E::ImNrVerweis, "NrVerweis", Art::Text, 10, "a", "", "Verweis zu", Rechnung(4, 3, 1)},
     {E::ImKstNr, "KstNr", Art::Text, 20, "a", "", "Kostenstelle", Rechnung(5, 1, 3)},
-    {E::ImKdNr, "KdNr", Art::Text, 10, "M", "", "", kEigen},
-    {E::ImRAdr1, "RAdr1", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImRAdr2, "RAdr2", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImRAdr3, "RAdr3", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImRAdr4, "RAdr4", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImRStr, "RStr", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImRPlz, "RPlz", Art::Text, 7, "A", "", "", kEigen},
-    {E::ImROrt1, "ROrt1", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImROrt2, "ROrt2", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImRLndCode, "RLndCode", Art::Text, 2, "M", "", "", kEigen},
-    {E::ImUID, "", Art::Eigen, 16, "M", "", "", kEigen},
-    {E::ImLKdNr, "LKdNr", Art::Text, 10, "M", "", "", kEigen},
-    {E::ImLAdr1, "lADR1", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImLAdr2, "lADR2", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImLAdr3, "lADR3", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImLStr, "LStr", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImLPlz, "LPlz", Art::Text, 7, "A", "", "", kEigen},
-    {E::ImLOrt1, "LOrt1", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImLOrt2, "LOrt2", Art::Text, 40, "a", "", "", kEigen},
-    {E::ImLLndCode, "LLndCode", Art::Text, 2, "M", "", "", kEigen},
+    {E::ImKdNr, "KdNr", Art::Text, 10, "M", "", "Nummer", Adresse(true, 0, Reihe::Fest)},
+    {E::ImRAdr1, "RAdr1", Art::Text, 40, "a", "", "Name", Adresse(true, 2)},
+    {E::ImRAdr2, "RAdr2", Art::Text, 40, "a", "", "", Adresse(true, 3)},
+    {E::ImRAdr3, "RAdr3", Art::Text, 40, "a", "", "", Adresse(true, 4)},
+    {E::ImRAdr4, "RAdr4", Art::Text, 40, "a", "", "", Adresse(true, 5)},
+    {E::ImRStr, "RStr", Art::Text, 40, "a", "", "Straße", Adresse(true, 6)},
+    {E::ImRPlz, "RPlz", Art::Text, 7, "A", "", "PLZ / Ort", Adresse(true, 7, Reihe::Fest)},
+    {E::ImROrt1, "ROrt1", Art::Text, 40, "a", "", "", Adresse(true, 7, Reihe::Dehnend)},
+    {E::ImROrt2, "ROrt2", Art::Text, 40, "a", "", "", Adresse(true, 8)},
+    {E::ImRLndCode, "RLndCode", Art::Text, 2, "M", "", "Land", Adresse(true, 9, Reihe::Fest)},
+    {E::ImUID, "", Art::Eigen, 16, "M", "", "", Adresse(true, 1)},
+    {E::ImLKdNr, "LKdNr", Art::Text, 10, "M", "", "Nummer", Adresse(false, 0, Reihe::Fest)},
+    {E::ImLAdr1, "lADR1", Art::Text, 40, "a", "", "Name", Adresse(false, 1)},
+    {E::ImLAdr2, "lADR2", Art::Text, 40, "a", "", "", Adresse(false, 2)},
+    {E::ImLAdr3, "lADR3", Art::Text, 40, "a", "", "", Adresse(false, 3)},
+    {E::ImLStr, "LStr", Art::Text, 40, "a", "", "Straße", Adresse(false, 4)},
+    {E::ImLPlz, "LPlz", Art::Text, 7, "A", "", "PLZ / Ort", Adresse(false, 5, Reihe::Fest)},
+    {E::ImLOrt1, "LOrt1", Art::Text, 40, "a", "", "", Adresse(false, 5, Reihe::Dehnend)},
+    {E::ImLOrt2, "LOrt2", Art::Text, 40, "a", "", "", Adresse(false, 6)},
+    {E::ImLLndCode, "LLndCode", Art::Text, 2, "M", "", "Land", Adresse(false, 7, Reihe::Fest)},
     {E::ImZuLo, "ZuLo", Art::Prozent, 10, kProzent, "", "Lohn in %", Optionen(0, 1)},
     {E::ImZuSo, "ZuSo", Art::Prozent, 10, kProzent, "", "Sonstiges in %", Optionen(0, 3)},
     {E::ImMwst, "Mwst", Art::Prozent, 10, kProzent, "", "USt in %", Optionen(1, 1)},

@@ -148,7 +148,6 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
                                 *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
                                 QStringLiteral("RechnungKopf"), Im, KopfFensterTeile::EnterWeiter);
     felder_.anlegen(Im);  // the field table takes the boxes as they were made
-    const auto im = [this](int i) { return Im[size_t(i)]; };
     LNr = D::Wert(seite, "LNr", 1100);
     LBauVorh = D::Wert(seite, "LBauVorh", 1100);
     LRLand = D::Wert(seite, "LRLand", 0);
@@ -196,43 +195,24 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     a->setRowStretch(a->rowCount(), 1);
     int r = 0;
 
-    // The two address frames: number, name lines, street, postcode and town, country.
-    const auto adresse = [&](QGroupBox* g, int nr, int erste, int letzte, int plz, int land, QLabel* landName,
-                             QToolButton* landKnopf, bool mitUid) {
+    // The two address frames: number (the invoice address's VAT number under
+    // it), name lines, street, postcode and town, country.
+    const auto adresse = [&](QGroupBox* g, int rahmen, int landZeile, QLabel* landName,
+                             QToolButton* landKnopf) {
         auto* b = new QGridLayout(g);
-        int z = 0;
-        b->addWidget(D::Text(g, "Nummer"), z, 0);
-        auto* kopf = new QHBoxLayout;
-        kopf->addWidget(im(nr));
-        kopf->addStretch(1);
-        b->addLayout(kopf, z++, 1);
-        if (mitUid) {
-            b->addWidget(LL2, z, 0);
-            b->addWidget(im(L::ImUID), z++, 1);
-        }
-        b->addWidget(D::Text(g, "Name"), z, 0);
-        for (int i = erste; i < plz - 1; ++i) b->addWidget(im(i), z++, 1);
-        b->addWidget(D::Text(g, "Straße"), z, 0);
-        b->addWidget(im(plz - 1), z++, 1);
-        b->addWidget(D::Text(g, "PLZ / Ort"), z, 0);
-        auto* ort = new QHBoxLayout;
-        ort->addWidget(im(plz));
-        ort->addWidget(im(plz + 1), 1);
-        b->addLayout(ort, z++, 1);
-        for (int i = plz + 2; i <= letzte; ++i) b->addWidget(im(i), z++, 1);
-        b->addWidget(D::Text(g, "Land"), z, 0);
-        auto* l = new QHBoxLayout;
-        l->addWidget(im(land));
-        l->addWidget(landKnopf);
-        l->addWidget(landName, 1);
-        b->addLayout(l, z++, 1);
+        KopfFensterTeile::Anordnen(*b, RechnungsKopfFelder::kBoxen, rahmen, Im);
+        KopfFensterTeile::ReiheBei(*b, 0, 1)->addStretch(1);
+        QHBoxLayout* land = KopfFensterTeile::ReiheBei(*b, landZeile, 1);
+        land->addWidget(landKnopf);
+        land->addWidget(landName, 1);
         b->setColumnStretch(1, 1);
-        b->setRowStretch(z, 1);
+        b->setRowStretch(b->rowCount(), 1);
+        return b;
     };
     frm[1] = new QGroupBox(QStringLiteral("Rechnungsadresse"), seite);
-    adresse(frm[1], L::ImKdNr, L::ImRAdr1, L::ImROrt2, L::ImRPlz, L::ImRLndCode, LRLand, CSCmd[0], true);
+    adresse(frm[1], L::RahmenRechnungsadresse, 9, LRLand, CSCmd[0])->addWidget(LL2, 1, 0);
     frm[2] = new QGroupBox(QStringLiteral("Lieferadresse"), seite);
-    adresse(frm[2], L::ImLKdNr, L::ImLAdr1, L::ImLOrt2, L::ImLPlz, L::ImLLndCode, LLLand, CSCmd[1], false);
+    adresse(frm[2], L::RahmenLieferadresse, 7, LLLand, CSCmd[1]);
 
     // Frame "Zuschläge + Optionen".
     frm[3] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

@@ -25,8 +25,10 @@ inline constexpr int kUidDritte = 26;
 // and the window builds its boxes. The VAT numbers are joined and split
 // here; "Liefertermin" (4) is a text field under the date mask; the blocks'
 // match codes and the country codes take capitals ("M"). The frames
-// "Bestellung" and "Zuschläge" place their boxes by the rows; the address
-// blocks by BlockVon.
+// "Bestellung", "Zuschläge" and the three address blocks place their boxes
+// by the rows (a block under its number and VAT number; the postcode and
+// the town in one row, the country code in a row with its picture button
+// and name); the take-over finds a block's boxes by BlockVon.
 namespace Zeilen {
 using KopfBoxen::Art;
 using KopfBoxen::kEigen;
@@ -35,6 +37,8 @@ inline constexpr const char* kFaktor = "#,0.00000;;\\ \\";
 // The frames that take boxes at their cells: "Bestellung" and "Zuschläge".
 inline constexpr int kRahmenBestellung = 0;
 inline constexpr int kRahmenZuschlaege = 2;
+// The frame of address block 1..3 ("Bestelladresse", "Lieferadresse", "Rechnungsadresse").
+constexpr int BlockRahmen(int block) { return block == 1 ? 1 : block + 1; }
 constexpr KopfBoxen::Box T(int im, const char* feld, int laenge, const char* code = "a",
                            const char* text = "", KopfBoxen::Zelle zelle = kEigen) {
     return {im, feld, Art::Text, laenge, code, "", text, zelle};
@@ -47,44 +51,50 @@ constexpr KopfBoxen::Zelle B(int zeile, int spalte, int breite = 1) {
     return {kRahmenBestellung, zeile, spalte, breite};
 }
 constexpr KopfBoxen::Zelle Zu(int zeile) { return {kRahmenZuschlaege, zeile, 1, 1}; }
+constexpr KopfBoxen::Zelle Bl(int block, int zeile, int breite = 2,
+                              KopfBoxen::Reihe reihe = KopfBoxen::Reihe::Allein) {
+    return {BlockRahmen(block), zeile, 1, breite, reihe};
+}
+constexpr KopfBoxen::Reihe kFest = KopfBoxen::Reihe::Fest;
+constexpr KopfBoxen::Reihe kDehnend = KopfBoxen::Reihe::Dehnend;
 inline constexpr KopfBoxen::Box kBoxen[] = {
     T(0, "Tit", 40, "a", "Titel", B(1, 1, 3)),
     T(1, "Zei", 10, "a", "Zeichen", B(2, 1)),
     T(2, "AOrt", 15, "a", "Ort", B(2, 3)),
     Z(3, "Dat", Art::Tag, "d", "Bestelldatum", B(3, 1)),
     T(4, "Ort0", 10, "d", "Liefertermin", B(3, 3)),
-    T(5, "KdNr", 10, "M"),
-    T(6, "Adr1", 40),
-    T(7, "Adr2", 40),
-    T(8, "Adr3", 40),
-    T(9, "Str", 40),
-    T(10, "Plz", 7, "A"),
-    T(11, "Ort1", 40),
-    T(12, "Ort2", 40),
+    T(5, "KdNr", 10, "M", "Nummer", Bl(1, 0, 1)),
+    T(6, "Adr1", 40, "a", "Name", Bl(1, 1)),
+    T(7, "Adr2", 40, "a", "", Bl(1, 2)),
+    T(8, "Adr3", 40, "a", "", Bl(1, 3, 1)),
+    T(9, "Str", 40, "a", "Straße", Bl(1, 4)),
+    T(10, "Plz", 7, "A", "PLZ / Ort", Bl(1, 5, 2, kFest)),
+    T(11, "Ort1", 40, "a", "", Bl(1, 5, 2, kDehnend)),
+    T(12, "Ort2", 40, "a", "", Bl(1, 6)),
     Z(13, "ZuLo", Art::Prozent, kProzent, "Lohn in %", Zu(0)),
     Z(14, "ZuSo", Art::Prozent, kProzent, "Sonstiges in %", Zu(1)),
     Z(15, "Mwst", Art::Prozent, kProzent, "USt in %", Zu(2)),
-    T(16, "LKdNr", 10, "M"),
-    {kUidLiefer, "LUIDNr+LUIDNr2", Art::Eigen, 16, "M", "", "", kEigen},
-    T(18, "LAdr1", 40),
-    T(19, "LAdr2", 40),
-    T(20, "LAdr3", 40),
-    T(21, "LStr", 40),
-    T(22, "LPlz", 7, "A"),
-    T(23, "LOrt1", 40),
-    T(24, "LOrt2", 40),
-    T(25, "WKdNr", 10, "M"),
-    {kUidDritte, "WUIDNr+WUIDNr2", Art::Eigen, 16, "M", "", "", kEigen},
-    T(27, "WAdr1", 40),
-    T(28, "WAdr2", 40),
-    T(29, "WAdr3", 40),
-    T(30, "WStr", 40),
-    T(31, "WPlz", 7, "A"),
-    T(32, "WOrt1", 40),
-    T(33, "WOrt2", 40),
-    T(34, "LandID", 2, "M"),
-    T(35, "LLandID", 2, "M"),
-    T(36, "WLandID", 2, "M"),
+    T(16, "LKdNr", 10, "M", "Nummer", Bl(2, 0, 1)),
+    {kUidLiefer, "LUIDNr+LUIDNr2", Art::Eigen, 16, "M", "", "Uid.Nr.", Bl(2, 1)},
+    T(18, "LAdr1", 40, "a", "Name", Bl(2, 2)),
+    T(19, "LAdr2", 40, "a", "", Bl(2, 3)),
+    T(20, "LAdr3", 40, "a", "", Bl(2, 4)),
+    T(21, "LStr", 40, "a", "Straße", Bl(2, 5)),
+    T(22, "LPlz", 7, "A", "PLZ / Ort", Bl(2, 6, 2, kFest)),
+    T(23, "LOrt1", 40, "a", "", Bl(2, 6, 2, kDehnend)),
+    T(24, "LOrt2", 40, "a", "", Bl(2, 7)),
+    T(25, "WKdNr", 10, "M", "Nummer", Bl(3, 0, 1)),
+    {kUidDritte, "WUIDNr+WUIDNr2", Art::Eigen, 16, "M", "", "Uid.Nr.", Bl(3, 1)},
+    T(27, "WAdr1", 40, "a", "Name", Bl(3, 2)),
+    T(28, "WAdr2", 40, "a", "", Bl(3, 3)),
+    T(29, "WAdr3", 40, "a", "", Bl(3, 4)),
+    T(30, "WStr", 40, "a", "Straße", Bl(3, 5)),
+    T(31, "WPlz", 7, "A", "PLZ / Ort", Bl(3, 6, 2, kFest)),
+    T(32, "WOrt1", 40, "a", "", Bl(3, 6, 2, kDehnend)),
+    T(33, "WOrt2", 40, "a", "", Bl(3, 7)),
+    T(34, "LandID", 2, "M", "Land", Bl(1, 7, 2, kFest)),
+    T(35, "LLandID", 2, "M", "Land", Bl(2, 8, 2, kFest)),
+    T(36, "WLandID", 2, "M", "Land", Bl(3, 8, 2, kFest)),
     Z(37, "FWaehF", Art::Faktor, kFaktor, "Faktor", Zu(7)),
     T(38, "FWaeh", 3, "A", "Fremdwährung", Zu(6)),
 };

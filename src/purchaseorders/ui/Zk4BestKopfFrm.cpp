@@ -205,47 +205,22 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
 
 QGroupBox* Zk4BestKopfFrm::blockRahmen(int block, const QString& titel, QWidget* seite) {
     namespace D = Zk4BestKopfFrmDetail;
-    const BestKopfFelder::Block& b = *BestKopfFelder::BlockVon(block);
+    const int nr = BestKopfFelder::Zeilen::BlockRahmen(block);
     auto* rahmen = new QGroupBox(titel, seite);
-    rahmen->setObjectName(QStringLiteral("frm_%1").arg(block == 1 ? 1 : block + 1));
+    rahmen->setObjectName(QStringLiteral("frm_%1").arg(nr));
     auto* g = new QGridLayout(rahmen);
-    const auto box = [this](int im) { return Im[size_t(im)]; };
-    int r = 0;
-    g->addWidget(D::Beschriftung(QStringLiteral("Nummer"), rahmen), r, 0);
-    g->addWidget(box(b.nummer), r++, 1);
-    if (b.uid >= 0) {
-        g->addWidget(D::Beschriftung(QStringLiteral("Uid.Nr."), rahmen), r, 0);
-        g->addWidget(box(b.uid), r++, 1, 1, 2);
-    }
-    g->addWidget(D::Beschriftung(QStringLiteral("Name"), rahmen), r, 0);
-    g->addWidget(box(b.name1), r++, 1, 1, 2);
-    g->addWidget(box(b.name2), r++, 1, 1, 2);
-    const int kontaktZeile = r;
-    if (block == 1) {
-        g->addWidget(box(b.name3), r, 1);
-        g->addWidget(CSCmd[0], r++, 2);
-    } else {
-        g->addWidget(box(b.name3), r++, 1, 1, 2);
-    }
-    g->addWidget(D::Beschriftung(QStringLiteral("Straße"), rahmen), r, 0);
-    g->addWidget(box(b.strasse), r++, 1, 1, 2);
-    g->addWidget(D::Beschriftung(QStringLiteral("PLZ / Ort"), rahmen), r, 0);
-    auto* ort = new QHBoxLayout;
-    ort->addWidget(box(b.plz));
-    ort->addWidget(box(b.ort1), 1);
-    g->addLayout(ort, r++, 1, 1, 2);
-    g->addWidget(box(b.ort2), r++, 1, 1, 2);
-    g->addWidget(D::Beschriftung(QStringLiteral("Land"), rahmen), r, 0);
-    auto* land = new QHBoxLayout;
-    land->addWidget(box(b.land));
+    KopfFensterTeile::Anordnen(*g, BestKopfFelder::kBoxen, nr, Im,
+                               [rahmen](const QString& t) -> QWidget* { return D::Beschriftung(t, rahmen); });
+    if (block == 1) g->addWidget(CSCmd[0], 3, 2);
+    const int landZeile = block == 1 ? 7 : 8;
+    QHBoxLayout* land = KopfFensterTeile::ReiheBei(*g, landZeile, 1);
     land->addWidget(CSCmd[size_t(block)]);
     land->addWidget(landName(block), 1);
-    g->addLayout(land, r++, 1, 1, 2);
     g->setColumnStretch(1, 1);
-    g->setRowStretch(r, 1);
+    g->setRowStretch(g->rowCount(), 1);
     if (block == 1) {
         // The contact persons drop down under the contact line, over the lines below it.
-        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, *CSCmd[0], *Im[8]);
+        auswahlListeAnlegen(*rahmen, *g, 4, 1, 3, 2, *CSCmd[0], *Im[8]);
     }
     return rahmen;
 }

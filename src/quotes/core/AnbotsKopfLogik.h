@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -52,22 +53,55 @@ struct AnbotsKopfEingaben {
         ImFreigVon = 21,
         ImFreigAm = 22,
     };
+    // The frames of the header page.
+    enum Rahmen : int { RahmenAnbot = 0, RahmenAdresse = 1, RahmenZuschlaege = 2 };
 };
 // The quote header's input boxes by index, from which the logic reads and
-// writes the header and the window builds its boxes: the order's, and the
-// quote's own (the approval and the reminder).
+// writes the header and the window builds its boxes and places them with
+// their captions: the frame "Anbot" in one column, the address under its
+// number (the postcode and the town in one row, the country code in a row
+// with its picture button and name), the surcharges two pairs a row.
 namespace AnbotsKopfFelder {
 using E = AnbotsKopfEingaben;
-inline constexpr auto kBoxen =
-    AnbotAuftragBoxen::Boxen<E>(E::ImNam3, std::array<KopfBoxen::Box, 3>{{
-                                               AnbotAuftragBoxen::Text(E::ImFreigVon, "ZusNr", 10, "a"),
-                                               AnbotAuftragBoxen::Datum(E::ImFreigAm, "ZusDat"),
-                                               AnbotAuftragBoxen::Datum(E::ImEriDat, "EriDat"),
-                                           }});
+using AnbotAuftragBoxen::Datum;
+using AnbotAuftragBoxen::Faktor;
+using AnbotAuftragBoxen::Prozent;
+using AnbotAuftragBoxen::Text;
+using KopfBoxen::Reihe;
+constexpr KopfBoxen::Zelle A(int zeile, int breite = 1) { return {E::RahmenAnbot, zeile, 1, breite}; }
+constexpr KopfBoxen::Zelle Ad(int zeile, int breite = 3, Reihe reihe = Reihe::Allein) {
+    return {E::RahmenAdresse, zeile, 1, breite, reihe};
+}
+constexpr KopfBoxen::Zelle Z(int zeile, int spalte) { return {E::RahmenZuschlaege, zeile, spalte, 1}; }
+inline constexpr KopfBoxen::Box kBoxen[] = {
+    Text(E::ImTit, "Tit", 40, "a", "Titel", A(1, 2)),
+    Text(E::ImZei, "Zei", 10, "a", "Zeichen", A(4)),
+    Text(E::ImAOrt, "AOrt", 15, "a", "Ort", A(5)),
+    Datum(E::ImDat, "Dat", "Datum", A(6)),
+    Text(E::ImKdNr, "KdNr", 10, "M", "Nummer", Ad(0, 1)),
+    Text(E::ImAdr1, "Adr1", 40, "a", "Name", Ad(1)),
+    Text(E::ImAdr2, "Adr2", 40, "a", "", Ad(2)),
+    Text(E::ImAdr3, "Adr3", 40, "a", "", Ad(4)),
+    Text(E::ImStr, "Str", 40, "a", "Straße", Ad(5)),
+    Text(E::ImPlz, "Plz", 7, "A", "PLZ / Ort", Ad(6, 3, Reihe::Fest)),
+    Text(E::ImOrt1, "Ort1", 40, "a", "", Ad(6, 3, Reihe::Dehnend)),
+    Text(E::ImOrt2, "Ort2", 40, "a", "", Ad(7)),
+    Prozent(E::ImZuLo, "ZuLo", "Lohn in %", Z(0, 1)),
+    Prozent(E::ImZuSo, "ZuSo", "Sonstiges  in %", Z(1, 1)),
+    Prozent(E::ImMwst, "Mwst", "USt  in %", Z(2, 1)),
+    Text(E::ImBauVorh, "BauVorh", 10, "M", "Bauvor-\nhaben", A(2)),
+    Datum(E::ImEriDat, "EriDat", "Erinnerungs-\ndatum", A(10)),
+    Text(E::ImNam3, "Adr4", 40, "a", "", Ad(3)),
+    Text(E::ImLandID, "LandID", 2, "M", "Land", Ad(8, 3, Reihe::Fest)),
+    Text(E::ImFremdWaeh, "FWaeh", 3, "A", "Fremdwährung", Z(0, 3)),
+    Faktor(E::ImFaktor, "FWaehF", "Faktor", Z(1, 3)),
+    Text(E::ImFreigVon, "ZusNr", 10, "a", "Freige. von", A(8)),
+    Datum(E::ImFreigAm, "ZusDat", "Freige. am", A(9)),
+};
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the quote header's boxes names box i");
 static_assert(KopfBoxen::Passend(kBoxen, GLTyp::AnbotKopf::kFields),
               "the quote header's boxes fit its record");
-inline constexpr int kEingaben = int(kBoxen.size());
+inline constexpr int kEingaben = int(std::size(kBoxen));
 }  // namespace AnbotsKopfFelder
 
 // What the window shows: the texts of the input boxes Im(0) .. Im(22), the

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -55,18 +56,56 @@ struct AuftragsKopfEingaben {
         ImFremdWaeh = 19,
         ImFaktor = 20,
     };
+    // The frames of the header page.
+    enum Rahmen : int { RahmenAuftrag = 0, RahmenAdresse = 1, RahmenZuschlaege = 2 };
 };
 // The order header's input boxes by index, from which the logic reads and
-// writes the header and the window builds its boxes: the quote's, and the
-// order's own VAT number.
+// writes the header and the window builds its boxes and places them with
+// their captions: the frame "Auftrag" in two columns, the address under its
+// number and VAT number (one row, the link "Uid.Nr." between them; the
+// postcode and the town in one row, the country code in a row with its
+// picture button and name), the surcharges one a row.
 namespace AuftragsKopfFelder {
 using E = AuftragsKopfEingaben;
-inline constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<E>(
-    E::ImAdr4, std::array<KopfBoxen::Box, 1>{{AnbotAuftragBoxen::Text(E::ImUIDNr, "UIDNr", 14, "M")}});
+using AnbotAuftragBoxen::Datum;
+using AnbotAuftragBoxen::Faktor;
+using AnbotAuftragBoxen::Prozent;
+using AnbotAuftragBoxen::Text;
+using KopfBoxen::Reihe;
+constexpr KopfBoxen::Zelle A(int zeile, int spalte, int breite = 1) {
+    return {E::RahmenAuftrag, zeile, spalte, breite};
+}
+constexpr KopfBoxen::Zelle Ad(int zeile, int breite = 2, Reihe reihe = Reihe::Allein) {
+    return {E::RahmenAdresse, zeile, 1, breite, reihe};
+}
+constexpr KopfBoxen::Zelle Z(int zeile) { return {E::RahmenZuschlaege, zeile, 1, 1}; }
+inline constexpr KopfBoxen::Box kBoxen[] = {
+    Text(E::ImTit, "Tit", 40, "a", "Titel", A(1, 1, 2)),
+    Text(E::ImBauVorh, "BauVorh", 10, "M", "Bauvor-\nhaben", A(2, 1)),
+    Text(E::ImZei, "Zei", 10, "a", "Zeichen", A(0, 4)),
+    Text(E::ImAOrt, "AOrt", 15, "a", "Ort", A(1, 4)),
+    Datum(E::ImDat, "Dat", "Datum", A(2, 4)),
+    Text(E::ImKdNr, "KdNr", 10, "M", "Nummer", Ad(0, 2, Reihe::Fest)),
+    Text(E::ImUIDNr, "UIDNr", 14, "M", "", Ad(0, 2, Reihe::Dehnend)),
+    Text(E::ImAdr1, "Adr1", 40, "a", "Name", Ad(1)),
+    Text(E::ImAdr2, "Adr2", 40, "a", "", Ad(2)),
+    Text(E::ImAdr3, "Adr3", 40, "a", "", Ad(3)),
+    Text(E::ImAdr4, "Adr4", 40, "a", "", Ad(4, 1)),
+    Text(E::ImStr, "Str", 40, "a", "Straße", Ad(5)),
+    Text(E::ImPlz, "Plz", 7, "A", "PLZ / Ort", Ad(6, 2, Reihe::Fest)),
+    Text(E::ImOrt1, "Ort1", 40, "a", "", Ad(6, 2, Reihe::Dehnend)),
+    Text(E::ImOrt2, "Ort2", 40, "a", "", Ad(7)),
+    Text(E::ImLandID, "LandID", 2, "M", "Land", Ad(8, 2, Reihe::Fest)),
+    Prozent(E::ImZuLo, "ZuLo", "Lohn in %", Z(0)),
+    Prozent(E::ImZuSo, "ZuSo", "Sonstiges  in %", Z(1)),
+    Prozent(E::ImMwst, "Mwst", "USt  in %", Z(2)),
+    Text(E::ImFremdWaeh, "FWaeh", 3, "A", "Fremdwährung", Z(4)),
+    Faktor(E::ImFaktor, "FWaehF", "Faktor", Z(5)),
+};
 static_assert(KopfBoxen::InReihe(kBoxen), "row i of the order header's boxes names box i");
 static_assert(KopfBoxen::Passend(kBoxen, GLTyp::AuftragKopf::kFields),
               "the order header's boxes fit its record");
-inline constexpr int kEingaben = int(kBoxen.size());
+inline constexpr int kEingaben = int(std::size(kBoxen));
 }  // namespace AuftragsKopfFelder
 
 // What the window shows: the texts of the input boxes Im(0) .. Im(20), the

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/core/TextCatalogue.h"
@@ -47,21 +49,14 @@ namespace Zk4AnbotsKopfFrmDetail {
 
 using L = AnbotsKopfLogik;
 
-// The labels: the captions of the fields, and the value labels 2, 18, 21, 22.
-constexpr const char* kLabels[27] = {"Nummer",    "Titel",
-                                     "",          "Zeichen",
-                                     "Ort",       "Datum",
-                                     "Nummer",    "Name",
-                                     "Straße",    "PLZ / Ort",
-                                     "Lohn in %", "Sonstiges  in %",
-                                     "USt  in %", "Fremdwährung",
-                                     "Faktor",    "Preisaufteilung",
-                                     "Rundung",   "Bauvor-\nhaben",
-                                     "",          "Erinnerungs-\ndatum",
-                                     "Land",      "",
-                                     "",          "Status",
-                                     "Währung",   "Freige. von",
-                                     "Freige. am"};
+// The window's own labels: the captions of the number, the status, the
+// currency and the lists, and the value labels 2, 18, 21, 22 (the boxes'
+// captions are the field table's).
+constexpr std::pair<int, const char*> kEigeneLabels[] = {{0, "Nummer"},   {15, "Preisaufteilung"},
+                                                         {16, "Rundung"}, {23, "Status"},
+                                                         {24, "Währung"}, {2, ""},
+                                                         {18, ""},        {21, ""},
+                                                         {22, ""}};
 
 bool IstWertLabel(int i) { return i == 2 || i == 18 || i == 21 || i == 22; }
 
@@ -162,8 +157,8 @@ void Zk4AnbotsKopfFrm::aufbauen() {
 QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     namespace D = Zk4AnbotsKopfFrmDetail;
     auto* seite = new QWidget;
-    for (int i = 0; i < 27; ++i) {
-        L[size_t(i)] = new QLabel(QString::fromUtf8(D::kLabels[i]), seite);
+    for (const auto& [i, text] : D::kEigeneLabels) {
+        L[size_t(i)] = new QLabel(QString::fromUtf8(text), seite);
         L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
         L[size_t(i)]->setProperty("Index", i);
         if (D::IstWertLabel(i)) {
@@ -205,71 +200,39 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     cmdExpOutlook->setAutoDefault(false);
     zk::ConnectCommand(cmdExpOutlook, &QPushButton::clicked, this, [this] { cmdExpOutlook_Click(); });
 
-    // Frame "Anbot".
+    using E = AnbotsKopfEingaben;
+    // Frame "Anbot": the number, the building site's name under its box and the status besides the boxes.
     Frm[0] = new QGroupBox(QStringLiteral("Anbot"), seite);
     auto* a = new QGridLayout(Frm[0]);
-    int r = 0;
-    const auto zeile = [&r](QGridLayout* g, QLabel* l, QWidget* w, int span = 1) {
-        if (l) g->addWidget(l, r, 0);
-        g->addWidget(w, r, 1, 1, span);
-        ++r;
-    };
-    zeile(a, L[0], L[2]);
-    zeile(a, L[1], Im[0], 2);
-    zeile(a, L[17], Im[15]);
-    zeile(a, nullptr, L[18], 2);
-    zeile(a, L[3], Im[1]);
-    zeile(a, L[4], Im[2]);
-    zeile(a, L[5], Im[3]);
-    zeile(a, L[23], Cmb1[3]);
-    zeile(a, L[25], Im[21]);
-    zeile(a, L[26], Im[22]);
-    zeile(a, L[19], Im[16]);
+    KopfFensterTeile::Anordnen(*a, AnbotsKopfFelder::kBoxen, E::RahmenAnbot, Im, {}, ImText);
+    a->addWidget(L[0], 0, 0);
+    a->addWidget(L[2], 0, 1);
+    a->addWidget(L[18], 3, 1, 1, 2);
+    a->addWidget(L[23], 7, 0);
+    a->addWidget(Cmb1[3], 7, 1);
     a->setColumnStretch(2, 1);
-    a->setRowStretch(r, 1);
+    a->setRowStretch(a->rowCount(), 1);
 
     // Frame "Anbotadresse": the list of contact persons lies over the lines under the third.
     Frm[1] = new QGroupBox(QStringLiteral("Anbotadresse"), seite);
     auto* b = new QGridLayout(Frm[1]);
-    b->addWidget(L[6], 0, 0);
-    b->addWidget(Im[4], 0, 1);
-    b->addWidget(L[7], 1, 0);
-    int zeileNr = 1;
-    for (int i : {5, 6, 17}) b->addWidget(Im[size_t(i)], zeileNr++, 1, 1, 3);
-    b->addWidget(Im[7], zeileNr, 1, 1, 3);
-    b->addWidget(CSCmd[0], zeileNr++, 4);
-    b->addWidget(L[8], zeileNr, 0);
-    b->addWidget(Im[8], zeileNr++, 1, 1, 3);
-    b->addWidget(L[9], zeileNr, 0);
-    auto* ort = new QHBoxLayout;
-    ort->addWidget(Im[9]);
-    ort->addWidget(Im[10], 1);
-    b->addLayout(ort, zeileNr++, 1, 1, 3);
-    b->addWidget(Im[11], zeileNr++, 1, 1, 3);
-    b->addWidget(L[20], zeileNr, 0);
-    auto* land = new QHBoxLayout;
-    land->addWidget(Im[18]);
+    KopfFensterTeile::Anordnen(*b, AnbotsKopfFelder::kBoxen, E::RahmenAdresse, Im, {}, ImText);
+    b->addWidget(CSCmd[0], 4, 4);
+    QHBoxLayout* land = KopfFensterTeile::ReiheBei(*b, 8, 1);
     land->addWidget(CSCmd[1]);
     land->addWidget(L[21], 1);
-    b->addLayout(land, zeileNr++, 1, 1, 3);
     b->setColumnStretch(3, 1);
-    b->setRowStretch(zeileNr, 1);
+    b->setRowStretch(b->rowCount(), 1);
     auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3, *CSCmd[0], *Im[AnbotsKopfLogik::ImAdr3]);
 
-    // Frame "Zuschläge + Optionen".
+    // Frame "Zuschläge + Optionen": the currency and the lists besides the boxes.
     Frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);
     auto* c = new QGridLayout(Frm[2]);
-    const struct {
-        int label;
-        QWidget* w;
-        int row, col;
-    } zuschlaege[] = {
-        {10, Im[12], 0, 0}, {11, Im[13], 1, 0}, {12, Im[14], 2, 0},  {13, Im[19], 0, 2},
-        {14, Im[20], 1, 2}, {24, L[22], 2, 2},  {15, Cmb1[1], 0, 4}, {16, Cmb1[2], 1, 4},
-    };
-    for (const auto& z : zuschlaege) {
-        c->addWidget(L[size_t(z.label)], z.row, z.col);
-        c->addWidget(z.w, z.row, z.col + 1);
+    KopfFensterTeile::Anordnen(*c, AnbotsKopfFelder::kBoxen, E::RahmenZuschlaege, Im, {}, ImText);
+    for (const auto& [l, w, row, col] :
+         {std::tuple<int, QWidget*, int, int>{24, L[22], 2, 2}, {15, Cmb1[1], 0, 4}, {16, Cmb1[2], 1, 4}}) {
+        c->addWidget(L[size_t(l)], row, col);
+        c->addWidget(w, row, col + 1);
     }
     // The surcharges on wage and other costs are percentages.
     Im[12]->setProzent(true);
@@ -280,8 +243,10 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     for (int col : {1, 3, 5}) c->setColumnStretch(col, 1);
     for (int i : {12, 13, 14, 19, 20}) Im[size_t(i)]->setMinimumWidth(zk::DialogTwips::Zoomed(1100));
 
-    for (int i : {25, 26}) L[size_t(i)]->setVisible(false);
-    for (int i : {21, 22}) Im[size_t(i)]->setVisible(false);
+    for (int i : {E::ImFreigVon, E::ImFreigAm}) {
+        ImText[size_t(i)]->setVisible(false);
+        Im[size_t(i)]->setVisible(false);
+    }
 
     auto* g = new QGridLayout(seite);
     g->addWidget(Frm[0], 0, 0);
@@ -307,11 +272,11 @@ QWidget* Zk4AnbotsKopfFrm::textSeite(int k) {
 }
 
 void Zk4AnbotsKopfFrm::tabReihenfolge() {
-    const int folge[] = {0, 15, 1, 2, 3, 21, 22, 16, 4, 5, 6, 17, 7, 8, 9, 10, 11, 18, 12, 13, 14, 19, 20};
+    // The boxes in the order of their places; the status stands after the date.
     KopfFensterTeile::TabFolge weiter;
-    for (int i : folge) {
+    for (int i : KopfBoxen::NachPlatz(AnbotsKopfFelder::kBoxen)) {
         weiter(Im[size_t(i)]);
-        if (i == 3) weiter(Cmb1[3]);  // the status stands after the date
+        if (i == AnbotsKopfLogik::ImDat) weiter(Cmb1[3]);
     }
     weiter(Cmb1[1]);
     weiter(Cmb1[2]);

@@ -64,7 +64,10 @@ public:
     std::array<QWidget*, 4> SSPan{};  // 1..3
     std::array<QGroupBox*, 3> Frm{};  // "Anbot", "Anbotadresse", "Zuschläge + Optionen"
     std::array<zk::MaskedLineEdit*, AnbotsKopfWerte::kEingaben> Im{};
+    // The window's own labels (captions and values, by their given numbers; see kEigeneLabels).
     std::array<QLabel*, 27> L{};
+    // The captions of the boxes, from the field table (nullptr for a box without one).
+    std::array<QLabel*, AnbotsKopfWerte::kEingaben> ImText{};
     std::array<QComboBox*, 4> Cmb1{};  // 1..3
     QCheckBox* Chk = nullptr;
     QCheckBox* Chk1 = nullptr;

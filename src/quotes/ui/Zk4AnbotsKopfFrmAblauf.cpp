@@ -62,8 +62,10 @@ bool Zk4AnbotsKopfFrm::Form_Load() {
     cmdExpOutlook->setVisible(zk::DialogRegistry::current().has(Zk4AnbotsKopfFrmAblaufDetail::kKalender));
     KopfFensterTeile::KundenuebersichtBeachten(*ToBa1);
     const bool intern = logik_->adressen().IntLizVW();
-    for (int i : {25, 26}) L[size_t(i)]->setVisible(intern);
-    for (int i : {21, 22}) Im[size_t(i)]->setVisible(intern);
+    for (int i : {AnbotsKopfLogik::ImFreigVon, AnbotsKopfLogik::ImFreigAm}) {
+        ImText[size_t(i)]->setVisible(intern);
+        Im[size_t(i)]->setVisible(intern);
+    }
     zk::MainWindowService::current().QMggfWeg();
     lueckenAnmelden(false);
     FormGeladen_ = true;

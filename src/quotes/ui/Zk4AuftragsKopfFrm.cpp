@@ -19,6 +19,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+#include <utility>
+
 #include "base/core/TextCatalogue.h"
 #include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentArten.h"
@@ -38,12 +41,12 @@ namespace Zk4AuftragsKopfFrmDetail {
 
 using L = AuftragsKopfLogik;
 
-// The captions of the labels; 1, 4, 15 and 22 show values.
-constexpr const char* kLabels[23] = {
-    "Nummer",          "",       "Zeichen",         "Titel",     "",        "Ort",          "Datum",
-    "Bauvor-\nhaben",  "Status", "Nummer",          "Name",      "Straße",  "PLZ / Ort",    "Land",
-    "Lohn in %",       "",       "Sonstiges  in %", "USt  in %", "Währung", "Fremdwährung", "Faktor",
-    "Preisaufteilung", ""};
+// The window's own labels: the captions of the number, the status, the
+// currency and the price split, and the value labels 1, 4, 15, 22 (the
+// boxes' captions are the field table's).
+constexpr std::pair<int, const char*> kEigeneLabels[] = {
+    {0, "Nummer"}, {8, "Status"}, {18, "Währung"}, {21, "Preisaufteilung"},
+    {1, ""},       {4, ""},       {15, ""},        {22, ""}};
 
 bool IstWertLabel(int i) { return i == 1 || i == 4 || i == 15 || i == 22; }
 
@@ -120,8 +123,8 @@ void Zk4AuftragsKopfFrm::aufbauen() {
 QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     namespace D = Zk4AuftragsKopfFrmDetail;
     auto* seite = new QWidget;
-    for (int i = 0; i < 23; ++i) {
-        L[size_t(i)] = new QLabel(QString::fromUtf8(D::kLabels[i]), seite);
+    for (const auto& [i, text] : D::kEigeneLabels) {
+        L[size_t(i)] = new QLabel(QString::fromUtf8(text), seite);
         L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
         if (D::IstWertLabel(i)) {
             L[size_t(i)]->setFrameShape(QFrame::StyledPanel);
@@ -161,22 +164,14 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     LL2->setOpenExternalLinks(false);
     connect(LL2, &QLabel::linkActivated, this, [this] { LL2_Click(); });
 
-    // Frame "Auftrag".
+    using E = AuftragsKopfEingaben;
+    // Frame "Auftrag": the number, the building site's name under its box and the status under the date.
     frm[0] = new QGroupBox(QStringLiteral("Auftrag"), seite);
     auto* a = new QGridLayout(frm[0]);
+    KopfFensterTeile::Anordnen(*a, AuftragsKopfFelder::kBoxen, E::RahmenAuftrag, Im, {}, ImText);
     a->addWidget(L[0], 0, 0);
     a->addWidget(L[1], 0, 1);
-    a->addWidget(L[3], 1, 0);
-    a->addWidget(Im[0], 1, 1, 1, 2);
-    a->addWidget(L[7], 2, 0);
-    a->addWidget(Im[1], 2, 1);
     a->addWidget(L[4], 3, 1, 1, 2);
-    a->addWidget(L[2], 0, 3);
-    a->addWidget(Im[2], 0, 4);
-    a->addWidget(L[5], 1, 3);
-    a->addWidget(Im[3], 1, 4);
-    a->addWidget(L[6], 2, 3);
-    a->addWidget(Im[4], 2, 4);
     a->addWidget(L[8], 3, 3);
     a->addWidget(Cmb1[0], 3, 4);
     a->setColumnStretch(2, 1);
@@ -185,57 +180,38 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     // Frame "Auftragadresse": the list of contact persons lies over the lines under the fourth.
     frm[1] = new QGroupBox(QStringLiteral("Auftragadresse"), seite);
     auto* b = new QGridLayout(frm[1]);
-    b->addWidget(L[9], 0, 0);
-    auto* nummer = new QHBoxLayout;
-    nummer->addWidget(Im[5]);
-    nummer->addWidget(LL2);
-    nummer->addWidget(Im[6], 1);
-    b->addLayout(nummer, 0, 1, 1, 2);
-    b->addWidget(L[10], 1, 0);
-    for (int i : {7, 8, 9}) b->addWidget(Im[size_t(i)], i - 6, 1, 1, 2);
-    b->addWidget(Im[10], 4, 1);
+    KopfFensterTeile::Anordnen(*b, AuftragsKopfFelder::kBoxen, E::RahmenAdresse, Im, {}, ImText);
+    KopfFensterTeile::ReiheBei(*b, 0, 1)->insertWidget(1, LL2);
     b->addWidget(CSCmd[0], 4, 2);
-    b->addWidget(L[11], 5, 0);
-    b->addWidget(Im[11], 5, 1, 1, 2);
-    b->addWidget(L[12], 6, 0);
-    auto* ort = new QHBoxLayout;
-    ort->addWidget(Im[12]);
-    ort->addWidget(Im[13], 1);
-    b->addLayout(ort, 6, 1, 1, 2);
-    b->addWidget(Im[14], 7, 1, 1, 2);
-    b->addWidget(L[13], 8, 0);
-    auto* land = new QHBoxLayout;
-    land->addWidget(Im[15]);
+    QHBoxLayout* land = KopfFensterTeile::ReiheBei(*b, 8, 1);
     land->addWidget(CSCmd[1]);
     land->addWidget(L[15], 1);
-    b->addLayout(land, 8, 1, 1, 2);
     b->setColumnStretch(1, 1);
-    b->setRowStretch(9, 1);
+    b->setRowStretch(b->rowCount(), 1);
     auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2, *CSCmd[0], *Im[AuftragsKopfLogik::ImAdr4]);
 
-    // Frame "Zuschläge + Optionen".
+    // Frame "Zuschläge + Optionen": the currency and the lists between the boxes.
     frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);
     auto* c = new QGridLayout(frm[2]);
-    const struct {
-        QLabel* label;
-        QWidget* w;
-    } zeilen[] = {{L[14], Im[16]}, {L[16], Im[17]}, {L[17], Im[18]},  {L[18], L[22]},
-                  {L[19], Im[19]}, {L[20], Im[20]}, {L[21], Cmb1[2]}, {rundung, Cmb1[3]}};
-    int r = 0;
-    for (const auto& z : zeilen) {
-        c->addWidget(z.label, r, 0);
-        c->addWidget(z.w, r++, 1);
+    KopfFensterTeile::Anordnen(*c, AuftragsKopfFelder::kBoxen, E::RahmenZuschlaege, Im, {}, ImText);
+    for (const auto& [r, l, w] :
+         {std::tuple<int, QLabel*, QWidget*>{3, L[18], L[22]}, {6, L[21], Cmb1[2]}, {7, rundung, Cmb1[3]}}) {
+        c->addWidget(l, r, 0);
+        c->addWidget(w, r, 1);
     }
+    const int r = c->rowCount();
     KopfFensterTeile::ZuschlaegeAbschliessen(*c, r, *Im[16], *Im[17], *Chk[0], *Chk[1]);
     KopfFensterTeile::RahmenAnordnen(*seite, *frm[0], *frm[1], *frm[2], 3, 2);
     return seite;
 }
 
 void Zk4AuftragsKopfFrm::tabReihenfolge() {
+    // The boxes in the order of their places; the status stands after the date.
     KopfFensterTeile::TabFolge weiter;
-    for (int i : {0, 1, 2, 3, 4}) weiter(Im[size_t(i)]);
-    weiter(Cmb1[0]);
-    for (int i = 5; i <= 20; ++i) weiter(Im[size_t(i)]);
+    for (int i : KopfBoxen::NachPlatz(AuftragsKopfFelder::kBoxen)) {
+        weiter(Im[size_t(i)]);
+        if (i == AuftragsKopfLogik::ImDat) weiter(Cmb1[0]);
+    }
     weiter(Cmb1[2]);
     weiter(Cmb1[3]);
     weiter(Chk[0]);

@@ -62,7 +62,10 @@ public:
     std::array<QWidget*, 3> Seite{};
     std::array<QGroupBox*, 3> frm{};  // "Auftrag", "Auftragadresse", "Zuschläge + Optionen"
     std::array<zk::MaskedLineEdit*, AuftragsKopfWerte::kEingaben> Im{};
-    std::array<QLabel*, 23> L{};  // the value labels 1, 4, 15, 22 and the captions
+    // The window's own labels (captions and values, by their given numbers; see kEigeneLabels).
+    std::array<QLabel*, 23> L{};
+    // The captions of the boxes, from the field table (nullptr for a box without one).
+    std::array<QLabel*, AuftragsKopfWerte::kEingaben> ImText{};
     QLabel* LL2 = nullptr;
     std::array<QComboBox*, 4> Cmb1{};  // 0, 2, 3
     std::array<QCheckBox*, 2> Chk{};

@@ -1,7 +1,8 @@
 // The field table of a header window: the order check (row i names box i)
 // and the fit to the header record that each kind's table passes at compile
-// time, here on a small record and a table of faults; and the read and
-// write through the table, which leaves the logic's own boxes alone.
+// time, here on a small record and a table of faults; the read and write
+// through the table, which leaves the logic's own boxes alone; and the
+// order of the places the tab follows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -106,6 +107,25 @@ TEST(KopfBoxen, ReadAndWriteGoByTheRowsAndLeaveTheLogicsOwnBoxes) {
     EXPECT_EQ(zurueck[1], QStringLiteral("02.01.2025"));
     EXPECT_EQ(zurueck[2], QStringLiteral("vorher"));
     EXPECT_EQ(zurueck[3], QStringLiteral("20,00"));
+}
+
+// Frame by frame, in a frame column by column, each top to bottom, the
+// boxes of one cell's row in the table's order; the boxes placed by the
+// window last. The table's order counts only within a cell.
+TEST(KopfBoxen, ThePlacesGoFrameByFrameColumnByColumnTopToBottom) {
+    using KopfBoxen::Reihe;
+    constexpr Box kSeite[] = {
+        {0, "", Art::Eigen, 1, "a", "", "", {1, 0, 1, 1}},
+        {1, "", Art::Eigen, 1, "a", "", "", kEigen},
+        {2, "", Art::Eigen, 1, "a", "", "", {0, 2, 1, 1}},
+        {3, "", Art::Eigen, 1, "a", "", "", {0, 0, 3, 1}},
+        {4, "", Art::Eigen, 1, "a", "", "", {0, 1, 1, 2}},
+        {5, "", Art::Eigen, 1, "a", "", "", {1, 3, 1, 1, Reihe::Fest}},
+        {6, "", Art::Eigen, 1, "a", "", "", {1, 3, 1, 1, Reihe::Dehnend}},
+        {7, "", Art::Eigen, 1, "a", "", "", {1, 1, 1, 1}},
+    };
+    static_assert(KopfBoxen::InReihe(kSeite));
+    EXPECT_EQ(KopfBoxen::NachPlatz(kSeite), (std::vector<int>{4, 2, 3, 0, 7, 5, 6, 1}));
 }
 
 }  // namespace KopfBoxenTestDetail

@@ -1,13 +1,16 @@
 // Every header window builds its input boxes from its kind's field table:
 // box i has row i's input code, pattern, most characters and binding, and
-// where the row names a place, the box stands there with its caption.
+// where the row names a place, the box stands there (alone, or in its row
+// in the table's order) with its caption.
 #include <gtest/gtest.h>
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 
 #include <span>
+#include <vector>
 
 #include "appointments/ui/Zk4TerminKopfFrm.h"
 #include "base/records/RecordLayout.h"
@@ -24,15 +27,20 @@
 
 namespace KopfFelderTabellenTestDetail {
 
-// The grid of `box`'s frame and its cell, or nullptr.
-QGridLayout* GitterVon(QWidget& box, int& zeile, int& spalte, int& breite) {
+// The grid of `box`'s frame and the cell of the box or of the row it
+// stands in (`reihe`, nullptr for a box alone in its cell), or nullptr.
+QGridLayout* GitterVon(QWidget& box, int& zeile, int& spalte, int& breite, QBoxLayout*& reihe) {
     QWidget* rahmen = box.parentWidget();
     for (auto* g : rahmen ? rahmen->findChildren<QGridLayout*>() : QList<QGridLayout*>{}) {
-        const int i = g->indexOf(&box);
-        if (i < 0) continue;
-        int zeilen = 0;
-        g->getItemPosition(i, &zeile, &spalte, &zeilen, &breite);
-        return g;
+        for (int i = 0; i < g->count(); ++i) {
+            QLayoutItem* item = g->itemAt(i);
+            auto* r = qobject_cast<QBoxLayout*>(item->layout());
+            if (item->widget() != &box && !(r && r->indexOf(&box) >= 0)) continue;
+            int zeilen = 0;
+            g->getItemPosition(i, &zeile, &spalte, &zeilen, &breite);
+            reihe = r;
+            return g;
+        }
     }
     return nullptr;
 }
@@ -58,11 +66,25 @@ void WieDieTabelle(std::span<zk::MaskedLineEdit* const> boxen, std::span<const K
         EXPECT_EQ(box.maxLength(), std::min(b.laenge, breite));
         if (b.zelle.rahmen == KopfBoxen::kEigenerPlatz) continue;
         int zeile = -1, spalte = -1, spanne = -1;
-        QGridLayout* g = GitterVon(box, zeile, spalte, spanne);
+        QBoxLayout* reihe = nullptr;
+        QGridLayout* g = GitterVon(box, zeile, spalte, spanne, reihe);
         ASSERT_TRUE(g);
         EXPECT_EQ(zeile, b.zelle.zeile);
         EXPECT_EQ(spalte, b.zelle.spalte);
         EXPECT_EQ(spanne, b.zelle.breite);
+        // A box of a row stands after the boxes of its row that come before it
+        // in the table, and takes the room left where its row says so.
+        EXPECT_EQ(reihe != nullptr, b.zelle.reihe != KopfBoxen::Reihe::Allein);
+        if (reihe) {
+            const int stelle = reihe->indexOf(&box);
+            for (size_t j = 0; j < i; ++j) {
+                const KopfBoxen::Zelle& z = tabelle[j].zelle;
+                if (z.rahmen == b.zelle.rahmen && z.zeile == b.zelle.zeile && z.spalte == b.zelle.spalte) {
+                    EXPECT_LT(reihe->indexOf(boxen[j]), stelle) << "box " << j << " stands before";
+                }
+            }
+            EXPECT_EQ(reihe->stretch(stelle), b.zelle.reihe == KopfBoxen::Reihe::Dehnend ? 1 : 0);
+        }
         if (!*b.text) continue;
         QLayoutItem* vor = g->itemAtPosition(b.zelle.zeile, b.zelle.spalte - 1);
         auto* text = vor ? qobject_cast<QLabel*>(vor->widget()) : nullptr;
@@ -71,7 +93,40 @@ void WieDieTabelle(std::span<zk::MaskedLineEdit* const> boxen, std::span<const K
     }
 }
 
+// The boxes `boxen` in the order the tab goes through them from the first.
+std::vector<int> TabFolgeVon(std::span<zk::MaskedLineEdit* const> boxen) {
+    std::vector<int> folge;
+    QWidget* w = boxen.front();
+    do {
+        for (size_t i = 0; i < boxen.size(); ++i)
+            if (boxen[i] == w) folge.push_back(int(i));
+        w = w->nextInFocusChain();
+    } while (w && w != boxen.front());
+    return folge;
+}
+
 class KopfFelderTabellen : public zk::test::Fixture {};
+
+// Where a window takes its tab order from its table, the tab goes through
+// the boxes in the order of their places.
+TEST_F(KopfFelderTabellen, TheTabGoesThroughTheBoxesInTheOrderOfTheirPlaces) {
+    {
+        Zk4AnbotsKopfFrm f;
+        EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(AnbotsKopfFelder::kBoxen));
+    }
+    {
+        Zk4AuftragsKopfFrm f;
+        EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(AuftragsKopfFelder::kBoxen));
+    }
+    {
+        Zk4LiefKopfFrm f;
+        EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(LiefKopfFelder::kBoxen));
+    }
+    {
+        Zk4TerminKopfFrm f;
+        EXPECT_EQ(TabFolgeVon(f.Im), KopfBoxen::NachPlatz(TerminKopfFelder::kBoxen));
+    }
+}
 
 TEST_F(KopfFelderTabellen, EveryHeaderWindowsBoxesFollowTheirTableRowByRow) {
     namespace A = modZk4_01::DokumentArt;
