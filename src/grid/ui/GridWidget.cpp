@@ -8,11 +8,43 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
 #include "base/core/InputSettings.h"
+
+namespace GridWidgetBar {
+
+// While one lives, the view may set the vertical bar for the rows of its
+// window: nobody hears of it (the scroll area does not show, hide or lay out
+// the bar, the grid's listeners see no value of the window's), and the bar
+// stands as before once it goes.
+class Hold {
+public:
+    explicit Hold(QScrollBar& bar)
+        : bar_(bar),
+          blocker_(&bar),
+          min_(bar.minimum()),
+          max_(bar.maximum()),
+          page_(bar.pageStep()),
+          value_(bar.value()) {}
+    ~Hold() {
+        bar_.setRange(min_, max_);
+        bar_.setPageStep(page_);
+        bar_.setValue(value_);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    QScrollBar& bar_;
+    const QSignalBlocker blocker_;
+    const int min_, max_, page_, value_;
+};
+
+}  // namespace GridWidgetBar
 
 namespace GridWidgetZoom {
 
@@ -349,6 +381,8 @@ void GridWidget::syncMarked() {
     // Marks set from elsewhere end the user's shift-extension there.
     if (!marking_.applying()) marking_.forget();
     if (syncing_) return;
+    // The marks shown anew are all the view shows selected.
+    if (grid_->operationMode() >= OperationMode::Single) cellSel_.clear();
     projectMarks();
 }
 
@@ -367,7 +401,15 @@ void GridWidget::syncMode() {
             break;
         default: setSelectionMode(QAbstractItemView::SingleSelection); break;
     }
-    projectMarks();
+    // The view keeps what it shows selected into the new mode, until a
+    // selection that clears it.
+    cellSel_.clear();
+    if (!window_) return;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        const QModelIndex a = window_->toGrid(range.topLeft()), b = window_->toGrid(range.bottomRight());
+        if (a.isValid() && b.isValid())
+            cellSel_.push_back({a.row() + 1, a.column() + 1, b.row() + 1, b.column() + 1});
+    }
 }
 
 void GridWidget::updateClientSize() {
@@ -427,8 +469,10 @@ void GridWidget::updateGeometries() {
     // over every row of the grid is set right after.
     settingBar_ = true;
     if (!grid_ || grid_->frozenCols() <= 0 || frozenGeometry_) {
+        const GridWidgetBar::Hold hold(*verticalScrollBar());
         QTableView::updateGeometries();
     } else {
+        const GridWidgetBar::Hold hold(*verticalScrollBar());
         // The view sets the scroll bar for the columns it shows; the range and
         // position that count are set right after.
         frozenGeometry_ = true;
@@ -549,6 +593,7 @@ void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
         QScrollBar* bar = horizontalScrollBar();
         const int seite = bar->value();
         frozenGeometry_ = true;
+        const GridWidgetBar::Hold hold(*verticalScrollBar());
         QTableView::scrollTo(v, hint);
         bar->setValue(seite);
         frozenGeometry_ = false;
@@ -559,10 +604,12 @@ void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
         const bool linksSichtbar =
             hint == EnsureVisible && cell.left() >= 0 && cell.left() < viewport()->width();
         const int seitlich = horizontalScrollBar()->value();
-        QTableView::scrollTo(v, hint);
+        {
+            const GridWidgetBar::Hold hold(*verticalScrollBar());
+            QTableView::scrollTo(v, hint);
+        }
         if (linksSichtbar) horizontalScrollBar()->setValue(seitlich);
     }
-    verticalScrollBar()->setValue(barValue_);
     settingBar_ = before;
     const int length = verticalHeader()->length();
     verticalHeader()->setOffset(bottom_ ? std::max(0, length - viewport()->height()) : 0);
@@ -581,6 +628,13 @@ void GridWidget::changeEvent(QEvent* e) {
     QTableView::changeEvent(e);
     // The model's font is the one its cells are drawn in.
     if (e->type() == QEvent::FontChange && grid_) grid_->setDefaultFont(font());
+    if (e->type() != QEvent::FontChange) return;
+    // A new font runs through the view's children while the view lays out
+    // its scroll bars, which puts them in another order: a header passed
+    // over would keep its old font. The captions and row headers are drawn
+    // in the view's font.
+    for (QWidget* part : {static_cast<QWidget*>(horizontalHeader()), static_cast<QWidget*>(verticalHeader())})
+        if (part->font() != font()) part->setFont(font());
 }
 
 void GridWidget::scrollContentsBy(int dx, int dy) {
@@ -591,7 +645,7 @@ void GridWidget::scrollContentsBy(int dx, int dy) {
     const bool frozen = grid_->frozenCols() > 0;
     // The vertical bar moved by the user (or the wheel, or a drag's
     // scrolling): the window follows; the view's own rows never scroll.
-    const bool moved = dy != 0 && !settingBar_;
+    const bool moved = dy != 0 && !settingBar_ && !placing_;
     if (moved) placeAtBar();
     if (dx != 0) {
         QTableView::scrollContentsBy(frozen ? 0 : dx, 0);

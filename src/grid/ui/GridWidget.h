@@ -158,6 +158,9 @@ private:
     int rowOfShown(int n) const;
     int shownRows() const;
     int fitAtEnd() const;
+    // The height the bar counts rows in: the viewport's, or all it may
+    // have when every row and column fits.
+    int barRoom() const;
     // The scroll bar's range for every shown row; placing the window where
     // its value stands; a new value (the window follows).
     void applyBar();

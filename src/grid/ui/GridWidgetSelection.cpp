@@ -54,6 +54,7 @@ void GridWidget::userSelect(const QItemSelection& selection, QItemSelectionModel
     // A new selection of one row is where the next shift-extension starts.
     if (!(command & QItemSelectionModel::Current) && spans.size() == 1 && spans[0].first == spans[0].last)
         anchor_ = spans[0].first;
+    if (command & QItemSelectionModel::Clear) cellSel_.clear();
     const bool before = syncing_;
     syncing_ = true;
     marking_.select(*grid_, spans, command);
@@ -77,6 +78,7 @@ void GridWidget::setSelection(const QRect& rect, QItemSelectionModel::SelectionF
     } else {
         anchor_ = end;
     }
+    if (command & QItemSelectionModel::Clear) cellSel_.clear();
     const bool before = syncing_;
     syncing_ = true;
     marking_.select(*grid_, {{std::min(from, end), std::max(from, end)}}, command);
@@ -89,6 +91,7 @@ void GridWidget::selectAll() {
     const int mode = grid_->operationMode();
     if (mode != OperationMode::Multi && mode != OperationMode::Extended) return;
     if (grid_->maxRows() <= 0) return;
+    cellSel_.clear();
     const bool before = syncing_;
     syncing_ = true;
     marking_.select(*grid_, {{1, grid_->maxRows()}}, QItemSelectionModel::ClearAndSelect);
@@ -97,30 +100,28 @@ void GridWidget::selectAll() {
 }
 
 void GridWidget::projectMarks() {
-    if (!grid_ || !selection_) return;
+    if (!grid_ || !selection_ || !window_) return;
     QItemSelection sel;
     const int lastCol = std::max(0, grid_->maxCols() - 1);
-    if (grid_->operationMode() >= OperationMode::Single) {
+    if (grid_->operationMode() >= OperationMode::Single && grid_->markedCount() > 0) {
         // One block for each run of marked rows in the window.
-        if (grid_->markedCount() > 0) {
-            int start = -1;
-            for (int v = 0; v <= window_->count(); ++v) {
-                const bool m = v < window_->count() && grid_->marked(window_->gridRow(v));
-                if (m && start < 0) start = v;
-                if (!m && start >= 0) {
-                    sel.select(window_->index(start, 0), window_->index(v - 1, lastCol));
-                    start = -1;
-                }
+        int start = -1;
+        for (int v = 0; v <= window_->count(); ++v) {
+            const bool m = v < window_->count() && grid_->marked(window_->gridRow(v));
+            if (m && start < 0) start = v;
+            if (!m && start >= 0) {
+                sel.select(window_->index(start, 0), window_->index(v - 1, lastCol));
+                start = -1;
             }
         }
-    } else {
-        const int top = window_->first() + 1, bottom = window_->first() + window_->count();
-        for (const CellBlock& b : cellSel_) {
-            const int r1 = std::max(b.row, top), r2 = std::min(b.row2, bottom);
-            if (r1 > r2) continue;
-            sel.select(window_->index(window_->viewRow(r1), b.col - 1),
-                       window_->index(window_->viewRow(r2), b.col2 - 1));
-        }
+    }
+    // The cells the view selects of its own, or kept from another mode.
+    const int top = window_->first() + 1, bottom = window_->first() + window_->count();
+    for (const CellBlock& b : cellSel_) {
+        const int r1 = std::max(b.row, top), r2 = std::min(b.row2, bottom);
+        if (r1 > r2) continue;
+        sel.select(window_->index(window_->viewRow(r1), b.col - 1),
+                   window_->index(window_->viewRow(r2), b.col2 - 1));
     }
     if (sel == selectionModel()->selection()) return;
     const bool before = syncing_;

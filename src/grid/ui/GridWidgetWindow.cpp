@@ -46,8 +46,25 @@ int GridWidget::rowOfShown(int n) const {
 
 int GridWidget::shownRows() const { return shownBefore(grid_->maxRows() + 1); }
 
+int GridWidget::barRoom() const {
+    // As the view counts them: with the room the viewport has without its
+    // bars when every row and column fits into it.
+    int room = viewport()->height();
+    const QSize most = maximumViewportSize();
+    if (most.height() > room && most.width() >= horizontalHeader()->length()) {
+        long long all = 0;
+        if (uniformRows()) {
+            all = static_cast<long long>(grid_->maxRows()) * verticalHeader()->defaultSectionSize();
+        } else {
+            for (int r = 1; r <= grid_->maxRows() && all <= most.height(); ++r) all += rowPx(r);
+        }
+        if (all <= most.height()) room = most.height();
+    }
+    return room;
+}
+
 int GridWidget::fitAtEnd() const {
-    const int room = viewport()->height();
+    const int room = barRoom();
     int used = 0, n = 0;
     for (int r = grid_->maxRows(); r >= 1; --r) {
         const int h = rowPx(r);
@@ -60,15 +77,19 @@ int GridWidget::fitAtEnd() const {
 }
 
 void GridWidget::applyBar() {
-    const bool before = settingBar_;
-    settingBar_ = true;
     QScrollBar* bar = verticalScrollBar();
+    const int want = barValue_;
     const int fit = fitAtEnd();
     const int max = std::max(0, shownRows() - fit);
+    const bool before = settingBar_;
+    settingBar_ = true;
     bar->setRange(0, max);
     bar->setPageStep(fit);
     bar->setSingleStep(1);
-    bar->setValue(std::min(barValue_, max));
+    // A new value moves the window as the user's would (scrollContentsBy),
+    // before those who watch the bar hear of it; not while it is placed.
+    settingBar_ = before || placing_;
+    bar->setValue(std::min(want, max));
     settingBar_ = before;
 }
 
@@ -88,10 +109,12 @@ void GridWidget::placeAtBar() {
 }
 
 void GridWidget::setBarValue(int value) {
-    const bool before = settingBar_;
-    settingBar_ = true;
-    verticalScrollBar()->setValue(value);
-    settingBar_ = before;
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() != std::clamp(value, bar->minimum(), bar->maximum())) {
+        // scrollContentsBy places the window and takes the top row into the grid.
+        bar->setValue(value);
+        return;
+    }
     placeAtBar();
     reportTop();
 }
@@ -123,7 +146,7 @@ void GridWidget::placeWindow(int first, bool bottom) {
     if (bottom) {
         count = rows - first;
     } else {
-        const int room = viewport()->height();
+        const int room = barRoom();  // the bar never leaves rows of it out of the window
         int used = 0;
         while (first + count < rows && used < room) used += rowPx(first + ++count);
         count = std::min(rows - first, count + GridWidgetWindowDetail::kExtraRows);

@@ -2,9 +2,11 @@
 // grid, and what the user does and sees is mapped to the grid's rows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "grid/ui/GridWidget.h"
 #include "testsupport/Fixture.h"
@@ -53,6 +55,30 @@ TEST_F(GridRowWindowTest, TheViewHoldsTheRowsInViewAndItsBarRunsOverAll) {
     EXPECT_EQ(w.verticalHeader()->count(), w.rowWindow().count());
     // The row headers are the grid's row numbers.
     EXPECT_EQ(w.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("5000"));
+    // The wheel turns the bar as over any view, and the window follows.
+    const QPointF at = w.viewport()->rect().center();
+    QWheelEvent down(at, w.viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.viewport(), &down);
+    const int step = bar().value() - 4999;
+    EXPECT_GT(step, 0);
+    EXPECT_EQ(g.topRow(), 5000 + step);
+    EXPECT_EQ(w.gridRowAt(0), 5000 + step);
+    EXPECT_EQ(w.model()->headerData(0, Qt::Vertical).toString(), QString::number(5000 + step));
+}
+
+// A new font of the grid (a window's zoom) reaches its captions and row
+// headers, also while the view lays out its bars for the rows it holds.
+TEST_F(GridRowWindowTest, TheCaptionsTakeTheGridsFont) {
+    QWidget fenster;
+    auto* gitter = new GridWidget(&fenster);
+    gitter->grid().setMaxCols(2);
+    gitter->grid().setMaxRows(100);
+    QFont gross = gitter->font();
+    gross.setPointSizeF(gross.pointSizeF() * 2);
+    gitter->setFont(gross);
+    EXPECT_EQ(gitter->horizontalHeader()->font(), gross);
+    EXPECT_EQ(gitter->verticalHeader()->font(), gross);
 }
 
 TEST_F(GridRowWindowTest, KeysMoveTheCurrentCellOverTheGridsRows) {
