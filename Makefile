@@ -11,6 +11,10 @@ BENCH_RUNS ?= 1
 BENCH_CPUS ?=
 UNITY      ?= ON
 JOBS       ?= $(shell nproc)
+# WERROR=ON: a warning of the compiler or of moc fails the build (ZK_WERROR).
+# `make test` and CI set it; a build folder keeps the last value until
+# WERROR is given again (`make build WERROR=OFF` while a change is under way).
+WERROR     ?=
 export CCACHE_BASEDIR := $(CURDIR)
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_UNITY_BUILD=$(UNITY) -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
@@ -20,10 +24,14 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_UNITY_BUILD=$(UNITY) -DCMAKE_UNITY_BUILD_BATCH_SI
 deps:
 	@scripts/install-deps.sh
 
+# Configures the folder $(1) anew when WERROR is given and differs from its setting.
+werror_setzen = $(if $(WERROR),@grep -qx 'ZK_WERROR:BOOL=$(WERROR)' $(1)/CMakeCache.txt || cmake -S . -B $(1) -DZK_WERROR=$(WERROR))
+
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_WERROR=$(or $(WERROR),OFF)
 
 configure: deps $(BUILD)/build.ninja
+	$(call werror_setzen,$(BUILD))
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -31,7 +39,9 @@ build: configure
 run: build
 	scripts/run.sh $(BUILD)
 
-# The tests of both builds in one CTest run (cmake/ZkMoreTests.cmake).
+# The tests of both builds in one CTest run (cmake/ZkMoreTests.cmake); both
+# built with WERROR=ON, so that a new warning fails.
+test: WERROR = ON
 test: build sanitize-build
 	cd $(BUILD) && ZK_MORE_TESTS=$(abspath $(SANBUILD)) ctest --output-on-failure -j $(JOBS)
 
@@ -56,7 +66,8 @@ sanitize: deps
 # The small sanitizer build of `make test`: the storage, codec and reader
 # tests once more under AddressSanitizer and UBSan.
 sanitize-build: deps
-	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON
+	@test -f $(SANBUILD)/build.ninja || cmake -S . -B $(SANBUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Test -DZK_SANITIZE=ON -DZK_WERROR=$(or $(WERROR),OFF)
+	$(call werror_setzen,$(SANBUILD))
 	cmake --build $(SANBUILD) -j $(JOBS)
 
 # The storage, RTF, formula, carrier, A 2063, exchange text, cooperative-file and vCard fuzz targets under libFuzzer, ASan and UBSan (clang),

@@ -49,6 +49,9 @@ if(ZK_LLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+if(ZK_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 # Paths in the objects (__FILE__ of GoogleTest's and Qt's assertion macros,
 # also in the precompiled headers, which take these options too) relative to

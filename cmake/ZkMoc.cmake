@@ -12,6 +12,10 @@
 #
 # Run as a script (cmake -DLIST=... -DSTAMP=... -DRESCAN=... -P ZkMoc.cmake)
 # it is that check.
+#
+# With ZK_WERROR, moc runs through tools/moc_strict.sh, which fails on any
+# warning moc prints (moc has no option of its own for that): a property
+# without a READ accessor fails the build as a compiler warning does.
 
 set(ZK_MOC_REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA")
 
@@ -71,6 +75,16 @@ endfunction()
 function(zk_decide_automoc)
   _zk_moc_targets("${CMAKE_SOURCE_DIR}" _targets)
   set(_unchecked)
+  if(ZK_WERROR AND TARGET Qt6::moc)
+    # A wrapper with the real moc's path in it (written only when it
+    # changes, so that moc does not run again for a new configure).
+    get_target_property(_moc Qt6::moc IMPORTED_LOCATION)
+    set(_strict_moc "${CMAKE_BINARY_DIR}/moc_strict")
+    file(CONFIGURE OUTPUT "${_strict_moc}"
+         CONTENT "#!/bin/sh\nexec \"${CMAKE_SOURCE_DIR}/tools/moc_strict.sh\" \"${_moc}\" \"$@\"\n" @ONLY)
+    file(CHMOD "${_strict_moc}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                            WORLD_READ WORLD_EXECUTE)
+  endif()
   foreach(_t IN LISTS _targets)
     get_target_property(_type ${_t} TYPE)
     get_target_property(_automoc ${_t} AUTOMOC)
@@ -89,6 +103,8 @@ function(zk_decide_automoc)
     if(NOT _needed)
       set_target_properties(${_t} PROPERTIES AUTOMOC OFF)
       list(APPEND _unchecked ${_files})
+    elseif(ZK_WERROR)
+      set_target_properties(${_t} PROPERTIES AUTOMOC_EXECUTABLE "${_strict_moc}")
     endif()
   endforeach()
 

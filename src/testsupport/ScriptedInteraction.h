@@ -53,12 +53,12 @@ public:
 private:
     struct Expectation {
         enum Kind { Message, Input, File, Window } kind;
-        QString match;
+        QString match{};
         int answer = 0;
-        std::optional<QString> text;
-        std::function<int(QObject&)> fill;
-        QString filter;                    // a file chooser's picked type
-        std::function<void()> whileShown;  // a message box's
+        std::optional<QString> text{};
+        std::function<int(QObject&)> fill{};
+        QString filter{};                    // a file chooser's picked type
+        std::function<void()> whileShown{};  // a message box's
     };
     std::optional<Expectation> next(Expectation::Kind kind, const QString& what);
 

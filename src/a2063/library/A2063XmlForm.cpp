@@ -327,7 +327,7 @@ struct Leser {
         QString text;
     };
     static constexpr size_t kKurz = 32;
-    std::array<Zuletzt, 64> zuletzt;
+    std::array<Zuletzt, 64> zuletzt{};
     Zuletzt& platz(const char* name) {
         const auto h = static_cast<quint64>(reinterpret_cast<quintptr>(name)) * 0x9E3779B97F4A7C15ULL;
         return zuletzt[static_cast<size_t>(h >> 58)];

@@ -19,16 +19,16 @@
 
 // The filters as the fields of the first tab hold them.
 struct KontaktFilter {
-    QString vonMatch;     // Im1(0)
-    QString bisMatch;     // Im1(1)
-    QString vonDatum;     // Im1(2): contact date from
-    QString bisDatum;     // Im1(6): contact date to
-    QString wer;          // Im1(3): contained in who made the contact (case counts)
-    QString status;       // Cmb1(0): the caption chosen, empty for none
-    QString nxtVonDatum;  // Im1(4): next-contact date from
-    QString nxtBisDatum;  // Im1(7): next-contact date to
-    QString nxtAnsp;      // Im1(5): contained in the next contact person (case counts)
-    QString nxtArt;       // Cmb1(1): the kind caption of the next contact, empty for none
+    QString vonMatch{};     // Im1(0)
+    QString bisMatch{};     // Im1(1)
+    QString vonDatum{};     // Im1(2): contact date from
+    QString bisDatum{};     // Im1(6): contact date to
+    QString wer{};          // Im1(3): contained in who made the contact (case counts)
+    QString status{};       // Cmb1(0): the caption chosen, empty for none
+    QString nxtVonDatum{};  // Im1(4): next-contact date from
+    QString nxtBisDatum{};  // Im1(7): next-contact date to
+    QString nxtAnsp{};      // Im1(5): contained in the next contact person (case counts)
+    QString nxtArt{};       // Cmb1(1): the kind caption of the next contact, empty for none
 };
 
 class ADRKontAbfraLogik {

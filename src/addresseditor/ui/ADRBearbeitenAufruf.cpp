@@ -1,21 +1,18 @@
 #include "addresseditor/ui/ADRBearbeitenAufruf.h"
 
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "addresseditor/ui/ADRBearbeitenFrm.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace ADRBearbeitenFenster {
 
 ADRBearbeitenFrm* Offenes() {
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* frm = qobject_cast<ADRBearbeitenFrm*>(w);
-        if (frm && frm->isVisible()) return frm;
-    }
-    return nullptr;
+    return zk::OffeneFenster::current().finden<ADRBearbeitenFrm>(
+        [](const ADRBearbeitenFrm& frm) { return frm.isVisible(); });
 }
 
 ADRBearbeitenFrm* Oeffnen(const QString& match, QObject* melden) {

@@ -27,9 +27,10 @@ ADRBearbeitenFrm* Oeffnen(const QString& match, QObject* melden = nullptr);
 
 class ADRBearbeitenAufruf : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString StartMatch WRITE setStartMatch)
+    Q_PROPERTY(QString StartMatch READ StartMatch WRITE setStartMatch)
 public:
     explicit ADRBearbeitenAufruf(QObject* parent = nullptr) : QObject(parent) {}
+    QString StartMatch() const { return startMatch_; }
     void setStartMatch(const QString& match) { startMatch_ = match; }
     Q_INVOKABLE void Form_Open();
     // Closes the window with save (as the appointment list does when it closes).

@@ -34,6 +34,7 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/OffeneFenster.h"
 #include "ui/widgets/OleColour.h"
 
 namespace ADRBearbeitenFrmDetail {
@@ -52,6 +53,7 @@ void Bild(QPushButton* knopf, int nummer) {
 
 ADRBearbeitenFrm::ADRBearbeitenFrm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ADRBearbeitenFrm"));
+    zk::OffeneFenster::current().eintragen(*this);
     setWindowTitle(logik_.FensterTitel);
     logik_.editModeGeaendert = [this](bool e) { SetEditMode(e); };
     aufbauen();

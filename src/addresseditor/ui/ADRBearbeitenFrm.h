@@ -56,11 +56,12 @@ class ToolbarUI;
 
 class ADRBearbeitenFrm : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString StartMatch WRITE setStartMatch)
+    Q_PROPERTY(QString StartMatch READ StartMatch WRITE setStartMatch)
 public:
     explicit ADRBearbeitenFrm(QWidget* parent = nullptr);
     ~ADRBearbeitenFrm() override;
 
+    QString StartMatch() const { return StartMatch_; }
     void setStartMatch(const QString& match) { StartMatch_ = match; }
     // Opens the store and loads the window; false (OnFormUnload raised) when
     // the store cannot be opened or an empty register gets no first address.

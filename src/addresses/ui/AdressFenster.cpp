@@ -22,4 +22,8 @@ AdressWahl AdresseSuchen(int pF2F3Key, const QString& pStartMatch, bool topMost)
     return wahl;
 }
 
+AdressWahl AdresseSuchen(AdressSuche suche, const QString& pStartMatch, bool topMost) {
+    return AdresseSuchen(suche == AdressSuche::NachText ? 114 : 113, pStartMatch, topMost);
+}
+
 }  // namespace AdressFenster

@@ -28,5 +28,8 @@ struct AdressWahl {
 // topMost: the dialog stays above all other windows. No pick when the
 // address register cannot be opened (nothing is shown then).
 AdressWahl AdresseSuchen(int pF2F3Key, const QString& pStartMatch = QString(), bool topMost = false);
+// The same by what is searched: the match-code list (F2) or the text search (F3).
+enum class AdressSuche { NachNummer, NachText };
+AdressWahl AdresseSuchen(AdressSuche suche, const QString& pStartMatch = QString(), bool topMost = false);
 
 }  // namespace AdressFenster

@@ -29,7 +29,8 @@ public:
 
     // The nine texts of the label, each trimmed when set.
     struct Adresse {
-        QString Ansprechperson, AdrAnrede, AdrName1, AdrName2, AdrStr, AdrPf, AdrPlz, AdrOrt, AdrLand;
+        QString Ansprechperson{}, AdrAnrede{}, AdrName1{}, AdrName2{}, AdrStr{}, AdrPf{}, AdrPlz{}, AdrOrt{},
+            AdrLand{};
     };
 
     // The page of the view, in twips.

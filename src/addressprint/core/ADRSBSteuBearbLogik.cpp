@@ -14,6 +14,15 @@ namespace ADRSBSteuBearbLogikDetail {
 
 namespace S = zk::adressdruck::SteuerSpalte;
 
+// A character a cell keeps: no control character (below blank, DEL, and
+// the control characters beyond ASCII, which only the table of categories
+// tells).
+bool Druckbar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return u >= 0x20 && u != 0x7f;
+    return c.category() != QChar::Other_Control;
+}
+
 QString Rechts(const QString& s) {
     qsizetype n = s.size();
     while (n > 0 && s[n - 1].isSpace()) --n;
@@ -147,7 +156,7 @@ QString ADRSBSteuBearbLogik::Bereinigt(int spalte, const QString& text) const {
     if (spalte != 1 && (l <= 0 || text.size() <= l)) {
         bool rein = true;
         for (const QChar c : text)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control) {
+            if (!ADRSBSteuBearbLogikDetail::Druckbar(c)) {
                 rein = false;
                 break;
             }
@@ -156,7 +165,7 @@ QString ADRSBSteuBearbLogik::Bereinigt(int spalte, const QString& text) const {
     QString t;
     t.reserve(text.size());
     for (const QChar c : text)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7f && c.category() != QChar::Other_Control) t += c;
+        if (ADRSBSteuBearbLogikDetail::Druckbar(c)) t += c;
     if (spalte == 1) t = zk::FromAnsi(zk::AnsiUpper(zk::ToAnsi(t)));
     if (l > 0 && t.size() > l) t.truncate(l);
     return t;
@@ -164,7 +173,11 @@ QString ADRSBSteuBearbLogik::Bereinigt(int spalte, const QString& text) const {
 
 void ADRSBSteuBearbLogik::setzeWennAnders(int col, int row, const QString& wert) {
     if (col > SS.maxCols()) return;
-    const QString neu = Bereinigt(col, wert);
+    bereinigtSetzenWennAnders(col, row, Bereinigt(col, wert));
+}
+
+void ADRSBSteuBearbLogik::bereinigtSetzenWennAnders(int col, int row, const QString& neu) {
+    if (col > SS.maxCols()) return;
     if (ADRSBSteuBearbLogikDetail::Rechts(SS.text(col, row)) != neu) SS.setText(col, row, neu);
 }
 
@@ -240,7 +253,9 @@ void ADRSBSteuBearbLogik::Aktualisieren(ADRV3Cls& adr, const std::function<void(
         if (n <= 0) continue;
         adr.GetADR(n);
         adresseSchreiben(r, adr, true);
-        for (int i = 0; i < 8; ++i) setzeWennAnders(ADRSBSteuBearbLogikDetail::S::Projekt + i, r, werte[i]);
+        // The program's values, cleaned once above for every row.
+        for (int i = 0; i < 8; ++i)
+            bereinigtSetzenWennAnders(ADRSBSteuBearbLogikDetail::S::Projekt + i, r, werte[i]);
     }
     geaendert = true;
 }

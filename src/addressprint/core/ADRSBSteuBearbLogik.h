@@ -90,7 +90,10 @@ public:
     QStringList KopfZeile() const;
 
 private:
+    // Sets cell (col, row) to `wert` cleaned (Bereinigt) when it shows
+    // another text; the second takes a value cleaned already.
     void setzeWennAnders(int col, int row, const QString& wert);
+    void bereinigtSetzenWennAnders(int col, int row, const QString& neu);
     void adresseSchreiben(int row, ADRV3Cls& adr, bool nurAnders);
     // The layout of `d` and `zeilen` empty rows into the grid; whether it was redrawing.
     bool vorGrid(const zk::adressdruck::SteuerDatei& d, int zeilen);

@@ -17,19 +17,19 @@ namespace zk::adressdruck {
 
 // The criteria boxes and lists of the criteria page, as typed.
 struct AuswahlKriterien {
-    QString matchVon, matchBis;  // Im(0), Im(1)
-    QString name;                // Im(2): name line 1
-    QString anspName;            // Im(3): first name and surname of a contact person
-    QString plzVon, plzBis;      // Im(4), Im(5)
-    QString ort;                 // Im(6)
-    QString telefon;             // Im(7): either phone field
-    QString branchen;            // Im(8): branch numbers separated by ","
-    QString kuKa;                // Im(9)
-    QString reMatch;             // Im(10)
-    QString bonVon, bonBis;      // Im(11), Im(12)
-    QString fgrVon, fgrBis;      // Im(13), Im(14)
-    QString qkenVon, qkenBis;    // Im(15), Im(16)
-    QString land;                // Im(17)
+    QString matchVon{}, matchBis{};  // Im(0), Im(1)
+    QString name{};                  // Im(2): name line 1
+    QString anspName{};              // Im(3): first name and surname of a contact person
+    QString plzVon{}, plzBis{};      // Im(4), Im(5)
+    QString ort{};                   // Im(6)
+    QString telefon{};               // Im(7): either phone field
+    QString branchen{};              // Im(8): branch numbers separated by ","
+    QString kuKa{};                  // Im(9)
+    QString reMatch{};               // Im(10)
+    QString bonVon{}, bonBis{};      // Im(11), Im(12)
+    QString fgrVon{}, fgrBis{};      // Im(13), Im(14)
+    QString qkenVon{}, qkenBis{};    // Im(15), Im(16)
+    QString land{};                  // Im(17)
     int zuordAdrZeile = 0;       // list index of cmbZuOrdAdr(0); 0 = no assignment
     int zuordAdrWert = 0;        // list index of cmbZuOrdAdr(1)
     int zuordPerZeile = 0;       // list index of cmbZuOrdPer(0); 0 = no assignment

@@ -30,8 +30,6 @@ const QString& Modul() {
     return m;
 }
 
-const modZk4_01::DokumentArtInfo& Art() { return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin); }
-
 QString R(const QString& s) { return zk::QPRTrim(s); }
 
 QString Zeit(qint32 zahl) { return zk::Num2Time(zahl).left(5); }
@@ -62,79 +60,39 @@ bool UeberschreibenFragen(const QString& nummer) {
 }  // namespace Zk4TerminKopfLogikDetail
 
 struct Zk4TerminKopfLogik::Daten {
-    KopfBausteine::Dateien dateien;
-    ADRV3Cls adressen;
     GLTyp::TerminKopf termin;  // as read or last written
     QByteArray gelesen;        // its bytes as the file held them then
     QString notiz;             // the note's text as read or last written
-    QString vorgegeben;        // the opener's number, padded
-    bool geladen = false;
-    bool neuLesen = false;
 };
 
-Zk4TerminKopfLogik::Zk4TerminKopfLogik() : d_(std::make_unique<Daten>()) {}
-Zk4TerminKopfLogik::~Zk4TerminKopfLogik() { schliessen(); }
+Zk4TerminKopfLogik::Zk4TerminKopfLogik()
+    : KopfLogikOhneSperre(modZk4_01::DokumentArt::Termin, Zk4TerminKopfLogikDetail::Modul(),
+                          QStringLiteral("Termin"), zk::Txt(87601)),
+      d_(std::make_unique<Daten>()) {}
+Zk4TerminKopfLogik::~Zk4TerminKopfLogik() = default;
 
-int Zk4TerminKopfLogik::Laenge(int im) {
-    switch (im) {
-        case ImADat:
-        case ImTDat:
-        case ImKdNr: return 10;
-        case ImAZeit:
-        case ImTZeit: return 5;
-        case ImAZei: return 20;
-        case ImPlz: return 7;
-        case ImLand: return 2;
-        case ImTDauer:
-        case ImTErl: return 30;
-        case ImTTref: return 50;
-        default: return 40;
-    }
-}
-
-void Zk4TerminKopfLogik::NummerVorgeben(const QString& nummer) {
-    namespace D = Zk4TerminKopfLogikDetail;
-    if (!d_->geladen && !nummer.trimmed().isEmpty())
-        d_->vorgegeben = BIBModul01::PadRight(nummer, D::kNrLaenge);
-}
-
-bool Zk4TerminKopfLogik::oeffnen() { return d_->dateien.oeffnen(QStringLiteral(".Z5T")); }
-void Zk4TerminKopfLogik::schliessen() { d_->dateien.schliessen(); }
-bool Zk4TerminKopfLogik::offen() const { return d_->dateien.offen(); }
-bool Zk4TerminKopfLogik::geladen() const { return d_->geladen; }
 const GLTyp::TerminKopf& Zk4TerminKopfLogik::termin() const { return d_->termin; }
-ADRV3Cls& Zk4TerminKopfLogik::adressen() { return d_->adressen; }
 
 Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::aktivieren(TerminKopfWerte& werte) {
-    return KopfBausteine::Aktivieren(d_->geladen, d_->neuLesen, Geladen::Unveraendert,
-                                     [&] { return TerminLesen(werte); });
+    return Aktivieren([&] { return TerminLesen(werte); });
 }
 
 Zk4TerminKopfLogik::Geladen Zk4TerminKopfLogik::TerminLesen(TerminKopfWerte& werte) {
     namespace D = Zk4TerminKopfLogikDetail;
-    if (!offen()) return Geladen::Fehler;
     std::optional<modZk4_01::DokumentKopf> kopf;
-    const QString nummer = d_->geladen ? d_->termin.Nr : d_->vorgegeben;
-    const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
-        D::Art(), d_->dateien.kopf.kanal, pCurrSaNr, nummer, D::Modul(), QStringLiteral("Termin"), kopf);
-    if (h == KopfBausteine::Holen::Fehlt && !d_->geladen)
-        zk::Interaction::current().messageBox(
-            {zk::Txt(87601), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-    if (h != KopfBausteine::Holen::Ok)
-        return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
+    if (const Geladen g = KopfOhneSperreHolen(kopf); g != Geladen::Ja) return g;
     d_->gelesen = kopf->bytes();
     d_->termin = GLTyp::TerminKopf::fromBytes(d_->gelesen);
-    d_->geladen = true;
     TerminInWerte(d_->termin, werte);
     // The note; a damaged chain reads as far as it goes (the storage layer says so).
     QList<qint32> bloecke(D::kBlockListe, 0);
     QString text;
     if (d_->termin.PtrTxU > 0) {
         bloecke[1] = d_->termin.PtrTxU;
-        qint32 hoechster = d_->dateien.z5f.letzter;
+        qint32 hoechster = dateien().z5f.letzter;
         if (!zk::ShowMessages(BIBModul01::DB_TextLines(
                 1, zk::appointments::kNotizBreite, QString::fromLatin1(zk::appointments::kNotizArt),
-                d_->termin.Nr, d_->dateien.z5f.kanal, hoechster, bloecke, text, 32)))
+                d_->termin.Nr, dateien().z5f.kanal, hoechster, bloecke, text, 32)))
             BIBModul01::Trace1(D::Modul(), QStringLiteral("Notiz von {1} nicht lesbar"), d_->termin.Nr, 2);
     }
     if (!text.isEmpty()) werte.Notiz = text;
@@ -150,17 +108,8 @@ void Zk4TerminKopfLogik::TerminInWerte(const GLTyp::TerminKopf& t, TerminKopfWer
     w.Im[ImADat] = BIBModul01::NumToDate(t.ADat);
     w.Im[ImAZeit] = D::Zeit(t.AZeit);
     w.Im[ImAZei] = t.Zei;
-    w.Im[ImKdNr] = D::R(t.KdNr);
-    w.Im[ImAdr1] = D::R(t.Name1);
-    w.Im[ImAdr2] = D::R(t.Name2);
-    w.Im[ImZHd] = D::R(t.ZHd);
-    w.Im[ImStr] = D::R(t.Str);
-    w.Im[ImPlz] = D::R(t.Plz);
-    w.Im[ImOrt] = D::R(t.Ort1);
-    w.Im[ImLand] = D::R(t.LandID);
+    KopfBoxen::Lesen(modZk4_01::DokumentKopf(art(), t.toBytes()), TerminKopfFelder::kBoxen, w.Im);
     w.L18 = LaenderName(t.LandID);
-    w.Im[ImTel] = D::R(t.Tel);
-    w.Im[ImFax] = D::R(t.Fax);
     w.Im[ImTDat] = BIBModul01::NumToDate(t.TDat);
     w.Im[ImTZeit] = D::Zeit(t.TZeit);
     w.Im[ImTDauer] = t.TLaenge;
@@ -170,33 +119,26 @@ void Zk4TerminKopfLogik::TerminInWerte(const GLTyp::TerminKopf& t, TerminKopfWer
 
 void Zk4TerminKopfLogik::WerteInTermin(const TerminKopfWerte& w, GLTyp::TerminKopf& t) {
     namespace D = Zk4TerminKopfLogikDetail;
-    // The record pads or cuts each text to its field when it is written.
+    // Each text padded or cut to its field.
     t.BStatus = qint16(w.Cmb1[0]);
     t.VStatus = qint16(w.Cmb1[1]);
     t.ADat = KopfBausteine::Tag(w.Im[ImADat]);
     t.AZeit = D::Zeitzahl(w.Im[ImAZeit]);
     t.Zei = w.Im[ImAZei];
-    t.KdNr = w.Im[ImKdNr];
-    t.Name1 = w.Im[ImAdr1];
-    t.Name2 = w.Im[ImAdr2];
-    t.ZHd = w.Im[ImZHd];
-    t.Str = w.Im[ImStr];
-    t.Plz = w.Im[ImPlz];
-    t.Ort1 = w.Im[ImOrt];
-    t.LandID = w.Im[ImLand];
-    t.Tel = w.Im[ImTel];
-    t.Fax = w.Im[ImFax];
     t.TDat = KopfBausteine::Tag(w.Im[ImTDat]);
     t.TZeit = D::Zeitzahl(w.Im[ImTZeit]);
     t.TLaenge = w.Im[ImTDauer];
     t.TErl = w.Im[ImTErl];
     t.TTref = w.Im[ImTTref];
+    modZk4_01::DokumentKopf neu(*modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin), t.toBytes());
+    KopfBoxen::Schreiben(neu, TerminKopfFelder::kBoxen, w.Im);
+    t = GLTyp::TerminKopf::fromBytes(neu.bytes());
 }
 
 Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const TerminKopfWerte& werte) {
     namespace D = Zk4TerminKopfLogikDetail;
-    if (!d_->geladen || !offen()) return Gespeichert::Fehler;
-    const qint16 kanal = d_->dateien.kopf.kanal;
+    if (!geladen() || !offen()) return Gespeichert::Fehler;
+    const qint16 kanal = kopfKanal();
     const zk::storage::HeldKey schluessel = D::Schluessel(d_->termin.Nr);
     GLTyp::TerminKopf neu = GLTyp::TerminKopf::fromBytes(d_->gelesen);
     WerteInTermin(werte, neu);
@@ -243,13 +185,13 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const Termin
             neu.PtrTxU = vorher.PtrTxU;
         } else {
             QList<qint32> bloecke(D::kBlockListe, 0);
-            qint32 hoechster = d_->dateien.z5f.letzter;
+            qint32 hoechster = dateien().z5f.letzter;
             if (zk::ShowMessages(BIBModul01::DB_TextLines(
                     2, zk::appointments::kNotizBreite, QString::fromLatin1(zk::appointments::kNotizArt),
-                    neu.Nr, d_->dateien.z5f.kanal, hoechster, bloecke, text, 32)) &&
+                    neu.Nr, dateien().z5f.kanal, hoechster, bloecke, text, 32)) &&
                 bloecke.value(1) > 0) {
                 neu.PtrTxU = bloecke[1];
-                d_->dateien.z5f.letzter = hoechster;
+                dateien().z5f.letzter = hoechster;
             } else {
                 notizOk = false;
                 neu.PtrTxU = vorher.PtrTxU;
@@ -287,13 +229,13 @@ Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::TerminSchreiben(const Termin
 
 Zk4TerminKopfLogik::Gespeichert Zk4TerminKopfLogik::FuerAdressenSpeichern(const TerminKopfWerte& werte) {
     const Gespeichert g = TerminSchreiben(werte);
-    d_->neuLesen = true;
+    NeuLesen();
     return g;
 }
 
 bool Zk4TerminKopfLogik::AdresseUebernehmen(qint32 satzNr, TerminKopfWerte& w) {
     namespace D = Zk4TerminKopfLogikDetail;
-    ADRV3Cls& a = d_->adressen;
+    ADRV3Cls& a = adressen();
     if (!a.OpenADR(102)) return false;
     a.GetADR(satzNr);
     w.Im[ImKdNr] = D::R(a.Nr());
@@ -316,12 +258,6 @@ bool Zk4TerminKopfLogik::NummerGetippt(const QString& alt, TerminKopfWerte& w) {
     const qint32 satzNr = modZk4_01::AdresseVorhanden(text);
     if (satzNr <= 0) return false;
     return AdresseUebernehmen(satzNr, w);
-}
-
-QString Zk4TerminKopfLogik::LaenderName(const QString& code) const {
-    if (zk::QPTrim(code).isEmpty()) return {};
-    QString anderer;
-    return zk::QPRTrim(d_->adressen.GetLänderCodeName(1, code, anderer));
 }
 
 bool Zk4TerminKopfLogik::FeldLeeren(int im, TerminKopfWerte& w) {

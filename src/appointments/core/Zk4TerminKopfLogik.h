@@ -23,22 +23,13 @@
 #include <memory>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfBoxen.h"
+#include "documents/core/KopfLogikOhneSperre.h"
 
 class ADRV3Cls;
 
-// What the window shows: the input boxes Im(0) .. Im(17), the two state
-// combos, the frame caption, the country name L(18) and the note.
-struct TerminKopfWerte {
-    static constexpr int kEingaben = 18;
-    std::array<QString, kEingaben> Im;
-    std::array<int, 2> Cmb1{0, 0};
-    QString Rahmen;  // frm(0): "Termin  " and the number
-    QString L18;
-    QString Notiz;  // the note editor's plain text
-};
-
-class Zk4TerminKopfLogik {
-public:
+// The input boxes by the field they show (Im(i)).
+struct TerminKopfEingaben {
     enum Eingabe : int {
         ImADat = 0,
         ImAZeit = 1,
@@ -59,15 +50,60 @@ public:
         ImTTref = 16,
         ImLand = 17,
     };
-    // The maximum length of each box (its record field's width; dates 10, times 5).
-    static int Laenge(int im);
+};
+// The appointment header's input boxes by index, from which the logic reads
+// and writes the header and the window builds its boxes. The dates and
+// times (a day number and a time number as the box shows them) and the
+// texts shown as stored, untrimmed, are the logic's own. The frames:
+// 0 "Auftrag", 1 "Besteller" (postcode, town and country in rows of their
+// own), 2 "Termin".
+namespace TerminKopfFelder {
+using E = TerminKopfEingaben;
+using KopfBoxen::Art;
+using KopfBoxen::kEigen;
+inline constexpr const char* kDatum = "%%.%%.%%%%";
+inline constexpr const char* kZeit = "%%:%%";
+inline constexpr KopfBoxen::Box kBoxen[] = {
+    {E::ImADat, "", Art::Eigen, 10, "d", kDatum, "Datum", {0, 2, 1, 1}},
+    {E::ImAZeit, "", Art::Eigen, 5, "a", kZeit, "Uhrzeit", {0, 3, 1, 1}},
+    {E::ImAZei, "Zei", Art::Eigen, 20, "a", "", "Zeichen", {0, 4, 1, 1}},
+    {E::ImKdNr, "KdNr", Art::Text, 10, "M", "", "Nummer", {1, 0, 1, 2}},
+    {E::ImAdr1, "Name1", Art::Text, 40, "a", "", "Name", {1, 1, 1, 2}},
+    {E::ImAdr2, "Name2", Art::Text, 40, "a", "", "", {1, 2, 1, 2}},
+    {E::ImZHd, "ZHd", Art::Text, 40, "a", "", "z.Hd.", {1, 3, 1, 1}},
+    {E::ImStr, "Str", Art::Text, 40, "a", "", "Straße", {1, 4, 1, 2}},
+    {E::ImPlz, "Plz", Art::Text, 7, "A", "", "", kEigen},
+    {E::ImOrt, "Ort1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImTel, "Tel", Art::Text, 40, "a", "", "Telefon", {1, 6, 1, 2}},
+    {E::ImFax, "Fax", Art::Text, 40, "a", "", "Telefax", {1, 7, 1, 2}},
+    {E::ImTDat, "", Art::Eigen, 10, "d", kDatum, "Datum", {2, 0, 1, 1}},
+    {E::ImTZeit, "", Art::Eigen, 5, "a", kZeit, "Uhrzeit", {2, 1, 1, 1}},
+    {E::ImTDauer, "TLaenge", Art::Eigen, 30, "a", "", "Geschätzte Dauer", {2, 2, 1, 1}},
+    {E::ImTErl, "TErl", Art::Eigen, 30, "a", "", "Erlediger", {2, 3, 1, 1}},
+    {E::ImTTref, "TTref", Art::Eigen, 50, "a", "", "Treffpunkt", {2, 4, 1, 1}},
+    {E::ImLand, "LandID", Art::Text, 2, "A", "", "", kEigen},
+};
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the appointment header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::TerminKopf::kFields),
+              "the appointment header's boxes fit its record");
+inline constexpr int kEingaben = int(std::size(kBoxen));
+}  // namespace TerminKopfFelder
 
-    enum class Geladen {
-        Ja,            // the values are the appointment's
-        Unveraendert,  // not due: the window keeps what the user typed
-        Fehlt,         // the appointment is no longer in the file: nothing read
-        Fehler,        // the file could not be read (the storage layer reported it)
-    };
+// What the window shows: the input boxes Im(0) .. Im(17), the two state
+// combos, the frame caption, the country name L(18) and the note.
+struct TerminKopfWerte {
+    static constexpr int kEingaben = TerminKopfFelder::kEingaben;
+    std::array<QString, kEingaben> Im;
+    std::array<int, 2> Cmb1{0, 0};
+    QString Rahmen;  // frm(0): "Termin  " and the number
+    QString L18;
+    QString Notiz;  // the note editor's plain text
+};
+
+// The input boxes (Eingabe) are TerminKopfEingaben's, by TerminKopfFelder.
+class Zk4TerminKopfLogik : public zk::KopfLogikOhneSperre, public TerminKopfEingaben {
+public:
+    // What a load came to: KopfLogikGrund::Geladen (Fehlt: the appointment is gone).
     enum class Gespeichert {
         Ja,           // written
         Behalten,     // another user's change was kept: nothing written
@@ -78,21 +114,10 @@ public:
 
     Zk4TerminKopfLogik();
     ~Zk4TerminKopfLogik();
-    Zk4TerminKopfLogik(const Zk4TerminKopfLogik&) = delete;
-    Zk4TerminKopfLogik& operator=(const Zk4TerminKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;  // follows the appointment when it moves
-    // The number of the appointment the opener means: the first read takes
-    // the record that holds it now and tells the user when it is gone.
-    // Without one the first read takes record pCurrSaNr as it stands.
-    void NummerVorgeben(const QString& nummer);
+    // The record, the opener's number, the files (`.Z5T` and `.Z5F`, held
+    // for the window's life) and the country names: KopfLogikGrund's.
     bool SpeichernBeimSchliessen = true;  // "&Abbrechen" sets it false
-
-    // The project's `.Z5T` (mode 100) and `.Z5F` (mode 200), held for the
-    // window's life; false (nothing left open) when one could not be opened.
-    bool oeffnen();
-    void schliessen();
-    bool offen() const;
 
     // The window became active: reads the appointment the first time and
     // after a save for the address editor (FuerAdressenGespeichert), else
@@ -105,7 +130,6 @@ public:
     Gespeichert TerminSchreiben(const TerminKopfWerte& werte);
     // Saves before the address editor opens; the next activation reads anew.
     Gespeichert FuerAdressenSpeichern(const TerminKopfWerte& werte);
-    bool geladen() const;
     // The record as last read or written by this window.
     const GLTyp::TerminKopf& termin() const;
 
@@ -124,7 +148,6 @@ public:
     // the focus): a different, not blank match code of an existing address
     // takes that address over. True when it did.
     bool NummerGetippt(const QString& alt, TerminKopfWerte& werte);
-    QString LaenderName(const QString& code) const;
 
     // Ctrl+Y in the country box: code and name emptied. False for another box.
     static bool FeldLeeren(int im, TerminKopfWerte& werte);
@@ -139,8 +162,6 @@ public:
         QString menBA0Caption;  // empty: unchanged
     };
     static Zustand ZustandVon(Fokus f);
-
-    ADRV3Cls& adressen();
 
 private:
     struct Daten;

@@ -34,15 +34,6 @@ namespace Zk4TerminKopfFrmDetail {
 
 using K = Zk4TerminKopfLogik;
 
-// The input boxes: record field (empty: a date or time box), input code, pattern.
-constexpr KopfFensterTeile::FeldMitMuster kFelder[TerminKopfWerte::kEingaben] = {
-    {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"Zei", "a", ""},     {"KdNr", "M", ""},
-    {"Name1", "a", ""},      {"Name2", "a", ""},  {"ZHd", "a", ""},     {"Str", "a", ""},
-    {"Plz", "A", ""},        {"Ort1", "a", ""},   {"Tel", "a", ""},     {"Fax", "a", ""},
-    {"", "d", "%%.%%.%%%%"}, {"", "a", "%%:%%"},  {"TLaenge", "a", ""}, {"TErl", "a", ""},
-    {"TTref", "a", ""},      {"LandID", "A", ""},
-};
-
 QLabel* Beschriftung(QWidget* eltern, const char* text) {
     return new QLabel(QString::fromUtf8(text), eltern);
 }
@@ -54,11 +45,8 @@ Zk4TerminKopfFrm::Zk4TerminKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent
     setWindowTitle(QStringLiteral("Terminkopfdaten"));
     // The parts: the boxes and the one note (the toolbar checks it without
     // marking it changed); the pick list takes its entry into "z. Hd.".
-    felder_.anlegen(Im);
-    texte_.anlegen(std::span(&Txt, 1), {}, &TabStrip1, {KopfTexte::Pruefung::Erster, 0});
+    texte_.anlegen({KopfTexte::Pruefung::Erster, 0});
     aufbauen();
-    // The toolbar's own command: the appointment into the contacts.
-    werkzeuge_[QStringLiteral("ID_COPY2ADR")] = [this] { TerminInKontakte(); };
     suchenAnlegen();
     fokusAnlegen();
     // The lists step through their entries by the arrow keys without a modifier.
@@ -77,19 +65,20 @@ Zk4TerminKopfFrm::~Zk4TerminKopfFrm() = default;
 
 void Zk4TerminKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
-    menBearbeiten = menu->addMenu(QStringLiteral("&Bearbeiten"));
-    menBearbeiten->setObjectName(QStringLiteral("menBA"));
-    const QString texte[2] = {QStringLiteral("Adressen nach &Nummern suchen\tF2"),
-                              QStringLiteral("Adressen nach &Text suchen\tF3")};
-    for (int i = 0; i < 2; ++i) {
-        menBA[size_t(i)] = menBearbeiten->addAction(texte[i]);
-        menBA[size_t(i)]->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        zk::ConnectCommand(menBA[size_t(i)], &QAction::triggered, this, [this, i] { menBA_Click(i); });
-    }
-    menHelp = menu->addAction(QStringLiteral("&?"));
-    menHelp->setObjectName(QStringLiteral("menHelp"));
-    zk::ConnectCommand(menHelp, &QAction::triggered, this,
-                       [this] { zk::MainWindowService::current().hilfe(objectName()); });
+    // F2 and F3 only, taken also while an item is off; F2 in the contact
+    // person and the country picks from their lists. The toolbar's own
+    // command: the appointment into the contacts.
+    menBearbeiten = menuesAnlegen(
+        QStringLiteral("menBA"),
+        {.nummerText = QStringLiteral("Adressen nach &Nummern suchen"),
+         .textText = QStringLiteral("Adressen nach &Text suchen"),
+         .suchenGesperrt = zk::WennGesperrt::Schlucken,
+         .fensterMenue = false,
+         .vorher = {{.id = kFeldWahl,
+                     .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                     .frei = [this] { return feldWahlFrei(); },
+                     .tun = [this] { feldWahl(); }}},
+         .eigene = {{.id = kInKontakte, .knopf = "ID_COPY2ADR", .tun = [this] { TerminInKontakte(); }}}});
 
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
     std::vector<zk::grid::ToolbarZeile> tabelle = ListenFenster::SymbolTabelle(
@@ -115,10 +104,10 @@ void Zk4TerminKopfFrm::aufbauen() {
 QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     namespace D = Zk4TerminKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::FeldboxenMitMuster(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
-        QStringLiteral("TerminKopf"), D::K::Laenge, Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::Feldboxen(
+        *seite, TerminKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Termin),
+        QStringLiteral("TerminKopf"), Im, [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     Im[D::K::ImLand]->setToolTip(QStringLiteral("Feld löschen mit <Strg+Y> | Ländercode suchen mit <F2>"));
     for (int i = 0; i < 2; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
@@ -134,14 +123,9 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     a->addWidget(Cmb1[0], 0, 1);
     a->addWidget(D::Beschriftung(frm[0], "Verrechnungsstatus"), 1, 0);
     a->addWidget(Cmb1[1], 1, 1);
-    a->addWidget(D::Beschriftung(frm[0], "Datum"), 2, 0);
-    a->addWidget(Im[0], 2, 1);
-    a->addWidget(D::Beschriftung(frm[0], "Uhrzeit"), 3, 0);
-    a->addWidget(Im[1], 3, 1);
-    a->addWidget(D::Beschriftung(frm[0], "Zeichen"), 4, 0);
-    a->addWidget(Im[2], 4, 1);
+    KopfFensterTeile::Anordnen(*a, TerminKopfFelder::kBoxen, 0, Im);
     a->setColumnStretch(1, 1);
-    a->setRowStretch(5, 1);
+    a->setRowStretch(a->rowCount(), 1);
 
     frm[1] = new QGroupBox(QStringLiteral("Besteller"), seite);
     CSCmd[0] = KopfFensterTeile::Knopf(frm[1], 0, QStringLiteral("Ansprechperson auswählen"));
@@ -155,49 +139,35 @@ QWidget* Zk4TerminKopfFrm::kopfdatenSeite() {
     L18->setMinimumWidth(zk::DialogTwips::Zoomed(1500));
     L18->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* b = new QGridLayout(frm[1]);
-    b->addWidget(D::Beschriftung(frm[1], "Nummer"), 0, 0);
-    b->addWidget(Im[3], 0, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Name"), 1, 0);
-    b->addWidget(Im[4], 1, 1, 1, 2);
-    b->addWidget(Im[5], 2, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "z.Hd."), 3, 0);
-    b->addWidget(Im[6], 3, 1);
+    KopfFensterTeile::Anordnen(*b, TerminKopfFelder::kBoxen, 1, Im);
     b->addWidget(CSCmd[0], 3, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Straße"), 4, 0);
-    b->addWidget(Im[7], 4, 1, 1, 2);
     b->addWidget(D::Beschriftung(frm[1], "PLZ / Ort"), 5, 0);
     auto* ort = new QHBoxLayout;
     ort->addWidget(Im[8]);
     ort->addWidget(Im[9], 1);
     b->addLayout(ort, 5, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Telefon"), 6, 0);
-    b->addWidget(Im[10], 6, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Telefax"), 7, 0);
-    b->addWidget(Im[11], 7, 1, 1, 2);
-    b->addWidget(D::Beschriftung(frm[1], "Land"), 8, 0);
+    const int landZeile = b->rowCount();
+    b->addWidget(D::Beschriftung(frm[1], "Land"), landZeile, 0);
     auto* land = new QHBoxLayout;
     land->addWidget(Im[17]);
     land->addWidget(CSCmd[1]);
     land->addWidget(L18, 1);
-    b->addLayout(land, 8, 1, 1, 2);
+    b->addLayout(land, landZeile, 1, 1, 2);
     b->setColumnStretch(1, 1);
-    b->setRowStretch(9, 1);
+    b->setRowStretch(b->rowCount(), 1);
     // The contact persons' list lies right below the contact box.
-    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1, CSCmd[0], Im[Zk4TerminKopfLogik::ImZHd]);
+    auswahlListeAnlegen(*frm[1], *b, 4, 1, 4, 1, *CSCmd[0], *Im[Zk4TerminKopfLogik::ImZHd]);
 
     frm[2] = new QGroupBox(QStringLiteral("Termin"), seite);
     auto* t = new QGridLayout(frm[2]);
-    const char* termin[5] = {"Datum", "Uhrzeit", "Geschätzte Dauer", "Erlediger", "Treffpunkt"};
-    for (int i = 0; i < 5; ++i) {
-        t->addWidget(D::Beschriftung(frm[2], termin[i]), i, 0);
-        t->addWidget(Im[size_t(12 + i)], i, 1);
-    }
+    KopfFensterTeile::Anordnen(*t, TerminKopfFelder::kBoxen, 2, Im);
     t->setColumnStretch(1, 1);
-    t->setRowStretch(5, 1);
+    t->setRowStretch(t->rowCount(), 1);
 
     frm[3] = new QGroupBox(QStringLiteral("Anmerkung"), seite);
     Txt = new zk::richtext::RichTextControl(frm[3]);
     Txt->setObjectName(QStringLiteral("Txt"));
+    texte_.aufnehmen(0, *Txt);
     Txt->setMinimumHeight(zk::DialogTwips::Zoomed(900));
     const QString schrift = zk::printSettings().glPPLTxtFont;
     QFont f = Txt->font();

@@ -67,13 +67,18 @@ private:
     void maskeZeigen();
     void feldZeigen(int im);
     Zk4TerminKopfLogik::Gespeichert Speichern();
-    void adresseSuchen(int taste);
+    void adresseSuchen(KopfSuchen::Taste taste);
     void adressverwaltung() override;
     // The searches of F2 and F3 and what gaining and leaving the focus does (the parts' rows).
     void suchenAnlegen();
     void fokusAnlegen();
     // Leaving the number: a changed, known number takes its address over.
     void nummerVerlassen();
-    bool fensterTaste(QKeyEvent& k) override;
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    // F2 in the contact person or the country: its pick list.
+    static constexpr zk::BefehlsId kFeldWahl{"FeldWahl"};
+    bool feldWahlFrei() const;
+    void feldWahl();
+    // "ID_COPY2ADR": the appointment into the orderer's contacts.
+    static constexpr zk::BefehlsId kInKontakte{"InKontakte"};
+    bool feldTaste(int im, QKeyCombination taste);
 };

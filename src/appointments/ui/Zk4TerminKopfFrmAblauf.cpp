@@ -160,12 +160,13 @@ void Zk4TerminKopfFrm::suchenAnlegen() {
         if (im >= L::ImKdNr && im <= L::ImFax) return int(Suche::Adresse);
         return int(im < 0 && !f3 ? Suche::Textbaustein : Suche::Keine);
     });
-    suchen_.suche(Suche::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
-    suchen_.suche(Suche::Adresse, [this](int taste, int im, int) {
+    suchen_.suche(Suche::Datum,
+                  [this](KopfSuchen::Taste, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(Suche::Adresse, [this](KopfSuchen::Taste taste, int im, int) {
         LetzterFokus_ = Im[size_t(im)];
         adresseSuchen(taste);
     });
-    suchen_.suche(Suche::Textbaustein, [this](int, int, int) {
+    suchen_.suche(Suche::Textbaustein, [this](KopfSuchen::Taste, int, int) {
         KopfFensterTeile::TextbausteinEinfuegen(*Txt, QStringLiteral("  X    "));
     });
 }
@@ -175,9 +176,9 @@ void Zk4TerminKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4TerminKopfFrm::adresseSuchen(int taste) {
-    const AdressFenster::AdressWahl wahl =
-        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[Zk4TerminKopfLogik::ImKdNr]->boxText()));
+void Zk4TerminKopfFrm::adresseSuchen(KopfSuchen::Taste taste) {
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(
+        KopfFensterBefehle::AdressSucheVon(taste), zk::QPRTrim(Im[Zk4TerminKopfLogik::ImKdNr]->boxText()));
     if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(wahl.pAdrSaNr);
 }
 
@@ -223,29 +224,17 @@ void Zk4TerminKopfFrm::adressverwaltung() {
 
 // ---- Keys and focus --------------------------------------------------------------------
 
-bool Zk4TerminKopfFrm::fensterTaste(QKeyEvent& k) {
-    if (const std::optional<bool> genommen = grundTaste(k)) return *genommen;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+bool Zk4TerminKopfFrm::feldWahlFrei() const {
     const int im = feldIndex(QApplication::focusWidget());
-    switch (k.key()) {
-        case Qt::Key_F2:
-            if (mod != Qt::NoModifier) return false;
-            if (im == Zk4TerminKopfLogik::ImZHd) {
-                CSCmd_Click(0);
-                return true;
-            }
-            if (im == Zk4TerminKopfLogik::ImLand) {
-                CSCmd_Click(1);
-                return true;
-            }
-            return KopfFensterTeile::MenuePunkt(Qt::NoModifier, *menBA[0]);
-        case Qt::Key_F3: return KopfFensterTeile::MenuePunkt(mod, *menBA[1]);
-        default: return false;
-    }
+    return im == Zk4TerminKopfLogik::ImZHd || im == Zk4TerminKopfLogik::ImLand;
 }
 
-void Zk4TerminKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
-    KopfFensterTeile::LeerenOderWeiter(keyCode, shift, [this, im] {
+void Zk4TerminKopfFrm::feldWahl() {
+    CSCmd_Click(feldIndex(QApplication::focusWidget()) == Zk4TerminKopfLogik::ImZHd ? 0 : 1);
+}
+
+bool Zk4TerminKopfFrm::feldTaste(int im, QKeyCombination taste) {
+    return KopfFensterTeile::LeerenOderWeiter(taste, [this, im] {
         maskeLesen();
         if (!Zk4TerminKopfLogik::FeldLeeren(im, werte_)) return false;
         Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);

@@ -21,7 +21,6 @@
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
-const QString Zk4TerminListeFrm::kKopfFenster = QStringLiteral("Zk4TerminKopfFrm");
 const QString Zk4TerminListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 namespace Zk4TerminListeFrmDetail {
@@ -171,7 +170,7 @@ void Zk4TerminListeFrm::Kopieren() {
 void Zk4TerminListeFrm::Loeschen() {
     // Hidden rows take no part, marked or not: as in printing and the hand-over.
     ListenFenster::ZeilenLoeschen(
-        *this, befehle_, false,
+        *this, befehle_,
         [](auto& b, const zk::ListenZeile& aktiv, const std::vector<zk::ListenZeile>& markiert) {
             return b.TermineLoeschen(aktiv, markiert);
         },
@@ -181,7 +180,9 @@ void Zk4TerminListeFrm::Loeschen() {
         });
 }
 
-void Zk4TerminListeFrm::KopfOeffnen() { (void)ListenFenster::AktiveOeffnen(*this, kKopfFenster); }
+void Zk4TerminListeFrm::KopfOeffnen() {
+    (void)ListenFenster::AktiveOeffnen(*this, zk::DokumentFensterVon<zk::fenster::TerminKopf>::current());
+}
 
 void Zk4TerminListeFrm::ZeileDoppelklick(int) { KopfOeffnen(); }
 

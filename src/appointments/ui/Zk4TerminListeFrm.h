@@ -6,8 +6,9 @@
 // in every case): the eleven columns (Zk4TerminListeLogik), the command
 // table (edit menu, keys, toolbar), the commands (zk::appointments::TerminBefehle), the form print
 // and the hand-over to the customer documents (zk::appointments::TerminDruck).
-// The appointment window ("Zk4TerminKopfFrm") and the address editor
-// ("ADRBearbeitenFrm") come from the dialog registry; the list hides itself
+// The appointment window is zk::DokumentFensterVon<zk::fenster::TerminKopf>,
+// the address editor ("ADRBearbeitenFrm") comes from the dialog registry;
+// the list hides itself
 // while the appointment window is open and refreshes when it is shown
 // again: the active row, or every row when the file's count changed.
 #pragma once
@@ -52,7 +53,6 @@ public:
     // The address editor closed: the list takes input again.
     Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
 
-    static const QString kKopfFenster;
     static const QString kAdressen;
 
 protected:
@@ -63,7 +63,7 @@ protected:
 private:
     // The command table (Zk4TerminListeFrmBefehle.cpp): edit menu 0 create,
     // 1 copy, 2 delete, 4 the appointment window; the keys and toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    std::vector<zk::BefehlsZeile> Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     zk::appointments::TerminBefehle& befehle() { return befehle_.holen(*this); }

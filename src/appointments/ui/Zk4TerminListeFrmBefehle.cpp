@@ -1,30 +1,30 @@
 // The appointment list's command table: each command once, with its edit
 // item, its keys, its toolbar key, its rule and its handler (the rows'
-// fields and the shared rows: documents/ui/ListenBefehlsTabelle.h).
-#include <QKeySequence>
-
+// fields: ui/core/BefehlsTabelle.h; the lists' ids and keys:
+// documents/ui/ListenBefehlsTabelle.h).
 #include "appointments/ui/Zk4TerminListeFrm.h"
 
-zk::ListenBefehlsTabelle Zk4TerminListeFrm::Befehle() {
-    using zk::ListenBefehl;
-    zk::ListenBefehlsTabelle t = {
-        zk::AnlegenZeile(QStringLiteral("Termin &anlegen    Alt+Einfg"), [this] { Anlegen(); }),
-        zk::KopierenZeile(QStringLiteral("Termin &kopieren"), true, [this] { Kopieren(); }),
-        zk::LoeschenZeile(QStringLiteral("Termin &löschen    Alt+Entf"), [this] { Loeschen(); }),
+std::vector<zk::BefehlsZeile> Zk4TerminListeFrm::Befehle() {
+    namespace L = zk::liste;
+    using L::Taste, L::Kuerzel, L::KuerzelImmer, L::JedeUmschaltung, L::kKeinKuerzel;
+    std::vector<zk::BefehlsZeile> t = {
+        L::Punkt(L::kAnlegen, L::kGruppeDokument, QStringLiteral("Termin &anlegen    Alt+Einfg"),
+                 kKeinKuerzel, {Taste(Qt::ALT | Qt::Key_Insert)}, "ID_NEW", {}, [this] { Anlegen(); }),
+        L::Punkt(L::kKopieren, L::kGruppeDokument, QStringLiteral("Termin &kopieren"),
+                 KuerzelImmer(Qt::Key_F4), {}, "ID_COPY", {}, [this] { Kopieren(); }),
+        L::Punkt(L::kLoeschen, L::kGruppeDokument, QStringLiteral("Termin &löschen    Alt+Entf"),
+                 kKeinKuerzel, {Taste(Qt::ALT | Qt::Key_Delete)}, "ID_DEL", {}, [this] { Loeschen(); }),
         // The appointment window is the list's own: F9 and Enter.
-        {.id = ListenBefehl::Kopfdaten,
-         .punkt = 4,
-         .text = QStringLiteral("Terminkopfdaten"),
-         .kuerzel = QKeySequence(Qt::Key_F9),
-         .tasten = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-         .jedeUmschaltung = true,
-         .knopf = "ID_BK",
-         .frei = zk::Registriert(kKopfFenster),
-         .tun = [this] { KopfOeffnen(); }},
-        zk::KnopfZeile(ListenBefehl::Drucken, "ID_PRN", {}, [this] { menDruck_Click(); }),
-        zk::KnopfZeile(ListenBefehl::Adressen, "ID_ADR", zk::Registriert(kAdressen), [this] { Adressen(); }),
+        L::Punkt(L::kKopfdaten, L::kGruppeFenster, QStringLiteral("Terminkopfdaten"), Kuerzel(Qt::Key_F9),
+                 {JedeUmschaltung(Qt::Key_Return), JedeUmschaltung(Qt::Key_Enter)}, "ID_BK",
+                 L::Da(zk::DokumentFensterVon<zk::fenster::TerminKopf>::current()),
+                 [this] { KopfOeffnen(); }),
+        {.id = L::kDrucken, .knopf = "ID_PRN", .tun = [this] { menDruck_Click(); }},
+        {.id = L::kAdressen,
+         .knopf = "ID_ADR",
+         .frei = L::Registriert(kAdressen),
+         .tun = [this] { Adressen(); }},
     };
-    const zk::ListenBefehlsTabelle gitter = GitterTastenZeilen();
-    t.insert(t.end(), gitter.begin(), gitter.end());
+    for (zk::BefehlsZeile& z : GitterTastenZeilen()) t.push_back(std::move(z));
     return t;
 }

@@ -23,16 +23,16 @@ namespace zk::workbook {
 using Row = std::vector<QVariant>;
 
 struct Sheet {
-    QString name;
-    std::vector<Row> rows;
+    QString name{};
+    std::vector<Row> rows{};
     // Writing only: column widths in characters, from the first column on; a
     // width of 0 or less keeps the default width.
-    std::vector<double> columnWidths;
+    std::vector<double> columnWidths{};
     // Writing only: the first row is set in bold (a title row).
     bool boldFirstRow = false;
     // Writing only: the number format code of each column from the first
     // ("@", "#,##0.00", "dd.mm.yyyy"); an empty code keeps the general format.
-    std::vector<QString> columnFormats;
+    std::vector<QString> columnFormats{};
 
     // The cell at row `row`, column `col` (both from 0); empty outside.
     QVariant cell(int row, int col) const;

@@ -32,12 +32,13 @@ constexpr CRMSpalte kLieferscheine[] = {
     {"Liefersch.Nr.", 12, T, false}, {"Datum", 9, Dt, false}, {"Bearbeiter", 10, T, false},
     {"Proj", 10, T, false}, {" SaNr", 5, T, false}};
 
+using W = zk::crm::CRMFenster;
 constexpr zk::crm::CRMZiel kZiele[5][2] = {
-    {{"Zk4AnbotsKopfFrm", 0}, {"Zk4AnReErfFrm", 1}},
-    {{"Zk4AuftragsKopfFrm", 0}, {"Zk4AnReErfFrm", 6}},
-    {{"Zk4BestKopfFrm", 0}, {"Zk4AnReErfFrm", 3}},
-    {{"Zk4RechKopfFrm", 0}, {"Zk4AnReErfFrm", 2}},
-    {{"Zk4LiefKopfFrm", 0}, {"Zk4LiefErfFrm", 0}},
+    {{W::AnbotsKopf, 0}, {W::Positionen, 1}},
+    {{W::AuftragsKopf, 0}, {W::Positionen, 6}},
+    {{W::BestellKopf, 0}, {W::Positionen, 3}},
+    {{W::RechnungsKopf, 0}, {W::Positionen, 2}},
+    {{W::LieferKopf, 0}, {W::LieferZeilen, 0}},
 };
 // clang-format on
 

@@ -25,10 +25,20 @@ struct CRMSpalte {
 std::span<const CRMSpalte> CRMSpalten(int art);
 
 // The window a row of tab `art` opens: mode 0 its header window, mode 1 its
-// positions; `pAktion` the position editor's kind (0: none is set).
+// positions: the window `fenster`, or (Positionen) the position editor on
+// the document kind `positionen` (its DokumentArt).
+enum class CRMFenster {
+    Positionen,
+    AnbotsKopf,
+    AuftragsKopf,
+    BestellKopf,
+    RechnungsKopf,
+    LieferKopf,
+    LieferZeilen
+};
 struct CRMZiel {
-    const char* fenster;
-    int pAktion;
+    CRMFenster fenster;
+    qint16 positionen;
 };
 CRMZiel CRMZielFenster(int art, int modus);
 

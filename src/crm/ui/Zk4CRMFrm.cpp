@@ -34,6 +34,8 @@
 #include "base/platform/Progress.h"
 #include "crm/core/KundenbeziehungsProjekte.h"
 #include "crm/core/Zk4CRMLogik.h"
+#include "documents/ui/DokumentFenster.h"
+#include "documents/ui/PositionenEditor.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridTypes.h"
@@ -49,6 +51,21 @@
 namespace Zk4CRMFrmDetail {
 
 constexpr const char* kModul = "Zk4CRMFrm";
+
+// The window `w` names; null for the position editor.
+zk::DokumentFenster* Fenster(zk::crm::CRMFenster w) {
+    using W = zk::crm::CRMFenster;
+    switch (w) {
+        case W::AnbotsKopf: return &zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current();
+        case W::AuftragsKopf: return &zk::DokumentFensterVon<zk::fenster::AuftragsKopf>::current();
+        case W::BestellKopf: return &zk::DokumentFensterVon<zk::fenster::BestellKopf>::current();
+        case W::RechnungsKopf: return &zk::DokumentFensterVon<zk::fenster::RechnungsKopf>::current();
+        case W::LieferKopf: return &zk::DokumentFensterVon<zk::fenster::LieferKopf>::current();
+        case W::LieferZeilen: return &zk::DokumentFensterVon<zk::fenster::LieferZeilen>::current();
+        case W::Positionen: break;
+    }
+    return nullptr;
+}
 
 }  // namespace Zk4CRMFrmDetail
 
@@ -414,32 +431,22 @@ void Zk4CRMFrm::ZeileOeffnen(int modus) {
     qint32 satz = g.text(spalten, zeile).toInt();
     if (satz < 6) return;
     const zk::crm::CRMZiel ziel = zk::crm::CRMZielFenster(art, modus);
-    const QString fenster = QString::fromLatin1(ziel.fenster);
-    if (!zk::DialogRegistry::current().has(fenster)) return;
+    zk::PositionenEditor& editor = zk::PositionenEditor::current();
+    zk::DokumentFenster* fenster = Zk4CRMFrmDetail::Fenster(ziel.fenster);
+    if (fenster ? !fenster->da() : !editor.da()) return;
     // Another user may have inserted or deleted documents since the grid was filled.
     satz = zk::crm::ZeilenSatzPruefen(art, projekt, satz, g.text(1, zeile));
     if (satz < 6) return;
     if (ChkCRMListe->isChecked()) ProjektSetzen(projekt);
-    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(fenster);
-    if (!objekt) return;
     QWidget* zurueck = zk::KindFensterRahmen(*this);
     if (!zurueck) zurueck = this;
-    if (ziel.pAktion > 0) objekt->setProperty("pAktion", ziel.pAktion);
-    objekt->setProperty("pCurrSaNr", int(satz));
     // The number too: the window finds the document by it should it move before its first read.
-    objekt->setProperty("pNummer", g.text(1, zeile));
-    objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
+    const zk::DokumentAufruf aufruf{satz, g.text(1, zeile), zurueck};
     zurueck->hide();
-    if (objekt->metaObject()->indexOfMethod("Form_Open()") >= 0) {
-        QMetaObject::invokeMethod(objekt.get(), "Form_Open", Qt::DirectConnection);
-        if (qobject_cast<QWidget*>(objekt.get())) objekt.release();  // open now; it goes when it closes
-        return;
-    }
-    if (auto* w = qobject_cast<QWidget*>(objekt.get())) {
-        objekt.release();
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
+    if (fenster)
+        (void)fenster->oeffnen(aufruf);
+    else
+        (void)editor.oeffnen(ziel.positionen, aufruf);
 }
 
 void Zk4CRMFrm::ProjektListeBearbeiten() {

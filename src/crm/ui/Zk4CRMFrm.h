@@ -34,11 +34,12 @@ class ToolbarUI;
 
 class Zk4CRMFrm : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString StartAdresse WRITE setStartAdresse)
+    Q_PROPERTY(QString StartAdresse READ StartAdresse WRITE setStartAdresse)
 public:
     explicit Zk4CRMFrm(QWidget* parent = nullptr);
     ~Zk4CRMFrm() override;
 
+    QString StartAdresse() const { return startAdresse_; }
     void setStartAdresse(const QString& match) { startAdresse_ = match.trimmed(); }
 
     // The commands as the menus, the toolbar and the keys run them.

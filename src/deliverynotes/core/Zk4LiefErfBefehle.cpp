@@ -34,9 +34,6 @@ namespace Zk4LiefErfBefehleDetail {
 namespace S = LiefSpalten;
 using Ablage = zk::PosZwischenablage;
 
-enum Taste : int { Enter = 13, Esc = 27, Einfg = 45, Entf = 46, C = 67, X = 88 };
-enum Umschalt : int { Shift = 1, Strg = 2, Alt = 4 };
-
 constexpr qint16 kLangtextBreite = 135;
 constexpr int kLangtextZeilen = 10000;
 const QString kLangtextArt = QStringLiteral("t");
@@ -105,24 +102,14 @@ void Zk4LiefErfLogik::blockModus(int modus) {
     }
 }
 
-bool Zk4LiefErfLogik::gitterTaste(int keyCode, int shift) {
-    namespace D = Zk4LiefErfBefehleDetail;
-    const bool strg = shift == D::Strg;
-    if (keyCode == D::Esc) {
-        blockModus(2);
-        return true;
-    }
-    if (keyCode == D::Enter || (strg && (keyCode == D::C || keyCode == D::Einfg))) {
-        kopieren();
-        blockModus(2);
-        return true;
-    }
-    if ((strg && keyCode == D::X) || (keyCode == D::Entf && (shift == 0 || shift == D::Shift))) {
-        ausschneiden();
-        blockModus(2);
-        return true;
-    }
-    return false;
+void Zk4LiefErfLogik::blockKopieren() {
+    kopieren();
+    blockModus(2);
+}
+
+void Zk4LiefErfLogik::blockAusschneiden() {
+    ausschneiden();
+    blockModus(2);
 }
 
 std::vector<int> Zk4LiefErfLogik::markierteKopieren() {

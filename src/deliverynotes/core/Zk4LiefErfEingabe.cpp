@@ -22,31 +22,19 @@
 
 namespace Zk4LiefErfEingabeDetail {
 
-// Key codes and shift states of the input box.
-enum Taste : int {
-    Tab = 9,
-    Enter = 13,
-    Esc = 27,
-    BildHoch = 33,
-    BildRunter = 34,
-    Ende = 35,
-    Pos1 = 36,
-    Links = 37,
-    Hoch = 38,
-    Rechts = 39,
-    Runter = 40,
-    Einfg = 45,
-    Entf = 46,
-    F1 = 112,
-    F2 = 113,
-    F6 = 117,
-    F7 = 118,
-    F10 = 121,
-};
-enum Umschalt : int { Shift = 1, Strg = 2, Alt = 4 };
+// The modifiers the box's keys compare.
+constexpr Qt::KeyboardModifiers kUmschaltung = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
 // A key without Shift, Ctrl or Alt alone.
-bool Schlicht(int shift) { return shift != Shift && shift != Strg && shift != Alt; }
+bool Schlicht(Qt::KeyboardModifiers m) {
+    return m != Qt::ShiftModifier && m != Qt::ControlModifier && m != Qt::AltModifier;
+}
+
+// The key as the box compares it: the keypad's Enter as Enter, Shift+Tab's Backtab as Tab.
+Qt::Key Vergleichbar(Qt::Key key) {
+    if (key == Qt::Key_Enter) return Qt::Key_Return;
+    return key == Qt::Key_Backtab ? Qt::Key_Tab : key;
+}
 
 constexpr qint16 kLangtextBreite = 135;
 const QString kLangtextArt = QStringLiteral("t");
@@ -112,84 +100,92 @@ void Zk4LiefErfLogik::typWaehlen(const QString& typ) {
     textGeaendert();
 }
 
-Zk4LiefErfLogik::Befehl Zk4LiefErfLogik::taste(int keyCode, int shift) {
+Zk4LiefErfLogik::Befehl Zk4LiefErfLogik::taste(QKeyCombination taste, const BefehlFn& befehl) {
     namespace D = Zk4LiefErfEingabeDetail;
     namespace S = LiefSpalten;
-    if (keyCode == D::Esc) return Befehl::Schliessen;
-    if (keyCode == D::F1) return Befehl::Hilfe;
-    if (keyCode == D::Entf || (keyCode == D::Einfg && shift == D::Shift)) getippt_ = true;
-    if (keyCode == D::Runter && shift == D::Shift) keyCode = D::F6, shift = 0;
-    const bool schlicht = D::Schlicht(shift), alt = shift == D::Alt;
+    const auto melden = [&befehl](Befehl b) {
+        if (befehl) befehl(b);
+        return b;
+    };
+    Qt::Key key = D::Vergleichbar(taste.key());
+    Qt::KeyboardModifiers m = taste.keyboardModifiers() & D::kUmschaltung;
+    if (key == Qt::Key_Escape) return melden(Befehl::Schliessen);
+    if (key == Qt::Key_F1) return melden(Befehl::Hilfe);
+    if (key == Qt::Key_Delete || (key == Qt::Key_Insert && m == Qt::ShiftModifier)) getippt_ = true;
+    // Shift+Down is F6 without Shift.
+    if (key == Qt::Key_Down && m == Qt::ShiftModifier) key = Qt::Key_F6, m = Qt::NoModifier;
+    const bool schlicht = D::Schlicht(m), alt = m == Qt::AltModifier;
     const int c = grid_.col(), r = grid_.row();
     const QString typ = grid_.text(S::Typ, r).trimmed();
     Befehl ergebnis = Befehl::Erledigt;
     std::function<void()> aktion;
-    switch (keyCode) {
-        case D::Enter:
-        case D::Rechts:
-            if ((keyCode == D::Enter && schlicht) || (keyCode == D::Rechts && alt))
-                aktion = [this, c, r] {
-                    gehe(c + 1, r);
-                    if (grid_.col() == LiefSpalten::Typ) gehe(LiefSpalten::ArtNr, grid_.row());
-                };
+    const auto weiter = [this, c, r] {
+        gehe(c + 1, r);
+        if (grid_.col() == LiefSpalten::Typ) gehe(LiefSpalten::ArtNr, grid_.row());
+    };
+    const auto zurueck = [this, c, r] { gehe(c - 1, r); };
+    // A command of the window inside the change.
+    const auto imWechsel = [&ergebnis, &aktion, &befehl](Befehl b) {
+        ergebnis = b;
+        aktion = [&befehl, b] {
+            if (befehl) befehl(b);
+        };
+    };
+    switch (key) {
+        case Qt::Key_Return:
+            if (schlicht) aktion = weiter;
             break;
-        case D::Tab:
+        case Qt::Key_Right:
+            if (alt) aktion = weiter;
+            break;
+        case Qt::Key_Tab:
             // Tab moves on as Enter does, taking an article number typed;
             // Shift+Tab back as Alt+Left (the box keeps the focus either way).
-            if (shift == 0)
-                aktion = [this, c, r] {
-                    gehe(c + 1, r);
-                    if (grid_.col() == LiefSpalten::Typ) gehe(LiefSpalten::ArtNr, grid_.row());
-                };
-            else if (shift == D::Shift)
-                aktion = [this, c, r] { gehe(c - 1, r); };
+            if (m == Qt::NoModifier)
+                aktion = weiter;
+            else if (m == Qt::ShiftModifier)
+                aktion = zurueck;
             break;
-        case D::Links:
-            if (alt) aktion = [this, c, r] { gehe(c - 1, r); };
+        case Qt::Key_Left:
+            if (alt) aktion = zurueck;
             break;
-        case D::Runter:
+        case Qt::Key_Down:
             if (schlicht) aktion = [this, c, r] { gehe(c, r + 1); };
             break;
-        case D::Hoch:
+        case Qt::Key_Up:
             if (schlicht) aktion = [this, c, r] { gehe(c, r - 1); };
             break;
-        case D::BildHoch:
-            if (schlicht) aktion = [this, c, r] { gehe(c, r - sichtbar_); };
+        case Qt::Key_PageUp:
+            if (schlicht) aktion = zugAktion(Zug::SeiteHoch);
             break;
-        case D::BildRunter:
-            if (schlicht) aktion = [this, c, r] { gehe(c, r + sichtbar_); };
+        case Qt::Key_PageDown:
+            if (schlicht) aktion = zugAktion(Zug::SeiteRunter);
             break;
-        case D::Pos1:
-            if (alt) aktion = [this] { gehe(LiefSpalten::Typ, 1); };
+        case Qt::Key_Home:
+            if (alt) aktion = zugAktion(Zug::Anfang);
             break;
-        case D::Ende:
-            if (alt)
-                aktion = [this] {
-                    int k = 0;
-                    for (int z = std::min(grid_.maxRows(), LiefSpalten::kZeilen); z >= 1 && k == 0; --z)
-                        if (!zk::QPRTrim(grid_.text(LiefSpalten::Typ, z)).isEmpty()) k = z;
-                    gehe(LiefSpalten::Typ, k + 1);
-                };
+        case Qt::Key_End:
+            if (alt) aktion = zugAktion(Zug::Ende);
             break;
-        case D::Einfg:
-            if (alt) aktion = [this] { zeileEinfuegen(); };
+        case Qt::Key_Insert:
+            if (alt) imWechsel(Befehl::ZeileEinfuegen);
             break;
-        case D::Entf:
-            if (alt) aktion = [this] { zeileLoeschen(); };
+        case Qt::Key_Delete:
+            if (alt) imWechsel(Befehl::ZeileLoeschen);
             break;
-        case D::F2:
+        case Qt::Key_F2:
             if (schlicht) {
                 if (typ == LiefZeilenTypen::kText) ergebnis = Befehl::TextSuche;
                 aktion = [] {};
             }
             break;
-        case D::F6:
-            if (schlicht) return Befehl::BlockModus;
+        case Qt::Key_F6:
+            if (schlicht) return melden(Befehl::BlockModus);
             break;
-        case D::F7:
-            if (schlicht) aktion = [this] { einfuegen(); };
+        case Qt::Key_F7:
+            if (schlicht) imWechsel(Befehl::BlockEinfuegen);
             break;
-        case D::F10:
+        case Qt::Key_F10:
             if (schlicht) {
                 if (c == S::Typ) ergebnis = Befehl::Popup;
                 aktion = [] {};
@@ -201,7 +197,33 @@ Zk4LiefErfLogik::Befehl Zk4LiefErfLogik::taste(int keyCode, int shift) {
     zelleMerken(-1);
     aktion();
     zelleMerken(0);
+    if ((ergebnis == Befehl::TextSuche || ergebnis == Befehl::Popup) && befehl) befehl(ergebnis);
     return ergebnis;
+}
+
+std::function<void()> Zk4LiefErfLogik::zugAktion(Zug z) {
+    const int c = grid_.col(), r = grid_.row();
+    switch (z) {
+        case Zug::SeiteHoch: return [this, c, r] { gehe(c, r - sichtbar_); };
+        case Zug::SeiteRunter: return [this, c, r] { gehe(c, r + sichtbar_); };
+        case Zug::Anfang: return [this] { gehe(LiefSpalten::Typ, 1); };
+        case Zug::Ende:
+            return [this] {
+                int k = 0;
+                for (int z = std::min(grid_.maxRows(), LiefSpalten::kZeilen); z >= 1 && k == 0; --z)
+                    if (!zk::QPRTrim(grid_.text(LiefSpalten::Typ, z)).isEmpty()) k = z;
+                gehe(LiefSpalten::Typ, k + 1);
+            };
+        case Zug::Einfuegen: return [this] { einfuegen(); };
+    }
+    return [] {};
+}
+
+void Zk4LiefErfLogik::zug(Zug z) {
+    const std::function<void()> aktion = zugAktion(z);
+    zelleMerken(-1);
+    aktion();
+    zelleMerken(0);
 }
 
 void Zk4LiefErfLogik::uebernehmen() {

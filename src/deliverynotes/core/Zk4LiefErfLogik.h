@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QKeyCombination>
 #include <QList>
 #include <QString>
 
@@ -42,8 +43,9 @@ public:
     };
     // The paste question's answer ("&Einfügen", "&Überschreiben", "&Abbrechen" or Esc).
     enum class Antwort { Einfuegen, Ueberschreiben, Abbrechen };
-    // What a key of the input box came to. The window carries out the ones
-    // that open windows or menus; the moves are done here.
+    // What a key of the input box came to. The moves are done here; the
+    // window carries out the others (the ones that open windows or menus,
+    // and the rows of its command table the keys name).
     enum class Befehl {
         Keiner,          // left to the input box
         Erledigt,        // done here
@@ -52,8 +54,11 @@ public:
         TextSuche,       // F2: the text-module search on a "T" line
         BlockModus,      // F6, Shift+Down
         BlockEinfuegen,  // F7
+        ZeileEinfuegen,  // Alt+Insert
+        ZeileLoeschen,   // Alt+Delete
         Popup,           // F10 in column 1
     };
+    using BefehlFn = std::function<void(Befehl)>;
     // The windows the commands open; a missing one counts as cancelled.
     struct Fenster {
         // The long-text editor: `rtf` in and out; true after OK.
@@ -113,8 +118,16 @@ public:
     void textGeaendert();
     void setGetippt(bool an) { getippt_ = an; }
     bool getippt() const { return getippt_; }
-    // A key of the box (program key codes, shift 1 Shift, 2 Ctrl, 4 Alt).
-    Befehl taste(int keyCode, int shift);
+    // A key of the box (of its modifiers Shift, Ctrl and Alt count; the
+    // keypad's Enter is Enter). The moves are done here; the other commands
+    // go to `befehl`: Alt+Insert, Alt+Delete and F7 inside one change (as
+    // the moves), F2 and F10 after it, Esc, F1 and F6 at once. The command
+    // the key came to.
+    Befehl taste(QKeyCombination taste, const BefehlFn& befehl = {});
+    // The box's commands that the toolbar and the menu run too, as their
+    // keys do them inside one change: Alt+Home, Page Up, Page Down, Alt+End, F7.
+    enum class Zug { Anfang, SeiteHoch, SeiteRunter, Ende, Einfuegen };
+    void zug(Zug z);
     void setSichtbareZeilen(int n) { sichtbar_ = std::max(1, n); }
     // The take-over of the cell remembered by zelleMerken(-1) (ArtikelUebernehmen 2).
     void uebernehmen();
@@ -131,8 +144,10 @@ public:
     // Row-block marking: 1 the box hidden and the active row marked, 2 back to the box.
     void blockModus(int modus);
     bool imBlockModus() const { return blockModus_; }
-    // A key while rows are marked (27 Esc, 13 Enter, 45 Ins, 46 Del, 67 C, 88 X); true when taken.
-    bool gitterTaste(int keyCode, int shift);
+    // The grid's commands while rows are marked: the marked rows copied
+    // (Enter, Ctrl+C, Ctrl+Insert) or cut (Ctrl+X, Delete), then back to the box.
+    void blockKopieren();
+    void blockAusschneiden();
     // Copies the marked rows into the row clipboard (unchanged without marked rows).
     void kopieren();
     // Copies and deletes the marked rows, the last first; false without marked rows.
@@ -166,6 +181,7 @@ public:
     const zk::OffenerKanal& textIndex() const { return tbv_; }
 
 private:
+    std::function<void()> zugAktion(Zug z);
     bool kanaeleOeffnen();
     bool kopfLesen();
     void zeilenLesen();

@@ -25,21 +25,11 @@ namespace Zk4LiefKopfLogikDetail {
 using L = Zk4LiefKopfLogik;
 constexpr int kNrLaenge = 10;
 
-const modZk4_01::DokumentArtInfo& Art() {
-    return *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein);
-}
-
 QString R(const QString& s) { return KopfBausteine::Rechts(s); }
 
 void FehltMelden(const QString& nummer) {
     KopfBausteine::FehltMelden(QStringLiteral("Der Lieferschein"), nummer);
 }
-
-// The record field each input box shows, by box.
-constexpr std::array<const char*, LiefKopfWerte::kEingaben> kFeldVon{
-    "Baust", "Dat",  "Vers",  "Bearb", "AKdNr", "AAdr1",   "AAdr2",  "AAdr3",
-    "AStr",  "APlz", "AOrt1", "AOrt2", "EKdNr", "EAdr1",   "EAdr2",  "EAdr3",
-    "EStr",  "EPlz", "EOrt1", "EOrt2", "ReNr",  "ELandID", "ALandID"};
 
 // `basis` with the fields of the boxes the user changed (`werte` against
 // `gezeigt`) as the window's values make them; every other byte as read.
@@ -50,7 +40,8 @@ QByteArray Geaendert(const QByteArray& basis, const LiefKopfWerte& gezeigt, cons
     QByteArray mein = basis;
     for (int im = 0; im < LiefKopfWerte::kEingaben; ++im) {
         if (werte.Im[size_t(im)] == gezeigt.Im[size_t(im)]) continue;
-        const GLTyp::FieldInfo& f = *GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, kFeldVon[size_t(im)]);
+        const GLTyp::FieldInfo& f =
+            *GLTyp::FindField(GLTyp::LieferscheinKopf::kFields, LiefKopfFelder::kBoxen[size_t(im)].feld);
         if (f.offset + f.width <= mein.size()) mein.replace(f.offset, f.width, alle.mid(f.offset, f.width));
     }
     return mein;
@@ -66,17 +57,15 @@ bool UeberschreibenFragen(const QString& nummer) {
 }  // namespace Zk4LiefKopfLogikDetail
 
 struct Zk4LiefKopfLogik::Zustand {
-    KopfBausteine::Dateien dateien;
-    ADRV3Cls adressen;
-    QString nummer;         // the note's number once read
     QByteArray gelesen;     // the record as last read or written
     LiefKopfWerte gezeigt;  // the boxes as the window filled them from it
-    bool geladen = false;
-    bool neuLesen = false;
 };
 
-Zk4LiefKopfLogik::Zk4LiefKopfLogik() : z_(std::make_unique<Zustand>()) {}
-Zk4LiefKopfLogik::~Zk4LiefKopfLogik() { schliessen(); }
+Zk4LiefKopfLogik::Zk4LiefKopfLogik()
+    : KopfLogikOhneSperre(modZk4_01::DokumentArt::Lieferschein, QStringLiteral("Zk4LiefKopfLogik"),
+                          QStringLiteral("Lieferschein"), zk::Txt(99096)),
+      z_(std::make_unique<Zustand>()) {}
+Zk4LiefKopfLogik::~Zk4LiefKopfLogik() = default;
 
 std::optional<Zk4LiefKopfLogik::Block> Zk4LiefKopfLogik::BlockVon(int im) {
     if ((im >= ImAKdNr && im <= ImAOrt2) || im == ImALandID) return Block::A;
@@ -84,58 +73,14 @@ std::optional<Zk4LiefKopfLogik::Block> Zk4LiefKopfLogik::BlockVon(int im) {
     return std::nullopt;
 }
 
-int Zk4LiefKopfLogik::Laenge(int im) {
-    switch (im) {
-        case ImDat: return 10;
-        case ImAPlz:
-        case ImEPlz: return 7;
-        case ImALandID:
-        case ImELandID: return 2;
-        case ImBaust:
-        case ImVers:
-        case ImBearb:
-        case ImAKdNr:
-        case ImEKdNr:
-        case ImReNr: return 10;
-        default: return 40;
-    }
-}
-
-bool Zk4LiefKopfLogik::oeffnen() { return z_->dateien.oeffnen(QStringLiteral(".Z5L")); }
-void Zk4LiefKopfLogik::schliessen() { z_->dateien.schliessen(); }
-bool Zk4LiefKopfLogik::offen() const { return z_->dateien.offen(); }
-qint16 Zk4LiefKopfLogik::kopfKanal() const { return z_->dateien.kopf.kanal; }
-bool Zk4LiefKopfLogik::geladen() const { return z_->geladen; }
-QString Zk4LiefKopfLogik::nummer() const { return z_->nummer; }
-ADRV3Cls& Zk4LiefKopfLogik::adressen() { return z_->adressen; }
-
-void Zk4LiefKopfLogik::ZeilenGeoeffnet() { z_->neuLesen = true; }
-
-void Zk4LiefKopfLogik::NummerVorgeben(const QString& nummer) {
-    namespace D = Zk4LiefKopfLogikDetail;
-    if (!z_->geladen && !nummer.trimmed().isEmpty()) z_->nummer = BIBModul01::PadRight(nummer, D::kNrLaenge);
-}
-
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::aktivieren(LiefKopfWerte& werte) {
-    return KopfBausteine::Aktivieren(z_->geladen, z_->neuLesen, Geladen::Unveraendert,
-                                     [&] { return KopfLesen(werte); });
+    return Aktivieren([&] { return KopfLesen(werte); });
 }
 
 Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
-    namespace D = Zk4LiefKopfLogikDetail;
-    if (!offen()) return Geladen::Fehler;
     std::optional<modZk4_01::DokumentKopf> kopf;
-    const KopfBausteine::Holen h = KopfBausteine::KopfOhneSperreLesen(
-        D::Art(), kopfKanal(), pCurrSaNr, z_->nummer, QStringLiteral("Zk4LiefKopfLogik"),
-        QStringLiteral("Lieferschein"), kopf);
-    if (h == KopfBausteine::Holen::Fehlt && !z_->geladen)
-        zk::Interaction::current().messageBox(
-            {zk::Txt(99096), QStringLiteral("Achtung"), zk::MsgStyle::vbCritical});
-    if (h != KopfBausteine::Holen::Ok)
-        return h == KopfBausteine::Holen::Fehlt ? Geladen::Fehlt : Geladen::Fehler;
+    if (const Geladen g = KopfOhneSperreHolen(kopf); g != Geladen::Ja) return g;
     const GLTyp::LieferscheinKopf k = GLTyp::LieferscheinKopf::fromBytes(kopf->bytes());
-    z_->nummer = k.Nr;
-    z_->geladen = true;
     z_->gelesen = kopf->bytes();
     KopfInWerte(k, werte);
     z_->gezeigt = werte;
@@ -145,74 +90,33 @@ Zk4LiefKopfLogik::Geladen Zk4LiefKopfLogik::KopfLesen(LiefKopfWerte& werte) {
 void Zk4LiefKopfLogik::KopfInWerte(const GLTyp::LieferscheinKopf& k, LiefKopfWerte& w) const {
     namespace D = Zk4LiefKopfLogikDetail;
     w.L1 = k.Nr;
-    w.Im[ImBaust] = D::R(k.Baust);
-    w.Im[ImDat] = KopfBausteine::Datum(k.Dat);
-    w.Im[ImVers] = D::R(k.Vers);
-    w.Im[ImBearb] = D::R(k.Bearb);
-    w.Im[ImAKdNr] = D::R(k.AKdNr);
-    w.Im[ImAAdr1] = D::R(k.AAdr1);
-    w.Im[ImAAdr2] = D::R(k.AAdr2);
-    w.Im[ImAAdr3] = D::R(k.AAdr3);
-    w.Im[ImAStr] = D::R(k.AStr);
-    w.Im[ImAPlz] = D::R(k.APlz);
-    w.Im[ImAOrt1] = D::R(k.AOrt1);
-    w.Im[ImAOrt2] = D::R(k.AOrt2);
-    w.Im[ImALandID] = D::R(k.ALandID);
+    KopfBoxen::Lesen(modZk4_01::DokumentKopf(art(), k.toBytes()), LiefKopfFelder::kBoxen, w.Im);
     w.L18 = LaenderName(k.ALandID);
-    w.Im[ImEKdNr] = D::R(k.EKdNr);
-    w.Im[ImEAdr1] = D::R(k.EAdr1);
-    w.Im[ImEAdr2] = D::R(k.EAdr2);
-    w.Im[ImEAdr3] = D::R(k.EAdr3);
-    w.Im[ImEStr] = D::R(k.EStr);
-    w.Im[ImEPlz] = D::R(k.EPlz);
-    w.Im[ImEOrt1] = D::R(k.EOrt1);
-    w.Im[ImEOrt2] = D::R(k.EOrt2);
-    w.Im[ImELandID] = D::R(k.ELandID);
     w.L16 = LaenderName(k.ELandID);
-    w.Im[ImReNr] = D::R(k.ReNr);
 }
 
 void Zk4LiefKopfLogik::WerteInKopf(const LiefKopfWerte& w, GLTyp::LieferscheinKopf& k) {
-    // The record pads or cuts each text to its field when it is written.
-    k.Baust = w.Im[ImBaust];
-    k.Dat = KopfBausteine::Tag(w.Im[ImDat]);
-    k.Vers = w.Im[ImVers];
-    k.Bearb = w.Im[ImBearb];
-    k.AKdNr = w.Im[ImAKdNr];
-    k.AAdr1 = w.Im[ImAAdr1];
-    k.AAdr2 = w.Im[ImAAdr2];
-    k.AAdr3 = w.Im[ImAAdr3];
-    k.AStr = w.Im[ImAStr];
-    k.APlz = w.Im[ImAPlz];
-    k.AOrt1 = w.Im[ImAOrt1];
-    k.AOrt2 = w.Im[ImAOrt2];
-    k.ALandID = w.Im[ImALandID];
-    k.EKdNr = w.Im[ImEKdNr];
-    k.EAdr1 = w.Im[ImEAdr1];
-    k.EAdr2 = w.Im[ImEAdr2];
-    k.EAdr3 = w.Im[ImEAdr3];
-    k.EStr = w.Im[ImEStr];
-    k.EPlz = w.Im[ImEPlz];
-    k.EOrt1 = w.Im[ImEOrt1];
-    k.EOrt2 = w.Im[ImEOrt2];
-    k.ELandID = w.Im[ImELandID];
-    k.ReNr = w.Im[ImReNr];
+    // Each text padded or cut to its field.
+    modZk4_01::DokumentKopf neu(*modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
+                                k.toBytes());
+    KopfBoxen::Schreiben(neu, LiefKopfFelder::kBoxen, w.Im);
+    k = GLTyp::LieferscheinKopf::fromBytes(neu.bytes());
 }
 
 Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfLogik::KopfSchreiben(const LiefKopfWerte& werte) {
     namespace D = Zk4LiefKopfLogikDetail;
-    if (!SpeichernJN || !z_->geladen) return Gespeichert::Nicht;
+    if (!SpeichernJN || !geladen()) return Gespeichert::Nicht;
     if (!offen()) return Gespeichert::Fehler;
     // Only the boxes the user changed go into the record as it stands now,
     // found by its number wherever other desks moved it; a field another
     // desk changed too is the user's choice.
     const zk::storage::HeldKey schluessel{
-        zk::ToAnsi(BIBModul01::PadRight(z_->nummer, D::kNrLaenge)).left(D::kNrLaenge), 0, D::kNrLaenge};
+        zk::ToAnsi(BIBModul01::PadRight(nummer(), D::kNrLaenge)).left(D::kNrLaenge), 0, D::kNrLaenge};
     qint32 satzNr = pCurrSaNr;
     QByteArray geschrieben;
     const zk::storage::CheckedChange c = KopfAbgleich::Schreiben(
         kopfKanal(), satzNr, schluessel, GLTyp::LieferscheinKopf::kFields, z_->gelesen,
-        D::Geaendert(z_->gelesen, z_->gezeigt, werte), [&] { return D::UeberschreibenFragen(z_->nummer); },
+        D::Geaendert(z_->gelesen, z_->gezeigt, werte), [&] { return D::UeberschreibenFragen(nummer()); },
         geschrieben);
     if (c == zk::storage::CheckedChange::Written) {
         // A later save compares with what this one left.
@@ -222,17 +126,17 @@ Zk4LiefKopfLogik::Gespeichert Zk4LiefKopfLogik::KopfSchreiben(const LiefKopfWert
     switch (c) {
         case zk::storage::CheckedChange::Written:
         case zk::storage::CheckedChange::Declined: pCurrSaNr = satzNr; return Gespeichert::Ja;
-        case zk::storage::CheckedChange::Gone: D::FehltMelden(z_->nummer); return Gespeichert::Fehlt;
+        case zk::storage::CheckedChange::Gone: D::FehltMelden(nummer()); return Gespeichert::Fehlt;
         case zk::storage::CheckedChange::Failed: break;
     }
     BIBModul01::Trace1(QStringLiteral("Zk4LiefKopfLogik"),
-                       QStringLiteral("Lieferschein {1} nicht geschrieben"), z_->nummer, 2);
+                       QStringLiteral("Lieferschein {1} nicht geschrieben"), nummer(), 2);
     return Gespeichert::Fehler;
 }
 
 bool Zk4LiefKopfLogik::AdresseUebernehmen(qint32 satzNr, Block b, LiefKopfWerte& w) {
     namespace D = Zk4LiefKopfLogikDetail;
-    ADRV3Cls& a = z_->adressen;
+    ADRV3Cls& a = adressen();
     if (!a.OpenADR(102)) return false;
     a.GetADR(satzNr);
     const int basis = b == Block::E ? ImEKdNr : ImAKdNr;
@@ -257,12 +161,6 @@ bool Zk4LiefKopfLogik::NummerGetippt(Block b, const QString& alt, LiefKopfWerte&
     const qint32 satzNr = modZk4_01::AdresseVorhanden(text);
     if (satzNr <= 0) return false;
     return AdresseUebernehmen(satzNr, b, w);
-}
-
-QString Zk4LiefKopfLogik::LaenderName(const QString& code) const {
-    if (zk::QPTrim(code).isEmpty()) return {};
-    QString anderer;
-    return zk::QPRTrim(z_->adressen.GetLänderCodeName(1, code, anderer));
 }
 
 bool Zk4LiefKopfLogik::FeldLeeren(int im, LiefKopfWerte& w) {

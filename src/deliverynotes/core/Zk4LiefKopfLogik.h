@@ -27,22 +27,13 @@
 #include <optional>
 
 #include "base/records/DocumentRecords.h"
+#include "documents/core/KopfBoxen.h"
+#include "documents/core/KopfLogikOhneSperre.h"
 
 class ADRV3Cls;
 
-// What the window shows: the input boxes Im(0) .. Im(22), the number label
-// L(1) and the country-name labels L(16) (block E) and L(18) (block A).
-struct LiefKopfWerte {
-    static constexpr int kEingaben = 23;
-    std::array<QString, kEingaben> Im;
-    QString L1;
-    QString L16;
-    QString L18;
-};
-
-class Zk4LiefKopfLogik {
-public:
-    // The input boxes by the field they show (Im(i)).
+// The input boxes by the field they show (Im(i)).
+struct LiefKopfEingaben {
     enum Eingabe : int {
         ImBaust = 0,
         ImDat = 1,
@@ -68,19 +59,64 @@ public:
         ImELandID = 21,
         ImALandID = 22,
     };
+};
+// The delivery-note header's input boxes by index, from which the logic
+// reads and writes the header (and finds the fields of the boxes the user
+// changed) and the window builds its boxes.
+namespace LiefKopfFelder {
+using E = LiefKopfEingaben;
+using KopfBoxen::Art;
+using KopfBoxen::kEigen;
+inline constexpr KopfBoxen::Box kBoxen[] = {
+    {E::ImBaust, "Baust", Art::Text, 10, "M", "", "", kEigen},
+    {E::ImDat, "Dat", Art::Tag, 10, "d", "%%.%%.%%%%", "", kEigen},
+    {E::ImVers, "Vers", Art::Text, 10, "a", "", "", kEigen},
+    {E::ImBearb, "Bearb", Art::Text, 10, "a", "", "", kEigen},
+    {E::ImAKdNr, "AKdNr", Art::Text, 10, "M", "", "", kEigen},
+    {E::ImAAdr1, "AAdr1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAAdr2, "AAdr2", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAAdr3, "AAdr3", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAStr, "AStr", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAPlz, "APlz", Art::Text, 7, "A", "", "", kEigen},
+    {E::ImAOrt1, "AOrt1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImAOrt2, "AOrt2", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEKdNr, "EKdNr", Art::Text, 10, "M", "", "", kEigen},
+    {E::ImEAdr1, "EAdr1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEAdr2, "EAdr2", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEAdr3, "EAdr3", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEStr, "EStr", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEPlz, "EPlz", Art::Text, 7, "A", "", "", kEigen},
+    {E::ImEOrt1, "EOrt1", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImEOrt2, "EOrt2", Art::Text, 40, "a", "", "", kEigen},
+    {E::ImReNr, "ReNr", Art::Text, 10, "M", "", "", kEigen},
+    {E::ImELandID, "ELandID", Art::Text, 2, "A", "", "", kEigen},
+    {E::ImALandID, "ALandID", Art::Text, 2, "A", "", "", kEigen},
+};
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the delivery-note header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::LieferscheinKopf::kFields),
+              "the delivery-note header's boxes fit its record");
+inline constexpr int kEingaben = int(std::size(kBoxen));
+}  // namespace LiefKopfFelder
+
+// What the window shows: the input boxes Im(0) .. Im(22), the number label
+// L(1) and the country-name labels L(16) (block E) and L(18) (block A).
+struct LiefKopfWerte {
+    static constexpr int kEingaben = LiefKopfFelder::kEingaben;
+    std::array<QString, kEingaben> Im;
+    QString L1;
+    QString L16;
+    QString L18;
+};
+
+// The input boxes (Eingabe) are LiefKopfEingaben's, by LiefKopfFelder.
+class Zk4LiefKopfLogik : public zk::KopfLogikOhneSperre, public LiefKopfEingaben {
+public:
     // The two address blocks.
     enum class Block { E, A };
     // The block of input box `im`, or nothing for a box outside both.
     static std::optional<Block> BlockVon(int im);
-    // The maximum length of each box (its record field's width; the date 10).
-    static int Laenge(int im);
 
-    enum class Geladen {
-        Ja,            // the values are the header's
-        Unveraendert,  // not due: the window keeps what the user typed
-        Fehlt,         // the note is no longer in the file: nothing read
-        Fehler,        // the file could not be read (the storage layer reported it)
-    };
+    // What a load came to: KopfLogikGrund::Geladen (Fehlt: the note is gone).
     enum class Gespeichert {
         Ja,      // the window's fields were written
         Nicht,   // "&Abbrechen": nothing to write
@@ -90,36 +126,22 @@ public:
 
     Zk4LiefKopfLogik();
     ~Zk4LiefKopfLogik();
-    Zk4LiefKopfLogik(const Zk4LiefKopfLogik&) = delete;
-    Zk4LiefKopfLogik& operator=(const Zk4LiefKopfLogik&) = delete;
 
-    qint32 pCurrSaNr = 0;  // the note's record; follows the note when it moves
-    // The number of the note the opener means: the first read takes the
-    // record that holds it now and tells the user when it is gone. Without
-    // one the first read takes record pCurrSaNr as it stands.
-    void NummerVorgeben(const QString& nummer);
+    // The record, the opener's number, the files (`.Z5L` and `.Z5F`, held
+    // for the window's life) and the country names: KopfLogikGrund's.
     bool SpeichernJN = true;  // closing saves; "&Abbrechen" sets it false
-
-    // The project's `.Z5L` (mode 100) and `.Z5F` (mode 200), held for the
-    // window's life; false (nothing left open) when one could not be opened.
-    bool oeffnen();
-    void schliessen();
-    bool offen() const;
-    qint16 kopfKanal() const;
 
     // The window became active: reads the header the first time and after
     // the line editor closed (ZeilenGeoeffnet), else Unveraendert.
     Geladen aktivieren(LiefKopfWerte& werte);
     // F9 opened the line editor: its closing brings the window back to read anew.
-    void ZeilenGeoeffnet();
+    void ZeilenGeoeffnet() { NeuLesen(); }
     // Reads the header at pCurrSaNr (the first time as it stands, then the
     // record that holds its number now) into `werte`.
     Geladen KopfLesen(LiefKopfWerte& werte);
     // Takes the boxes of `werte` the user changed into the record as the
     // file holds it now and writes it; with SpeichernJN false nothing (Nicht).
     Gespeichert KopfSchreiben(const LiefKopfWerte& werte);
-    bool geladen() const;
-    QString nummer() const;  // 10 characters as stored; empty before the first read
 
     // The header's own fields from `werte` into `kopf` (texts padded or cut
     // by the record), and from `kopf` into `werte` (the country names by
@@ -136,7 +158,6 @@ public:
     // got the focus): a different, not blank number of an existing address
     // takes that address into the block. True when it did.
     bool NummerGetippt(Block b, const QString& alt, LiefKopfWerte& werte);
-    QString LaenderName(const QString& code) const;
 
     // Ctrl+Y in box `im`: the invoice number, or a country code with its
     // name, emptied. False for another box.
@@ -145,8 +166,6 @@ public:
     // The pick list of the project's invoices (`.Z5R` read-only): number and
     // title per invoice in file order; empty without an invoice.
     static QList<QStringList> RechnungsTabelle();
-
-    ADRV3Cls& adressen();
 
 private:
     struct Zustand;

@@ -1,15 +1,10 @@
 #include "deliverynotes/ui/LiefErfAnmelden.h"
 
 #include "deliverynotes/ui/Zk4LiefErfFenster.h"
-#include "documents/ui/KopfFensterAufruf.h"
+#include "deliverynotes/ui/Zk4LiefErfFrm.h"
+#include "documents/ui/DokumentFensterEintrag.h"
 #include "shell/hooks/ShellHooks.h"
-#include "ui/core/DialogRegistry.h"
 
 void LiefErfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4LiefErfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4LiefErfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
-    });
+    zk::DokumentFensterEintragen<zk::fenster::LieferZeilen, &Zk4LiefErfFenster::Oeffnen>(shell);
 }

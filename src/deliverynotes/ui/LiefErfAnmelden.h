@@ -1,6 +1,6 @@
-// The line editor's part of the delivery notes' registration: the window
-// "Zk4LiefErfFrm" that the list, the header window and the customer
-// overview open by its name.
+// The line editor's part of the delivery notes' registration: the opener
+// (zk::DokumentFensterVon<zk::fenster::LieferZeilen>) the list, the header
+// window and the customer overview open it through.
 #pragma once
 
 namespace zk {

@@ -7,12 +7,16 @@
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "deliverynotes/ui/Zk4LiefToRechFrm.h"
-#include "documents/ui/KopfFensterAufruf.h"
+#include "documents/ui/DokumentFensterEintrag.h"
 #include "documents/ui/KopfFensterOeffnen.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 namespace LieferscheineAnmeldenDetail {
+
+QWidget* KopfOeffnen(const zk::DokumentAufruf& aufruf) {
+    return KopfFensterOeffnen::Oeffnen<Zk4LiefKopfFrm>(aufruf);
+}
 
 // The list and the header window under their class names.
 void ListeUndKopfAnmelden(zk::ShellHooks& shell) {
@@ -20,12 +24,7 @@ void ListeUndKopfAnmelden(zk::ShellHooks& shell) {
                         [] { return std::make_unique<Zk4LiefListeFrm>(); });
     // The header window (opened by the list and the customer overview), one
     // at a time: the opener's window is hidden while it is open.
-    shell.dialogs().add(QStringLiteral("Zk4LiefKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)KopfFensterOeffnen::Oeffnen<Zk4LiefKopfFrm>(satzNr, zurueck, nummer);
-            });
-    });
+    zk::DokumentFensterEintragen<zk::fenster::LieferKopf, &KopfOeffnen>(shell);
 }
 
 // The invoice generation and the data-carrier dialog, which the quote list opens too.

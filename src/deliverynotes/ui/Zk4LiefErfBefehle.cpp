@@ -1,15 +1,12 @@
-// The line editor's menus, toolbar and pop-up menu and the one dispatch of
-// their commands: the menu items by index, the toolbar items by key. The
-// windows the commands open (searches, multi-selection, long text,
-// calculation sheet, line-type list, address window, print dialog) are
-// reached here; what they give back goes to the logic. Commands whose
-// windows are not registered stay disabled.
+// The line editor's command table, its menus built from it, its toolbar
+// and pop-up menu, and the commands' handlers. The windows the commands open (searches, multi-selection, long
+// text, calculation sheet, line-type list, address window, print dialog) are reached here; what they give
+// back goes to the logic. Commands whose windows are not registered stay disabled.
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeySequence>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,15 +37,16 @@
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
-#include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/dialogs/MsgBoxZeigen.h"
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace Zk4LiefErfBefehleUiDetail {
 
@@ -87,37 +85,86 @@ Zk4LiefErfLogik::Fenster Zk4LiefErfFrm::Fenster() {
     return f;
 }
 
+std::vector<zk::BefehlsZeile> Zk4LiefErfFrm::BefehlsZeilen() {
+    namespace Z = ZeilenEditorBefehle;
+    using Zug = Zk4LiefErfLogik::Zug;
+    // Each command: nothing before the note is open; after it the menus and the chain marks.
+    const auto befehl = [this](std::function<void()> tun) {
+        return [this, tun = std::move(tun)] {
+            if (!logik_->geladen()) return;
+            tun();
+            MenueStatusSetzen();
+            ZusatzAnzeigeSetzen();
+        };
+    };
+    const auto zug = [befehl, this](Zug z) {
+        return befehl([this, z] {
+            logik_->setSichtbareZeilen(SichtbareZeilen());
+            logik_->zug(z);
+        });
+    };
+    const auto suchen = [befehl, this](int index) { return befehl([this, index] { Suchen(index); }); };
+    Z::Handler h;
+    // Cut and copy are the commands of row-block marking.
+    h.ausschneiden = befehl([this] {
+        if (!logik_->imBlockModus()) return;
+        logik_->blockAusschneiden();
+        BlockModus(2);
+    });
+    h.kopieren = befehl([this] {
+        if (!logik_->imBlockModus()) return;
+        logik_->blockKopieren();
+        BlockModus(2);
+    });
+    h.zurueck = befehl([this] {
+        if (logik_->imBlockModus()) BlockModus(2);
+    });
+    h.einfuegen = zug(Zug::Einfuegen);
+    h.zeileEinfuegen = befehl([this] { logik_->zeileEinfuegen(); });
+    h.zeileLoeschen = befehl([this] { logik_->zeileLoeschen(); });
+    h.feldDarueber = befehl([this] { logik_->feldDarueber(); });
+    h.nummerSuchen = suchen(0);
+    h.textSuchen = suchen(1);
+    h.textbausteinSuchen = suchen(2);
+    h.anfang = zug(Zug::Anfang);
+    h.seiteHoch = zug(Zug::SeiteHoch);
+    h.seiteRunter = zug(Zug::SeiteRunter);
+    h.ende = zug(Zug::Ende);
+
+    const QString& bearbeiten = Z::kBearbeiten;
+    std::vector<zk::BefehlsZeile> z = Z::BearbeitenZeilen(h);
+    // Delete and Shift+Delete in the grid cut the marked rows too.
+    Z::TastenDazu(z, Z::kBlockAusschneiden,
+                  {Z::Taste(Qt::Key_Delete, zk::WennGesperrt::Laufen),
+                   Z::Taste(Qt::SHIFT | Qt::Key_Delete, zk::WennGesperrt::Laufen)});
+    const auto f9 = befehl([this] { logik_->f9(); });
+    Z::Anhaengen(
+        z, {Z::Punkt(Z::kBerechnen, bearbeiten, "Berechnen", "Langtext/&Menge", f9, {Z::Taste(Qt::Key_F9)}),
+            Z::Punkt(Z::kListenauswahl, bearbeiten, "Liste", "Listenaus&wahl",
+                     befehl([this] { Listenauswahl(); })),
+            Z::Punkt(Z::kZwischendurchSpeichern, bearbeiten, "Speichern", "&Zwischendurch speichern",
+                     befehl([this] { ZwischendurchSpeichern(); }))});
+    Z::Anhaengen(z, Z::SuchZeilen(h));
+    Z::Anhaengen(z, Z::BewegungsZeilen(h));
+    zk::BefehlsZeile hilfe = Z::Knopf(Z::kHilfe, "ID_Help", [this] { Hilfe(); });
+    hilfe.tasten = {Z::JedeTaste(Qt::Key_F1)};  // F1 in the grid while rows are marked
+    Z::Anhaengen(
+        z, {Z::Knopf(Z::kLangtext, "ID_TXT", f9), Z::Knopf(Z::kMenge, "ID_MG", f9),
+            Z::Knopf(Z::kDrucken, "ID_PRN", befehl([this] { Drucken(); })),
+            Z::Knopf(Z::kAdressen, "ID_ADR", befehl([this] { AdressenBearbeiten(); })), std::move(hilfe)});
+    return z;
+}
+
 void Zk4LiefErfFrm::MenuesAufbauen() {
-    namespace D = Zk4LiefErfBefehleUiDetail;
-    const std::vector<Punkt> bearbeiten = BearbeitenPunkte({{"Langtext/&Menge", "F9"},
-                                                            {"-", ""},
-                                                            {"Listenaus&wahl", ""},
-                                                            {"-", ""},
-                                                            {"&Zwischendurch speichern", ""}});
+    namespace Z = ZeilenEditorBefehle;
+    befehle().setzen(BefehlsZeilen());
     menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
     menBearbeitenMenue->setObjectName(QStringLiteral("menBearbeiten"));
-    PunkteAnlegen(*menBearbeitenMenue, QStringLiteral("menBearbeiten"), bearbeiten, menBearbeiten,
-                  [this](int i) { menBearbeitenClick(i); });
-    const Punkt suchen[3] = {
-        {"nach &Nummern suchen", "F2"}, {"nach &Text suchen", "F3"}, {"Textbaustein &suchen", ""}};
+    (void)MenueAnlegen(*menBearbeitenMenue, Z::kBearbeiten, menBearbeiten);
     menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
     menSuchenMenue->setObjectName(QStringLiteral("menSuchen"));
-    PunkteAnlegen(*menSuchenMenue, QStringLiteral("menSuchen"), suchen, menSuchen,
-                  [this](int i) { menSuchenClick(i); });
-    // The list of the open windows of the window area.
-    QMenu* win = menu->addMenu(QStringLiteral("&Fenster"));
-    win->setObjectName(QStringLiteral("menWin"));
-    connect(win, &QMenu::aboutToShow, this, [this, win] {
-        win->clear();
-        if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
-            for (QMdiSubWindow* w : flaeche->subWindowList())
-                if (w->isVisible() && w->widget()) {
-                    QAction* a = win->addAction(w->widget()->windowTitle());
-                    zk::ConnectCommand(a, &QAction::triggered, w,
-                                       [flaeche, w] { flaeche->setActiveSubWindow(w); });
-                }
-        if (win->isEmpty()) win->addAction(windowTitle())->setEnabled(false);
-    });
+    (void)MenueAnlegen(*menSuchenMenue, Z::kSuchen, menSuchen);
+    FensterAnlegen();
     HilfeAnlegen();
 
     menPOP = new QMenu(QStringLiteral("PopUpMenu"), this);
@@ -185,39 +232,16 @@ void Zk4LiefErfFrm::ZusatzAnzeigeSetzen() {
     MarkeSetzen(D::kBerechnungMarke, logik_->hatBerechnung());
 }
 
-void Zk4LiefErfFrm::menBearbeitenClick(int index) {
-    if (!logik_->geladen() || index < 0 || index > 13 || !menBearbeiten[index]->isEnabled()) return;
-    switch (index) {
-        case 0:
-        case 1:
-            // Cut and copy are the keys of row-block marking.
-            if (logik_->imBlockModus() && logik_->gitterTaste(index == 0 ? 88 : 67, 2)) BlockModus(2);
-            break;
-        case 2: {
-            qint16 code = 118, shift = 0;
-            TasteUnten(code, shift);
-            break;
-        }
-        case 4: logik_->zeileEinfuegen(); break;
-        case 5: logik_->zeileLoeschen(); break;
-        case 7: logik_->feldDarueber(); break;
-        case 9: logik_->f9(); break;
-        case 11: Listenauswahl(); break;
-        case 13:
-            logik_->editorSchalten(2);
-            // A failed save was reported by the storage layer or a message; a good one says so here.
-            if (logik_->speichern() == Zk4LiefErfLogik::Gespeichert::Ja)
-                zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, zk::Txt(29046));
-            pCurrSaNr = logik_->pCurrSaNr;
-            logik_->editorSchalten(1);
-            break;
-        default: break;
-    }
-    MenueStatusSetzen();
-    ZusatzAnzeigeSetzen();
+void Zk4LiefErfFrm::ZwischendurchSpeichern() {
+    logik_->editorSchalten(2);
+    // A failed save was reported by the storage layer or a message; a good one says so here.
+    if (logik_->speichern() == Zk4LiefErfLogik::Gespeichert::Ja)
+        zk::Progress::current().StatusBar_Handler(zk::StatusAction::Comment, 0, 0, zk::Txt(29046));
+    pCurrSaNr = logik_->pCurrSaNr;
+    logik_->editorSchalten(1);
 }
 
-void Zk4LiefErfFrm::menSuchenClick(int index) {
+void Zk4LiefErfFrm::Suchen(int index) {
     if (!logik_->geladen()) return;
     const QString typ = model_.text(LiefSpalten::Typ, model_.row()).trimmed();
     if (typ == LiefZeilenTypen::kText) index = 2;
@@ -228,15 +252,15 @@ void Zk4LiefErfFrm::menSuchenClick(int index) {
     } else if (model_.col() == LiefSpalten::ArtNr) {
         ArtikelSuchen(index);
     }
-    MenueStatusSetzen();
-    ZusatzAnzeigeSetzen();
 }
 
 void Zk4LiefErfFrm::menPupUpClick(int index) {
     const char* typen[8] = {"", "", "", "", "*", "T", "Z", "U"};
+    namespace Z = ZeilenEditorBefehle;
     logik_->setGetippt(true);
     if (index <= 2) {
-        menSuchenClick(index);
+        const zk::BefehlsId ids[3] = {Z::kNummerSuchen, Z::kTextSuchen, Z::kTextbausteinSuchen};
+        (void)befehle().ausfuehren(ids[index]);
         return;
     }
     // The type belongs to column 1 of the active row.
@@ -325,12 +349,7 @@ void Zk4LiefErfFrm::Drucken() {
     // filter put it) is the only one marked.
     const bool uebersicht = BIBModul01::IsFormLoaded(D::kKundenUebersicht);
     if (uebersicht) modZk4_01::LieferscheineOeffnen();
-    QPointer<Zk4LiefListeFrm> liste;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* l = qobject_cast<Zk4LiefListeFrm*>(w)) {
-            liste = l;
-            break;
-        }
+    QPointer<Zk4LiefListeFrm> liste = zk::OffeneFenster::current().finden<Zk4LiefListeFrm>();
     if (liste && uebersicht) {
         QWidget* rahmen = qobject_cast<QMdiSubWindow*>(liste->parentWidget()) ? liste->parentWidget() : liste;
         rahmen->hide();
@@ -353,37 +372,4 @@ void Zk4LiefErfFrm::AdressenBearbeiten() {
     if (!adressen_) return;
     adressen_->setProperty("StartMatch", Lk[9]->text());
     QMetaObject::invokeMethod(adressen_.get(), "Form_Open");
-}
-
-void Zk4LiefErfFrm::Hilfe() { zk::MainWindowService::current().hilfe(objectName()); }
-
-void Zk4LiefErfFrm::SymbolGeklickt(const QString& key) {
-    if (!logik_->geladen()) return;
-    const auto taste = [this](qint16 code, qint16 shift) { TasteUnten(code, shift); };
-    if (const auto bewegung = BewegungsTaste(key))
-        taste(qint16(bewegung->first), qint16(bewegung->second));
-    else if (key == u"ID_CUT")
-        menBearbeitenClick(0);
-    else if (key == u"ID_COPY")
-        menBearbeitenClick(1);
-    else if (key == u"ID_PASTE")
-        taste(118, 0);
-    else if (key == u"ID_F2")
-        menSuchenClick(0);
-    else if (key == u"ID_F3")
-        menSuchenClick(1);
-    else if (key == u"ID_INSERT")
-        logik_->zeileEinfuegen();
-    else if (key == u"ID_DEL")
-        logik_->zeileLoeschen();
-    else if (key == u"ID_TXT" || key == u"ID_MG")
-        logik_->f9();
-    else if (key == u"ID_PRN")
-        Drucken();
-    else if (key == u"ID_ADR")
-        AdressenBearbeiten();
-    else if (key == u"ID_Help")
-        Hilfe();
-    MenueStatusSetzen();
-    ZusatzAnzeigeSetzen();
 }

@@ -8,9 +8,8 @@ namespace Zk4LiefErfFenster {
 
 Zk4LiefErfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4LiefErfFrm>(); }
 
-Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer) {
-    return KopfFensterOeffnen::Oeffnen<Zk4LiefErfFrm, ZeilenEditorOeffnen::Maximiert>(satzNr, zurueck,
-                                                                                      nummer);
+Zk4LiefErfFrm* Oeffnen(const zk::DokumentAufruf& aufruf) {
+    return KopfFensterOeffnen::Oeffnen<Zk4LiefErfFrm, ZeilenEditorOeffnen::Maximiert>(aufruf);
 }
 
 }  // namespace Zk4LiefErfFenster

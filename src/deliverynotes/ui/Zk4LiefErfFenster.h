@@ -1,7 +1,7 @@
 // How the delivery-note line editor is opened: by the delivery-note list,
-// the header window and the customer overview, through the dialog registry
-// ("Zk4LiefErfFrm": an object with the properties pCurrSaNr and pBackForm
-// and Form_Open()).
+// the header window and the customer overview, through the opener the
+// registration installs (zk::DokumentFensterVon<zk::fenster::LieferZeilen>,
+// documents/ui/DokumentFenster.h).
 //
 // There is one line editor in the process at a time. It goes into the main
 // window's window area, maximised; its opener is hidden meanwhile and shown
@@ -9,9 +9,7 @@
 // that editor to the front.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
+#include "documents/ui/DokumentAufruf.h"
 
 class Zk4LiefErfFrm;
 
@@ -19,9 +17,9 @@ namespace Zk4LiefErfFenster {
 
 // The open editor, or null.
 Zk4LiefErfFrm* Offenes();
-// Opens the editor on header record `satzNr` of the project's .Z5L;
-// `zurueck` is shown again when it closes (at once when it could not open).
-// `nummer`: the note's number as the opener found it there (the editor finds it by it).
-Zk4LiefErfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
+// Opens the editor on the header record of `aufruf`; its window to go back to is shown
+// again when it closes (at once when it could not open). The window, or null
+// when it could not be opened.
+Zk4LiefErfFrm* Oeffnen(const zk::DokumentAufruf& aufruf);
 
 }  // namespace Zk4LiefErfFenster

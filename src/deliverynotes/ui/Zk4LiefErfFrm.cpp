@@ -18,6 +18,7 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -25,7 +26,6 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 
 Zk4LiefErfFrm::Zk4LiefErfFrm(QWidget* parent)
     : ZeilenEditorRahmen(QStringLiteral("Zk4LiefErfFrm"), QStringLiteral("Lieferschein erfassen"),
@@ -54,7 +54,7 @@ Zk4LiefErfFrm::Zk4LiefErfFrm(QWidget* parent)
         ZusatzAnzeigeSetzen();
     });
     zk::grid::GridCellEditor& box = edit_->editor();
-    box.keyDownHandler = [this](qint16& keyCode, qint16& shift) { TasteUnten(keyCode, shift); };
+    edit_->eigeneTasten([this](QKeyCombination taste) { return TasteUnten(taste); });
     connect(&box, &zk::MaskedLineEdit::changedFlag, this, [this](bool an) {
         if (an) logik_->setGetippt(true);
     });
@@ -101,24 +101,26 @@ int Zk4LiefErfFrm::SichtbareZeilen() const {
     return std::max(1, SS->viewport()->height() / hoehe);
 }
 
-void Zk4LiefErfFrm::TasteUnten(qint16& keyCode, qint16& shift) {
-    if (keyCode == 0 && shift == 0) return;
+bool Zk4LiefErfFrm::TasteUnten(QKeyCombination taste) {
     logik_->setSichtbareZeilen(SichtbareZeilen());
-    const Zk4LiefErfLogik::Befehl b = logik_->taste(keyCode, shift);
-    if (b == Zk4LiefErfLogik::Befehl::Keiner) return;
-    keyCode = 0;
-    shift = 0;
-    Befehl(b);
+    const Zk4LiefErfLogik::Befehl b = logik_->taste(taste, [this](Zk4LiefErfLogik::Befehl x) { Befehl(x); });
+    if (b == Zk4LiefErfLogik::Befehl::Keiner) return false;
     MenueStatusSetzen();
     ZusatzAnzeigeSetzen();
+    return true;
 }
 
 void Zk4LiefErfFrm::Befehl(Zk4LiefErfLogik::Befehl befehl) {
     using B = Zk4LiefErfLogik::Befehl;
+    namespace Z = ZeilenEditorBefehle;
     switch (befehl) {
         case B::Schliessen: BIBModul01::EscEntladen(*this); break;
-        case B::Hilfe: Hilfe(); break;
-        case B::TextSuche: TextbausteinSuchen(); break;
+        case B::Hilfe: (void)befehle().ausfuehren(Z::kHilfe); break;
+        case B::TextSuche: (void)befehle().ausfuehren(Z::kTextbausteinSuchen); break;
+        // Alt+Insert, Alt+Delete and F7 as their items, whatever the items' states.
+        case B::ZeileEinfuegen: (void)befehle().ausfuehren(Z::kZeileEinfuegen); break;
+        case B::ZeileLoeschen: (void)befehle().ausfuehren(Z::kZeileLoeschen); break;
+        case B::BlockEinfuegen: (void)befehle().ausfuehren(Z::kBlockEinfuegen); break;
         case B::BlockModus: BlockModus(1); break;
         case B::Popup: {
             const QWidget& box = edit_->editor();
@@ -145,18 +147,11 @@ void Zk4LiefErfFrm::BlockModus(int modus) {
 }
 
 bool Zk4LiefErfFrm::eventFilter(QObject* watched, QEvent* e) {
+    // The grid's keys while rows are marked run the rows of the command table that name them.
     if (watched == SS && e->type() == QEvent::KeyPress && logik_->imBlockModus()) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        const int code = KeyCodes::VonQt(k->key()), shift = KeyCodes::Umschaltung(k->modifiers());
-        if (code == 112) {
-            Hilfe();
-            return true;
-        }
-        if (logik_->gitterTaste(code, shift)) {
-            BlockModus(2);
-            return true;
-        }
-        return QWidget::eventFilter(watched, e);
+        return befehle().taste(k->keyCombination()) != zk::BefehlsTabelle::Ergebnis::Frei ||
+               QWidget::eventFilter(watched, e);
     }
     if (watched == &edit_->editor() && e->type() == QEvent::ContextMenu) {
         PopupZeigen(static_cast<QContextMenuEvent*>(e)->globalPos());

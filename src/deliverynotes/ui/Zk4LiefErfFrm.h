@@ -6,12 +6,15 @@
 //
 // The window holds the widgets; the note, its lines and the commands are
 // Zk4LiefErfLogik's; the frame is the line editors' ZeilenEditorRahmen. It is
-// opened by Zk4LiefErfFenster (through the dialog registry, "Zk4LiefErfFrm"),
+// opened by Zk4LiefErfFenster (through zk::DokumentFensterVon<zk::fenster::LieferZeilen>),
 // lives in the main window's window area and shows the opener's window again
 // when it closes; closing always saves.
 #pragma once
 
+#include <QKeyCombination>
+
 #include <memory>
+#include <vector>
 
 #include "deliverynotes/core/Zk4LiefErfLogik.h"
 #include "positions/ui/ZeilenEditorRahmen.h"
@@ -29,15 +32,13 @@ public:
 
     Zk4LiefErfLogik& logik() { return *logik_; }
 
-    // The commands, all through here: the menu items by index, the toolbar by key.
-    void menBearbeitenClick(int index);
-    void menSuchenClick(int index);
+    // An item of the pop-up menu: the searches run their rows of the command table.
     void menPupUpClick(int index);
-    void SymbolGeklickt(const QString& key) override;
     // MenueStatusSetzen and ZusatzAnzeigeSetzen.
     void MenueStatusSetzen();
     void ZusatzAnzeigeSetzen();
 
+    // The menus' items and separators by place, built from the command table.
     QAction* menBearbeiten[14] = {};
     QAction* menSuchen[3] = {};
     QAction* menPupUp[8] = {};
@@ -51,10 +52,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The command table (Zk4LiefErfBefehle.cpp): every command of the
+    // menus, the toolbar and the grid's keys, once.
+    std::vector<zk::BefehlsZeile> BefehlsZeilen();
     void MenuesAufbauen();
     void SymbolleisteAufbauen();
     void KopfZeigen();
-    void TasteUnten(qint16& keyCode, qint16& shift);
+    // A key of the input box after the common rules of input boxes; true when it was taken.
+    bool TasteUnten(QKeyCombination taste);
     void Befehl(Zk4LiefErfLogik::Befehl befehl);
     bool PopupZeigen(const QPoint& wo);
     int SichtbareZeilen() const;
@@ -63,9 +68,12 @@ private:
     void ArtikelSuchen(int index);
     void TextbausteinSuchen();
     void Listenauswahl();
+    // "&Zwischendurch speichern".
+    void ZwischendurchSpeichern();
+    // The search `index` (0 by number, 1 by text, 2 the text module) for the active cell.
+    void Suchen(int index);
     void Drucken();
     void AdressenBearbeiten();
-    void Hilfe();
     Zk4LiefErfLogik::Fenster Fenster();
 
     std::unique_ptr<Zk4LiefErfLogik> logik_;

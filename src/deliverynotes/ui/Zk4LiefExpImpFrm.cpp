@@ -18,6 +18,7 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/OffeneFenster.h"
 
 Zk4LiefExpImpFrm::Zk4LiefExpImpFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Zk4LiefExpImpFrm"));
@@ -111,10 +112,9 @@ zk::grid::GridModel* Zk4LiefExpImpFrm::Liste() {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* l = dynamic_cast<zk::DokumentListenFenster*>(w); l && l->DokumentArt() == art)
             return &l->SS();
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* l = dynamic_cast<zk::DokumentListenFenster*>(w); l && l->DokumentArt() == art)
-            return &l->SS();
-    return nullptr;
+    auto* l = zk::OffeneFenster::current().finden<zk::DokumentListenFenster>(
+        [art](const zk::DokumentListenFenster& liste) { return liste.DokumentArt() == art; });
+    return l ? &l->SS() : nullptr;
 }
 
 void Zk4LiefExpImpFrm::Cmd_Click(int index) {

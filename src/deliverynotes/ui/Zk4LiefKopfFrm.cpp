@@ -30,16 +30,6 @@ namespace Zk4LiefKopfFrmDetail {
 
 using K = Zk4LiefKopfLogik;
 
-// The input boxes of the header by index 0..22: record field (empty: the
-// date box), input code, pattern.
-constexpr KopfFensterTeile::FeldMitMuster kFelder[LiefKopfWerte::kEingaben] = {
-    {"Baust", "M", ""}, {"", "d", "%%.%%.%%%%"}, {"Vers", "a", ""},    {"Bearb", "a", ""}, {"AKdNr", "M", ""},
-    {"AAdr1", "a", ""}, {"AAdr2", "a", ""},      {"AAdr3", "a", ""},   {"AStr", "a", ""},  {"APlz", "A", ""},
-    {"AOrt1", "a", ""}, {"AOrt2", "a", ""},      {"EKdNr", "M", ""},   {"EAdr1", "a", ""}, {"EAdr2", "a", ""},
-    {"EAdr3", "a", ""}, {"EStr", "a", ""},       {"EPlz", "A", ""},    {"EOrt1", "a", ""}, {"EOrt2", "a", ""},
-    {"ReNr", "M", ""},  {"ELandID", "A", ""},    {"ALandID", "A", ""},
-};
-
 bool IstWertLabel(int i) { return i == 1 || i == 16 || i == 18; }
 
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
@@ -57,7 +47,6 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, int index) {
 Zk4LiefKopfFrm::Zk4LiefKopfFrm(QWidget* parent) : KopfFensterMitLogik(parent) {
     setObjectName(QStringLiteral("Zk4LiefKopfFrm"));
     setWindowTitle(QStringLiteral("Lieferscheinkopfdaten"));
-    felder_.anlegen(Im);  // the field table; the pick list takes its entry into the third address line
     aufbauen();
     suchenAnlegen();
     fokusAnlegen();
@@ -79,7 +68,15 @@ Zk4LiefKopfFrm::~Zk4LiefKopfFrm() = default;
 void Zk4LiefKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Lieferschein erfassen"));
+    // F2 in the invoice number and the country codes picks from their lists;
+    // F2, F3 and F9 elsewhere are the items', taken also while an item is off.
+    menBearbeiten =
+        menuesAnlegen(QStringLiteral("menBearbeiten"), {.erfassen = QStringLiteral("&Lieferschein erfassen"),
+                                                        .suchenGesperrt = zk::WennGesperrt::Schlucken,
+                                                        .vorher = {{.id = kFeldWahl,
+                                                                    .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                                                    .frei = [this] { return feldWahlFrei(); },
+                                                                    .tun = [this] { feldWahl(); }}}});
     std::vector<zk::grid::ToolbarZeile> tabelle =
         ListenFenster::SymbolTabelle({{1, "ID_F2", 3, "Adresse nach Nummer suchen"},
                                       {2, "ID_F3", 4, "Adresse nach Text suchen"},
@@ -102,10 +99,11 @@ void Zk4LiefKopfFrm::aufbauen() {
 QWidget* Zk4LiefKopfFrm::kopfdatenSeite() {
     namespace D = Zk4LiefKopfFrmDetail;
     auto* seite = new QWidget;
-    KopfFensterTeile::FeldboxenMitMuster(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
-        QStringLiteral("LieferscheinKopf"), D::K::Laenge, Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+    KopfFensterTeile::Feldboxen(*seite, LiefKopfFelder::kBoxen,
+                                *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Lieferschein),
+                                QStringLiteral("LieferscheinKopf"), Im,
+                                [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     // Picked, not typed: the invoice number and the country codes.
     for (int i : {D::K::ImReNr, D::K::ImELandID, D::K::ImALandID}) Im[size_t(i)]->setLocked(true);
     Im[D::K::ImReNr]->setToolTip(
@@ -188,7 +186,7 @@ QGroupBox* Zk4LiefKopfFrm::blockRahmen(const QString& titel, int basis, int land
     b->setRowStretch(8, 1);
     if (kontakt) {
         // The contact persons' list lies over the lines below the third name line.
-        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2, CSCmd[0], Im[Zk4LiefKopfLogik::ImEAdr3]);
+        auswahlListeAnlegen(*rahmen, *b, 4, 1, 3, 2, *CSCmd[0], *Im[Zk4LiefKopfLogik::ImEAdr3]);
     }
     return rahmen;
 }

@@ -9,7 +9,7 @@
 // KopfFensterTeile's. Addresses come from the address store by F2, F3 or a
 // typed number; the contact persons of the recipient go into its third name
 // line; country codes and the invoice number are picked from lists. F9 saves
-// and opens the line editor ("Zk4LiefErfFrm", from the dialog registry) with
+// and opens the line editor (zk::DokumentFensterVon<zk::fenster::LieferZeilen>) with
 // this window as its return window. The header is read when the window is
 // first shown and again when the line editor closes; other activations keep
 // what the user typed. Closing saves unless "&Abbrechen", then shows
@@ -75,7 +75,7 @@ private:
     void maskeZeigen();
     Zk4LiefKopfLogik::Gespeichert KopfSpeichern();
     void BefehleFreigeben();
-    void adresseSuchen(int taste);
+    void adresseSuchen(KopfSuchen::Taste taste);
     void zeilen();
     void positionen() override { zeilen(); }
     void adressverwaltung() override;
@@ -84,6 +84,9 @@ private:
     void fokusAnlegen();
     // Leaving block number `im`: a changed, known number takes its address over.
     void nummerVerlassen(int im);
-    bool fensterTaste(QKeyEvent& k) override;
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    // F2 in the invoice number or a country code: its pick list.
+    static constexpr zk::BefehlsId kFeldWahl{"FeldWahl"};
+    bool feldWahlFrei() const;
+    void feldWahl();
+    bool feldTaste(int im, QKeyCombination taste);
 };

@@ -16,6 +16,7 @@
 #include "addresses/ui/TextControlHelpers.h"
 #include "base/core/QuickPak.h"
 #include "deliverynotes/ui/Zk4LiefKopfFrm.h"
+#include "documents/ui/DokumentFenster.h"
 #include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfFensterOeffnen.h"
 #include "documents/ui/KopfFensterTeile.h"
@@ -25,17 +26,16 @@
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
-#include "ui/core/DialogRegistry.h"
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace Zk4LiefKopfFrmAblaufDetail {
 
 using K = Zk4LiefKopfLogik;
-const QString kZeilen = QStringLiteral("Zk4LiefErfFrm");
+// The line editor.
+zk::DokumentFenster& Zeilen() { return zk::DokumentFensterVon<zk::fenster::LieferZeilen>::current(); }
 const QString kCRM = QStringLiteral("Zk4CRMFrm");
 
 }  // namespace Zk4LiefKopfFrmAblaufDetail
@@ -114,14 +114,14 @@ void Zk4LiefKopfFrm::BefehleFreigeben() {
     const bool block = im >= Zk4LiefKopfLogik::ImAKdNr && im <= Zk4LiefKopfLogik::ImEOrt2;
     menBA[0]->setEnabled(block || im == Zk4LiefKopfLogik::ImDat);
     menBA[1]->setEnabled(block);
-    const zk::DialogRegistry& registry = zk::DialogRegistry::current();
-    menBA[3]->setEnabled(registry.has(D::kZeilen));
+    const bool zeilen = D::Zeilen().da();
+    menBA[3]->setEnabled(zeilen);
     const auto schalten = [this](const char* key, bool an) {
         if (auto* item = ToBa1->itemByKey(QString::fromLatin1(key))) ToBa1->setEnabled(*item, an);
     };
     schalten("ID_F2", block);
     schalten("ID_F3", block);
-    schalten("ID_F9", registry.has(D::kZeilen));
+    schalten("ID_F9", zeilen);
     schalten("ID_ADR", KopfFensterBefehle::AdressenDa());
 }
 
@@ -133,8 +133,9 @@ void Zk4LiefKopfFrm::suchenAnlegen() {
         if (im == L::ImDat) return int(f3 ? Suche::Keine : Suche::Datum);
         return int(im >= L::ImAKdNr && im <= L::ImEOrt2 ? Suche::Adresse : Suche::Keine);
     });
-    suchen_.suche(Suche::Datum, [this](int, int, int) { KopfFensterTeile::DatumSuchen(*Im[L::ImDat]); });
-    suchen_.suche(Suche::Adresse, [this](int taste, int im, int) {
+    suchen_.suche(Suche::Datum,
+                  [this](KopfSuchen::Taste, int, int) { KopfFensterTeile::DatumSuchen(*Im[L::ImDat]); });
+    suchen_.suche(Suche::Adresse, [this](KopfSuchen::Taste taste, int im, int) {
         LetzterFokus_ = Im[size_t(im)];
         adresseSuchen(taste);
     });
@@ -145,14 +146,14 @@ void Zk4LiefKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4LiefKopfFrm::adresseSuchen(int taste) {
+void Zk4LiefKopfFrm::adresseSuchen(KopfSuchen::Taste taste) {
     const int im = feldIndex(LetzterFokus_);
     const std::optional<Zk4LiefKopfLogik::Block> b = Zk4LiefKopfLogik::BlockVon(im);
     if (!b) return;
     const int nummer =
         *b == Zk4LiefKopfLogik::Block::E ? Zk4LiefKopfLogik::ImEKdNr : Zk4LiefKopfLogik::ImAKdNr;
-    const AdressFenster::AdressWahl wahl =
-        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[size_t(nummer)]->boxText()));
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(
+        KopfFensterBefehle::AdressSucheVon(taste), zk::QPRTrim(Im[size_t(nummer)]->boxText()));
     if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(wahl.pAdrSaNr, *b);
 }
 
@@ -202,15 +203,14 @@ void Zk4LiefKopfFrm::RechnungWaehlen() {
 
 void Zk4LiefKopfFrm::zeilen() {
     namespace D = Zk4LiefKopfFrmAblaufDetail;
-    if (!zk::DialogRegistry::current().has(D::kZeilen)) return;
+    if (!D::Zeilen().da()) return;
     SSPan1->setEnabled(false);  // the focused box runs its leave handling first
     (void)KopfSpeichern();
     SSPan1->setEnabled(true);
     TabStrip1->setCurrentIndex(0);
     // The activation after the line editor reads the header it changed.
     logik_->ZeilenGeoeffnet();
-    (void)ListenFenster::Oeffnen(*this, D::kZeilen, "pCurrSaNr", pCurrSaNr, 0, true, nullptr,
-                                 logik_->nummer());
+    (void)ListenFenster::Oeffnen(*this, D::Zeilen(), pCurrSaNr, logik_->nummer());
 }
 
 void Zk4LiefKopfFrm::adressverwaltung() {
@@ -221,31 +221,23 @@ void Zk4LiefKopfFrm::adressverwaltung() {
 
 // ---- Keys and focus --------------------------------------------------------------------
 
-bool Zk4LiefKopfFrm::fensterTaste(QKeyEvent& k) {
-    if (const std::optional<bool> genommen = grundTaste(k)) return *genommen;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
+bool Zk4LiefKopfFrm::feldWahlFrei() const {
     const int im = feldIndex(QApplication::focusWidget());
-    switch (k.key()) {
-        case Qt::Key_F2:
-            if (mod != Qt::NoModifier) return false;
-            if (im == Zk4LiefKopfLogik::ImReNr) {
-                RechnungWaehlen();
-                return true;
-            }
-            if (im == Zk4LiefKopfLogik::ImELandID || im == Zk4LiefKopfLogik::ImALandID) {
-                CSCmd_Click(im == Zk4LiefKopfLogik::ImELandID ? 1 : 2);
-                return true;
-            }
-            return KopfFensterTeile::MenuePunkt(Qt::NoModifier, *menBA[0]);
-        case Qt::Key_F3: return KopfFensterTeile::MenuePunkt(mod, *menBA[1]);
-        case Qt::Key_F9: return KopfFensterTeile::MenuePunkt(mod, *menBA[3]);
-        default: return false;
-    }
+    return im == Zk4LiefKopfLogik::ImReNr || im == Zk4LiefKopfLogik::ImELandID ||
+           im == Zk4LiefKopfLogik::ImALandID;
 }
 
-void Zk4LiefKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
+void Zk4LiefKopfFrm::feldWahl() {
+    const int im = feldIndex(QApplication::focusWidget());
+    if (im == Zk4LiefKopfLogik::ImReNr)
+        RechnungWaehlen();
+    else if (im == Zk4LiefKopfLogik::ImELandID || im == Zk4LiefKopfLogik::ImALandID)
+        CSCmd_Click(im == Zk4LiefKopfLogik::ImELandID ? 1 : 2);
+}
+
+bool Zk4LiefKopfFrm::feldTaste(int im, QKeyCombination taste) {
     // Ctrl+Y empties the picked boxes (they take no typing).
-    KopfFensterTeile::LeerenOderWeiter(keyCode, shift, [this, im] {
+    return KopfFensterTeile::LeerenOderWeiter(taste, [this, im] {
         maskeLesen();
         if (!Zk4LiefKopfLogik::FeldLeeren(im, werte_)) return false;
         Im[size_t(im)]->setBoxText(werte_.Im[size_t(im)]);

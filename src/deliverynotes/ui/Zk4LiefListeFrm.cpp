@@ -18,8 +18,6 @@
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
-const QString Zk4LiefListeFrm::kKopfFenster = QStringLiteral("Zk4LiefKopfFrm");
-const QString Zk4LiefListeFrm::kZeilen = QStringLiteral("Zk4LiefErfFrm");
 const QString Zk4LiefListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString Zk4LiefListeFrm::kDrucken = QStringLiteral("Zk4AnReDruckenFrm");
 const QString Zk4LiefListeFrm::kAustausch = QStringLiteral("Zk4LiefExpImpFrm");
@@ -236,7 +234,7 @@ void Zk4LiefListeFrm::Anlegen() {
     DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
     NeuZeigen(e);
-    if (e.angelegt() && !UebernahmeMarke()) FensterOeffnen(kKopfFenster);
+    if (e.angelegt() && !UebernahmeMarke()) FensterOeffnen(Kopf());
 }
 
 void Zk4LiefListeFrm::Kopieren() {
@@ -247,10 +245,9 @@ void Zk4LiefListeFrm::Kopieren() {
 }
 
 void Zk4LiefListeFrm::Loeschen() {
-    if (SS().maxRows() >= 1 && SS().rowHidden(SS().activeRow())) return;
-    // Every marked row, also those the filter hides, in row order.
+    // The marked notes the user sees; a note the filter hides stays.
     ListenFenster::ZeilenLoeschen(
-        *this, befehle_, true,
+        *this, befehle_,
         [](auto& b, const zk::ListenZeile& aktiv, const std::vector<zk::ListenZeile>& markiert) {
             return b.LieferscheineLoeschen(aktiv, markiert);
         },
@@ -260,14 +257,22 @@ void Zk4LiefListeFrm::Loeschen() {
         });
 }
 
-void Zk4LiefListeFrm::FensterOeffnen(const QString& klasse) {
+zk::DokumentFenster& Zk4LiefListeFrm::Kopf() {
+    return zk::DokumentFensterVon<zk::fenster::LieferKopf>::current();
+}
+
+zk::DokumentFenster& Zk4LiefListeFrm::Zeilen() {
+    return zk::DokumentFensterVon<zk::fenster::LieferZeilen>::current();
+}
+
+void Zk4LiefListeFrm::FensterOeffnen(zk::DokumentFenster& fenster) {
     const QString nummer =
         SS().maxRows() >= 1 ? SS().text(Zk4LiefListeLogik::kSpalteNr, SS().activeRow()) : QString();
     // Shown again when that window closes, the list refreshes.
-    if (ListenFenster::AktiveOeffnen(*this, klasse)) nummerVorher_ = nummer;
+    if (ListenFenster::AktiveOeffnen(*this, fenster)) nummerVorher_ = nummer;
 }
 
-void Zk4LiefListeFrm::ZeileDoppelklick(int) { FensterOeffnen(kZeilen); }
+void Zk4LiefListeFrm::ZeileDoppelklick(int) { FensterOeffnen(Zeilen()); }
 
 void Zk4LiefListeFrm::AusAnbot() {
     std::unique_ptr<QObject> dialog = zk::DialogRegistry::current().create(kAnbotKopie);

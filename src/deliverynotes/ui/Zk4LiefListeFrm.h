@@ -7,8 +7,8 @@
 // sort by a column title remembered as "SortCol"/"SortOrder", the command
 // table (edit menu, keys, toolbar) and the commands
 // (zk::deliverynotes::LieferscheinBefehle). The
-// header window ("Zk4LiefKopfFrm") and the line editor ("Zk4LiefErfFrm")
-// come from the dialog registry; the list hides itself while they are open
+// header window and the line editor are zk::DokumentFensterVon of
+// zk::fenster::LieferKopf and LieferZeilen; the list hides itself while they are open
 // and refreshes when it is shown again: the active row, or every row when
 // the file's count changed, the filter and the sort applied again. The
 // print dialog, the data-carrier dialog, the invoice generation and the
@@ -76,13 +76,15 @@ public:
     // The address editor closed: the list takes input again.
     Q_SLOT void eAdrBearbeitenFrm_OnFormUnload();
 
-    static const QString kKopfFenster;
-    static const QString kZeilen;
     static const QString kAdressen;
     static const QString kDrucken;
     static const QString kAustausch;
     static const QString kRechnungen;
     static const QString kAnbotKopie;
+    // The list's own commands beside the lists' shared ones (zk::liste).
+    static constexpr zk::BefehlsId kRechnungenGenerierenBefehl{"RechnungenGenerieren"};
+    static constexpr zk::BefehlsId kExportBefehl{"Export"};
+    static constexpr zk::BefehlsId kImportBefehl{"Import"};
 
 protected:
     void SpaltenEinrichten() override;
@@ -94,7 +96,7 @@ protected:
 private:
     // The command table (Zk4LiefListeFrmBefehle.cpp): the edit menu (BA), the
     // keys and the toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    std::vector<zk::BefehlsZeile> Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     zk::deliverynotes::LieferscheinBefehle& befehle() { return befehle_.holen(*this); }
@@ -105,7 +107,11 @@ private:
     void Anlegen();
     void Kopieren();
     void Loeschen();
-    void FensterOeffnen(const QString& klasse);
+    // The header window and the line editor.
+    static zk::DokumentFenster& Kopf();
+    static zk::DokumentFenster& Zeilen();
+    // Opens `fenster` on the active row's note; shown again, the list refreshes.
+    void FensterOeffnen(zk::DokumentFenster& fenster);
     void AusAnbot();
     // The invoices made of the marked notes, which show their number afterwards.
     void RechnungenGenerieren();

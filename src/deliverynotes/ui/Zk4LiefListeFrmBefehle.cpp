@@ -1,41 +1,51 @@
 // The delivery-note list's command table: each command once, with its edit
 // item, its keys, its toolbar key, its rule and its handler (the rows'
-// fields and the shared rows: documents/ui/ListenBefehlsTabelle.h).
-#include <QKeySequence>
-
+// fields: ui/core/BefehlsTabelle.h; the lists' ids and keys:
+// documents/ui/ListenBefehlsTabelle.h).
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 
-zk::ListenBefehlsTabelle Zk4LiefListeFrm::Befehle() {
-    using zk::ListenBefehl;
-    using zk::Registriert;
-    zk::ListenBefehlsTabelle t = {
-        zk::AnlegenZeile(QStringLiteral("Lieferschein &anlegen    Alt+Einfg"), [this] { Anlegen(); }),
-        zk::KopierenZeile(QStringLiteral("Lieferschein &kopieren"), true, [this] { Kopieren(); }),
-        zk::LoeschenZeile(QStringLiteral("Lieferschein &löschen     Alt+Entf"), [this] { Loeschen(); }),
-        zk::KopfZeile(QStringLiteral("Lieferscheinko&pfdaten"), "ID_BK", Registriert(kKopfFenster),
-                      [this] { FensterOeffnen(kKopfFenster); }),
-        zk::DokumentZeile(QStringLiteral("&Lieferschein"), "ID_BL", Registriert(kZeilen),
-                          [this] { FensterOeffnen(kZeilen); }),
-        zk::AnbotKopierenZeile(kAusAnbot, false, Registriert(kAnbotKopie), [this] { AusAnbot(); }),
-        {.id = ListenBefehl::RechnungenGenerieren,
-         .punkt = kRechnungenGenerieren,
-         .text = QStringLiteral("&Rechnung(en) generieren"),
-         .frei = Registriert(kRechnungen),
-         .tun = [this] { RechnungenGenerieren(); }},
-        LangtextZeile(kLangtextSchrift),
+std::vector<zk::BefehlsZeile> Zk4LiefListeFrm::Befehle() {
+    namespace L = zk::liste;
+    using L::Registriert;
+    using L::Taste, L::Kuerzel, L::KuerzelImmer, L::JedeUmschaltung, L::kKeinKuerzel;
+    std::vector<zk::BefehlsZeile> t = {
+        L::Punkt(L::kAnlegen, L::kGruppeDokument, QStringLiteral("Lieferschein &anlegen    Alt+Einfg"),
+                 kKeinKuerzel, {Taste(Qt::ALT | Qt::Key_Insert)}, "ID_NEW", {}, [this] { Anlegen(); }),
+        L::Punkt(L::kKopieren, L::kGruppeDokument, QStringLiteral("Lieferschein &kopieren"),
+                 KuerzelImmer(Qt::Key_F4), {}, "ID_COPY", {}, [this] { Kopieren(); }),
+        L::Punkt(L::kLoeschen, L::kGruppeDokument, QStringLiteral("Lieferschein &löschen     Alt+Entf"),
+                 kKeinKuerzel, {Taste(Qt::ALT | Qt::Key_Delete)}, "ID_DEL", {}, [this] { Loeschen(); }),
+        L::Punkt(L::kKopfdaten, L::kGruppeFenster, QStringLiteral("Lieferscheinko&pfdaten"),
+                 Kuerzel(Qt::SHIFT | Qt::Key_F9), {}, "ID_BK", L::Da(Kopf()),
+                 [this] { FensterOeffnen(Kopf()); }),
+        L::Punkt(L::kPositionen, L::kGruppeFenster, QStringLiteral("&Lieferschein"), Kuerzel(Qt::Key_F9),
+                 {JedeUmschaltung(Qt::Key_Return), JedeUmschaltung(Qt::Key_Enter)}, "ID_BL", L::Da(Zeilen()),
+                 [this] { FensterOeffnen(Zeilen()); }),
+        L::Punkt(L::kAnbotKopieren, L::kGruppeKopie, QStringLiteral("Anbot kopieren"),
+                 Kuerzel(Qt::SHIFT | Qt::Key_F4), {}, nullptr, Registriert(kAnbotKopie),
+                 [this] { AusAnbot(); }),
+        L::Punkt(kRechnungenGenerierenBefehl, L::kGruppeKopie, QStringLiteral("&Rechnung(en) generieren"),
+                 kKeinKuerzel, {}, nullptr, Registriert(kRechnungen), [this] { RechnungenGenerieren(); }),
+        LangtextZeile(),
         // The print menu's item, built with that menu.
-        {.id = ListenBefehl::Drucken,
-         .kuerzel = QKeySequence(Qt::Key_F8),
+        {.id = L::kDrucken,
+         .tasten = {L::Kuerzel(Qt::Key_F8)},
          .knopf = "ID_PRN",
          .frei = Registriert(kDrucken),
          .tun = [this] { menDr_Click(0); }},
-        zk::KnopfZeile(ListenBefehl::Adressen, "ID_ADR", Registriert(kAdressen), [this] { Adressen(); }),
-        zk::KnopfZeile(ListenBefehl::Export, "ID_EXP", Registriert(kAustausch),
-                       [this] { menDaImpExp_Click(0); }),
-        zk::KnopfZeile(ListenBefehl::Import, "ID_IMP", Registriert(kAustausch),
-                       [this] { menDaImpExp_Click(1); }),
+        {.id = L::kAdressen,
+         .knopf = "ID_ADR",
+         .frei = Registriert(kAdressen),
+         .tun = [this] { Adressen(); }},
+        {.id = kExportBefehl,
+         .knopf = "ID_EXP",
+         .frei = Registriert(kAustausch),
+         .tun = [this] { menDaImpExp_Click(0); }},
+        {.id = kImportBefehl,
+         .knopf = "ID_IMP",
+         .frei = Registriert(kAustausch),
+         .tun = [this] { menDaImpExp_Click(1); }},
     };
-    const zk::ListenBefehlsTabelle gitter = GitterTastenZeilen();
-    t.insert(t.end(), gitter.begin(), gitter.end());
+    for (zk::BefehlsZeile& z : GitterTastenZeilen()) t.push_back(std::move(z));
     return t;
 }

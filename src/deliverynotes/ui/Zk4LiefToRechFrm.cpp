@@ -20,6 +20,7 @@
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/OffeneFenster.h"
 
 Zk4LiefToRechFrm::Zk4LiefToRechFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Zk4LiefToRechFrm"));
@@ -137,9 +138,8 @@ zk::grid::GridModel* Zk4LiefToRechFrm::Liste() {
     if (grid_) return grid_;
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* l = qobject_cast<Zk4LiefListeFrm*>(w)) return &l->SS();
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* l = qobject_cast<Zk4LiefListeFrm*>(w)) return &l->SS();
-    return nullptr;
+    auto* l = zk::OffeneFenster::current().finden<Zk4LiefListeFrm>();
+    return l ? &l->SS() : nullptr;
 }
 
 void Zk4LiefToRechFrm::Cmd2_Click(int index) {

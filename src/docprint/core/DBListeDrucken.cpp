@@ -18,6 +18,7 @@
 #include "base/storage/RecordFileStore.h"
 #include "docprint/core/BriefkopfPlatzhalter.h"
 #include "docprint/core/Zk4DruckenCls.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/Positionen.h"
 #include "grid/core/GridModel.h"
@@ -221,8 +222,13 @@ QString AnbotStatusText(int stat) {
     return stat >= 0 && stat < 12 ? QString::fromUtf8(namen[stat]) : QString();
 }
 
-void Zk4DruckenCls::DBListeDrucken(const QString& lAktion, zk::grid::GridModel& SS, const AusgabeFrage& frage,
-                                   bool lumerinVisible) {
+void Zk4DruckenCls::DBListeDrucken(const QString& lAktion, const zk::grid::GridModel& SS,
+                                   const AusgabeFrage& frage, bool lumerinVisible) {
+    DBListeDrucken(lAktion, modZk4_01::MarkierteListenZeilen(SS), frage, lumerinVisible);
+}
+
+void Zk4DruckenCls::DBListeDrucken(const QString& lAktion, const modZk4_01::ListenZeilen& zeilen,
+                                   const AusgabeFrage& frage, bool lumerinVisible) {
     namespace D = DBListeDruckenDetail;
     if (lAktion != QLatin1String("A") && lAktion != QLatin1String("R")) return;
     const bool anbot = lAktion == QLatin1String("A");
@@ -253,11 +259,10 @@ void Zk4DruckenCls::DBListeDrucken(const QString& lAktion, zk::grid::GridModel& 
         D::Dateien dateien(anbot);
         pp.SetFont(druck.glPPFont, 10, false, false, false);
         bool umbruch = false;
-        for (int zeile = 1; zeile <= SS.maxRows(); ++zeile) {
-            if (!SS.marked(zeile) || SS.rowHidden(zeile)) continue;
+        for (const modZk4_01::ListenZeilen::Zeile& zeile : zeilen.zeilen) {
             if (dateien.kopfKanal <= 0) break;
-            const qint32 satzNr =
-                modZk4_01::SatzNrVonZeile(SS, zeile, dateien.letzter, anbot ? 100 : 101, dateien.kopfKanal);
+            const qint32 satzNr = modZk4_01::SatzNrVonNummer(zeile.nummer, dateien.letzter, anbot ? 100 : 101,
+                                                             dateien.kopfKanal);
             if (satzNr <= 5) continue;
             const std::optional<D::Kopf> kopf = D::KopfLesen(anbot, dateien.kopfKanal, satzNr);
             if (!kopf) continue;

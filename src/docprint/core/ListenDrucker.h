@@ -25,36 +25,21 @@ public:
     void PaperBin(qint16 schacht) override { druck_.PaperBin(schacht); }
     void WartungRechnungenDrucken(bool direkt) override { druck_.WartungRechnungenDrucken(direkt); }
     void PPQuit() override { druck_.PPQuit(); }
-    // The open-items list (mode 1) or the dunning letters (2) of the marked invoices.
+    // The open-items list (mode 1) or the dunning letters (2) of the invoices `zeilen`.
     std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 modus,
-                                                        const zk::grid::GridModel& liste) override {
-        return druck_.PrintOPListe_Mahnung(modus, liste, true);
+                                                        const modZk4_01::ListenZeilen& zeilen) override {
+        return druck_.PrintOPListe_Mahnung(modus, zeilen, true);
     }
 
-    // The contribution-margin list, its output asked through `frage` (none: the viewer).
-    void DBListeDrucken(const QString& aktion, zk::grid::GridModel& liste) override {
-        druck_.DBListeDrucken(aktion, liste, frage_);
-    }
-
-    explicit ListenDrucker(zk::docprint::Zk4DruckenCls::AusgabeFrage frage = {}) : frage_(std::move(frage)) {}
     zk::docprint::Zk4DruckenCls& druck() { return druck_; }
 
 private:
     zk::docprint::Zk4DruckenCls druck_;
-    zk::docprint::Zk4DruckenCls::AusgabeFrage frage_;
 };
 
-// `frage` asks the lists' printouts for their output (the print-choice dialog of the program).
 class ListenDruckerQuelle final : public zk::DokumentDruckerQuelle {
 public:
-    explicit ListenDruckerQuelle(zk::docprint::Zk4DruckenCls::AusgabeFrage frage = {})
-        : frage_(std::move(frage)) {}
-    std::unique_ptr<zk::DokumentDrucker> Erzeugen() override {
-        return std::make_unique<ListenDrucker>(frage_);
-    }
-
-private:
-    zk::docprint::Zk4DruckenCls::AusgabeFrage frage_;
+    std::unique_ptr<zk::DokumentDrucker> Erzeugen() override { return std::make_unique<ListenDrucker>(); }
 };
 
 }  // namespace zk::docprint

@@ -5,7 +5,6 @@
 #include "base/core/ProgramIdentity.h"
 #include "base/core/TextUtil.h"
 #include "base/platform/Registry.h"
-#include "grid/core/GridModel.h"
 
 namespace OffenePostenRegelnDetail {
 
@@ -61,9 +60,8 @@ Zinsen ZinsBerechnen(double offen, double satz, qint32 pdat, qint32 dat, qint32 
     return z;
 }
 
-QString BereichText(const zk::grid::GridModel& liste) {
-    return liste.markedCount() == liste.maxRows() ? QStringLiteral("Alle Zeilen")
-                                                  : QStringLiteral("Selektierte Zeile(n)");
+QString BereichText(const modZk4_01::ListenZeilen& zeilen) {
+    return zeilen.alle ? QStringLiteral("Alle Zeilen") : QStringLiteral("Selektierte Zeile(n)");
 }
 
 double ZinssatzLesen() {

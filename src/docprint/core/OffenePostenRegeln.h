@@ -7,10 +7,7 @@
 #include <QString>
 
 #include "base/records/DocumentRecords.h"
-
-namespace zk::grid {
-class GridModel;
-}
+#include "documents/core/DruckAuswahl.h"
 
 namespace zk::docprint::OffenePosten {
 
@@ -43,7 +40,7 @@ struct Zinsen {
 Zinsen ZinsBerechnen(double offen, double satz, qint32 pdat, qint32 dat, qint32 heute);
 
 // "Alle Zeilen" when every row of the list is selected, else "Selektierte Zeile(n)".
-QString BereichText(const zk::grid::GridModel& liste);
+QString BereichText(const modZk4_01::ListenZeilen& zeilen);
 
 // The default interest rate: the setting "Zk4VZ", 12 when it is (about) 0.
 double ZinssatzLesen();

@@ -26,6 +26,7 @@
 #include "docprint/core/PPLegendenCls.h"
 #include "docprint/core/Zk4DruckenCls.h"
 #include "documents/core/DokumentArten.h"
+#include "documents/core/DruckAuswahlListe.h"
 #include "documents/core/KopfNachNummer.h"
 #include "documents/core/ListenHelfer.h"
 #include "documents/core/MahnDialog.h"
@@ -62,13 +63,13 @@ public:
     bool kopfWarOffen = false, folgeWarOffen = false;
 };
 
-// The header of the invoice in `zeile`: found by its number (column 1), the
-// record number of the last column as the first guess.
-std::optional<std::pair<qint32, GLTyp::RechnungKopf>> KopfLesen(const zk::grid::GridModel& liste, int zeile,
+// The header of the invoice of `zeile`: found by its number, the record
+// number the list keeps as the first guess.
+std::optional<std::pair<qint32, GLTyp::RechnungKopf>> KopfLesen(const modZk4_01::ListenZeilen::Zeile& zeile,
                                                                 qint16 kanal) {
     const modZk4_01::DokumentArtInfo& info = *modZk4_01::DokumentArtVon(A::Rechnung);
-    const QString nummer = liste.text(1, zeile);
-    qint32 satzNr = liste.text(liste.maxCols(), zeile).trimmed().toInt();
+    const QString& nummer = zeile.nummer;
+    qint32 satzNr = zeile.satzNr;
     if (satzNr < modZk4_01::kErsterDokumentSatz) satzNr = modZk4_01::kErsterDokumentSatz;
     std::optional<modZk4_01::DokumentKopf> kopf;
     if (zk::QPTrim(nummer).isEmpty() ||
@@ -120,11 +121,17 @@ void Zk4DruckenCls::LaufNeu(qint16 kopfArt) {
 std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funktion,
                                                                    const zk::grid::GridModel& liste,
                                                                    bool lumerinVisible) {
+    return PrintOPListe_Mahnung(funktion, modZk4_01::MarkierteListenZeilen(liste), lumerinVisible);
+}
+
+std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funktion,
+                                                                   const modZk4_01::ListenZeilen& zeilen,
+                                                                   bool lumerinVisible) {
     namespace D = PrintOPListe_MahnungDetail;
     namespace OP = OffenePosten;
     if (funktion != 1 && funktion != 2) return std::nullopt;
     LaufNeu(funktion == 2 ? 2 : -1);
-    const QString bereich = OP::BereichText(liste);
+    const QString bereich = OP::BereichText(zeilen);
     const bool intern = ADRV3ClsIntern::IntLizVWLesen();
 
     // The options: a serial run asks once and keeps the first answer.
@@ -133,7 +140,7 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
     if (wartungRechnungenDrucken_ && serienWahl_) {
         wahl = *serienWahl_;
     } else {
-        const qint16 modus = wartungRechnungenDrucken_ ? modZk4_01::MahnModus::Seriendruck : funktion;
+        const qint16 modus = wartungRechnungenDrucken_ ? qint16{modZk4_01::MahnModus::Seriendruck} : funktion;
         if (!modZk4_01::MahnDialog(modus, bereich, wahl)) return std::nullopt;
         if (wartungRechnungenDrucken_) serienWahl_ = wahl;
     }
@@ -172,9 +179,8 @@ std::optional<zk::DruckFehler> Zk4DruckenCls::PrintOPListe_Mahnung(qint16 funkti
         D::ScanDateien dateien;
         if (dateien.kopfKanal <= 0)
             return zk::DruckFehler{75, QStringLiteral("Die Rechnungen sind nicht lesbar.")};
-        for (int zeile = 1; zeile <= liste.maxRows(); ++zeile) {
-            if (!liste.marked(zeile) || liste.rowHidden(zeile)) continue;
-            auto gelesen = D::KopfLesen(liste, zeile, dateien.kopfKanal);
+        for (const modZk4_01::ListenZeilen::Zeile& zeile : zeilen.zeilen) {
+            auto gelesen = D::KopfLesen(zeile, dateien.kopfKanal);
             if (!gelesen || OP::Storniert(gelesen->second)) continue;
             auto& [satzNr, kopf] = *gelesen;
             if (funktion == 1) {

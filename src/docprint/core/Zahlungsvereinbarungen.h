@@ -25,8 +25,8 @@ struct ZahlungsAngaben {
     double betrag = 0;
     double betragFW = 0;
     qint32 verzugGesetzt = 0;
-    QStringList einbehalt;
-    QString rueckzahlung;
+    QStringList einbehalt{};
+    QString rueckzahlung{};
 };
 
 // Prints the block "Zahlungsvereinbarungen" at x with the tiers of options

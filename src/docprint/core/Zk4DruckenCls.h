@@ -170,13 +170,17 @@ public:
                               double menge);
 
     // The open-items list (`funktion` 1) or the dunning letters (2) of the
-    // invoices marked and not hidden in `liste`, each found by its number.
+    // invoices `zeilen`, each found by its number.
     // The list: the open and overdue invoices by customer with their sums;
     // with the automatic mark those get the dunning mark. The letters: one
     // per customer of the invoices with the dunning mark; their new level
     // and dunning date are written once the letters went out (printed, or
     // printed by the user from the viewer). A serial run asks its first
     // call only and keeps the answers.
+    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 funktion,
+                                                        const modZk4_01::ListenZeilen& zeilen,
+                                                        bool lumerinVisible = true);
+    // The same of the invoices marked and not hidden in `liste`.
     std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 funktion, const zk::grid::GridModel& liste,
                                                         bool lumerinVisible = true);
 
@@ -187,10 +191,13 @@ public:
     };
     using AusgabeFrage = std::function<std::optional<ListenAusgabe>()>;
     // The contribution-margin list of the quotes ("A") or invoices ("R")
-    // selected and not hidden in `SS`, to the output `frage` answers
-    // (without one: the viewer); with `lumerinVisible` false the document
-    // is kept for a PDF. Nothing when the user cancels.
-    void DBListeDrucken(const QString& lAktion, zk::grid::GridModel& SS, const AusgabeFrage& frage = {},
+    // `zeilen`, to the output `frage` answers (without one: the viewer);
+    // with `lumerinVisible` false the document is kept for a PDF. Nothing
+    // when the user cancels.
+    void DBListeDrucken(const QString& lAktion, const modZk4_01::ListenZeilen& zeilen,
+                        const AusgabeFrage& frage = {}, bool lumerinVisible = true);
+    // The same of the documents selected and not hidden in `SS`.
+    void DBListeDrucken(const QString& lAktion, const zk::grid::GridModel& SS, const AusgabeFrage& frage = {},
                         bool lumerinVisible = true);
     std::array<double, 11> DBSpalte{};  // the list's columns 1 to 10 (index 0 unused)
 

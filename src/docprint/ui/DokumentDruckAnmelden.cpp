@@ -22,7 +22,7 @@ namespace DokumentDruckAnmeldenDetail {
 // The lists' source of document printers for the life of the main window.
 class DruckerQuelle final : public zk::ShellHooks::Installed {
 public:
-    DruckerQuelle() : quelle_(&DBListeAufruf::AusgabeFragen), borrow_(quelle_) {}
+    DruckerQuelle() : borrow_(quelle_) {}
 
 private:
     zk::docprint::ListenDruckerQuelle quelle_;

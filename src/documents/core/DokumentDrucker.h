@@ -1,8 +1,7 @@
 // The document printer as the list commands use it: printing or filing the
 // documents a list chooses (DruckAuswahl.h), the paper tray of the first
-// page, direct printing without preview, the dunning letters of the invoice
-// list and the contribution-margin list of the quote and invoice lists (these
-// two list printouts read the list's grid).
+// page, direct printing without preview, and the dunning letters of the
+// invoice list's rows (ListenZeilen: the rows as data, not the grid).
 //
 // The print engine implements it (`zk::docprint::ListenDrucker`, over the print
 // engine object `zk::docprint::Zk4DruckenCls`) and installs where it comes from
@@ -17,10 +16,6 @@
 
 #include "base/core/ProcessWide.h"
 #include "documents/core/DruckAuswahl.h"
-
-namespace zk::grid {
-class GridModel;
-}
 
 namespace zk {
 
@@ -49,17 +44,9 @@ public:
     virtual void WartungRechnungenDrucken(bool direkt) = 0;
     // Closes the print component and releases it.
     virtual void PPQuit() = 0;
-    // The open-items printout of the invoice list `liste`; mode 2 the dunning
-    // letter of the active row.
+    // The open-items printout (mode 1) of the invoices `zeilen`; mode 2 their dunning letters.
     virtual std::optional<DruckFehler> PrintOPListe_Mahnung(qint16 modus,
-                                                            const zk::grid::GridModel& liste) = 0;
-    // The contribution-margin list of the quotes ("A") or invoices ("R")
-    // selected in `liste`, after asking for the output; a printer without
-    // it prints nothing.
-    virtual void DBListeDrucken(const QString& aktion, zk::grid::GridModel& liste) {
-        Q_UNUSED(aktion)
-        Q_UNUSED(liste)
-    }
+                                                            const modZk4_01::ListenZeilen& zeilen) = 0;
 };
 
 // Where a command gets a fresh document printer. The print engine installs

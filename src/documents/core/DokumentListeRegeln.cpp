@@ -9,6 +9,14 @@
 #include "documents/core/DokumentArten.h"
 #include "grid/core/GridModel.h"
 
+bool DokumentListeRegeln::PositionenFrei(bool editorDa, const QString& preisliste) {
+    return editorDa && !preisliste.trimmed().isEmpty();
+}
+
+bool DokumentListeRegeln::PositionenErlaubt(qint32 satzNr, const std::function<bool()>& waehrungPasst) {
+    return satzNr >= modZk4_01::kErsterDokumentSatz && waehrungPasst && waehrungPasst();
+}
+
 DokumentListeRegeln::SymbolFolge::SymbolFolge(const char* anlegen, const char* kopieren,
                                               const char* loeschen) {
     knopf("ID_NEW", 30, anlegen).knopf("ID_COPY", 5, kopieren).knopf("ID_DEL", 25, loeschen).trenner();

@@ -28,6 +28,15 @@ public:
     // Column 1 holds the document number in every list.
     static constexpr int kSpalteNr = 1;
 
+    // The rule of the lists that open the position editor (quotes, orders,
+    // invoices, purchase orders): their command is enabled while the editor
+    // is there (`editorDa`) and the project names a price list; it runs on a
+    // row of a document (record `satzNr`, from the first document record on)
+    // whose project and price list share their currency (`waehrungPasst`,
+    // asked last: it tells the user when they do not).
+    static bool PositionenFrei(bool editorDa, const QString& preisliste);
+    static bool PositionenErlaubt(qint32 satzNr, const std::function<bool()>& waehrungPasst);
+
     // One column: caption, width in characters, whether it is a number cell
     // (amount or record number), whether a line stands on its right edge and
     // whether it holds dates (DatumText; it sorts by the day).

@@ -4,6 +4,7 @@
 #include "base/core/QuickPak.h"
 #include "base/platform/Interaction.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/RecordFileStore.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/DruckOptionen.h"
 #include "documents/core/KopfDateiSchritte.h"

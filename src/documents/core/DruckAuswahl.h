@@ -4,6 +4,9 @@
 // shows anew. It carries no list itself, so the print run does not depend on
 // the grid; DruckAuswahlListe.h makes one from a list's rows.
 //
+// ListenZeilen are the rows a list printout reads (the open-items list, the
+// dunning letters, the contribution-margin list): data, not the grid.
+//
 // DruckListe is what the print dialog takes from the list it prints from:
 // the document whose options it shows, how many rows are marked, and the
 // documents a run prints, which the list makes when the run starts. The
@@ -36,6 +39,17 @@ struct DruckAuswahl {
     void melden(std::size_t index, ListenWert wert, const QString& text) const {
         if (neuerWert) neuerWert(index, wert, text);
     }
+};
+
+// The rows of a list a list printout reads, in row order.
+struct ListenZeilen {
+    struct Zeile {
+        QString nummer;     // the document's number as the list shows it (column 1)
+        qint32 satzNr = 0;  // the record number the list keeps in its last column: a first guess
+    };
+    std::vector<Zeile> zeilen;
+    // Every row of the list is marked: the printout's range reads "Alle Zeilen".
+    bool alle = false;
 };
 
 // The list a print dialog was opened from, as the dialog sees it. Empty (no

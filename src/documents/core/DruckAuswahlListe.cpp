@@ -34,6 +34,11 @@ bool Gewaehlt(const zk::grid::GridModel& liste, int zeile) {
     return liste.marked(zeile) && !liste.rowHidden(zeile);
 }
 
+// Row `zeile` as a list printout reads it.
+modZk4_01::ListenZeilen::Zeile ListenZeile(const zk::grid::GridModel& liste, int zeile) {
+    return {modZk4_01::DokumentNummer(liste, zeile), liste.text(liste.maxCols(), zeile).trimmed().toInt()};
+}
+
 // The rows `wahl` takes, walking every row as the grid's current row.
 template <typename Wahl>
 modZk4_01::DruckAuswahl Waehlen(zk::grid::GridModel& liste, Wahl wahl) {
@@ -86,6 +91,22 @@ DruckListe DruckListeVon(zk::grid::GridModel& liste) {
     l.markiert = liste.markedCount();
     l.dokumente = [&liste] { return MarkierteOderAktive(liste); };
     return l;
+}
+
+ListenZeilen MarkierteListenZeilen(const zk::grid::GridModel& liste) {
+    namespace D = DruckAuswahlListeDetail;
+    ListenZeilen zeilen;
+    zeilen.alle = liste.markedCount() == liste.maxRows();
+    for (int zeile = 1; zeile <= liste.maxRows(); ++zeile)
+        if (D::Gewaehlt(liste, zeile)) zeilen.zeilen.push_back(D::ListenZeile(liste, zeile));
+    return zeilen;
+}
+
+ListenZeilen ListenZeileDerZeile(const zk::grid::GridModel& liste, int zeile) {
+    ListenZeilen zeilen;
+    zeilen.alle = liste.markedCount() == liste.maxRows();
+    zeilen.zeilen.push_back(DruckAuswahlListeDetail::ListenZeile(liste, zeile));
+    return zeilen;
 }
 
 }  // namespace modZk4_01

@@ -32,6 +32,12 @@ DruckAuswahl DokumentDerZeile(zk::grid::GridModel& liste, int zeile);
 // The number of the document in row `zeile`.
 QString DokumentNummer(const zk::grid::GridModel& liste, int zeile);
 
+// The marked rows that are not hidden, as a list printout reads them.
+ListenZeilen MarkierteListenZeilen(const zk::grid::GridModel& liste);
+
+// Row `zeile` alone, as a list printout reads it.
+ListenZeilen ListenZeileDerZeile(const zk::grid::GridModel& liste, int zeile);
+
 // `liste` as the print dialog sees it: the active row's document shown, the
 // marked rows counted, and at the run MarkierteOderAktive.
 DruckListe DruckListeVon(zk::grid::GridModel& liste);

@@ -18,12 +18,14 @@ void Lesen(const modZk4_01::DokumentKopf& k, std::span<const Box> boxen, std::sp
             case Art::Faktor:
                 text = InputMaskRules::FormatZahl(kf.f64(b.feld), KopfBausteine::kFaktorFormat);
                 break;
+            case Art::Eigen: break;
         }
     }
 }
 
 void Schreiben(modZk4_01::DokumentKopf& neu, std::span<const Box> boxen, std::span<const QString> im) {
     for (const Box& b : boxen) {
+        if (b.art == Art::Eigen) continue;
         const QString& text = im[size_t(b.im)];
         const GLTyp::FieldInfo* feld = neu.feld(b.feld);
         switch (b.art) {
@@ -31,6 +33,7 @@ void Schreiben(modZk4_01::DokumentKopf& neu, std::span<const Box> boxen, std::sp
             case Art::Tag: neu.setI32(feld, KopfBausteine::Tag(text)); break;
             case Art::Prozent:
             case Art::Faktor: neu.setF64(feld, KopfBausteine::Zahl(text)); break;
+            case Art::Eigen: break;
         }
     }
 }

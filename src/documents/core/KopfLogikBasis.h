@@ -10,7 +10,8 @@
 // A kind's logic derives from it and keeps only what differs: its values,
 // its fields and texts, its own rules. What a load and a save came to is
 // the same for every kind (Geladen, Gespeichert); messages name the kind by
-// its KopfNamen.
+// its KopfNamen. The files, the address store, the document meant and the
+// country names it shares with the logics without a lock (KopfLogikGrund).
 #pragma once
 
 #include <QList>
@@ -21,20 +22,17 @@
 
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfBausteine.h"
+#include "documents/core/KopfLogikGrund.h"
 
 class ADRV3Cls;
 
 namespace zk {
 
-class KopfLogikBasis {
+class KopfLogikBasis : public KopfLogikGrund {
 public:
-    // What a load came to.
-    enum class Geladen {
-        Ja,            // the values are the header's (read-only or not: nurLesen())
-        Unveraendert,  // not due: the window keeps what the user typed
-        Fehlt,         // the document is no longer in the file (nothing read, message shown)
-        Fehler,        // a file could not be read (the storage layer reported it)
-    };
+    // What a load came to (KopfLogikGrund::Geladen): Ja read-only or not
+    // (nurLesen()); Fehlt with the message shown.
+
     // Why a save runs.
     enum class Anlass {
         Zwischendurch,  // F9, "ID_ADR", an export: the window stays open, the lock stays
@@ -59,40 +57,14 @@ public:
     // The kind `art` (DokumentArt), named in traces and messages by `namen`.
     KopfLogikBasis(qint16 art, KopfBausteine::KopfNamen namen);
     ~KopfLogikBasis();
-    KopfLogikBasis(const KopfLogikBasis&) = delete;
-    KopfLogikBasis& operator=(const KopfLogikBasis&) = delete;
 
-    qint32 pCurrSaNr = 0;  // the header's record; follows the document when it moves
-    // The number of the document the opener means (its list row's): the
-    // first load takes the record that holds it now, wherever other desks
-    // moved it, and tells the user when it is gone. Without one the first
-    // load takes record pCurrSaNr as it stands. Only before the first load.
-    void NummerVorgeben(const QString& nummer);
-
-    // The project's header file of the kind and its continuation file (.Z5F);
-    // false (nothing left open) when one could not be opened.
-    bool oeffnen();
-    // A channel open before the window opened it stays open.
-    void schliessen();
-    bool offen() const;
-    // The header file's channel while open, 0 otherwise.
-    qint16 kopfKanal() const;
-
-    // Read at least once.
-    bool geladen() const;
     // Held by another user or write-protected: nothing is written.
     bool nurLesen() const;
     // The header as loaded and last saved.
     const modZk4_01::DokumentKopf* kopf() const;
-    QString nummer() const;  // 10 characters as stored; empty before the first load
 
-    // The country name of `code` in the interface language; empty for a blank or unknown code.
-    QString LaenderName(const QString& code) const;
     // The first name line of the address with match code `match`; empty when none.
     static QString BauvorhabenName(const QString& match);
-
-    // The window's address store (created with the logic).
-    ADRV3Cls& adressen();
 
 protected:
     // The fields of an address the take-over copies, right-trimmed.
@@ -100,7 +72,6 @@ protected:
         QString nr, uid, nam1, nam2, nam3, str, plz, ort, land, kategorie, seit;
     };
 
-    const modZk4_01::DokumentArtInfo& art() const;
     // The continuation file while open.
     KopfBausteine::Datei& z5f();
     // The loaded header (only after a load that came to Ja).

@@ -71,8 +71,8 @@ struct KopieRegeln {
 struct BefehlsUmgebung {
     zk::Interaction* fragen = nullptr;
     const zk::Clock* uhr = nullptr;
-    NummerAbfrage nummerAbfrage;
-    KopieRegeln kopie;
+    NummerAbfrage nummerAbfrage{};
+    KopieRegeln kopie{};
     // The number entered is brought into the key form the file stores (upper
     // case, the umlauts too) before it is looked for, so that a number
     // differing from an existing one only in letter case is refused with the

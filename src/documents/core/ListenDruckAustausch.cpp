@@ -320,7 +320,10 @@ void Ausfuehren(Liste liste, Menue menue, qint16 index, ListenMenueFenster& fens
                     (void)D::Zeigen(fenster, kDBListe,
                                     {{"pAktion", buchstabe}, {"pSS", QVariant::fromValue<QObject*>(&ss)}});
                     return;
-                case 6: (void)D::Zeigen(fenster, kStatistikDruck, {{"pAktion", buchstabe}}); return;
+                case 6:
+                    (void)D::Zeigen(fenster, kStatistikDruck,
+                                    {{"pAktion", buchstabe}, {"pSS", QVariant::fromValue<QObject*>(&ss)}});
+                    return;
                 default: return;
             }
     }

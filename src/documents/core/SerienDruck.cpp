@@ -72,7 +72,7 @@ bool MarkierteDruckenSchacht(qint16 art, zk::grid::GridModel& liste, const Schac
     for (const int zeile : zeilen) {
         D::ZeileWaehlen(liste, zeile);
         if (art == D::kMahnungen)
-            D::Melden(drucker->PrintOPListe_Mahnung(D::kMahnbrief, liste),
+            D::Melden(drucker->PrintOPListe_Mahnung(D::kMahnbrief, ListenZeileDerZeile(liste, zeile)),
                       "modZk4_01.MarkierteDruckenSchacht");
         else
             D::Melden(drucker->Zk4DruckStart(DokumentDerZeile(liste, zeile), art, true, true, false),

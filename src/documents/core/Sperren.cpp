@@ -149,7 +149,7 @@ void SchreibschutzSetzen(const QString& art, zk::grid::GridModel& grid, const QS
     const QString wert = zk::QPRTrim(neu);
     for (int zeile = 1; zeile <= grid.maxRows(); ++zeile) {
         grid.setRow(zeile);
-        if (!grid.marked(zeile)) continue;
+        if (!grid.marked(zeile) || grid.rowHidden(zeile)) continue;
         qint32 satzNr = SatzNrVonZeile(grid, zeile, letzter, a->schluesselArt, kanal);
         if (satzNr <= 5) continue;
         QString gefunden;

@@ -55,7 +55,8 @@ void EigeneSperreLoeschen(QString& sperre);
 // open header file `kanal` with last record `letzter`) to `neu`: "******"
 // protects, an empty text removes the protection. A row held by another user,
 // or protected when protecting, is shown (SatzSperreMelden) and left as it is.
-// Rows that are not marked are not read. The grid's current row is kept.
+// Rows that are not marked, and marked rows the list hides, are not read.
+// The grid's current row is kept.
 void SchreibschutzSetzen(const QString& art, zk::grid::GridModel& grid, const QString& neu, qint32 letzter,
                          qint16 kanal);
 

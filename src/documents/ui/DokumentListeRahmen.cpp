@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "base/core/CurrentProject.h"
 #include "base/core/PrintSettings.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
@@ -21,7 +22,10 @@
 #include "documents/core/LangtextSchrift.h"
 #include "documents/core/ListenSuche.h"
 #include "documents/core/SummeMarkierte.h"
+#include "documents/ui/ListenBefehle.h"
+#include "documents/ui/ListenDienste.h"
 #include "documents/ui/ListenFenster.h"
+#include "documents/ui/PositionenEditor.h"
 #include "grid/core/GridCells.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
@@ -34,8 +38,8 @@
 #include "ui/widgets/FensterMenue.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace DokumentListeRahmenDetail {
 
@@ -86,6 +90,7 @@ DokumentListeRahmen::Spalte DokumentListeRahmen::SpalteVon(const DokumentListeRe
 
 DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* parent)
     : QWidget(parent), einrichtung_(std::move(einrichtung)), logik_(einrichtung_.art) {
+    zk::OffeneFenster::current().eintragen(*this);
     // The window's name is the list's class name in the kind's description.
     if (const modZk4_01::DokumentArtInfo* info = modZk4_01::DokumentArtVon(einrichtung_.art))
         setObjectName(QString::fromLatin1(info->liste));
@@ -106,6 +111,8 @@ DokumentListeRahmen::DokumentListeRahmen(Einrichtung einrichtung, QWidget* paren
     layout->addWidget(ToBa1);
     layout->addWidget(SSFeld, 1);
 
+    // The toolbar keys follow their rows' states.
+    zk::KnoepfeBinden(befehle_, [this](const char* knopf, bool an) { KnopfFreigeben(knopf, an); });
     zk::ConnectCommand(ToBa1, &zk::grid::ToolbarUI::itemClicked, this, [this](const QString& key) {
         if (!GitterBewegen(key)) ToolbarKlick(key);
     });
@@ -289,11 +296,9 @@ void DokumentListeRahmen::ToolbarAufbauen(const std::vector<DokumentListeRegeln:
 }
 
 void DokumentListeRahmen::ToolbarKlick(const QString& key) {
-    for (const zk::ListenBefehlsZeile& z : befehle_) {
-        if (z.knopf && key == QLatin1String(z.knopf)) {
-            Ausfuehren(z);
-            return;
-        }
+    if (befehle_.zeileZumKnopf(key)) {
+        (void)befehle_.knopf(key);
+        return;
     }
     if (key == QLatin1String("ID_Help")) HilfeZeigen();
 }
@@ -315,149 +320,107 @@ QAction* DokumentListeRahmen::Punkt(QMenu& menue, const QString& text, const QKe
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void DokumentListeRahmen::HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun,
-                                        std::function<bool()> frei) {
-    for (zk::ListenBefehlsZeile& z : befehle_) {
-        if (z.id != id) continue;
-        z.tun = std::move(tun);
-        if (frei) z.frei = std::move(frei);
-        return;
-    }
-}
-
 void DokumentListeRahmen::BearbeitenMenueAufbauen(std::span<QAction*> punkte) {
     menBAMenue = MenueHinzufuegen(QStringLiteral("&Bearbeiten"));
     menBAMenue->setObjectName(QStringLiteral("menBA"));
-    bearbeitenPunkte_ = punkte;
-    for (size_t i = 0; i < punkte.size(); ++i) {
-        const zk::ListenBefehlsZeile* z = zk::ZeileZumPunkt(befehle_, int(i));
-        if (!z) {
-            punkte[i] = menBAMenue->addSeparator();
-            continue;
-        }
-        QAction* a = Punkt(*menBAMenue, z->text, z->kuerzel);
-        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        const zk::ListenBefehl id = z->id;
-        zk::ConnectCommand(a, &QAction::triggered, this, [this, id] { BefehlAusfuehren(id); });
-        punkte[i] = a;
-        if (z->sichtbar) continue;
-        a->setVisible(false);
-        if (i > 0 && punkte[i - 1]->isSeparator()) punkte[i - 1]->setVisible(false);
-    }
+    bearbeiten_ =
+        zk::MenueAufbauen(*menBAMenue, *this, befehle_,
+                          {.menue = zk::liste::kBearbeiten, .namensAnfang = QStringLiteral("menBA_")});
+    for (size_t i = 0; i < punkte.size(); ++i) punkte[i] = bearbeiten_.amPlatz(int(i));
 }
 
-void DokumentListeRahmen::BefehleFreigeben() {
-    for (const zk::ListenBefehlsZeile& z : befehle_) {
-        if (!z.frei) continue;
-        const bool an = z.frei();
-        if (QAction* a = BefehlsPunkt(z.id)) a->setEnabled(an);
-        if (z.knopf) KnopfFreigeben(z.knopf, an);
-    }
-}
+void DokumentListeRahmen::BefehleFreigeben() { befehle_.regelnAnwenden(); }
 
-QAction* DokumentListeRahmen::BefehlsPunkt(zk::ListenBefehl id) const {
-    const zk::ListenBefehlsZeile* z = zk::ZeileVon(befehle_, id);
-    if (!z || z->punkt < 0 || size_t(z->punkt) >= bearbeitenPunkte_.size()) return nullptr;
-    return bearbeitenPunkte_[size_t(z->punkt)];
-}
+QAction* DokumentListeRahmen::BefehlsPunkt(zk::BefehlsId id) const { return bearbeiten_.punkt(id); }
 
-bool DokumentListeRahmen::BefehlAusfuehren(zk::ListenBefehl id) {
-    const zk::ListenBefehlsZeile* z = zk::ZeileVon(befehle_, id);
-    if (!z || !z->tun) return false;
-    Ausfuehren(*z);
-    return true;
-}
-
-void DokumentListeRahmen::Ausfuehren(const zk::ListenBefehlsZeile& z) {
-    if (z.endetLuecken) LueckenBeenden();
-    if (z.tun) z.tun();
-}
-
-bool DokumentListeRahmen::KuerzelFrei(const zk::ListenBefehlsZeile& z) const {
-    if (z.immer) return true;
-    if (z.punkt >= 0) {
-        const QAction* a = BefehlsPunkt(z.id);
-        return a && a->isEnabled() && a->isVisible();
-    }
-    return !z.frei || z.frei();
-}
+bool DokumentListeRahmen::BefehlAusfuehren(zk::BefehlsId id) { return befehle_.ausfuehren(id); }
 
 bool DokumentListeRahmen::TasteAusfuehren(QKeyCombination taste) {
     if (einrichtung_.luecken && taste.key() != Qt::Key_L) LueckenBeenden();
-    zk::TastenWeg weg = zk::TastenWeg::Taste;
-    const zk::ListenBefehlsZeile* z = zk::ZeileZurTaste(befehle_, taste, weg);
-    if (!z || (weg == zk::TastenWeg::Kuerzel && !KuerzelFrei(*z))) return false;
-    Ausfuehren(*z);
-    return true;
-}
-
-void DokumentListeRahmen::SS_KeyDown(qint16& key, qint16& shift) {
-    if (TasteAusfuehren(QKeyCombination(KeyCodes::Modifikatoren(shift), Qt::Key(KeyCodes::NachQt(key)))))
-        key = shift = 0;
+    return befehle_.taste(taste) != zk::BefehlsTabelle::Ergebnis::Frei;
 }
 
 void DokumentListeRahmen::menBA_Click(int index) {
-    if (const zk::ListenBefehlsZeile* z = zk::ZeileZumPunkt(befehle_, index)) Ausfuehren(*z);
+    if (index < 0 || size_t(index) >= bearbeiten_.plaetze.size()) return;
+    const zk::BefehlsId id = bearbeiten_.plaetze[size_t(index)].id;
+    if (!id.name.empty()) (void)befehle_.ausfuehren(id);
 }
 
-zk::ListenBefehlsTabelle DokumentListeRahmen::GitterTastenZeilen() {
-    using zk::ListenBefehl;
-    zk::ListenBefehlsTabelle t = {
-        {.id = ListenBefehl::Entladen,
-         .tasten = {QKeySequence(Qt::Key_Escape)},
-         .jedeUmschaltung = true,
+void DokumentListeRahmen::LueckenKopfdaten() { (void)BefehlAusfuehren(zk::liste::kKopfdaten); }
+
+void DokumentListeRahmen::LueckenPositionen() { (void)BefehlAusfuehren(zk::liste::kPositionen); }
+
+std::vector<zk::BefehlsZeile> DokumentListeRahmen::GitterTastenZeilen() {
+    namespace L = zk::liste;
+    std::vector<zk::BefehlsZeile> t = {
+        {.id = L::kEntladen,
+         .tasten = {L::JedeUmschaltung(Qt::Key_Escape)},
          .tun = [this] { BIBModul01::EscEntladen(*this); }},
-        {.id = ListenBefehl::Hilfe,
-         .tasten = {QKeySequence(Qt::Key_F1)},
-         .jedeUmschaltung = true,
+        {.id = L::kHilfe,
+         .tasten = {L::JedeUmschaltung(Qt::Key_F1)},
          .knopf = "ID_Help",
          .tun = [this] { HilfeZeigen(); }},
-        {.id = ListenBefehl::Schlucken,
-         .tasten = {QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-                    QKeySequence(Qt::CTRL | Qt::Key_F7), QKeySequence(Qt::CTRL | Qt::Key_F9)}},
+        {.id = L::kSchlucken,
+         .tasten = {L::Taste(Qt::SHIFT | Qt::Key_Insert), L::Taste(Qt::SHIFT | Qt::Key_Delete),
+                    L::Taste(Qt::CTRL | Qt::Key_F7), L::Taste(Qt::CTRL | Qt::Key_F9)}},
     };
-    for (zk::ListenBefehlsZeile& z : BewegenZeilen()) t.push_back(std::move(z));
+    for (zk::BefehlsZeile& z : BewegenZeilen()) t.push_back(std::move(z));
     return t;
 }
 
-zk::ListenBefehlsTabelle DokumentListeRahmen::BewegenZeilen() {
-    return {{.id = zk::ListenBefehl::Ende,
-             .tasten = {QKeySequence(Qt::ALT | Qt::Key_End)},
+std::vector<zk::BefehlsZeile> DokumentListeRahmen::BewegenZeilen() {
+    namespace L = zk::liste;
+    return {{.id = L::kEnde,
+             .tasten = {L::Taste(Qt::ALT | Qt::Key_End)},
              .tun = [this] { GitterBewegen(QStringLiteral("ID_END")); }},
-            {.id = zk::ListenBefehl::Anfang, .tasten = {QKeySequence(Qt::ALT | Qt::Key_Home)}, .tun = [this] {
+            {.id = L::kAnfang, .tasten = {L::Taste(Qt::ALT | Qt::Key_Home)}, .tun = [this] {
                  GitterBewegen(QStringLiteral("ID_HOME"));
              }}};
 }
 
-zk::ListenBefehlsZeile DokumentListeRahmen::LueckenZeile() {
-    return {.id = zk::ListenBefehl::Luecken, .tasten = {QKeySequence(Qt::CTRL | Qt::Key_L)}, .tun = [this] {
+zk::BefehlsZeile DokumentListeRahmen::LueckenZeile() {
+    return {.id = zk::liste::kLuecken, .tasten = {zk::liste::Taste(Qt::CTRL | Qt::Key_L)}, .tun = [this] {
                 LueckenStarten();
             }};
 }
 
-zk::ListenBefehlsZeile DokumentListeRahmen::LangtextZeile(int punkt) {
+zk::BefehlsZeile DokumentListeRahmen::LangtextZeile() {
     const DokumentListeRegeln::LangtextRegel regel =
         DokumentListeRegeln::LangtextRegelVon(zk::printSettings().glPPLTxtFont);
-    return {.id = zk::ListenBefehl::LangtextSchrift,
-            .punkt = punkt,
+    return {.id = zk::liste::kLangtextSchrift,
+            .ort = zk::liste::Bearbeiten(zk::liste::kGruppeLangtext),
             .text = regel.langtextCaption,
             .tun = [this] { (void)modZk4_01::LangtextSchriftAendern(logik().schluesselArt(), *this); },
             .sichtbar = regel.langtextSchrift};
 }
 
-bool DokumentListeRahmen::KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile,
+zk::ListenZeile DokumentListeRahmen::AktiveZeile() { return ListenFenster::AktiveZeile(*this); }
+
+bool DokumentListeRahmen::PositionenFrei() {
+    return DokumentListeRegeln::PositionenFrei(zk::PositionenEditor::current().da(),
+                                               zk::currentProject().gPreisliste);
+}
+
+bool DokumentListeRahmen::PositionenErlaubt(const zk::ListenZeile& zeile) {
+    return DokumentListeRegeln::PositionenErlaubt(zeile.satzNr, ProgrammDienste().waehrungPruefen);
+}
+
+void DokumentListeRahmen::AdressenGeschlossen() { setEnabled(true); }
+
+bool DokumentListeRahmen::KopfFensterOeffnen(zk::DokumentFenster& kopf, const zk::ListenZeile& zeile,
                                              bool sanduhr, const char* geschlossen) {
-    QObject* fenster = nullptr;
-    if (!ListenFenster::Oeffnen(*this, klasse, "pCurrSaNr", zeile.satzNr, 0, sanduhr, &fenster, zeile.nummer))
-        return false;
+    QWidget* fenster = nullptr;
+    if (!ListenFenster::Oeffnen(*this, kopf, zeile.satzNr, zeile.nummer, sanduhr, &fenster)) return false;
     // The header window's unload brings the list up to date; should the
     // list be active again first, its refresh mark does the same once.
     setListeAktualisieren(true);
     if (!fenster) return true;
+    // A window brought to the front is connected once.
+    kopfFenster_ = fenster;
     if (fenster->metaObject()->indexOfSignal("OnFormUnload()") >= 0)
-        connect(fenster, SIGNAL(OnFormUnload()), this, geschlossen);
+        connect(fenster, SIGNAL(OnFormUnload()), this, geschlossen, Qt::UniqueConnection);
     else
-        connect(fenster, SIGNAL(destroyed()), this, geschlossen);
+        connect(fenster, SIGNAL(destroyed()), this, geschlossen, Qt::UniqueConnection);
     return true;
 }
 
@@ -637,6 +600,8 @@ void DokumentListeRahmen::closeEvent(QCloseEvent* e) {
 void DokumentListeRahmen::SchliessenAusfuehren() {
     if (entladen_) return;
     entladen_ = true;
+    // A closed list hears no more of its header window: its files are gone.
+    if (kopfFenster_) disconnect(kopfFenster_, nullptr, this, nullptr);
     Entladen();
     const bool aktiv = geladen_ && istAktiv();
     // The files go in every case: a list left open on them would keep the

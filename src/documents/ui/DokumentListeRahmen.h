@@ -4,21 +4,26 @@
 // the refresh on activation, the project re-sync and the closing.
 //
 // A list window derives from it, describes its columns, declares its
-// commands once in a command table (ListenBefehlsTabelle.h: edit item,
-// caption, keys, toolbar key, enabled rule, handler), builds its other menus
-// and fills a row from a record (ZeileAnzeigen). The frame keeps the files
+// commands once in a command table (ui/core/BefehlsTabelle.h, with the
+// lists' shared ids and keys in ListenBefehlsTabelle.h: edit item, caption,
+// keys, toolbar key, enabled rule, handler), builds its other menus
+// and fills a row from a record (ZeileAnzeigen); what only some lists have
+// stands beside the frame as parts the list holds (ListenMenueTeil: the
+// print and data-exchange menus; ListenBefehlsTeil: the shared commands
+// over the list's files, on the lists' one connection of commands and
+// files, ListenFenster::Befehlsanschluss). The frame keeps the files
 // (DokumentListeLogik): it opens them at loading, follows a change of the
 // current project at each activation and closes them when the window goes,
 // whatever window is active then; the window's layout is saved only when it
 // is the active window at that moment.
 //
 // How a key reaches a command: the grid's key event comes to eventFilter,
-// which hands its Qt key combination to TasteAusfuehren; that looks the key
-// up in the command table (ZeileZurTaste) and runs the row's handler. A key
-// no row takes goes on to the grid. An edit item runs its row when clicked,
-// a toolbar key the row that names it (ToolbarKlick); the moving buttons
-// (ID_HOME, ID_PGUP, ID_PGDN, ID_END) move the grid's active row directly.
-// Outside callers run a command by its id (BefehlAusfuehren).
+// which hands its Qt key combination to TasteAusfuehren; that hands it to
+// the command table (BefehlsTabelle::taste), which runs the row naming it.
+// A key no row takes goes on to the grid. An edit item runs its row when
+// clicked, a toolbar key the row that names it (ToolbarKlick); the moving
+// buttons (ID_HOME, ID_PGUP, ID_PGDN, ID_END) move the grid's active row
+// directly. Outside callers run a command by its id (BefehlAusfuehren).
 #pragma once
 
 #include <QMdiSubWindow>
@@ -37,9 +42,13 @@
 #include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/DokumentListenFenster.h"
 #include "documents/core/ListenBefehlsTypen.h"
+#include "documents/ui/DokumentFenster.h"
 #include "documents/ui/ListenBefehlsTabelle.h"
 #include "documents/ui/Zk4LueckenSerachCls.h"
+#include "grid/core/GridModel.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "ui/core/BefehlsTabelle.h"
+#include "ui/widgets/BefehlsMenue.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QAction;
@@ -161,40 +170,50 @@ public:
     // ---- Commands (ListenBefehlsTabelle.h) ---------------------------------------
     // The list's command table, set once before its menus are built: the edit
     // menu, the toolbar keys and the grid's keys run its rows.
-    void BefehleSetzen(zk::ListenBefehlsTabelle tabelle) { befehle_ = std::move(tabelle); }
-    const zk::ListenBefehlsTabelle& befehlsTabelle() const { return befehle_; }
-    // Replaces the handler of command `id`, and its rule when `frei` is given
-    // (a test records with them).
-    void HandlerSetzen(zk::ListenBefehl id, std::function<void()> tun, std::function<bool()> frei = {});
-    // "&Bearbeiten" (object name "menBA") from the table: item i, named
-    // "menBA_<i>", into `punkte[i]`, an index without a row a separator; a
-    // hidden item hides the separator before it. A click runs its row.
+    void BefehleSetzen(std::vector<zk::BefehlsZeile> zeilen) { befehle_.setzen(std::move(zeilen)); }
+    zk::BefehlsTabelle& befehlsTabelle() { return befehle_; }
+    const zk::BefehlsTabelle& befehlsTabelle() const { return befehle_; }
+    // "&Bearbeiten" (object name "menBA") from the table's rows of that menu
+    // (zk::liste::kBearbeiten), its items and separators named "menBA_<place>"
+    // and put into `punkte` by place. A click runs its row.
     QMenu* menBAMenue = nullptr;
     void BearbeitenMenueAufbauen(std::span<QAction*> punkte);
     // The rows' rules applied to their edit items and toolbar keys.
     void BefehleFreigeben();
     // The edit item of command `id`; nullptr for none.
-    QAction* BefehlsPunkt(zk::ListenBefehl id) const;
+    QAction* BefehlsPunkt(zk::BefehlsId id) const;
     // Runs command `id`; false when the list has no handler for it.
-    bool BefehlAusfuehren(zk::ListenBefehl id);
+    bool BefehlAusfuehren(zk::BefehlsId id);
     // A key of the grid: the row that names it runs (in a list of the blank
     // walk every key but L ends the walk first); false when no row took it.
     bool TasteAusfuehren(QKeyCombination taste);
-    // For callers naming a key code (shift 1 Shift, 2 Ctrl, 4 Alt) or an edit
-    // item: the row found runs; a key taken comes back as 0.
-    void SS_KeyDown(qint16& key, qint16& shift);
+    // The row of the edit item at place `index` runs (nothing for a separator).
     void menBA_Click(int index);
     // The keys the list grids share: Esc unloads the list, F1 its help,
     // Alt+End and Alt+Home the last and first row; Shift+Insert,
     // Shift+Delete, Ctrl+F7 and Ctrl+F9 are swallowed.
-    zk::ListenBefehlsTabelle GitterTastenZeilen();
+    std::vector<zk::BefehlsZeile> GitterTastenZeilen();
     // Alt+End and Alt+Home alone.
-    zk::ListenBefehlsTabelle BewegenZeilen();
+    std::vector<zk::BefehlsZeile> BewegenZeilen();
     // Ctrl+L: the blank walk started at this list.
-    zk::ListenBefehlsZeile LueckenZeile();
-    // The long-text font item at `punkt`: shown while a long-text font is
-    // set, the caption naming it.
-    zk::ListenBefehlsZeile LangtextZeile(int punkt);
+    zk::BefehlsZeile LueckenZeile();
+    // The long-text font item in its own group of the edit menu: shown while
+    // a long-text font is set, the caption naming it.
+    zk::BefehlsZeile LangtextZeile();
+
+    // ---- Rows as the commands take them, the position editor --------------------
+    // The active row (an empty one while the grid has no rows); the delete
+    // takes the marked rows that are shown (ListenFenster::LoeschAuswahlVon).
+    zk::ListenZeile AktiveZeile();
+    // The positions rule of the lists that open the position editor
+    // (DokumentListeRegeln::PositionenFrei, PositionenErlaubt): enabled while
+    // the position editor is installed and the project names a price list; runs on
+    // `zeile` while it is a document whose project and price list share their
+    // currency (the check tells the user otherwise).
+    static bool PositionenFrei();
+    static bool PositionenErlaubt(const zk::ListenZeile& zeile);
+    // The address editor the list opened closed: the list takes input again.
+    Q_SLOT void AdressenGeschlossen();
 
     // The moving keys of the toolbar; false for another key.
     bool GitterBewegen(const QString& key);
@@ -236,8 +255,8 @@ public:
 
     // ---- Blank walk --------------------------------------------------------------
     bool LueckenListeSichtbar() const override { return isVisible(); }
-    void LueckenKopfdaten() override { BefehlAusfuehren(zk::ListenBefehl::Kopfdaten); }
-    void LueckenPositionen() override { BefehlAusfuehren(zk::ListenBefehl::Positionen); }
+    void LueckenKopfdaten() override;
+    void LueckenPositionen() override;
     // The process-wide walk, with this list taking part in it (a newer list
     // may have replaced the one this list made); null when none is loaded.
     Zk4LueckenSerachCls* Luecken();
@@ -252,16 +271,26 @@ protected:
     // A toolbar key other than the moving ones: the row that names it;
     // "ID_Help" shows the window's help unless a row names it.
     virtual void ToolbarKlick(const QString& key);
-    // Opens the registered header window `klasse` on record `satzNr` as
+    // Opens header window `kopf` on the document of `zeile` as
     // ListenFenster::Oeffnen does (`sanduhr`: the busy pointer meanwhile),
     // the list refreshed when it is shown again; the window's OnFormUnload
     // (or its end) calls slot `geschlossen` (SLOT(...)) of the list. False
-    // when nothing is registered under `klasse`.
-    bool KopfFensterOeffnen(const QString& klasse, const zk::ListenZeile& zeile, bool sanduhr,
+    // when there is no such window.
+    bool KopfFensterOeffnen(zk::DokumentFenster& kopf, const zk::ListenZeile& zeile, bool sanduhr,
                             const char* geschlossen);
     // After the header window: the list refreshed now (the active row, or
     // every row when the count changed or the document is gone).
     void NachKopfFenster();
+    // Row `row` filled with the texts `Logik` gives the header of type
+    // `Kopf` at record `satzNr`.
+    template <class Logik, class Kopf>
+    void ZeileAusKopf(qint32 satzNr, int row) {
+        Kopf kopf;
+        Logik::KopfLesen(KopfKanal(), satzNr, kopf);
+        typename Logik::Zeile z = Logik::ZeileVon(kopf, satzNr);
+        // The row's texts in one write: one announcement for the row, not one a cell.
+        SS().setRowTexts(1, row, z);
+    }
     // After the grid is set up and the layout restored, before the list loads.
     virtual void SpaltenEinrichten() {}
     // A double click on data row `row`.
@@ -302,19 +331,16 @@ private:
     // The refresh of the window's turn; false while it is not loaded.
     bool AktivierungAusfuehren();
 
-    // Whether row `z` runs now by its shortcut: its edit item enabled and
-    // shown, or its rule when it has no item.
-    bool KuerzelFrei(const zk::ListenBefehlsZeile& z) const;
-    // Runs row `z` (a running blank walk ended first where the row says so).
-    void Ausfuehren(const zk::ListenBefehlsZeile& z);
-
     Einrichtung einrichtung_;
-    zk::ListenBefehlsTabelle befehle_;
-    std::span<QAction*> bearbeitenPunkte_;
+    zk::BefehlsTabelle befehle_;
+    zk::BefehlsMenue bearbeiten_;
     zk::DokumentListeLogik logik_;
     std::shared_ptr<Zk4LueckenSerachCls> luecken_;
     bool geladen_ = false;
     bool entladen_ = false;
+    // The header window whose unload the list hears (KopfFensterOeffnen),
+    // until the list closes.
+    QPointer<QWidget> kopfFenster_;
     bool uebernahme_ = false;
     // Last: it may call back into the list as soon as it is made.
     zk::FensterAktivierung aktivierung_{*this, [this] { return AktivierungAusfuehren(); }};

@@ -1,4 +1,6 @@
 #include "documents/ui/DokumentListen.h"
+#include "documents/core/DokumentListenFenster.h"
+#include "documents/core/ProjektKonvertierung.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,26 +11,25 @@
 #include "documents/core/DokumentArten.h"
 #include "documents/core/ErstesDokument.h"
 #include "documents/ui/ListenFenster.h"
-#include "projects/core/ConvertToV2007.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace modZk4_01 {
 
 namespace DokumentListenDetail {
 
-// Shows the window of `klasse` as the one child window of its class.
-void KindFensterZeigen(const QString& klasse) {
+// Shows the list of kind `art` (the window of `klasse`) as the one child
+// window of its kind: an open one comes to the front.
+void KindFensterZeigen(qint16 art, const QString& klasse) {
     QMdiArea* flaeche = zk::KindFensterFlaeche();
-    if (flaeche) {
-        for (QMdiSubWindow* rahmen : flaeche->subWindowList()) {
-            if (rahmen->widget() && rahmen->widget()->objectName() == klasse) {
-                flaeche->setActiveSubWindow(rahmen);
-                rahmen->raise();
-                return;
-            }
-        }
+    auto* offen = dynamic_cast<QWidget*>(zk::OffeneFenster::current().finden<zk::DokumentListenFenster>(
+        [art](const zk::DokumentListenFenster& l) { return l.DokumentArt() == art; }));
+    if (QMdiSubWindow* rahmen = offen ? zk::KindFensterRahmen(*offen) : nullptr; rahmen && flaeche) {
+        flaeche->setActiveSubWindow(rahmen);
+        rahmen->raise();
+        return;
     }
     std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
     auto* fenster = qobject_cast<QWidget*>(objekt.get());
@@ -66,7 +67,7 @@ private:
 
 bool Konvertieren() {
     const HauptfensterGesperrt gesperrt;
-    return ConvertToV2007();
+    return zk::ProjektKonvertierung::current()();
 }
 
 }  // namespace DokumentListenDetail
@@ -83,7 +84,7 @@ void DokumentListeOeffnen(qint16 art) {
     const DokumentArtInfo* info = DokumentArtVon(art);
     if (!info || ErstesDokumentAnlegen(art) == 0) return;
     const ListenFenster::Sanduhr sanduhr;
-    DokumentListenDetail::KindFensterZeigen(QString::fromLatin1(info->liste));
+    DokumentListenDetail::KindFensterZeigen(art, QString::fromLatin1(info->liste));
 }
 
 void AnboteOeffnen() { DokumentListeOeffnen(DokumentArt::Anbot); }

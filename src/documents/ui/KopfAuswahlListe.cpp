@@ -8,18 +8,16 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
-void KopfAuswahlListe::anlegen(QListWidget* liste, QToolButton* const* knopf,
-                               zk::MaskedLineEdit* const* ziel) {
-    liste_ = liste;
-    knopf_ = knopf;
-    ziel_ = ziel;
+void KopfAuswahlListe::anlegen(QListWidget& liste, QToolButton& knopf, zk::MaskedLineEdit& ziel) {
+    liste_ = &liste;
+    knopf_ = &knopf;
+    ziel_ = &ziel;
 }
 
 void KopfAuswahlListe::waehlen(bool nehmen) const {
-    zk::MaskedLineEdit* ziel = ziel_ ? *ziel_ : nullptr;
-    if (!liste_ || !ziel) return;
-    if (nehmen && liste_->currentItem()) ziel->setBoxText(liste_->currentItem()->text());
-    BIBModul01::SetFocusSafe(ziel);
+    if (!liste_ || !ziel_) return;
+    if (nehmen && liste_->currentItem()) ziel_->setBoxText(liste_->currentItem()->text());
+    BIBModul01::SetFocusSafe(ziel_);
 }
 
 bool KopfAuswahlListe::taste(const QObject* watched, const QKeyEvent& k) const {
@@ -36,11 +34,11 @@ bool KopfAuswahlListe::taste(const QObject* watched, const QKeyEvent& k) const {
 }
 
 void KopfAuswahlListe::fokusErhalten() const {
-    if (knopf_ && *knopf_) (*knopf_)->setEnabled(false);
+    if (knopf_) knopf_->setEnabled(false);
 }
 
 void KopfAuswahlListe::fokusVerloren(bool knopfFrei) const {
     if (!liste_) return;
     liste_->setVisible(false);
-    if (liste_->count() > 0 && knopfFrei && knopf_ && *knopf_) (*knopf_)->setEnabled(true);
+    if (liste_->count() > 0 && knopfFrei && knopf_) knopf_->setEnabled(true);
 }

@@ -17,10 +17,8 @@ class MaskedLineEdit;
 
 class KopfAuswahlListe {
 public:
-    // The list, its button and its box, each by the window's member (made
-    // before or after the list; they outlive the part).
-    void anlegen(QListWidget* liste, QToolButton* const* knopf, zk::MaskedLineEdit* const* ziel);
-    QListWidget* liste() const { return liste_; }
+    // The list, its button and its box, as the window made them (they outlive the part).
+    void anlegen(QListWidget& liste, QToolButton& knopf, zk::MaskedLineEdit& ziel);
 
     // Enter (`nehmen`) or Esc in the list.
     void waehlen(bool nehmen) const;
@@ -33,6 +31,6 @@ public:
 
 private:
     QListWidget* liste_ = nullptr;
-    QToolButton* const* knopf_ = nullptr;
-    zk::MaskedLineEdit* const* ziel_ = nullptr;
+    QToolButton* knopf_ = nullptr;
+    zk::MaskedLineEdit* ziel_ = nullptr;
 };

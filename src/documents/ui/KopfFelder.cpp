@@ -6,8 +6,7 @@
 #include "ui/widgets/MaskedLineEdit.h"
 
 void KopfFelder::anlegen(std::span<zk::MaskedLineEdit* const> boxen) {
-    boxen_ = boxen;
-    geladen_.assign(boxen.size(), QString());
+    boxen_.assign(boxen.begin(), boxen.end());
     eintritt_.assign(boxen.size(), QString());
 }
 
@@ -21,7 +20,6 @@ int KopfFelder::index(const QObject* o) const {
 void KopfFelder::laden(std::span<const QString> werte) {
     const size_t n = std::min(werte.size(), boxen_.size());
     for (size_t i = 0; i < n; ++i) boxen_[i]->setBoxText(werte[i]);
-    for (size_t i = 0; i < boxen_.size(); ++i) geladen_[i] = boxen_[i] ? boxen_[i]->boxText() : QString();
 }
 
 void KopfFelder::speichern(std::span<QString> werte) const {
@@ -29,10 +27,9 @@ void KopfFelder::speichern(std::span<QString> werte) const {
     for (size_t i = 0; i < n; ++i) werte[i] = boxen_[i]->boxText();
 }
 
-bool KopfFelder::geaendert() const {
-    for (size_t i = 0; i < boxen_.size(); ++i)
-        if (boxen_[i] && boxen_[i]->boxText() != geladen_[i]) return true;
-    return false;
+QString KopfFelder::text(int i) const {
+    const zk::MaskedLineEdit* box = i >= 0 && size_t(i) < boxen_.size() ? boxen_[size_t(i)] : nullptr;
+    return box ? box->boxText() : QString();
 }
 
 void KopfFelder::sperren(bool aus) const {

@@ -1,11 +1,10 @@
 // The field table of a header window: the input boxes of its header page by
 // their index, as a part of the window. The frame finds a control's box
 // index here (the focus, the keys and the searches ask for it); a load
-// shows the values in the boxes and keeps them as loaded, a save takes what
-// the boxes hold, and the part tells whether a box holds another text than
-// it was loaded with. It also keeps what each box held when it got the
-// focus last: leaving a match-code box takes an address over only when the
-// user typed another code there.
+// shows the values in the boxes, a save takes what the boxes hold (the
+// window's logic finds what changed since its read). It also keeps what each
+// box held when it got the focus last: leaving a match-code box takes an
+// address over only when the user typed another code there.
 #pragma once
 
 #include <QString>
@@ -21,20 +20,18 @@ class MaskedLineEdit;
 
 class KopfFelder {
 public:
-    // The boxes by their index (the window's array, which outlives the part).
+    // The boxes by their index, as the window made them (the boxes outlive the part).
     void anlegen(std::span<zk::MaskedLineEdit* const> boxen);
 
     // The index of box `o`, -1 for another control (or none).
     int index(const QObject* o) const;
-    size_t anzahl() const { return boxen_.size(); }
 
-    // Shows `werte` in the boxes (the first as many as both have) and keeps
-    // them as loaded: geaendert() is false afterwards.
+    // Shows `werte` in the boxes (the first as many as both have).
     void laden(std::span<const QString> werte);
     // What the boxes hold into `werte` (the first as many as both have).
     void speichern(std::span<QString> werte) const;
-    // Whether a box holds another text than the load gave it.
-    bool geaendert() const;
+    // What box `i` holds now (empty for no such box).
+    QString text(int i) const;
     // Every box read-only (`aus`) or editable.
     void sperren(bool aus) const;
 
@@ -46,7 +43,6 @@ public:
     void eintrittSetzen(int i, const QString& text);
 
 private:
-    std::span<zk::MaskedLineEdit* const> boxen_;
-    std::vector<QString> geladen_;
+    std::vector<zk::MaskedLineEdit*> boxen_;
     std::vector<QString> eintritt_;
 };

@@ -12,8 +12,9 @@
 #include "addresses/ui/AdressFenster.h"
 #include "base/core/CurrentProject.h"
 #include "base/core/QuickPak.h"
+#include "documents/core/WaehrungsPruefung.h"
+#include "documents/ui/PositionenEditor.h"
 #include "grid/ui/ToolbarBuilder.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -21,7 +22,7 @@
 
 namespace KopfFensterBefehle {
 
-bool PositionenDa() { return zk::DialogRegistry::current().has(kPositionen); }
+bool PositionenDa() { return zk::PositionenEditor::current().da(); }
 
 bool AdressenDa() { return zk::DialogRegistry::current().has(kAdressen); }
 
@@ -47,17 +48,13 @@ void MenueSetzen(const std::array<QAction*, 4>& menBA, bool nummer, bool text, c
 
 void PositionenOeffnen(QWidget& fenster, qint16 art, qint32 satzNr, const QString& nummer,
                        const std::function<void()>& erstellt) {
-    if (!zk::currentProject().gPreisliste.isEmpty() && !modZk4_01::WaehrungPruefen()) return;
-    std::unique_ptr<QObject> editor = zk::DialogRegistry::current().create(kPositionen);
-    if (!editor) return;
+    if (!zk::currentProject().gPreisliste.isEmpty() && !zk::WaehrungsPruefung::current()()) return;
+    zk::PositionenEditor& editor = zk::PositionenEditor::current();
+    if (!editor.da()) return;
     QWidget* zurueck = zk::KindFensterRahmen(fenster);
     if (!zurueck) zurueck = &fenster;
     if (erstellt) erstellt();
-    editor->setProperty("pAktion", int(art));
-    editor->setProperty("pCurrSaNr", int(satzNr));
-    editor->setProperty("pNummer", nummer);
-    editor->setProperty("pBackForm", QVariant::fromValue<QWidget*>(zurueck));
-    QMetaObject::invokeMethod(editor.get(), "Form_Open");
+    (void)editor.oeffnen(art, {satzNr, nummer, zurueck});
 }
 
 void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch,
@@ -74,8 +71,14 @@ bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g) {
     return g == G::Ja || g == G::NurLesen;
 }
 
-qint32 AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName) {
-    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(taste, zk::QPRTrim(box.boxText()));
+AdressFenster::AdressSuche AdressSucheVon(KopfSuchen::Taste taste) {
+    return taste == KopfSuchen::Taste::F3 ? AdressFenster::AdressSuche::NachText
+                                          : AdressFenster::AdressSuche::NachNummer;
+}
+
+qint32 AdresseSuchen(KopfSuchen::Taste taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName) {
+    const AdressFenster::AdressWahl wahl =
+        AdressFenster::AdresseSuchen(AdressSucheVon(taste), zk::QPRTrim(box.boxText()));
     if (!wahl.pOk || wahl.pAdrSaNr <= 0) return 0;
     if (bauvorhabenName) {
         box.setBoxText(zk::QPRTrim(wahl.pAdrMatch));

@@ -15,7 +15,9 @@
 #include <memory>
 #include <span>
 
+#include "addresses/ui/AdressFenster.h"
 #include "documents/core/KopfLogikBasis.h"
+#include "documents/ui/KopfSuchen.h"
 
 class QAction;
 class QLabel;
@@ -32,8 +34,8 @@ class ToolbarUI;
 
 namespace KopfFensterBefehle {
 
-// The registry names of the two windows a header window opens.
-inline const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
+// The registry name of the address editor a header window opens (the
+// position editor it opens is zk::PositionenEditor).
 inline const QString kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 // Whether the position editor is there (the menu's F9 item).
@@ -80,10 +82,13 @@ void AdressenOeffnen(std::unique_ptr<QObject>& editor, const QString& startMatch
 // window stays (the user was told).
 bool NachSpeichernWeiter(zk::KopfLogikBasis::Gespeichert g);
 
+// The address search a search key opens: F2 the match-code list, F3 the text search.
+AdressFenster::AdressSuche AdressSucheVon(KopfSuchen::Taste taste);
+
 // The address search of F2 or F3 (`taste`) from the match code `box` holds:
 // the record number of the address chosen, 0 when none was. A building
 // project (`bauvorhabenName` given) puts its match code into `box` and its
 // name into that label; a customer's the caller takes over.
-qint32 AdresseSuchen(int taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName);
+qint32 AdresseSuchen(KopfSuchen::Taste taste, zk::MaskedLineEdit& box, QLabel* bauvorhabenName);
 
 }  // namespace KopfFensterBefehle

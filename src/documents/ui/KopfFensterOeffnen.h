@@ -8,23 +8,22 @@
 // editors bring their own (`positions/ui/ZeilenEditorOeffnen.h`).
 #pragma once
 
-#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
+#include "documents/ui/DokumentAufruf.h"
 #include "documents/ui/KopfFensterTeile.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace KopfFensterOeffnen {
 
-// The open header window of kind `Frm`, or null.
+// The open header window of kind `Frm` (Oeffnen enrolled it), or null.
 template <class Frm>
 Frm* Offenes() {
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* frm = qobject_cast<Frm*>(w); frm && frm->offen()) return frm;
-    return nullptr;
+    return zk::OffeneFenster::current().finden<Frm>([](const Frm& frm) { return frm.offen(); });
 }
 
 // A placement: made before the window loads, it is told how the load went;
@@ -42,23 +41,24 @@ struct KindFenster {
     }
 };
 
-// Opens a window of kind `Frm` on record `satzNr` holding document `nummer`
-// as the opener found it (the window's first load finds it by this number
-// wherever other desks moved it; without one it takes the record as it
-// stands); `setzen` sets a kind's further window parameters; `zurueck` is
-// shown again when it closes. The window, or null when it could not be
-// loaded.
+// Opens a window of kind `Frm` on document `aufruf` (its record, and its
+// number as the opener found it: the window's first load finds it by this
+// number wherever other desks moved it; without one it takes the record as
+// it stands); `setzen` sets a kind's further window parameters; the window
+// to go back to is shown again when it closes. The window, or null when it
+// could not be loaded.
 template <class Frm, class Platz = KindFenster>
-Frm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString(),
-             const std::function<void(Frm&)>& setzen = {}) {
+Frm* Oeffnen(const zk::DokumentAufruf& aufruf, const std::function<void(Frm&)>& setzen = {}) {
     if (Frm* offen = Offenes<Frm>()) {
         zk::NachVorn(*offen);
         return offen;
     }
+    QWidget* zurueck = aufruf.zurueck.data();
     auto* frm = new Frm;
     frm->setAttribute(Qt::WA_DeleteOnClose);
-    frm->pCurrSaNr = satzNr;
-    frm->pNummer = nummer;
+    zk::OffeneFenster::current().eintragen(*frm);
+    frm->pCurrSaNr = aufruf.satzNr;
+    frm->pNummer = aufruf.nummer;
     frm->pBackForm = zurueck;
     if (setzen) setzen(*frm);
     Platz platz(*frm, zurueck);

@@ -25,11 +25,17 @@
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 
 KopfFensterRahmen::KopfFensterRahmen(QWidget* parent) : KopfFensterBasis(parent) {}
 
-KopfFensterRahmen::~KopfFensterRahmen() = default;
+KopfFensterRahmen::~KopfFensterRahmen() { QObject::disconnect(reiterVerbindung_); }
+
+void KopfFensterRahmen::reiterSchritte(QTabWidget& reiter, KopfReiter::Regeln regeln) {
+    tabs_.anlegen(reiter, std::move(regeln));
+    QObject::disconnect(reiterVerbindung_);
+    reiterVerbindung_ = connect(&reiter, &QTabWidget::currentChanged, this,
+                                [this](int index) { tabs_.gewechselt(index, FormGeladen_, zeigt_); });
+}
 
 void KopfFensterRahmen::TabWaehlen(int tab) {
     if (tabs_.da())
@@ -53,18 +59,12 @@ void KopfFensterRahmen::positionen() {
 void KopfFensterRahmen::adressverwaltung() {
     if (!gang_.da() || !KopfFensterBefehle::AdressenDa()) return;
     const KopfSpeicherGang::Gespeichert g = zwischenSpeichern(Zweck::Adressen);
-    (void)gang_.adressen(adressverwaltung_, g, texte_);
+    (void)gang_.adressen(adressverwaltung_, g, felder_, texte_);
 }
 
 bool KopfFensterRahmen::textTaste(int k, QKeyEvent& taste) {
-    return texte_.regeln().tasten && textGrundTaste(k, taste);
-}
-
-bool KopfFensterRahmen::textGrundTaste(int k, QKeyEvent& taste) {
-    if (KopfFensterTeile::TextTaste(*texte()[size_t(k)], taste)) return true;
-    if (taste.key() != Qt::Key_R || KopfFensterTeile::Umschaltung(taste) != Qt::ControlModifier) return false;
-    (void)texte_.pruefen(k);
-    return true;
+    return (textTastenImmer_ || texte_.regeln().tasten) &&
+           KopfFensterTeile::TextTaste(*texte()[size_t(k)], taste);
 }
 
 void KopfFensterRahmen::rechtschreibungWerkzeug() {
@@ -83,65 +83,83 @@ QWidget* KopfFensterRahmen::befehlsFokus() const {
 }
 
 void KopfFensterRahmen::menBA_Click(int index) {
-    if (index == 3) {
-        positionen();
-        return;
-    }
-    if ((index != 0 && index != 1) || !sucheFrei(index)) return;
+    if (index < 0 || size_t(index) >= bearbeiten_.plaetze.size()) return;
+    (void)befehle_.ausfuehren(bearbeiten_.plaetze[size_t(index)].id);
+}
+
+void KopfFensterRahmen::suchen(KopfSuchen::Taste taste) {
+    if (!sucheFrei(taste)) return;
     QWidget* fokus = befehlsFokus();
-    (void)suchen_.suchen(index == 0 ? 113 : 114, feldIndex(fokus), textIndex(fokus));
+    (void)suchen_.suchen(taste, feldIndex(fokus), textIndex(fokus));
 }
 
-bool KopfFensterRahmen::sucheFrei(int index) const {
+bool KopfFensterRahmen::sucheFrei(KopfSuchen::Taste taste) const {
     if (!suchen_.frei()) return false;
-    if (sucheImmerFrei_) return true;
-    const QAction* eintrag = menBA[size_t(index)];
-    return eintrag && eintrag->isEnabled();
+    return sucheImmerFrei_ || befehle_.frei(taste == KopfSuchen::Taste::F2 ? KopfBefehle::kNummerSuchen
+                                                                           : KopfBefehle::kTextSuchen);
 }
 
-void KopfFensterRahmen::werkzeug(const QString& key) {
-    if (const auto eigenes = werkzeuge_.find(key); eigenes != werkzeuge_.end()) {
-        if (eigenes->second) eigenes->second();
-    } else if (key == u"ID_F2") {
-        menBA_Click(0);
-    } else if (key == u"ID_F3") {
-        menBA_Click(1);
-    } else if (key == u"ID_F9") {
-        menBA_Click(3);
-    } else if (key == u"ID_ADR") {
-        adressverwaltung();
-    } else if (key == u"ID_STR") {
-        for (auto* t : texte()) t->setControlChars(!t->controlChars());
-    } else if (key == u"ID_RPR") {
-        rechtschreibungWerkzeug();
-    } else if (key == u"ID_Help") {
-        zk::MainWindowService::current().hilfe(objectName());
-    }
-}
+void KopfFensterRahmen::werkzeug(const QString& key) { (void)befehle_.knopf(key); }
 
 void KopfFensterRahmen::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (FormGeladen_ && !isMinimized()) BIBModul01::L_FormMindestGroesse(*this, 3000, 5000);
 }
 
-std::optional<bool> KopfFensterRahmen::grundTaste(QKeyEvent& k) {
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(k);
-    switch (k.key()) {
-        case Qt::Key_Escape:
-            if (mod != Qt::NoModifier || QApplication::focusWidget() == List) return false;
-            BIBModul01::EscEntladen(*this);
-            return true;
-        case Qt::Key_F1: zk::MainWindowService::current().hilfe(objectName()); return true;
-        default: return std::nullopt;
-    }
+bool KopfFensterRahmen::fensterTaste(QKeyEvent& k) {
+    return befehle_.taste(k.keyCombination()) != zk::BefehlsTabelle::Ergebnis::Frei;
 }
 
-bool KopfFensterRahmen::fensterTaste(QKeyEvent& k) {
-    if (k.key() != Qt::Key_Escape)
-        return KopfFensterTeile::MenueTaste(*this, k, *menBA[0], *menBA[1], *menBA[3]);
-    if (KopfFensterTeile::Umschaltung(k) != Qt::NoModifier) return false;
-    if (!escReiter()) BIBModul01::EscEntladen(*this);
-    return true;
+std::vector<zk::BefehlsZeile> KopfFensterRahmen::gemeinsameBefehle(const Befehle& b) {
+    namespace B = KopfBefehle;
+    using zk::WennGesperrt;
+    std::vector<zk::BefehlsZeile> z;
+    z.push_back({.id = B::kNummerSuchen,
+                 .ort = {B::kMenue, B::kSuchen},
+                 .text = b.nummerText,
+                 .tasten = {{QKeyCombination(Qt::Key_F2), false, b.suchenGesperrt}},
+                 .tasteZeigen = true,
+                 .knopf = "ID_F2",
+                 .tun = [this] { suchen(KopfSuchen::Taste::F2); }});
+    z.push_back({.id = B::kTextSuchen,
+                 .ort = {B::kMenue, B::kSuchen},
+                 .text = b.textText,
+                 .tasten = {{QKeyCombination(Qt::Key_F3), false, b.suchenGesperrt}},
+                 .tasteZeigen = true,
+                 .knopf = "ID_F3",
+                 .tun = [this] { suchen(KopfSuchen::Taste::F3); }});
+    if (!b.erfassen.isEmpty())
+        z.push_back({.id = B::kPositionen,
+                     .ort = {B::kMenue, B::kErfassen},
+                     .text = b.erfassen,
+                     .tasten = {{QKeyCombination(Qt::Key_F9), false, WennGesperrt::Schlucken}},
+                     .tasteZeigen = true,
+                     .knopf = "ID_F9",
+                     .tun = [this] { positionen(); }});
+    z.push_back({.id = B::kAdressen, .knopf = "ID_ADR", .tun = [this] { adressverwaltung(); }});
+    z.push_back({.id = B::kSteuerzeichen, .knopf = "ID_STR", .tun = [this] {
+                     for (auto* t : texte()) t->setControlChars(!t->controlChars());
+                 }});
+    z.push_back({.id = B::kRechtschreibung, .knopf = "ID_RPR", .tun = [this] { rechtschreibungWerkzeug(); }});
+    // Ctrl+R in a text whose rules let it take the keys of texts: its spell check.
+    z.push_back({.id = B::kTextPruefen,
+                 .tasten = {{QKeyCombination(Qt::ControlModifier, Qt::Key_R)}},
+                 .frei = [this] { return tastenText() >= 0 && (textTastenImmer_ || texte_.regeln().tasten); },
+                 .tun = [this] { (void)texte_.pruefen(tastenText()); }});
+    // Esc goes back a tab where the texts' rules say so, else unloads the
+    // window; in the pick list it is the list's.
+    z.push_back({.id = B::kEntladen,
+                 .tasten = {{QKeyCombination(Qt::Key_Escape)}},
+                 .frei = [this] { return !List || QApplication::focusWidget() != List; },
+                 .tun =
+                     [this] {
+                         if (!escReiter()) BIBModul01::EscEntladen(*this);
+                     }});
+    z.push_back(
+        {.id = B::kHilfe, .tasten = {{QKeyCombination(Qt::Key_F1), true}}, .knopf = "ID_Help", .tun = [this] {
+             zk::MainWindowService::current().hilfe(objectName());
+         }});
+    return z;
 }
 
 void KopfFensterRahmen::fokusMerken(QObject* o) {
@@ -181,16 +199,31 @@ QMenuBar* KopfFensterRahmen::menueLeisteAnlegen() {
     return menu;
 }
 
-QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, const QString& erfassen) {
-    const KopfFensterTeile::Menues m =
-        KopfFensterTeile::MenueAufbauen(*menu, *this, bearbeitenName, erfassen);
-    for (int i = 0; i < 4; ++i)
-        if (QAction* a = m.eintraege[size_t(i)]; a && !a->isSeparator())
-            zk::ConnectCommand(a, &QAction::triggered, this, [this, i] { menBA_Click(i); });
-    menBA = m.eintraege;
-    menWin = m.fenster;
-    menHelp = m.hilfe;
-    return m.bearbeiten;
+QMenu* KopfFensterRahmen::menuesAnlegen(const QString& bearbeitenName, Befehle b) {
+    std::vector<zk::BefehlsZeile> zeilen = std::move(b.vorher);
+    for (zk::BefehlsZeile& z : rahmenBefehle_) zeilen.push_back(std::move(z));
+    for (zk::BefehlsZeile& z : gemeinsameBefehle(b)) zeilen.push_back(std::move(z));
+    for (zk::BefehlsZeile& z : b.eigene) zeilen.push_back(std::move(z));
+    rahmenBefehle_.clear();
+    befehle_.setzen(std::move(zeilen));
+
+    QMenu* bearbeiten = menu->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeiten->setObjectName(bearbeitenName);
+    // The keys are the window's own (its event filter); the items show them.
+    bearbeiten_ = zk::MenueAufbauen(
+        *bearbeiten, *this, befehle_,
+        {.menue = KopfBefehle::kMenue, .namensAnfang = QStringLiteral("menBA_"), .kuerzelAktiv = false});
+    for (size_t i = 0; i < menBA.size(); ++i) menBA[i] = bearbeiten_.amPlatz(int(i));
+    if (b.fensterMenue) {
+        menWin = menu->addMenu(QStringLiteral("&Fenster"));
+        menWin->setObjectName(QStringLiteral("menWin"));
+        KopfFensterTeile::FensterMenue(*menWin);
+    }
+    menHelp = menu->addAction(QStringLiteral("&?"));
+    menHelp->setObjectName(QStringLiteral("menHelp"));
+    zk::ConnectCommand(menHelp, &QAction::triggered, this,
+                       [this] { (void)befehle_.ausfuehren(KopfBefehle::kHilfe); });
+    return bearbeiten;
 }
 
 zk::grid::ToolbarUI* KopfFensterRahmen::werkzeugLeisteAnlegen(const QString& name) {
@@ -208,6 +241,7 @@ zk::grid::ToolbarUI* KopfFensterRahmen::werkzeugLeisteAnlegen(const QString& nam
 QTabWidget* KopfFensterRahmen::reiterAnlegen(const QString& name) {
     auto* reiter = new QTabWidget(this);
     reiter->setObjectName(name);
+    texte_.reiterSetzen(*reiter);
     return reiter;
 }
 
@@ -217,10 +251,10 @@ void KopfFensterRahmen::kopfdatenSeiteEinsetzen(QTabWidget& reiter, QWidget& sei
 }
 
 void KopfFensterRahmen::auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte,
-                                            int zeilen, int spalten, QToolButton* const& knopf,
-                                            zk::MaskedLineEdit* const& ziel) {
+                                            int zeilen, int spalten, QToolButton& knopf,
+                                            zk::MaskedLineEdit& ziel) {
     List = new QListWidget(&eltern);
-    auswahl_.anlegen(List, &knopf, &ziel);
+    auswahl_.anlegen(*List, knopf, ziel);
     List->setObjectName(QStringLiteral("List"));
     List->setVisible(false);
     raster.addWidget(List, zeile, spalte, zeilen, spalten);
@@ -273,7 +307,7 @@ bool KopfFensterRahmen::fokusEreignis(QObject* watched, QEvent* e) {
             // its text (a wrong date is refused there).
             const bool box = feldIndex(watched) >= 0;
             if (box) watched->event(e);
-            fokus_.verloren(watched, feldIndex(watched), geladen_);
+            fokus_.verloren(watched, feldIndex(watched), geladen_, zeigt_);
             if (watched == List && List) auswahl_.fokusVerloren(listenKnopfFrei());
             return box;
         }
@@ -287,15 +321,15 @@ bool KopfFensterRahmen::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::KeyPress: {
             auto& k = *static_cast<QKeyEvent*>(e);
             if (auswahl_.taste(watched, k)) return true;
-            if (vorTaste(watched, k)) return true;
-            if (fensterTaste(k)) return true;
+            tastenZiel_ = watched;
+            const bool genommen = fensterTaste(k);
+            tastenZiel_ = nullptr;
+            if (genommen) return true;
             if (const int t = textIndex(watched); t >= 0) return textTaste(t, k);
             for (QComboBox* c : PfeilListen_) {
                 if (watched != c) continue;
                 if (PfeilOhneUmschaltung_ && KopfFensterTeile::Umschaltung(k) != Qt::NoModifier) break;
-                qint16 code = qint16(KeyCodes::VonQt(k.key()));
-                BIBModul01::ComboPfeilTaste(*c, code);
-                return code == 0;
+                return zk::ComboPfeilTaste(*c, Qt::Key(k.key()));
             }
             break;
         }

@@ -20,6 +20,8 @@
 // searches suchen_, the tab switch's steps tabs_), installs the frame as
 // the event filter of each control, and answers the few hooks below that
 // differ by kind (README "Header window hooks"); the rest the parts answer.
+// Its commands are the rows of its command table (befehle_, KopfBefehle.h):
+// the window's keys, its "&Bearbeiten" items and its toolbar keys run them.
 #pragma once
 
 #include <QPointer>
@@ -27,14 +29,12 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "documents/ui/KopfAuswahlListe.h"
+#include "documents/ui/KopfBefehle.h"
 #include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterKlassen.h"
 #include "documents/ui/KopfFokus.h"
@@ -42,6 +42,8 @@
 #include "documents/ui/KopfSpeicherGang.h"
 #include "documents/ui/KopfSuchen.h"
 #include "documents/ui/KopfTexte.h"
+#include "ui/core/BefehlsTabelle.h"
+#include "ui/widgets/BefehlsMenue.h"
 #include "ui/widgets/WindowActivation.h"
 
 class QGridLayout;
@@ -85,15 +87,18 @@ public:
     // True once the record was read.
     bool geladen() const { return geladen_; }
 
-    // The menu's "&Bearbeiten" items: 0 F2, 1 F3, 3 F9.
-    // F9 opens the window's positions; F2 and F3 (where sucheFrei() lets
-    // them) search what suits the focused control, else the one focused last.
+    // The "&Bearbeiten" item at place `index` runs its command (0 F2, 1 F3,
+    // 3 F9) whatever its state. F9 opens the window's positions; F2 and F3
+    // (where sucheFrei() lets them) search what suits the focused control,
+    // else the one focused last.
     void menBA_Click(int index);
-    // A toolbar button by its key: F2, F3 and F9 as the menu items, "ID_ADR"
-    // the address editor, "ID_STR" the control characters of every text,
-    // "ID_RPR" the spell check, "ID_Help" the window's help; a key of the
-    // kind's own commands (werkzeuge_) runs that command.
+    // A toolbar button by its key runs its row of the command table: F2, F3
+    // and F9 as the menu items, "ID_ADR" the address editor, "ID_STR" the
+    // control characters of every text, "ID_RPR" the spell check, "ID_Help"
+    // the window's help, a key of the kind's own rows its command.
     void werkzeug(const QString& key);
+    // The window's commands (its keys, "&Bearbeiten" items and toolbar keys run them).
+    const zk::BefehlsTabelle& befehlsTabelle() const { return befehle_; }
     // Selects tab `tab` (1-based) of the texts' tabs; a window whose tab
     // switch has steps of its own (tabs_) runs them.
     void TabWaehlen(int tab);
@@ -128,16 +133,12 @@ protected:
     int feldIndex(const QObject* o) const { return felder_.index(o); }
     // Enter (`nehmen`) or Esc in the pick list: its entry into its box.
     void listeWaehlen(bool nehmen) { auswahl_.waehlen(nehmen); }
-    // A key of control `watched` the window takes before the control does
-    // (after the pick list's): true when taken.
-    virtual bool vorTaste(QObject* watched, QKeyEvent& k) {
-        (void)watched;
-        (void)k;
-        return false;
-    }
-    // The window's keys: true when taken. By default Esc (without a
-    // modifier) goes back a tab where escReiter() takes it, else unloads the
-    // window; F2, F3 and F9 are the "&Bearbeiten" items' (KopfFensterTeile::MenueTaste).
+    // The window's keys: true when taken. By default the keys of the
+    // command table's rows: Esc (without a modifier) goes back a tab where
+    // escReiter() takes it, else unloads the window (not from the pick
+    // list); F1 the help; F2, F3 and F9 the "&Bearbeiten" items' (a disabled
+    // F9 swallows its key, a disabled F2 or F3 leaves it to the focused box
+    // unless the kind says otherwise); Ctrl+R in a text its spell check.
     virtual bool fensterTaste(QKeyEvent& k);
     // Esc's step back to the first tab, where the texts' rules take it there: true when taken so.
     bool escReiter();
@@ -161,28 +162,31 @@ protected:
     // F9: the window's positions or lines: by default (with the lock-and-save
     // course) the position editor after the save in between, else nothing.
     virtual void positionen();
-    // Whether F2 (`index` 0) or F3 (1) may search now: where the searches
-    // let the window search at all, while its menu item is enabled, or
-    // always where sucheImmerFrei_ says so.
-    bool sucheFrei(int index) const;
+    // F2 or F3: the search of what suits the focused control, else the one
+    // focused last, where sucheFrei() lets it.
+    void suchen(KopfSuchen::Taste taste);
+    // Whether F2 or F3 may search now: where the searches let the window
+    // search at all, while its row (its menu item) is enabled, or always
+    // where sucheImmerFrei_ says so.
+    bool sucheFrei(KopfSuchen::Taste taste) const;
     // The spell check the toolbar starts ("ID_RPR"): the text the texts' rules name.
     virtual void rechtschreibungWerkzeug();
     // The focused control of this window, null when another window's has the focus.
     QWidget* eigenerFokus() const;
     // The focused control of this window, else the one focused last: what F2 and F3 search for.
     QWidget* befehlsFokus() const;
-    // A key of text control `k` the window's keys left: true when taken. By
-    // default the keys of textGrundTaste() where the texts' rules let them.
+    // A key of text control `k` the window's keys left: true when taken. The
+    // keys every header window's texts may take (KopfFensterTeile::TextTaste)
+    // where the texts' rules let them, or always (textTastenImmer_).
     virtual bool textTaste(int k, QKeyEvent& taste);
-    // The keys every header window's texts may take (KopfFensterTeile::TextTaste)
-    // and Ctrl+R, the spell check of text `k`: true when taken.
-    bool textGrundTaste(int k, QKeyEvent& taste);
+    // The text control the key being handled went to, by its index among
+    // texte(); -1 for another control or outside a key.
+    int tastenText() const { return textIndex(tastenZiel_); }
+    // The box the key being handled went to, by its index in the field table; -1 for another control.
+    int tastenFeld() const { return feldIndex(tastenZiel_); }
     // Whether the window is the screen's active window (or the active child window).
     bool aktiv() const { return aktivierung_.aktiv(); }
 
-    // Esc (unloads the window, but not from the pick list) and F1 (help):
-    // whether taken; nothing for another key.
-    std::optional<bool> grundTaste(QKeyEvent& k);
     // A control of this window that got the focus becomes the last focused
     // one (the toolbar and its parts do not); the frame does so before the focus rules run.
     void fokusMerken(QObject* o);
@@ -224,11 +228,29 @@ protected:
     // Closes the window: its child window frame in the main window's area, else itself.
     void schliessen();
     // Building: the menu bar "menu"; the toolbar `name`, whose buttons give
-    // the focus back to the last focused control and run werkzeug(); the tabs `name`.
+    // the focus back to the last focused control and run werkzeug(); the tabs
+    // `name`, which the texts stand on.
     QMenuBar* menueLeisteAnlegen();
-    // The menus of KopfFensterTeile::MenueAufbauen on `menu`, their items in
-    // menBA, menWin and menHelp; a click runs menBA_Click(). The "&Bearbeiten" menu.
-    QMenu* menuesAnlegen(const QString& bearbeitenName, const QString& erfassen);
+    // What a kind's command table holds besides the rows every header
+    // window has: F9 and its item (`erfassen`, its caption; none where
+    // empty), the F2 and F3 captions (the address searches' by default),
+    // what a key of a disabled F2 or F3 item does, the "&Fenster" menu, and
+    // the kind's own rows: `vorher` asked for a key before the shared ones,
+    // `eigene` after them (the toolbar keys of its own).
+    struct Befehle {
+        QString erfassen{};
+        QString nummerText = QStringLiteral("Adresse nach &Nummer suchen");
+        QString textText = QStringLiteral("Adresse nach &Text suchen");
+        zk::WennGesperrt suchenGesperrt = zk::WennGesperrt::Weiter;
+        bool fensterMenue = true;
+        std::vector<zk::BefehlsZeile> vorher{};
+        std::vector<zk::BefehlsZeile> eigene{};
+    };
+    // The command table of `befehle` and the menus on `menu`: "&Bearbeiten"
+    // (object name `bearbeitenName`, its items "menBA_0".. in menBA) built
+    // from the table, "&Fenster" (menWin) where asked for, "&?" (menHelp,
+    // the help). The "&Bearbeiten" menu.
+    QMenu* menuesAnlegen(const QString& bearbeitenName, Befehle befehle);
     zk::grid::ToolbarUI* werkzeugLeisteAnlegen(const QString& name);
     QTabWidget* reiterAnlegen(const QString& name);
     // The tabs "TabStrip1" of a window with one page into `reiter`, and that
@@ -246,7 +268,7 @@ protected:
     // fills it) is off while the list has the focus and on again when the
     // list goes with entries in it, where listenKnopfFrei() lets it.
     void auswahlListeAnlegen(QWidget& eltern, QGridLayout& raster, int zeile, int spalte, int zeilen,
-                             int spalten, QToolButton* const& knopf, zk::MaskedLineEdit* const& ziel);
+                             int spalten, QToolButton& knopf, zk::MaskedLineEdit& ziel);
     virtual bool listenKnopfFrei() const { return true; }
     // The window sees every key and focus change of its controls (and of its
     // texts' viewports) first.
@@ -269,8 +291,22 @@ protected:
     KopfFokus fokus_;
     KopfSuchen suchen_;
     KopfReiter tabs_;
-    // The toolbar's commands of the kind's own, by their key.
-    std::map<QString, std::function<void()>> werkzeuge_;
+    // The steps `regeln` on the tabs `reiter` (tabs_): the window hands each
+    // switch of the strip on with whether it is loaded and fills its controls.
+    void reiterSchritte(QTabWidget& reiter, KopfReiter::Regeln regeln);
+    // The window fills its controls itself (a load, a take-over): no change
+    // marks, and where the parts' rules say so no leave rules of the boxes
+    // and no tab steps. A fill sets it and puts back what it found.
+    bool zeigt_ = false;
+    // The window's commands, and its "&Bearbeiten" menu built from them.
+    zk::BefehlsTabelle befehle_;
+    zk::BefehlsMenue bearbeiten_;
+    // Rows a frame between this one and the kind adds (the blank walk's Ctrl+L).
+    std::vector<zk::BefehlsZeile> rahmenBefehle_;
+    // The texts take the keys every header window's texts may take whatever their rules say.
+    bool textTastenImmer_ = false;
+    // The control the key being handled by the window's keys went to.
+    const QObject* tastenZiel_ = nullptr;
     // The lists whose arrow keys step through their entries (without opening them).
     std::vector<QComboBox*> PfeilListen_;
     // Their arrow keys only without a modifier (with one the list takes the key).
@@ -286,6 +322,8 @@ protected:
     bool sucheImmerFrei_ = false;
 
 private:
+    // The rows every header window has (KopfBefehle.h), by `b`.
+    std::vector<zk::BefehlsZeile> gemeinsameBefehle(const Befehle& b);
     // The focus part of the event filter: true when the event is taken (a box's focus out).
     bool fokusEreignis(QObject* watched, QEvent* e);
     // A read with nothing to edit: the window goes without saving once the activation is over.
@@ -293,6 +331,8 @@ private:
     // The first tab of `reiter` and its page `seite` come up.
     static void ersterReiter(QTabWidget& reiter, QWidget& seite);
     void kopfdatenSeiteEinsetzen(QTabWidget& reiter, QWidget& seite);
+
+    QMetaObject::Connection reiterVerbindung_;  // the strip's switches to tabs_ (goes before the tabs)
 
     // Last: it may call back as soon as it is made.
     zk::FensterAktivierung aktivierung_{*this, [this] {

@@ -178,33 +178,8 @@ void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip) {
     BIBModul01::L_ToolbarAufbauen(1, leiste, tabelle, QString());
 }
 
-Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName,
-                     const QString& erfassen) {
-    Menues m;
-    m.bearbeiten = menu.addMenu(QStringLiteral("&Bearbeiten"));
-    m.bearbeiten->setObjectName(bearbeitenName);
-    // The keys are the window's own (its event filter); the menu shows them.
-    const QString texte[4] = {QStringLiteral("Adresse nach &Nummer suchen\tF2"),
-                              QStringLiteral("Adresse nach &Text suchen\tF3"), QStringLiteral("-"),
-                              erfassen + QStringLiteral("\tF9")};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = texte[i] == u"-" ? m.bearbeiten->addSeparator() : m.bearbeiten->addAction(texte[i]);
-        a->setObjectName(QStringLiteral("menBA_%1").arg(i));
-        m.eintraege[size_t(i)] = a;
-    }
-    m.fenster = menu.addMenu(QStringLiteral("&Fenster"));
-    m.fenster->setObjectName(QStringLiteral("menWin"));
-    FensterMenue(*m.fenster);
-    m.hilfe = menu.addAction(QStringLiteral("&?"));
-    m.hilfe->setObjectName(QStringLiteral("menHelp"));
-    QWidget* w = &fenster;
-    zk::ConnectCommand(m.hilfe, &QAction::triggered, w,
-                       [w] { zk::MainWindowService::current().hilfe(w->objectName()); });
-    return m;
-}
-
 zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
-                            const std::function<void(int, qint16&, qint16&)>& taste) {
+                            const FeldTaste& taste) {
     auto* box = new zk::MaskedLineEdit(&seite);
     box->setObjectName(QStringLiteral("Im_%1").arg(i));
     box->setProperty("Index", i);
@@ -215,41 +190,43 @@ zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QS
         zk::FeldBinden(*box, bindung, breite);
     else
         box->setMaxLength(breite);
-    box->keyDownHandler = [taste, i](qint16& keyCode, qint16& shift) { taste(i, keyCode, shift); };
+    box->tasteHandler = [taste, i](QKeyCombination k) { return taste(i, k); };
     return box;
 }
 
-void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_01::DokumentArtInfo& art,
-               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
-               const std::function<void(int, qint16&, qint16&)>& taste) {
+void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const modZk4_01::DokumentArtInfo& art,
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste) {
     for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
-        const FeldZeile& f = zeilen[i];
+        const KopfBoxen::Box& f = zeilen[i];
+        const bool gebunden = KopfBoxen::Gebunden(f);
         int breite = 0;
-        if (*f.feld)
+        if (gebunden)
             for (const QString& name : QString::fromLatin1(f.feld).split(QLatin1Char('+'))) {
                 const GLTyp::FieldInfo* feld = GLTyp::FindField(art.felder, name.toStdString());
                 breite += feld ? feld->width : 0;
             }
         auto* box = Feldbox(seite, int(i), QString::fromLatin1(f.code),
-                            *f.feld ? satz + QLatin1Char('.') + QString::fromLatin1(f.feld) : QString(),
+                            gebunden ? satz + QLatin1Char('.') + QString::fromLatin1(f.feld) : QString(),
                             std::min(f.laenge, breite > 0 ? breite : f.laenge), taste);
-        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
+        if (*f.muster)
+            box->setInputPattern(QString::fromLatin1(f.muster));
+        else if (box->tag() == u"d")
+            box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
         boxen[i] = box;
     }
 }
 
-void FeldboxenMitMuster(QWidget& seite, std::span<const FeldMitMuster> zeilen,
-                        const modZk4_01::DokumentArtInfo& art, const QString& satz,
-                        const std::function<int(int)>& laenge, std::span<zk::MaskedLineEdit*> boxen,
-                        const std::function<void(int, qint16&, qint16&)>& taste) {
-    for (size_t i = 0; i < zeilen.size() && i < boxen.size(); ++i) {
-        const FeldMitMuster& f = zeilen[i];
-        const GLTyp::FieldInfo* feld = *f.feld ? GLTyp::FindField(art.felder, f.feld) : nullptr;
-        auto* box = Feldbox(seite, int(i), QString::fromLatin1(f.code),
-                            *f.feld ? satz + QLatin1Char('.') + QString::fromLatin1(f.feld) : QString(),
-                            feld ? feld->width : laenge(int(i)), taste);
-        if (!*f.feld) box->setInputPattern(QString::fromLatin1(f.muster));
-        boxen[i] = box;
+void Anordnen(QGridLayout& gitter, std::span<const KopfBoxen::Box> zeilen, int rahmen,
+              std::span<zk::MaskedLineEdit* const> boxen,
+              const std::function<QWidget*(const QString&)>& beschriftung) {
+    for (const KopfBoxen::Box& f : zeilen) {
+        if (f.zelle.rahmen != rahmen || size_t(f.im) >= boxen.size()) continue;
+        if (*f.text) {
+            const QString text = QString::fromUtf8(f.text);
+            gitter.addWidget(beschriftung ? beschriftung(text) : new QLabel(text, gitter.parentWidget()),
+                             f.zelle.zeile, f.zelle.spalte - 1);
+        }
+        gitter.addWidget(boxen[size_t(f.im)], f.zelle.zeile, f.zelle.spalte, 1, f.zelle.breite);
     }
 }
 
@@ -372,27 +349,6 @@ Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k) {
     return k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
-bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction& f3, QAction& f9) {
-    if (k.key() == Qt::Key_F1) {
-        zk::MainWindowService::current().hilfe(fenster.objectName());
-        return true;
-    }
-    if (Umschaltung(k) != Qt::NoModifier) return false;
-    switch (k.key()) {
-        case Qt::Key_F2:
-        case Qt::Key_F3: {
-            QAction& a = k.key() == Qt::Key_F2 ? f2 : f3;
-            if (!a.isEnabled()) return false;
-            a.trigger();
-            return true;
-        }
-        case Qt::Key_F9:
-            if (f9.isEnabled()) f9.trigger();
-            return true;
-        default: return false;
-    }
-}
-
 void ZuschlaegeAbschliessen(QGridLayout& c, int r, zk::MaskedLineEdit& lohn, zk::MaskedLineEdit& sonstiges,
                             QCheckBox& a, QCheckBox& b) {
     lohn.setProzent(true);
@@ -414,12 +370,10 @@ void RahmenAnordnen(QWidget& seite, QGroupBox& oben, QGroupBox& links, QGroupBox
     g->setRowStretch(1, 1);
 }
 
-void EnterWeiter(int, qint16& keyCode, qint16& shift) {
-    if (keyCode != 13) return;
-    qint16 tab = 9;
-    BIBModul01::SendeTaste(tab);
-    keyCode = 0;
-    shift = 0;
+bool EnterWeiter(int, QKeyCombination taste) {
+    if (taste.key() != Qt::Key_Return) return false;
+    zk::TasteSenden(QKeyCombination(Qt::Key_Tab));
+    return true;
 }
 
 bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
@@ -453,19 +407,9 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste) {
     }
 }
 
-bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag) {
-    if (mod != Qt::NoModifier) return false;
-    if (eintrag.isEnabled()) eintrag.trigger();
-    return true;
-}
-
-void LeerenOderWeiter(qint16& keyCode, qint16& shift, const std::function<bool()>& leeren) {
-    if (keyCode != 89 || shift != 2) {
-        EnterWeiter(0, keyCode, shift);
-    } else if (leeren()) {
-        keyCode = 0;
-        shift = 0;
-    }
+bool LeerenOderWeiter(QKeyCombination taste, const std::function<bool()>& leeren) {
+    if (taste != QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) return EnterWeiter(0, taste);
+    return leeren();
 }
 
 void KindFensterZeigen(QWidget& fenster) {

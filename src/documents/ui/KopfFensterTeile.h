@@ -7,8 +7,8 @@
 // address-editor buttons beside the customer overview, the "&Fenster" menu,
 // the Ok/Abbrechen row and the window's layout, the tab order, the date
 // picker at a box, the text-module insertion, the spell check, the country
-// list, the keys of a text control, of the menu and of a picked box, and
-// showing a header window in the main window's area.
+// list, the keys of a text control and of a picked box, and showing a
+// header window in the main window's area.
 #pragma once
 
 #include <QPointer>
@@ -19,6 +19,7 @@
 #include <functional>
 #include <span>
 
+#include "documents/core/KopfBoxen.h"
 #include "documents/ui/KopfFensterKlassen.h"
 
 class QGridLayout;
@@ -63,6 +64,10 @@ QString TextNehmen(zk::richtext::RichTextControl& t, bool rich);
 // margin: a short box (postcode, country code) no wider than what it holds.
 void SoBreitWie(zk::MaskedLineEdit& box, const char* muster);
 
+// A header box's own keys, after the shared rules of input boxes: box
+// `feld`'s key `taste`; true swallows it.
+using FeldTaste = std::function<bool(int feld, QKeyCombination taste)>;
+
 // A small picture button of the address block: the main window's picture 2, "..." without one.
 QToolButton* Knopf(QWidget* parent, int index, const QString& tip);
 
@@ -70,57 +75,26 @@ QToolButton* Knopf(QWidget* parent, int index, const QString& tip);
 // characters, spell check, help).
 void ToolbarAufbauen(zk::grid::ToolbarUI& leiste, const QString& f9Tip);
 
-// A header window's menus: "&Bearbeiten" (object name `bearbeitenName`) with
-// the address searches by F2 and F3 and `erfassen` (F9), "&Fenster" and "&?"
-// (the help of `fenster`); the window connects the items of "&Bearbeiten"
-// (not the separator) to its commands.
-struct Menues {
-    QMenu* bearbeiten = nullptr;
-    std::array<QAction*, 4> eintraege{};
-    QMenu* fenster = nullptr;
-    QAction* hilfe = nullptr;
-};
-Menues MenueAufbauen(QMenuBar& menu, QWidget& fenster, const QString& bearbeitenName,
-                     const QString& erfassen);
-
 // Box `i` of a header window's page `seite`: object name "Im_<i>", property
 // "Index" `i`, tag `code`, mask mode "M", fill character "_"; bound to the
 // record fields `bindung` ("AnbotKopf.Nr") at width `breite`, or without a
-// binding `breite` characters long. Its keys go to `taste(i, keyCode, shift)`.
+// binding `breite` characters long. Its keys go to `taste(i, key)`.
 zk::MaskedLineEdit* Feldbox(QWidget& seite, int i, const QString& code, const QString& bindung, int breite,
-                            const std::function<void(int, qint16&, qint16&)>& taste);
+                            const FeldTaste& taste);
 
-// One input box of a header page: its record field (empty for none; "A+B"
-// for a box that holds two fields), the most characters it takes and its
-// input code.
-struct FeldZeile {
-    const char* feld;
-    int laenge;
-    const char* code;
-};
-// The boxes of table `zeilen` on `seite` into `boxen` (as many): each bound
-// to its fields of the header record `satz` of kind `art` ("AnbotKopf") and
-// no longer than they are, a date box ("d") with its input pattern.
-void Feldboxen(QWidget& seite, std::span<const FeldZeile> zeilen, const modZk4_01::DokumentArtInfo& art,
-               const QString& satz, std::span<zk::MaskedLineEdit*> boxen,
-               const std::function<void(int, qint16&, qint16&)>& taste);
-
-// One input box of a header page whose width is its field's: its record
-// field (empty for none: a date or time box), its input code and the input
-// pattern of a box without a field.
-struct FeldMitMuster {
-    const char* feld;
-    const char* code;
-    const char* muster;
-};
-// The boxes of table `zeilen` on `seite` into `boxen` (as many): each bound
-// to its field of the header record `satz` of kind `art` ("TerminKopf") at
-// the field's width (`laenge(i)` where the table has no such field); a box
-// without a field unbound, `laenge(i)` characters long, with its pattern.
-void FeldboxenMitMuster(QWidget& seite, std::span<const FeldMitMuster> zeilen,
-                        const modZk4_01::DokumentArtInfo& art, const QString& satz,
-                        const std::function<int(int)>& laenge, std::span<zk::MaskedLineEdit*> boxen,
-                        const std::function<void(int, qint16&, qint16&)>& taste);
+// The boxes of a kind's table `zeilen` on `seite` into `boxen` (as many),
+// box i from row i: a bound box (KopfBoxen::Gebunden) bound to its fields of
+// the header record `satz` of kind `art` ("AnbotKopf") and no longer than
+// they are, any other `laenge` characters long; each with its pattern (a
+// date box "%%.%%.%%%%").
+void Feldboxen(QWidget& seite, std::span<const KopfBoxen::Box> zeilen, const modZk4_01::DokumentArtInfo& art,
+               const QString& satz, std::span<zk::MaskedLineEdit*> boxen, const FeldTaste& taste);
+// The boxes of frame `rahmen` of table `zeilen` into `gitter` at their
+// cells, each with its caption in the column before: a label of the
+// grid's widget, or what `beschriftung` makes of the caption.
+void Anordnen(QGridLayout& gitter, std::span<const KopfBoxen::Box> zeilen, int rahmen,
+              std::span<zk::MaskedLineEdit* const> boxen,
+              const std::function<QWidget*(const QString&)>& beschriftung = {});
 
 // The buttons "&Ok" and "&Abbrechen" (texts `ok`, `abbrechen`; object names
 // "Cmd_0" and "Cmd_1", no default button; with `index` each knows its index
@@ -179,12 +153,6 @@ bool TextTaste(zk::richtext::RichTextControl& t, QKeyEvent& taste);
 // The modifiers that count for the window's keys (the keypad's not).
 Qt::KeyboardModifiers Umschaltung(const QKeyEvent& k);
 
-// The header windows' menu keys, without a modifier: F1 the window's help;
-// F2, F3 and F9 trigger `f2`, `f3`, `f9` when enabled. A disabled F2 or F3
-// entry leaves the key to the focused box; F9 is taken either way. True when
-// the key was taken.
-bool MenueTaste(const QWidget& fenster, const QKeyEvent& k, QAction& f2, QAction& f3, QAction& f9);
-
 // The end of a frame of surcharges whose boxes stand in grid `c` above row
 // `r`, the percentages of wage and other costs `lohn` and `sonstiges`:
 // those two boxes take percentages, the check boxes `a` and `b` each a row
@@ -198,18 +166,15 @@ void ZuschlaegeAbschliessen(QGridLayout& c, int r, zk::MaskedLineEdit& lohn, zk:
 void RahmenAnordnen(QWidget& seite, QGroupBox& oben, QGroupBox& links, QGroupBox& rechts, int linksAnteil,
                     int rechtsAnteil);
 
-// Enter in a header box (any box: the box's index is not asked) moves on
-// to the next control; the key is swallowed. A box's key handler as it stands.
-void EnterWeiter(int feld, qint16& keyCode, qint16& shift);
-
-// A menu key without a modifier (`mod`): its item `eintrag` runs when
-// enabled, and the key is taken either way. A key with a modifier is not.
-bool MenuePunkt(Qt::KeyboardModifiers mod, QAction& eintrag);
+// Enter in a header box (any box: the box's index is not asked; with any
+// modifier) moves on to the next control; the key is swallowed then. A
+// box's key handler as it stands.
+bool EnterWeiter(int feld, QKeyCombination taste);
 
 // The keys of a box whose content is picked, not typed: Ctrl+Y empties it
 // through `leeren` (true when it did, and the key is swallowed then), Enter
-// moves on.
-void LeerenOderWeiter(qint16& keyCode, qint16& shift, const std::function<bool()>& leeren);
+// moves on. True when the key is swallowed.
+bool LeerenOderWeiter(QKeyCombination taste, const std::function<bool()>& leeren);
 
 // Shows an opened header window as a child window of the main window's area
 // (without a minimise button) and gives it its turn; outside one as a window of its own.

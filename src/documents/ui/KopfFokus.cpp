@@ -12,9 +12,9 @@ void KopfFokus::erhalten(QObject* o, int feld, int text) const {
     if (setzt && regeln_.befehle) regeln_.befehle(o);
 }
 
-void KopfFokus::verloren(QObject* o, int feld, bool geladen) const {
+void KopfFokus::verloren(QObject* o, int feld, bool geladen, bool zeigt) const {
     if (feld < 0) return;
-    const bool ruhig = (regeln_.stumm && *regeln_.stumm) || (regeln_.nurGeladen && !geladen);
+    const bool ruhig = (regeln_.stumm && zeigt) || (regeln_.nurGeladen && !geladen);
     if (const auto r = verlassen_.find(feld); r != verlassen_.end() && !ruhig) r->second(feld);
     if (regeln_.verlassen && regeln_.befehle) regeln_.befehle(o);
 }

@@ -3,9 +3,10 @@
 // the field table, a text (where the rules say so) or another control the
 // kind names sets the commands' enabled states; a text's own step runs
 // first where the kind has one. Leaving a box runs that box's rule (a typed
-// match code taken over, a project's name looked up), but not while the
-// window fills its boxes itself nor, where the rules say so, before the
-// record was read; then the states follow where the rules say so.
+// match code taken over, a project's name looked up), but not, where the
+// rules say so, while the window fills its boxes itself nor before the
+// record was read (the window says which, as the focus goes); then the
+// states follow where the rules say so.
 #pragma once
 
 #include <functional>
@@ -22,12 +23,11 @@ public:
     using Schritt = std::function<void(int feld)>;
 
     struct Regeln {
-        Befehle befehle;
+        Befehle befehle{};
         bool texte = true;        // a text gaining the focus sets the states
         bool verlassen = true;    // a box losing the focus sets them (after its rule)
         bool nurGeladen = false;  // the boxes' rules only once the record was read
-        // While *stumm (the window fills its boxes) the boxes' rules do nothing.
-        const bool* stumm = nullptr;
+        bool stumm = false;       // while the window fills its boxes the boxes' rules do nothing
     };
 
     void anlegen(Regeln regeln);
@@ -40,8 +40,9 @@ public:
 
     // Control `o` (box `feld`, text `text`, -1 where it is none) gained the focus.
     void erhalten(QObject* o, int feld, int text) const;
-    // Control `o` (box `feld`, -1 for another control) lost the focus; `geladen` whether the record was read.
-    void verloren(QObject* o, int feld, bool geladen) const;
+    // Control `o` (box `feld`, -1 for another control) lost the focus;
+    // `geladen` whether the record was read, `zeigt` whether the window fills its boxes now.
+    void verloren(QObject* o, int feld, bool geladen, bool zeigt) const;
     // The commands' states anew (after an activation), for no control in particular.
     void befehle() const {
         if (regeln_.befehle) regeln_.befehle(nullptr);

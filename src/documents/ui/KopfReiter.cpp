@@ -3,20 +3,14 @@
 
 #include <QTabWidget>
 
-KopfReiter::~KopfReiter() { QObject::disconnect(verbindung_); }
-
-void KopfReiter::anlegen(QTabWidget& reiter, QObject& fenster, const bool& geladen, Regeln regeln) {
+void KopfReiter::anlegen(QTabWidget& reiter, Regeln regeln) {
     reiter_ = &reiter;
-    geladen_ = &geladen;
     regeln_ = std::move(regeln);
     gezeigt_ = regeln_.start;
-    QObject::disconnect(verbindung_);
-    verbindung_ = QObject::connect(&reiter, &QTabWidget::currentChanged, &fenster,
-                                   [this](int index) { gewechselt(index); });
 }
 
-void KopfReiter::gewechselt(int index) {
-    if (!*geladen_ || (regeln_.stumm && *regeln_.stumm)) return;
+void KopfReiter::gewechselt(int index, bool geladen, bool zeigt) {
+    if (!reiter_ || !geladen || (regeln_.stumm && zeigt)) return;
     if (regeln_.vor) regeln_.vor(gezeigt_);
     gezeigt_ = index + 1;
     if (regeln_.nach) regeln_.nach(index + 1);

@@ -4,36 +4,37 @@
 #include <QObject>
 #include <QWidget>
 
+#include <utility>
+
+#include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfTexte.h"
-#include "ui/widgets/MaskedLineEdit.h"
 
-void KopfSpeicherGang::anlegen(const zk::KopfLogikBasis& logik, zk::MaskedLineEdit* const& kundenBox,
-                               Regeln regeln) {
+void KopfSpeicherGang::anlegen(const zk::KopfLogikBasis& logik, int kundenFeld, Regeln regeln) {
     logik_ = &logik;
-    kundenBox_ = &kundenBox;
+    kundenFeld_ = kundenFeld;
     regeln_ = regeln;
 }
 
 bool KopfSpeicherGang::weiter(Gespeichert g) { return KopfFensterBefehle::NachSpeichernWeiter(g); }
 
-bool KopfSpeicherGang::positionen(QWidget& fenster, Gespeichert g, KopfTexte& texte, qint32 satzNr) const {
+bool KopfSpeicherGang::positionen(QWidget& fenster, Gespeichert g, KopfTexte& texte, qint32 satzNr) {
     if (!logik_ || !weiter(g)) return false;
     if (regeln_.texteGeschrieben) texte.unveraendert();
-    bool* neuLaden = regeln_.neuLadenPositionen;
-    KopfFensterBefehle::PositionenOeffnen(fenster, regeln_.art, satzNr, logik_->nummer(), [neuLaden] {
-        if (neuLaden) *neuLaden = true;
+    KopfFensterBefehle::PositionenOeffnen(fenster, regeln_.art, satzNr, logik_->nummer(), [this] {
+        if (regeln_.neuLesenNachPositionen) neuLesen_ = true;
     });
     return true;
 }
 
-bool KopfSpeicherGang::adressen(std::unique_ptr<QObject>& editor, Gespeichert g, KopfTexte& texte) const {
+bool KopfSpeicherGang::adressen(std::unique_ptr<QObject>& editor, Gespeichert g, const KopfFelder& felder,
+                                KopfTexte& texte) {
     if (!logik_ || !weiter(g)) return false;
     if (regeln_.texteGeschrieben && g == Gespeichert::Ja) texte.unveraendert();
-    const zk::MaskedLineEdit* box = kundenBox_ ? *kundenBox_ : nullptr;
-    bool* neuLaden = regeln_.neuLadenAdressen;
-    KopfFensterBefehle::AdressenOeffnen(editor, box ? box->boxText() : QString(), [neuLaden] {
-        if (neuLaden) *neuLaden = true;
+    KopfFensterBefehle::AdressenOeffnen(editor, felder.text(kundenFeld_), [this] {
+        if (regeln_.neuLesenNachAdressen) neuLesen_ = true;
     });
     return true;
 }
+
+bool KopfSpeicherGang::neuLesen() { return std::exchange(neuLesen_, false); }

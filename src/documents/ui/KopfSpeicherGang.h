@@ -6,9 +6,12 @@
 // window: the positions (F9) and the address editor ("ID_ADR"). After the
 // save the window goes on only where the header was written or is only
 // read; else the document is gone, taken by another user or not written,
-// and the window stays (the user was told). Where the kind's save writes
-// the texts, they count as unchanged afterwards; where its next activation
-// must read the header anew, the part says so once the editor is made.
+// and the window stays (the user was told). It asks the window's other parts
+// what it needs: the field table for the customer's match code, the texts
+// for their change marks (where the kind's save writes the texts, they count
+// as unchanged afterwards). Where the kind's next activation must read the
+// header anew after an editor, the part marks so once the editor is made,
+// and the window's activation asks it (neuLesen()).
 #pragma once
 
 #include <QString>
@@ -17,13 +20,10 @@
 
 #include "documents/core/KopfLogikBasis.h"
 
+class KopfFelder;
 class KopfTexte;
 class QObject;
 class QWidget;
-
-namespace zk {
-class MaskedLineEdit;
-}
 
 class KopfSpeicherGang {
 public:
@@ -31,35 +31,41 @@ public:
 
     struct Regeln {
         qint16 art = 0;  // the document kind the position editor opens (DokumentArt)
-        // Set once the position editor, the address editor is made: the next
-        // activation reads the header anew (null: the kind's save sees to it).
-        bool* neuLadenPositionen = nullptr;
-        bool* neuLadenAdressen = nullptr;
+        // Once the position editor, the address editor is made, the next
+        // activation reads the header anew (else the kind's save sees to it).
+        bool neuLesenNachPositionen = false;
+        bool neuLesenNachAdressen = false;
         // The kind's save writes the texts: after the positions' save they
         // count as unchanged, after the address editor's where the header was written.
         bool texteGeschrieben = false;
     };
 
-    // The window's logic and the customer box the address editor starts at
-    // (by the window's member); both outlive the part.
-    void anlegen(const zk::KopfLogikBasis& logik, zk::MaskedLineEdit* const& kundenBox, Regeln regeln);
+    // The window's logic (which outlives the part) and the index of the
+    // customer box in the field table, whose match code the address editor starts at.
+    void anlegen(const zk::KopfLogikBasis& logik, int kundenFeld, Regeln regeln);
     bool da() const { return logik_ != nullptr; }
     // Held by another user or write-protected: nothing is written.
     bool nurLesen() const { return logik_ && logik_->nurLesen(); }
     // The header's record as the logic last found it (it follows the document when it moves).
     qint32 satzNr() const { return logik_ ? logik_->pCurrSaNr : 0; }
 
-    // Whether a save in between that came to `g` goes on to its editor.
-    static bool weiter(Gespeichert g);
     // The positions after the save `g`: where it goes on, the position
     // editor opens for the document at `satzNr` from `fenster`. True when it went on.
-    bool positionen(QWidget& fenster, Gespeichert g, KopfTexte& texte, qint32 satzNr) const;
+    bool positionen(QWidget& fenster, Gespeichert g, KopfTexte& texte, qint32 satzNr);
     // The address editor after the save `g`: where it goes on, it opens into
-    // `editor` at the customer box's match code. True when it went on.
-    bool adressen(std::unique_ptr<QObject>& editor, Gespeichert g, KopfTexte& texte) const;
+    // `editor` at the match code the customer box of `felder` holds. True when it went on.
+    bool adressen(std::unique_ptr<QObject>& editor, Gespeichert g, const KopfFelder& felder,
+                  KopfTexte& texte);
+    // Whether the activation now reads the header anew (an editor the rules
+    // name was made since the last activation); asking clears the mark.
+    bool neuLesen();
 
 private:
+    // Whether a save in between that came to `g` goes on to its editor.
+    static bool weiter(Gespeichert g);
+
     const zk::KopfLogikBasis* logik_ = nullptr;
-    zk::MaskedLineEdit* const* kundenBox_ = nullptr;
+    int kundenFeld_ = -1;
     Regeln regeln_;
+    bool neuLesen_ = false;
 };

@@ -6,9 +6,9 @@ void KopfSuchen::anlegen(Wahl wahl, std::function<bool()> frei) {
     frei_ = std::move(frei);
 }
 
-bool KopfSuchen::suchen(int taste, int feld, int text) const {
+bool KopfSuchen::suchen(Taste taste, int feld, int text) const {
     if (!wahl_) return false;
-    const auto s = suchen_.find(wahl_(feld, text, taste == 114));
+    const auto s = suchen_.find(wahl_(feld, text, taste == Taste::F3));
     if (s == suchen_.end() || !s->second) return false;
     s->second(taste, feld, text);
     return true;

@@ -10,11 +10,13 @@
 
 class KopfSuchen {
 public:
+    // The key that searches: F2 (by number) or F3 (by text).
+    enum class Taste { F2, F3 };
     // The search for box `feld` or text `text` (-1 where it is none), F3
     // when `f3`: a number of the kind's own (0 none).
     using Wahl = std::function<int(int feld, int text, bool f3)>;
-    // What search `art` does: `taste` 113 (F2) or 114 (F3), the box and text as above.
-    using Suche = std::function<void(int taste, int feld, int text)>;
+    // What search `art` does for `taste`, the box and text as above.
+    using Suche = std::function<void(Taste taste, int feld, int text)>;
 
     // `frei`: whether the window may search now at all (none: always).
     void anlegen(Wahl wahl, std::function<bool()> frei = {});
@@ -25,7 +27,7 @@ public:
 
     bool frei() const { return !frei_ || frei_(); }
     // The search of `taste` for box `feld` or text `text`: true when one ran.
-    bool suchen(int taste, int feld, int text) const;
+    bool suchen(Taste taste, int feld, int text) const;
 
 private:
     Wahl wahl_;

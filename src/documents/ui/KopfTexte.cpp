@@ -6,12 +6,14 @@
 #include "documents/ui/KopfFensterTeile.h"
 #include "richtext/ui/RichTextControl.h"
 
-void KopfTexte::anlegen(std::span<zk::richtext::RichTextControl* const> texte, std::span<bool> geaendert,
-                        QTabWidget* const* reiter, Regeln regeln) {
-    texte_ = texte;
-    geaendert_ = geaendert;
-    reiter_ = reiter;
-    regeln_ = regeln;
+void KopfTexte::aufnehmen(int k, zk::richtext::RichTextControl& t) {
+    if (k < 0) return;
+    if (size_t(k) >= texte_.size()) {
+        texte_.resize(size_t(k) + 1, nullptr);
+        geaendert_.resize(size_t(k) + 1, false);
+    }
+    texte_[size_t(k)] = &t;
+    geaendert_[size_t(k)] = false;
 }
 
 int KopfTexte::index(const QObject* o) const {
@@ -23,28 +25,22 @@ int KopfTexte::index(const QObject* o) const {
 
 void KopfTexte::laden(int k, const QString& text, bool rich) {
     KopfFensterTeile::TextZeigen(*texte_[size_t(k)], text, rich);
-    if (size_t(k) < geaendert_.size()) geaendert_[size_t(k)] = false;
+    markieren(k, false);
 }
 
 QString KopfTexte::speichern(int k, bool rich) const {
     return KopfFensterTeile::TextNehmen(*texte_[size_t(k)], rich);
 }
 
-bool KopfTexte::geaendert(int k) const { return size_t(k) < geaendert_.size() && geaendert_[size_t(k)]; }
-
-bool KopfTexte::geaendert() const {
-    for (bool g : geaendert_)
-        if (g) return true;
-    return false;
+bool KopfTexte::geaendert(int k) const {
+    return k >= 0 && size_t(k) < geaendert_.size() && geaendert_[size_t(k)];
 }
 
-void KopfTexte::markieren(int k) {
-    if (size_t(k) < geaendert_.size()) geaendert_[size_t(k)] = true;
+void KopfTexte::markieren(int k, bool geaendert) {
+    if (k >= 0 && size_t(k) < geaendert_.size()) geaendert_[size_t(k)] = geaendert;
 }
 
-void KopfTexte::unveraendert() {
-    for (bool& g : geaendert_) g = false;
-}
+void KopfTexte::unveraendert() { geaendert_.assign(geaendert_.size(), false); }
 
 bool KopfTexte::pruefen(int k) {
     if (k < 0 || size_t(k) >= texte_.size()) return false;

@@ -1,6 +1,7 @@
 // The text part of a header window: its text controls (the head text and
-// the notes, the appointment's one note), whether each was changed since it
-// was shown, and the tabs they stand on. A load shows a text anew and counts
+// the notes, the appointment's one note), their change marks (whether each
+// was changed since it was shown; the part keeps them, the window's save asks
+// for them), and the tabs they stand on. A load shows a text anew and counts
 // it unchanged, a save takes what a control holds to be stored; the part's
 // spell check marks a text it changed, and its rules say which text the
 // toolbar's spell check takes and from which tabs Esc goes back to the first.
@@ -8,7 +9,10 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <span>
+#include <vector>
 
 #include "documents/ui/KopfFensterKlassen.h"
 
@@ -31,12 +35,12 @@ public:
         bool tasten = false;
     };
 
-    // The controls by their index and their change marks (as many, or none
-    // where the window keeps no marks), on the tabs `reiter` (none without).
-    // Each by the window's member (made before or after this call; they
-    // outlive the part).
-    void anlegen(std::span<zk::richtext::RichTextControl* const> texte, std::span<bool> geaendert,
-                 QTabWidget* const* reiter, Regeln regeln);
+    // The part's rules; its texts come in as the window makes them.
+    void anlegen(Regeln regeln) { regeln_ = regeln; }
+    // Control `t` (which outlives the part) becomes text `k`, unchanged.
+    void aufnehmen(int k, zk::richtext::RichTextControl& t);
+    // The tabs the texts stand on (the frame hands the window's tabs as it makes them).
+    void reiterSetzen(QTabWidget& reiter) { reiter_ = &reiter; }
 
     std::span<zk::richtext::RichTextControl* const> controls() const { return texte_; }
     // The index of the text control `o` (or its viewport), -1 for another control.
@@ -46,10 +50,17 @@ public:
     void laden(int k, const QString& text, bool rich);
     // What control `k` holds to be stored (empty for no text; RTF when `rich`).
     QString speichern(int k, bool rich) const;
+    // Whether text `k` was changed since it was shown.
     bool geaendert(int k) const;
-    // Whether any text was changed.
-    bool geaendert() const;
-    void markieren(int k);
+    // The change marks of texts 0 .. N-1 (as a kind's logic writes them).
+    template <std::size_t N>
+    std::array<bool, N> marken() const {
+        std::array<bool, N> m{};
+        for (std::size_t k = 0; k < N; ++k) m[k] = geaendert(int(k));
+        return m;
+    }
+    // Text `k` counts as changed (the window saw its control change), or unchanged.
+    void markieren(int k, bool geaendert = true);
     // Every text counts as unchanged (written).
     void unveraendert();
 
@@ -68,9 +79,9 @@ public:
     const Regeln& regeln() const { return regeln_; }
 
 private:
-    std::span<zk::richtext::RichTextControl* const> texte_;
-    std::span<bool> geaendert_;
-    QTabWidget* const* reiter_ = nullptr;
-    QTabWidget* tabs() const { return reiter_ ? *reiter_ : nullptr; }
+    std::vector<zk::richtext::RichTextControl*> texte_;
+    std::vector<bool> geaendert_;
+    QTabWidget* reiter_ = nullptr;
+    QTabWidget* tabs() const { return reiter_; }
     Regeln regeln_;
 };

@@ -14,6 +14,8 @@ namespace ListenFenster {
 
 zk::ListenZeile ZeileVon(DokumentListeRahmen& liste, int row) {
     zk::grid::GridModel& g = liste.SS();
+    // A list that fills its rows as they come into view fills this one now.
+    g.fillRow(row);
     zk::ListenZeile z;
     z.nummer = g.text(1, row);
     z.satzNr = modZk4_01::SatzNrVonZeile(g, row, liste.KopfLetzter(), liste.logik().schluesselArt(),
@@ -26,7 +28,7 @@ zk::ListenZeile AktiveZeile(DokumentListeRahmen& liste) {
     return ZeileVon(liste, liste.SS().activeRow());
 }
 
-std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool versteckteMit) {
+std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste) {
     zk::grid::GridModel& g = liste.SS();
     if (liste.KopfLetzter() < modZk4_01::kErsterDokumentSatz || g.maxRows() < 1) return std::nullopt;
     LoeschAuswahl a;
@@ -35,8 +37,9 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
     g.fillRow(a.row);
     std::vector<int> zeilen;
     for (int r : g.markedRowsFilled())
-        if (versteckteMit || !g.rowHidden(r)) zeilen.push_back(r);
+        if (!g.rowHidden(r)) zeilen.push_back(r);
     if (zeilen.size() < 2) {
+        if (g.rowHidden(a.row)) return std::nullopt;
         a.aktiv = ZeileVon(liste, a.row);
         if (a.aktiv.satzNr < modZk4_01::kErsterDokumentSatz) a.aktiv.nummer = g.text(1, a.row);
     } else {
@@ -47,12 +50,12 @@ std::optional<LoeschAuswahl> LoeschAuswahlVon(DokumentListeRahmen& liste, bool v
     return a;
 }
 
-bool AktiveOeffnen(DokumentListeRahmen& liste, const QString& klasse) {
+bool AktiveOeffnen(DokumentListeRahmen& liste, zk::DokumentFenster& fenster) {
     zk::grid::GridModel& g = liste.SS();
     if (g.maxRows() < 1 || g.rowHidden(g.activeRow())) return false;
     const zk::ListenZeile z = AktiveZeile(liste);
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return false;
-    if (!Oeffnen(liste, klasse, "pCurrSaNr", z.satzNr, 0, true, nullptr, z.nummer)) return false;
+    if (!Oeffnen(liste, fenster, z.satzNr, z.nummer)) return false;
     liste.setListeAktualisieren(true);
     return true;
 }

@@ -1,9 +1,9 @@
 #include "documents/ui/ListenDienste.h"
+#include "documents/core/WaehrungsPruefung.h"
 
 #include "documents/core/SerienDruck.h"
 #include "documents/ui/LVBefehle.h"
 #include "documents/ui/SerienDruckBefehle.h"
-#include "pricelist/core/WaehrungPruefen.h"
 
 ListenMenues::Dienste ProgrammDienste() {
     ListenMenues::Dienste d;
@@ -16,6 +16,6 @@ ListenMenues::Dienste ProgrammDienste() {
     d.serienDruck = [](qint16 art, zk::grid::GridModel& ss) {
         return modZk4_01::MarkierteDruckenSchacht(art, ss);
     };
-    d.waehrungPruefen = [] { return modZk4_01::WaehrungPruefen(); };
+    d.waehrungPruefen = [] { return zk::WaehrungsPruefung::current()(); };
     return d;
 }

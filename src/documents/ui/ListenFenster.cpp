@@ -1,17 +1,12 @@
 #include "documents/ui/ListenFenster.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QVariant>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
-#include "ui/core/DialogRegistry.h"
+#include "documents/ui/PositionenEditor.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
-#include "ui/widgets/MainWindowAccess.h"
 
 namespace ListenFenster {
 
@@ -36,42 +31,24 @@ zk::NummerAbfrage NummerEingabe() {
     };
 }
 
-bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
-             bool sanduhr, QObject** offen, const QString& nummer) {
+bool Oeffnen(QWidget& liste, zk::DokumentFenster& fenster, qint32 satzNr, const QString& nummer, bool sanduhr,
+             QWidget** offen) {
     if (offen) *offen = nullptr;
-    std::unique_ptr<QObject> objekt = zk::DialogRegistry::current().create(klasse);
-    if (!objekt) return false;
-    if (aktion > 0) objekt->setProperty("pAktion", aktion);
-    objekt->setProperty(satzFeld, satzNr);
-    if (!nummer.isEmpty()) objekt->setProperty("pNummer", nummer);
-    objekt->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste));
+    if (!fenster.da()) return false;
     std::optional<Sanduhr> zeiger;
     if (sanduhr) zeiger.emplace();
-    const bool oeffner = objekt->metaObject()->indexOfMethod("Form_Open()") >= 0;
-    auto* fenster = qobject_cast<QWidget*>(objekt.get());
-    if (oeffner) {
-        // An opener shows the window itself (and hides the list, when it hides its caller).
-        liste.hide();
-        QMetaObject::invokeMethod(objekt.get(), "Form_Open", Qt::DirectConnection);
-        // The window is open now and goes when it closes.
-        if (fenster) {
-            objekt.release();
-            if (offen) *offen = fenster;
-        }
-        return true;
-    }
-    if (!fenster) return false;
-    objekt.release();
     liste.hide();
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
-        QMdiSubWindow* rahmen = flaeche->addSubWindow(fenster);
-        rahmen->setAttribute(Qt::WA_DeleteOnClose);
-        rahmen->show();
-    } else {
-        fenster->show();
-    }
-    if (offen) *offen = fenster;
+    QWidget* frm = fenster.oeffnen({satzNr, nummer, &liste});
+    if (offen) *offen = frm;
+    return true;
+}
+
+bool PositionenOeffnen(QWidget& liste, qint16 art, qint32 satzNr, const QString& nummer) {
+    zk::PositionenEditor& editor = zk::PositionenEditor::current();
+    if (!editor.da()) return false;
+    const Sanduhr zeiger;
+    liste.hide();
+    (void)editor.oeffnen(art, {satzNr, nummer, &liste});
     return true;
 }
 

@@ -1,8 +1,7 @@
 // What the document lists do alike around their commands: the toolbar
 // table from a symbol list, the input box that asks for a new number, and
-// opening a window of the dialog registry (the header window, the position
-// editor) for the list's active document without waiting, the list hidden
-// meanwhile.
+// opening a window on the list's active document (the header window, the
+// line editors) without waiting, the list hidden meanwhile.
 #pragma once
 
 #include <QString>
@@ -11,9 +10,9 @@
 
 #include "documents/core/DokumentListeRegeln.h"
 #include "documents/core/ListenBefehlsTypen.h"
+#include "documents/ui/DokumentFenster.h"
 #include "grid/ui/ToolbarBuilder.h"
 
-class QObject;
 class QWidget;
 
 namespace ListenFenster {
@@ -35,16 +34,20 @@ std::vector<zk::grid::ToolbarZeile> SymbolTabelle(const std::vector<DokumentList
 // characters, upper-case entry), as the commands ask through it.
 zk::NummerAbfrage NummerEingabe();
 
-// Creates the registered window `klasse`, sets `satzFeld` to `satzNr`,
-// `pAktion` to `aktion` (when above 0) and `pBackForm` to `liste`, hides
-// the list and shows the window in the main window's area (an object with
-// `Form_Open()` shows its window itself). The window goes when it closes.
-// False when nothing is registered under `klasse`. `fenster` (when given)
-// gets the window that stays open, nullptr for an opener that is no window.
-// `sanduhr`: the busy pointer while it opens. `nummer` (property pNummer),
-// the number of the row's document, lets the window find it by number when
-// other desks moved it between the list's search and the window's first read.
-bool Oeffnen(QWidget& liste, const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
-             bool sanduhr = true, QObject** fenster = nullptr, const QString& nummer = QString());
+// Opens window `fenster` (a header window, a line editor) on document
+// `satzNr` (`nummer`, the number of the row's document, lets the window find
+// it by number when other desks moved it between the list's search and the
+// window's first read), the list hidden meanwhile and shown again when the
+// window closes (at once when it could not open); `sanduhr`: the busy
+// pointer while it opens. `offen` (when given) gets the window, null when it
+// could not open. False when there is no such window.
+bool Oeffnen(QWidget& liste, zk::DokumentFenster& fenster, qint32 satzNr, const QString& nummer,
+             bool sanduhr = true, QWidget** offen = nullptr);
+
+// Opens the position editor (zk::PositionenEditor) on document `satzNr`
+// (`nummer`, as the list found it) of kind `art` (its DokumentArt) with the
+// busy pointer, the list hidden meanwhile and shown again when the editor
+// closes (at once when it could not open). False when there is no editor.
+bool PositionenOeffnen(QWidget& liste, qint16 art, qint32 satzNr, const QString& nummer);
 
 }  // namespace ListenFenster

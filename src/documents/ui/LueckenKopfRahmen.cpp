@@ -13,6 +13,16 @@ LueckenKopfRahmen::LueckenKopfRahmen(Zk4LueckenArt art, int kopftextReiter, Luec
     : KopfFensterRahmen(parent), art_(art), kopftextReiter_(kopftextReiter), lueckenGang_(gang) {
     setObjectName(name);
     setWindowTitle(titel);
+    textTastenImmer_ = true;
+    // Ctrl+L in a text; in the head text only where the walk goes through it alone.
+    rahmenBefehle_.push_back({.id = KopfBefehle::kLueckenSchritt,
+                              .tasten = {{QKeyCombination(Qt::ControlModifier, Qt::Key_L)}},
+                              .frei =
+                                  [this] {
+                                      const int k = tastenText();
+                                      return k == 0 || (k > 0 && lueckenGang_ != LueckenGang::Kopftext);
+                                  },
+                              .tun = [this] { lueckenSchritt(tastenText()); }});
 }
 
 LueckenKopfRahmen::~LueckenKopfRahmen() = default;
@@ -29,33 +39,25 @@ void LueckenKopfRahmen::Form_Activate() {
     lueckenAnmelden(true);
 }
 
-bool LueckenKopfRahmen::textTaste(int k, QKeyEvent& taste) {
-    if (textGrundTaste(k, taste)) return true;
-    if (taste.key() != Qt::Key_L || KopfFensterTeile::Umschaltung(taste) != Qt::ControlModifier) return false;
-    return lueckenSchritt(k, *texte()[size_t(k)]);
-}
-
-bool LueckenKopfRahmen::lueckenSchritt(int k, zk::richtext::RichTextControl& text) {
+void LueckenKopfRahmen::lueckenSchritt(int k) {
+    const std::span<zk::richtext::RichTextControl* const> t = texte();
+    if (k < 0 || size_t(k) >= t.size()) return;
     const auto ok = [this] {
         if (Cmd[0]) Cmd[0]->click();
     };
     switch (lueckenGang_) {
         case LueckenGang::Kopftext:
         case LueckenGang::KopftextNotizen:
-            if (k != 0) return lueckenGang_ == LueckenGang::KopftextNotizen;
-            if (Zk4LueckenSerachCls::SearchInTextControl(text) < 0) ok();
-            return true;
-        case LueckenGang::AlleTexte: {
-            if (Zk4LueckenSerachCls::SearchInTextControl(text) >= 0) return true;
-            const std::span<zk::richtext::RichTextControl* const> t = texte();
+            if (k == 0 && Zk4LueckenSerachCls::SearchInTextControl(*t[0]) < 0) ok();
+            return;
+        case LueckenGang::AlleTexte:
+            if (Zk4LueckenSerachCls::SearchInTextControl(*t[size_t(k)]) >= 0) return;
             if (size_t(k + 1) < t.size())
                 BIBModul01::SetFocusSafe(t[size_t(k + 1)]);
             else
                 ok();
-            return true;
-        }
+            return;
     }
-    return false;
 }
 
 zk::richtext::RichTextControl* LueckenKopfRahmen::LueckenKopftext() {

@@ -9,8 +9,9 @@
 // with the walk's next step. The
 // walk's head text is the first of the window's texts, shown on its tab
 // `kopftextReiter` (TabWaehlen()). The pick list's button comes back only
-// while the header may be edited. In a text, Ctrl+R checks its spelling and
-// Ctrl+L is the user's step in the walk (lueckenSchritt()). Whether the
+// while the header may be edited. In a text, the keys of texts are taken
+// whatever the texts' rules, Ctrl+R checks its spelling and Ctrl+L (a row
+// of the command table) is the user's step in the walk. Whether the
 // header is read-only the window's lock-and-save course tells (gang_).
 #pragma once
 
@@ -51,16 +52,14 @@ protected:
     // The kind's own step of every activation once the record was read (or
     // left as it was), before the commands' states: none by default.
     virtual void aktiviert() {}
-    // The keys of text `k`: the shared ones and Ctrl+R (textGrundTaste()),
-    // Ctrl+L the step in the walk.
-    bool textTaste(int k, QKeyEvent& taste) final;
     // Takes part in the walk as the window of its kind; with `schritt` the walk takes its next step.
     void lueckenAnmelden(bool schritt) { LueckenAnmelden(art_, schritt); }
 
 private:
-    // Ctrl+L in text `k` (control `text`): the user's step in the blank walk
-    // by the window's LueckenGang ("&Ok" after the last blank); true when taken.
-    bool lueckenSchritt(int k, zk::richtext::RichTextControl& text);
+    // Ctrl+L in text `k`: the user's step in the blank walk by the window's
+    // LueckenGang ("&Ok" after the last blank); the other texts of
+    // KopftextNotizen take the key and do nothing.
+    void lueckenSchritt(int k);
 
     const Zk4LueckenArt art_;
     const int kopftextReiter_;

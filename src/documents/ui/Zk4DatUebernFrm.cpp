@@ -1,4 +1,5 @@
 #include "documents/ui/Zk4DatUebernFrm.h"
+#include "documents/core/RechnungsVerrechnung.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include "base/core/QuickPak.h"
 #include "grid/core/GridCells.h"
 #include "grid/ui/GridWidget.h"
-#include "internal/core/LizVerrechnung.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ElidingLabel.h"
@@ -174,7 +174,7 @@ void Zk4DatUebernFrm::BelegUebernehmen(bool verrechnen) {
 
 void Zk4DatUebernFrm::AlleUebernehmen() {
     L[5]->setText(QString::fromUtf8(Zk4DatUebernFrmDetail::kUebernommen));
-    Im->setBoxText(logik_.AlleUebernehmen(Im->boxText(), zk::intern::RechnungVerrechnen));
+    Im->setBoxText(logik_.AlleUebernehmen(Im->boxText(), zk::RechnungsVerrechnung::current().verrechnen));
     ChkAlleUebern->setChecked(false);
     ChkAlleUebern_Click();
     Cmd[0]->setEnabled(false);

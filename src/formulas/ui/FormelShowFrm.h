@@ -4,8 +4,9 @@
 // variables; printable, and a chosen row gives the variable's name. The
 // lists and the choice are FormelShowLogik; the window shows them.
 //
-// The caller sets VorlSS (the template's GridModel), PosNrBez, pAnsCol and
-// pErgCol, adds extra variables, hands over the global table, shows the
+// The caller sets the template's GridModel, the position's name and the
+// formula and value columns (setVorlSS, setPosNrBez, setPAnsCol,
+// setPErgCol), adds extra variables, hands over the global table, shows the
 // dialog modally and reads VarName.
 #pragma once
 
@@ -24,10 +25,6 @@ class GridWidget;
 
 class FormelShowFrm : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(QObject* VorlSS WRITE setVorlSS)
-    Q_PROPERTY(QVariant PosNrBez WRITE setPosNrBez)
-    Q_PROPERTY(QVariant pErgCol WRITE setPErgCol)
-    Q_PROPERTY(QVariant pAnsCol WRITE setPAnsCol)
     Q_PROPERTY(QString VarName READ VarName)
 public:
     explicit FormelShowFrm(QWidget* parent = nullptr);

@@ -97,6 +97,11 @@ GridEditController::~GridEditController() { delete editor_.data(); }
 
 void GridEditController::zeigen() { BIBModul01::SetSSEditBox(2, grid_.grid(), *editor_, 0, tabelle_); }
 
+void GridEditController::eigeneTasten(std::function<bool(QKeyCombination taste)> taste) {
+    editor_->keyDownHandler = nullptr;
+    editor_->tasteHandler = std::move(taste);
+}
+
 void GridEditController::gehe(int col, int row) {
     const GridModel& g = grid_.grid();
     int c = col, r = row;

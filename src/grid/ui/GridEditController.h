@@ -7,7 +7,8 @@
 // (SetSSEditBox 1). A click on a locked or hidden cell sends the editor back
 // to the current cell, writing its text into it. In the editor, Enter and Tab move one column to the
 // right, Shift+Tab one to the left, Up and Down one row. Windows with their
-// own key rules set the editor's keyDownHandler after this. A date column
+// own key rules set the editor's keyDownHandler after this, or hand them
+// over as Qt key combinations (eigeneTasten). A date column
 // ("D", "d") is kept at least as wide as a date in the grid's font.
 #pragma once
 
@@ -39,6 +40,11 @@ public:
     void zeigen();
     // Leaves the editor's cell for (col, row); -1, -1 only writes back.
     void gehe(int col, int row);
+
+    // The window's own keys in place of the moves above: `taste` gets each
+    // key the shared input rules leave, as a Qt key combination; true
+    // swallows it.
+    void eigeneTasten(std::function<bool(QKeyCombination taste)> taste);
 
     // Where a mouse click on (col, row) sends the editor, asked before the
     // clicked cell is tested: a window may send a click on a cell the editor

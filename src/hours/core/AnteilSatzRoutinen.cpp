@@ -37,7 +37,7 @@ using T = ListenEintrag;
 // clang-format off
 // Kind 200 is compared with the captions themselves, whichever the field
 // table of the run holds.
-const SatzSpalte<Z> kAnteile[] = {
+constexpr SatzSpalte<Z> kAnteile[] = {
     {.spalte = 0, .textNr = 5370, .feld = &Z::PosNr, .einlesen = E::Text, .breite = 14},
     {.spalte = 1, .textNr = 3805, .feld = &Z::Text1, .einlesen = E::Text},
     {.spalte = 2, .textNr = 13435, .feld = &Z::Text2, .einlesen = E::Text},
@@ -48,11 +48,13 @@ const SatzSpalte<Z> kAnteile[] = {
     {.spalte = 7, .textNr = 3205, .feld = &Z::Betrag5, .einlesen = E::Zahl},
     {.spalte = 8, .textNr = 39940, .feld = &Z::Betrag6, .einlesen = E::Zahl},
 };
+static_assert(SpaltenAnIhrerStelle(kAnteile));
 
-const SatzSpalte<T> kListe[] = {
+constexpr SatzSpalte<T> kListe[] = {
     {.spalte = 0, .textNr = 5370, .feld = &T::Nummer, .einlesen = E::Text, .breite = kNummerBreite},
     {.spalte = 1, .textNr = 6265, .feld = &T::Text, .einlesen = E::Text, .breite = kTextBreite},
 };
+static_assert(SpaltenAnIhrerStelle(kListe));
 // clang-format on
 
 // The captions of kind 200 by the texts of the catalogue.
@@ -110,8 +112,8 @@ Umwandlung ExImSatzRoutinen::ImportKind400Record(office::ExImContrLogik& s, cons
     D::ListenEintrag e{FromAnsi(eintrag.mid(D::kNummerPos, D::kNummerBreite)),
                        FromAnsi(eintrag.mid(D::kTextPos, D::kTextBreite))};
     D::OhneUmfeld umfeld;
-    const Umwandlung u =
-        SpalteEinlesen<D::ListenEintrag>(D::kListe, s.FeldNamen, umfeld, e, feld, D::AlleSpalten(), wert);
+    const Umwandlung u = SpalteEinlesen<D::ListenEintrag>(D::kListe, {s.FeldNamen, s.FeldStellen}, umfeld, e,
+                                                          feld, D::AlleSpalten(), wert);
     if (!u) return u;
     eintrag.replace(D::kNummerPos, D::kNummerBreite, ToAnsi(AufBreite(e.Nummer, D::kNummerBreite)));
     eintrag.replace(D::kTextPos, D::kTextBreite, ToAnsi(AufBreite(e.Text, D::kTextBreite)));

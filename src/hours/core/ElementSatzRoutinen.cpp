@@ -126,7 +126,7 @@ Umwandlung SpalteDesElementsEinlesen(office::ExImContrLogik& s, Satz& satz, cons
                                      const office::UebernahmeOptionen& o, QString& wert) {
     using Art = ElementArt<Satz>;
     ElementUmfeld umfeld(s, QChar(Art::kKennung), satz.ArtNr, nullptr, satz.*Art::kZusatz);
-    return SpalteEinlesen(Art::Tabelle(), s.FeldNamen, umfeld, satz, feld, o, wert);
+    return SpalteEinlesen(Art::Tabelle(), {s.FeldNamen, s.FeldStellen}, umfeld, satz, feld, o, wert);
 }
 
 template <class Satz>
@@ -134,7 +134,7 @@ QVariant SpalteDesElementsAusgeben(office::ExImContrLogik& s, Satz& satz, const 
                                    const ExImSatzRoutinen::ZuschlagSaetze* saetze) {
     using Art = ElementArt<Satz>;
     ElementUmfeld umfeld(s, QChar(Art::kKennung), satz.ArtNr, saetze, satz.*Art::kZusatz);
-    return SpalteAusgeben(Art::Tabelle(), s.FeldNamen, umfeld, satz, feld);
+    return SpalteAusgeben(Art::Tabelle(), {s.FeldNamen, s.FeldStellen}, umfeld, satz, feld);
 }
 
 }  // namespace ElementSatzRoutinenDetail

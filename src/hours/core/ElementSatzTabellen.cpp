@@ -78,7 +78,7 @@ QVariant GeraeteKennungAusgeben(SatzUmfeld&, G& s) {
 }
 
 // clang-format off
-const SatzSpalte<L> kLohn[] = {
+constexpr SatzSpalte<L> kLohn[] = {
     {.spalte = 0, .textNr = 3360, .feld = &L::ArtNr, .einlesen = E::Text, .ausgeben = A::Text, .breite = 14},
     {.spalte = 1, .textNr = 1585, .feld = &L::ArtBez, .einlesen = E::Text, .ausgeben = A::Text, .breite = 40},
     {.spalte = 2, .textNr = 6115, .feld = &L::PtrTx, .einlesen = E::Langtext, .ausgeben = A::Langtext, .kette = 'T'},
@@ -103,8 +103,9 @@ const SatzSpalte<L> kLohn[] = {
     {.spalte = 21, .textNr = 50940, .einlesen = E::Zusatzfeld, .ausgeben = A::Zusatzfeld, .zusatz = Z::EinheitZweitSprache},
     {.spalte = 22, .textNr = 50945, .feld = &L::Anleger, .einlesen = E::TextGetrimmt, .ausgeben = A::TextUngetrimmt, .breite = 6},
 };
+static_assert(SpaltenAnIhrerStelle(kLohn));
 
-const SatzSpalte<M> kMaterial[] = {
+constexpr SatzSpalte<M> kMaterial[] = {
     {.spalte = 0, .textNr = 3360, .feld = &M::ArtNr, .einlesen = E::Text, .ausgeben = A::Text, .breite = 14},
     {.spalte = 1, .textNr = 1585, .feld = &M::ArtBez, .einlesen = E::Text, .ausgeben = A::Text, .breite = 40},
     {.spalte = 2, .textNr = 6115, .feld = &M::PtrTx, .einlesen = E::Langtext, .ausgeben = A::Langtext, .kette = 'T'},
@@ -139,8 +140,9 @@ const SatzSpalte<M> kMaterial[] = {
     {.spalte = 31, .textNr = 50940, .einlesen = E::Zusatzfeld, .ausgeben = A::Zusatzfeld, .zusatz = Z::EinheitZweitSprache},
     {.spalte = 32, .textNr = 50945, .feld = &M::Anleger, .einlesen = E::TextGetrimmt, .ausgeben = A::TextUngetrimmt, .breite = 6},
 };
+static_assert(SpaltenAnIhrerStelle(kMaterial));
 
-const SatzSpalte<G> kGeraete[] = {
+constexpr SatzSpalte<G> kGeraete[] = {
     {.spalte = 0, .textNr = 3360, .feld = &G::ArtNr, .einlesen = E::Text, .ausgeben = A::Text, .breite = 14},
     {.spalte = 1, .textNr = 1585, .feld = &G::ArtBez, .einlesen = E::Text, .ausgeben = A::Text, .breite = 40},
     {.spalte = 2, .textNr = 6115, .feld = &G::PtrTx, .einlesen = E::Langtext, .ausgeben = A::Langtext, .kette = 'T'},
@@ -181,8 +183,9 @@ const SatzSpalte<G> kGeraete[] = {
     {.spalte = 37, .textNr = 51040, .einlesen = E::Zusatzfeld, .ausgeben = A::Zusatzfeld, .zusatz = Z::AndKostenL},
     {.spalte = 38, .textNr = 51045, .einlesen = E::Zusatzfeld, .ausgeben = A::Zusatzfeld, .zusatz = Z::AndKostenS},
 };
+static_assert(SpaltenAnIhrerStelle(kGeraete));
 
-const SatzSpalte<B> kA[] = {
+constexpr SatzSpalte<B> kA[] = {
     {.spalte = 0, .textNr = 3360, .feld = &B::ArtNr, .einlesen = E::Text, .ausgeben = A::Text, .breite = 14},
     {.spalte = 1, .textNr = 1585, .feld = &B::ArtBez, .einlesen = E::Text, .ausgeben = A::Text, .breite = 40},
     {.spalte = 2, .textNr = 6115, .feld = &B::PtrTx, .einlesen = E::Langtext, .ausgeben = A::Langtext, .kette = 'T'},
@@ -193,6 +196,7 @@ const SatzSpalte<B> kA[] = {
     {.spalte = 7, .textNr = 50940, .einlesen = E::Zusatzfeld, .ausgeben = A::Zusatzfeld, .zusatz = Z::EinheitZweitSprache},
     {.spalte = 8, .textNr = 50945, .feld = &B::Anleger, .einlesen = E::TextGetrimmt, .ausgeben = A::TextUngetrimmt, .breite = 6},
 };
+static_assert(SpaltenAnIhrerStelle(kA));
 // clang-format on
 
 }  // namespace ElementSatzTabellenDetail

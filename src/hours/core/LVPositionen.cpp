@@ -308,7 +308,7 @@ constexpr auto AT = Ausgeben::Text;
 constexpr auto AZ = Ausgeben::Zahl;
 
 // clang-format off
-const Spalte kArt100[] = {
+constexpr Spalte kArt100[] = {
     {0, 5370, "", &Satz::PosNr, ET, AT, 14},
     {1, 3170, "", &Satz::Kurztext, EE, AE, 43, 0, 'K', Z::Keins, &KurztextEin, &KurztextAus},
     {2, 6115, "", &Satz::Feld225, EE, AE, 0, 0, 'L', Z::Keins, &LangtextEin, &LangtextAus},
@@ -350,6 +350,7 @@ const Spalte kArt100[] = {
     {37, 5345, "", &Satz::Feld100, EE, AE, 0, kBitOhnePreis, 0, Z::Keins, &OhnePreisEin, &OhnePreisAus},
     {38, 51050, "", &Satz::Feld368, Einlesen::NichtVerglichen, AE, 0, 0, 'G', Z::Keins, nullptr, &GTextAus},
 };
+static_assert(SpaltenAnIhrerStelle(kArt100));
 // clang-format on
 
 }  // namespace LVPositionenDetail
@@ -372,13 +373,15 @@ Umwandlung ImportLVRecord(office::ExImContrLogik& s, GLTyp::LVPosSatz& satz, con
                           const office::UebernahmeOptionen& optionen, QString& wert) {
     namespace D = LVPositionenDetail;
     D::Umfeld u(s, feld);
-    return SpalteEinlesen(std::span<const D::Spalte>(D::kArt100), s.FeldNamen, u, satz, feld, optionen, wert);
+    return SpalteEinlesen(std::span<const D::Spalte>(D::kArt100), {s.FeldNamen, s.FeldStellen}, u, satz, feld,
+                          optionen, wert);
 }
 
 QVariant ExportLVRecord(office::ExImContrLogik& s, GLTyp::LVPosSatz& satz, const QString& feld) {
     namespace D = LVPositionenDetail;
     D::Umfeld u(s, feld);
-    return SpalteAusgeben(std::span<const D::Spalte>(D::kArt100), s.FeldNamen, u, satz, feld);
+    return SpalteAusgeben(std::span<const D::Spalte>(D::kArt100), {s.FeldNamen, s.FeldStellen}, u, satz,
+                          feld);
 }
 
 }  // namespace zk::hours

@@ -195,7 +195,7 @@ constexpr auto A = Ausgeben::Eigen;
 constexpr auto L = Ausgeben::Leer;
 
 // clang-format off
-const Spalte kArt4[] = {
+constexpr Spalte kArt4[] = {
     {0, 39170, "", {}, E, A, 0, 0, 0, Zusatzfeld::Keins, &NrEin, &NrAus},
     {1, 1585, "", {}, E, A, 40, 0, 0, Zusatzfeld::Keins, &TextEin, &TextAus},
     {2, 20265, "", {}, E, A, 1, 0, 0, Zusatzfeld::Keins, &ZeichenEin, &ZeichenAus},
@@ -204,20 +204,23 @@ const Spalte kArt4[] = {
     {5, 39870, "", {}, N, A, 0, 0, 0, Zusatzfeld::Keins, nullptr, &Zahl69Aus},
     {6, 3805, "", {}, E, A, 0, 0, 'b', Zusatzfeld::Keins, &LangtextEin, &LangtextAus},
 };
-const Spalte kArt5[] = {
+static_assert(SpaltenAnIhrerStelle(kArt4));
+constexpr Spalte kArt5[] = {
     {0, 3360, "", {}, E, A, 0, 0, 0, Zusatzfeld::Keins, &NrEin, &NrAus},
     {1, 1585, "", {}, E, A, 40, 0, 0, Zusatzfeld::Keins, &TextEin, &TextAus},
     {2, 39880, "", {}, E, A, 0, 0, 0, Zusatzfeld::Keins, &Zahl93Ein, &Zahl93Aus},
     {3, 39885, "", {}, N, A, 0, 0, 0, Zusatzfeld::Keins, nullptr, &Zahl69Aus},
 };
-const Spalte kArt6[] = {
+static_assert(SpaltenAnIhrerStelle(kArt5));
+constexpr Spalte kArt6[] = {
     {0, 3360, "", {}, E, A, 0, 0, 0, Zusatzfeld::Keins, &NrEin, &NrAus},
     {1, 1585, "", {}, E, A, 40, 0, 0, Zusatzfeld::Keins, &TextEin, &TextAus},
     {2, 6425, "", {}, E, A, 3, 0, 0, Zusatzfeld::Keins, &DreiEin, &DreiAus},
     {3, 39880, "", {}, N, A, 0, 0, 0, Zusatzfeld::Keins, nullptr, &Zahl93Aus},
     {4, 39885, "", {}, N, A, 0, 0, 0, Zusatzfeld::Keins, nullptr, &Zahl69Aus},
 };
-const Spalte kArt7[] = {
+static_assert(SpaltenAnIhrerStelle(kArt6));
+constexpr Spalte kArt7[] = {
     {0, 3360, "", {}, E, A, 0, 0, 0, Zusatzfeld::Keins, &NrEin, &NrAus},
     {1, 1585, "", {}, E, A, 40, 0, 0, Zusatzfeld::Keins, &TextEin, &TextAus},
     {2, 23241, "", {}, E, A, 11, 0, 0, Zusatzfeld::Keins, &ElfEin, &ElfAus},
@@ -225,6 +228,7 @@ const Spalte kArt7[] = {
     {4, 39880, "", {}, E, A, 0, 0, 0, Zusatzfeld::Keins, &Zahl93Ein, &Zahl93Aus},
     {5, 39885, "", {}, N, A, 0, 0, 0, Zusatzfeld::Keins, nullptr, &Zahl69Aus},
 };
+static_assert(SpaltenAnIhrerStelle(kArt7));
 // clang-format on
 
 std::span<const Spalte> Tabelle(int art) {
@@ -243,7 +247,8 @@ Umwandlung Einlesen(int art, office::ExImContrLogik& s, QString& zeile, const QS
                     const office::UebernahmeOptionen& optionen, QString& wert) {
     Zeile z = Bytes(zeile);
     Umfeld u(s, feld);
-    const Umwandlung r = SpalteEinlesen(Tabelle(art), s.FeldNamen, u, z, feld, optionen, wert);
+    const Umwandlung r =
+        SpalteEinlesen(Tabelle(art), {s.FeldNamen, s.FeldStellen}, u, z, feld, optionen, wert);
     if (r) zeile = FromAnsi(z.b);
     return r;
 }
@@ -251,7 +256,7 @@ Umwandlung Einlesen(int art, office::ExImContrLogik& s, QString& zeile, const QS
 QVariant Ausgeben(int art, office::ExImContrLogik& s, const QString& zeile, const QString& feld) {
     Zeile z = Bytes(zeile);
     Umfeld u(s, feld);
-    return SpalteAusgeben(Tabelle(art), s.FeldNamen, u, z, feld);
+    return SpalteAusgeben(Tabelle(art), {s.FeldNamen, s.FeldStellen}, u, z, feld);
 }
 
 }  // namespace LVTabellenZeilenDetail

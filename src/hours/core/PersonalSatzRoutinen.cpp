@@ -29,7 +29,7 @@ public:
 };
 
 // clang-format off
-const SatzSpalte<Satz> kSpalten[] = {
+constexpr SatzSpalte<Satz> kSpalten[] = {
     {.spalte = 0, .textNr = 30705, .feld = &Satz::Nr, .einlesen = Einlesen::Text, .ausgeben = Ausgeben::Eigen,
      .breite = 8, .eigenesAusgeben = &RechtsGetrimmt<&Satz::Nr>},
     {.spalte = 1, .textNr = 30710, .feld = &Satz::Betr, .einlesen = Einlesen::Text, .ausgeben = Ausgeben::Eigen,
@@ -45,13 +45,14 @@ const SatzSpalte<Satz> kSpalten[] = {
     {.spalte = 7, .textNr = 5115, .feld = &Satz::AdrMatch, .einlesen = Einlesen::Text, .ausgeben = Ausgeben::Eigen,
      .breite = 10, .eigenesAusgeben = &RechtsGetrimmt<&Satz::AdrMatch>},
 };
+static_assert(SpaltenAnIhrerStelle(kSpalten));
 // clang-format on
 
 SECls* PersonalVon(office::ExImContrLogik& s) { return dynamic_cast<SECls*>(s.Personal); }
 
 }  // namespace PersonalSatzRoutinenDetail
 
-Umwandlung ImportPersonnelRecord(SECls& se, const QStringList& feldNamen, const QString& feld,
+Umwandlung ImportPersonnelRecord(SECls& se, FeldListe feldNamen, const QString& feld,
                                  const office::UebernahmeOptionen& optionen, QString& wert) {
     namespace D = PersonalSatzRoutinenDetail;
     D::OhneUmfeld umfeld;
@@ -62,7 +63,7 @@ Umwandlung ImportPersonnelRecord(SECls& se, const QStringList& feldNamen, const 
     return u;
 }
 
-QVariant ExportPersonnelRecord(SECls& se, const QStringList& feldNamen, const QString& feld) {
+QVariant ExportPersonnelRecord(SECls& se, FeldListe feldNamen, const QString& feld) {
     namespace D = PersonalSatzRoutinenDetail;
     D::OhneUmfeld umfeld;
     GLTyp::PersonalstammSatz satz = se.Satz();
@@ -76,11 +77,12 @@ void PersonalArtEinrichten(ExImSatzRoutinen& routinen) {
         [](office::ExImContrLogik& s, const QString& feld, const office::UebernahmeOptionen& o,
            QString& wert) {
             SECls* se = D::PersonalVon(s);
-            return se ? ImportPersonnelRecord(*se, s.FeldNamen, feld, o, wert) : Umwandlung{};
+            return se ? ImportPersonnelRecord(*se, {s.FeldNamen, s.FeldStellen}, feld, o, wert)
+                      : Umwandlung{};
         },
         [](office::ExImContrLogik& s, const QString& feld) {
             SECls* se = D::PersonalVon(s);
-            return se ? ExportPersonnelRecord(*se, s.FeldNamen, feld) : QVariant();
+            return se ? ExportPersonnelRecord(*se, {s.FeldNamen, s.FeldStellen}, feld) : QVariant();
         });
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "hours/core/SatzTabelle.h"
 #include "hours/core/SatzWerte.h"
 #include "office/core/UebernahmeOptionen.h"
 
@@ -18,10 +19,11 @@ namespace zk::hours {
 class ExImSatzRoutinen;
 class SECls;
 
-// `feldNamen` is the control's field table of kind 300.
-[[nodiscard]] Umwandlung ImportPersonnelRecord(SECls& se, const QStringList& feldNamen, const QString& feld,
+// `feldNamen` is the control's field table of kind 300 (with its positions
+// where the control is at hand).
+[[nodiscard]] Umwandlung ImportPersonnelRecord(SECls& se, FeldListe feldNamen, const QString& feld,
                                                const office::UebernahmeOptionen& optionen, QString& wert);
-QVariant ExportPersonnelRecord(SECls& se, const QStringList& feldNamen, const QString& feld);
+QVariant ExportPersonnelRecord(SECls& se, FeldListe feldNamen, const QString& feld);
 
 // Installs kind 300 on `routinen`: the routines above on the personnel file
 // the control holds (ExImContrLogik::Personal, an SECls); without one a cell

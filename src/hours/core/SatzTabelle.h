@@ -9,12 +9,15 @@
 //
 // A column is found by comparing the caption with the control's field table
 // at the column's position, exactly and in table order; columns a table does
-// not list are never compared. A rule that needs more than the record (long
+// not list are never compared. Where the control keeps the positions of its
+// field table's captions, a caption that stands there once is found by its
+// position without comparing texts. A rule that needs more than the record (long
 // texts, additional fields, surcharge rates, the sub-row request) asks the
 // kind's surroundings (SatzUmfeld). A conversion failure stores nothing and
 // is returned; nothing here throws.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <variant>
@@ -25,6 +28,7 @@
 #include <QVariant>
 
 #include "hours/core/SatzWerte.h"
+#include "office/core/FeldPositionen.h"
 #include "office/core/UebernahmeOptionen.h"
 
 namespace zk::hours {
@@ -150,18 +154,55 @@ struct SatzSpalte {
     QVariant (*eigenesAusgeben)(SatzUmfeld& umfeld, Satz& satz) = nullptr;
 };
 
+// Whether every column of a table stands at the index of its position, as
+// each table is made (checked beside it), so that the column of a position
+// is found at that index.
+template <class Satz, size_t N>
+constexpr bool SpaltenAnIhrerStelle(const SatzSpalte<Satz> (&tabelle)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        if (tabelle[i].spalte != static_cast<int>(i)) return false;
+    return true;
+}
+
 // The caption a column carries: its text and suffix.
 QString SpaltenTitel(int textNr, const char* suffix);
 
-// The column of `tabelle` whose caption in `feldNamen` (at its position)
-// equals `feld` exactly; nullptr when none does. The import (`einlesen`)
-// passes over the columns it never compares.
+// The field table the columns are found in, with the table of its captions'
+// positions where the caller keeps one (the control's FeldStellen).
+struct FeldListe {
+    FeldListe(const QStringList& n) : namen(n) {}  // implicit: a plain list, compared entry by entry
+    FeldListe(const QStringList& n, office::FeldPositionen& p) : namen(n), positionen(&p) {}
+    const QStringList& namen;
+    office::FeldPositionen* positionen = nullptr;
+};
+
+// The column of `tabelle` whose caption in `felder` (at its position) equals
+// `feld` exactly, the first in table order; nullptr when none does. The
+// import (`einlesen`) passes over the columns it never compares.
 template <class Satz>
-const SatzSpalte<Satz>* SpalteSuchen(std::span<const SatzSpalte<Satz>> tabelle, const QStringList& feldNamen,
+const SatzSpalte<Satz>* SpalteSuchen(std::span<const SatzSpalte<Satz>> tabelle, FeldListe felder,
                                      const QString& feld, bool einlesen = false) {
+    const auto verglichen = [einlesen](const SatzSpalte<Satz>& sp) {
+        return !einlesen || sp.einlesen != Einlesen::NichtVerglichen;
+    };
+    if (felder.positionen) {
+        // A caption that stands at one position only names the columns of
+        // that position.
+        const office::FeldPositionen::Stelle stelle = felder.positionen->Suchen(felder.namen, feld);
+        if (stelle.erste < 0) return nullptr;
+        if (!stelle.mehrfach) {
+            const auto p = static_cast<size_t>(stelle.erste);
+            if (p < tabelle.size() && tabelle[p].spalte == stelle.erste)
+                return verglichen(tabelle[p]) ? &tabelle[p] : nullptr;
+            for (const SatzSpalte<Satz>& sp : tabelle)
+                if (sp.spalte == stelle.erste && verglichen(sp)) return &sp;
+            return nullptr;
+        }
+    }
+    const QStringList& namen = felder.namen;
     for (const SatzSpalte<Satz>& sp : tabelle) {
-        if (einlesen && sp.einlesen == Einlesen::NichtVerglichen) continue;
-        if (sp.spalte >= 0 && sp.spalte < feldNamen.size() && feldNamen[sp.spalte] == feld) return &sp;
+        if (!verglichen(sp)) continue;
+        if (sp.spalte >= 0 && sp.spalte < namen.size() && namen[sp.spalte] == feld) return &sp;
     }
     return nullptr;
 }
@@ -222,10 +263,9 @@ bool BitVon(Satz& satz, const SatzFeld<Satz>& feld, int bit) {
 // take-over rule. A caption no column carries changes nothing. `wert` takes
 // the number text the zero rule gives. A failure changes nothing and says why.
 template <class Satz>
-[[nodiscard]] Umwandlung SpalteEinlesen(std::span<const SatzSpalte<Satz>> tabelle,
-                                        const QStringList& feldNamen, SatzUmfeld& umfeld, Satz& satz,
-                                        const QString& feld, const office::UebernahmeOptionen& optionen,
-                                        QString& wert) {
+[[nodiscard]] Umwandlung SpalteEinlesen(std::span<const SatzSpalte<Satz>> tabelle, FeldListe feldNamen,
+                                        SatzUmfeld& umfeld, Satz& satz, const QString& feld,
+                                        const office::UebernahmeOptionen& optionen, QString& wert) {
     namespace D = SatzTabelleDetail;
     const SatzSpalte<Satz>* sp = SpalteSuchen(tabelle, feldNamen, feld, true);
     if (!sp) return {};
@@ -303,8 +343,8 @@ template <class Satz>
 // field's type, or an invalid value (an empty cell, also for a caption no
 // column carries).
 template <class Satz>
-QVariant SpalteAusgeben(std::span<const SatzSpalte<Satz>> tabelle, const QStringList& feldNamen,
-                        SatzUmfeld& umfeld, Satz& satz, const QString& feld) {
+QVariant SpalteAusgeben(std::span<const SatzSpalte<Satz>> tabelle, FeldListe feldNamen, SatzUmfeld& umfeld,
+                        Satz& satz, const QString& feld) {
     namespace D = SatzTabelleDetail;
     const SatzSpalte<Satz>* sp = SpalteSuchen(tabelle, feldNamen, feld);
     if (!sp) return {};

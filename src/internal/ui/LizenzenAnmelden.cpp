@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "documents/core/RechnungsVerrechnung.h"
+#include "internal/core/LizVerrechnung.h"
 #include "internal/ui/ADRBrPartAktFrm.h"
 #include "internal/ui/ADRKosSucheFrm.h"
 #include "internal/ui/AdrNewsChkFrm.h"
@@ -15,6 +17,8 @@
 
 void LizenzenAnmelden(zk::ShellHooks& shell) {
     zk::DialogRegistry& d = shell.dialogs();
+    // The billing marks of invoices taken over from another project.
+    shell.install(zk::RechnungsVerrechnung{zk::intern::RechnungVerrechnen});
     d.add(QStringLiteral("ADRBrPartAktFrm"), [] { return std::make_unique<ADRBrPartAktFrm>(); });
     d.add(QStringLiteral("ADRKosSucheFrm"), [] { return std::make_unique<ADRKosSucheFrm>(); });
     d.add(QStringLiteral("AdrNewsChkFrm"), [] { return std::make_unique<AdrNewsChkFrm>(); });

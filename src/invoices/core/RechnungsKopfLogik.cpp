@@ -18,12 +18,10 @@
 #include "documents/core/Rechnungslegungsgesetz.h"
 #include "documents/core/Sperren.h"
 #include "documents/core/UidNummer.h"
-#include "ui/core/InputMaskRules.h"
 
 namespace RechnungsKopfLogikDetail {
 
 namespace B = KopfBausteine;
-using L = RechnungsKopfLogik;
 
 const QString kModul = QStringLiteral("RechnungsKopfLogik");
 const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Rechnung"), QStringLiteral("Die Rechnung"),
@@ -32,33 +30,6 @@ const KopfBausteine::KopfNamen kNamen{kModul, QStringLiteral("Rechnung"), QStrin
 // The chains of the four texts.
 constexpr zk::KopfLogikBasis::TextKette kTextKetten[RechnungsKopfWerte::kTexte] = {
     {"f", "PtrTxF"}, {"l", "PtrTxL"}, {"v", "PtrTxV"}, {"r", "PtrTxR"}};
-
-// The text boxes and their fields (the dates, numbers, the VAT number and
-// the customer data are taken apart).
-struct TextFeld {
-    int im;
-    const char* feld;
-};
-constexpr TextFeld kTextFelder[] = {
-    {L::ImTit, "Tit"},         {L::ImZei, "Zei"},           {L::ImOrt, "Ort"},
-    {L::ImBauVorh, "BauVorh"}, {L::ImBasAnb, "BasAnb"},     {L::ImNrVerweis, "NrVerweis"},
-    {L::ImKstNr, "KstNr"},     {L::ImKdNr, "KdNr"},         {L::ImRAdr1, "RAdr1"},
-    {L::ImRAdr2, "RAdr2"},     {L::ImRAdr3, "RAdr3"},       {L::ImRAdr4, "RAdr4"},
-    {L::ImRStr, "RStr"},       {L::ImRPlz, "RPlz"},         {L::ImROrt1, "ROrt1"},
-    {L::ImROrt2, "ROrt2"},     {L::ImRLndCode, "RLndCode"}, {L::ImLKdNr, "LKdNr"},
-    {L::ImLAdr1, "lADR1"},     {L::ImLAdr2, "lADR2"},       {L::ImLAdr3, "lADR3"},
-    {L::ImLStr, "LStr"},       {L::ImLPlz, "LPlz"},         {L::ImLOrt1, "LOrt1"},
-    {L::ImLOrt2, "LOrt2"},     {L::ImLLndCode, "LLndCode"}, {L::ImFWaeh, "FWaeh"},
-};
-struct ZahlFeld {
-    int im;
-    const char* feld;
-    const QString* format;
-};
-const ZahlFeld kZahlFelder[] = {{L::ImZuLo, "ZuLo", &B::kProzentFormat},
-                                {L::ImZuSo, "ZuSo", &B::kProzentFormat},
-                                {L::ImMwst, "Mwst", &B::kProzentFormat},
-                                {L::ImFWaehF, "FWaehF", &B::kFaktorFormat}};
 
 // The VAT number of header `k` (both parts joined).
 QString Uid(const modZk4_01::DokumentKopf& k) {
@@ -115,10 +86,7 @@ RechnungsKopfLogik::Geladen RechnungsKopfLogik::KopfLesen(RechnungsKopfWerte& we
     namespace B = KopfBausteine;
     return KopfLesenIn(werte, [&](const modZk4_01::DokumentKopf& k, const KopfBausteine::Felder& kf) {
         werte.Nr = k.text(k.feld("Nr"));
-        for (const D::TextFeld& f : D::kTextFelder) werte.Im[size_t(f.im)] = kf.t(f.feld);
-        for (const D::ZahlFeld& f : D::kZahlFelder)
-            werte.Im[size_t(f.im)] = InputMaskRules::FormatZahl(k.f64(k.feld(f.feld)), *f.format);
-        werte.Im[ImDat] = B::Datum(k.i32(k.feld("Dat")));
+        KopfBoxen::Lesen(k, RechnungsKopfFelder::kBoxen, werte.Im);
         werte.Im[ImUID] = D::Uid(k);
         z_->uidBeimLaden = werte.Im[ImUID];
         werte.BauVorhName = BauvorhabenName(werte.Im[ImBauVorh]);
@@ -202,10 +170,7 @@ RechnungsKopfLogik::Gespeichert RechnungsKopfLogik::KopfSchreiben(const Rechnung
         // A sent invoice under the law: everything else stays as loaded.
         i16("VersFlag", aufDisk->i16(aufDisk->feld("VersFlag")));
     } else {
-        for (const D::TextFeld& f : D::kTextFelder) neu.setText(neu.feld(f.feld), werte.Im[size_t(f.im)]);
-        for (const D::ZahlFeld& f : D::kZahlFelder)
-            neu.setF64(neu.feld(f.feld), B::Zahl(werte.Im[size_t(f.im)]));
-        neu.setI32(neu.feld("Dat"), B::Tag(werte.Im[ImDat]));
+        KopfBoxen::Schreiben(neu, RechnungsKopfFelder::kBoxen, werte.Im);
         if (werte.Im[ImUID] != z_->uidBeimLaden) D::UidSetzen(neu, werte.Im[ImUID]);
         i16("pa", werte.pa);
         i16("Rund", werte.Rund);

@@ -30,11 +30,12 @@
 
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfLogikBasis.h"
+#include "invoices/core/RechnungsKopfFelder.h"
 #include "invoices/core/RechnungsZahlung.h"
 
 // What the window shows and takes back.
 struct RechnungsKopfWerte {
-    static constexpr int kEingaben = 34;
+    static constexpr int kEingaben = RechnungsKopfFelder::kEingaben;
     static constexpr int kTexte = 4;
     std::array<QString, kEingaben> Im;
     QString Nr;           // the invoice number, as stored
@@ -55,45 +56,9 @@ struct RechnungsKopfWerte {
     std::array<QString, kTexte> Txt;  // rich text of the chains "f", "l", "v", "r"
 };
 
-class RechnungsKopfLogik : public zk::KopfLogikBasis {
+// The input boxes (Eingabe, in the window's tab order) are RechnungsKopfFelder's.
+class RechnungsKopfLogik : public zk::KopfLogikBasis, public RechnungsKopfEingaben {
 public:
-    // The input boxes, in the window's tab order.
-    enum Eingabe : int {
-        ImTit = 0,
-        ImZei,
-        ImOrt,
-        ImDat,
-        ImBauVorh,
-        ImBasAnb,
-        ImNrVerweis,
-        ImKstNr,
-        ImKdNr,
-        ImRAdr1,
-        ImRAdr2,
-        ImRAdr3,
-        ImRAdr4,
-        ImRStr,
-        ImRPlz,
-        ImROrt1,
-        ImROrt2,
-        ImRLndCode,
-        ImUID,
-        ImLKdNr,
-        ImLAdr1,
-        ImLAdr2,
-        ImLAdr3,
-        ImLStr,
-        ImLPlz,
-        ImLOrt1,
-        ImLOrt2,
-        ImLLndCode,
-        ImZuLo,
-        ImZuSo,
-        ImMwst,
-        ImFWaeh,
-        ImFWaehF,
-        ImKdIntern,  // customer data: the internal cost centre
-    };
     // The text tabs 2 to 5.
     enum Text : int { Fuer = 0, Leistungszeitraum, Vertragsgrundlagen, Unterlagen };
 

@@ -2,19 +2,15 @@
 
 #include <memory>
 
-#include "documents/ui/KopfFensterAufruf.h"
+#include "documents/ui/DokumentFensterEintrag.h"
 #include "invoices/ui/Zk4RechKopfFenster.h"
+#include "invoices/ui/Zk4RechKopfFrm.h"
 #include "invoices/ui/Zk4ZahlungenFrm.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 
 void RechnungsKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4RechKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4RechKopfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
-    });
+    zk::DokumentFensterEintragen<zk::fenster::RechnungsKopf, &Zk4RechKopfFenster::Oeffnen>(shell);
     shell.dialogs().add(QStringLiteral("Zk4ZahlungenFrm"),
                         [] { return std::make_unique<Zk4ZahlungenFrm>(); });
 }

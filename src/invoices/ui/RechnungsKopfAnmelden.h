@@ -1,5 +1,6 @@
-// Registers the invoice header window "Zk4RechKopfFrm" and its payments
-// window "Zk4ZahlungenFrm" in the dialog registry.
+// Installs the invoice header window's opener
+// (zk::DokumentFensterVon<zk::fenster::RechnungsKopf>) and registers its
+// payments window "Zk4ZahlungenFrm" in the dialog registry.
 #pragma once
 
 namespace zk {

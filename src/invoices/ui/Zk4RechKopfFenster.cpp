@@ -7,8 +7,8 @@ namespace Zk4RechKopfFenster {
 
 Zk4RechKopfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4RechKopfFrm>(); }
 
-Zk4RechKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer) {
-    return KopfFensterOeffnen::Oeffnen<Zk4RechKopfFrm>(satzNr, zurueck, nummer);
+Zk4RechKopfFrm* Oeffnen(const zk::DokumentAufruf& aufruf) {
+    return KopfFensterOeffnen::Oeffnen<Zk4RechKopfFrm>(aufruf);
 }
 
 }  // namespace Zk4RechKopfFenster

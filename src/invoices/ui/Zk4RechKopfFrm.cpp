@@ -38,46 +38,6 @@ namespace Zk4RechKopfFrmDetail {
 
 using L = RechnungsKopfLogik;
 
-// An input box: its record field (for the width), the most characters it takes and its input code.
-using Feld = KopfFensterTeile::FeldZeile;
-// By box index (RechnungsKopfLogik::Eingabe).
-constexpr Feld kFelder[RechnungsKopfWerte::kEingaben] = {
-    {"Tit", 40, "a"},
-    {"Zei", 10, "a"},
-    {"Ort", 15, "a"},
-    {"", 10, "d"},
-    {"BauVorh", 10, "M"},
-    {"BasAnb", 10, "a"},
-    {"NrVerweis", 10, "a"},
-    {"KstNr", 20, "a"},
-    {"KdNr", 10, "M"},
-    {"RAdr1", 40, "a"},
-    {"RAdr2", 40, "a"},
-    {"RAdr3", 40, "a"},
-    {"RAdr4", 40, "a"},
-    {"RStr", 40, "a"},
-    {"RPlz", 7, "A"},
-    {"ROrt1", 40, "a"},
-    {"ROrt2", 40, "a"},
-    {"RLndCode", 2, "M"},
-    {"", 16, "M"},
-    {"LKdNr", 10, "M"},
-    {"lADR1", 40, "a"},
-    {"lADR2", 40, "a"},
-    {"lADR3", 40, "a"},
-    {"LStr", 40, "a"},
-    {"LPlz", 7, "A"},
-    {"LOrt1", 40, "a"},
-    {"LOrt2", 40, "a"},
-    {"LLndCode", 2, "M"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"", 10, "#,0.00;;\\ \\"},
-    {"FWaeh", 3, "A"},
-    {"", 10, "#,0.00000;;\\ \\"},
-    {"", 6, "#"},
-};
-
 const char* const kTabTitel[Zk4RechKopfFrm::kTexte + 1] = {"&1 - Kopfdaten", "Für", "Leistungszeitraum",
                                                            "Vertragsgrundlagen", "Rech.-Unterlagen"};
 
@@ -102,10 +62,8 @@ Zk4RechKopfFrm::Zk4RechKopfFrm(QWidget* parent) : KopfFensterRahmen(parent) {
     // texts; the activation after the position editor reads anew), the
     // boxes, the texts on tabs 2 .. 5 (the toolbar checks the one shown; they
     // take the shared text keys and Ctrl+R).
-    gang_.anlegen(*logik_, Im[RechnungsKopfLogik::ImKdNr],
-                  {modZk4_01::DokumentArt::Rechnung, &logik_->KopfNeuLaden, nullptr, true});
-    felder_.anlegen(Im);
-    texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 0, true});
+    gang_.anlegen(*logik_, RechnungsKopfLogik::ImKdNr, {modZk4_01::DokumentArt::Rechnung, true, false, true});
+    texte_.anlegen({KopfTexte::Pruefung::Reiter, 0, true});
     aufbauen();
     suchenAnlegen();
     fokusAnlegen();
@@ -144,7 +102,8 @@ void Zk4RechKopfFrm::aufbauen() {
     namespace D = Zk4RechKopfFrmDetail;
     menu = menueLeisteAnlegen();
     ToBa = werkzeugLeisteAnlegen(QStringLiteral("ToBa"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Rechnung erfassen"));
+    menBearbeiten =
+        menuesAnlegen(QStringLiteral("menBearbeiten"), {.erfassen = QStringLiteral("&Rechnung erfassen")});
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Rechnung bearbeiten"));
 
     SSTab = reiterAnlegen(QStringLiteral("SSTab"));
@@ -158,12 +117,13 @@ void Zk4RechKopfFrm::aufbauen() {
         s.status->setObjectName(QStringLiteral("TXStatBar1_%1").arg(k));
         s.knoepfe->setObjectName(QStringLiteral("TxtBut1_%1").arg(k));
         Txt1[size_t(k)] = s.text;
+        texte_.aufnehmen(k, *s.text);
         TXRuler1[size_t(k)] = s.lineal;
         TXStatBar1[size_t(k)] = s.status;
         TxtBut1[size_t(k)] = s.knoepfe;
         Seite[size_t(k + 1)] = s.seite;
         connect(s.text, &QTextEdit::textChanged, this, [this, k] {
-            if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
+            if (!zeigt_) texte_.markieren(k);
         });
     }
     for (int t = 0; t <= kTexte; ++t) {
@@ -174,8 +134,8 @@ void Zk4RechKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(*this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815),
                                              [this](int i) { Cmd_Click(i); });
 
-    tabs_.anlegen(*SSTab, *this, FormGeladen_,
-                  {.anzahl = RechnungsKopfRegeln::kTabs, .nach = [this](int tab) { SSTab_Click(tab); }});
+    reiterSchritte(*SSTab,
+                   {.anzahl = RechnungsKopfRegeln::kTabs, .nach = [this](int tab) { SSTab_Click(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }
@@ -184,9 +144,10 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     namespace D = Zk4RechKopfFrmDetail;
     using L = D::L;
     auto* seite = new QWidget;
-    KopfFensterTeile::Feldboxen(*seite, D::kFelder,
+    KopfFensterTeile::Feldboxen(*seite, RechnungsKopfFelder::kBoxen,
                                 *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Rechnung),
                                 QStringLiteral("RechnungKopf"), Im, KopfFensterTeile::EnterWeiter);
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     const auto im = [this](int i) { return Im[size_t(i)]; };
     LNr = D::Wert(seite, "LNr", 1100);
     LBauVorh = D::Wert(seite, "LBauVorh", 1100);
@@ -226,31 +187,13 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     frm[0] = new QGroupBox(QStringLiteral("Rechnung"), seite);
     auto* a = new QGridLayout(frm[0]);
     // Two fields a row where they are short: columns 0-1 and 2-3.
-    const struct {
-        int zeile, spalte, breite;
-        const char* text;
-        QWidget* w;
-    } rechnung[] = {{0, 0, 1, "Nummer", LNr},
-                    {0, 2, 1, "Datum", im(L::ImDat)},
-                    {1, 0, 3, "Titel", im(L::ImTit)},
-                    {2, 0, 1, "Zeichen", im(L::ImZei)},
-                    {2, 2, 1, "Ort", im(L::ImOrt)},
-                    {3, 0, 1, "Bauvorhaben", im(L::ImBauVorh)},
-                    {3, 2, 2, nullptr, LBauVorh},
-                    {4, 0, 1, "Basisanbot", im(L::ImBasAnb)},
-                    {4, 2, 1, "Verweis zu", im(L::ImNrVerweis)},
-                    {5, 0, 3, "Kostenstelle", im(L::ImKstNr)}};
-    for (const auto& z : rechnung) {
-        if (z.text) {
-            a->addWidget(D::Text(frm[0], z.text), z.zeile, z.spalte);
-            a->addWidget(z.w, z.zeile, z.spalte + 1, 1, z.breite);
-        } else {
-            a->addWidget(z.w, z.zeile, z.spalte, 1, z.breite);
-        }
-    }
+    a->addWidget(D::Text(frm[0], "Nummer"), 0, 0);
+    a->addWidget(LNr, 0, 1, 1, 1);
+    a->addWidget(LBauVorh, 3, 2, 1, 2);
+    KopfFensterTeile::Anordnen(*a, RechnungsKopfFelder::kBoxen, L::RahmenRechnung, Im);
     a->setColumnStretch(1, 1);
     a->setColumnStretch(3, 1);
-    a->setRowStretch(6, 1);
+    a->setRowStretch(a->rowCount(), 1);
     int r = 0;
 
     // The two address frames: number, name lines, street, postcode and town, country.
@@ -294,26 +237,14 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     // Frame "Zuschläge + Optionen".
     frm[3] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);
     auto* c = new QGridLayout(frm[3]);
-    const struct {
-        const char* text;
-        QWidget* w;
-    } optionen[] = {{"Lohn in %", im(L::ImZuLo)},     {"Sonstiges in %", im(L::ImZuSo)},
-                    {"USt in %", im(L::ImMwst)},      {"Währung", LWaehrung},
-                    {"Fremdwährung", im(L::ImFWaeh)}, {"Faktor", im(L::ImFWaehF)},
-                    {"Preisaufteilung", Cmb[0]},      {"Rundung", Cmb[1]}};
     // Two pairs a row; the lists a row each.
-    r = 0;
-    int spalte = 0;
-    for (const auto& z : optionen) {
-        const bool liste = qobject_cast<QComboBox*>(z.w) != nullptr;
-        if (liste && spalte != 0) {
-            spalte = 0;
-            ++r;
-        }
-        c->addWidget(D::Text(frm[3], z.text), r, spalte);
-        c->addWidget(z.w, r, spalte + 1, 1, liste ? 3 : 1);
-        spalte = spalte == 0 && !liste ? 2 : 0;
-        if (spalte == 0) ++r;
+    KopfFensterTeile::Anordnen(*c, RechnungsKopfFelder::kBoxen, L::RahmenOptionen, Im);
+    c->addWidget(D::Text(frm[3], "Währung"), 1, 2);
+    c->addWidget(LWaehrung, 1, 3, 1, 1);
+    r = c->rowCount();
+    for (const auto& [t, liste] : {std::pair{"Preisaufteilung", Cmb[0]}, std::pair{"Rundung", Cmb[1]}}) {
+        c->addWidget(D::Text(frm[3], t), r, 0);
+        c->addWidget(liste, r++, 1, 1, 3);
     }
     c->addWidget(Chk[0], r, 0, 1, 2);
     c->addWidget(Chk[1], r++, 2, 1, 2);
@@ -324,8 +255,7 @@ QWidget* Zk4RechKopfFrm::kopfdatenSeite() {
     // Frame "Kundendaten": the internal cost centre typed here, the rest from the address.
     frm[4] = new QGroupBox(QStringLiteral("Kundendaten"), seite);
     auto* k = new QGridLayout(frm[4]);
-    k->addWidget(D::Text(frm[4], "Interne Kostenstelle"), 0, 0);
-    k->addWidget(im(L::ImKdIntern), 0, 1);
+    KopfFensterTeile::Anordnen(*k, RechnungsKopfFelder::kBoxen, L::RahmenKunde, Im);
     k->addWidget(D::Text(frm[4], "Kundenkategorie"), 1, 0);
     k->addWidget(LKategorie, 1, 1);
     k->addWidget(D::Text(frm[4], "Kunde seit"), 2, 0);

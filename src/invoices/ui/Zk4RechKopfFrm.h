@@ -109,7 +109,7 @@ private:
 
     // Commands and keys (Zk4RechKopfFrmBefehle.cpp).
     void leisteSetzen(const QString& zustand);
-    void adresseSuchen(int taste, RechnungsKopfRegeln::Suche ziel);
+    void adresseSuchen(KopfSuchen::Taste taste, RechnungsKopfRegeln::Suche ziel);
     void basisanbotSuchen();
     void landWaehlen(bool lieferadresse);
     void verweisSuchen();
@@ -124,6 +124,4 @@ private:
     std::unique_ptr<RechnungsKopfLogik> logik_;
     RechnungsKopfWerte werte_;
     bool SpeichernJN_ = true;
-    bool zeigt_ = false;
-    std::array<bool, kTexte> TxtGeaendert_{};
 };

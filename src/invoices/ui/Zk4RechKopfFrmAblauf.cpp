@@ -60,6 +60,8 @@ bool Zk4RechKopfFrm::Form_Load() {
 void Zk4RechKopfFrm::Form_Activate() {
     if (!aktivierungBeginnen()) return;
     RechnungsKopfWerte werte;
+    // Back from an editor that may have changed the header: it is read anew.
+    if (gang_.neuLesen()) logik_->KopfNeuLaden = true;
     // Nothing to edit: the window goes without saving (the user was told why).
     if (!gelesen(logik_->aktivieren(werte), [&] {
             werte_ = werte;
@@ -170,7 +172,7 @@ void Zk4RechKopfFrm::SSTab_Click(int tab) {
 RechnungsKopfLogik::Gespeichert Zk4RechKopfFrm::KopfSpeichern(RechnungsKopfLogik::Anlass anlass) {
     maskeLesen();
     logik_->SpeichernJN = SpeichernJN_;
-    const RechnungsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, TxtGeaendert_, anlass);
+    const RechnungsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, texte_.marken<kTexte>(), anlass);
     pCurrSaNr = logik_->pCurrSaNr;
     return g;
 }

@@ -33,7 +33,6 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/ControlHelpers.h"
-#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -62,11 +61,12 @@ void Zk4RechKopfFrm::suchenAnlegen() {
         [](int im, int text, bool f3) { return int(RechnungsKopfRegeln::SucheFuer(im, text >= 0, f3)); },
         [this] { return !felderGesperrt(); });
     for (const S s : {S::Kunde, S::Lieferung, S::Bauvorhaben})
-        suchen_.suche(s, [this, s](int taste, int, int) { adresseSuchen(taste, s); });
-    suchen_.suche(S::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
-    suchen_.suche(S::Basisanbot, [this](int, int, int) { basisanbotSuchen(); });
-    suchen_.suche(S::Verweis, [this](int, int, int) { verweisSuchen(); });
-    suchen_.suche(S::Textbaustein, [this](int, int, int) { textbausteinEinfuegen(); });
+        suchen_.suche(s, [this, s](KopfSuchen::Taste taste, int, int) { adresseSuchen(taste, s); });
+    suchen_.suche(S::Datum,
+                  [this](KopfSuchen::Taste, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Basisanbot, [this](KopfSuchen::Taste, int, int) { basisanbotSuchen(); });
+    suchen_.suche(S::Verweis, [this](KopfSuchen::Taste, int, int) { verweisSuchen(); });
+    suchen_.suche(S::Textbaustein, [this](KopfSuchen::Taste, int, int) { textbausteinEinfuegen(); });
 }
 
 void Zk4RechKopfFrm::Cmd_Click(int index) {
@@ -74,7 +74,7 @@ void Zk4RechKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4RechKopfFrm::adresseSuchen(int taste, RechnungsKopfRegeln::Suche ziel) {
+void Zk4RechKopfFrm::adresseSuchen(KopfSuchen::Taste taste, RechnungsKopfRegeln::Suche ziel) {
     using L = RechnungsKopfLogik;
     using S = RechnungsKopfRegeln::Suche;
     const int im = ziel == S::Bauvorhaben ? L::ImBauVorh : ziel == S::Lieferung ? L::ImLKdNr : L::ImKdNr;
@@ -158,7 +158,7 @@ KopfSpeicherGang::Gespeichert Zk4RechKopfFrm::zwischenSpeichern(Zweck) {
 // The boxes and the texts set the commands' states; leaving a customer
 // number takes its address over, leaving the building project shows its name.
 void Zk4RechKopfFrm::fokusAnlegen() {
-    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = true});
     for (const int nummer : {RechnungsKopfLogik::ImKdNr, RechnungsKopfLogik::ImLKdNr})
         fokus_.verlassen(nummer, [this](int im) {
             // A changed match code of an existing address takes that address

@@ -27,8 +27,6 @@
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/ControlHelpers.h"
 
-const QString Zk4RechListeFrm::kKopfFenster = QStringLiteral("Zk4RechKopfFrm");
-const QString Zk4RechListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4RechListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm");
 
@@ -36,7 +34,7 @@ const QString Zk4RechListeFrm::kAnbotKopie = QStringLiteral("Zk4ReAnbotCopyFrm")
 class RechListeMenueHaken : public ListenMenueHaken<RechnungenMenues::Fenster> {
 public:
     explicit RechListeMenueHaken(Zk4RechListeFrm& liste) : ListenMenueHaken(liste), l_(liste) {}
-    void PositionenOeffnen() override { l_.BefehlAusfuehren(zk::ListenBefehl::Positionen); }
+    void PositionenOeffnen() override { (void)l_.BefehlAusfuehren(zk::liste::kPositionen); }
     void CRMMassExport() override {}
     void ListeVollstaendigLaden() override {
         if (!l_.ListeKomplett()) l_.ListeLaden(false);
@@ -189,8 +187,8 @@ void Zk4RechListeFrm::FreigabenSetzen() {
         SS().fillRow(SS().activeRow());
         const DokumentListeRegeln::Schutz s =
             Zk4RechListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-        menBA[kSchutzEin]->setEnabled(s.ein);
-        menBA[kSchutzAus]->setEnabled(s.aus);
+        befehlsTabelle().freiSetzen(zk::liste::kSchutzEin, s.ein);
+        befehlsTabelle().freiSetzen(zk::liste::kSchutzAus, s.aus);
     }
     MenueSchalten(menDatAustPunkte, RechnungenMenues::Menue::Datenaustausch);
     MenueSchalten(menDrPunkte, RechnungenMenues::Menue::Drucken);
@@ -318,14 +316,6 @@ zk::ListenZeile Zk4RechListeFrm::AktiveZeile() {
     return ZeileVon(SS().activeRow());
 }
 
-std::vector<zk::ListenZeile> Zk4RechListeFrm::MarkierteZeilen() {
-    std::vector<zk::ListenZeile> out;
-    zk::grid::GridModel& g = SS();
-    for (int row : g.markedRows())
-        if (!g.rowHidden(row)) out.push_back(ZeileVon(row));
-    return out;
-}
-
 // ---- Commands ------------------------------------------------------------------------------
 
 void Zk4RechListeFrm::NeuZeigen(const zk::AnlegenErgebnis& e) {
@@ -355,26 +345,18 @@ void Zk4RechListeFrm::Anlegen() {
 }
 
 void Zk4RechListeFrm::Kopieren() {
-    const zk::ListenZeile quelle = AktiveZeile();
-    if (quelle.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    const zk::KopieErgebnis e = befehle().RechnungKopieren(quelle);
-    DateienZurueck();
-    if (e.neu.nummer.isEmpty()) return;
-    NeuZeigen(e.neu);
+    ListenFenster::AktiveKopieren(
+        *this, befehle_, [](auto& b, const zk::ListenZeile& quelle) { return b.RechnungKopieren(quelle); },
+        [this](const zk::AnlegenErgebnis& neu) { NeuZeigen(neu); });
 }
 
 void Zk4RechListeFrm::Loeschen() {
-    if (KopfLetzter() < modZk4_01::kErsterDokumentSatz) return;
-    zk::grid::GridModel& g = SS();
-    const int row = g.activeRow();
-    const zk::ListenZeile aktiv = AktiveZeile();
-    std::vector<zk::ListenZeile> markiert;
-    if (g.markedCount() > 1) markiert = MarkierteZeilen();
-    const zk::invoices::RechnungenLoeschErgebnis e = befehle().RechnungenLoeschen(aktiv, markiert);
-    DateienZurueck();
-    if (!e.geloescht.empty()) DokumentListeRahmen::ListeLaden();
-    SSFeld->setFocus();
-    if (g.maxRows() >= 1) ZeileAktivieren(std::min(row, g.maxRows()));
+    ListenFenster::ZeilenLoeschen(
+        *this, befehle_,
+        [](auto& b, const zk::ListenZeile& aktiv, const std::vector<zk::ListenZeile>& markiert) {
+            return b.RechnungenLoeschen(aktiv, markiert);
+        },
+        [this] { DokumentListeRahmen::ListeLaden(); });
     SichtbareZeilenFuellen();
 }
 
@@ -382,7 +364,8 @@ void Zk4RechListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, false, SLOT(eZk4RechKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(zk::DokumentFensterVon<zk::fenster::RechnungsKopf>::current(),
+                             {z.satzNr, z.nummer}, false, SLOT(eZk4RechKopfFrm_OnFormUnload()));
 }
 
 void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
@@ -400,10 +383,8 @@ void Zk4RechListeFrm::eZk4RechKopfFrm_OnFormUnload() {
 
 void Zk4RechListeFrm::PositionenOeffnen() {
     const zk::ListenZeile z = AktiveZeile();
-    if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    if (!ProgrammDienste().waehrungPruefen()) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Rechnung,
-                                true, nullptr, z.nummer))
+    if (!PositionenErlaubt(z)) return;
+    if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Rechnung, z.satzNr, z.nummer))
         return;
     setListeAktualisieren(true);
 }

@@ -6,10 +6,11 @@
 // the others, with a progress display), the command table (edit menu, keys,
 // toolbar) with the invoice commands (zk::invoices::RechnungenBefehle) and
 // the invoicing-law switch, and the data-exchange, print and context menus
-// (RechnungenMenues). The header window ("Zk4RechKopfFrm", with `pCurrSaNr` and
-// `pBackForm`), the position editor ("Zk4AnReErfFrm", `pAktion` 2), the
-// address editor and the windows of later units come from the dialog
-// registry; their entries are disabled until they are registered. The
+// (RechnungenMenues). The header window is
+// zk::DokumentFensterVon<zk::fenster::RechnungsKopf>, the address editor and
+// the windows of later units come from the dialog registry, the position
+// editor (kind 2) is zk::PositionenEditor;
+// their entries are disabled until they are there. The
 // hidden grid `SSExport` and the hidden rich-text control `TXT` are the work
 // areas of the exports.
 #pragma once
@@ -86,10 +87,12 @@ public:
     // the law is off, "... aus" while it is on.
     QString GesetzCaption();
 
-    static const QString kKopfFenster;
-    static const QString kPositionen;
     static const QString kAdressen;
     static const QString kAnbotKopie;
+    // The list's own commands beside the lists' shared ones (zk::liste).
+    static constexpr zk::BefehlsId kAuftragKopierenBefehl{"AuftragKopieren"};
+    static constexpr zk::BefehlsId kGesetzBefehl{"Gesetz"};
+    static constexpr zk::BefehlsId kEMailBefehl{"EMail"};
 
 protected:
     void SpaltenEinrichten() override;
@@ -104,7 +107,7 @@ protected:
 private:
     // The command table (Zk4RechListeFrmBefehle.cpp): the edit menu (BA), the
     // keys and the toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    std::vector<zk::BefehlsZeile> Befehle();
     void MenueAufbauen();
     void FreigabenSetzen();
     QList<QAction*> MenueFuellen(QMenu& menu, RechnungenMenues::Menue menue);
@@ -115,7 +118,6 @@ private:
     void DateienZurueck() { befehle_.DateienZurueck(*this); }
     zk::ListenZeile ZeileVon(int row);
     zk::ListenZeile AktiveZeile();
-    std::vector<zk::ListenZeile> MarkierteZeilen();
     // The created invoice shown: the list loaded, its row active and marked.
     void NeuZeigen(const zk::AnlegenErgebnis& e);
 

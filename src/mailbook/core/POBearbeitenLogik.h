@@ -17,9 +17,9 @@ class POCls;
 // What the selection dialog handed back for the query view.
 struct POAbfrage {
     bool Abbruch = false;
-    QString VonDatum, BisDatum = QString(8, QLatin1Char(' '));
+    QString VonDatum{}, BisDatum = QString(8, QLatin1Char(' '));
     QString VonNummer = QString(8, QLatin1Char(' ')), BisNummer = QString(8, QLatin1Char(' '));
-    QString Match, PLZ, Zeichen;
+    QString Match{}, PLZ{}, Zeichen{};
     int Art = 11;  // 0..10 a kind, 11 "Alle"
 };
 

@@ -172,38 +172,9 @@ void ExImContrLogik::adrKettenLesen(int feld) {
     adrKetten_.anmGelesen = adrKetten_.anmGelesen || wahl.anmerkung;
 }
 
-int ExImContrLogik::adrFeldPosition(const QString& feld) {
-    // The first position of every caption, made again when FeldNamen holds
-    // other data (the copy keeps the data it was made of unique).
-    if (FeldNamen.constData() != adrFeldQuelle_.constData() || FeldNamen.size() != adrFeldQuelle_.size()) {
-        adrFeldQuelle_ = FeldNamen;
-        adrFeldPos_.clear();
-        for (qsizetype i = 0; i < adrFeldQuelle_.size(); ++i)
-            if (!adrFeldPos_.contains(adrFeldQuelle_.at(i))) adrFeldPos_.insert(adrFeldQuelle_.at(i), int(i));
-        adrFeldErste_.clear();
-        for (const QString& name : std::as_const(adrFeldQuelle_))
-            adrFeldErste_.push_back(adrFeldPos_.value(name));
-        adrFeldNaechste_ = 0;
-    }
-    // An export asks for the captions in column order, each a copy of the one
-    // in the list: a caption that shares its text's data with the entry after
-    // the one asked for last is that entry's text (the copy in adrFeldQuelle_
-    // keeps that data alive and unchanged), and its position is found without
-    // a search.
-    if (adrFeldNaechste_ < adrFeldQuelle_.size()) {
-        const QString& naechste = adrFeldQuelle_.at(adrFeldNaechste_);
-        if (feld.constData() == naechste.constData() && feld.size() == naechste.size())
-            return adrFeldErste_[static_cast<size_t>(adrFeldNaechste_++)];
-    }
-    const auto it = adrFeldPos_.constFind(feld);
-    if (it == adrFeldPos_.cend()) return -1;
-    adrFeldNaechste_ = it.value() + 1;
-    return it.value();
-}
-
 QVariant ExImContrLogik::ExportAddressRecord(const QString& feld) {
     namespace D = ExImAdressenDetail;
-    const int n = adrFeldPosition(feld);
+    const int n = FeldStellen.Suchen(FeldNamen, feld).erste;
     if (n < 0 || !AdrStamm) return {};
     ADRV3Cls& adr = *AdrStamm;
     if (const D::TextFeld* f = D::TextFeldAn(n)) return (adr.*(f->lesen))().trimmed();

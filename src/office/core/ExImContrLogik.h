@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -25,6 +24,7 @@
 #include "base/records/PriceListRecords.h"
 #include "office/core/ExImFeldTabelle.h"
 #include "office/core/ExcelMappe.h"
+#include "office/core/FeldPositionen.h"
 #include "office/core/PersonalDatei.h"
 #include "office/core/UebernahmeOptionen.h"
 #include "office/core/WeitereArten.h"
@@ -53,6 +53,9 @@ public:
     QStringList FeldNamen;
     QStringList FeldTypen;
     QStringList FeldZuordnung;
+    // Where each caption of FeldNamen stands, for the record routines that
+    // find a cell's column by its caption (FeldStellen.Suchen(FeldNamen, feld)).
+    FeldPositionen FeldStellen;
 
     QString Titel;  // the window caption
     QString ProjektPfad;
@@ -327,15 +330,6 @@ private:
     QStringList adrKettenFelder_;
     ADRV3Cls::KettenWahl adrKettenWahl_;
     void adrKettenLesen(int feld);
-    // The first position of `feld` in FeldNamen (-1 for none), as indexOf
-    // gives it, from a table of the captions made once for the list.
-    int adrFeldPosition(const QString& feld);
-    QStringList adrFeldQuelle_;
-    QHash<QString, int> adrFeldPos_;
-    // The first position of the caption at each position of adrFeldQuelle_,
-    // and the position after the one found last.
-    std::vector<int> adrFeldErste_;
-    qsizetype adrFeldNaechste_ = 0;
     // The chosen match codes of AdrAuswahl as a set, and the text it was made of.
     QString auswahlQuelle_;
     QSet<QString> auswahlCodes_;

@@ -1,30 +1,26 @@
 #include "office/ui/ExImAnmelden.h"
 
-#include <algorithm>
 #include <memory>
-
-#include <QApplication>
-#include <QWidget>
 
 #include "base/core/TextCatalogue.h"
 #include "base/platform/Interaction.h"
 
 #include "office/core/ExImFeldTabelle.h"
 #include "office/ui/ExImContrFrm.h"
+#include "pricelist/core/PreislistenEditor.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/hooks/ShellHooks.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Call02BasDialogs.h"
 #include "ui/dialogs/DialogWindows.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace ExImAnmeldenDetail {
 
 // Whether the price-list editor ("Preisliste bearbeiten") is open.
 bool PreislisteInBearbeitung() {
-    const QWidgetList fenster = QApplication::allWidgets();
-    return std::any_of(fenster.begin(), fenster.end(), [](const QWidget* w) {
-        return w->objectName() == QLatin1String("Zk4PreiseListeFrm") && w->isVisible();
-    });
+    return zk::OffeneFenster::current().finden<zk::pricelist::PreislistenEditor>(
+               [](const zk::pricelist::PreislistenEditor& e) { return e.bearbeitet(); }) != nullptr;
 }
 
 }  // namespace ExImAnmeldenDetail

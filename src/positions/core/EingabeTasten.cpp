@@ -2,64 +2,69 @@
 
 #include "positions/core/PositionSpalten.h"
 
+namespace EingabeTastenDetail {
+
+using zk::positions::TastenBefehl;
+
+// The modifiers the map compares.
+constexpr Qt::KeyboardModifiers kUmschaltung = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+// `taste` as the map compares it: the keypad's Enter as Enter, only Shift, Ctrl and Alt.
+QKeyCombination Vergleichbar(QKeyCombination taste) {
+    const Qt::Key key = taste.key() == Qt::Key_Enter ? Qt::Key_Return : taste.key();
+    return QKeyCombination(taste.keyboardModifiers() & kUmschaltung, key);
+}
+
+struct Belegung {
+    QKeyCombination taste;
+    TastenBefehl befehl;
+};
+constexpr Belegung kBelegung[] = {
+    {Qt::Key_Return, TastenBefehl::Weiter},
+    {Qt::Key_Tab, TastenBefehl::WeiterTab},
+    {Qt::Key_Down, TastenBefehl::Runter},
+    {Qt::Key_Up, TastenBefehl::Hoch},
+    {Qt::Key_PageDown, TastenBefehl::SeiteRunter},
+    {Qt::Key_PageUp, TastenBefehl::SeiteHoch},
+    {Qt::Key_F2, TastenBefehl::TextSuche},
+    {Qt::Key_F6, TastenBefehl::Markieren},
+    {Qt::Key_F7, TastenBefehl::BlockEinfuegen},
+    {Qt::Key_F10, TastenBefehl::Popup},
+    {Qt::SHIFT | Qt::Key_F2, TastenBefehl::TextSuche},
+    {Qt::ALT | Qt::Key_Right, TastenBefehl::WeiterTab},
+    {Qt::ALT | Qt::Key_Left, TastenBefehl::Links},
+    {Qt::ALT | Qt::Key_Home, TastenBefehl::Anfang},
+    {Qt::ALT | Qt::Key_End, TastenBefehl::Ende},
+    {Qt::ALT | Qt::Key_Insert, TastenBefehl::ZeileEinfuegen},
+    {Qt::ALT | Qt::Key_Delete, TastenBefehl::ZeileLoeschen},
+    {Qt::CTRL | Qt::Key_Y, TastenBefehl::Leeren},
+    {Qt::CTRL | Qt::Key_Z, TastenBefehl::Zurueck},
+    {Qt::CTRL | Qt::Key_L, TastenBefehl::Leerlauf},
+};
+
+}  // namespace EingabeTastenDetail
+
 namespace zk::positions {
 
-namespace EingabeTastenDetail {
-constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-}
-
-TastenBefehl TasteAbbilden(int keyCode, int shift, bool gesperrt) {
+TastenBefehl TasteAbbilden(QKeyCombination taste, bool gesperrt) {
     using enum TastenBefehl;
     namespace D = EingabeTastenDetail;
-    if (keyCode == 27) return Schliessen;
-    if (keyCode == 112) return Hilfe;
-    if (gesperrt && keyCode != 38 && keyCode != 40 && keyCode != 13) return Gesperrt;
-    switch (shift) {
-        case 0:
-            switch (keyCode) {
-                case 13: return Weiter;
-                case 9: return WeiterTab;
-                case 40: return Runter;
-                case 38: return Hoch;
-                case 34: return SeiteRunter;
-                case 33: return SeiteHoch;
-                case 113: return TextSuche;
-                case 117: return Markieren;
-                case 118: return BlockEinfuegen;
-                case 121: return Popup;
-                default: return Keiner;
-            }
-        case D::kShift:
-            switch (keyCode) {
-                case 40: return Markieren;  // as F6
-                case 113: return TextSuche;
-                default: return Keiner;
-            }
-        case D::kAlt:
-            switch (keyCode) {
-                case 39: return WeiterTab;
-                case 37: return Links;
-                case 36: return Anfang;
-                case 35: return Ende;
-                case 45: return ZeileEinfuegen;
-                case 46: return ZeileLoeschen;
-                default: return Keiner;
-            }
-        case D::kCtrl:
-            switch (keyCode) {
-                case 89: return Leeren;
-                case 90: return Zurueck;
-                case 76: return Leerlauf;
-                default: return Keiner;
-            }
-        default: return Keiner;
-    }
+    QKeyCombination t = D::Vergleichbar(taste);
+    if (t.key() == Qt::Key_Escape) return Schliessen;
+    if (t.key() == Qt::Key_F1) return Hilfe;
+    // Shift+Down is F6 without Shift.
+    if (t == (Qt::SHIFT | Qt::Key_Down)) t = Qt::Key_F6;
+    const Qt::Key key = t.key();
+    if (gesperrt && key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Return) return Gesperrt;
+    for (const D::Belegung& b : D::kBelegung)
+        if (b.taste == t) return b.befehl;
+    return Keiner;
 }
 
-bool TasteSetztMarke(int keyCode, int shift) {
-    namespace D = EingabeTastenDetail;
-    return (keyCode == 46 && shift == 0) || (keyCode == 45 && shift == D::kShift) ||
-           (keyCode == 86 && shift == D::kCtrl);
+bool TasteSetztMarke(QKeyCombination taste) {
+    const QKeyCombination t = EingabeTastenDetail::Vergleichbar(taste);
+    return t == QKeyCombination(Qt::Key_Delete) || t == (Qt::SHIFT | Qt::Key_Insert) ||
+           t == (Qt::CTRL | Qt::Key_V);
 }
 
 bool KlammerBleibtOffen(TastenBefehl befehl) {

@@ -1,12 +1,13 @@
 // The key map of the position editor's input box and the items of its popup
 // menu, as pure functions of the key, the column and the row type.
 //
-// Key codes and shift states are the program's own (13 Enter, 9 Tab, 37 to
-// 40 the arrows, 112 F1 ...; shift 1 Shift, 2 Ctrl, 4 Alt). The common
-// key-down rules of input boxes run before the map: they turn Shift+Tab
-// into Alt+Left, empty the box on Ctrl+Y and put its text back on Ctrl+Z.
+// Keys are Qt key combinations; of the modifiers Shift, Ctrl and Alt count
+// (the keypad's Enter is Enter). The common key-down rules of input boxes
+// run before the map: they turn Shift+Tab into Alt+Left, empty the box on
+// Ctrl+Y and put its text back on Ctrl+Z.
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 
 #include <array>
@@ -39,14 +40,14 @@ enum class TastenBefehl {
     Leerlauf,        // Ctrl+L: the blank walk
 };
 
-// The command of key `keyCode` with `shift`; `gesperrt` is the box's
-// read-only state, under which only Up, Down and Enter act (Esc and F1
-// always do).
-TastenBefehl TasteAbbilden(int keyCode, int shift, bool gesperrt);
+// The command of `taste`; `gesperrt` is the box's read-only state, under
+// which only Up, Down and Enter act (Esc and F1, with any modifiers, always
+// do). Shift+Down is F6, under the read-only state too.
+TastenBefehl TasteAbbilden(QKeyCombination taste, bool gesperrt);
 
 // Whether the key sets the input-changed mark before the box sees it:
 // Delete, Shift+Insert, Ctrl+V.
-bool TasteSetztMarke(int keyCode, int shift);
+bool TasteSetztMarke(QKeyCombination taste);
 
 // Whether the command stops at a cell of its own so that the take-over
 // bracket stays open (Alt+Delete, F7).

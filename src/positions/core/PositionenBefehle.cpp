@@ -143,7 +143,7 @@ bool PositionenBefehle::rueckgaengig(AllGemCls& undo) {
     if (!platziert.isEmpty() && box_.text() != platziert) {
         // The box's own text first, as Ctrl+Z in the box does.
         box_.setText(platziert);
-        eingabe_.taste(90, 2, false);
+        eingabe_.ausfuehren(TastenBefehl::Zurueck, false);
         platziert.clear();
         return true;
     }

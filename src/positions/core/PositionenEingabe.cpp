@@ -278,10 +278,19 @@ int PositionenEingabe::endeZeile() const {
     return 1;
 }
 
-TastenBefehl PositionenEingabe::taste(int keyCode, int shift, bool gesperrt, const BefehlFn& befehl) {
+TastenBefehl PositionenEingabe::taste(QKeyCombination taste, bool gesperrt, const BefehlFn& befehl) {
+    if (!gesperrt && TasteSetztMarke(taste)) geaendert_ = true;
+    return laufen(TasteAbbilden(taste, gesperrt), befehl);
+}
+
+TastenBefehl PositionenEingabe::ausfuehren(TastenBefehl b, bool gesperrt, const BefehlFn& befehl) {
     using enum TastenBefehl;
-    if (!gesperrt && TasteSetztMarke(keyCode, shift)) geaendert_ = true;
-    const TastenBefehl b = TasteAbbilden(keyCode, shift, gesperrt);
+    const bool frei = b == Schliessen || b == Hilfe || b == Hoch || b == Runter || b == Weiter;
+    return laufen(gesperrt && !frei ? Gesperrt : b, befehl);
+}
+
+TastenBefehl PositionenEingabe::laufen(TastenBefehl b, const BefehlFn& befehl) {
+    using enum TastenBefehl;
     if (b == Keiner || b == Gesperrt || b == Schliessen || b == Hilfe) {
         if ((b == Schliessen || b == Hilfe) && befehl) befehl(b);
         return b;

@@ -9,6 +9,7 @@
 // key map names.
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 #include <QStringList>
 
@@ -96,13 +97,18 @@ public:
     // `gesperrt` is the box's read-only state. Moves, Ctrl+Y and Ctrl+Z are
     // done here; the other commands of the key map go to `befehl` inside the
     // bracket. The command the key came to.
-    TastenBefehl taste(int keyCode, int shift, bool gesperrt, const BefehlFn& befehl = {});
+    TastenBefehl taste(QKeyCombination taste, bool gesperrt, const BefehlFn& befehl = {});
+    // The command `b` of the key map as its key does it (the toolbar's
+    // moves, Ctrl+Z's undo of the box); under `gesperrt` only Up, Down,
+    // Enter, Esc and F1 act.
+    TastenBefehl ausfuehren(TastenBefehl b, bool gesperrt, const BefehlFn& befehl = {});
 
     // Column 1 of the row after the last one whose article number is not
     // empty (searched from row 999 up); row 1 when there is none.
     int endeZeile() const;
 
 private:
+    TastenBefehl laufen(TastenBefehl b, const BefehlFn& befehl);
     // Before the box leaves its cell: a formula in the quantity is taken into
     // the row's calculation and its value put into the box. False when the
     // formula was refused: the box stays on it. A plain quantity typed over

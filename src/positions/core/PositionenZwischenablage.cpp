@@ -30,10 +30,6 @@ namespace zk::positions {
 
 namespace PositionenZwischenablageDetail {
 
-// Key codes and shift states of the grid's key down.
-enum Taste : int { Enter = 13, Esc = 27, Einfg = 45, Entf = 46, C = 67, X = 88 };
-enum Umschalt : int { Strg = 2, Alt = 4 };
-
 // The number a clipboard cell holds, 0 for one that holds none.
 double Zahl(const QStringList& zeile, int col) { return EingabeZahl(zeile.value(col - 1)); }
 
@@ -81,32 +77,21 @@ void PositionenZwischenablage::bearbeitenModus() {
     logik_.zellEingabe().bearbeitenBeginnen();
 }
 
-bool PositionenZwischenablage::taste(int keyCode, int shift) {
-    namespace D = PositionenZwischenablageDetail;
-    const bool strg = (shift & D::Strg) != 0, alt = (shift & D::Alt) != 0;
-    const bool erweitert = grid_.operationMode() == grid::OperationMode::Extended;
-    if (keyCode == D::Esc) {
-        bearbeitenModus();
-        return true;
-    }
-    if (keyCode == D::Enter || (strg && (keyCode == D::C || keyCode == D::Einfg))) {
-        kopieren();
-        bearbeitenModus();
-        return true;
-    }
-    if (strg && keyCode == D::X) {
-        if (!gesperrt() && erweitert) ausschneiden();
-        return true;
-    }
-    if (alt && keyCode == D::Entf) {
-        if (gesperrt()) return true;
-        if (erweitert)
-            ausschneiden();
-        else if (grid_.operationMode() == grid::OperationMode::Normal)
-            zeileLoeschen();
-        return true;
-    }
-    return false;
+void PositionenZwischenablage::blockKopieren() {
+    kopieren();
+    bearbeitenModus();
+}
+
+void PositionenZwischenablage::blockAusschneiden() {
+    if (!gesperrt() && grid_.operationMode() == grid::OperationMode::Extended) ausschneiden();
+}
+
+void PositionenZwischenablage::loeschen() {
+    if (gesperrt()) return;
+    if (grid_.operationMode() == grid::OperationMode::Extended)
+        ausschneiden();
+    else if (grid_.operationMode() == grid::OperationMode::Normal)
+        zeileLoeschen();
 }
 
 std::vector<int> PositionenZwischenablage::markierteKopieren() {

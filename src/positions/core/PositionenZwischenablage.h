@@ -43,10 +43,14 @@ public:
     void bearbeitenModus();
     bool imZeilenModus() const { return zeilenModus_; }
 
-    // Key down in the grid (key codes and shift states as the input box's:
-    // 27 Esc, 13 Enter, 45 Insert, 46 Delete, 67 C, 88 X; shift 2 Ctrl, 4 Alt).
-    // True when the key was taken; any other key is left to the grid.
-    bool taste(int keyCode, int shift);
+    // The grid's commands while rows are marked (the window's keys: Esc is
+    // bearbeitenModus): Enter, Ctrl+C or Ctrl+Insert copies the marked rows
+    // and goes back to cell editing; Ctrl+X cuts them (not in read-only
+    // mode); Alt+Delete cuts them, or outside row selection deletes the
+    // active row (not in read-only mode).
+    void blockKopieren();
+    void blockAusschneiden();
+    void loeschen();
 
     // Copies the marked rows into the row clipboard (unchanged when none is marked).
     void kopieren();

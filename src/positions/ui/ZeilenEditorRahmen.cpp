@@ -6,8 +6,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeySequence>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -18,6 +19,8 @@
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
+#include "pricelist/ui/Zk4PrLiSucheFrm.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -27,6 +30,7 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace ZeilenEditorRahmenDetail {
 
@@ -136,43 +140,43 @@ void ZeilenEditorRahmen::Anordnen() {
     setMinimumSize(zk::DialogTwips::Px(3000), zk::DialogTwips::Px(5000));
 }
 
-void ZeilenEditorRahmen::PunkteAnlegen(QMenu& menue, const QString& name, std::span<const Punkt> punkte,
-                                       std::span<QAction*> aktionen, const std::function<void(int)>& klick) {
-    for (int i = 0; i < int(punkte.size()); ++i) {
-        const QString text = QString::fromUtf8(punkte[size_t(i)].text);
-        QAction* a = text == u"-" ? menue.addSeparator() : menue.addAction(text);
-        a->setObjectName(name + QString::number(i));
-        if (const char* taste = punkte[size_t(i)].taste; *taste) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(taste)));
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
-        zk::ConnectCommand(a, &QAction::triggered, this, [klick, i] { klick(i); });
-        aktionen[size_t(i)] = a;
-    }
+zk::BefehlsMenue ZeilenEditorRahmen::MenueAnlegen(QMenu& menue, const QString& name,
+                                                  std::span<QAction*> aktionen) {
+    zk::MenueBindung bindung;
+    bindung.menue = name;
+    bindung.namensAnfang = name;
+    zk::BefehlsMenue m = zk::MenueAufbauen(menue, *this, befehlsTabelle_, bindung);
+    for (size_t i = 0; i < aktionen.size(); ++i) aktionen[i] = m.amPlatz(int(i));
+    return m;
 }
 
-std::vector<ZeilenEditorRahmen::Punkt> ZeilenEditorRahmen::BearbeitenPunkte(
-    std::initializer_list<Punkt> weitere) {
-    std::vector<Punkt> punkte{{"Block &ausschneiden", "Ctrl+X"},
-                              {"Block &kopieren", "Ctrl+C"},
-                              {"Block &einfügen", "F7"},
-                              {"-", ""},
-                              {"Zeile einfü&gen   Alt+Einfg", ""},
-                              {"Zeile &löschen    Alt+Entf", ""},
-                              {"-", ""},
-                              {"&Darüberliegendes Feld kopieren", "F4"},
-                              {"-", ""}};
-    punkte.insert(punkte.end(), weitere);
-    return punkte;
+void ZeilenEditorRahmen::FensterAnlegen() {
+    menWin = menu->addMenu(QStringLiteral("&Fenster"));
+    menWin->setObjectName(QStringLiteral("menWin"));
+    QMenu* win = menWin;
+    connect(win, &QMenu::aboutToShow, this, [this, win] {
+        win->clear();
+        if (QMdiArea* flaeche = zk::MainWindowService::current().fensterFlaeche())
+            for (QMdiSubWindow* w : flaeche->subWindowList())
+                if (w->isVisible() && w->widget()) {
+                    QAction* a = win->addAction(w->widget()->windowTitle());
+                    zk::ConnectCommand(a, &QAction::triggered, w,
+                                       [flaeche, w] { flaeche->setActiveSubWindow(w); });
+                }
+        if (win->isEmpty()) win->addAction(windowTitle())->setEnabled(false);
+    });
 }
 
 void ZeilenEditorRahmen::HilfeAnlegen() {
     menHelp = menu->addAction(QStringLiteral("&?"));
     menHelp->setObjectName(QStringLiteral("menHelp"));
     zk::ConnectCommand(menHelp, &QAction::triggered, this,
-                       [this] { zk::MainWindowService::current().hilfe(objectName()); });
+                       [this] { (void)befehlsTabelle_.ausfuehren(ZeilenEditorBefehle::kHilfe); });
 }
+
+void ZeilenEditorRahmen::Hilfe() { zk::MainWindowService::current().hilfe(objectName()); }
+
+void ZeilenEditorRahmen::SymbolGeklickt(const QString& key) { (void)befehlsTabelle_.knopf(key); }
 
 void ZeilenEditorRahmen::SymboleAnfangen(Symbole& s) {
     s.zeile("ID_CUT", 0, 6, QStringLiteral("Block Ausschneiden"));
@@ -223,14 +227,6 @@ void ZeilenEditorRahmen::MarkeSetzen(int item, bool an) {
             *i, an && bilder.picture ? bilder.picture(ZeilenEditorRahmenDetail::kMarkenBild) : QIcon());
 }
 
-std::optional<std::pair<int, int>> ZeilenEditorRahmen::BewegungsTaste(const QString& key) {
-    if (key == u"ID_HOME") return std::pair{36, 4};
-    if (key == u"ID_PGUP") return std::pair{33, 0};
-    if (key == u"ID_PGDN") return std::pair{34, 0};
-    if (key == u"ID_END") return std::pair{35, 4};
-    return std::nullopt;
-}
-
 bool ZeilenEditorRahmen::HilfsblattZeigen(QByteArrayList& zeilen, qint16& anzahl, double& ergebnis) {
     qint16 ok = 0;
     FreieFormel::BerechnungZeigen(zeilen, anzahl, ergebnis, ok, QString());
@@ -257,8 +253,9 @@ bool ZeilenEditorRahmen::NichtGeladen() {
 
 void ZeilenEditorRahmen::NebenfensterSchliessen(std::unique_ptr<QObject> adressen) {
     // The article search the editor opened goes with it.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Zk4PrLiSucheFrm") && w->isVisible()) w->close();
+    for (const QPointer<Zk4PrLiSucheFrm>& suche : zk::OffeneFenster::current().alle<Zk4PrLiSucheFrm>(
+             [](const Zk4PrLiSucheFrm& f) { return f.isVisible(); }))
+        if (suche) suche->close();
     // The address editor stays while the customer overview, which uses it too, is open.
     if (BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
     if (!adressen) adressen = zk::DialogRegistry::current().create(QStringLiteral("ADRBearbeitenFrm"));

@@ -2,13 +2,16 @@
 // and the delivery-note line editor (Zk4LiefErfFrm): the menu bar, the
 // toolbar, the header panel, the grid under its floating input box and the
 // price-list panel below it, laid out one under the other; the window
-// parameters their openers set; the toolbar items, menu items and pop-up
-// pieces both have, and what both do when they load and close.
+// parameters their openers set; the window's command table (`befehlsTabelle_`)
+// from which the menus are built and which the toolbar's clicks, the
+// shortcuts and the grid's keys run; the toolbar items and pop-up pieces
+// both have, and what both do when they load and close.
 //
 // An editor fills the header panel (`kopf_`) and the bottom panel
-// (`FussAnlegen`), builds its menus and logic and then calls `Anordnen`; it
-// says whether its document is loaded (`Geladen`) and what a click that
-// leaves the input box's cell does (`ZelleVerlassen`).
+// (`FussAnlegen`), sets its command table (ZeilenEditorBefehle.h has the
+// rows both have), builds its menus from it and its logic and then calls
+// `Anordnen`; it says whether its document is loaded (`Geladen`) and what a
+// click that leaves the input box's cell does (`ZelleVerlassen`).
 #pragma once
 
 #include <QByteArrayList>
@@ -17,16 +20,15 @@
 #include <QWidget>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "grid/core/GridEditing.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "ui/core/BefehlsTabelle.h"
+#include "ui/widgets/BefehlsMenue.h"
 
 class QAction;
 class QGridLayout;
@@ -56,10 +58,13 @@ public:
 
     zk::grid::GridModel& model() { return model_; }
     zk::grid::GridEditController& editor() { return *edit_; }
+    // The window's commands: its menu items, toolbar buttons and keys run them.
+    zk::BefehlsTabelle& befehle() { return befehlsTabelle_; }
 
     QMenuBar* menu = nullptr;
     QMenu* menBearbeitenMenue = nullptr;
     QMenu* menSuchenMenue = nullptr;
+    QMenu* menWin = nullptr;  // "&Fenster"
     QAction* menHelp = nullptr;
     QMenu* menPOP = nullptr;  // the input box's pop-up menu
     zk::grid::ToolbarUI* ToBa1 = nullptr;
@@ -67,17 +72,11 @@ public:
     QLabel* PreislisteLbl = nullptr;
     zk::grid::GridWidget* SS = nullptr;
 
-    // A toolbar button by its key.
-    virtual void SymbolGeklickt(const QString& key) = 0;
+    // A toolbar button by its key: runs its row of the command table.
+    void SymbolGeklickt(const QString& key);
 
     // The auxiliary calculation sheet (F9 on a quantity); true when taken.
     static bool HilfsblattZeigen(QByteArrayList& zeilen, qint16& anzahl, double& ergebnis);
-
-    // An item of a menu bar's menu: its text ("-" a separator) and its key ("" none).
-    struct Punkt {
-        const char* text;
-        const char* taste;
-    };
 
     // The rows of a toolbar table in their order, numbered from 1.
     class Symbole {
@@ -108,15 +107,18 @@ protected:
     // The panels one under the other, then the window's size and zoom.
     void Anordnen();
 
-    // The menu items `punkte` into `menue` and `aktionen` (object names `name` and the index); an
-    // item's key works anywhere in this window; a click runs `klick(i)`.
-    void PunkteAnlegen(QMenu& menue, const QString& name, std::span<const Punkt> punkte,
-                       std::span<QAction*> aktionen, const std::function<void(int)>& klick);
-    // The "&Bearbeiten" menu both editors begin with (the row block, the
-    // rows, the field above), then `weitere`.
-    static std::vector<Punkt> BearbeitenPunkte(std::initializer_list<Punkt> weitere);
-    // "&?" in the menu bar: the help on this window.
+    // The items of the command table's rows of menu `name` into `menue`,
+    // and by place (separators counted) into `aktionen`; object names `name`
+    // and the place; an item's shortcut works anywhere in this window.
+    zk::BefehlsMenue MenueAnlegen(QMenu& menue, const QString& name, std::span<QAction*> aktionen);
+    // "&Fenster" in the menu bar: each time it opens, the shown child windows
+    // of the main window's window area by their titles (this window's own,
+    // disabled, where there is none); the one chosen comes to the front.
+    void FensterAnlegen();
+    // "&?" in the menu bar: runs the row ZeilenEditorBefehle::kHilfe.
     void HilfeAnlegen();
+    // The help on this window.
+    void Hilfe();
     // The toolbar both editors begin with: the row block, the searches, the
     // moves, the row commands, the long text and the quantity calculation.
     static void SymboleAnfangen(Symbole& s);
@@ -127,8 +129,6 @@ protected:
     void SymbolMaskeSetzen(const QString& maske, const QString& drucken);
     // The indicator on toolbar item `item` shown or not.
     void MarkeSetzen(int item, bool an);
-    // The key code and shift state a moving toolbar button sends (ID_HOME, ID_PGUP, ID_PGDN, ID_END).
-    static std::optional<std::pair<int, int>> BewegungsTaste(const QString& key);
 
     // The rows as tall as the input box laid over them needs.
     void ZeilenHoeheSetzen();
@@ -143,6 +143,7 @@ protected:
     void SchliessenBeenden();
 
     zk::grid::GridModel model_;
+    zk::BefehlsTabelle befehlsTabelle_;  // before the menus bound to it
     zk::grid::GridEditController* edit_ = nullptr;
     QGridLayout* kopf_ = nullptr;  // the header panel's captions and values
     bool geschlossen_ = false;

@@ -1,6 +1,6 @@
-// The position editor's menus and toolbar and the one dispatch of their
-// commands: the menu items by index, the toolbar items by key. Commands
-// whose windows are not registered yet stay disabled.
+// The position editor's command table, its menus built from it, its
+// toolbar, and the enabling by the active column. Commands whose windows
+// are not registered yet stay disabled.
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -21,6 +21,9 @@
 #include "positions/core/PositionenBefehle.h"
 #include "positions/core/PositionenEingabe.h"
 #include "positions/core/PositionenSuchen.h"
+#include "positions/core/PositionenZwischenablage.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
+#include "positions/ui/Zk4AnReErfBefehle.h"
 #include "positions/ui/Zk4AnReErfDruckListe.h"
 #include "positions/ui/Zk4AnReErfFensterNamen.h"
 #include "positions/ui/Zk4AnReErfFrm.h"
@@ -54,47 +57,132 @@ constexpr Marke kMarken[] = {{17, S::PtrTx}, {20, S::PtrMg}, {23, S::PtrEp}};
 
 }  // namespace Zk4AnReErfBefehleDetail
 
-void Zk4AnReErfFrm::MenuesAufbauen() {
-    const std::vector<Punkt> bearbeiten =
-        BearbeitenPunkte({{"Langtext/&Menge/Preis", "F9"},
-                          {"-", ""},
-                          {"&Spalten EK-Preis u. Deckungsbeitrag ein/aus", ""},
-                          {"-", ""},
-                          {"Listenaus&wahl", ""},
-                          {"-", ""},
-                          {"Globale &Variablen definieren", ""},
-                          {"-", ""},
-                          {"&Zwischendurch speichern", ""}});
-    menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
-    PunkteAnlegen(*menBearbeitenMenue, QStringLiteral("menBearbeiten"), bearbeiten, menBearbeiten,
-                  [this](int i) { menBearbeitenClick(i); });
-    menBearbeiten[11]->setCheckable(true);
-
-    const Punkt suchen[7] = {{"nach &Nummern suchen", "F2"},
-                             {"nach &Text suchen", "F3"},
-                             {"Textbaustein &suchen", ""},
-                             {"Suche in &Basisanbot", "Shift+F2"},
-                             {"-", ""},
-                             {"&Preise suchen + ersetzen", ""},
-                             {"Preise aus Preisliste ersetzen", ""}};
-    menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
-    PunkteAnlegen(*menSuchenMenue, QStringLiteral("menSuchen"), suchen, menSuchen, [this](int i) {
-        int index = i;
-        menSuchenClick(index);
+std::vector<zk::BefehlsZeile> Zk4AnReErfFrm::BefehlsZeilen() {
+    namespace Z = ZeilenEditorBefehle;
+    namespace B = Zk4AnReErfBefehle;
+    namespace D = Zk4AnReErfBefehleDetail;
+    namespace P = zk::positions;
+    // Each command: nothing in read-only mode; after it the sums, the enabling and the marks.
+    const auto befehl = [this](std::function<void()> tun) {
+        return [this, tun = std::move(tun)] {
+            if (logik_->nurLesen()) return;
+            tun();
+            SummeZeigen();
+            FreigabeSetzen();
+            MarkenZeigen();
+        };
+    };
+    // The commands on the input box's cell leave row selection first.
+    const auto zelle = [befehl, this](std::function<void()> tun) {
+        return befehl([this, tun = std::move(tun)] {
+            ZeilenModusVerlassen();
+            tun();
+        });
+    };
+    const auto suchen = [zelle, this](int index) { return zelle([this, index] { Suchen(index); }); };
+    const auto bewegen = [zelle, this](P::TastenBefehl b) {
+        return zelle([this, b] {
+            P::PositionenEingabe& eingabe = logik_->zellEingabe();
+            eingabe.setSichtbareZeilen(SichtbareZeilen());
+            static_cast<void>(eingabe.ausfuehren(b, edit_->editor().locked()));
+        });
+    };
+    Z::Handler h;
+    h.ausschneiden = befehl([this] {
+        if (ablage_ && ablage_->imZeilenModus()) ZeilenBefehl([this] { ablage_->blockAusschneiden(); });
     });
+    h.kopieren = befehl([this] {
+        if (ablage_ && ablage_->imZeilenModus()) ZeilenBefehl([this] { ablage_->blockKopieren(); });
+    });
+    h.zurueck = befehl([this] {
+        if (ablage_ && ablage_->imZeilenModus()) ZeilenBefehl([this] { ablage_->bearbeitenModus(); });
+    });
+    // Cell editing or not: the grid's rules (they check the lock themselves).
+    h.zeileLoeschen = befehl([this] {
+        if (ablage_) ZeilenBefehl([this] { ablage_->loeschen(); });
+    });
+    h.einfuegen = zelle([this] { BlockEinfuegen(); });
+    h.zeileEinfuegen = zelle([this] { ZeileEinfuegen(); });
+    h.feldDarueber = zelle([this] {
+        if (edit_->editor().isVisible()) befehle_->feldVonOben();
+    });
+    h.nummerSuchen = suchen(P::SuchIndex::Nummer);
+    h.textSuchen = suchen(P::SuchIndex::Text);
+    h.textbausteinSuchen = suchen(P::SuchIndex::Textbaustein);
+    h.anfang = bewegen(P::TastenBefehl::Anfang);
+    h.seiteHoch = bewegen(P::TastenBefehl::SeiteHoch);
+    h.seiteRunter = bewegen(P::TastenBefehl::SeiteRunter);
+    h.ende = bewegen(P::TastenBefehl::Ende);
+
+    const QString& bearbeiten = Z::kBearbeiten;
+    std::vector<zk::BefehlsZeile> z = Z::BearbeitenZeilen(h);
+    // Alt+Delete in the grid as in the input box, whatever the item's state.
+    Z::TastenDazu(z, Z::kZeileLoeschen, {Z::Taste(Qt::ALT | Qt::Key_Delete, zk::WennGesperrt::Laufen)});
+    zk::BefehlsZeile ek = Z::Punkt(B::kEkSpalten, bearbeiten, "EK",
+                                   "&Spalten EK-Preis u. Deckungsbeitrag ein/aus", zelle([this] {
+                                       // By the columns, not by the mark (a click has turned it already, a
+                                       // run by id has not).
+                                       bool haken = !model_.colHidden(zk::positions::Spalte::EKPreis);
+                                       befehle_->ekSpaltenUmschalten(haken);
+                                       bearbeitenMenue_.punkt(B::kEkSpalten)->setChecked(haken);
+                                   }));
+    ek.abhakbar = true;
+    Z::Anhaengen(z, {Z::Punkt(Z::kBerechnen, bearbeiten, "Berechnen", "Langtext/&Menge/Preis",
+                              zelle([this] { Berechnen(); }), {Z::Taste(Qt::Key_F9)}),
+                     std::move(ek),
+                     Z::Punkt(Z::kListenauswahl, bearbeiten, "Liste", "Listenaus&wahl",
+                              zelle([this] { Listenauswahl(); })),
+                     Z::Punkt(B::kGlobaleVariablen, bearbeiten, "Variablen", "Globale &Variablen definieren",
+                              zelle([this] { GlobaleVariablenDefinieren(); })),
+                     Z::Punkt(Z::kZwischendurchSpeichern, bearbeiten, "Speichern", "&Zwischendurch speichern",
+                              zelle([this] { ZwischendurchSpeichern(); }))});
+    Z::Anhaengen(z, Z::SuchZeilen(h));
+    const QString& s = Z::kSuchen;
+    Z::Anhaengen(z, {Z::Punkt(B::kBasisanbot, s, "Suchen", "Suche in &Basisanbot",
+                              suchen(P::SuchIndex::Basisanbot), {Z::Taste(Qt::SHIFT | Qt::Key_F2)}),
+                     Z::Punkt(B::kPreiseErsetzen, s, "Preise", "&Preise suchen + ersetzen",
+                              suchen(P::SuchIndex::PreiseErsetzen)),
+                     Z::Punkt(B::kPreiseAusListe, s, "Preise", "Preise aus Preisliste ersetzen",
+                              suchen(P::SuchIndex::PreiseAusListe))});
+    Z::Anhaengen(z, Z::BewegungsZeilen(h));
+    // The toolbar's calculation buttons: F9 by the active column, not by the button.
+    Z::Anhaengen(
+        z, {Z::Knopf(Z::kLangtext, "ID_TXT", zelle([this] { Berechnen(); })),
+            Z::Knopf(Z::kMenge, "ID_MG", zelle([this] { Berechnen(); })),
+            Z::Knopf(B::kPreis, "ID_PR", zelle([this] { Berechnen(); })),
+            Z::Knopf(Z::kDrucken, "ID_PRN", zelle([this] { Drucken(); })),
+            Z::Knopf(Z::kAdressen, "ID_ADR", zelle([this] { AdressenBearbeiten(); })),
+            // A missing command has been explained to the user.
+            Z::Knopf(B::kTextbausteine, "ID_TXTBST", zelle([] {
+                         static_cast<void>(zk::ShellCommands::current().runOrExplain(D::kTextbausteine));
+                     })),
+            Z::Knopf(B::kRueckgaengig, "ID_UNDO", zelle([this] { befehle_->rueckgaengig(*undo_); })),
+            Z::Knopf(B::kWiederholen, "ID_REDO", zelle([this] { befehle_->wiederholen(*undo_); })),
+            Z::Knopf(Z::kHilfe, "ID_Help", [this] { Hilfe(); })});
+    return z;
+}
+
+void Zk4AnReErfFrm::MenuesAufbauen() {
+    namespace Z = ZeilenEditorBefehle;
+    befehle().setzen(BefehlsZeilen());
+    menBearbeitenMenue = menu->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeitenMenue_ = MenueAnlegen(*menBearbeitenMenue, Z::kBearbeiten, menBearbeiten);
+    menSuchenMenue = menu->addMenu(QStringLiteral("&Suchen"));
+    suchenMenue_ = MenueAnlegen(*menSuchenMenue, Z::kSuchen, menSuchen);
+    FensterAnlegen();
     HilfeAnlegen();
 }
 
 void Zk4AnReErfFrm::MenuesNachArt() {
+    namespace B = Zk4AnReErfBefehle;
     const Zk4AnReErfLogik::Menues& m = logik_->menues();
-    menBearbeiten[14]->setVisible(m.globVarsDefinieren);
-    menBearbeiten[15]->setVisible(m.globVarsDefinieren);
-    menBearbeiten[10]->setVisible(m.ekSpaltenMenue);
-    menBearbeiten[11]->setVisible(m.ekSpaltenMenue);
-    menBearbeiten[11]->setChecked(m.ekSpaltenAn);
-    menSuchen[3]->setVisible(m.basisanbot);
-    menSuchen[5]->setVisible(m.preiseSuchen);
-    menSuchen[6]->setVisible(m.preiseAusListe);
+    zk::BefehlsTabelle& t = befehle();
+    t.sichtbarSetzen(B::kGlobaleVariablen, m.globVarsDefinieren);
+    t.sichtbarSetzen(B::kEkSpalten, m.ekSpaltenMenue);
+    bearbeitenMenue_.punkt(B::kEkSpalten)->setChecked(m.ekSpaltenAn);
+    t.sichtbarSetzen(B::kBasisanbot, m.basisanbot);
+    t.sichtbarSetzen(B::kPreiseErsetzen, m.preiseSuchen);
+    t.sichtbarSetzen(B::kPreiseAusListe, m.preiseAusListe);
 }
 
 void Zk4AnReErfFrm::SymbolleisteAufbauen() {
@@ -127,14 +215,15 @@ void Zk4AnReErfFrm::FreigabeSetzen() {
     const int col = model_.col();
     const zk::positions::BefehlsFreigabe f =
         zk::positions::FreigabeFuer(col, model_.text(zk::positions::Spalte::Typ, model_.row()));
-    for (int i = 0; i < 18; ++i)
-        if (!menBearbeiten[i]->isSeparator()) menBearbeiten[i]->setEnabled(f.bearbeiten[size_t(i)]);
-    // The base-quote search waits for its window.
-    for (int i = 0; i < 7; ++i)
-        if (!menSuchen[i]->isSeparator())
-            menSuchen[i]->setEnabled(f.suchen[size_t(i)] && (i != zk::positions::SuchIndex::Basisanbot ||
-                                                             zk::DialogRegistry::current().has(
-                                                                 Zk4AnReErfFensterNamen::kBasisanbot)));
+    // The items by their places; the base-quote search waits for its window.
+    zk::BefehlsTabelle& t = befehle();
+    const bool basisanbot = zk::DialogRegistry::current().has(Zk4AnReErfFensterNamen::kBasisanbot);
+    for (size_t i = 0; i < bearbeitenMenue_.plaetze.size(); ++i)
+        if (const zk::BefehlsId id = bearbeitenMenue_.plaetze[i].id; !id.name.empty())
+            t.freiSetzen(id, f.bearbeiten[i]);
+    for (size_t i = 0; i < suchenMenue_.plaetze.size(); ++i)
+        if (const zk::BefehlsId id = suchenMenue_.plaetze[i].id; !id.name.empty())
+            t.freiSetzen(id, f.suchen[i] && (basisanbot || !(id == Zk4AnReErfBefehle::kBasisanbot)));
     if (f.maske.isEmpty()) return;
     SymbolMaskeSetzen(f.maske, D::kDrucken);
     D::TextbausteineFreigeben(*ToBa1);
@@ -147,86 +236,10 @@ void Zk4AnReErfFrm::MarkenZeigen() {
         MarkeSetzen(m.item, zk::positions::EingabeZahl(model_.text(m.spalte, model_.row())) > 0);
 }
 
-void Zk4AnReErfFrm::menBearbeitenClick(int index) {
-    if (logik_->nurLesen() || index < 0 || index > 17 || !menBearbeiten[index]->isEnabled()) return;
-    // Cut, copy and delete are the grid's keys; the other commands work on the input box's cell.
-    if (index != 0 && index != 1 && index != 5) ZeilenModusVerlassen();
-    switch (index) {
-        case 0: GitterTaste(88, 2); break;
-        case 1: GitterTaste(67, 2); break;
-        case 2: BlockEinfuegen(); break;
-        case 5: GitterTaste(46, 4); break;
-        case 4: ZeileEinfuegen(); break;
-        case 9: Berechnen(); break;
-        case 15: GlobaleVariablenDefinieren(); break;
-        case 7:
-            if (edit_->editor().isVisible()) befehle_->feldVonOben();
-            break;
-        case 13: Listenauswahl(); break;
-        case 11: {
-            bool haken = !menBearbeiten[11]->isChecked();  // the toolkit has reversed it already
-            befehle_->ekSpaltenUmschalten(haken);
-            menBearbeiten[11]->setChecked(haken);
-            break;
-        }
-        case 17: ZwischendurchSpeichern(); break;
-        default: return;  // the commands of later steps
-    }
-    SummeZeigen();
-    FreigabeSetzen();
-    MarkenZeigen();
-}
-
 void Zk4AnReErfFrm::ZeileEinfuegen() {
     if (befehle_->zeileEinfuegen(undo_.get()) == zk::positions::Einfuegen::GridVoll)
         zk::Interaction::current().messageBox(
             {zk::Txt(28215), QStringLiteral("Zeile einfügen"), zk::MsgStyle::vbExclamation});
-}
-
-void Zk4AnReErfFrm::SymbolGeklickt(const QString& key) {
-    if (logik_->nurLesen()) return;
-    if (key == u"ID_CUT" || key == u"ID_COPY" || key == u"ID_DEL") {
-        GitterTaste(key == u"ID_DEL" ? 46 : key == u"ID_CUT" ? 88 : 67, key == u"ID_DEL" ? 4 : 2);
-        return;
-    }
-    ZeilenModusVerlassen();
-    if (key == u"ID_PASTE") {
-        BlockEinfuegen();
-        return;
-    }
-    zk::positions::PositionenEingabe& eingabe = logik_->zellEingabe();
-    const auto taste = [&](int code, int shift) {
-        eingabe.setSichtbareZeilen(SichtbareZeilen());
-        eingabe.taste(code, shift, edit_->editor().locked());
-    };
-    if (const auto bewegung = BewegungsTaste(key))
-        taste(bewegung->first, bewegung->second);
-    else if (key == u"ID_F2" || key == u"ID_F3") {
-        int index = key == u"ID_F2" ? zk::positions::SuchIndex::Nummer : zk::positions::SuchIndex::Text;
-        menSuchenClick(index);
-        return;
-    } else if (key == u"ID_INSERT")
-        ZeileEinfuegen();
-    else if (key == u"ID_TXT" || key == u"ID_MG" || key == u"ID_PR")
-        Berechnen();  // by the active column, not by the button
-    else if (key == u"ID_PRN")
-        Drucken();
-    else if (key == u"ID_ADR")
-        AdressenBearbeiten();
-    else if (key == u"ID_TXTBST")
-        // A missing command has been explained to the user.
-        static_cast<void>(zk::ShellCommands::current().runOrExplain(Zk4AnReErfBefehleDetail::kTextbausteine));
-    else if (key == u"ID_UNDO")
-        befehle_->rueckgaengig(*undo_);
-    else if (key == u"ID_REDO")
-        befehle_->wiederholen(*undo_);
-    else if (key == u"ID_Help")
-        zk::MainWindowService::current().hilfe(objectName());
-    else
-        return;  // the commands of later steps
-    SummeZeigen();
-    FreigabeSetzen();
-    MarkenZeigen();
 }
 
 void Zk4AnReErfFrm::Drucken() {

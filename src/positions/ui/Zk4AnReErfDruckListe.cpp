@@ -11,6 +11,7 @@
 #include "grid/ui/GridWidget.h"
 #include "shell/hooks/ShellCommands.h"
 #include "ui/widgets/ControlHelpers.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace Zk4AnReErfDruckListeDetail {
 
@@ -25,14 +26,10 @@ const char* ListenBefehl(qint16 aktion) {
     }
 }
 
-// The loaded window of class `klasse`, or null.
-QWidget* Geladen(const QString& klasse) {
-    for (QWidget* w : QApplication::allWidgets()) {
-        const bool fenster =
-            w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr;
-        if (fenster && w->objectName() == klasse) return w;
-    }
-    return nullptr;
+// The open list window of kind `aktion`, or null.
+QWidget* Geladen(qint16 aktion) {
+    return dynamic_cast<QWidget*>(zk::OffeneFenster::current().finden<zk::DokumentListenFenster>(
+        [aktion](const zk::DokumentListenFenster& l) { return l.DokumentArt() == aktion; }));
 }
 
 // The frame of a child window, or the window itself.
@@ -67,16 +64,15 @@ Zk4AnReErfDruckListe::Zk4AnReErfDruckListe(QWidget& editor, qint16 aktion, qint3
     namespace D = Zk4AnReErfDruckListeDetail;
     const modZk4_01::DokumentArtInfo* art = modZk4_01::DokumentArtVon(aktion);
     if (!art) return;
-    const QString klasse = QString::fromLatin1(art->liste);
     // A list that is there already is the user's.
-    if (QWidget* da = D::Geladen(klasse)) {
+    if (QWidget* da = D::Geladen(aktion)) {
         if (zk::grid::GridModel* gitter = D::Gitter(*da)) druckListe_ = modZk4_01::DruckListeVon(*gitter);
         return;
     }
     const char* befehl = D::ListenBefehl(aktion);
     if (!befehl || !BIBModul01::IsFormLoaded(QStringLiteral("Zk4CRMFrm"))) return;
     if (!zk::ShellCommands::current().run(QString::fromLatin1(befehl))) return;
-    liste_ = D::Geladen(klasse);
+    liste_ = D::Geladen(aktion);
     if (!liste_) return;
     D::Rahmen(*liste_).hide();
     D::Rahmen(editor).showMaximized();

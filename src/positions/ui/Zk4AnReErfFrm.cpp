@@ -27,6 +27,7 @@
 #include "positions/core/PositionenSpalten.h"
 #include "positions/core/PositionenSuchen.h"
 #include "positions/core/PositionenZwischenablage.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
 #include "positions/ui/Zk4AnReErfSuchFenster.h"
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
@@ -36,7 +37,6 @@
 #include "ui/widgets/ControlHelpers.h"
 #include "ui/widgets/FormAdaptation.h"
 #include "ui/widgets/FormLayout.h"
-#include "ui/widgets/KeyCodes.h"
 
 Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent)
     // The grid routines keep undo entries by the window's name.
@@ -74,7 +74,7 @@ Zk4AnReErfFrm::Zk4AnReErfFrm(QWidget* parent)
         MarkenZeigen();
     });
     zk::grid::GridCellEditor& box = edit_->editor();
-    box.keyDownHandler = [this](qint16& keyCode, qint16& shift) { TasteUnten(keyCode, shift); };
+    edit_->eigeneTasten([this](QKeyCombination taste) { return TasteUnten(taste); });
     connect(&box, &zk::MaskedLineEdit::changedFlag, this, [this](bool an) {
         if (an) logik_->zellEingabe().setEingabeGeaendert(true);
     });
@@ -185,6 +185,7 @@ void Zk4AnReErfFrm::NurLesenZeigen() {
     edit_->editor().setLocked(nurLesen);
     menBearbeitenMenue->setEnabled(!nurLesen);
     menSuchenMenue->setEnabled(!nurLesen);
+    menWin->setEnabled(!nurLesen);
     ToBa1->QWidget::setEnabled(!nurLesen);
     if (nurLesen) edit_->editor().setVisible(false);
 }
@@ -207,42 +208,39 @@ int Zk4AnReErfFrm::SichtbareZeilen() const {
     return std::max(1, SS->viewport()->height() / hoehe);
 }
 
-void Zk4AnReErfFrm::TasteUnten(qint16& keyCode, qint16& shift) {
+bool Zk4AnReErfFrm::TasteUnten(QKeyCombination taste) {
     namespace P = zk::positions;
-    if (keyCode == 0 && shift == 0) return;
     P::PositionenEingabe& eingabe = logik_->zellEingabe();
     eingabe.setSichtbareZeilen(SichtbareZeilen());
-    // Shift+Down is F6 without Shift.
-    if (keyCode == 40 && shift == 1) keyCode = 117, shift = 0;
     const P::TastenBefehl b =
-        eingabe.taste(keyCode, shift, edit_->editor().locked(), [this](P::TastenBefehl x) { Befehl(x); });
-    if (b == P::TastenBefehl::Keiner) return;
-    keyCode = 0;
-    shift = 0;
+        eingabe.taste(taste, edit_->editor().locked(), [this](P::TastenBefehl x) { Befehl(x); });
+    if (b == P::TastenBefehl::Keiner) return false;
     SummeZeigen();
+    return true;
 }
 
 void Zk4AnReErfFrm::Befehl(zk::positions::TastenBefehl befehl) {
     using zk::positions::TastenBefehl;
+    namespace Z = ZeilenEditorBefehle;
     switch (befehl) {
         case TastenBefehl::Schliessen: BIBModul01::EscEntladen(*this); break;
+        case TastenBefehl::Hilfe: (void)befehle().ausfuehren(Z::kHilfe); break;
         case TastenBefehl::Popup:
             if (model_.col() == PositionenSpalten::ArtNr) {
                 const QWidget& box = edit_->editor();
                 PopupZeigen(box.mapToGlobal(QPoint(0, box.height())));
             }
             break;
-        case TastenBefehl::ZeileEinfuegen: menBearbeitenClick(4); break;
-        // The grid's Alt+Delete, as the menu item sends it: it checks the lock itself.
-        case TastenBefehl::ZeileLoeschen: GitterTaste(46, 4); break;
-        case TastenBefehl::Markieren: ZeilenModus(); break;
-        case TastenBefehl::BlockEinfuegen: BlockEinfuegen(); break;
-        case TastenBefehl::Leerlauf: LeerstelleSuchen(); break;
-        case TastenBefehl::TextSuche: {
-            int index = zk::positions::SuchIndex::Textbaustein;
-            menSuchenClick(index);
+        // Alt+Insert as its item: while the item is enabled.
+        case TastenBefehl::ZeileEinfuegen:
+            if (befehle().frei(Z::kZeileEinfuegen)) (void)befehle().ausfuehren(Z::kZeileEinfuegen);
             break;
-        }
+        // Alt+Delete, F7 and F2 whatever their items' states (the commands check the lock themselves).
+        case TastenBefehl::ZeileLoeschen: (void)befehle().ausfuehren(Z::kZeileLoeschen); break;
+        case TastenBefehl::BlockEinfuegen: (void)befehle().ausfuehren(Z::kBlockEinfuegen); break;
+        case TastenBefehl::TextSuche: (void)befehle().ausfuehren(Z::kTextbausteinSuchen); break;
+        case TastenBefehl::Markieren: ZeilenModus(); break;
+        case TastenBefehl::Leerlauf: LeerstelleSuchen(); break;
         default: break;
     }
 }
@@ -290,9 +288,10 @@ bool Zk4AnReErfFrm::eventFilter(QObject* watched, QEvent* e) {
         SpaltenEinpassen();
         return QWidget::eventFilter(watched, e);
     }
-    if (watched == SS && e->type() == QEvent::KeyPress) {
+    // The grid's keys while rows are marked run the rows of the command table that name them.
+    if (watched == SS && e->type() == QEvent::KeyPress && ablage_ && ablage_->imZeilenModus()) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        return GitterTaste(KeyCodes::VonQt(k->key()), KeyCodes::Umschaltung(k->modifiers())) ||
+        return befehle().taste(k->keyCombination()) != zk::BefehlsTabelle::Ergebnis::Frei ||
                QWidget::eventFilter(watched, e);
     }
     if (watched != &edit_->editor()) return QWidget::eventFilter(watched, e);
@@ -302,7 +301,7 @@ bool Zk4AnReErfFrm::eventFilter(QObject* watched, QEvent* e) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Z && k->modifiers() == Qt::ControlModifier && !box.locked()) {
             static_cast<QObject&>(box).event(e);
-            logik_->zellEingabe().taste(90, 2, false);
+            static_cast<void>(logik_->zellEingabe().ausfuehren(zk::positions::TastenBefehl::Zurueck, false));
             SummeZeigen();
             return true;
         }

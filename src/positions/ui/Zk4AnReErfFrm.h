@@ -9,7 +9,11 @@
 // window again when it closes.
 #pragma once
 
+#include <QKeyCombination>
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "positions/core/EingabeTasten.h"
 #include "positions/core/PositionenBefehle.h"
@@ -50,13 +54,10 @@ public:
     // text-module search, the row types.
     QAction* menPupUp[11] = {};
 
+    // The menus' items and separators by place, built from the command table.
     QAction* menBearbeiten[18] = {};
     QAction* menSuchen[7] = {};
 
-    // The commands, all through here: the menu items by index, the toolbar by key.
-    void menBearbeitenClick(int index);
-    void menSuchenClick(int& index);
-    void SymbolGeklickt(const QString& key) override;
     // Menus and toolbar for the active column; the marks of the active row.
     void FreigabeSetzen();
     void MarkenZeigen();
@@ -76,19 +77,24 @@ private:
     void SpaltenEinpassen();
     PositionenSpalten::Breiten gewuenscht_{};
     bool einpassen_ = false;
-    // The input box's keys after the common rules of input boxes.
-    void TasteUnten(qint16& keyCode, qint16& shift);
+    // A key of the input box after the common rules of input boxes; true when it was taken.
+    bool TasteUnten(QKeyCombination taste);
     void Befehl(zk::positions::TastenBefehl befehl);
     // Shows the popup menu for the active cell at `wo` (global); false when the cell has none.
     bool PopupZeigen(const QPoint& wo);
     // A row type chosen in the popup goes into the input box as if typed.
     void TypWaehlen(const QString& typ);
-    // The popup's searches: the box marked changed, then menSuchen(index).
+    // The popup's searches: the box marked changed, then the search's row.
     void PopupSuchen(int index);
+    // The search `index` (zk::positions::SuchIndex) of the active cell.
+    void Suchen(int index);
     void SummeZeigen();
     int SichtbareZeilen() const;
     void KopfZeigen();
     void NurLesenZeigen();
+    // The command table (Zk4AnReErfBefehle.cpp): every command of the
+    // menus, the toolbar and the grid's keys, once.
+    std::vector<zk::BefehlsZeile> BefehlsZeilen();
     void MenuesAufbauen();
     void SymbolleisteAufbauen();
     void MenuesNachArt();
@@ -109,8 +115,8 @@ private:
     void BearbeitenModusZeigen();
     // Back to cell editing when rows are marked, before a command on the input box's cell.
     void ZeilenModusVerlassen();
-    // A key as the grid receives it (key code and shift state of the input routines); true when taken.
-    bool GitterTaste(int keyCode, int shift);
+    // A command of the row clipboard: `tun`, then back to cell editing shown if it ended row selection.
+    void ZeilenBefehl(const std::function<void()>& tun);
     void BlockEinfuegen();
 
     std::unique_ptr<Zk4AnReErfLogik> logik_;  // made once the input box exists
@@ -119,4 +125,6 @@ private:
     std::unique_ptr<zk::positions::PositionenSuchen> suchen_;
     std::unique_ptr<zk::positions::PositionenZwischenablage> ablage_;  // made once the document is open
     std::unique_ptr<QObject> eAdrBearbeitenFrm;  // the address window's opener, once this window used it
+    zk::BefehlsMenue bearbeitenMenue_;
+    zk::BefehlsMenue suchenMenue_;
 };

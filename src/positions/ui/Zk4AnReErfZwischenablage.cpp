@@ -1,11 +1,10 @@
 // The position editor's row selection and row clipboard in the window: F6
 // (or Shift+Down) in the input box hands the keys to the grid, which marks
 // whole rows; there Enter or Ctrl+C copies, Ctrl+X cuts, Alt+Delete cuts or
-// deletes the active row, Esc goes back to the input box. F7 pastes the
+// deletes the active row, Esc goes back to the input box (the rows of the
+// command table, Zk4AnReErfBefehle.cpp). F7 pastes the
 // clipboard's rows, asking whether to insert or overwrite. The logic is
 // PositionenZwischenablage's; here the keys, the question and the focus.
-#include <QKeyEvent>
-
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -51,14 +50,9 @@ void Zk4AnReErfFrm::ZeilenModusVerlassen() {
     BearbeitenModusZeigen();
 }
 
-bool Zk4AnReErfFrm::GitterTaste(int keyCode, int shift) {
-    if (!ablage_) return false;
-    // In cell editing only Alt+Delete reaches the grid's rules (it deletes the active row).
-    const bool loeschen = keyCode == 46 && shift == 4;
-    if (!ablage_->imZeilenModus() && !loeschen) return false;
-    if (!ablage_->taste(keyCode, shift)) return false;
+void Zk4AnReErfFrm::ZeilenBefehl(const std::function<void()>& tun) {
+    tun();
     if (!ablage_->imZeilenModus()) BearbeitenModusZeigen();
-    return true;
 }
 
 void Zk4AnReErfFrm::BlockEinfuegen() {

@@ -1,7 +1,9 @@
 #include "pricelist/ui/PreislisteAnmelden.h"
 
 #include "base/platform/Interaction.h"
+#include "documents/core/WaehrungsPruefung.h"
 #include "pricelist/core/PriceListMenu.h"
+#include "pricelist/core/WaehrungPruefen.h"
 #include "pricelist/core/Zk2PreislisteKonvertieren.h"
 #include "pricelist/core/Zk2TextbausteineKonvertieren.h"
 #include "pricelist/ui/PreislisteBearbeiten.h"
@@ -37,6 +39,8 @@ void PreislisteAnmelden(zk::ShellHooks& shell) {
     namespace D = PreislisteAnmeldenDetail;
     zk::MainWindowHooks& haupt = shell.mainWindow();
     zk::ShellCommands& befehle = shell.commands();
+    // The documents' check of the price list's currency before its prices go into a document.
+    shell.install(zk::WaehrungsPruefung{[] { return modZk4_01::WaehrungPruefen(); }});
     // Datei -> Preisliste: choosing a list (to edit it) and deleting one.
     befehle.add(QStringLiteral("PriceListMenu.Auswaehlen"),
                 [&haupt](int) { PriceListMenu::Auswaehlen(haupt.nurPreislisteWaehlen()); });

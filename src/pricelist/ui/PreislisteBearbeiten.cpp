@@ -15,13 +15,13 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace PreislisteBearbeitenDetail {
 
 Zk4PreiseListeFrm* Offenes() {
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* frm = qobject_cast<Zk4PreiseListeFrm*>(w); frm && frm->isVisible()) return frm;
-    return nullptr;
+    return zk::OffeneFenster::current().finden<Zk4PreiseListeFrm>(
+        [](const Zk4PreiseListeFrm& frm) { return frm.isVisible(); });
 }
 
 }  // namespace PreislisteBearbeitenDetail

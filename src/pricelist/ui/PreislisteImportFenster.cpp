@@ -1,8 +1,5 @@
 #include "pricelist/ui/PreislisteImportFenster.h"
 
-#include <algorithm>
-
-#include <QApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,10 +13,12 @@
 #include "base/core/CurrentProject.h"
 #include "base/core/TextCatalogue.h"
 #include "base/platform/ImportBilanzMeldung.h"
+#include "pricelist/core/PreislistenEditor.h"
 #include "pricelist/ui/ListDialogParts.h"
 #include "pricelist/ui/PreislisteFenster.h"
 #include "ui/core/DialogFrameMetrics.h"
 #include "ui/widgets/CommandConnect.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace PreislisteImportFensterDetail {
 
@@ -33,10 +32,8 @@ bool ZielImEditor(const QString& ziel) {
                                                        Qt::CaseInsensitive) == 0;
     };
     if (!gleich(zk::pricelist::BasisPfad(ziel), zk::pricelist::BasisPfad(liste))) return false;
-    const QWidgetList fenster = QApplication::allWidgets();
-    return std::any_of(fenster.begin(), fenster.end(), [](const QWidget* w) {
-        return w->objectName() == QLatin1String("Zk4PreiseListeFrm") && w->isVisible();
-    });
+    return zk::OffeneFenster::current().finden<zk::pricelist::PreislistenEditor>(
+               [](const zk::pricelist::PreislistenEditor& e) { return e.bearbeitet(); }) != nullptr;
 }
 
 }  // namespace PreislisteImportFensterDetail

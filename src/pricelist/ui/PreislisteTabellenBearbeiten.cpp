@@ -10,14 +10,13 @@
 #include "pricelist/ui/Zk4RabBearbFrm.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/MainWindowAccess.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace PreislisteTabellenBearbeitenDetail {
 
 Zk4RabBearbFrm* Offenes() {
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* frm = qobject_cast<Zk4RabBearbFrm*>(w); frm && frm->aktion() > 0 && !frm->isHidden())
-            return frm;
-    return nullptr;
+    return zk::OffeneFenster::current().finden<Zk4RabBearbFrm>(
+        [](const Zk4RabBearbFrm& frm) { return frm.aktion() > 0 && !frm.isHidden(); });
 }
 
 }  // namespace PreislisteTabellenBearbeitenDetail

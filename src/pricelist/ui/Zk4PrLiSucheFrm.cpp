@@ -33,6 +33,7 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/MaskedLineEdit.h"
 #include "ui/widgets/NamedControls.h"
+#include "ui/widgets/OffeneFenster.h"
 #include "ui/widgets/SearchDialogPages.h"
 
 namespace Zk4PrLiSucheFrmDetail {
@@ -51,6 +52,7 @@ QString PreisZelle(double v) {
 Zk4PrLiSucheFrm::Zk4PrLiSucheFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
+    zk::OffeneFenster::current().eintragen(*this);
     namespace N = zk::NamedControls;
     setObjectName(QStringLiteral("Zk4PrLiSucheFrm"));
     setWindowTitle(zk::Txt(45075));

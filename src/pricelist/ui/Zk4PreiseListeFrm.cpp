@@ -51,6 +51,7 @@
 #include "ui/widgets/FormLayout.h"
 #include "ui/widgets/InputEvents.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace Zk4PreiseListeFrmDetail {
 
@@ -71,6 +72,7 @@ zk::grid::EditColumnTable Tabelle() {
 Zk4PreiseListeFrm::Zk4PreiseListeFrm(QWidget* parent) : QWidget(parent) {
     namespace D = Zk4PreiseListeFrmDetail;
     setObjectName(QStringLiteral("Zk4PreiseListeFrm"));  // the grid routines keep undo entries by this name
+    zk::OffeneFenster::current().eintragen(*this);
     setWindowTitle(zk::Txt(93400));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "grid/core/GridModel.h"
+#include "pricelist/core/PreislistenEditor.h"
 #include "pricelist/core/Zk4PreiseListeBefehle.h"
 #include "pricelist/core/Zk4PreiseListeLogik.h"
 
@@ -29,11 +30,12 @@ namespace zk::richtext {
 class RichTextControl;
 }
 
-class Zk4PreiseListeFrm : public QWidget {
+class Zk4PreiseListeFrm : public QWidget, public zk::pricelist::PreislistenEditor {
     Q_OBJECT
 public:
     explicit Zk4PreiseListeFrm(QWidget* parent = nullptr);
     ~Zk4PreiseListeFrm() override;
+    bool bearbeitet() const override { return isVisible(); }
 
     // Set by the opener before Form_Load: the open .ZMP, its last record
     // number and whether the channel was open before.

@@ -23,6 +23,7 @@
 #include "ui/dialogs/FreieFormelDialogs.h"
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace Zk4RabBearbFrmDetail {
 
@@ -39,6 +40,7 @@ zk::grid::EditColumnTable Tabelle() {
 Zk4RabBearbFrm::Zk4RabBearbFrm(QWidget* parent) : QWidget(parent) {
     namespace D = Zk4RabBearbFrmDetail;
     setObjectName(QStringLiteral("Zk4RabBearbFrm"));
+    zk::OffeneFenster::current().eintragen(*this);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
 
     SS = new zk::grid::GridWidget(this, &model_);

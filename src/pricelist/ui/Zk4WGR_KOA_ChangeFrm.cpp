@@ -30,6 +30,7 @@
 #include "ui/widgets/InputEvents.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace Zk4WGR_KOA_ChangeFrmDetail {
 
@@ -41,6 +42,7 @@ constexpr qint16 kF1 = 112;
 Zk4WGR_KOA_ChangeFrm::Zk4WGR_KOA_ChangeFrm(QWidget* parent) : QWidget(parent) {
     namespace D = Zk4WGR_KOA_ChangeFrmDetail;
     setObjectName(QStringLiteral("Zk4WGR_KOA_ChangeFrm"));
+    zk::OffeneFenster::current().eintragen(*this);
     setWindowTitle(zk::Txt(93540));
     lblProjekt = new QLabel(this);
     lblProjekt->setObjectName(QStringLiteral("lblProjekt"));
@@ -113,11 +115,11 @@ Zk4WGR_KOA_ChangeFrm::Zk4WGR_KOA_ChangeFrm(QWidget* parent) : QWidget(parent) {
 Zk4WGR_KOA_ChangeFrm::~Zk4WGR_KOA_ChangeFrm() { entladen(); }
 
 Zk4WGR_KOA_ChangeFrm* Zk4WGR_KOA_ChangeFrm::Zeigen() {
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* offen = qobject_cast<Zk4WGR_KOA_ChangeFrm*>(w); offen && offen->geladen_) {
-            zk::NachVorn(*offen);
-            return offen;
-        }
+    if (auto* offen = zk::OffeneFenster::current().finden<Zk4WGR_KOA_ChangeFrm>(
+            [](const Zk4WGR_KOA_ChangeFrm& frm) { return frm.geladen_; })) {
+        zk::NachVorn(*offen);
+        return offen;
+    }
     zk::MainWindowService& haupt = zk::MainWindowService::current();
     auto* frm = new Zk4WGR_KOA_ChangeFrm;
     frm->setAttribute(Qt::WA_DeleteOnClose);

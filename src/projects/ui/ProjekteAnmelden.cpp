@@ -3,7 +3,9 @@
 #include "base/core/FolderSettings.h"
 #include "base/core/ProgramIdentity.h"
 #include "base/platform/Registry.h"
+#include "documents/core/ProjektKonvertierung.h"
 #include "documents/core/ProjektOeffnen.h"
+#include "projects/core/ConvertToV2007.h"
 #include "projects/core/ProjektEinlesen.h"
 #include "projects/core/ProjektPruefung.h"
 #include "projects/ui/Opt_BDBZugangFrm.h"
@@ -15,6 +17,8 @@
 
 void ProjekteAnmelden(zk::ShellHooks& shell) {
     zk::ShellCommands& befehle = shell.commands();
+    // The conversion of a previous-generation project before a list's first document.
+    shell.install(zk::ProjektKonvertierung{[] { return modZk4_01::ConvertToV2007(); }});
     // Datei -> Projekt anlegen / auswählen (menDatei_Click shows the project
     // and applies the rules afterwards) and Datei -> Projektverwaltung.
     befehle.add(QStringLiteral("Zk4AnlegenFrm"), [](int) { ProjekteFenster::AnlegenZeigen(); });

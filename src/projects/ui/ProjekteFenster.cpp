@@ -46,7 +46,7 @@ void VerwaltungZeigen() {
         return;
     }
     for (QMdiSubWindow* rahmen : flaeche->subWindowList()) {
-        if (rahmen->widget() && rahmen->widget()->objectName() == u"Zk4ProjVerwFrm") {
+        if (qobject_cast<Zk4ProjVerwFrm*>(rahmen->widget())) {
             flaeche->setActiveSubWindow(rahmen);
             return;
         }

@@ -1,17 +1,10 @@
 #include "purchaseorders/ui/BestKopfAnmelden.h"
 
-#include <memory>
-
-#include "documents/ui/KopfFensterAufruf.h"
+#include "documents/ui/DokumentFensterEintrag.h"
 #include "purchaseorders/ui/Zk4BestKopfFenster.h"
+#include "purchaseorders/ui/Zk4BestKopfFrm.h"
 #include "shell/hooks/ShellHooks.h"
-#include "ui/core/DialogRegistry.h"
 
 void BestKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4BestKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4BestKopfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
-    });
+    zk::DokumentFensterEintragen<zk::fenster::BestellKopf, &Zk4BestKopfFenster::Oeffnen>(shell);
 }

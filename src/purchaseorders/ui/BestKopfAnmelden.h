@@ -1,4 +1,5 @@
-// Registers the purchase-order header window "Zk4BestKopfFrm" in the dialog registry.
+// Installs the purchase-order header window's opener
+// (zk::DokumentFensterVon<zk::fenster::BestellKopf>).
 #pragma once
 
 namespace zk {

@@ -1,5 +1,6 @@
 // The registration of the purchase-order windows with the shell: the list and
-// the header window, each under its class name in the dialog registry.
+// the header window (the list under its class name in the dialog registry,
+// the header window's opener installed, BestKopfAnmelden).
 #pragma once
 
 namespace zk {

@@ -7,8 +7,8 @@ namespace Zk4BestKopfFenster {
 
 Zk4BestKopfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4BestKopfFrm>(); }
 
-Zk4BestKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer) {
-    return KopfFensterOeffnen::Oeffnen<Zk4BestKopfFrm>(satzNr, zurueck, nummer);
+Zk4BestKopfFrm* Oeffnen(const zk::DokumentAufruf& aufruf) {
+    return KopfFensterOeffnen::Oeffnen<Zk4BestKopfFrm>(aufruf);
 }
 
 }  // namespace Zk4BestKopfFenster

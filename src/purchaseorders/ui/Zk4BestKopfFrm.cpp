@@ -43,39 +43,6 @@
 
 namespace Zk4BestKopfFrmDetail {
 
-// The input code of box `im`: text, match code, capitals, date or a number's display format.
-QString Code(int im) {
-    using A = BestKopfFelder::Art;
-    const BestKopfFelder::Feld* f = BestKopfFelder::FeldVon(im);
-    if (im == 4) return QStringLiteral("d");  // "Liefertermin": the date mask over a text field
-    switch (f ? f->art : A::Text) {
-        case A::Datum: return QStringLiteral("d");
-        case A::Prozent: return KopfBausteine::kProzentFormat;
-        case A::Faktor: return KopfBausteine::kFaktorFormat;
-        case A::Uid1:
-        case A::Uid2: return QStringLiteral("M");
-        case A::Text: break;
-    }
-    if (BestKopfRegeln::BlockVonFeld(im) > 0 &&
-        BestKopfFelder::BlockVon(BestKopfRegeln::BlockVonFeld(im))->nummer == im)
-        return QStringLiteral("M");
-    if (im >= 34 && im <= 36) return QStringLiteral("M");
-    if (im == 10 || im == 22 || im == 31 || im == 38) return QStringLiteral("A");
-    return QStringLiteral("a");
-}
-
-// The record fields a box names, as its binding shows them.
-QString Bindung(int im) {
-    const BestKopfFelder::Feld* f = BestKopfFelder::FeldVon(im);
-    // "Liefertermin" is a text field under the date mask: the box takes a date.
-    if (!f || im == 4) return {};
-    using A = BestKopfFelder::Art;
-    if (f->art == A::Datum || f->art == A::Prozent || f->art == A::Faktor) return {};
-    if (f->art == BestKopfFelder::Art::Uid1) return QStringLiteral("BestellungKopf.LUIDNr+LUIDNr2");
-    if (f->art == BestKopfFelder::Art::Uid2) return QStringLiteral("BestellungKopf.WUIDNr+WUIDNr2");
-    return QStringLiteral("BestellungKopf.") + QString::fromLatin1(f->name);
-}
-
 QLabel* Beschriftung(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("Lbl_") +
@@ -93,10 +60,8 @@ Zk4BestKopfFrm::Zk4BestKopfFrm(QWidget* parent)
     // the supplier; the activation after either editor reads anew), the
     // boxes, the texts (the toolbar checks the one focused last, else the
     // first; Esc on any tab but the first goes back to the header data).
-    gang_.anlegen(*logik_, Im[5],
-                  {modZk4_01::DokumentArt::Bestellung, &logik_->KopfNeuLaden, &logik_->KopfNeuLaden, false});
-    felder_.anlegen(Im);
-    texte_.anlegen(Txt1, TextGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Zuletzt, ~0u << 2});
+    gang_.anlegen(*logik_, 5, {modZk4_01::DokumentArt::Bestellung, true, true, false});
+    texte_.anlegen({KopfTexte::Pruefung::Zuletzt, ~0u << 2});
     aufbauen();
     suchenAnlegen();
     fokusAnlegen();
@@ -125,9 +90,18 @@ Zk4BestKopfFrm::~Zk4BestKopfFrm() = default;
 void Zk4BestKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Bestellung erfassen"));
-    menBA[0]->setText(QStringLiteral("Adressen nach &Nummern suchen\tF2"));
-    menBA[1]->setText(QStringLiteral("Adressen nach &Text suchen\tF3"));
+    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"),
+                                  {.erfassen = QStringLiteral("&Bestellung erfassen"),
+                                   .nummerText = QStringLiteral("Adressen nach &Nummern suchen"),
+                                   .textText = QStringLiteral("Adressen nach &Text suchen"),
+                                   .vorher = {{.id = kLandWahl,
+                                               .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                               .frei = [this] { return landBlock() != 0; },
+                                               .tun = [this] { laenderSuchen(landBlock()); }},
+                                              {.id = kLandLeeren,
+                                               .tasten = {{QKeyCombination(Qt::ControlModifier, Qt::Key_Y)}},
+                                               .frei = [this] { return landBlock() != 0; },
+                                               .tun = [this] { landLeeren(landBlock()); }}}});
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Bestellung bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
@@ -144,10 +118,9 @@ void Zk4BestKopfFrm::aufbauen() {
         *this, *menu, *ToBa1, *TabStrip1, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
     // A switch (also to the tab shown) keeps the head text of the tab left first.
-    tabs_.anlegen(*TabStrip1, *this, FormGeladen_,
-                  {.anzahl = 3,
-                   .vor = [this](int tab) { vorTabwechsel(tab); },
-                   .nach = [this](int tab) { nachTabwechsel(tab); }});
+    reiterSchritte(*TabStrip1, {.anzahl = 3,
+                                .vor = [this](int tab) { vorTabwechsel(tab); },
+                                .nach = [this](int tab) { nachTabwechsel(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }
@@ -155,13 +128,11 @@ void Zk4BestKopfFrm::aufbauen() {
 QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     namespace D = Zk4BestKopfFrmDetail;
     auto* seite = new QWidget;
-    for (int i = 0; i < BestKopfWerte::kEingaben; ++i) {
-        // The text fields are bound to the record; a date or a number box takes what it shows.
-        auto* box = KopfFensterTeile::Feldbox(*seite, i, D::Code(i), D::Bindung(i), BestKopfFelder::Laenge(i),
-                                              KopfFensterTeile::EnterWeiter);
-        if (box->tag() == u"d") box->setInputPattern(QStringLiteral("%%.%%.%%%%"));
-        Im[size_t(i)] = box;
-    }
+    // The text fields are bound to the record; a date or a number box takes what it shows.
+    KopfFensterTeile::Feldboxen(*seite, BestKopfFelder::kBoxen,
+                                *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Bestellung),
+                                QStringLiteral("BestellungKopf"), Im, KopfFensterTeile::EnterWeiter);
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     for (int i : {1, 32, 34, 36, 37}) {
         L[size_t(i)] = new QLabel(seite);
         L[size_t(i)]->setObjectName(QStringLiteral("L_%1").arg(i));
@@ -200,18 +171,14 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     auto* a = new QGridLayout(frm[0]);
     a->addWidget(D::Beschriftung(QStringLiteral("Nummer"), frm[0]), 0, 0);
     a->addWidget(L[1], 0, 1);
-    a->addWidget(D::Beschriftung(QStringLiteral("Titel"), frm[0]), 1, 0);
-    a->addWidget(Im[0], 1, 1, 1, 3);
-    a->addWidget(D::Beschriftung(QStringLiteral("Zeichen"), frm[0]), 2, 0);
-    a->addWidget(Im[1], 2, 1);
-    a->addWidget(D::Beschriftung(QStringLiteral("Ort"), frm[0]), 2, 2);
-    a->addWidget(Im[2], 2, 3);
-    a->addWidget(D::Beschriftung(QStringLiteral("Bestelldatum"), frm[0]), 3, 0);
-    a->addWidget(Im[3], 3, 1);
-    a->addWidget(D::Beschriftung(QStringLiteral("Liefertermin"), frm[0]), 3, 2);
-    a->addWidget(Im[4], 3, 3);
-    a->addWidget(D::Beschriftung(QStringLiteral("Status"), frm[0]), 4, 0);
-    a->addWidget(Cmb1[3], 4, 1);
+    const auto text = [](QWidget* rahmen) {
+        return [rahmen](const QString& t) -> QWidget* { return D::Beschriftung(t, rahmen); };
+    };
+    KopfFensterTeile::Anordnen(*a, BestKopfFelder::kBoxen, BestKopfFelder::Zeilen::kRahmenBestellung, Im,
+                               text(frm[0]));
+    const int statusZeile = a->rowCount();
+    a->addWidget(D::Beschriftung(QStringLiteral("Status"), frm[0]), statusZeile, 0);
+    a->addWidget(Cmb1[3], statusZeile, 1);
     a->setColumnStretch(1, 1);
     a->setColumnStretch(3, 1);
 
@@ -220,17 +187,17 @@ QWidget* Zk4BestKopfFrm::kopfdatenSeite() {
     // Frame "Zuschläge".
     frm[2] = new QGroupBox(QStringLiteral("Zuschläge"), seite);
     auto* c = new QGridLayout(frm[2]);
-    const struct {
-        const char* text;
-        QWidget* w;
-    } zeilen[] = {{"Lohn in %", Im[13]},        {"Sonstiges in %", Im[14]}, {"USt in %", Im[15]},
-                  {"Preisaufteilung", Cmb1[1]}, {"Rundung", Cmb1[2]},       {"Währung", L[37]},
-                  {"Fremdwährung", Im[38]},     {"Faktor", Im[37]}};
-    int r = 0;
-    for (const auto& z : zeilen) {
-        c->addWidget(D::Beschriftung(QString::fromUtf8(z.text), frm[2]), r, 0);
-        c->addWidget(z.w, r++, 1);
+    KopfFensterTeile::Anordnen(*c, BestKopfFelder::kBoxen, BestKopfFelder::Zeilen::kRahmenZuschlaege, Im,
+                               text(frm[2]));
+    // Between the rates and the foreign currency: the lists and the project currency.
+    int r = 3;
+    for (const auto& [t, w] : {std::pair<const char*, QWidget*>{"Preisaufteilung", Cmb1[1]},
+                               {"Rundung", Cmb1[2]},
+                               {"Währung", L[37]}}) {
+        c->addWidget(D::Beschriftung(QString::fromUtf8(t), frm[2]), r, 0);
+        c->addWidget(w, r++, 1);
     }
+    r = c->rowCount();
     KopfFensterTeile::ZuschlaegeAbschliessen(*c, r, *Im[13], *Im[14], *Chk, *Chk1);
     KopfFensterTeile::RahmenAnordnen(*seite, *frm[0], *frm[1], *frm[2], 3, 2);
     return seite;
@@ -278,7 +245,7 @@ QGroupBox* Zk4BestKopfFrm::blockRahmen(int block, const QString& titel, QWidget*
     g->setRowStretch(r, 1);
     if (block == 1) {
         // The contact persons drop down under the contact line, over the lines below it.
-        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, CSCmd[0], Im[8]);
+        auswahlListeAnlegen(*rahmen, *g, kontaktZeile + 1, 1, 3, 2, *CSCmd[0], *Im[8]);
     }
     return rahmen;
 }
@@ -312,13 +279,14 @@ QWidget* Zk4BestKopfFrm::textSeite() {
         t->setObjectName(QStringLiteral("Txt1_%1").arg(k));
         t->setProperty("Index", k);
         Txt1[size_t(k)] = t;
+        texte_.aufnehmen(k, *t);
         auto* l = new QLabel(QString::fromLatin1(titel[k]), seite);
         l->setObjectName(QStringLiteral("LTxt_%1").arg(k));
         l->setBuddy(t);
         v->addWidget(l);
         v->addWidget(t, 1);
         connect(t, &QTextEdit::textChanged, this, [this, k] {
-            if (!zeigt_) TextGeaendert_[size_t(k)] = true;
+            if (!zeigt_) texte_.markieren(k);
         });
     }
     v->addWidget(TXStatBar1);

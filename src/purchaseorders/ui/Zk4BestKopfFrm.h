@@ -51,7 +51,7 @@ public:
     void CSCmd_Click(int index);
     void ToolBarStatusSetzen();
     // The change mark of header text `k`.
-    bool textGeaendert(int k) const { return TextGeaendert_[size_t(k)]; }
+    bool textGeaendert(int k) const { return texte_.geaendert(k); }
 
     // Controls (the given names; arrays by their index).
     QMenu* menBearbeiten = nullptr;
@@ -99,23 +99,25 @@ private:
 
     // Commands and keys (Zk4BestKopfFrmBefehle.cpp).
     void leisteSetzen(const QString& zustand);
-    void adresseSuchen(int block, int taste);
+    void adresseSuchen(int block, KopfSuchen::Taste taste);
     void textbausteinEinfuegen(int k);
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck zweck) override;
     // The searches of F2 and F3 and what gaining and leaving the focus does (the parts' rows).
     void suchenAnlegen();
     void fokusAnlegen();
     void laenderSuchen(int block);
-    bool landTaste(int im, QKeyEvent& taste);
-    // The country boxes' keys come before the window's.
-    bool vorTaste(QObject* watched, QKeyEvent& k) override { return landTaste(feldIndex(watched), k); }
+    // In a country box of an editable header, F2 picks the country and
+    // Ctrl+Y empties it with its name: rows asked before the shared ones.
+    static constexpr zk::BefehlsId kLandWahl{"LandWahl"};
+    static constexpr zk::BefehlsId kLandLeeren{"LandLeeren"};
+    // The address block of the country box the key went to; 0 for another box or a read-only header.
+    int landBlock() const;
+    void landLeeren(int block);
     void textFokus(int k);
     QLabel* landName(int block) const;
 
     std::unique_ptr<Zk4BestKopfLogik> logik_;
     BestKopfWerte werte_;
     bool SpeichernBeimSchliessen_ = true;
-    bool zeigt_ = false;  // the controls are being filled: no change marks
-    std::array<bool, BestKopfRegeln::kTexte> TextGeaendert_{};
     std::array<bool, BestKopfRegeln::kTexte> TextImFenster_{};  // the control holds its loaded text
 };

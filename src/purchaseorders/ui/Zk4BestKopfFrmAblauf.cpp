@@ -68,6 +68,8 @@ bool Zk4BestKopfFrm::Form_Load() {
 
 bool Zk4BestKopfFrm::kopfLesen() {
     BestKopfWerte werte;
+    // Back from an editor that may have changed the header: it is read anew.
+    if (gang_.neuLesen()) logik_->KopfNeuLaden = true;
     return gelesen(logik_->aktivieren(werte), [&] {
         werte_ = werte;
         maskeZeigen();
@@ -166,13 +168,13 @@ void Zk4BestKopfFrm::texteLaden() {
     zeigt_ = true;
     for (int k = 0; k < BestKopfRegeln::kTexte; ++k) {
         // A text refused at the last save is still in its control, with its mark.
-        if (TextImFenster_[size_t(k)] && TextGeaendert_[size_t(k)]) continue;
+        if (TextImFenster_[size_t(k)] && texte_.geaendert(k)) continue;
         zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
         if (!texte[size_t(k)].isEmpty()) {
             KopfFensterTeile::TextZeigen(t, texte[size_t(k)], true);
         }
         TextImFenster_[size_t(k)] = true;
-        TextGeaendert_[size_t(k)] = false;
+        texte_.markieren(k, false);
     }
     zeigt_ = vorher;
     TXStatBar1->refresh();
@@ -183,7 +185,7 @@ void Zk4BestKopfFrm::texteSpeichern() {
     std::array<BestKopfText, BestKopfRegeln::kTexte> texte;
     for (int k = 0; k < BestKopfRegeln::kTexte; ++k) {
         zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
-        texte[size_t(k)] = {t.text(), KopfFensterTeile::TextNehmen(t, true), TextGeaendert_[size_t(k)],
+        texte[size_t(k)] = {t.text(), KopfFensterTeile::TextNehmen(t, true), texte_.geaendert(k),
                             TextImFenster_[size_t(k)]};
     }
     const auto ergebnis = logik_->TexteSchreiben(texte);
@@ -201,7 +203,7 @@ void Zk4BestKopfFrm::textZuruecksetzen(int k) {
     zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
     t.resetContents();
     t.setModified(false);
-    TextGeaendert_[size_t(k)] = false;
+    texte_.markieren(k, false);
     TextImFenster_[size_t(k)] = false;
     zeigt_ = vorher;
 }

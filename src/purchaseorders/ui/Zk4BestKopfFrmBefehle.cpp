@@ -32,7 +32,6 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/ControlHelpers.h"
-#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -62,10 +61,12 @@ void Zk4BestKopfFrm::leisteSetzen(const QString& zustand) {
 void Zk4BestKopfFrm::suchenAnlegen() {
     using S = BestKopfRegeln::Suche;
     suchen_.anlegen([](int im, int k, bool f3) { return int(BestKopfRegeln::SucheFuer(im, k >= 0, f3)); });
-    suchen_.suche(S::Adresse,
-                  [this](int taste, int im, int) { adresseSuchen(BestKopfRegeln::BlockVonFeld(im), taste); });
-    suchen_.suche(S::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
-    suchen_.suche(S::Textbaustein, [this](int, int, int k) { textbausteinEinfuegen(k); });
+    suchen_.suche(S::Adresse, [this](KopfSuchen::Taste taste, int im, int) {
+        adresseSuchen(BestKopfRegeln::BlockVonFeld(im), taste);
+    });
+    suchen_.suche(S::Datum,
+                  [this](KopfSuchen::Taste, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Textbaustein, [this](KopfSuchen::Taste, int, int k) { textbausteinEinfuegen(k); });
 }
 
 void Zk4BestKopfFrm::Cmd_Click(int index) {
@@ -73,11 +74,11 @@ void Zk4BestKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4BestKopfFrm::adresseSuchen(int block, int taste) {
+void Zk4BestKopfFrm::adresseSuchen(int block, KopfSuchen::Taste taste) {
     const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
     if (!b) return;
-    const AdressFenster::AdressWahl wahl =
-        AdressFenster::AdresseSuchen(taste, zk::QPRTrim(Im[size_t(b->nummer)]->boxText()));
+    const AdressFenster::AdressWahl wahl = AdressFenster::AdresseSuchen(
+        KopfFensterBefehle::AdressSucheVon(taste), zk::QPRTrim(Im[size_t(b->nummer)]->boxText()));
     if (wahl.pOk && wahl.pAdrSaNr > 0) AdresseUebernehmen(block, wahl.pAdrSaNr);
 }
 
@@ -131,27 +132,23 @@ KopfSpeicherGang::Gespeichert Zk4BestKopfFrm::zwischenSpeichern(Zweck zweck) {
 
 // ---- Keys and focus ---------------------------------------------------------------
 
-bool Zk4BestKopfFrm::landTaste(int im, QKeyEvent& taste) {
-    const int block = BestKopfRegeln::LandBlockVonFeld(im);
-    if (block == 0 || logik_->nurLesen()) return false;
-    const Qt::KeyboardModifiers mod = KopfFensterTeile::Umschaltung(taste);
-    if (taste.key() == Qt::Key_Y && mod == Qt::ControlModifier) {
-        Im[size_t(im)]->setBoxText(QString());
-        landName(block)->clear();
-        return true;
-    }
-    if (taste.key() == Qt::Key_F2 && mod == Qt::NoModifier) {
-        laenderSuchen(block);
-        return true;
-    }
-    return false;
+int Zk4BestKopfFrm::landBlock() const {
+    const int block = BestKopfRegeln::LandBlockVonFeld(tastenFeld());
+    return logik_->nurLesen() ? 0 : block;
+}
+
+void Zk4BestKopfFrm::landLeeren(int block) {
+    const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block);
+    if (!b) return;
+    Im[size_t(b->land)]->setBoxText(QString());
+    landName(block)->clear();
 }
 
 // The boxes, the texts and the check box set the commands' states (a text
 // takes the ruler and the button bar first); leaving an address block's
 // number takes its address over.
 void Zk4BestKopfFrm::fokusAnlegen() {
-    fokus_.anlegen({.befehle = [this](QObject*) { ToolBarStatusSetzen(); }, .stumm = &zeigt_});
+    fokus_.anlegen({.befehle = [this](QObject*) { ToolBarStatusSetzen(); }, .stumm = true});
     fokus_.auch(Chk);
     fokus_.textBetreten([this](int k) { textFokus(k); });
     for (int block = 1; const BestKopfFelder::Block* b = BestKopfFelder::BlockVon(block); ++block)

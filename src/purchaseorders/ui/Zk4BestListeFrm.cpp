@@ -12,14 +12,11 @@
 #include "grid/core/GridTypes.h"
 #include "grid/ui/GridHeaderView.h"
 #include "grid/ui/GridWidget.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "purchaseorders/core/Zk4BestListeLogik.h"
 #include "purchaseorders/ui/BestellungAusAnbotBefehl.h"
 #include "shell/core/DialogRoutines.h"
 #include "ui/core/DialogRegistry.h"
 
-const QString Zk4BestListeFrm::kKopfFenster = QStringLiteral("Zk4BestKopfFrm");
-const QString Zk4BestListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4BestListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 const QString Zk4BestListeFrm::kKopieQuelle = QStringLiteral("Zk4ReAnbotCopyFrm");
 
@@ -40,10 +37,9 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
     return e;
 }
 
-MenueListenRahmen::Teile Teile() {
-    MenueListenRahmen::Teile t;
-    t.kopfFenster = Zk4BestListeFrm::kKopfFenster;
-    t.positionen = Zk4BestListeFrm::kPositionen;
+ListenMenueTeil::Teile Teile() {
+    ListenMenueTeil::Teile t;
+    t.kopf = &zk::DokumentFensterVon<zk::fenster::BestellKopf>::current();
     t.adressen = Zk4BestListeFrm::kAdressen;
     t.adressSpalte = Logik::kSpalteKdNr;
     return t;
@@ -52,27 +48,26 @@ MenueListenRahmen::Teile Teile() {
 }  // namespace Zk4BestListeFrmDetail
 
 Zk4BestListeFrm::Zk4BestListeFrm(QWidget* parent)
-    : MenueListenRahmen(Zk4BestListeFrmDetail::Einrichtung(), Zk4BestListeFrmDetail::Teile(), parent) {
-    dateien_.art = modZk4_01::DokumentArt::Bestellung;
+    : DokumentListeRahmen(Zk4BestListeFrmDetail::Einrichtung(), parent),
+      // The purchase orders' copy rules, their numbers in key form.
+      befehle_(*this, {},
+               [](zk::BefehlsUmgebung& umgebung) {
+                   umgebung.kopie = Zk4BestListeLogik::KopieRegeln();
+                   umgebung.nummerInSchluesselForm = true;
+               }),
+      menues_(
+          *this, Zk4BestListeFrmDetail::Teile(),
+          {.schutz = [this] { return Zk4BestListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter()); },
+           .schutzSchalten = [this](bool ein) { befehle_.SchutzSchalten(ein); }}) {
+    befehle_.dateien.art = modZk4_01::DokumentArt::Bestellung;
     BefehleSetzen(Befehle());
-    MenuesAufbauen(ListenDruckAustausch::Liste::Bestellungen, nullptr);
+    menues_.MenuesAufbauen(ListenDruckAustausch::Liste::Bestellungen, nullptr);
     ToolbarAufbauen(Zk4BestListeLogik::Symbole());
     SSFeld->horizontalHeader()->viewport()->installEventFilter(this);
-    Einrichten();
+    menues_.Einrichten();
 }
 
 Zk4BestListeFrm::~Zk4BestListeFrm() = default;
-
-// ---- Menus and toolbar --------------------------------------------------------------
-
-DokumentListeRegeln::Schutz Zk4BestListeFrm::SchutzDerZeilen() {
-    return Zk4BestListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-}
-
-void Zk4BestListeFrm::UmgebungErgaenzen(zk::BefehlsUmgebung& umgebung) {
-    umgebung.kopie = Zk4BestListeLogik::KopieRegeln();
-    umgebung.nummerInSchluesselForm = true;
-}
 
 // ---- Grid ----------------------------------------------------------------------------------
 
@@ -108,7 +103,7 @@ bool Zk4BestListeFrm::eventFilter(QObject* watched, QEvent* e) {
             KopfKlick(kopf->headerRowAt(p.y()), kopf->logicalIndexAt(p.x()) + 1);
         }
     }
-    return MenueListenRahmen::eventFilter(watched, e);
+    return DokumentListeRahmen::eventFilter(watched, e);
 }
 
 void Zk4BestListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
@@ -120,25 +115,26 @@ void Zk4BestListeFrm::ZeileDoppelklick(int) { PositionenOeffnen(); }
 // ---- Commands ------------------------------------------------------------------------------
 
 bool Zk4BestListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
-    return NeuesDokumentAnlegen(QStringLiteral("Bestellung anlegen"), fuellen);
+    return befehle_.NeuesDokumentAnlegen(QStringLiteral("Bestellung anlegen"), fuellen);
 }
 
 // A new purchase order opens its header window (not while a take-over runs).
 void Zk4BestListeFrm::Anlegen() {
-    const zk::AnlegenErgebnis e = befehle().Anlegen(QStringLiteral("Bestellung anlegen"));
-    DateienZurueck();
+    const zk::AnlegenErgebnis e = befehle_.befehle().Anlegen(QStringLiteral("Bestellung anlegen"));
+    befehle_.DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
-    NeuZeigen(e);
+    befehle_.NeuZeigen(e);
     if (e.angelegt()) KopfdatenOeffnen();
 }
 
-void Zk4BestListeFrm::Kopieren() { AktiveKopieren(); }
+void Zk4BestListeFrm::Kopieren() { befehle_.AktiveKopieren(); }
 
 void Zk4BestListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
-    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, true, SLOT(eZk4BestKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(zk::DokumentFensterVon<zk::fenster::BestellKopf>::current(),
+                             {z.satzNr, z.nummer}, true, SLOT(eZk4BestKopfFrm_OnFormUnload()));
 }
 
 void Zk4BestListeFrm::eZk4BestKopfFrm_OnFormUnload() { NachKopfFenster(); }
@@ -147,22 +143,21 @@ void Zk4BestListeFrm::PositionenOeffnen() {
     // A purchase-order row, and the currency of project and price list
     // checked (the check shows its message).
     const zk::ListenZeile z = AktiveZeile();
-    if (z.satzNr < modZk4_01::kErsterDokumentSatz || !modZk4_01::WaehrungPruefen()) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Bestellung,
-                                true, nullptr, z.nummer))
+    if (!PositionenErlaubt(z)) return;
+    if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Bestellung, z.satzNr, z.nummer))
         return;
     setListeAktualisieren(true);
 }
 
 void Zk4BestListeFrm::AnbotKopieren() {
-    DateienHolen();
-    zk::DokumentListenBefehle& b = befehle();
+    befehle_.DateienHolen();
+    zk::DokumentListenBefehle& b = befehle_.befehle();
     const zk::purchaseorders::AusAnbotErgebnis e = BestellungAusAnbotBefehl::Ausfuehren(
-        dateien_, b.NummerVorschlag(),
+        befehle_.dateien, b.NummerVorschlag(),
         [&b](const QString& nummer, const zk::KopfFuellen& fuellen) {
             return b.NummerAnlegen(nummer, fuellen);
         },
         this);
-    DateienZurueck();
-    if (!e.neu.nummer.isEmpty()) NeuZeigen(e.neu);
+    befehle_.DateienZurueck();
+    if (!e.neu.nummer.isEmpty()) befehle_.NeuZeigen(e.neu);
 }

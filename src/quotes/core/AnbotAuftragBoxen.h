@@ -1,8 +1,10 @@
-// The input boxes the quote's and the order's header windows share, by
-// their fields: the same twenty fields at each kind's own box indexes (the
-// kind's Eingabe enum; the fourth name line is the quote's ImNam3 and the
-// order's ImAdr4), followed by the boxes of the kind's own; and the fields
-// of an address both kinds take over into the same boxes.
+// The input boxes the quote's and the order's header windows share, as one
+// table per kind (KopfBoxen): the same twenty fields at each kind's own box
+// indexes (the kind's Eingabe enum; the fourth name line is the quote's
+// ImNam3 and the order's ImAdr4), then the boxes of the kind's own, each
+// put at its index; and the fields of an address both kinds take over into
+// the same boxes. The dates and numbers are unbound: their box holds a
+// formatted value.
 #pragma once
 
 #include <array>
@@ -13,28 +15,57 @@
 namespace AnbotAuftragBoxen {
 
 inline constexpr std::size_t kGemeinsam = 20;
+inline constexpr const char* kProzent = "#,0.00;;\\ \\";
+// The factor shows five decimals ("1,00000").
+inline constexpr const char* kFaktor = "#,0.00000;;\\ \\";
 
-// The shared boxes of logic `L` (its Eingabe values), the fourth name line
-// at `adr4`, then `eigene`.
-template <class L, std::size_t N>
-constexpr std::array<KopfBoxen::Box, kGemeinsam + N> Boxen(int adr4,
-                                                           const std::array<KopfBoxen::Box, N>& eigene) {
+// A text box of the kind's own (laid out by the window).
+constexpr KopfBoxen::Box Text(int im, const char* feld, int laenge, const char* code) {
+    return {im, feld, KopfBoxen::Art::Text, laenge, code, "", "", KopfBoxen::kEigen};
+}
+// A date box of the kind's own.
+constexpr KopfBoxen::Box Datum(int im, const char* feld) {
+    return {im, feld, KopfBoxen::Art::Tag, 10, "d", "", "", KopfBoxen::kEigen};
+}
+
+// The boxes of a kind by index: the shared ones at the indexes of `L` (the
+// kind's Eingabe values), the fourth name line at `adr4`, then `eigene`; as
+// many boxes as rows. Two rows for one box, or an index past the last, do
+// not compile; nor (KopfBoxen::InReihe) an index without its row.
+template <class L, std::size_t E>
+constexpr std::array<KopfBoxen::Box, kGemeinsam + E> Boxen(int adr4,
+                                                           const std::array<KopfBoxen::Box, E>& eigene) {
+    constexpr std::size_t N = kGemeinsam + E;
     using KopfBoxen::Art;
     const std::array<KopfBoxen::Box, kGemeinsam> gemeinsam{{
-        {"Tit", L::ImTit, Art::Text},         {"BauVorh", L::ImBauVorh, Art::Text},
-        {"Zei", L::ImZei, Art::Text},         {"AOrt", L::ImAOrt, Art::Text},
-        {"Dat", L::ImDat, Art::Tag},          {"KdNr", L::ImKdNr, Art::Text},
-        {"Adr1", L::ImAdr1, Art::Text},       {"Adr2", L::ImAdr2, Art::Text},
-        {"Adr3", L::ImAdr3, Art::Text},       {"Adr4", adr4, Art::Text},
-        {"Str", L::ImStr, Art::Text},         {"Plz", L::ImPlz, Art::Text},
-        {"Ort1", L::ImOrt1, Art::Text},       {"Ort2", L::ImOrt2, Art::Text},
-        {"LandID", L::ImLandID, Art::Text},   {"ZuLo", L::ImZuLo, Art::Prozent},
-        {"ZuSo", L::ImZuSo, Art::Prozent},    {"Mwst", L::ImMwst, Art::Prozent},
-        {"FWaeh", L::ImFremdWaeh, Art::Text}, {"FWaehF", L::ImFaktor, Art::Faktor},
+        Text(L::ImTit, "Tit", 40, "a"),
+        Text(L::ImBauVorh, "BauVorh", 10, "M"),
+        Text(L::ImZei, "Zei", 10, "a"),
+        Text(L::ImAOrt, "AOrt", 15, "a"),
+        Datum(L::ImDat, "Dat"),
+        Text(L::ImKdNr, "KdNr", 10, "M"),
+        Text(L::ImAdr1, "Adr1", 40, "a"),
+        Text(L::ImAdr2, "Adr2", 40, "a"),
+        Text(L::ImAdr3, "Adr3", 40, "a"),
+        Text(adr4, "Adr4", 40, "a"),
+        Text(L::ImStr, "Str", 40, "a"),
+        Text(L::ImPlz, "Plz", 7, "A"),
+        Text(L::ImOrt1, "Ort1", 40, "a"),
+        Text(L::ImOrt2, "Ort2", 40, "a"),
+        Text(L::ImLandID, "LandID", 2, "M"),
+        {L::ImZuLo, "ZuLo", Art::Prozent, 10, kProzent, "", "", KopfBoxen::kEigen},
+        {L::ImZuSo, "ZuSo", Art::Prozent, 10, kProzent, "", "", KopfBoxen::kEigen},
+        {L::ImMwst, "Mwst", Art::Prozent, 10, kProzent, "", "", KopfBoxen::kEigen},
+        Text(L::ImFremdWaeh, "FWaeh", 3, "A"),
+        {L::ImFaktor, "FWaehF", Art::Faktor, 10, kFaktor, "", "", KopfBoxen::kEigen},
     }};
-    std::array<KopfBoxen::Box, kGemeinsam + N> alle{};
-    for (std::size_t i = 0; i < kGemeinsam; ++i) alle[i] = gemeinsam[i];
-    for (std::size_t i = 0; i < N; ++i) alle[kGemeinsam + i] = eigene[i];
+    std::array<KopfBoxen::Box, N> alle{};
+    const auto setzen = [&alle](const KopfBoxen::Box& b) {
+        if (b.im < 0 || std::size_t(b.im) >= N || alle[std::size_t(b.im)].feld) throw "two rows for one box";
+        alle[std::size_t(b.im)] = b;
+    };
+    for (const KopfBoxen::Box& b : gemeinsam) setzen(b);
+    for (const KopfBoxen::Box& b : eigene) setzen(b);
     return alle;
 }
 

@@ -7,7 +7,6 @@
 #include "base/core/QuickPak.h"
 #include "base/storage/RecordCheck.h"
 #include "documents/core/DokumentArten.h"
-#include "pricelist/core/WaehrungPruefen.h"
 #include "quotes/core/AnbotsSchluessel.h"
 
 namespace zk::quotes {
@@ -44,11 +43,6 @@ bool AnbotsBefehle::KopfBefehlErlaubt(ListenZeile& zeile, bool lvImportLaeuft, C
         crm.CRMStatusPruefen = true;
     }
     return true;
-}
-
-bool AnbotsBefehle::PositionenBefehlErlaubt(const ListenZeile& zeile) const {
-    if (zeile.satzNr < modZk4_01::kErsterDokumentSatz) return false;
-    return modZk4_01::WaehrungPruefen();
 }
 
 CrmAbgleich AnbotsBefehle::CrmStatusAbgleichen(CrmStatusMerker& crm, ListenZeile& zeile,

@@ -100,9 +100,6 @@ public:
     // import running. With the CRM link on, keeps the quote's status in
     // `crm` (the record checked by its number). `zeile.satzNr` follows the quote.
     bool KopfBefehlErlaubt(ListenZeile& zeile, bool lvImportLaeuft, CrmStatusMerker& crm);
-    // The positions command's precondition: a quote row and the currency check
-    // of project and price list (which shows its message).
-    bool PositionenBefehlErlaubt(const ListenZeile& zeile) const;
     // The stage update at the list's activation for the quote of `zeile`.
     CrmAbgleich CrmStatusAbgleichen(CrmStatusMerker& crm, ListenZeile& zeile, const CrmSchritte& schritte);
 

@@ -28,15 +28,6 @@ const KopfBausteine::KopfNamen kNamen{QStringLiteral("AnbotsKopfLogik"), QString
                                       QStringLiteral("Das Anbot"), 28662, 28661};
 using KopfBausteine::Rechts;
 
-// The boxes by their fields: the order's, and the quote's own.
-using KopfBoxen::Art;
-using L = AnbotsKopfLogik;
-constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<L>(L::ImNam3, std::array<KopfBoxen::Box, 3>{{
-                                                                   {"ZusNr", L::ImFreigVon, Art::Text},
-                                                                   {"ZusDat", L::ImFreigAm, Art::Tag},
-                                                                   {"EriDat", L::ImEriDat, Art::Tag},
-                                                               }});
-
 // The chains of the head text and the notes.
 constexpr zk::KopfLogikBasis::TextKette kTextKetten[2] = {{"a", "PtrTxA"}, {"n", "PtrNotiz"}};
 
@@ -64,7 +55,7 @@ AnbotsKopfLogik::Geladen AnbotsKopfLogik::KopfLesen(AnbotsKopfWerte& werte) {
     return KopfLesenIn(werte, [&](const modZk4_01::DokumentKopf& k, const KopfBausteine::Felder& kf) {
         ladenFaellig_ = false;
         werte.L2 = k.text(k.feld("Nr"));
-        KopfBoxen::Lesen(k, D::kBoxen, werte.Im);
+        KopfBoxen::Lesen(k, AnbotsKopfFelder::kBoxen, werte.Im);
         werte.L18 = BauvorhabenName(werte.Im[ImBauVorh]);
         werte.L21 = LaenderName(werte.Im[ImLandID]);
         werte.L22 = zk::currentProject().gProjWaehrung;
@@ -91,7 +82,7 @@ AnbotsKopfLogik::Gespeichert AnbotsKopfLogik::KopfSchreiben(const AnbotsKopfWert
     if (const Gespeichert da = NochDa(); da != Gespeichert::Ja) return da;
 
     modZk4_01::DokumentKopf neu = *kopf();
-    KopfBoxen::Schreiben(neu, D::kBoxen, werte.Im);
+    KopfBoxen::Schreiben(neu, AnbotsKopfFelder::kBoxen, werte.Im);
     const auto i16 = [&neu](const char* feld, int wert) { neu.setI16(neu.feld(feld), qint16(wert)); };
     i16("Stat", werte.Cmb1[CmbStat]);
     i16("pa", werte.Cmb1[CmbPa]);

@@ -20,38 +20,13 @@
 #include <memory>
 #include <optional>
 
+#include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfLogikBasis.h"
+#include "quotes/core/AnbotAuftragBoxen.h"
 
-// What the window shows: the texts of the input boxes Im(0) .. Im(22), the
-// value labels, the list indexes of Cmb1(1) (price display), Cmb1(2)
-// (rounding) and Cmb1(3) (status) and the values of the check boxes Chk
-// ("Rabatt berechnen") and Chk1 ("Rabatt darstellen"), 1 ticked, 0 clear.
-struct AnbotsKopfWerte {
-    static constexpr int kEingaben = 23;
-    std::array<QString, kEingaben> Im;
-    QString L2;                 // the quote number, 10 characters
-    QString L18;                // first name line of the building-site address
-    QString L21;                // country name of the country code
-    QString L22;                // the project currency
-    std::array<int, 4> Cmb1{};  // index 1 .. 3 as the lists are numbered; 0 unused
-    int Chk = 0;
-    int Chk1 = 0;
-};
-
-// What the window enables after loading.
-struct AnbotsKopfFreigaben {
-    // Held by another user or write-protected: every input box read-only;
-    // CSCmd(0), CSCmd(1), the lists, cmdExpOutlook, both text controls, Chk,
-    // Chk1 and "Abbrechen" disabled.
-    bool nurLesen = false;
-    // Chk1 follows Chk: enabled only while Chk is ticked (and never read-only).
-    bool Chk1 = false;
-};
-
-class AnbotsKopfLogik : public zk::KopfLogikBasis {
-public:
-    // The input boxes by the field they show (Im(i)).
+// The input boxes by the field they show (Im(i)).
+struct AnbotsKopfEingaben {
     enum Eingabe : int {
         ImTit = 0,
         ImZei = 1,
@@ -77,6 +52,53 @@ public:
         ImFreigVon = 21,
         ImFreigAm = 22,
     };
+};
+// The quote header's input boxes by index, from which the logic reads and
+// writes the header and the window builds its boxes: the order's, and the
+// quote's own (the approval and the reminder).
+namespace AnbotsKopfFelder {
+using E = AnbotsKopfEingaben;
+inline constexpr auto kBoxen =
+    AnbotAuftragBoxen::Boxen<E>(E::ImNam3, std::array<KopfBoxen::Box, 3>{{
+                                               AnbotAuftragBoxen::Text(E::ImFreigVon, "ZusNr", 10, "a"),
+                                               AnbotAuftragBoxen::Datum(E::ImFreigAm, "ZusDat"),
+                                               AnbotAuftragBoxen::Datum(E::ImEriDat, "EriDat"),
+                                           }});
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the quote header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::AnbotKopf::kFields),
+              "the quote header's boxes fit its record");
+inline constexpr int kEingaben = int(kBoxen.size());
+}  // namespace AnbotsKopfFelder
+
+// What the window shows: the texts of the input boxes Im(0) .. Im(22), the
+// value labels, the list indexes of Cmb1(1) (price display), Cmb1(2)
+// (rounding) and Cmb1(3) (status) and the values of the check boxes Chk
+// ("Rabatt berechnen") and Chk1 ("Rabatt darstellen"), 1 ticked, 0 clear.
+struct AnbotsKopfWerte {
+    static constexpr int kEingaben = AnbotsKopfFelder::kEingaben;
+    std::array<QString, kEingaben> Im;
+    QString L2;                 // the quote number, 10 characters
+    QString L18;                // first name line of the building-site address
+    QString L21;                // country name of the country code
+    QString L22;                // the project currency
+    std::array<int, 4> Cmb1{};  // index 1 .. 3 as the lists are numbered; 0 unused
+    int Chk = 0;
+    int Chk1 = 0;
+};
+
+// What the window enables after loading.
+struct AnbotsKopfFreigaben {
+    // Held by another user or write-protected: every input box read-only;
+    // CSCmd(0), CSCmd(1), the lists, cmdExpOutlook, both text controls, Chk,
+    // Chk1 and "Abbrechen" disabled.
+    bool nurLesen = false;
+    // Chk1 follows Chk: enabled only while Chk is ticked (and never read-only).
+    bool Chk1 = false;
+};
+
+// The input boxes (Eingabe) are AnbotsKopfEingaben's, by AnbotsKopfFelder.
+class AnbotsKopfLogik : public zk::KopfLogikBasis, public AnbotsKopfEingaben {
+public:
     // The lists Cmb1(i).
     enum Liste : int { CmbPa = 1, CmbRund = 2, CmbStat = 3 };
     // The texts of the tabs 2 and 3.

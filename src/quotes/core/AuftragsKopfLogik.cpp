@@ -15,11 +15,6 @@ namespace AuftragsKopfLogikDetail {
 const KopfBausteine::KopfNamen kNamen{QStringLiteral("AuftragsKopfLogik"), QStringLiteral("Auftrag"),
                                       QStringLiteral("Der Auftrag"), 28821, 28820};
 
-// The boxes by their fields: the quote's, and the order's own.
-using L = AuftragsKopfLogik;
-constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<L>(
-    L::ImAdr4, std::array<KopfBoxen::Box, 1>{{{"UIDNr", L::ImUIDNr, KopfBoxen::Art::Text}}});
-
 // The chains of the head text and the notes.
 constexpr zk::KopfLogikBasis::TextKette kTextKetten[2] = {{"d", "PtrTxD"}, {"e", "PtrTxE"}};
 
@@ -43,7 +38,7 @@ AuftragsKopfLogik::Geladen AuftragsKopfLogik::KopfLesen(AuftragsKopfWerte& werte
     namespace B = KopfBausteine;
     return KopfLesenIn(werte, [&](const modZk4_01::DokumentKopf& k, const KopfBausteine::Felder& kf) {
         werte.L1 = k.text(k.feld("Nr"));
-        KopfBoxen::Lesen(k, D::kBoxen, werte.Im);
+        KopfBoxen::Lesen(k, AuftragsKopfFelder::kBoxen, werte.Im);
         werte.L4 = BauvorhabenName(werte.Im[ImBauVorh]);
         werte.L15 = LaenderName(werte.Im[ImLandID]);
         werte.L22 = zk::currentProject().gProjWaehrung;
@@ -75,7 +70,7 @@ AuftragsKopfLogik::Gespeichert AuftragsKopfLogik::KopfSchreiben(const AuftragsKo
     if (const Gespeichert da = NochDa(); da != Gespeichert::Ja) return da;
 
     modZk4_01::DokumentKopf neu = *kopf();
-    KopfBoxen::Schreiben(neu, D::kBoxen, werte.Im);
+    KopfBoxen::Schreiben(neu, AuftragsKopfFelder::kBoxen, werte.Im);
     const auto i16 = [&neu](const char* feld, int wert) { neu.setI16(neu.feld(feld), qint16(wert)); };
     i16("Stat", werte.Cmb1[CmbStat]);
     i16("pa", werte.Cmb1[CmbPa]);

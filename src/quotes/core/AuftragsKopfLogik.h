@@ -24,29 +24,14 @@
 #include <memory>
 #include <optional>
 
+#include "base/records/DocumentRecords.h"
 #include "documents/core/DokumentKopf.h"
 #include "documents/core/KopfBausteine.h"
 #include "documents/core/KopfLogikBasis.h"
+#include "quotes/core/AnbotAuftragBoxen.h"
 
-// What the window shows: the texts of the input boxes Im(0) .. Im(20), the
-// value labels, the list indexes of Cmb1(0) (status), Cmb1(2) (price split)
-// and Cmb1(3) (rounding), the check boxes Chk(0) ("Rabatt berechnen") and
-// Chk(1) ("Rabatt darstellen"), 1 ticked, 0 clear, and the two texts.
-struct AuftragsKopfWerte {
-    static constexpr int kEingaben = 21;
-    std::array<QString, kEingaben> Im;
-    QString L1;                 // the order number, 10 characters
-    QString L4;                 // first name line of the building-site address
-    QString L15;                // country name of the country code
-    QString L22;                // the project currency
-    std::array<int, 4> Cmb1{};  // index 0, 2, 3 as the lists are numbered; 1 unused
-    std::array<int, 2> Chk{};
-    std::array<QString, 2> Txt;  // head text (rich or plain), notes (plain)
-};
-
-class AuftragsKopfLogik : public zk::KopfLogikBasis {
-public:
-    // The input boxes by the field they show (Im(i)).
+// The input boxes by the field they show (Im(i)).
+struct AuftragsKopfEingaben {
     enum Eingabe : int {
         ImTit = 0,
         ImBauVorh = 1,
@@ -70,6 +55,39 @@ public:
         ImFremdWaeh = 19,
         ImFaktor = 20,
     };
+};
+// The order header's input boxes by index, from which the logic reads and
+// writes the header and the window builds its boxes: the quote's, and the
+// order's own VAT number.
+namespace AuftragsKopfFelder {
+using E = AuftragsKopfEingaben;
+inline constexpr auto kBoxen = AnbotAuftragBoxen::Boxen<E>(
+    E::ImAdr4, std::array<KopfBoxen::Box, 1>{{AnbotAuftragBoxen::Text(E::ImUIDNr, "UIDNr", 14, "M")}});
+static_assert(KopfBoxen::InReihe(kBoxen), "row i of the order header's boxes names box i");
+static_assert(KopfBoxen::Passend(kBoxen, GLTyp::AuftragKopf::kFields),
+              "the order header's boxes fit its record");
+inline constexpr int kEingaben = int(kBoxen.size());
+}  // namespace AuftragsKopfFelder
+
+// What the window shows: the texts of the input boxes Im(0) .. Im(20), the
+// value labels, the list indexes of Cmb1(0) (status), Cmb1(2) (price split)
+// and Cmb1(3) (rounding), the check boxes Chk(0) ("Rabatt berechnen") and
+// Chk(1) ("Rabatt darstellen"), 1 ticked, 0 clear, and the two texts.
+struct AuftragsKopfWerte {
+    static constexpr int kEingaben = AuftragsKopfFelder::kEingaben;
+    std::array<QString, kEingaben> Im;
+    QString L1;                 // the order number, 10 characters
+    QString L4;                 // first name line of the building-site address
+    QString L15;                // country name of the country code
+    QString L22;                // the project currency
+    std::array<int, 4> Cmb1{};  // index 0, 2, 3 as the lists are numbered; 1 unused
+    std::array<int, 2> Chk{};
+    std::array<QString, 2> Txt;  // head text (rich or plain), notes (plain)
+};
+
+// The input boxes (Eingabe) are AuftragsKopfEingaben's, by AuftragsKopfFelder.
+class AuftragsKopfLogik : public zk::KopfLogikBasis, public AuftragsKopfEingaben {
+public:
     // The lists Cmb1(i).
     enum Liste : int { CmbStat = 0, CmbPa = 2, CmbRund = 3 };
     // The texts of the tabs 2 and 3.

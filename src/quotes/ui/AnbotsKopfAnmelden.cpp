@@ -1,17 +1,10 @@
 #include "quotes/ui/AnbotsKopfAnmelden.h"
 
-#include <memory>
-
-#include "documents/ui/KopfFensterAufruf.h"
+#include "documents/ui/DokumentFensterEintrag.h"
 #include "quotes/ui/Zk4AnbotsKopfFenster.h"
+#include "quotes/ui/Zk4AnbotsKopfFrm.h"
 #include "shell/hooks/ShellHooks.h"
-#include "ui/core/DialogRegistry.h"
 
 void AnbotsKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4AnbotsKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4AnbotsKopfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
-    });
+    zk::DokumentFensterEintragen<zk::fenster::AnbotsKopf, &Zk4AnbotsKopfFenster::Oeffnen>(shell);
 }

@@ -1,5 +1,5 @@
-// The quote header window's entry in the dialog registry ("Zk4AnbotsKopfFrm":
-// the opener with pCurrSaNr, pBackForm and Form_Open()); called by AnboteAnmelden.
+// Installs the quote header window's opener
+// (zk::DokumentFensterVon<zk::fenster::AnbotsKopf>); called by AnboteAnmelden.
 #pragma once
 
 namespace zk {

@@ -1,17 +1,10 @@
 #include "quotes/ui/AuftragsKopfAnmelden.h"
 
-#include <memory>
-
-#include "documents/ui/KopfFensterAufruf.h"
+#include "documents/ui/DokumentFensterEintrag.h"
 #include "quotes/ui/Zk4AuftragsKopfFenster.h"
+#include "quotes/ui/Zk4AuftragsKopfFrm.h"
 #include "shell/hooks/ShellHooks.h"
-#include "ui/core/DialogRegistry.h"
 
 void AuftragsKopfAnmelden(zk::ShellHooks& shell) {
-    shell.dialogs().add(QStringLiteral("Zk4AuftragsKopfFrm"), [] {
-        return std::make_unique<KopfFensterAufruf>(
-            [](qint32 satzNr, const QString& nummer, QWidget* zurueck) {
-                (void)Zk4AuftragsKopfFenster::Oeffnen(satzNr, zurueck, nummer);
-            });
-    });
+    zk::DokumentFensterEintragen<zk::fenster::AuftragsKopf, &Zk4AuftragsKopfFenster::Oeffnen>(shell);
 }

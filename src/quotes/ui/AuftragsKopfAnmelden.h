@@ -1,4 +1,5 @@
-// Registers the order header window "Zk4AuftragsKopfFrm" in the dialog registry.
+// Installs the order header window's opener
+// (zk::DokumentFensterVon<zk::fenster::AuftragsKopf>).
 #pragma once
 
 namespace zk {

@@ -7,8 +7,8 @@ namespace Zk4AnbotsKopfFenster {
 
 Zk4AnbotsKopfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4AnbotsKopfFrm>(); }
 
-Zk4AnbotsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer) {
-    return KopfFensterOeffnen::Oeffnen<Zk4AnbotsKopfFrm>(satzNr, zurueck, nummer);
+Zk4AnbotsKopfFrm* Oeffnen(const zk::DokumentAufruf& aufruf) {
+    return KopfFensterOeffnen::Oeffnen<Zk4AnbotsKopfFrm>(aufruf);
 }
 
 }  // namespace Zk4AnbotsKopfFenster

@@ -1,6 +1,6 @@
 // How the quote header window is opened: by the quote list and the customer
-// overview, directly or through the dialog registry ("Zk4AnbotsKopfFrm": an
-// object with the properties pCurrSaNr and pBackForm and Form_Open()).
+// overview, through the opener the registration installs
+// (zk::DokumentFensterVon<zk::fenster::AnbotsKopf>, documents/ui/DokumentFenster.h).
 //
 // The window goes into the main window's window area (a window of its own
 // without one) and is activated, which reads the header. The opener's
@@ -9,9 +9,7 @@
 // window is open gets that window to the front.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
+#include "documents/ui/DokumentAufruf.h"
 
 class Zk4AnbotsKopfFrm;
 
@@ -19,9 +17,9 @@ namespace Zk4AnbotsKopfFenster {
 
 // The open header window, or null.
 Zk4AnbotsKopfFrm* Offenes();
-// Opens the header window on quote record `satzNr`; `zurueck` is shown again
-// when it closes. The window, or null when it could not be opened.
-// `nummer`: the document's number as the opener found it there (KopfFensterOeffnen).
-Zk4AnbotsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
+// Opens the header window on the quote record of `aufruf`; its window to go back to is shown
+// again when it closes (at once when it could not open). The window, or null
+// when it could not be opened.
+Zk4AnbotsKopfFrm* Oeffnen(const zk::DokumentAufruf& aufruf);
 
 }  // namespace Zk4AnbotsKopfFenster

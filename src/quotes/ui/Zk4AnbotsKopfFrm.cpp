@@ -29,7 +29,6 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfLogik.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
-#include "quotes/ui/AnbotAuftragFeldboxen.h"
 #include "richtext/ui/RichTextButtonBar.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextRuler.h"
@@ -47,13 +46,6 @@
 namespace Zk4AnbotsKopfFrmDetail {
 
 using L = AnbotsKopfLogik;
-// The input boxes by index 0..22: the quote's own are the approval and reminder boxes.
-constexpr auto kFelder =
-    AnbotAuftragFeldboxen::Zeilen<L, 23>(L::ImNam3, std::array<AnbotAuftragFeldboxen::Eigene, 3>{{
-                                                        {L::ImEriDat, {"", 10, "d"}},
-                                                        {L::ImFreigVon, {"ZusNr", 10, "a"}},
-                                                        {L::ImFreigAm, {"", 10, "d"}},
-                                                    }});
 
 // The labels: the captions of the fields, and the value labels 2, 18, 21, 22.
 constexpr const char* kLabels[27] = {"Nummer",    "Titel",
@@ -83,9 +75,8 @@ Zk4AnbotsKopfFrm::Zk4AnbotsKopfFrm(QWidget* parent)
     // at the customer), the boxes, the two texts on tabs 2 and 3 (the toolbar
     // checks the one shown, Esc there goes back to the header data); F2 and
     // F3 search whether or not their items are enabled.
-    gang_.anlegen(*logik_, Im[AnbotsKopfLogik::ImKdNr], {modZk4_01::DokumentArt::Anbot});
-    felder_.anlegen(Im);
-    texte_.anlegen(Txt1, TxtGeaendert_, &TabStrip1, {KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
+    gang_.anlegen(*logik_, AnbotsKopfLogik::ImKdNr, {modZk4_01::DokumentArt::Anbot});
+    texte_.anlegen({KopfTexte::Pruefung::Reiter, (1u << 2) | (1u << 3)});
     sucheImmerFrei_ = true;
     aufbauen();
     suchenAnlegen();
@@ -110,7 +101,14 @@ Zk4AnbotsKopfFrm::~Zk4AnbotsKopfFrm() = default;
 void Zk4AnbotsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa1 = werkzeugLeisteAnlegen(QStringLiteral("ToBa1"));
-    menBAMenue = menuesAnlegen(QStringLiteral("menBAMenue"), QStringLiteral("&Anbot erfassen"));
+    // F2 in the country code and the release date picks from their lists,
+    // also where the F2 item is off.
+    menBAMenue =
+        menuesAnlegen(QStringLiteral("menBAMenue"), {.erfassen = QStringLiteral("&Anbot erfassen"),
+                                                     .vorher = {{.id = kFeldWahl,
+                                                                 .tasten = {{QKeyCombination(Qt::Key_F2)}},
+                                                                 .frei = [this] { return feldWahlFrei(); },
+                                                                 .tun = [this] { feldWahl(); }}}});
     KopfFensterTeile::ToolbarAufbauen(*ToBa1, QStringLiteral("Anbot bearbeiten"));
 
     TabStrip1 = reiterAnlegen(QStringLiteral("TabStrip1"));
@@ -151,13 +149,12 @@ void Zk4AnbotsKopfFrm::aufbauen() {
 
     // A switch (also to the tab shown, as a click) keeps the text of the tab
     // left before the new one shows.
-    tabs_.anlegen(*TabStrip1, *this, FormGeladen_,
-                  {.anzahl = 3,
-                   .vor = [this](int tab) { TabStrip1_BeforeClick(tab); },
-                   .nach = [this](int tab) { TabStrip1_Click(tab); },
-                   .stumm = &zeigt_,
-                   .start = AnbotsKopfRegeln::kTabKopfdaten,
-                   .wiederVomReiter = true});
+    reiterSchritte(*TabStrip1, {.anzahl = 3,
+                                .vor = [this](int tab) { TabStrip1_BeforeClick(tab); },
+                                .nach = [this](int tab) { TabStrip1_Click(tab); },
+                                .stumm = true,
+                                .start = AnbotsKopfRegeln::kTabKopfdaten,
+                                .wiederVomReiter = true});
     tabReihenfolge();
     ereignisseAbfangen();
 }
@@ -180,9 +177,9 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     // The value labels are as tall as a line of text, also while empty.
     for (int i : {2, 18, 21, 22}) L[size_t(i)]->setMinimumHeight(L[0]->sizeHint().height() + 4);
     KopfFensterTeile::Feldboxen(
-        *seite, D::kFelder, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
-        QStringLiteral("AnbotKopf"), Im,
-        [this](int nr, qint16& keyCode, qint16& shift) { feldTaste(nr, keyCode, shift); });
+        *seite, AnbotsKopfFelder::kBoxen, *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Anbot),
+        QStringLiteral("AnbotKopf"), Im, [this](int nr, QKeyCombination k) { return feldTaste(nr, k); });
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     for (int i = 1; i <= 3; ++i) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
@@ -257,7 +254,7 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, zeileNr++, 1, 1, 3);
     b->setColumnStretch(3, 1);
     b->setRowStretch(zeileNr, 1);
-    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3, CSCmd[0], Im[AnbotsKopfLogik::ImAdr3]);
+    auswahlListeAnlegen(*Frm[1], *b, 5, 1, 5, 3, *CSCmd[0], *Im[AnbotsKopfLogik::ImAdr3]);
 
     // Frame "Zuschläge + Optionen".
     Frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);
@@ -299,11 +296,12 @@ QWidget* Zk4AnbotsKopfFrm::kopfdatenSeite() {
 QWidget* Zk4AnbotsKopfFrm::textSeite(int k) {
     const KopfFensterTeile::TextSeite s = KopfFensterTeile::TextSeiteBauen(k, TxtBut1);
     Txt1[size_t(k)] = s.text;
+    texte_.aufnehmen(k, *s.text);
     TXRuler1[size_t(k)] = s.lineal;
     TXStatBar1[size_t(k)] = s.status;
     if (k == 0) TxtBut1 = s.knoepfe;
     connect(Txt1[size_t(k)], &QTextEdit::textChanged, this, [this, k] {
-        if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
+        if (!zeigt_) texte_.markieren(k);
     });
     return s.seite;
 }

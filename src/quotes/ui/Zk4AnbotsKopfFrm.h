@@ -63,7 +63,7 @@ public:
     QTabWidget* TabStrip1 = nullptr;
     std::array<QWidget*, 4> SSPan{};  // 1..3
     std::array<QGroupBox*, 3> Frm{};  // "Anbot", "Anbotadresse", "Zuschläge + Optionen"
-    std::array<zk::MaskedLineEdit*, 23> Im{};
+    std::array<zk::MaskedLineEdit*, AnbotsKopfWerte::kEingaben> Im{};
     std::array<QLabel*, 27> L{};
     std::array<QComboBox*, 4> Cmb1{};  // 1..3
     QCheckBox* Chk = nullptr;
@@ -106,7 +106,7 @@ private:
     void Chk_Click();
 
     // Commands and keys (Zk4AnbotsKopfFrmBefehle.cpp).
-    void adresseSuchen(int taste, bool bauvorhaben);
+    void adresseSuchen(KopfSuchen::Taste taste, bool bauvorhaben);
     void datumSuchen(zk::MaskedLineEdit& box);
     void textbausteinEinfuegen();
     void laenderSuchen();
@@ -114,12 +114,14 @@ private:
     // The searches of F2 and F3 and what leaving a box does (the parts' rows).
     void suchenAnlegen();
     void fokusAnlegen();
-    void feldTaste(int im, qint16& keyCode, qint16& shift);
+    // F2 in the country code or the release date: its pick list.
+    static constexpr zk::BefehlsId kFeldWahl{"FeldWahl"};
+    bool feldWahlFrei() const;
+    void feldWahl();
+    bool feldTaste(int im, QKeyCombination taste);
 
     std::unique_ptr<AnbotsKopfLogik> logik_;
     AnbotsKopfWerte werte_;  // what the controls show, as the logic reads and writes it
     bool SpeichernJN_ = true;
-    bool zeigt_ = false;  // the controls are being filled: no change marks
-    std::array<bool, 2> TxtGeaendert_{};
     std::array<bool, 2> textGeladen_{};  // the text control shows its text (not yet kept)
 };

@@ -81,7 +81,7 @@ bool Zk4AnbotsKopfFrm::kopfLesen() {
     AnbotsKopfWerte werte;
     return gelesen(logik_->aktivieren(werte), [&] {
         zeigt_ = true;
-        for (bool& g : TxtGeaendert_) g = false;
+        texte_.unveraendert();
         textGeladen_ = {};
         werte_ = werte;
         maskeZeigen();
@@ -206,11 +206,11 @@ void Zk4AnbotsKopfFrm::textMerken(int k) {
     textGeladen_[size_t(k)] = false;
     zk::richtext::RichTextControl& t = *Txt1[size_t(k)];
     const QString text = texte_.speichern(k, k == 0);
-    if (!logik_->nurLesen()) logik_->TextMerken(AnbotsKopfLogik::Text(k), text, TxtGeaendert_[size_t(k)]);
+    if (!logik_->nurLesen()) logik_->TextMerken(AnbotsKopfLogik::Text(k), text, texte_.geaendert(k));
     zeigt_ = true;
     t.resetContents();
     zeigt_ = false;
-    TxtGeaendert_[size_t(k)] = false;
+    texte_.markieren(k, false);
 }
 
 // ---- Saving and closing -----------------------------------------------------------

@@ -45,7 +45,6 @@
 #include "ui/dialogs/DatumSucheFrm.h"
 #include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/ControlHelpers.h"
-#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -79,11 +78,11 @@ void Zk4AnbotsKopfFrm::suchenAnlegen() {
     using S = AnbotsKopfRegeln::Suche;
     suchen_.anlegen(
         [](int im, int text, bool f3) { return int(AnbotsKopfRegeln::SucheFuer(im, text >= 0, f3)); });
-    suchen_.suche(S::Kunde, [this](int taste, int, int) { adresseSuchen(taste, false); });
-    suchen_.suche(S::Bauvorhaben, [this](int taste, int, int) { adresseSuchen(taste, true); });
-    suchen_.suche(S::Datum, [this](int, int im, int) { datumSuchen(*Im[size_t(im)]); });
-    suchen_.suche(S::Textbaustein, [this](int, int, int) { textbausteinEinfuegen(); });
-    suchen_.suche(S::Land, [this](int, int, int) { laenderSuchen(); });
+    suchen_.suche(S::Kunde, [this](KopfSuchen::Taste taste, int, int) { adresseSuchen(taste, false); });
+    suchen_.suche(S::Bauvorhaben, [this](KopfSuchen::Taste taste, int, int) { adresseSuchen(taste, true); });
+    suchen_.suche(S::Datum, [this](KopfSuchen::Taste, int im, int) { datumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Textbaustein, [this](KopfSuchen::Taste, int, int) { textbausteinEinfuegen(); });
+    suchen_.suche(S::Land, [this](KopfSuchen::Taste, int, int) { laenderSuchen(); });
 }
 
 void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
@@ -91,7 +90,7 @@ void Zk4AnbotsKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4AnbotsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
+void Zk4AnbotsKopfFrm::adresseSuchen(KopfSuchen::Taste taste, bool bauvorhaben) {
     zk::MaskedLineEdit& box = *Im[bauvorhaben ? AnbotsKopfLogik::ImBauVorh : AnbotsKopfLogik::ImKdNr];
     const qint32 satzNr = KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[18] : nullptr);
     if (satzNr <= 0) return;
@@ -171,29 +170,30 @@ void Zk4AnbotsKopfFrm::cmdExpOutlook_Click() {
 // ---- Keys and focus ---------------------------------------------------------------
 
 // A box's keys after the shared rules of input boxes.
-void Zk4AnbotsKopfFrm::feldTaste(int im, qint16& keyCode, qint16& shift) {
-    const auto geschluckt = [&keyCode, &shift] { keyCode = 0, shift = 0; };
-    if (keyCode == 13) {
-        // Enter moves on to the next field.
-        qint16 tab = 9;
-        BIBModul01::SendeTaste(tab);
-        geschluckt();
-    } else if (im == AnbotsKopfLogik::ImLandID && keyCode == 89 && shift == 2) {
-        // The shared rule empties the box; the country name goes with it.
-        L[21]->clear();
-    } else if (im == AnbotsKopfLogik::ImLandID && keyCode == 113 && shift == 0) {
+bool Zk4AnbotsKopfFrm::feldTaste(int im, QKeyCombination taste) {
+    // Enter moves on to the next field.
+    if (KopfFensterTeile::EnterWeiter(im, taste)) return true;
+    if (im == AnbotsKopfLogik::ImLandID && taste == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+        L[21]->clear();  // the shared rule empties the box; the country name goes with it
+    return false;
+}
+
+bool Zk4AnbotsKopfFrm::feldWahlFrei() const {
+    const int im = tastenFeld();
+    return im == AnbotsKopfLogik::ImLandID || im == AnbotsKopfLogik::ImFreigAm;
+}
+
+void Zk4AnbotsKopfFrm::feldWahl() {
+    if (tastenFeld() == AnbotsKopfLogik::ImLandID)
         CSCmd_Click(1);
-        geschluckt();
-    } else if (im == AnbotsKopfLogik::ImFreigAm && keyCode == 113 && shift == 0) {
-        datumSuchen(*Im[size_t(im)]);
-        geschluckt();
-    }
+    else
+        datumSuchen(*Im[AnbotsKopfLogik::ImFreigAm]);
 }
 
 // The boxes, the texts and the discount check set the commands' states;
 // leaving the customer or the building project looks up what was typed.
 void Zk4AnbotsKopfFrm::fokusAnlegen() {
-    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = true});
     fokus_.auch(Chk);
     fokus_.verlassen(AnbotsKopfLogik::ImKdNr, [this](int im) {
         // A changed match code of an existing address takes that address over.

@@ -21,8 +21,6 @@
 #include "shell/core/DialogRoutines.h"
 #include "shell/hooks/MainWindowService.h"
 
-const QString Zk4AnbotsListeFrm::kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
-const QString Zk4AnbotsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4AnbotsListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 namespace Zk4AnbotsListeFrmDetail {
@@ -43,27 +41,28 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 namespace AnbotsListeD = Zk4AnbotsListeFrmDetail;
 
 Zk4AnbotsListeFrm::Zk4AnbotsListeFrm(QWidget* parent)
-    : AnbotsListenRahmen(AnbotsListeD::Einrichtung(),
-                         {kKopfFenster, kPositionen, kAdressen, Zk4AnbotsListeLogik::kSpalteKdNr},
-                         zk::crm::BelegListe::Angebote, parent) {
+    : DokumentListeRahmen(AnbotsListeD::Einrichtung(), parent),
+      anbote_(*this, zk::crm::BelegListe::Angebote),
+      // Write protection on while a marked quote may take it, off while one has
+      // it (or the user's own mark): read from the marked rows' headers.
+      menues_(*this,
+              {&zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current(), kAdressen,
+               Zk4AnbotsListeLogik::kSpalteKdNr},
+              {.schutz =
+                   [this] { return Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter()); },
+               .schutzSchalten = [this](bool ein) { anbote_.teil().SchutzSchalten(ein); },
+               .dienste = [] { return AnbotsListenTeil::MenueDienste(); },
+               .crmMassenexport = [this] { anbote_.CrmMassenexport(); }}) {
     TXT = new zk::richtext::RichTextControl(this);
     TXT->setObjectName(QStringLiteral("TXT"));
     TXT->setVisible(false);
     BefehleSetzen(Befehle());
-    MenuesAufbauen(ListenDruckAustausch::Liste::Anbote, menPopup);
+    menues_.MenuesAufbauen(ListenDruckAustausch::Liste::Anbote, menPopup);
     ToolbarAufbauen(Zk4AnbotsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
-    Einrichten();
+    menues_.Einrichten();
 }
 
 Zk4AnbotsListeFrm::~Zk4AnbotsListeFrm() = default;
-
-// ---- Menus and toolbar --------------------------------------------------------------
-
-// Write protection on while a marked quote may take it, off while one has
-// it (or the user's own mark): read from the marked rows' headers.
-DokumentListeRegeln::Schutz Zk4AnbotsListeFrm::SchutzDerZeilen() {
-    return Zk4AnbotsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-}
 
 // ---- Rows ----------------------------------------------------------------------------------
 
@@ -90,7 +89,7 @@ void Zk4AnbotsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
 
 bool Zk4AnbotsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
     const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Anbot anlegen"), fuellen);
-    DateienZurueck();
+    anbote_.teil().DateienZurueck();
     if (!e.angelegt()) return false;
     ListeLaden();
     modZk4_01::ZeileSuchen(SS(), e.nummer);
@@ -100,32 +99,29 @@ bool Zk4AnbotsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
 
 void Zk4AnbotsListeFrm::Anlegen() {
     const zk::quotes::AnlegenErgebnis e = befehle().AnbotNeu();
-    DateienZurueck();
+    anbote_.teil().DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
-    NeuZeigen(e);
+    anbote_.teil().NeuZeigen(e);
     if (e.angelegt()) KopfBefehl();
 }
 
-void Zk4AnbotsListeFrm::Kopieren() { AktiveKopieren(); }
+void Zk4AnbotsListeFrm::Kopieren() { anbote_.teil().AktiveKopieren(); }
 
-void Zk4AnbotsListeFrm::Loeschen() { ZeilenLoeschen(); }
-
-bool Zk4AnbotsListeFrm::FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
-                                       const QString& nummer) {
-    return ListenFenster::Oeffnen(*this, klasse, satzFeld, satzNr, aktion, true, nullptr, nummer);
-}
+void Zk4AnbotsListeFrm::Loeschen() { anbote_.teil().ZeilenLoeschen(); }
 
 void Zk4AnbotsListeFrm::KopfBefehl() {
     zk::quotes::ListenZeile z = AktiveZeile();
     if (!befehle().KopfBefehlErlaubt(z, UebernahmeMarke(), crm_)) return;
-    if (!FensterOeffnen(kKopfFenster, "pCurrSaNr", z.satzNr, 0, z.nummer)) return;
+    if (!ListenFenster::Oeffnen(*this, zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current(), z.satzNr,
+                                z.nummer))
+        return;
     setListeAktualisieren(true);
 }
 
 void Zk4AnbotsListeFrm::PositionenBefehl() {
     const zk::quotes::ListenZeile z = AktiveZeile();
-    if (!befehle().PositionenBefehlErlaubt(z)) return;
-    if (!FensterOeffnen(kPositionen, "pCurrSaNr", z.satzNr, 1, z.nummer)) return;
+    if (!PositionenErlaubt(z)) return;
+    if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Anbot, z.satzNr, z.nummer)) return;
     setListeAktualisieren(true);
 }
 
@@ -141,7 +137,7 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
     z.nummer = SS().text(Zk4AnbotsListeLogik::kSpalteNr, SS().activeRow());
     zk::quotes::CrmSchritte schritte;
     std::unique_ptr<zk::crm::CrmVerbindung> verbindung;
-    if (CrmAn()) {
+    if (AnbotsListenTeil::CrmAn()) {
         schritte.chanceLesen = [this](qint32 kopf) {
             QString id;
             qint32 hoechster = FolgeIndex();
@@ -151,10 +147,10 @@ void Zk4AnbotsListeFrm::NachAuffrischen(qint32 satzNr) {
         schritte.phaseSetzen = [&verbindung](const QString& id, qint16 status) {
             return qint16(modZk4_01::CRMUpdateOpportunityStage(id, status, verbindung, false, 0, false, {}));
         };
-        schritte.hochladen = [this](const QString&, qint16 status) { CrmHochladen(status); };
+        schritte.hochladen = [this](const QString&, qint16 status) { anbote_.CrmHochladen(status); };
     }
     (void)befehle().CrmStatusAbgleichen(crm_, z, schritte);
-    DateienZurueck();
+    anbote_.teil().DateienZurueck();
 }
 
 void Zk4AnbotsListeFrm::ProjektWechseln() {
@@ -163,14 +159,15 @@ void Zk4AnbotsListeFrm::ProjektWechseln() {
     // The command closes the list's files and opens those of the new project,
     // which the list then holds as its own.
     (void)befehle().ProjektWechseln(*projekt);
+    const zk::ListenDateien& d = anbote_.teil().dateien;
     zk::DokumentListeKanaele k;
-    k.kopfKanal = dateien_.kopfKanal;
-    k.kopfLetzter = dateien_.letzter;
-    k.kopfWarOffen = dateien_.kopfWarOffen;
-    k.folgeKanal = dateien_.folgeKanal;
-    k.folgeIndex = dateien_.hoechster;
-    k.folgeWarOffen = dateien_.folgeWarOffen;
-    logik().uebernehmen(k, dateien_.projekt);
+    k.kopfKanal = d.kopfKanal;
+    k.kopfLetzter = d.letzter;
+    k.kopfWarOffen = d.kopfWarOffen;
+    k.folgeKanal = d.folgeKanal;
+    k.folgeIndex = d.hoechster;
+    k.folgeWarOffen = d.folgeWarOffen;
+    logik().uebernehmen(k, d.projekt);
     SS().setMaxRows(0);
     ListeLaden();
     ZeileAktivieren(1);

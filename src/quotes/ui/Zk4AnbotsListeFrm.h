@@ -2,13 +2,13 @@
 // a quote header, as a child window of the main window.
 //
 // The frame shared by the document lists (DokumentListeRahmen) keeps the
-// grid, the files, the table menu, the header sort and the refresh, the one
-// of the lists with print and data-exchange menus (MenueListenRahmen) the
-// menus and toolbar, and the quote part it shares with the order list
-// (AnbotsListenRahmen) the commands and the CRM items; this window adds the quote columns
+// grid, the files, the table menu, the header sort, the refresh and the
+// command table; its parts add the print and data-exchange menus
+// (ListenMenueTeil) and, shared with the order list, the quote commands and
+// the CRM items (AnbotsListenTeil); this window adds the quote columns
 // (Zk4AnbotsListeLogik), its command table (edit menu, keys, toolbar), and runs the quote commands
-// (zk::quotes::AnbotsBefehle). The header window ("Zk4AnbotsKopfFrm") and the position editor
-// ("Zk4AnReErfFrm") come from the dialog registry; the list hides itself
+// (zk::quotes::AnbotsBefehle). The header window is zk::DokumentFensterVon<zk::fenster::AnbotsKopf>, the
+// position editor is zk::PositionenEditor; the list hides itself
 // while they are open and refreshes when it is shown again.
 #pragma once
 
@@ -16,14 +16,20 @@
 
 #include <memory>
 
-#include "quotes/ui/AnbotsListenRahmen.h"
+#include "documents/ui/DokumentListeRahmen.h"
+#include "documents/ui/ListenMenueTeil.h"
+#include "quotes/ui/AnbotsListenTeil.h"
 
 namespace zk::richtext {
 class RichTextControl;
 }
 
-class Zk4AnbotsListeFrm : public AnbotsListenRahmen {
+class Zk4AnbotsListeFrm : public DokumentListeRahmen {
     Q_OBJECT
+    // The parts beside the frame, made first: members below refer into them.
+    AnbotsListenTeil anbote_;
+    ListenMenueTeil menues_;
+
 public:
     explicit Zk4AnbotsListeFrm(QWidget* parent = nullptr);
     ~Zk4AnbotsListeFrm() override;
@@ -33,24 +39,29 @@ public:
 
     // The invisible work area of the data-exchange entries.
     zk::richtext::RichTextControl* TXT = nullptr;
+    // The edit items by place, the data-exchange and print menus (the menu part's).
+    QAction* const* const menBA = menues_.menBA;
+    QMenu*& menDatAust = menues_.menDatAust;
+    QMenu*& menDr = menues_.menDr;
 
     const zk::quotes::CrmStatusMerker& crmMerker() const { return crm_; }
 
-    static const QString kKopfFenster;
-    static const QString kPositionen;
     static const QString kAdressen;
+    // The list's own command beside the lists' shared ones (zk::liste): F6, the Excel export.
+    static constexpr zk::BefehlsId kExcelExport{"ExcelExport"};
 
 protected:
     void SpaltenEinrichten() override;
     void ZeileDoppelklick(int row) override;
     void NachAuffrischen(qint32 satzNr) override;
-    DokumentListeRegeln::Schutz SchutzDerZeilen() override;
+    void NachAktivierung() override { menues_.NachAktivierung(); }
+    void Entladen() override { menues_.Entladen(); }
 
 private:
-    // The command table (Zk4AnbotsListeFrmBefehle.cpp): edit menu 0 create,
-    // 1 copy, 2 delete, 4 header window, 5 positions, 7 long-text font, 9/10
-    // write protection on/off, 12 change project; the keys and toolbar keys.
-    zk::ListenBefehlsTabelle Befehle();
+    // The command table (Zk4AnbotsListeFrmBefehle.cpp): the edit menu's groups
+    // create, copy, delete | header window, positions | long-text font |
+    // write protection on/off | change project; the keys and toolbar keys.
+    std::vector<zk::BefehlsZeile> Befehle();
     void Anlegen();
     void Kopieren();
     void Loeschen();
@@ -58,11 +69,8 @@ private:
     void PositionenBefehl();
     void ProjektWechseln();
     void ExcelExport();
-    // Opens the registered window `klasse` without waiting, this list as the
-    // window to come back to; false when nothing is registered.
-    // `nummer`: the row's document number, passed on as pNummer.
-    bool FensterOeffnen(const QString& klasse, const char* satzFeld, qint32 satzNr, int aktion,
-                        const QString& nummer = QString());
+
+    zk::quotes::AnbotsBefehle& befehle() { return anbote_.befehle(); }
 
     zk::quotes::CrmStatusMerker crm_;
 };

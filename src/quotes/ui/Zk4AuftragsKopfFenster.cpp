@@ -7,8 +7,8 @@ namespace Zk4AuftragsKopfFenster {
 
 Zk4AuftragsKopfFrm* Offenes() { return KopfFensterOeffnen::Offenes<Zk4AuftragsKopfFrm>(); }
 
-Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer) {
-    return KopfFensterOeffnen::Oeffnen<Zk4AuftragsKopfFrm>(satzNr, zurueck, nummer);
+Zk4AuftragsKopfFrm* Oeffnen(const zk::DokumentAufruf& aufruf) {
+    return KopfFensterOeffnen::Oeffnen<Zk4AuftragsKopfFrm>(aufruf);
 }
 
 }  // namespace Zk4AuftragsKopfFenster

@@ -1,7 +1,6 @@
 // How the order header window is opened: by the order list and the
-// customer overview, directly or through the dialog registry
-// ("Zk4AuftragsKopfFrm": an object with the properties pCurrSaNr and
-// pBackForm and Form_Open()).
+// customer overview, through the opener the registration installs
+// (zk::DokumentFensterVon<zk::fenster::AuftragsKopf>, documents/ui/DokumentFenster.h).
 //
 // The window goes into the main window's area (a window of its own without
 // one) and is given its turn, which reads the header. The opener's window is
@@ -10,9 +9,7 @@
 // window is open gets that window to the front.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
+#include "documents/ui/DokumentAufruf.h"
 
 class Zk4AuftragsKopfFrm;
 
@@ -20,9 +17,9 @@ namespace Zk4AuftragsKopfFenster {
 
 // The open order header window, or null.
 Zk4AuftragsKopfFrm* Offenes();
-// Opens the window on order record `satzNr`; `zurueck` is shown again when
-// it closes. The window, or null when it could not be opened.
-// `nummer`: the document's number as the opener found it there (KopfFensterOeffnen).
-Zk4AuftragsKopfFrm* Oeffnen(qint32 satzNr, QWidget* zurueck, const QString& nummer = QString());
+// Opens the window on the order record of `aufruf`; its window to go back to is shown
+// again when it closes (at once when it could not open). The window, or null
+// when it could not be opened.
+Zk4AuftragsKopfFrm* Oeffnen(const zk::DokumentAufruf& aufruf);
 
 }  // namespace Zk4AuftragsKopfFenster

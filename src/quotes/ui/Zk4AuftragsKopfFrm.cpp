@@ -26,7 +26,6 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "quotes/core/AnbotsKopfRegeln.h"
 #include "quotes/core/AuftragsKopfRegeln.h"
-#include "quotes/ui/AnbotAuftragFeldboxen.h"
 #include "richtext/ui/RichTextControl.h"
 #include "shell/hooks/MainWindowService.h"
 #include "ui/core/DialogFrameMetrics.h"
@@ -38,9 +37,6 @@
 namespace Zk4AuftragsKopfFrmDetail {
 
 using L = AuftragsKopfLogik;
-// The input boxes by index 0..20: the order's own is the VAT number.
-constexpr auto kFelder = AnbotAuftragFeldboxen::Zeilen<L, 21>(
-    L::ImAdr4, std::array<AnbotAuftragFeldboxen::Eigene, 1>{{{L::ImUIDNr, {"UIDNr", 14, "M"}}}});
 
 // The captions of the labels; 1, 4, 15 and 22 show values.
 constexpr const char* kLabels[23] = {
@@ -61,10 +57,8 @@ Zk4AuftragsKopfFrm::Zk4AuftragsKopfFrm(QWidget* parent)
     // texts; the activation after the position editor reads anew), the boxes,
     // the two texts on tabs 2 and 3 (the toolbar checks the one shown; Esc
     // goes back to the header data from the notes only, on the others it unloads).
-    gang_.anlegen(*logik_, Im[AuftragsKopfLogik::ImKdNr],
-                  {modZk4_01::DokumentArt::Auftrag, &logik_->KopfNeuLaden, nullptr, true});
-    felder_.anlegen(Im);
-    texte_.anlegen(Txt1, TxtGeaendert_, &SSTab, {KopfTexte::Pruefung::Reiter, 1u << 3});
+    gang_.anlegen(*logik_, AuftragsKopfLogik::ImKdNr, {modZk4_01::DokumentArt::Auftrag, true, false, true});
+    texte_.anlegen({KopfTexte::Pruefung::Reiter, 1u << 3});
     aufbauen();
     suchenAnlegen();
     fokusAnlegen();
@@ -90,7 +84,8 @@ Zk4AuftragsKopfFrm::~Zk4AuftragsKopfFrm() = default;
 void Zk4AuftragsKopfFrm::aufbauen() {
     menu = menueLeisteAnlegen();
     ToBa = werkzeugLeisteAnlegen(QStringLiteral("ToBa"));
-    menBearbeiten = menuesAnlegen(QStringLiteral("menBearbeiten"), QStringLiteral("&Auftrag erfassen"));
+    menBearbeiten =
+        menuesAnlegen(QStringLiteral("menBearbeiten"), {.erfassen = QStringLiteral("&Auftrag erfassen")});
     KopfFensterTeile::ToolbarAufbauen(*ToBa, QStringLiteral("Auftrag bearbeiten"));
 
     SSTab = reiterAnlegen(QStringLiteral("SSTab"));
@@ -99,12 +94,13 @@ void Zk4AuftragsKopfFrm::aufbauen() {
     for (int k = 0; k < 2; ++k) {
         texte[size_t(k)] = KopfFensterTeile::TextSeiteBauen(k, TxtBut1);
         Txt1[size_t(k)] = texte[size_t(k)].text;
+        texte_.aufnehmen(k, *Txt1[size_t(k)]);
         TXRuler1[size_t(k)] = texte[size_t(k)].lineal;
         TXStatBar1[size_t(k)] = texte[size_t(k)].status;
         if (k == 0) TxtBut1 = texte[0].knoepfe;
         Seite[size_t(k + 1)] = texte[size_t(k)].seite;
         connect(Txt1[size_t(k)], &QTextEdit::textChanged, this, [this, k] {
-            if (!zeigt_) TxtGeaendert_[size_t(k)] = true;
+            if (!zeigt_) texte_.markieren(k);
         });
     }
     const char* titel[3] = {"&1 - Kopfdaten", "&2 - Kopftext", "&3 - Notizen"};
@@ -116,7 +112,7 @@ void Zk4AuftragsKopfFrm::aufbauen() {
     Cmd = KopfFensterTeile::KnoepfeUndLayout(
         *this, *menu, *ToBa, *SSTab, zk::Txt(820), zk::Txt(815), [this](int i) { Cmd_Click(i); }, true);
 
-    tabs_.anlegen(*SSTab, *this, FormGeladen_, {.anzahl = 3, .nach = [this](int tab) { SSTab_Click(tab); }});
+    reiterSchritte(*SSTab, {.anzahl = 3, .nach = [this](int tab) { SSTab_Click(tab); }});
     tabReihenfolge();
     ereignisseAbfangen();
 }
@@ -138,9 +134,10 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     L[22]->setMinimumWidth(zk::DialogTwips::Zoomed(700));
     auto* rundung = new QLabel(QStringLiteral("Rundung"), seite);
     rundung->setObjectName(QStringLiteral("L_Rundung"));
-    KopfFensterTeile::Feldboxen(*seite, D::kFelder,
+    KopfFensterTeile::Feldboxen(*seite, AuftragsKopfFelder::kBoxen,
                                 *modZk4_01::DokumentArtVon(modZk4_01::DokumentArt::Auftrag),
                                 QStringLiteral("AuftragKopf"), Im, KopfFensterTeile::EnterWeiter);
+    felder_.anlegen(Im);  // the field table takes the boxes as they were made
     for (int i : {0, 2, 3}) {
         Cmb1[size_t(i)] = new QComboBox(seite);
         Cmb1[size_t(i)]->setObjectName(QStringLiteral("Cmb1_%1").arg(i));
@@ -214,7 +211,7 @@ QWidget* Zk4AuftragsKopfFrm::kopfdatenSeite() {
     b->addLayout(land, 8, 1, 1, 2);
     b->setColumnStretch(1, 1);
     b->setRowStretch(9, 1);
-    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2, CSCmd[0], Im[AuftragsKopfLogik::ImAdr4]);
+    auswahlListeAnlegen(*frm[1], *b, 5, 1, 3, 2, *CSCmd[0], *Im[AuftragsKopfLogik::ImAdr4]);
 
     // Frame "Zuschläge + Optionen".
     frm[2] = new QGroupBox(QStringLiteral("Zuschläge + Optionen"), seite);

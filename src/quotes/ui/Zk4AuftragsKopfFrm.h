@@ -61,7 +61,7 @@ public:
     QTabWidget* SSTab = nullptr;
     std::array<QWidget*, 3> Seite{};
     std::array<QGroupBox*, 3> frm{};  // "Auftrag", "Auftragadresse", "Zuschläge + Optionen"
-    std::array<zk::MaskedLineEdit*, 21> Im{};
+    std::array<zk::MaskedLineEdit*, AuftragsKopfWerte::kEingaben> Im{};
     std::array<QLabel*, 23> L{};  // the value labels 1, 4, 15, 22 and the captions
     QLabel* LL2 = nullptr;
     std::array<QComboBox*, 4> Cmb1{};  // 0, 2, 3
@@ -92,7 +92,7 @@ private:
 
     // Commands and keys (Zk4AuftragsKopfFrmBefehle.cpp).
     void leisteSetzen(const QString& zustand);
-    void adresseSuchen(int taste, bool bauvorhaben);
+    void adresseSuchen(KopfSuchen::Taste taste, bool bauvorhaben);
     void textbausteinEinfuegen();
     KopfSpeicherGang::Gespeichert zwischenSpeichern(Zweck) override;
     // The searches of F2 and F3 and what leaving a box does (the parts' rows).
@@ -102,6 +102,4 @@ private:
     std::unique_ptr<AuftragsKopfLogik> logik_;
     AuftragsKopfWerte werte_;
     bool SpeichernJN_ = true;
-    bool zeigt_ = false;  // the controls are being filled: no change marks
-    std::array<bool, 2> TxtGeaendert_{};
 };

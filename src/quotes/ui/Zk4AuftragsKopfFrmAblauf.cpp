@@ -58,6 +58,8 @@ bool Zk4AuftragsKopfFrm::Form_Load() {
 
 bool Zk4AuftragsKopfFrm::kopfLesen() {
     AuftragsKopfWerte werte;
+    // Back from an editor that may have changed the header: it is read anew.
+    if (gang_.neuLesen()) logik_->KopfNeuLaden = true;
     return gelesen(logik_->aktivieren(werte), [&] {
         werte_ = werte;
         maskeZeigen();
@@ -144,7 +146,7 @@ void Zk4AuftragsKopfFrm::SSTab_Click(int tab) {
 AuftragsKopfLogik::Gespeichert Zk4AuftragsKopfFrm::KopfSpeichern(AuftragsKopfLogik::Anlass anlass) {
     maskeLesen();
     logik_->SpeichernJN = SpeichernJN_;
-    const AuftragsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, TxtGeaendert_, anlass);
+    const AuftragsKopfLogik::Gespeichert g = logik_->KopfSchreiben(werte_, texte_.marken<2>(), anlass);
     pCurrSaNr = logik_->pCurrSaNr;
     return g;
 }

@@ -31,7 +31,6 @@
 #include "shell/hooks/MainWindowService.h"
 #include "ui/widgets/ComboArrowKeys.h"
 #include "ui/widgets/ControlHelpers.h"
-#include "ui/widgets/KeyCodes.h"
 #include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
@@ -57,10 +56,11 @@ void Zk4AuftragsKopfFrm::suchenAnlegen() {
     using S = AuftragsKopfRegeln::Suche;
     suchen_.anlegen(
         [](int im, int text, bool f3) { return int(AuftragsKopfRegeln::SucheFuer(im, text >= 0, f3)); });
-    suchen_.suche(S::Kunde, [this](int taste, int, int) { adresseSuchen(taste, false); });
-    suchen_.suche(S::Bauvorhaben, [this](int taste, int, int) { adresseSuchen(taste, true); });
-    suchen_.suche(S::Datum, [this](int, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
-    suchen_.suche(S::Textbaustein, [this](int, int, int) { textbausteinEinfuegen(); });
+    suchen_.suche(S::Kunde, [this](KopfSuchen::Taste taste, int, int) { adresseSuchen(taste, false); });
+    suchen_.suche(S::Bauvorhaben, [this](KopfSuchen::Taste taste, int, int) { adresseSuchen(taste, true); });
+    suchen_.suche(S::Datum,
+                  [this](KopfSuchen::Taste, int im, int) { KopfFensterTeile::DatumSuchen(*Im[size_t(im)]); });
+    suchen_.suche(S::Textbaustein, [this](KopfSuchen::Taste, int, int) { textbausteinEinfuegen(); });
 }
 
 void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
@@ -68,7 +68,7 @@ void Zk4AuftragsKopfFrm::Cmd_Click(int index) {
     schliessen();
 }
 
-void Zk4AuftragsKopfFrm::adresseSuchen(int taste, bool bauvorhaben) {
+void Zk4AuftragsKopfFrm::adresseSuchen(KopfSuchen::Taste taste, bool bauvorhaben) {
     zk::MaskedLineEdit& box = *Im[bauvorhaben ? AuftragsKopfLogik::ImBauVorh : AuftragsKopfLogik::ImKdNr];
     const qint32 satzNr = KopfFensterBefehle::AdresseSuchen(taste, box, bauvorhaben ? L[4] : nullptr);
     if (satzNr > 0 && !bauvorhaben) AdresseUebernehmen(satzNr);
@@ -116,7 +116,7 @@ void Zk4AuftragsKopfFrm::LL2_Click() {
 // The boxes and the texts set the commands' states; leaving the building
 // project shows its name.
 void Zk4AuftragsKopfFrm::fokusAnlegen() {
-    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = &zeigt_});
+    fokus_.anlegen({.befehle = [this](QObject*) { BefehleFreigeben(); }, .stumm = true});
     fokus_.verlassen(AuftragsKopfLogik::ImBauVorh, [this](int im) {
         // An emptied box leaves the name shown.
         const QString text = Im[size_t(im)]->boxText();

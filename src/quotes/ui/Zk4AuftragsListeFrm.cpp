@@ -12,8 +12,6 @@
 #include "quotes/core/Zk4AuftragsListeLogik.h"
 #include "quotes/ui/AuftragAusAnbotBefehl.h"
 
-const QString Zk4AuftragsListeFrm::kKopfFenster = QStringLiteral("Zk4AuftragsKopfFrm");
-const QString Zk4AuftragsListeFrm::kPositionen = QStringLiteral("Zk4AnReErfFrm");
 const QString Zk4AuftragsListeFrm::kAdressen = QStringLiteral("ADRBearbeitenFrm");
 
 namespace Zk4AuftragsListeFrmDetail {
@@ -37,23 +35,25 @@ DokumentListeRahmen::Einrichtung Einrichtung() {
 }  // namespace Zk4AuftragsListeFrmDetail
 
 Zk4AuftragsListeFrm::Zk4AuftragsListeFrm(QWidget* parent)
-    : AnbotsListenRahmen(Zk4AuftragsListeFrmDetail::Einrichtung(),
-                         {kKopfFenster, kPositionen, kAdressen, Zk4AuftragsListeLogik::kSpalteKdNr},
-                         zk::crm::BelegListe::Auftraege, parent) {
-    dateien_.art = modZk4_01::DokumentArt::Auftrag;
+    : DokumentListeRahmen(Zk4AuftragsListeFrmDetail::Einrichtung(), parent),
+      anbote_(*this, zk::crm::BelegListe::Auftraege),
+      menues_(
+          *this,
+          {&zk::DokumentFensterVon<zk::fenster::AuftragsKopf>::current(), kAdressen,
+           Zk4AuftragsListeLogik::kSpalteKdNr},
+          {.schutz =
+               [this] { return Zk4AuftragsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter()); },
+           .schutzSchalten = [this](bool ein) { anbote_.teil().SchutzSchalten(ein); },
+           .dienste = [] { return AnbotsListenTeil::MenueDienste(); },
+           .crmMassenexport = [this] { anbote_.CrmMassenexport(); }}) {
+    anbote_.teil().dateien.art = modZk4_01::DokumentArt::Auftrag;
     BefehleSetzen(Befehle());
-    MenuesAufbauen(ListenDruckAustausch::Liste::Auftraege, nullptr);
+    menues_.MenuesAufbauen(ListenDruckAustausch::Liste::Auftraege, nullptr);
     ToolbarAufbauen(Zk4AuftragsListeLogik::Symbole(zk::programModes().glCRMSupportEnabled));
-    Einrichten();
+    menues_.Einrichten();
 }
 
 Zk4AuftragsListeFrm::~Zk4AuftragsListeFrm() = default;
-
-// ---- Menus and toolbar --------------------------------------------------------------
-
-DokumentListeRegeln::Schutz Zk4AuftragsListeFrm::SchutzDerZeilen() {
-    return Zk4AuftragsListeLogik::SchutzDerZeilen(SS(), KopfKanal(), KopfLetzter());
-}
 
 // ---- Rows ----------------------------------------------------------------------------------
 
@@ -64,28 +64,28 @@ void Zk4AuftragsListeFrm::ZeileAnzeigen(qint32 satzNr, int row) {
 // ---- Commands ------------------------------------------------------------------------------
 
 bool Zk4AuftragsListeFrm::NeuesDokument(const zk::KopfFuellen& fuellen) {
-    return NeuesDokumentAnlegen(QStringLiteral("Auftrag anlegen"), fuellen);
+    return anbote_.teil().NeuesDokumentAnlegen(QStringLiteral("Auftrag anlegen"), fuellen);
 }
 
 // Creating an order opens no window: the new order is the active, marked row.
 void Zk4AuftragsListeFrm::AuftragAnlegen() {
     const zk::quotes::AnlegenErgebnis e = befehle().AnbotAnlegen(QStringLiteral("Auftrag anlegen"));
-    DateienZurueck();
+    anbote_.teil().DateienZurueck();
     if (e.nummer.isEmpty()) return;  // nothing entered: the grid keeps its row
-    NeuZeigen(e);
+    anbote_.teil().NeuZeigen(e);
 }
 
-void Zk4AuftragsListeFrm::AuftragKopieren() { AktiveKopieren(); }
+void Zk4AuftragsListeFrm::AuftragKopieren() { anbote_.teil().AktiveKopieren(); }
 
-void Zk4AuftragsListeFrm::AuftragLoeschen() { ZeilenLoeschen(); }
+void Zk4AuftragsListeFrm::AuftragLoeschen() { anbote_.teil().ZeilenLoeschen(); }
 
 void Zk4AuftragsListeFrm::KopfdatenOeffnen() {
     if (UebernahmeMarke()) return;
     const zk::quotes::ListenZeile z = AktiveZeile();
     if (z.satzNr < modZk4_01::kErsterDokumentSatz) return;
     anzahlVorher_ = KopfLetzter();
-    (void)KopfFensterOeffnen(kKopfFenster, {z.satzNr, z.nummer}, false,
-                             SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
+    (void)KopfFensterOeffnen(zk::DokumentFensterVon<zk::fenster::AuftragsKopf>::current(),
+                             {z.satzNr, z.nummer}, false, SLOT(eZk4AuftragsKopfFrm_OnFormUnload()));
 }
 
 void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
@@ -100,45 +100,44 @@ void Zk4AuftragsListeFrm::eZk4AuftragsKopfFrm_OnFormUnload() {
 
 void Zk4AuftragsListeFrm::PositionenOeffnen() {
     const zk::quotes::ListenZeile z = AktiveZeile();
-    if (!befehle().PositionenBefehlErlaubt(z)) return;
-    if (!ListenFenster::Oeffnen(*this, kPositionen, "pCurrSaNr", z.satzNr, modZk4_01::DokumentArt::Auftrag,
-                                true, nullptr, z.nummer))
-        return;
+    if (!PositionenErlaubt(z)) return;
+    if (!ListenFenster::PositionenOeffnen(*this, modZk4_01::DokumentArt::Auftrag, z.satzNr, z.nummer)) return;
     // Shown again after the editor, the list fills the order's row again.
     setListeAktualisieren(true);
 }
 
 void Zk4AuftragsListeFrm::AuftragAusAnbot() {
     zk::quotes::AuftragsDateien d;
-    DateienHolen();
-    d.kopfKanal = dateien_.kopfKanal;
-    d.letzter = dateien_.letzter;
-    d.folgeKanal = dateien_.folgeKanal;
-    d.hoechster = dateien_.hoechster;
+    ListenBefehlsTeil& teil = anbote_.teil();
+    teil.DateienHolen();
+    d.kopfKanal = teil.dateien.kopfKanal;
+    d.letzter = teil.dateien.letzter;
+    d.folgeKanal = teil.dateien.folgeKanal;
+    d.hoechster = teil.dateien.hoechster;
     // The list's own create step, with the number chosen in the dialog.
-    const zk::quotes::AuftragAnlegenSchritt anlegen = [this, &d](const QString& nummer,
-                                                                 const zk::quotes::KopfFuellen& fuellen) {
-        zk::quotes::AnbotsBefehle& b = befehle();
-        dateien_.letzter = d.letzter;
-        dateien_.hoechster = d.hoechster;
-        // The filling writes chains through `d`: the list's highest block follows.
-        const zk::quotes::KopfFuellen f = [this, &d, &fuellen](QByteArray& kopf) {
-            d.hoechster = dateien_.hoechster;
-            const bool ok = !fuellen || fuellen(kopf);
-            dateien_.hoechster = d.hoechster;
-            return ok;
+    const zk::quotes::AuftragAnlegenSchritt anlegen =
+        [this, &teil, &d](const QString& nummer, const zk::quotes::KopfFuellen& fuellen) {
+            zk::quotes::AnbotsBefehle& b = befehle();
+            teil.dateien.letzter = d.letzter;
+            teil.dateien.hoechster = d.hoechster;
+            // The filling writes chains through `d`: the list's highest block follows.
+            const zk::quotes::KopfFuellen f = [&teil, &d, &fuellen](QByteArray& kopf) {
+                d.hoechster = teil.dateien.hoechster;
+                const bool ok = !fuellen || fuellen(kopf);
+                teil.dateien.hoechster = d.hoechster;
+                return ok;
+            };
+            const zk::quotes::AnlegenErgebnis e = b.NummerAnlegen(nummer, f);
+            d.letzter = teil.dateien.letzter;
+            d.hoechster = teil.dateien.hoechster;
+            return e;
         };
-        const zk::quotes::AnlegenErgebnis e = b.NummerAnlegen(nummer, f);
-        d.letzter = dateien_.letzter;
-        d.hoechster = dateien_.hoechster;
-        return e;
-    };
     const zk::quotes::AuftragAusAnbotErgebnis e = AuftragAusAnbotBefehl::Ausfuehren(d, anlegen, this);
-    dateien_.letzter = d.letzter;
-    dateien_.hoechster = d.hoechster;
-    DateienZurueck();
+    teil.dateien.letzter = d.letzter;
+    teil.dateien.hoechster = d.hoechster;
+    teil.DateienZurueck();
     if (!e.neu.angelegt()) return;
-    NeuZeigen(e.neu);
+    teil.NeuZeigen(e.neu);
 }
 
 void Zk4AuftragsListeFrm::ZeileDoppelklick(int) { PositionenOeffnen(); }

@@ -23,16 +23,8 @@ std::optional<StatistikArt> StatistikArtVonCode(const QString& code) {
     };
     for (const Zeile& z : tabelle) {
         if (code != QLatin1String(z.code)) continue;
-        static const char* const fenster[] = {"Zk4AnbotsListeFrm", "Zk4RechListeFrm", "Zk4BestListeFrm",
-                                              "Zk4AuftragsListeFrm"};
-        const QString b = QString::fromLatin1(z.buchstabe);
-        const int i = b == u'R' ? 1 : b == u'B' ? 2 : b == u'G' ? 3 : 0;
-        return StatistikArt{b,
-                            QString::fromLatin1(z.endung),
-                            z.schluessel,
-                            z.zweiter,
-                            code.size() == 2,
-                            code.size() == 2 ? QString() : QString::fromLatin1(fenster[i])};
+        return StatistikArt{QString::fromLatin1(z.buchstabe), QString::fromLatin1(z.endung), z.schluessel,
+                            z.zweiter, code.size() == 2};
     }
     return std::nullopt;
 }

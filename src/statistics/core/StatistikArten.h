@@ -17,7 +17,6 @@ struct StatistikArt {
     qint16 schluessel = 0;  // key kind of the header file
     ZweiterMatch zweiter = ZweiterMatch::Keiner;
     bool uebersicht = false;  // a grid of the customer overview (rows of several projects)
-    QString fenster;          // the list window whose grid a letter code names
 };
 
 // The kind of code "A", "R", "B", "G" (the lists) or "A1", "G1", "B1", "R1"

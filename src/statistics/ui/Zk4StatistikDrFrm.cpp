@@ -1,6 +1,5 @@
 #include "statistics/ui/Zk4StatistikDrFrm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,11 +17,10 @@
 #include "base/records/PriceListRecords.h"
 #include "base/storage/ChannelIo.h"
 #include "base/storage/RecordFileStore.h"
-#include "grid/ui/GridWidget.h"
+#include "grid/core/GridModel.h"
 #include "pricelist/core/PaarDateiOeffnen.h"
 #include "pricelist/ui/PreislisteBefehle.h"
 #include "shell/hooks/MainWindowService.h"
-#include "statistics/core/StatistikArten.h"
 #include "statistics/core/StatistikLauf.h"
 #include "ui/widgets/CommandConnect.h"
 #include "ui/widgets/FormAdaptation.h"
@@ -154,16 +152,7 @@ void Zk4StatistikDrFrm::anzeigen() {
     zeigt_ = false;
 }
 
-zk::grid::GridModel* Zk4StatistikDrFrm::gitter() const {
-    if (grid_) return grid_.data();
-    const auto art = S::StatistikArtVonCode(aktion_);
-    if (!art || art->fenster.isEmpty()) return nullptr;
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (w->objectName() != art->fenster) continue;
-        if (auto* g = w->findChild<zk::grid::GridWidget*>(QStringLiteral("SS"))) return &g->grid();
-    }
-    return nullptr;
-}
+zk::grid::GridModel* Zk4StatistikDrFrm::gitter() const { return grid_.data(); }
 
 void Zk4StatistikDrFrm::Cmd_Click(int index) {
     if (index == 0 || index == 1) {

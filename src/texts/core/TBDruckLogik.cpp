@@ -74,29 +74,28 @@ bool Drucken(zk::print::PrintEngine& pp, zk::texts::TextbausteinDateien& dateien
     massstab = DruckD::Massstab(pp);
     pp.SetFont(font, 10, false, false, false, false);
     const qint32 letzter = dateien.letzterSatz();
-    for (qint32 r = 2; r <= letzter; ++r) {
-        const std::optional<GLTyp::TBVSatz> satz = dateien.satz(r);
-        if (!satz) break;
-        if (pp.Cancelled()) break;
-        if (!ImBereich(bereich, satz->Nr)) continue;
-        const bool mitText = langtexte && satz->TxPtr > 1;
+    dateien.saetze(2, letzter, [&](qint32, const GLTyp::TBVSatz& satz) {
+        if (pp.Cancelled()) return false;
+        if (!ImBereich(bereich, satz.Nr)) return true;
+        const bool mitText = langtexte && satz.TxPtr > 1;
         pp.NeedSpace(mitText ? 150 : 50);
         if (langtexte) pp.SetFont(std::nullopt, std::nullopt, true);
         pp.MoveDown(10);
-        DruckD::Text(pp, 0, satz->Nr);
-        DruckD::Text(pp, x(300), satz->Bez);
+        DruckD::Text(pp, 0, satz.Nr);
+        DruckD::Text(pp, x(300), satz.Bez);
         pp.SetFont(std::nullopt, std::nullopt, false);
-        DruckD::Text(pp, x(1200), BIBModul01::NumToDate(satz->Datum));
+        DruckD::Text(pp, x(1200), BIBModul01::NumToDate(satz.Datum));
         for (int i = 0; i < 7; ++i)
             DruckD::Text(pp, x(1450 + 50 * i),
-                         satz->Verwendung[size_t(i)] == -1 ? QString::fromLatin1(kBuchstaben[i]) : QString());
+                         satz.Verwendung[size_t(i)] == -1 ? QString::fromLatin1(kBuchstaben[i]) : QString());
         pp.NewLine(1.0);
         if (mitText) {
             QString text;
-            dateien.textLesen(*satz, text);
+            dateien.textLesen(satz, text);
             pp.PrintRTF(0, text);
         }
-    }
+        return true;
+    });
     pp.EndDoc();
     pp.OnEndPage({});
     return true;

@@ -42,11 +42,10 @@ void TBListeLogik::laden() {
     zeilen_.clear();
     const qint32 letzter = dateien_.letzterSatzNeu();
     zeilen_.reserve(std::max(0, letzter - 1));
-    for (qint32 r = 2; r <= letzter; ++r) {
-        const std::optional<GLTyp::TBVSatz> satz = dateien_.satz(r);
-        if (!satz) break;
-        zeilen_.push_back(ZeileAus(*satz, r));
-    }
+    dateien_.saetze(2, letzter, [this](qint32 r, const GLTyp::TBVSatz& satz) {
+        zeilen_.push_back(ZeileAus(satz, r));
+        return true;
+    });
 }
 
 int TBListeLogik::zeileVon(const QString& nr) const {

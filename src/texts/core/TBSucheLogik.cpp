@@ -39,16 +39,15 @@ void TBSucheLogik::fuellen(const zk::texts::TextbausteinDateien& dateien, const 
     int gewaehlt = 0;
     const qint32 letzter = dateien.letzterSatz();
     zeilen_.reserve(std::max(letzter - 1, 0));
-    for (qint32 r = 2; r <= letzter; ++r) {
-        const std::optional<GLTyp::TBVSatz> satz = dateien.satz(r);
-        if (!satz) break;
-        if (!Gelistet(filter, *satz)) continue;
-        if (!vorwahl.isEmpty() && SucheD::NichtKleiner(SucheD::OhneEndBlanks(satz->Nr), vorwahl)) {
+    dateien.saetze(2, letzter, [&](qint32 r, const GLTyp::TBVSatz& satz) {
+        if (!Gelistet(filter, satz)) return true;
+        if (!vorwahl.isEmpty() && SucheD::NichtKleiner(SucheD::OhneEndBlanks(satz.Nr), vorwahl)) {
             gewaehlt = int(zeilen_.size());
             vorwahl.clear();
         }
-        zeilen_.push_back({satz->Nr, satz->Bez, r, satz->TxPtr, true});
-    }
+        zeilen_.push_back({satz.Nr, satz.Bez, r, satz.TxPtr, true});
+        return true;
+    });
     if (!zeilen_.empty()) aktiv_ = gewaehlt;
 }
 

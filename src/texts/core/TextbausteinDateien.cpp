@@ -1,5 +1,7 @@
 #include "texts/core/TextbausteinDateien.h"
 
+#include <algorithm>
+
 #include "base/core/AnsiCodec.h"
 #include "base/core/FolderSettings.h"
 #include "base/core/QuickPak.h"
@@ -7,6 +9,8 @@
 #include "base/platform/Interaction.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/ChannelIo.h"
+#include "base/storage/ChannelTable.h"
+#include "base/storage/DbKopfsatz.h"
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordCheck.h"
 #include "base/storage/RecordFileStore.h"
@@ -16,6 +20,7 @@ namespace TextbausteinDateienDetail {
 constexpr qint16 kLesen = 1;
 constexpr qint16 kSchreiben = 2;
 const QString kArt = QStringLiteral("T");
+constexpr qint32 kLauf = 256;  // directory records read in one call
 
 }  // namespace TextbausteinDateienDetail
 
@@ -53,6 +58,42 @@ std::optional<GLTyp::TBVSatz> TextbausteinDateien::satz(qint32 recNo) const {
     if (!storage::GetRecord(tbv_, recNo, bytes, &gelesen) || gelesen < GLTyp::TBVSatz::kSize)
         return std::nullopt;
     return GLTyp::TBVSatz::fromBytes(bytes);
+}
+
+void TextbausteinDateien::saetze(qint32 von, qint32 bis,
+                                 const std::function<bool(qint32, const GLTyp::TBVSatz&)>& jeder) const {
+    if (tbv_ <= 0) return;
+    von = std::max(von, qint32(2));
+    const qint32 laenge = storage::ChannelTable::current().recordLength(tbv_);
+    // Each record as satz reads it: false when the pass ends.
+    const auto einzeln = [&](qint32 r) {
+        const std::optional<GLTyp::TBVSatz> s = satz(r);
+        return s && jeder(r, *s);
+    };
+    QByteArray lauf;
+    for (qint32 erster = von; erster <= bis; erster += DateienD::kLauf) {
+        const qint32 anzahl = std::min(DateienD::kLauf, bis - erster + 1);
+        qint64 gelesen = 0;
+        if (laenge >= GLTyp::TBVSatz::kSize) {
+            lauf.resize(qsizetype(anzahl) * laenge);
+            if (!storage::GetBytes(tbv_, storage::RecordOffset(erster, laenge), lauf, &gelesen)) gelesen = -1;
+        }
+        if (gelesen < 0 || laenge < GLTyp::TBVSatz::kSize) {
+            // A run that cannot be read in one (records shorter than the
+            // directory's, a range another desk holds): record by record, so
+            // that each one readable is given as before.
+            for (qint32 r = erster; r < erster + anzahl; ++r)
+                if (!einzeln(r)) return;
+            continue;
+        }
+        for (qint32 i = 0; i < anzahl; ++i) {
+            const qint64 ab = qint64(i) * laenge;
+            // A record the file does not hold whole ends the pass, as satz gives nothing for it.
+            if (gelesen < ab + GLTyp::TBVSatz::kSize) return;
+            const QByteArray bytes = QByteArray::fromRawData(lauf.constData() + ab, GLTyp::TBVSatz::kSize);
+            if (!jeder(erster + i, GLTyp::TBVSatz::fromBytes(bytes))) return;
+        }
+    }
 }
 
 QString TextbausteinDateien::Schluessel(const QString& nr) {

@@ -51,6 +51,12 @@ public:
 
     // The directory record `recNo` (2..last), nothing when it cannot be read.
     std::optional<GLTyp::TBVSatz> satz(qint32 recNo) const;
+    // The directory records `von` to `bis` in turn to `jeder`, each as satz
+    // gives it, read in runs of records (one read each, not one per record).
+    // Stops before the first record that cannot be read (as satz gives
+    // nothing for it) and when `jeder` gives false.
+    void saetze(qint32 von, qint32 bis,
+                const std::function<bool(qint32 recNo, const GLTyp::TBVSatz& satz)>& jeder) const;
     // The record holding module `nr` now (upper-cased and padded as a key),
     // 0 when there is none.
     qint32 suchen(const QString& nr);

@@ -24,7 +24,7 @@ void VerzeichnisZeigen() {
         return;
     }
     for (QMdiSubWindow* rahmen : flaeche->subWindowList()) {
-        if (rahmen->widget() && rahmen->widget()->objectName() == u"TBListeFrm") {
+        if (qobject_cast<TBListeFrm*>(rahmen->widget())) {
             flaeche->setActiveSubWindow(rahmen);
             return;
         }

@@ -60,7 +60,7 @@ struct Tastendruck {
     bool changedValue = false;
     bool beep = false;
     bool resetBackground = false;
-    QString hinweis;
+    QString hinweis{};
 };
 
 // What the user reads when a box with this tag refuses a typed `zeichen`

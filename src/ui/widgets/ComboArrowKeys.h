@@ -1,9 +1,19 @@
 // The arrow keys of combo boxes in dialog windows.
 #pragma once
 
+#include <Qt>
 #include <QtGlobal>
 
 class QComboBox;
+
+namespace zk {
+
+// While the combo box's list is closed, Down moves the focus to the next
+// control and Up to the previous one (as Tab and Shift+Tab): true then;
+// false for other keys and an open list.
+bool ComboPfeilTaste(QComboBox& combo, Qt::Key taste);
+
+}  // namespace zk
 
 namespace BIBModul01 {
 

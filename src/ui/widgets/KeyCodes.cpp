@@ -98,17 +98,26 @@ int Zeichencode(const QKeyEvent& e) {
 
 }  // namespace KeyCodes
 
+namespace zk {
+
+void TasteSenden(QKeyCombination taste) {
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel) return;
+    QCoreApplication::postEvent(ziel,
+                                new QKeyEvent(QEvent::KeyPress, taste.key(), taste.keyboardModifiers()));
+    QCoreApplication::postEvent(ziel,
+                                new QKeyEvent(QEvent::KeyRelease, taste.key(), taste.keyboardModifiers()));
+}
+
+}  // namespace zk
+
 namespace BIBModul01 {
 
 void SendeTaste(qint16& keyCode, int shift) {
-    QWidget* ziel = QApplication::focusWidget();
-    if (!ziel) return;
     int key = KeyCodes::NachQt(keyCode);
     if (key == 0) return;
     if (key == Qt::Key_Tab && (shift & 1)) key = Qt::Key_Backtab;
-    const Qt::KeyboardModifiers m = KeyCodes::Modifikatoren(shift);
-    QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, key, m));
-    QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyRelease, key, m));
+    zk::TasteSenden(QKeyCombination(KeyCodes::Modifikatoren(shift), Qt::Key(key)));
 }
 
 }  // namespace BIBModul01

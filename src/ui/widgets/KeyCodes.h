@@ -25,6 +25,14 @@ int Zeichencode(const QKeyEvent& e);
 
 }  // namespace KeyCodes
 
+namespace zk {
+
+// Sends `taste` (down and up) to the focused widget; the key is processed
+// after the calling event.
+void TasteSenden(QKeyCombination taste);
+
+}  // namespace zk
+
 namespace BIBModul01 {
 
 // Sends the key (down and up) to the focused widget, holding the modifiers

@@ -220,6 +220,11 @@ void MaskedLineEdit::keyPressEvent(QKeyEvent* e) {
     qint16 code = code0, shift = shift0;
     BIBModul01::L_EingabeKeyDown(modus_, *this, code, shift);
     if (keyDownHandler) keyDownHandler(code, shift);
+    if (tasteHandler && (code != 0 || shift != 0) &&
+        tasteHandler(QKeyCombination(KeyCodes::Modifikatoren(shift), Qt::Key(KeyCodes::NachQt(code))))) {
+        code = 0;
+        shift = 0;
+    }
     if (code == 0 && shift == 0) {
         e->accept();
         return;

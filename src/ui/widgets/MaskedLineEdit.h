@@ -95,6 +95,10 @@ public:
     // the key code and shift state they left (both 0: swallowed); the handler
     // may change them further.
     std::function<void(qint16& keyCode, qint16& shift)> keyDownHandler;
+    // The window's own keys as Qt key combinations: called after the shared
+    // rules and keyDownHandler with the key they left (not for a key they
+    // swallowed); true swallows it.
+    std::function<bool(QKeyCombination taste)> tasteHandler;
 
     // Pastes the clipboard's text after cleaning and checking it, as
     // Ctrl+V does; a refused text beeps and shows message 18970. A text

@@ -211,7 +211,9 @@ TEST_F(AbrechnungFill, SheetRowsOfEveryLineKind) {
         EXPECT_EQ(z->Inhalt->FreieFormel, Q(e.formel));
         EXPECT_EQ(z->Inhalt->Kommentar, Q(e.kommentar));
         EXPECT_EQ(bool(z->Eintrag2), e.pos2 != nullptr);
-        if (e.pos2) EXPECT_EQ(z->Eintrag2->PosNr, Q(e.pos2));
+        if (e.pos2) {
+            EXPECT_EQ(z->Eintrag2->PosNr, Q(e.pos2));
+        }
     }
     EXPECT_EQ(blatt->Zeilen.GetItem(5)->Eintrag2->Inhalt->FreieFormel, Q("5"));
     const QStringList m = meldungen();

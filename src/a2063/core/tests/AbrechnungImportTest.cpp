@@ -119,10 +119,11 @@ protected:
             qint16 anzahl = 0;
             QString flags;
             qint16 markiert = 0;
-            if (g.satz.Feld59 > 0)
+            if (g.satz.Feld59 > 0) {
                 EXPECT_TRUE(BIBModul01::DB_FolgedatenZeilenTabelle(1, Q("F"), g.satz.Nr.leftJustified(8), paf,
                                                                    hoechster, g.zeilen, bloecke, anzahl,
                                                                    flags, markiert));
+            }
             g.zeilen.resize(anzahl + 1);
             ergebnis.push_back(g);
         }
@@ -375,7 +376,9 @@ TEST_F(AbrechnungImport, SixHundredRowsAreWrittenAndMoreAreRefused) {
         EXPECT_EQ(engine->ARImport(datei), n == 600);
         const auto g = blaetter();
         ASSERT_EQ(g.size(), n == 600 ? 1u : 0u);
-        if (n == 600) EXPECT_EQ(g[0].zeilen.size(), 601);
+        if (n == 600) {
+            EXPECT_EQ(g[0].zeilen.size(), 601);
+        }
     }
 }
 

@@ -110,7 +110,9 @@ TEST_F(EngineStepsFixture, AWrittenShortTextReadsBackAndReusesItsChain) {
         EXPECT_EQ(satz.Kurztext.size(), 43);
         EXPECT_EQ(satz.Feld217 > 0, text.size() > 43);
         if (satz.Feld217 > 0 && ersterKopf == 0) ersterKopf = satz.Feld217;
-        if (satz.Feld217 > 0) EXPECT_EQ(satz.Feld217, ersterKopf) << "the chain's head block is reused";
+        if (satz.Feld217 > 0) {
+            EXPECT_EQ(satz.Feld217, ersterKopf) << "the chain's head block is reused";
+        }
         EXPECT_EQ(LVKurztext(satz, kanal, hoechster), text);
     }
     BIBModul01::DB_Close(kanal, offen);

@@ -138,8 +138,9 @@ void LVExportFixture::LVAnlegen(const std::vector<Satz>& saetze, qint16 jahr) {
         s.Feld257 = kette_(QStringLiteral("N"), QString::fromUtf8(z.liste));
         s.Feld368 = kette_(QStringLiteral("G"), QString::fromUtf8(z.gewerk));
         qint32 ptr = 0;
-        if (felder.A2063LangtextPtr() > 0 || felder.A2063KommentarPtr() > 0)
+        if (felder.A2063LangtextPtr() > 0 || felder.A2063KommentarPtr() > 0) {
             ASSERT_TRUE(felder.WriteLVZuatzFelder(s.PosNr, ptr, kette, hoechster));
+        }
         s.Feld360 = ptr;
         ASSERT_TRUE(zk::storage::PutRecord(kanal, nr++, s.toBytes()).ok());
     }

@@ -77,7 +77,9 @@ TEST_F(Subunternehmer, OnlyThePositionsOfTheChosenTradesAreMarkedAndWritten) {
     for (const auto& f : faelle) {
         const auto pos = datei->phase->PositionsListe.Item(Q(f.nr));
         EXPECT_EQ(bool(pos), f.geschrieben) << f.nr;
-        if (pos && pos->Art == 5) EXPECT_EQ(pos->Kennbuchstabe, Q("X")) << f.nr;
+        if (pos && pos->Art == 5) {
+            EXPECT_EQ(pos->Kennbuchstabe, Q("X")) << f.nr;
+        }
     }
 }
 

@@ -40,7 +40,9 @@ protected:
     void Position(qint32 nr, const std::vector<GLTyp::ZahlenSatz>& eintraege) {
         GLTyp::LVPosSatz satz;
         satz.PosNr = QStringLiteral("01.%1").arg(nr).leftJustified(14, u' ');
-        if (!eintraege.empty()) ASSERT_TRUE(MengenVersionenSchreiben(satz, eintraege, pltKanal, hoechster));
+        if (!eintraege.empty()) {
+            ASSERT_TRUE(MengenVersionenSchreiben(satz, eintraege, pltKanal, hoechster));
+        }
         ASSERT_TRUE(zk::storage::PutRecord(kanal, nr, satz.toBytes()).ok());
         letzter = nr;
     }

@@ -30,7 +30,9 @@ TEST(ProjektLV, OnlyTheThreeYearsAreVersions) {
     for (const auto& [jahr, code] : std::vector<std::pair<qint32, qint32>>{
              {2009, 1}, {2015, 2}, {2021, 3}, {2012, 0}, {0, 0}, {-1, 0}}) {
         EXPECT_EQ(A2063VersionAusJahr(jahr), code) << jahr;
-        if (code) EXPECT_EQ(A2063JahrAusVersion(code), jahr);
+        if (code) {
+            EXPECT_EQ(A2063JahrAusVersion(code), jahr);
+        }
     }
     EXPECT_EQ(A2063JahrAusVersion(0), 0);
     EXPECT_EQ(A2063JahrAusVersion(4), 0);

@@ -203,7 +203,9 @@ TEST_F(RtfXhtmlDirekt, RandomBytesGiveNoResultOrTheChainsXhtml) {
         for (int k = laenge(zufall); k > 0; --k) rtf += alphabet[zeichen(zufall)];
         rtf += '}';
         const std::optional<QString> direkt = RtfZuAustauschXhtml(rtf);
-        if (direkt) ASSERT_EQ(direkt->toStdString(), UeberDieKette(rtf).toStdString()) << rtf.toStdString();
+        if (direkt) {
+            ASSERT_EQ(direkt->toStdString(), UeberDieKette(rtf).toStdString()) << rtf.toStdString();
+        }
     }
 }
 

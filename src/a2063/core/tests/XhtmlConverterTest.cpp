@@ -33,8 +33,9 @@ TEST_F(XhtmlConverterFixture, RtfAndBackKeepsTheMarkupThatMatters) {
         zurueck.SetRtfText(rtf);
         const QString html = zurueck.HtmlText();
         for (const char* teil : f.teile)
-            if (teil)
+            if (teil) {
                 EXPECT_TRUE(html.contains(QString::fromUtf8(teil))) << f.html << " -> " << html.toStdString();
+            }
     }
 }
 

@@ -23,8 +23,12 @@ TEST_F(Beschriftungen, HoldsTheHundredAndTwentyOneEntriesEachWithAText) {
     ASSERT_EQ(B::Tabelle().size(), 121);
     for (const B::Eintrag& e : B::Tabelle()) {
         SCOPED_TRACE(e.control.toStdString());
-        if (e.nummer != 0) EXPECT_TRUE(zk::TextCatalogue::current().has(e.nummer)) << e.nummer;
-        if (e.nummer2 != 0) EXPECT_TRUE(zk::TextCatalogue::current().has(e.nummer2)) << e.nummer2;
+        if (e.nummer != 0) {
+            EXPECT_TRUE(zk::TextCatalogue::current().has(e.nummer)) << e.nummer;
+        }
+        if (e.nummer2 != 0) {
+            EXPECT_TRUE(zk::TextCatalogue::current().has(e.nummer2)) << e.nummer2;
+        }
         EXPECT_FALSE(B::Text(e).isEmpty());
     }
     EXPECT_EQ(B::Tabelle().first().art, B::Art::Fenster);

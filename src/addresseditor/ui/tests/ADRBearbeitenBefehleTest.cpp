@@ -205,8 +205,9 @@ TEST_F(Befehle, EntriesOfWindowsNotRegisteredStayOffAndComeOnWithTheirWindow) {
     ADRBearbeitenFrm* frm = Oeffnen();
     ASSERT_NE(frm, nullptr);
     for (const QString& c : alle)
-        if (frm->aktionen.value(c)->isVisible())  // a hidden entry counts as disabled
+        if (frm->aktionen.value(c)->isVisible()) {  // a hidden entry counts as disabled
             EXPECT_TRUE(frm->aktionen.value(c)->isEnabled()) << c.toStdString();
+        }
     EXPECT_TRUE(frm->aktionen.value(QStringLiteral("F8"))->isEnabled());
     Schliessen(frm, true);
 }
@@ -362,8 +363,9 @@ TEST_F(Befehle, NewAddressWithTheCrmAccountSearch) {
         frm->logik().cADR().CRMId(1, id);
         EXPECT_EQ(id.trimmed(), f.ergebnis == 2 ? QStringLiteral("001A") : QString());
         // The chosen account's values are taken over into the new address.
-        if (f.ergebnis == 2)
+        if (f.ergebnis == 2) {
             EXPECT_EQ(frm->logik().cADR().Nam1().trimmed(), QStringLiteral("Musterbau GmbH"));
+        }
         frm->logik().CRMKontoAnlegen = false;
         Schliessen(frm, true);
     }

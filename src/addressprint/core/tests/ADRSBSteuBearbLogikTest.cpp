@@ -229,13 +229,13 @@ TEST_F(Bearbeiten, AnAddressAndItsContactPersons) {
 TEST_F(Bearbeiten, PastedRowsAreCleanedAndSortAlternatesForTheWindow) {
     ASSERT_TRUE(l_.Laden(Datei({QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")})).ok);
     QStringList zellen{QString::fromUtf8("müller\r\n"), QStringLiteral("12345678901234"),
-                       QStringLiteral("U\x01I\x7f")};
+                       QStringLiteral("U\x01I\x7f") + QChar(0x85) + QChar(0xe9)};
     l_.geaendert = false;
     l_.ZeileEinfuegenAus(2, zellen);
     EXPECT_EQ(l_.SS.text(1, 2), QString::fromUtf8("MÜLLER"));
     EXPECT_EQ(l_.SS.text(2, 2), QStringLiteral("1234567890"));
-    EXPECT_EQ(l_.SS.text(3, 2), QStringLiteral("UI"));
-    EXPECT_EQ(l_.SS.text(5, 2), QStringLiteral("alt C"));  // cells beyond the clipboard stay
+    EXPECT_EQ(l_.SS.text(3, 2), QStringLiteral("UI") + QChar(0xe9));  // controls, also beyond ASCII, left out
+    EXPECT_EQ(l_.SS.text(5, 2), QStringLiteral("alt C"));             // cells beyond the clipboard stay
     EXPECT_TRUE(l_.geaendert);
 
     const auto spalte1 = [this] {

@@ -65,7 +65,9 @@ protected:
                 s.apNam2(i, QStringLiteral("Nach%1").arg(i));
                 s.apZuo(i, 1, static_cast<qint16>(i));
             }
-            if (a.personen > 0) ASSERT_TRUE(s.PutAnspPers());
+            if (a.personen > 0) {
+                ASSERT_TRUE(s.PutAnspPers());
+            }
             ASSERT_TRUE(s.PutADR());
         }
         s.CloseADR();

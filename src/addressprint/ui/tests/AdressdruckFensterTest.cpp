@@ -176,9 +176,12 @@ TEST_F(Fenster, AControlFileSavedWithoutItsEndingGetsItAndAsksBeforeReplacing) {
         frm.Befehl(QStringLiteral("menSteu(3)"));
         ui().verifyAllUsed();
         EXPECT_EQ(frm.steuerDatName(), path(QString::fromLatin1(f.geschrieben)));
-        if (!QString::fromLatin1(f.getippt).contains(u'.'))
+        if (!QString::fromLatin1(f.getippt).contains(u'.')) {
             EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(f.getippt))));
-        if (f.antwort == zk::MsgAnswer::vbNo) EXPECT_EQ(zk::test::ReadFile(kunden), vorher);
+        }
+        if (f.antwort == zk::MsgAnswer::vbNo) {
+            EXPECT_EQ(zk::test::ReadFile(kunden), vorher);
+        }
     }
     SteuerDatei d;
     ASSERT_TRUE(SteuerDatei::LesenDatei(kunden, d).ok);

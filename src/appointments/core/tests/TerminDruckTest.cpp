@@ -153,7 +153,9 @@ TEST_F(TerminDruckTest, HiddenMissingAndUnmarkedRowsArePassedOver) {
     ASSERT_EQ(ausgabe->gezeigt.size(), 1u);
     ASSERT_EQ(ausgabe->gezeigt[0].pages.size(), 2u) << "only T0003";
     const QStringList texte = SeitenTexte(ausgabe->gezeigt[0], path(QStringLiteral("druck.pdf")));
-    if (!texte.isEmpty()) EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Termin T0003")));
+    if (!texte.isEmpty()) {
+        EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Termin T0003")));
+    }
 }
 
 TEST_F(TerminDruckTest, NoMarkedAppointmentStartsNoDocumentAndFilesNothing) {

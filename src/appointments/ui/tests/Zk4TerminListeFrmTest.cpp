@@ -60,18 +60,17 @@ TEST_F(Zk4TerminListeFrmTest, RowsMenusAndTheHiddenColumn) {
                            "-", "Terminkopfdaten"}));
     EXPECT_EQ(texte(*liste.menDatenaustausch), QStringList{QStringLiteral("Übergabe an Kundendokumente")});
     EXPECT_FALSE(liste.menBA[4]->isEnabled()) << "no appointment window registered";
-    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    const auto kopf = fensterPlatzhalter<zk::fenster::TerminKopf>(QStringLiteral("Zk4TerminKopfFrm"));
     Zk4TerminListeFrm mit;
     EXPECT_TRUE(mit.menBA[4]->isEnabled());
 }
 
 TEST_F(Zk4TerminListeFrmTest, TheListRefreshesWhenTheAppointmentWindowCloses) {
-    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    const auto kopf = fensterPlatzhalter<zk::fenster::TerminKopf>(QStringLiteral("Zk4TerminKopfFrm"));
     Zk4TerminListeFrm liste;
     liste.show();
     liste.ZeileAktivieren(1);
-    qint16 enter = 13, shift = 0;
-    liste.SS_KeyDown(enter, shift);
+    EXPECT_TRUE(liste.TasteAusfuehren(Qt::Key_Return));
     ASSERT_TRUE(fenster);
     EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), 6);
     EXPECT_FALSE(liste.isVisible()) << "hidden while the appointment window is open";
@@ -98,7 +97,7 @@ TEST_F(Zk4TerminListeFrmTest, TheListRefreshesWhenTheAppointmentWindowCloses) {
 TEST_F(Zk4TerminListeFrmTest, CaptionClicksShareOneOrderAndCommandsFollowTheNumber) {
     erledigerSetzen(6, QStringLiteral("Bauer"));
     erledigerSetzen(7, QStringLiteral("Zach"));
-    platzhalter(QStringLiteral("Zk4TerminKopfFrm"));
+    const auto kopf = fensterPlatzhalter<zk::fenster::TerminKopf>(QStringLiteral("Zk4TerminKopfFrm"));
     Zk4TerminListeFrm liste;
     liste.SpaltenkopfSortieren(1);
     EXPECT_EQ(reihen(liste), (QStringList{"T0003", "T0002", "T0001"}));
@@ -119,8 +118,7 @@ TEST_F(Zk4TerminListeFrmTest, DeletingMarkedRowsLeavesTheHiddenOnes) {
     liste.SS().setRowHidden(2, true);
     ui().expectMessage(QStringLiteral("Wollen Sie die markierten Aufträge wirklich löschen?"),
                        zk::MsgAnswer::vbYes);
-    qint16 key = 46, shift = 4;
-    liste.SS_KeyDown(key, shift);
+    EXPECT_TRUE(liste.TasteAusfuehren(Qt::ALT | Qt::Key_Delete));
     ui().verifyAllUsed();
     EXPECT_EQ(reihen(liste), QStringList{QStringLiteral("T0002")}) << "the hidden marked row stays";
 }

@@ -33,8 +33,9 @@ TEST(FieldMap, EveryKeyHasOneRowAndEveryRowIsFoundFromItsProperty) {
         EXPECT_EQ(G::FindField(where, r.key.toLower().replace(QLatin1String("0X"), QLatin1String("0x")),
                                r.set.toLower()),
                   found);
-        if (r.set.isEmpty())
+        if (r.set.isEmpty()) {
             EXPECT_EQ(G::FindField(where, qint64(r.key.mid(2).toUInt(nullptr, 16)), {}), found);
+        }
         // Property to key.
         bool back = false;
         for (const G::FieldRow& o : G::RowsOfProperty(where, r.property)) back = back || o.key == r.key;

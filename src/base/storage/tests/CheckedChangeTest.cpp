@@ -211,7 +211,9 @@ TEST_F(CheckedChangeFile, TheReadFindsTheRecordOfTheKeyOrSaysItIsGone) {
         QByteArray got;
         EXPECT_EQ(zk::storage::ReadCheckedRecord(channel(), held, Held(c.key), got), c.outcome) << c.key;
         EXPECT_EQ(held, c.found) << c.key;
-        if (c.found > 0) EXPECT_EQ(got, record(c.found)) << c.key;
+        if (c.found > 0) {
+            EXPECT_EQ(got, record(c.found)) << c.key;
+        }
     }
 }
 

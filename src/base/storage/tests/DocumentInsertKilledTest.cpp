@@ -161,7 +161,9 @@ TEST_F(DocumentInsertKilled, NoDocumentStandsTwiceAndADeletionKeepsTheOthersChai
         ASSERT_TRUE(BIBModul01::DB_Seek(key, last, kKind, o.channel, recNo, found));
         StoreTest::Close(o);
         const bool deletes = found;
-        if (deletes) ASSERT_TRUE(BIBModul01::DB_Delete(headers, recNo));
+        if (deletes) {
+            ASSERT_TRUE(BIBModul01::DB_Delete(headers, recNo));
+        }
 
         // What the file's bytes hold.
         const QByteArray bytes = zk::test::ReadFile(headers);

@@ -61,7 +61,9 @@ TEST_F(KeyedSearch, FindsEveryKeyAndEveryGapAcrossProbesAndTheWindow) {
                 const qint32 expected = first + (v + 1) / 2 - 1;
                 EXPECT_EQ(recNo, forInsertion ? expected : std::min(expected, lastRecord));
                 EXPECT_LE(reads, maxReads);
-                if (v >= 2 * g.records && span > 1) EXPECT_LE(reads, 2) << "the last key tells it";
+                if (v >= 2 * g.records && span > 1) {
+                    EXPECT_LE(reads, 2) << "the last key tells it";
+                }
             }
         }
         StoreTest::Close(o);

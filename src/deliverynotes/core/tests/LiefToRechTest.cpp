@@ -369,9 +369,10 @@ TEST_F(LiefToRechTest, ALongPriceListPathStaysInItsColumn) {
     EXPECT_TRUE(name->text.endsWith(QStringLiteral("Artikeln")))
         << "shortened in the middle: the list's name stays";
     for (const zk::print::PrintItem& i : seite.items)
-        if (&i != name && !i.text.isEmpty() && std::abs(i.baseline - name->baseline) < 0.5)
+        if (&i != name && !i.text.isEmpty() && std::abs(i.baseline - name->baseline) < 0.5) {
             EXPECT_FALSE(i.box.intersects(name->box))
                 << name->text.toStdString() << " runs into " << i.text.toStdString();
+        }
     pp.EndDoc();
 }
 

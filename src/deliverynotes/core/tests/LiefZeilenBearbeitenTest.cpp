@@ -4,6 +4,9 @@
 // modules, and the jump back from the empty part of the grid.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "deliverynotes/core/LiefZeilen.h"
 #include "deliverynotes/core/LiefZeilenTypen.h"
 #include "deliverynotes/core/tests/LiefZeilenTestProjekt.h"
@@ -130,38 +133,79 @@ TEST_F(Bearbeiten, KeysMoveTheInputBox) {
     Zk4LiefErfLogik& l = zweiZeilen();
     l.setSichtbareZeilen(10);
     struct Fall {
-        int vonCol, vonRow, key, shift, zuCol, zuRow;
+        int vonCol, vonRow;
+        QKeyCombination taste;
+        int zuCol, zuRow;
     };
     const Fall faelle[] = {
-        {S::ArtNr, 1, 13, 0, S::ArtBez, 1},  // Enter
-        {S::EH, 1, 13, 0, S::ArtNr, 2},      // Enter in the last shown column: column 2 of the next row
-        {S::ArtNr, 1, 39, 4, S::ArtBez, 1},  // Alt+Right
-        {S::ArtBez, 1, 37, 4, S::ArtNr, 1},  // Alt+Left
-        {S::ArtNr, 1, 40, 0, S::ArtNr, 2},   // Down
-        {S::ArtNr, 2, 38, 0, S::ArtNr, 1},   // Up
-        {S::ArtNr, 3, 33, 0, S::ArtNr, 1},   // PageUp near the top stops at row 1
-        {S::ArtNr, 2, 36, 4, S::Typ, 1},     // Alt+Home
-        {S::ArtNr, 2, 35, 4, S::Typ, 1},     // Alt+End: no row has a type
+        {S::ArtNr, 1, Qt::Key_Return, S::ArtBez, 1},
+        {S::ArtNr, 1, Qt::KeypadModifier | Qt::Key_Enter, S::ArtBez, 1},
+        {S::EH, 1, Qt::Key_Return, S::ArtNr, 2},  // Enter in the last shown column: column 2 of the next row
+        {S::ArtNr, 1, Qt::Key_Tab, S::ArtBez, 1},
+        {S::ArtBez, 1, Qt::SHIFT | Qt::Key_Tab, S::ArtNr, 1},
+        {S::ArtNr, 1, Qt::ALT | Qt::Key_Right, S::ArtBez, 1},
+        {S::ArtBez, 1, Qt::ALT | Qt::Key_Left, S::ArtNr, 1},
+        {S::ArtNr, 1, Qt::Key_Down, S::ArtNr, 2},
+        {S::ArtNr, 2, Qt::Key_Up, S::ArtNr, 1},
+        {S::ArtNr, 3, Qt::Key_PageUp, S::ArtNr, 1},  // near the top stops at row 1
+        {S::ArtNr, 2, Qt::ALT | Qt::Key_Home, S::Typ, 1},
+        {S::ArtNr, 2, Qt::ALT | Qt::Key_End, S::Typ, 1},  // no row has a type
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(f.key).arg(f.shift).toStdString());
+        SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << f.taste.toCombined());
         l.gehe(f.vonCol, f.vonRow);
-        EXPECT_EQ(l.taste(f.key, f.shift), Befehl::Erledigt);
+        EXPECT_EQ(l.taste(f.taste), Befehl::Erledigt);
         EXPECT_EQ(grid.col(), f.zuCol);
         EXPECT_EQ(grid.row(), f.zuRow);
     }
     l.gehe(S::ArtNr, 995);
-    l.taste(34, 0);
+    l.taste(Qt::Key_PageDown);
     EXPECT_EQ(grid.row(), 3) << "PageDown into the empty part: back after the last line";
-    EXPECT_EQ(l.taste(65, 0), Befehl::Keiner);
-    EXPECT_EQ(l.taste(27, 0), Befehl::Schliessen);
-    EXPECT_EQ(l.taste(113, 0), Befehl::Erledigt) << "F2 on an article line does nothing";
+    EXPECT_EQ(l.taste(Qt::Key_A), Befehl::Keiner);
+    EXPECT_EQ(l.taste(Qt::CTRL | Qt::Key_Down), Befehl::Keiner);
+    EXPECT_EQ(l.taste(Qt::Key_Escape), Befehl::Schliessen);
+    EXPECT_EQ(l.taste(Qt::Key_F2), Befehl::Erledigt) << "F2 on an article line does nothing";
     grid.setText(S::Typ, 1, QStringLiteral("T"));
     l.gehe(S::ArtBez, 1);
-    EXPECT_EQ(l.taste(113, 0), Befehl::TextSuche);
-    EXPECT_EQ(l.taste(40, 1), Befehl::BlockModus) << "Shift+Down is F6";
+    EXPECT_EQ(l.taste(Qt::Key_F2), Befehl::TextSuche);
+    EXPECT_EQ(l.taste(Qt::SHIFT | Qt::Key_Down), Befehl::BlockModus) << "Shift+Down is F6";
     l.gehe(S::Typ, 1);
-    EXPECT_EQ(l.taste(121, 0), Befehl::Popup);
+    EXPECT_EQ(l.taste(Qt::Key_F10), Befehl::Popup);
+}
+
+// The keys of the window's commands reach it: Alt+Insert, Alt+Delete and F7
+// inside one change (the cell remembered), the others outside it; the
+// moves and the keys the box keeps do not.
+TEST_F(Bearbeiten, KeysOfTheWindowsCommandsReachIt) {
+    Zk4LiefErfLogik& l = zweiZeilen();
+    grid.setText(S::Typ, 2, QStringLiteral("T"));
+    struct Fall {
+        int vonCol, vonRow;
+        QKeyCombination taste;
+        std::vector<std::pair<Befehl, bool>> gesehen;  // the command and whether a change was open
+    };
+    const Fall faelle[] = {
+        {S::ArtNr, 1, Qt::ALT | Qt::Key_Insert, {{Befehl::ZeileEinfuegen, true}}},
+        {S::ArtNr, 1, Qt::ALT | Qt::Key_Delete, {{Befehl::ZeileLoeschen, true}}},
+        {S::ArtNr, 1, Qt::Key_F7, {{Befehl::BlockEinfuegen, true}}},
+        {S::ArtNr, 1, Qt::SHIFT | Qt::Key_F7, {}},
+        {S::ArtNr, 1, Qt::Key_Insert, {}},
+        {S::ArtNr, 1, Qt::Key_Delete, {}},
+        {S::ArtNr, 2, Qt::Key_F2, {{Befehl::TextSuche, false}}},
+        {S::Typ, 1, Qt::Key_F10, {{Befehl::Popup, false}}},
+        {S::ArtNr, 1, Qt::Key_F6, {{Befehl::BlockModus, false}}},
+        {S::ArtNr, 1, Qt::Key_Escape, {{Befehl::Schliessen, false}}},
+        {S::ArtNr, 1, Qt::Key_F1, {{Befehl::Hilfe, false}}},
+        {S::ArtNr, 1, Qt::Key_Down, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << f.taste.toCombined());
+        l.gehe(f.vonCol, f.vonRow);
+        std::vector<std::pair<Befehl, bool>> gesehen;
+        l.taste(f.taste, [&](Befehl b) { gesehen.emplace_back(b, l.zelleMerkenStatus()); });
+        EXPECT_EQ(gesehen, f.gesehen);
+        EXPECT_FALSE(l.zelleMerkenStatus()) << "the change is closed";
+    }
 }
 
 TEST_F(Bearbeiten, DownIntoTheEmptyPartReturnsAfterTheLastLine) {

@@ -49,7 +49,7 @@ protected:
 TEST_F(Befehle, CutOfRowsFiveSevenAndNineKeepsTheOthersInOrder) {
     Zk4LiefErfLogik& l = zeilen(10);
     markieren({5, 7, 9});
-    EXPECT_TRUE(l.gitterTaste(88, 2));  // Ctrl+X
+    l.blockAusschneiden();  // Ctrl+X
     const zk::PosZwischenablage& ablage = zk::currentProject().gPosZwischenablage;
     ASSERT_EQ(ablage.zeilen.size(), 3);
     EXPECT_EQ(ablage.spalten, zk::PosZwischenablage::Spalten::Lieferschein);
@@ -65,9 +65,9 @@ TEST_F(Befehle, CutOfRowsFiveSevenAndNineKeepsTheOthersInOrder) {
 TEST_F(Befehle, CutWithoutMarkedRowsDeletesNothing) {
     Zk4LiefErfLogik& l = zeilen(3);
     markieren({2});
-    l.gitterTaste(67, 2);  // Ctrl+C: the store holds row 2
+    l.blockKopieren();  // Ctrl+C: the store holds row 2
     markieren({});
-    l.gitterTaste(88, 2);
+    l.blockAusschneiden();
     EXPECT_EQ(l.letzteZeile(), 3);
     ASSERT_EQ(zk::currentProject().gPosZwischenablage.zeilen.size(), 1);
 }
@@ -88,7 +88,7 @@ TEST_F(Befehle, PasteAsksWithinTheLinesAndFollowsTheAnswer) {
         grid.setMaxRows(0);  // a fresh grid for each note
         Zk4LiefErfLogik& l = zeilen(3, QStringLiteral("000%1").arg(int(f.antwort) + 1));
         markieren({1, 2});
-        l.gitterTaste(13, 0);  // Enter copies
+        l.blockKopieren();  // Enter copies
         int gefragt = 0;
         l.fenster.frage = [&] {
             ++gefragt;
@@ -110,7 +110,7 @@ TEST_F(Befehle, PasteBelowTheLinesAsksNothingAndAnEmptyStoreDoesNothing) {
     l.gehe(S::ArtNr, 5);
     EXPECT_FALSE(l.einfuegen()) << "an empty store";
     markieren({1});
-    l.gitterTaste(13, 0);
+    l.blockKopieren();
     l.gehe(S::ArtNr, 5);
     EXPECT_TRUE(l.einfuegen());
     EXPECT_EQ(t(S::ArtNr, 5), QStringLiteral("A1"));
@@ -122,7 +122,7 @@ TEST_F(Befehle, PastedLinesGetTheirOwnChains) {
     a.PtrTx = kopf;
     Zk4LiefErfLogik& l = oeffnen(notiz(QStringLiteral("0001"), {a}));
     markieren({1});
-    l.gitterTaste(13, 0);
+    l.blockKopieren();
     l.gehe(S::ArtNr, 3);
     ASSERT_TRUE(l.einfuegen());
     const qint32 kopie = t(S::PtrTx, 3).toInt();
@@ -134,7 +134,7 @@ TEST_F(Befehle, PastedLinesGetTheirOwnChains) {
 TEST_F(Befehle, PasteNeverFillsRow999NorPushesALineOff) {
     Zk4LiefErfLogik& l = zeilen(3);
     markieren({1, 2, 3});
-    l.gitterTaste(13, 0);
+    l.blockKopieren();
     l.gehe(S::ArtNr, 997);
     ASSERT_TRUE(l.einfuegen());
     EXPECT_EQ(t(S::ArtNr, 997), QStringLiteral("A1"));

@@ -21,6 +21,7 @@
 #include "deliverynotes/ui/Zk4LiefErfFenster.h"
 #include "deliverynotes/ui/Zk4LiefErfFrm.h"
 #include "deliverynotes/ui/tests/DruckAttrappe.h"
+#include "documents/ui/DokumentFenster.h"
 #include "formulas/core/Berechnungszeilen.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
@@ -45,12 +46,9 @@ protected:
         Projekt::TearDown();
     }
     Zk4LiefErfFrm* oeffnenWieDieListe(qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4LiefErfFrm"));
-        EXPECT_TRUE(aufruf_);
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
+        zk::DokumentFenster& zeilen = zk::DokumentFensterVon<zk::fenster::LieferZeilen>::current();
+        EXPECT_TRUE(zeilen.da());
+        (void)zeilen.oeffnen({satz, {}, &liste_});
         return Zk4LiefErfFenster::Offenes();
     }
     static void aktivieren(Zk4LiefErfFrm& frm) {
@@ -67,7 +65,6 @@ protected:
     zk::DialogRegistryScope registry_;
     zk::WindowGalleryScope galerie_;
     zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
     QWidget liste_;
 };
 

@@ -79,9 +79,10 @@ TEST_F(Zk4LiefListeFrmTest, MenusAndTheEntriesThatWaitForTheirWindows) {
     for (QAction* a : {liste.menBA[4], liste.menBA[5], liste.menBA[7], liste.menBA[8], liste.menDaImpExp[0],
                        liste.menDaImpExp[1], liste.menDr[0]})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << ": its window is not there";
-    for (const char* k : {"Zk4LiefKopfFrm", "Zk4LiefErfFrm", "Zk4ReAnbotCopyFrm", "Zk4LiefToRechFrm",
-                          "Zk4LiefExpImpFrm", "Zk4AnReDruckenFrm"})
+    for (const char* k : {"Zk4ReAnbotCopyFrm", "Zk4LiefToRechFrm", "Zk4LiefExpImpFrm", "Zk4AnReDruckenFrm"})
         platzhalter(QString::fromLatin1(k));
+    const auto kopf = fensterPlatzhalter<zk::fenster::LieferKopf>(QStringLiteral("Zk4LiefKopfFrm"));
+    const auto zeilen = fensterPlatzhalter<zk::fenster::LieferZeilen>(QStringLiteral("Zk4LiefErfFrm"));
     Zk4LiefListeFrm mit;
     for (QAction* a : {mit.menBA[4], mit.menBA[5], mit.menBA[7], mit.menBA[8], mit.menDaImpExp[0],
                        mit.menDaImpExp[1], mit.menDr[0]})
@@ -127,8 +128,41 @@ TEST_F(Zk4LiefListeFrmTest, TheTitleSortOutlivesTheWindow) {
     EXPECT_EQ(reihen(wieder, false), (QStringList{"0003", "0001", "0002"}));
 }
 
+// Shift+F9 opens the header window, F9 and Enter the line editor, each on
+// the active row's note; the list hides meanwhile.
+TEST_F(Zk4LiefListeFrmTest, EachKeyOpensItsWindowOnTheActiveNote) {
+    QStringList geoeffnet;
+    const auto merken = [this, &geoeffnet](const QString& name) {
+        return [this, &geoeffnet, name](const zk::DokumentAufruf& a) {
+            geoeffnet << name;
+            fenster = zk::test::PlatzhalterZeigen(name, a);
+            return fenster.data();
+        };
+    };
+    const zk::test::FensterPlatzhalter<zk::fenster::LieferKopf> kopf(merken(QStringLiteral("Kopf")));
+    const zk::test::FensterPlatzhalter<zk::fenster::LieferZeilen> zeilen(merken(QStringLiteral("Zeilen")));
+    Zk4LiefListeFrm liste;
+    liste.show();
+    liste.ZeileAktivieren(3);
+    for (const auto& [taste, name] : {std::pair{QKeyCombination(Qt::SHIFT, Qt::Key_F9), "Kopf"},
+                                      std::pair{QKeyCombination(Qt::Key_F9), "Zeilen"},
+                                      std::pair{QKeyCombination(Qt::Key_Return), "Zeilen"}}) {
+        SCOPED_TRACE(name);
+        geoeffnet.clear();
+        EXPECT_TRUE(liste.TasteAusfuehren(taste));
+        ASSERT_EQ(geoeffnet, QStringList{QString::fromLatin1(name)});
+        ASSERT_TRUE(fenster);
+        EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), 8);
+        EXPECT_EQ(fenster->property("pNummer").toString().trimmed(), QStringLiteral("0003"));
+        EXPECT_EQ(fenster->property("pBackForm").value<QWidget*>(), &liste);
+        EXPECT_FALSE(liste.isVisible());
+        delete fenster.data();
+        liste.show();
+    }
+}
+
 TEST_F(Zk4LiefListeFrmTest, TheListRefreshesWhenTheHeaderWindowCloses) {
-    platzhalter(QStringLiteral("Zk4LiefKopfFrm"));
+    const auto kopf = fensterPlatzhalter<zk::fenster::LieferKopf>(QStringLiteral("Zk4LiefKopfFrm"));
     Zk4LiefListeFrm liste;
     liste.show();
     // The header window of "0001": the list hidden meanwhile.

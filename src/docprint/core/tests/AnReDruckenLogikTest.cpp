@@ -126,9 +126,10 @@ TEST(AnReDruckRechnen, VatPartOfTheGrossDeductionAndTheAfterVatRefusal) {
         o[f.option - 1] = QString::fromUtf8(f.name);
         const QString text = AnReDruckenLogik::NachUstHindernis(o);
         EXPECT_EQ(text.isEmpty(), f.text == 0) << f.option << " " << f.wert << " " << f.name;
-        if (f.text)
+        if (f.text) {
             EXPECT_TRUE(text.startsWith(zk::Txt(f.text).section(QLatin1Char('{'), 0, 0)))
                 << f.name << ": " << text.toStdString();
+        }
     }
     // Partial invoices on both deduction lines: asked, as only the first carries its VAT.
     QList<QVariant> o(31, 0.0);

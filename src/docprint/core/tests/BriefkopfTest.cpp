@@ -150,7 +150,9 @@ TEST_F(Briefkopf, TheLogoIsAMetafileOrThePngBesideABrokenOne) {
         SCOPED_TRACE(f.fall);
         QFile::remove(kopfOrdner + QStringLiteral("/Zk4LOGO_A.png"));
         datei("Zk4LOGO_A.WMF", f.wmf);
-        if (f.mitPng) ASSERT_TRUE(png.save(kopfOrdner + QStringLiteral("/Zk4LOGO_A.png")));
+        if (f.mitPng) {
+            ASSERT_TRUE(png.save(kopfOrdner + QStringLiteral("/Zk4LOGO_A.png")));
+        }
         drucken(A::Anbot, std::make_shared<zk::test::KoerperAufzeichnung>(1), true,
                 {QStringLiteral("L%1").arg(++n)});
         EXPECT_EQ(Bilder(seite(0)), f.bilder);

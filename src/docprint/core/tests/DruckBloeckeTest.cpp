@@ -54,7 +54,9 @@ TEST_F(DruckBloecke, ADiscountIsShownFoldedIntoThePrice) {
         EXPECT_NEAR(lo, f.lo2, 1e-9) << f.lo << " " << f.rab;
         EXPECT_NEAR(so, f.so2, 1e-9) << f.so << " " << f.rab;
         EXPECT_DOUBLE_EQ(ep, f.ep2);
-        if (f.pa > 0) EXPECT_NEAR(lo + so, ep, 1e-9);
+        if (f.pa > 0) {
+            EXPECT_NEAR(lo + so, ep, 1e-9);
+        }
     }
 }
 

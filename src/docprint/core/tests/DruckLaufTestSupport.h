@@ -47,15 +47,15 @@ void DokumenteAnlegen(const QString& projekt, qint16 art, const std::vector<Test
 
 // A document with positions, print options and a head text.
 struct TestBeleg {
-    QString nr;
-    std::vector<GLTyp::PosSatz> positionen;
-    std::map<int, QVariant> optionen;  // set over the options as read for a new document
+    QString nr{};
+    std::vector<GLTyp::PosSatz> positionen{};
+    std::map<int, QVariant> optionen{};  // set over the options as read for a new document
     double mwst = 20;
     qint16 pa = 0;
-    QString kopftext;               // the first head-text chain's text
+    QString kopftext{};             // the first head-text chain's text
     const char* kopftextFeld = "";  // its start field and letter
     const char* kopftextKette = "";
-    std::function<void(modZk4_01::DokumentKopf&)> kopf;  // further fields
+    std::function<void(modZk4_01::DokumentKopf&)> kopf{};  // further fields
 };
 
 // Writes the documents of kind `art` with their chains into the project.

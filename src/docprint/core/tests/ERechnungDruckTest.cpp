@@ -242,10 +242,11 @@ TEST_F(ERechnungDruck, TheXmlStatesThePaymentTermsThePrintoutStates) {
         const QString alles = zeilen.join(QStringLiteral(" | "));
         EXPECT_TRUE(zeilen.contains(QStringLiteral("Zahlungsvereinbarungen"))) << alles.toStdString();
         EXPECT_TRUE(alles.contains(QString::fromUtf8(f.gedruckt))) << alles.toStdString();
-        if (std::string(f.titel) == "GUTSCHRIFT")
+        if (std::string(f.titel) == "GUTSCHRIFT") {
             EXPECT_FALSE(alles.contains(QStringLiteral("Skonto")) ||
                          alles.contains(QStringLiteral("Zahlbar")))
                 << alles.toStdString();
+        }
         const QByteArray xml = xmlAusPdf(beleg);
         const CiiPruefung::Gelesen g(xml);
         EXPECT_STREQ(g.doc.child("rsm:CrossIndustryInvoice")

@@ -22,10 +22,12 @@
 #include "base/platform/Registry.h"
 #include "base/storage/ChainTexts.h"
 #include "base/storage/RecordFileStore.h"
+#include "docprint/core/ListenDrucker.h"
 #include "docprint/core/OffenePostenRegeln.h"
 #include "docprint/core/tests/DruckLaufTestSupport.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/MahnDialog.h"
+#include "documents/core/SerienDruck.h"
 #include "printengine/core/PrintOutput.h"
 #include "testsupport/DamagedFiles.h"
 #include "testsupport/FaultyFileIo.h"
@@ -551,6 +553,28 @@ TEST_F(MahnLauf, SerialRunAsksOnceAndPrintsEachLetterOnItsBin) {
     EXPECT_EQ(ausgabe->gezeigt, 0);
     EXPECT_EQ(ausgabe->schacht, 4);
     EXPECT_EQ(kopf("R1").ManStuf, 2);
+    EXPECT_EQ(kopf("R3").ManStuf, 3);
+}
+
+// The serial print of the invoice list's marked rows on a bin ("Mahnungen"
+// on the list's serial print) hands the printer one row at a time: each
+// marked invoice gets its one letter and its level raised once, however
+// many rows are marked.
+TEST_F(MahnLauf, TheSerialPrintOfTheMarkedRowsWritesEachLetterOnce) {
+    anlegen({{"R1", "KUNDE1", 100, 0, -30, -1, 1},
+             {"R2", "KUNDE2", 50, 0, -30, -1, 1},
+             {"R3", "KUNDE3", 60, 0, -30, -1, 2}});
+    MahnDialogAttrappe::knopf = 1;
+    MahnDialogAttrappe::automatik = true;
+    zk::ProcessWide<zk::DokumentDruckerQuelle>::Scope<zk::docprint::ListenDruckerQuelle> quelle;
+    dialogErwartet();
+    ASSERT_TRUE(modZk4_01::MarkierteDruckenSchacht(
+        7, liste, [] { return std::optional<QString>(QStringLiteral("4")); }));
+    EXPECT_EQ(MahnDialogAttrappe::gezeigt, 1);
+    EXPECT_EQ(ausgabe->gedruckt, 3);
+    EXPECT_EQ(ausgabe->schacht, 4);
+    EXPECT_EQ(kopf("R1").ManStuf, 2);
+    EXPECT_EQ(kopf("R2").ManStuf, 2);
     EXPECT_EQ(kopf("R3").ManStuf, 3);
 }
 

@@ -85,7 +85,9 @@ TEST_F(PositionsTexte, CalculationsPrintTheirFormulasAndTotals) {
                            "Rundungsausgleich / Mengenreserve 0,750", "Preisberechnung", "10+2 12,000",
                            "Preis GESAMT 12,000"}));
     for (const auto& item : seite().items)
-        if (item.kind == ItemKind::Text) EXPECT_DOUBLE_EQ(item.font.size, 8.0);
+        if (item.kind == ItemKind::Text) {
+            EXPECT_DOUBLE_EQ(item.font.size, 8.0);
+        }
     EXPECT_DOUBLE_EQ(druck.PP()->CurrentFont().size, 10.0);
 }
 

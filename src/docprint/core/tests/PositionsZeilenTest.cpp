@@ -61,9 +61,10 @@ TEST_F(PositionsZeilen, TheUnitKeepsASpaceBeforePreisAndEmptyPartsPrintNoLine) {
             }
             EXPECT_EQ(einheiten, 2) << zeilen.join(QStringLiteral(" | ")).toStdString();
             // A part of 0 is an empty label: the purchase order leaves it out.
-            if (a.art == A::Bestellung)
+            if (a.art == A::Bestellung) {
                 EXPECT_FALSE(zeilen.contains(QStringLiteral("Lohn")))
                     << zeilen.join(QStringLiteral(" | ")).toStdString();
+            }
         }
 }
 

@@ -90,7 +90,9 @@ TEST_F(CRMOpportunity, ARewriteReusesTheChainsBlock) {
         ASSERT_TRUE(schreiben(kopf, f.id));
         EXPECT_EQ(kopf, f.kopfBleibt ? erster : 0);
         EXPECT_EQ(hoechster, bloecke) << "no block was added";
-        if (f.kopfBleibt) EXPECT_EQ(lesen(kopf), f.id);
+        if (f.kopfBleibt) {
+            EXPECT_EQ(lesen(kopf), f.id);
+        }
     }
 }
 

@@ -100,7 +100,9 @@ void KopieGleichUndEigen(UebernahmeTest::Projekt& p, std::span<const Kette> kett
     ASSERT_TRUE(modZk4_01::PositionenLesenSchreiben(1, pos, k2, p.folge, p.hoechster, pb, bb, nb).ok);
     ASSERT_EQ(nb, 3);
     for (qsizetype i = 1; i < bb.size(); ++i)
-        if (bb[i] > 0) EXPECT_EQ(quellBloecke.count(bb[i]), 0u) << "positions block " << bb[i];
+        if (bb[i] > 0) {
+            EXPECT_EQ(quellBloecke.count(bb[i]), 0u) << "positions block " << bb[i];
+        }
     ASSERT_NO_FATAL_FAILURE(PositionenGleichUndEigen(p, pa, pb, quellBloecke, kopieBloecke));
     for (const qint32 blk : kopieBloecke) EXPECT_EQ(quellBloecke.count(blk), 0u) << "shared block " << blk;
 }

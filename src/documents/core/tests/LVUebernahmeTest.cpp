@@ -216,7 +216,9 @@ TEST_F(LVUebernahme, SizesAtTheLimitOfTheDocument) {
         EXPECT_EQ(uebernehmen(liste, QStringLiteral("A"), nr, meldung), f.ergebnis);
         // A bill too large makes no document.
         ASSERT_EQ(liste.hat(nr), f.ergebnis != LVErgebnis::ZuGross);
-        if (f.zeilen > 0) EXPECT_EQ(liste.positionen(nr).size(), f.zeilen + 1);
+        if (f.zeilen > 0) {
+            EXPECT_EQ(liste.positionen(nr).size(), f.zeilen + 1);
+        }
         // A bill of 1000 items is refused before any row is built.
         EXPECT_EQ(fortschritt->calls.empty(), f.posten == 1000);
         if (f.ergebnis == LVErgebnis::ZuGross) {

@@ -59,7 +59,9 @@ TEST_F(Rahmen, TextsInTheFrameComeOutAsThroughTheDocument) {
                 const std::string erwartet = DurchDasDokument(text, raender).toStdString();
                 const std::optional<QString> imRahmen = rahmen->Rtf(text);
                 EXPECT_EQ(imRahmen.has_value(), f.imRahmen);
-                if (imRahmen) EXPECT_EQ(imRahmen->toStdString(), erwartet);
+                if (imRahmen) {
+                    EXPECT_EQ(imRahmen->toStdString(), erwartet);
+                }
                 EXPECT_EQ(formatierer.Formatieren(text).toStdString(), erwartet);
             }
         }

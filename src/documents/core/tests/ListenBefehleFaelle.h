@@ -223,8 +223,9 @@ TYPED_TEST_P(ListenBefehle, DeletingAsksWithTheKindsWordsAndKeepsHeldOnes) {
         for (const int d : f.danach) danach << L::nr(d);
         EXPECT_EQ(this->alle(), danach);
         EXPECT_EQ(liste.d.letzter, 5 + danach.size());
-        if (danach.size() == 3)
+        if (danach.size() == 3) {
             EXPECT_EQ(this->kopfDatei(), vorher) << "a document that stays is not written";
+        }
         EXPECT_EQ(int(e.geloescht.size()), 3 - danach.size());
     }
 }

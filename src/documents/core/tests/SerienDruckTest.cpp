@@ -41,8 +41,10 @@ public:
     }
     void PPQuit() override { log_ << QStringLiteral("PPQuit"); }
     std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16 modus,
-                                                        const zk::grid::GridModel& liste) override {
-        log_ << QStringLiteral("PrintOPListe_Mahnung %1 %2").arg(modus).arg(liste.text(1, liste.activeRow()));
+                                                        const modZk4_01::ListenZeilen& zeilen) override {
+        QString nummern;
+        for (const auto& z : zeilen.zeilen) nummern += QStringLiteral(" ") + z.nummer;
+        log_ << QStringLiteral("PrintOPListe_Mahnung %1%2").arg(modus).arg(nummern);
         return std::nullopt;
     }
 

@@ -337,6 +337,27 @@ TEST_F(Sperren, ProtectionOfTheMarkedRows) {
     EXPECT_EQ(satz(9), unmarkiert);
 }
 
+// A marked row the list hides keeps its mark either way, as the command's
+// enabled rule leaves it out.
+TEST_F(Sperren, AHiddenMarkedRowKeepsItsProtection) {
+    anlegen(kArten[2], 2);
+    sperreSchreiben(7, "******");
+    zk::grid::GridModel grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(2);
+    for (int i = 1; i <= 2; ++i) {
+        grid.setText(1, i, QStringLiteral("000%1").arg(i));
+        grid.setMarked(i, true);
+    }
+    grid.setRowHidden(2, true);
+    modZk4_01::SchreibschutzSetzen(QStringLiteral("B"), grid, QString(), letzter, kanal);
+    EXPECT_EQ(sperre(7), QByteArray("******")) << "removing";
+    sperreSchreiben(7, "");
+    modZk4_01::SchreibschutzSetzen(QStringLiteral("B"), grid, QStringLiteral("******"), letzter, kanal);
+    EXPECT_EQ(sperre(6), QByteArray("******"));
+    EXPECT_EQ(sperre(7), QByteArray("      ")) << "protecting";
+}
+
 TEST_F(Sperren, OnlyTheOwnLockIsGivenBack) {
     for (const auto& [vorher, nachher] : {std::pair{"TST   ", "      "}, std::pair{"TST", "      "},
                                           std::pair{"XY    ", "XY    "}, std::pair{"******", "******"}}) {

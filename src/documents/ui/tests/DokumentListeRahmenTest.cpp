@@ -36,32 +36,34 @@ class ProbeListe : public DokumentListeRahmen {
 public:
     ProbeListe() : DokumentListeRahmen(Einrichtung()) {
         setObjectName(QStringLiteral("ProbeListe"));
-        using zk::ListenBefehl;
+        namespace L = zk::liste;
         BefehleSetzen({
-            {.id = ListenBefehl::Anlegen,
-             .punkt = 0,
+            {.id = L::kAnlegen,
+             .ort = L::Bearbeiten("a"),
              .text = QStringLiteral("&anlegen"),
-             .tasten = {QKeySequence(Qt::ALT | Qt::Key_Insert)},
-             .tun = [this] { befehle.push_back(ListenBefehl::Anlegen); },
-             .endetLuecken = true},
-            {.id = ListenBefehl::Kopieren,
-             .punkt = 1,
+             .tasten = {L::Taste(Qt::ALT | Qt::Key_Insert)},
+             .tun = [this] { befehle.push_back(L::kAnlegen); }},
+            {.id = L::kKopieren,
+             .ort = L::Bearbeiten("a"),
              .text = QStringLiteral("&kopieren"),
-             .kuerzel = QKeySequence(Qt::Key_F4),
-             .immer = true,
-             .tun = [this] { befehle.push_back(ListenBefehl::Kopieren); }},
-            {.id = ListenBefehl::Positionen,
-             .punkt = 3,
+             .tasten = {L::KuerzelImmer(Qt::Key_F4)},
+             .tasteZeigen = true,
+             .tun = [this] { befehle.push_back(L::kKopieren); }},
+            {.id = L::kPositionen,
+             .ort = L::Bearbeiten("b"),
              .text = QStringLiteral("An&bot"),
-             .kuerzel = QKeySequence(Qt::Key_F9),
-             .tasten = {QKeySequence(Qt::Key_Return)},
-             .jedeUmschaltung = true,
-             .tun = [this] { befehle.push_back(ListenBefehl::Positionen); }},
-            {.id = ListenBefehl::Luecken,
-             .tasten = {QKeySequence(Qt::CTRL | Qt::Key_L)},
-             .tun = [this] { befehle.push_back(ListenBefehl::Luecken); }},
-            {.id = ListenBefehl::Schlucken, .tasten = {QKeySequence(Qt::CTRL | Qt::Key_F9)}},
+             .tasten = {L::Kuerzel(Qt::Key_F9), L::JedeUmschaltung(Qt::Key_Return)},
+             .tasteZeigen = true,
+             .tun = [this] { befehle.push_back(L::kPositionen); }},
+            {.id = L::kLuecken,
+             .tasten = {L::Taste(Qt::CTRL | Qt::Key_L)},
+             .tun = [this] { befehle.push_back(L::kLuecken); }},
+            {.id = L::kSchlucken, .tasten = {L::Taste(Qt::CTRL | Qt::Key_F9)}},
         });
+        // Create ends a running blank walk, by whichever way it comes.
+        std::vector<zk::BefehlsZeile> zeilen = befehlsTabelle().zeilen();
+        L::Voranstellen(zeilen, {L::kAnlegen}, [this] { LueckenBeenden(); });
+        BefehleSetzen(std::move(zeilen));
         BearbeitenMenueAufbauen(punkte);
         TabellenMenueAufbauen();
         std::vector<zk::grid::ToolbarZeile> t(1);
@@ -107,7 +109,7 @@ public:
     std::vector<int> gezeigt;                // the rows ZeileAnzeigen was asked for
     std::optional<ZeilenBereich> nurZeilen;  // what ZeilenJetzt answers
     QAction* punkte[4] = {};
-    std::vector<zk::ListenBefehl> befehle;
+    std::vector<zk::BefehlsId> befehle;
     std::vector<QKeyCombination> gitter;
     QStringList andere;
 };
@@ -120,8 +122,8 @@ public:
                                              QStringLiteral("QM_Zk_Auftrag"), kSpalten)) {
         ToolbarAufbauen(std::vector<DokumentListeRegeln::Symbol>{{1, "ID_A", 9, "A"}, {2, "ID_B", 9, "B"}});
         BefehleSetzen(
-            {{.id = zk::ListenBefehl::Anlegen, .knopf = "ID_A", .tun = [this] { klicks << "A"; }},
-             {.id = zk::ListenBefehl::Kopieren, .knopf = "ID_B", .tun = [this] { klicks << "B"; }}});
+            {{.id = zk::liste::kAnlegen, .knopf = "ID_A", .tun = [this] { klicks << "A"; }},
+             {.id = zk::liste::kKopieren, .knopf = "ID_B", .tun = [this] { klicks << "B"; }}});
         geoeffnet = Form_Load();
     }
     static constexpr std::array<DokumentListeRegeln::Spalte, 2> kSpalten{
@@ -388,26 +390,27 @@ TEST_F(DokumentListeRahmenTest, HeaderClicksAlternate) {
 // keys with the shift state compared whole (Ctrl+Alt+Insert is no
 // Alt+Insert) or under any shift state, its edit item's shortcut while the
 // item is enabled; a swallowed key runs nothing, any other key goes on to
-// the grid. The entry points by key code and by edit item find the same rows.
+// the grid. The entry points by key combination and by edit item find the same rows.
 TEST_F(DokumentListeRahmenTest, KeysRunTheRowsOfTheCommandTable) {
     anbote(a, 2, QStringLiteral("Bau"));
     zk::currentProject().gProjekt = a;
     ProbeListe l;
     l.show();
     l.SSFeld->setFocus();
-    using B = zk::ListenBefehl;
+    namespace L = zk::liste;
+    using B = std::vector<zk::BefehlsId>;
     QTest::keyClick(l.SSFeld, Qt::Key_F4);
     QTest::keyClick(l.SSFeld, Qt::Key_F9);
     QTest::keyClick(l.SSFeld, Qt::Key_Insert, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(l.SSFeld, Qt::Key_Insert, Qt::AltModifier);
     QTest::keyClick(l.SSFeld, Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
     QTest::keyClick(l.SSFeld, Qt::Key_F9, Qt::ControlModifier);
-    EXPECT_EQ(l.befehle, (std::vector<B>{B::Kopieren, B::Positionen, B::Anlegen, B::Positionen}));
+    EXPECT_EQ(l.befehle, (B{L::kKopieren, L::kPositionen, L::kAnlegen, L::kPositionen}));
     l.punkte[3]->setEnabled(false);
     l.punkte[1]->setEnabled(false);
     QTest::keyClick(l.SSFeld, Qt::Key_F9);
     QTest::keyClick(l.SSFeld, Qt::Key_F4);
-    EXPECT_EQ(l.befehle.back(), B::Kopieren) << "F4 runs whatever its item's state, F9 not";
+    EXPECT_EQ(l.befehle.back(), L::kKopieren) << "F4 runs whatever its item's state, F9 not";
     EXPECT_EQ(l.befehle.size(), 5u);
     std::erase_if(l.gitter, [](QKeyCombination k) {
         return k.key() == Qt::Key_Shift || k.key() == Qt::Key_Control || k.key() == Qt::Key_Alt;
@@ -415,17 +418,13 @@ TEST_F(DokumentListeRahmenTest, KeysRunTheRowsOfTheCommandTable) {
     EXPECT_EQ(l.gitter, (std::vector<QKeyCombination>{Qt::CTRL | Qt::ALT | Qt::Key_Insert,
                                                       QKeyCombination(Qt::Key_F9)}));
     l.befehle.clear();
-    qint16 key = 45, shift = 4;
-    l.SS_KeyDown(key, shift);
-    EXPECT_EQ(key, 0);
-    key = 65, shift = 0;
-    l.SS_KeyDown(key, shift);
-    EXPECT_EQ(key, 65) << "left to the grid";
+    EXPECT_TRUE(l.TasteAusfuehren(Qt::ALT | Qt::Key_Insert));
+    EXPECT_FALSE(l.TasteAusfuehren(Qt::Key_A)) << "left to the grid";
     l.menBA_Click(3);
     l.menBA_Click(2);  // a separator
-    EXPECT_TRUE(l.BefehlAusfuehren(B::Kopieren));
-    EXPECT_FALSE(l.BefehlAusfuehren(B::Drucken));
-    EXPECT_EQ(l.befehle, (std::vector<B>{B::Anlegen, B::Positionen, B::Kopieren}));
+    EXPECT_TRUE(l.BefehlAusfuehren(L::kKopieren));
+    EXPECT_FALSE(l.BefehlAusfuehren(L::kDrucken));
+    EXPECT_EQ(l.befehle, (B{L::kAnlegen, L::kPositionen, L::kKopieren}));
     EXPECT_TRUE(l.punkte[2]->isSeparator());
     EXPECT_EQ(l.punkte[3]->objectName(), QStringLiteral("menBA_3"));
 }
@@ -453,7 +452,7 @@ TEST_F(DokumentListeRahmenTest, EveryKeyButLEndsTheBlankWalk) {
     QTest::keyClick(l.SSFeld, Qt::Key_Shift);
     EXPECT_FALSE(walk->aktiv());
     QTest::keyClick(l.SSFeld, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(l.befehle.back(), zk::ListenBefehl::Luecken);
+    EXPECT_EQ(l.befehle.back(), zk::liste::kLuecken);
     walk->StartSearch();
     l.menBA_Click(3);
     EXPECT_TRUE(walk->aktiv());

@@ -1,7 +1,7 @@
 // What the header windows' tests share: a kind's project (`Projekt`, the
 // fixture of its header logic's tests), the scopes of a test shell, and the
-// header window `Frm` opened as its list opens it (through the dialog
-// registry, inside the main window's area) and loaded on its frame's
+// header window `Frm` opened as its list opens it (through the opener its
+// subsystem installed, zk::DokumentFensterVon<Art>, inside the main window's area) and loaded on its frame's
 // activation; another child window's turn, Ok and Cancel, the spell check
 // of a header text, and stand-ins for the windows of other subsystems the
 // header window opens.
@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -23,6 +22,7 @@
 
 #include <memory>
 
+#include "documents/ui/DokumentFenster.h"
 #include "documents/ui/KopfFensterOeffnen.h"
 #include "richtext/ui/SpellCheckFrm.h"
 #include "shell/core/tests/RecordingPrograms.h"
@@ -50,7 +50,7 @@ inline void RechtschreibungErwarten(zk::test::ScriptedInteraction& ui, const cha
     ui.expectMessage(QStringLiteral("abgeschlossen"));
 }
 
-template <class Projekt, class Frm>
+template <class Projekt, class Frm, class Art>
 class Fenster : public Projekt {
 protected:
     void TearDown() override {
@@ -76,14 +76,11 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowActive(&flaeche_));
         }
         dienst_->flaeche = &flaeche_;
-        std::unique_ptr<QObject> aufruf =
-            zk::DialogRegistry::current().create(QString::fromLatin1(Frm::staticMetaObject.className()));
-        EXPECT_TRUE(aufruf);
-        if (!aufruf) return nullptr;
-        aufruf->setProperty("pCurrSaNr", int(satz));
-        aufruf->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
+        zk::DokumentFenster& kopf = zk::DokumentFensterVon<Art>::current();
+        EXPECT_TRUE(kopf.da());
+        if (!kopf.da()) return nullptr;
         liste_.show();
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf.get(), "Form_Open"));
+        (void)kopf.oeffnen({satz, {}, &liste_});
         frm_ = KopfFensterOeffnen::Offenes<Frm>();
         if (!frm_) return nullptr;
         if (!QTest::qWaitFor([this] { return frm_->geladen(); })) return nullptr;

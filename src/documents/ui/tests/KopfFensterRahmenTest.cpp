@@ -38,17 +38,21 @@ public:
         PfeilListen_ = {liste};
         boxen = {box, nach};
         felder_.anlegen(boxen);
-        texte_.anlegen(text, {}, nullptr, {});
-        menBA[0] = new QAction(this);
-        menBA[1] = new QAction(this);
-        // One search, whatever has the focus: it records its key.
+        texte_.aufnehmen(0, *text[0]);
+        menu = menueLeisteAnlegen();
+        // One search, whatever has the focus: it records its key's menu item (0 F2, 1 F3).
         suchen_.anlegen([](int, int, bool) { return 1; });
-        suchen_.suche(1, [this](int taste, int, int) { menue.push_back(taste); });
-        werkzeuge_[QStringLiteral("ID_EIGEN")] = [this] { ++eigene; };
+        suchen_.suche(1, [this](KopfSuchen::Taste taste, int, int) {
+            menue.push_back(taste == KopfSuchen::Taste::F2 ? 0 : 1);
+        });
+        menuesAnlegen(QStringLiteral("menBA"),
+                      {.erfassen = QStringLiteral("&Erfassen"),
+                       .eigene = {{.id = kEigen, .knopf = "ID_EIGEN", .tun = [this] { ++eigene; }}}});
         ereignisseAbfangen();
         FormGeladen_ = true;
     }
 
+    static constexpr zk::BefehlsId kEigen{"Eigen"};
     void Form_Activate() override {}
     void positionen() override { menue.push_back(3); }
     void adressverwaltung() override { ++adressen; }
@@ -127,7 +131,7 @@ TEST_F(KopfFensterRahmenTest, AListThatStepsOnlyWithoutAModifierLeavesAShiftedAr
 TEST_F(KopfFensterRahmenTest, TheToolbarsKeysRunTheWindowsCommands) {
     for (const char* key : {"ID_F2", "ID_F3", "ID_F9", "ID_ADR", "ID_RPR", "ID_STR", "ID_XYZ", "ID_EIGEN"})
         kopf.werkzeug(QString::fromLatin1(key));
-    EXPECT_EQ(kopf.menue, (std::vector<int>{113, 114, 3}));
+    EXPECT_EQ(kopf.menue, (std::vector<int>{0, 1, 3}));
     // The kind's own command by its key; an unknown key runs nothing.
     EXPECT_EQ(kopf.eigene, 1);
     EXPECT_EQ(kopf.adressen, 1);

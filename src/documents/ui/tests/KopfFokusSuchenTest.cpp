@@ -56,7 +56,9 @@ TEST(KopfFokusTest, GainingTheFocusSetsTheStatesForBoxesTextsWhereLetAndNamedCon
         fokus.auch(&genannt);
         fokus.erhalten(f.o, f.feld, f.text);
         EXPECT_EQ(a.schritte, f.erwartet) << f.fall;
-        if (!a.befehleFuer.empty()) EXPECT_EQ(a.befehleFuer.front(), f.o) << f.fall;
+        if (!a.befehleFuer.empty()) {
+            EXPECT_EQ(a.befehleFuer.front(), f.o) << f.fall;
+        }
     }
 }
 
@@ -65,24 +67,32 @@ TEST(KopfFokusTest, LeavingABoxRunsItsRuleThenTheStatesAndTheRuleStaysQuietWhile
     const struct {
         const char* fall;
         int feld;
+        bool zeigt;  // the window fills its boxes as the focus goes
         bool stumm, nurGeladen, geladen, verlassen;
         std::vector<std::string> erwartet;
     } faelle[] = {
-        {"box with a rule", 2, false, false, true, true, {"verlassen 2", "befehle"}},
-        {"box without a rule", 1, false, false, true, true, {"befehle"}},
-        {"the window fills its boxes", 2, true, false, true, true, {"befehle"}},
-        {"unread, rules wait for the read", 2, false, true, false, true, {"befehle"}},
-        {"read, rules wait for the read", 2, false, true, true, true, {"verlassen 2", "befehle"}},
-        {"unread, rules do not wait", 2, false, false, false, true, {"verlassen 2", "befehle"}},
-        {"states not on leaving", 2, false, false, true, false, {"verlassen 2"}},
-        {"no box", -1, false, false, true, true, {}},
+        {"box with a rule", 2, false, true, false, true, true, {"verlassen 2", "befehle"}},
+        {"box without a rule", 1, false, true, false, true, true, {"befehle"}},
+        {"the window fills its boxes", 2, true, true, false, true, true, {"befehle"}},
+        {"the window fills its boxes, rules do not wait",
+         2,
+         true,
+         false,
+         false,
+         true,
+         true,
+         {"verlassen 2", "befehle"}},
+        {"unread, rules wait for the read", 2, false, true, true, false, true, {"befehle"}},
+        {"read, rules wait for the read", 2, false, true, true, true, true, {"verlassen 2", "befehle"}},
+        {"unread, rules do not wait", 2, false, true, false, false, true, {"verlassen 2", "befehle"}},
+        {"states not on leaving", 2, false, true, false, true, false, {"verlassen 2"}},
+        {"no box", -1, false, true, false, true, true, {}},
     };
     for (const auto& f : faelle) {
         Aufzeichnung a;
-        const bool stumm = f.stumm;
         KopfFokus fokus =
-            FokusMit(a, {.verlassen = f.verlassen, .nurGeladen = f.nurGeladen, .stumm = &stumm});
-        fokus.verloren(&box, f.feld, f.geladen);
+            FokusMit(a, {.verlassen = f.verlassen, .nurGeladen = f.nurGeladen, .stumm = f.stumm});
+        fokus.verloren(&box, f.feld, f.geladen, f.zeigt);
         EXPECT_EQ(a.schritte, f.erwartet) << f.fall;
     }
 }
@@ -96,11 +106,11 @@ TEST(KopfFokusTest, TheStatesRunAnewForNoControlAndWithoutStatesOrRulesNothingRu
     KopfFokus fokus;
     QObject box;
     fokus.erhalten(&box, 0, -1);
-    fokus.verloren(&box, 0, true);
+    fokus.verloren(&box, 0, true, false);
     fokus.befehle();
     int gelaufen = 0;
     fokus.verlassen(0, [&gelaufen](int) { ++gelaufen; });
-    fokus.verloren(&box, 0, true);
+    fokus.verloren(&box, 0, true, false);
     EXPECT_EQ(gelaufen, 1);
 }
 
@@ -108,9 +118,12 @@ TEST(KopfFokusTest, TheStatesRunAnewForNoControlAndWithoutStatesOrRulesNothingRu
 
 enum class Suche { Keine, Datum, Adresse, Text };
 
+using T = KopfSuchen::Taste;
+
 struct Lauf {
     std::string suche;
-    int taste, feld, text;
+    T taste;
+    int feld, text;
     bool operator==(const Lauf&) const = default;
 };
 
@@ -126,25 +139,26 @@ TEST(KopfSuchenTest, TheRulesChooseTheSearchWhichGetsTheKeyBoxAndTextAndAnUnlist
     });
     for (const auto& [art, name] : {std::pair{Suche::Datum, "datum"}, std::pair{Suche::Adresse, "adresse"},
                                     std::pair{Suche::Text, "text"}})
-        suchen.suche(art, [&laeufe, name](int taste, int feld, int text) {
+        suchen.suche(art, [&laeufe, name](T taste, int feld, int text) {
             laeufe.push_back({name, taste, feld, text});
         });
     const struct {
-        int taste, feld, text;
+        T taste;
+        int feld, text;
         bool lief;
     } faelle[] = {
-        {113, 0, -1, true}, {114, 0, -1, false}, {114, 2, -1, true},
-        {113, -1, 1, true}, {113, 3, -1, false}, {113, -1, -1, false},
+        {T::F2, 0, -1, true}, {T::F3, 0, -1, false}, {T::F3, 2, -1, true},
+        {T::F2, -1, 1, true}, {T::F2, 3, -1, false}, {T::F2, -1, -1, false},
     };
     for (const auto& f : faelle) EXPECT_EQ(suchen.suchen(f.taste, f.feld, f.text), f.lief) << f.feld;
-    EXPECT_EQ(laeufe,
-              (std::vector<Lauf>{{"datum", 113, 0, -1}, {"adresse", 114, 2, -1}, {"text", 113, -1, 1}}));
+    EXPECT_EQ(laeufe, (std::vector<Lauf>{
+                          {"datum", T::F2, 0, -1}, {"adresse", T::F3, 2, -1}, {"text", T::F2, -1, 1}}));
 }
 
 TEST(KopfSuchenTest, AWindowIsFreeToSearchUnlessItsRuleSaysNotAndWithoutRulesNothingRuns) {
     KopfSuchen ohne;
     EXPECT_TRUE(ohne.frei());
-    EXPECT_FALSE(ohne.suchen(113, 0, -1));
+    EXPECT_FALSE(ohne.suchen(T::F2, 0, -1));
 
     bool gesperrt = true;
     KopfSuchen suchen;

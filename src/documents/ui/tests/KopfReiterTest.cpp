@@ -1,7 +1,8 @@
 // The tab switch's steps of a header window alone, over a strip of three
-// tabs: no steps before the window is loaded nor while it fills its
-// controls, the tab left before the tab shown, a tab chosen again as a
-// click on it, and which tab such a click counts as left.
+// tabs whose switches are handed on as a window hands them: no steps before
+// the window is loaded nor while it fills its controls (where the rules say
+// so), the tab left before the tab shown, a tab chosen again as a click on
+// it, and which tab such a click counts as left.
 #include <QTabWidget>
 #include <QWidget>
 
@@ -19,19 +20,20 @@ class KopfReiterTest : public zk::test::Fixture {
 protected:
     void SetUp() override {
         for (int t = 0; t < 3; ++t) reiter.addTab(new QWidget, QStringLiteral("%1").arg(t + 1));
+        // The window hands each switch on with its state at that moment.
+        QObject::connect(&reiter, &QTabWidget::currentChanged, &reiter,
+                         [this](int index) { tabs.gewechselt(index, geladen, zeigt); });
     }
-    void anlegen(bool wiederVomReiter, int start = 0) {
-        tabs.anlegen(reiter, fenster, geladen,
-                     {.anzahl = 3,
-                      .vor = [this](int t) { schritte.push_back("vor " + std::to_string(t)); },
-                      .nach = [this](int t) { schritte.push_back("nach " + std::to_string(t)); },
-                      .stumm = &stumm,
-                      .start = start,
-                      .wiederVomReiter = wiederVomReiter});
+    void anlegen(bool wiederVomReiter, int start = 0, bool stumm = true) {
+        tabs.anlegen(reiter, {.anzahl = 3,
+                              .vor = [this](int t) { schritte.push_back("vor " + std::to_string(t)); },
+                              .nach = [this](int t) { schritte.push_back("nach " + std::to_string(t)); },
+                              .stumm = stumm,
+                              .start = start,
+                              .wiederVomReiter = wiederVomReiter});
     }
-    QWidget fenster;
     QTabWidget reiter;
-    bool geladen = false, stumm = false;
+    bool geladen = false, zeigt = false;
     std::vector<std::string> schritte;
     KopfReiter tabs;
 };
@@ -48,13 +50,20 @@ TEST_F(KopfReiterTest, ASwitchRunsTheTabLeftThenTheTabShownOnlyOnceLoadedAndNotW
     EXPECT_EQ(tabs.gezeigt(), 3);
 
     schritte.clear();
-    stumm = true;
+    zeigt = true;
     reiter.setCurrentIndex(0);
     EXPECT_TRUE(schritte.empty());
     EXPECT_EQ(tabs.gezeigt(), 3);
-    stumm = false;
+    zeigt = false;
     tabs.waehlen(2);
     EXPECT_EQ(schritte, (std::vector<std::string>{"vor 3", "nach 2"}));
+
+    // Steps whose rules do not wait for the fill run while the window fills its controls.
+    schritte.clear();
+    anlegen(false, 2, false);
+    zeigt = true;
+    reiter.setCurrentIndex(2);
+    EXPECT_EQ(schritte, (std::vector<std::string>{"vor 2", "nach 3"}));
 }
 
 TEST_F(KopfReiterTest, ChoosingATabSwitchesTheStripOnceAndTheTabShownRunsAsAClickOnIt) {

@@ -11,10 +11,12 @@
 #include <memory>
 
 #include "documents/core/KopfLogikBasis.h"
+#include "documents/ui/KopfFelder.h"
 #include "documents/ui/KopfFensterBefehle.h"
 #include "documents/ui/KopfSpeicherGang.h"
 #include "documents/ui/KopfTexte.h"
 #include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
+#include "richtext/ui/RichTextControl.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/widgets/MaskedLineEdit.h"
@@ -27,22 +29,29 @@ using Oeffner = KopfOeffnerAttrappe::Oeffner;
 class KopfSpeicherGangTest : public zk::test::Fixture {
 protected:
     KopfSpeicherGangTest() {
-        registry_->add(KopfFensterBefehle::kPositionen,
-                       [this] { return std::make_unique<Oeffner>(positionen_); });
         registry_->add(KopfFensterBefehle::kAdressen,
                        [this] { return std::make_unique<Oeffner>(adressen_); });
         kunde_ = new zk::MaskedLineEdit(&fenster_);
         kunde_->setBoxText(QStringLiteral("HUBER"));
-        texte_.anlegen({}, geaendert_, nullptr, {});
+        felder_.anlegen(std::array<zk::MaskedLineEdit*, 2>{nullptr, kunde_});
+        for (int k = 0; k < 2; ++k) texte_.aufnehmen(k, *new zk::richtext::RichTextControl(&fenster_));
+        markieren();
     }
+    // Both texts changed.
+    void markieren() {
+        texte_.markieren(0);
+        texte_.markieren(1);
+    }
+    std::array<bool, 2> marken() const { return texte_.marken<2>(); }
     zk::DialogRegistryScope registry_;
     Oeffner::Protokoll positionen_, adressen_;
+    KopfOeffnerAttrappe::PositionenEditor editor_{positionen_};
     QWidget fenster_;
     zk::MaskedLineEdit* kunde_ = nullptr;
-    std::array<bool, 2> geaendert_{true, true};
+    // The field table: the customer's box second.
+    KopfFelder felder_;
     KopfTexte texte_;
     zk::KopfLogikBasis logik_{2, {}};
-    bool neuLaden_ = false;
 };
 
 // What the save came to; whether the editor opens; whether the texts count as
@@ -61,53 +70,51 @@ constexpr Fall kFaelle[] = {
 TEST_F(KopfSpeicherGangTest, TheEditorOpensAfterAWrittenOrReadOnlyHeaderAndWrittenTextsCountAsUnchangedThen) {
     // A kind whose save writes the texts and whose position editor makes it read anew (the order's).
     KopfSpeicherGang gang;
-    gang.anlegen(logik_, kunde_, {2, &neuLaden_, nullptr, true});
+    gang.anlegen(logik_, 1, {2, true, false, true});
     ASSERT_TRUE(gang.da());
     EXPECT_FALSE(gang.nurLesen());
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(int(f.gespeichert));
         positionen_ = {};
         adressen_ = {};
-        neuLaden_ = false;
-        EXPECT_EQ(KopfSpeicherGang::weiter(f.gespeichert), f.weiter);
 
-        geaendert_ = {true, true};
+        markieren();
         EXPECT_EQ(gang.positionen(fenster_, f.gespeichert, texte_, 7), f.weiter);
-        EXPECT_EQ(geaendert_, (std::array<bool, 2>{f.texteNachF9, f.texteNachF9}));
-        EXPECT_EQ(neuLaden_, f.weiter) << "the activation after the editor reads the header anew";
+        EXPECT_EQ(marken(), (std::array<bool, 2>{f.texteNachF9, f.texteNachF9}));
+        EXPECT_EQ(gang.neuLesen(), f.weiter) << "the activation after the editor reads the header anew";
+        EXPECT_FALSE(gang.neuLesen()) << "only the first activation after it";
         EXPECT_EQ(positionen_.geoeffnet, f.weiter ? 1 : 0);
 
-        geaendert_ = {true, true};
+        markieren();
         std::unique_ptr<QObject> editor;
-        EXPECT_EQ(gang.adressen(editor, f.gespeichert, texte_), f.weiter);
-        EXPECT_EQ(geaendert_, (std::array<bool, 2>{f.texteNachAdressen, f.texteNachAdressen}));
+        EXPECT_EQ(gang.adressen(editor, f.gespeichert, felder_, texte_), f.weiter);
+        EXPECT_EQ(marken(), (std::array<bool, 2>{f.texteNachAdressen, f.texteNachAdressen}));
         EXPECT_EQ(editor != nullptr, f.weiter);
         EXPECT_EQ(adressen_.geoeffnet, f.weiter ? 1 : 0);
+        EXPECT_FALSE(gang.neuLesen()) << "the address editor leaves the header as it is";
     }
 }
 
 TEST_F(KopfSpeicherGangTest,
        TheEditorsGetTheDocumentAndTheCustomerAsTheBoxHoldsItNowAndKeepTextsTheKindWrites) {
     // A kind whose texts are written by its own steps and whose address editor makes it read anew (the
-    // purchase order's); the box is made after the part.
-    zk::MaskedLineEdit* spaeter = nullptr;
+    // purchase order's, here with the address editor only).
     KopfSpeicherGang gang;
-    gang.anlegen(logik_, spaeter, {5, nullptr, &neuLaden_, false});
-    spaeter = kunde_;
+    gang.anlegen(logik_, 1, {5, false, true, false});
 
     EXPECT_TRUE(gang.positionen(fenster_, G::Ja, texte_, 12));
     EXPECT_EQ(positionen_.pAktion, 5);
     EXPECT_EQ(positionen_.pCurrSaNr, 12);
     EXPECT_EQ(positionen_.pBackForm, &fenster_);
-    EXPECT_FALSE(neuLaden_);
-    EXPECT_EQ(geaendert_, (std::array<bool, 2>{true, true}));
+    EXPECT_FALSE(gang.neuLesen());
+    EXPECT_EQ(marken(), (std::array<bool, 2>{true, true}));
 
     kunde_->setBoxText(QStringLiteral("MAIER"));
     std::unique_ptr<QObject> editor;
-    EXPECT_TRUE(gang.adressen(editor, G::Ja, texte_));
+    EXPECT_TRUE(gang.adressen(editor, G::Ja, felder_, texte_));
     EXPECT_EQ(adressen_.StartMatch, QStringLiteral("MAIER"));
-    EXPECT_TRUE(neuLaden_);
-    EXPECT_EQ(geaendert_, (std::array<bool, 2>{true, true}));
+    EXPECT_TRUE(gang.neuLesen());
+    EXPECT_EQ(marken(), (std::array<bool, 2>{true, true}));
 
     // Without a logic there is no course: nothing opens.
     KopfSpeicherGang ohne;

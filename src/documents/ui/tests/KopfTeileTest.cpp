@@ -1,6 +1,6 @@
 // The parts a header window is made of, each alone over a few controls of
-// its own: the field table (load, edit, save, lock, the text at entry), the texts (load, edit,
-// save, which text the toolbar's spell check takes, where Esc goes back, a
+// its own: the field table (load, edit, save, lock, the text at entry), the texts (load, edit
+// and its change mark, save, which text the toolbar's spell check takes, where Esc goes back, a
 // check refused) and the pick list of an address block (an entry taken, Esc,
 // its keys, its button while the list has the focus and after).
 #include <QKeyEvent>
@@ -37,21 +37,23 @@ protected:
     KopfFelder felder;
 };
 
-TEST_F(KopfFelderTest, ALoadCountsUnchangedAnEditChangedAndTheSaveTakesWhatWasEdited) {
+TEST_F(KopfFelderTest, ALoadShowsTheValuesAndTheSaveTakesWhatWasEdited) {
     const std::array<QString, 3> geladen = {QStringLiteral("A1"), QStringLiteral("Titel"), QString()};
     felder.laden(geladen);
     EXPECT_EQ(boxen[1]->boxText(), QStringLiteral("Titel"));
-    EXPECT_FALSE(felder.geaendert());
 
     boxen[2]->setBoxText(QStringLiteral("neu"));
-    EXPECT_TRUE(felder.geaendert());
     std::array<QString, 3> gespeichert;
     felder.speichern(gespeichert);
     EXPECT_EQ(gespeichert,
               (std::array<QString, 3>{QStringLiteral("A1"), QStringLiteral("Titel"), QStringLiteral("neu")}));
-    // Edited back to what was loaded: nothing changed.
-    boxen[2]->setBoxText(QString());
-    EXPECT_FALSE(felder.geaendert());
+    // A box's text as it stands, by its index; none outside the table.
+    EXPECT_EQ(felder.text(2), QStringLiteral("neu"));
+    EXPECT_EQ(felder.text(3), QString());
+    EXPECT_EQ(felder.text(-1), QString());
+    // The part keeps the boxes it was given: the array they came in is not looked at again.
+    boxen = {};
+    EXPECT_EQ(felder.text(2), QStringLiteral("neu"));
 }
 
 TEST_F(KopfFelderTest, ALoadOfFewerValuesKeepsTheOtherBoxesAsTheyStandAndTheirIndexIsTheirPlace) {
@@ -59,7 +61,6 @@ TEST_F(KopfFelderTest, ALoadOfFewerValuesKeepsTheOtherBoxesAsTheyStandAndTheirIn
     const std::array<QString, 2> werte = {QStringLiteral("x"), QStringLiteral("y")};
     felder.laden(werte);
     EXPECT_EQ(boxen[2]->boxText(), QStringLiteral("bleibt"));
-    EXPECT_FALSE(felder.geaendert());
     // A save into fewer values fills as many.
     std::array<QString, 1> eins;
     felder.speichern(eins);
@@ -101,25 +102,34 @@ protected:
             reiter->addTab(t, QStringLiteral("Text"));
         }
     }
-    void anlegen(KopfTexte::Regeln regeln) { texte.anlegen(text, geaendert, &reiter, regeln); }
+    void anlegen(KopfTexte::Regeln regeln) {
+        texte.anlegen(regeln);
+        texte.reiterSetzen(*reiter);
+        for (int k = 0; k < 2; ++k) texte.aufnehmen(k, *text[size_t(k)]);
+    }
     QWidget fenster;
     QTabWidget* reiter = nullptr;
     std::array<zk::richtext::RichTextControl*, 2> text{};
-    std::array<bool, 2> geaendert{};
     KopfTexte texte;
 };
 
 TEST_F(KopfTexteTest, ALoadCountsUnchangedAnEditIsMarkedAndTheSaveTakesWhatTheControlHolds) {
     anlegen({});
-    geaendert = {true, true};
+    EXPECT_EQ(texte.marken<2>(), (std::array<bool, 2>{false, false})) << "a text comes in unchanged";
+    texte.markieren(0);
+    texte.markieren(1);
     texte.laden(1, QStringLiteral("Notiz"), false);
     EXPECT_EQ(text[1]->toPlainText(), QStringLiteral("Notiz"));
     EXPECT_FALSE(texte.geaendert(1));
-    EXPECT_TRUE(texte.geaendert());  // text 0 keeps its mark
+    EXPECT_TRUE(texte.geaendert(0)) << "text 0 keeps its mark";
 
     text[1]->setPlainText(QStringLiteral("Notiz neu"));
     texte.markieren(1);
-    EXPECT_TRUE(geaendert[1]);
+    EXPECT_TRUE(texte.geaendert(1));
+    // The marks as the kind's save asks for them; a text beyond the part's counts unchanged.
+    EXPECT_EQ(texte.marken<3>(), (std::array<bool, 3>{true, true, false}));
+    texte.markieren(0, false);
+    EXPECT_EQ(texte.marken<2>(), (std::array<bool, 2>{false, true}));
     EXPECT_EQ(texte.speichern(1, false), QStringLiteral("Notiz neu"));
     // Nothing but blanks is no text; a rich text is stored as RTF.
     text[0]->setPlainText(QStringLiteral("   "));
@@ -128,7 +138,7 @@ TEST_F(KopfTexteTest, ALoadCountsUnchangedAnEditIsMarkedAndTheSaveTakesWhatTheCo
     EXPECT_TRUE(texte.speichern(0, true).startsWith(QStringLiteral("{\\rtf")));
 
     texte.unveraendert();
-    EXPECT_FALSE(texte.geaendert());
+    EXPECT_EQ(texte.marken<2>(), (std::array<bool, 2>{false, false}));
     EXPECT_EQ(texte.index(text[1]), 1);
     EXPECT_EQ(texte.index(text[1]->viewport()), 1);
     EXPECT_EQ(texte.index(reiter), -1);
@@ -173,15 +183,16 @@ TEST_F(KopfTexteTest, ACheckOfAReadOnlyTextOrOfNoTextIsRefusedAndMarksNothing) {
     EXPECT_FALSE(texte.pruefen(0));
     EXPECT_FALSE(texte.pruefen(-1));
     EXPECT_FALSE(texte.pruefen(2));
-    EXPECT_FALSE(texte.geaendert());
+    EXPECT_EQ(texte.marken<2>(), (std::array<bool, 2>{false, false}));
     // Without tabs there is no tab's text and no Esc back.
     KopfTexte ohne;
-    ohne.anlegen(text, {}, nullptr, {KopfTexte::Pruefung::Reiter, ~0u});
+    ohne.anlegen({KopfTexte::Pruefung::Reiter, ~0u});
+    for (int k = 0; k < 2; ++k) ohne.aufnehmen(k, *text[size_t(k)]);
     EXPECT_EQ(ohne.reiter(), 0);
     EXPECT_EQ(ohne.werkzeugText(nullptr), -1);
     EXPECT_FALSE(ohne.escZurueck());
-    ohne.markieren(0);  // no marks kept
-    EXPECT_FALSE(ohne.geaendert(0));
+    ohne.markieren(2);  // no such text: nothing marked
+    EXPECT_FALSE(ohne.geaendert(2));
 }
 
 // ---- The pick list ----------------------------------------------------------------
@@ -195,7 +206,7 @@ protected:
         liste = new QListWidget(&fenster);
         liste->addItems({QStringLiteral("Herr Huber"), QStringLiteral("Frau Maier")});
         for (QWidget* w : std::initializer_list<QWidget*>{box, knopf, liste}) l->addWidget(w);
-        auswahl.anlegen(liste, &knopf, &box);
+        auswahl.anlegen(*liste, *knopf, *box);
         fenster.show();
         fenster.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
@@ -248,12 +259,13 @@ TEST_F(KopfAuswahlListeTest, TheButtonIsOffWhileTheListHasTheFocusAndBackAfterOn
     auswahl.fokusErhalten();
     auswahl.fokusVerloren(true);
     EXPECT_FALSE(knopf->isEnabled());
-    // A list without its box takes nothing.
-    KopfAuswahlListe ohneBox;
-    zk::MaskedLineEdit* keine = nullptr;
-    ohneBox.anlegen(liste, &knopf, &keine);
-    ohneBox.waehlen(true);
+    // A part not yet made takes nothing and touches no control.
+    KopfAuswahlListe ohne;
+    ohne.waehlen(true);
+    ohne.fokusErhalten();
+    ohne.fokusVerloren(true);
     EXPECT_EQ(box->boxText(), QString());
+    EXPECT_FALSE(knopf->isEnabled());
 }
 
 }  // namespace KopfTeileTestDetail

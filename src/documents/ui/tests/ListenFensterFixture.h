@@ -20,6 +20,7 @@
 #include "base/storage/KeyedFile.h"
 #include "base/storage/RecordFileStore.h"
 #include "documents/ui/DokumentListeRahmen.h"
+#include "documents/ui/tests/FensterPlatzhalter.h"
 #include "grid/core/GridModel.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
@@ -110,6 +111,16 @@ protected:
             w->setObjectName(klasse);
             fenster = w.get();
             return w;
+        });
+    }
+
+    // A stand-in of the window of kind `Art`, named `klasse`, while the
+    // answer lives; `fenster` holds the last one made.
+    template <class Art>
+    [[nodiscard]] std::unique_ptr<FensterPlatzhalter<Art>> fensterPlatzhalter(const QString& klasse) {
+        return std::make_unique<FensterPlatzhalter<Art>>([this, klasse](const zk::DokumentAufruf& a) {
+            fenster = PlatzhalterZeigen(klasse, a);
+            return fenster.data();
         });
     }
 

@@ -26,7 +26,7 @@ public:
     void PaperBin(qint16 schacht) override { log_ << QStringLiteral("Schacht %1").arg(schacht); }
     void WartungRechnungenDrucken(bool) override {}
     void PPQuit() override {}
-    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16, const zk::grid::GridModel&) override {
+    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16, const modZk4_01::ListenZeilen&) override {
         return std::nullopt;
     }
 

@@ -67,9 +67,10 @@ inline std::vector<long long> ZeilenPruefen(const QByteArray& xml) {
         const double menge = mengeKnoten.text().as_double();
         EXPECT_GE(preis, 0) << "BR-27 line " << id;
         EXPECT_GT(basis, 0) << "line " << id;
-        if (basisKnoten)
+        if (basisKnoten) {
             EXPECT_STREQ(basisKnoten.attribute("unitCode").value(), mengeKnoten.attribute("unitCode").value())
                 << "BT-150 = BT-130, line " << id;
+        }
         if (const pugi::xml_node brutto = vereinbarung.child("ram:GrossPriceProductTradePrice")) {
             const double b = brutto.child("ram:ChargeAmount").text().as_double();
             const double abschlag =
@@ -138,10 +139,11 @@ inline void SummenregelnPruefen(const QByteArray& xml) {
         g.summe("ram:GrandTotalAmount") - g.summe("ram:TotalPrepaidAmount") + g.summe("ram:RoundingAmount"))
         << "BR-CO-16";
     const pugi::xml_node bedingungen = g.abrechnung.child("ram:SpecifiedTradePaymentTerms");
-    if (g.summe("ram:DuePayableAmount") > 0)
+    if (g.summe("ram:DuePayableAmount") > 0) {
         EXPECT_TRUE(*bedingungen.child("ram:DueDateDateTime").child_value("udt:DateTimeString") ||
                     *bedingungen.child_value("ram:Description"))
             << "BR-CO-25: an amount due needs a due date (BT-9) or payment terms (BT-20)";
+    }
 }
 
 }  // namespace CiiPruefung

@@ -90,7 +90,9 @@ TEST_F(DateienSchreibenTest, EveryNameHoldsTheNewFileOrWhatStoodThereBefore) {
         const zk::einvoice::SchreibFehler r =
             zk::einvoice::DateienSchreiben({{ziel("R1.xml"), "neues xml"}, {ziel("R1.pdf"), "neues pdf"}});
         EXPECT_EQ(r.ok(), f.ok) << r.ursache.toStdString();
-        if (!f.ok) EXPECT_EQ(r.pfad, ziel("R1.pdf"));
+        if (!f.ok) {
+            EXPECT_EQ(r.pfad, ziel("R1.pdf"));
+        }
         EXPECT_EQ(stand(), f.nachher);
         EXPECT_EQ(ReadFile(path(QStringLiteral("fremd.txt"))), "fremd");
     }

@@ -71,8 +71,9 @@ TEST_F(Tq4ExtTest, WritesTheXmlAndTheHybridPdfNamedAfterTheInvoiceAndSaysSo) {
     EXPECT_TRUE(pdf.startsWith("%PDF-1.7"));
     const QString zurueck = path(QStringLiteral("zurueck.xml"));
     if (ERechnungTest::Ausfuehren(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"),
-                                                                QStringLiteral("-o"), zurueck, r.pdfDatei}))
+                                                                QStringLiteral("-o"), zurueck, r.pdfDatei})) {
         EXPECT_EQ(zk::test::ReadFile(zurueck), xml);
+    }
 }
 
 // Between the print and the e-invoice another desk deletes an invoice in

@@ -240,8 +240,9 @@ TEST_F(FormelAuswertungTest, NumberTextAndReadingAgreeOnEveryWay) {
         }
         const QString text = ZahlAlsText(wert);
         ASSERT_EQ(text, NachPrintf(wert)) << wert;
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             ASSERT_EQ(ZahlLesen(text), std::strtod(text.toLatin1().constData(), nullptr)) << wert;
+        }
     }
 
     // Reading: 2^53 units and powers beyond 1E22 are read the long way.

@@ -189,7 +189,9 @@ TEST_F(FormelDirektTest, TheValueOfANumberTextIsWhatReadingTheTextGives) {
         const double erwartet = Gelesen(w, hatText);
         double wert = -7;
         ASSERT_EQ(ZahlTextWert(w, wert), hatText) << Zeigen(w);
-        if (hatText) EXPECT_TRUE(GleicheBits(wert, erwartet)) << Zeigen(w);
+        if (hatText) {
+            EXPECT_TRUE(GleicheBits(wert, erwartet)) << Zeigen(w);
+        }
     }
     // Quotients and products of short decimals, as formulas give them.
     std::uint64_t zufall = 88172645463325252ULL;
@@ -208,7 +210,9 @@ TEST_F(FormelDirektTest, TheValueOfANumberTextIsWhatReadingTheTextGives) {
             const double erwartet = Gelesen(w, hatText);
             double wert = -7;
             ASSERT_EQ(ZahlTextWert(w, wert), hatText) << Zeigen(w);
-            if (hatText) ASSERT_TRUE(GleicheBits(wert, erwartet)) << Zeigen(w);
+            if (hatText) {
+                ASSERT_TRUE(GleicheBits(wert, erwartet)) << Zeigen(w);
+            }
         }
     }
 }

@@ -66,7 +66,9 @@ TEST_F(GridModelTest, ActiveCellBelowTheViewTakesTheLowestTopRow) {
         }
         g.setActiveCell(1, f.ziel);
         EXPECT_EQ(g.topRow(), schrittweise.topRow()) << "row " << f.ziel;
-        if (f.ziel != 60) EXPECT_TRUE(g.rowFullyVisible(f.ziel)) << "row " << f.ziel;
+        if (f.ziel != 60) {
+            EXPECT_TRUE(g.rowFullyVisible(f.ziel)) << "row " << f.ziel;
+        }
     }
 }
 

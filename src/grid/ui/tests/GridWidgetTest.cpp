@@ -129,7 +129,9 @@ TEST_F(GridWidgetTest, RowHeightsFollowTheModelUnderATallFont) {
         SCOPED_TRACE(r);
         g.setTopRow(r == 9 ? 8 : r);  // the view holds the rows from its top row on
         ASSERT_EQ(w.rowShownHidden(r), r == 9);
-        if (r != 9) EXPECT_EQ(w.shownRowHeight(r), GridWidget::rowPixels(g.rowHeightTwips(r)));
+        if (r != 9) {
+            EXPECT_EQ(w.shownRowHeight(r), GridWidget::rowPixels(g.rowHeightTwips(r)));
+        }
     }
     g.setTopRow(3);
     EXPECT_EQ(w.shownRowHeight(3), GridWidget::rowPixels(600.0));

@@ -187,9 +187,10 @@ TEST_F(LVLaufTest, TableLinesThroughATextFile) {
                 // The long text is a chain of the new project; its text is the same.
                 const qint32 erster = qFromLittleEndian<qint32>(b.constData() + 100);
                 EXPECT_EQ(erster > 0, qFromLittleEndian<qint32>(a.constData() + 100) > 0);
-                if (erster > 0)
+                if (erster > 0) {
                     EXPECT_EQ(textLesen(".PK7", 113, QStringLiteral("b"), QStringLiteral("0003"), erster),
                               QString(113, QLatin1Char('t')) + QStringLiteral("zwei"));
+                }
                 a.replace(100, 4, QByteArray(4, '\0'));
                 b.replace(100, 4, QByteArray(4, '\0'));
             }

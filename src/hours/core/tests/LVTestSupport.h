@@ -31,7 +31,9 @@ inline void PositionenSchreiben(const QList<GLTyp::LVPosSatz>& liste) {
     qint32 n = 41;
     for (const GLTyp::LVPosSatz& p : liste)
         ASSERT_TRUE(zk::storage::PutRecord(plv.kanal, n++, p.toBytes()).ok());
-    if (liste.isEmpty()) ASSERT_TRUE(zk::storage::PutRecord(plv.kanal, 40, QByteArray(384, ' ')).ok());
+    if (liste.isEmpty()) {
+        ASSERT_TRUE(zk::storage::PutRecord(plv.kanal, 40, QByteArray(384, ' ')).ok());
+    }
     ASSERT_TRUE(BIBModul01::DB_PutIndex(n - 1, plv.kanal));
 }
 

@@ -154,7 +154,9 @@ TEST_F(SEPersonal, AddNewPersonalNewExistingAndInSmallLetters) {
         if (!f.neu) ui().expectMessage(vorhanden);
         EXPECT_EQ(se.AddNewPersonal(nr, satzNr), f.neu);
         EXPECT_EQ(nr, QString::fromUtf8(f.danach));
-        if (f.neu) EXPECT_EQ(satzNr, f.satzNr);
+        if (f.neu) {
+            EXPECT_EQ(satzNr, f.satzNr);
+        }
     }
     EXPECT_EQ(se.PersInd(), 7);
     // The new record as the storage layer makes it; the object's own record is untouched.

@@ -119,7 +119,9 @@ TEST_F(SEStunden, WriteUpToTheLastNumberedLine) {
         ASSERT_TRUE(zurueck.OpenStunden());
         ASSERT_EQ(zurueck.StundenDatenGetPut(1, relink, ptr, n), StundenErgebnis::Erledigt);
         ASSERT_EQ(n, f.geschrieben);
-        if (n == 3) EXPECT_EQ(zurueck.PersName(2), QStringLiteral("?"));
+        if (n == 3) {
+            EXPECT_EQ(zurueck.PersName(2), QStringLiteral("?"));
+        }
         zurueck.CloseStunden();
     }
 }

@@ -178,7 +178,9 @@ TEST_F(Liz2004, ALineChangedSinceItWasReadIsWrittenAsMemoryHoldsIt) {
             EXPECT_EQ(zeileAufPlatte(QStringLiteral("MAIER"), i),
                       i == f.zeile ? erwartet : vorher[size_t(i - 1)])
                 << "line " << i;
-        if (f.zeile > 0) EXPECT_NE(erwartet, vorher[size_t(f.zeile - 1)]);
+        if (f.zeile > 0) {
+            EXPECT_NE(erwartet, vorher[size_t(f.zeile - 1)]);
+        }
     }
 }
 

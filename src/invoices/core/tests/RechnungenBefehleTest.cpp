@@ -123,7 +123,9 @@ TEST_F(RechnungenBefehleTest, TheGatesEmptyFirstInvoiceIsTakenByTheNextInvoiceMa
         EXPECT_EQ(e.angelegt(), f.anDerenStelle);
         EXPECT_EQ(rechnungsNummern(), QStringList{QStringLiteral("0001")});
         EXPECT_EQ(rechnungKopf(QStringLiteral("0001")).PtrDrOpt > 0, f.anDerenStelle);
-        if (f.anDerenStelle) EXPECT_EQ(e.satzNr, 6);
+        if (f.anDerenStelle) {
+            EXPECT_EQ(e.satzNr, 6);
+        }
         EXPECT_EQ(zk::QPTrim(rechnungKopf(QStringLiteral("0001")).RAdr1) == QLatin1String("Aus dem Auftrag"),
                   f.anDerenStelle && f.gefuellt);
     }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/DateUtil.h"
+#include "documents/ui/PositionenEditor.h"
 #include "documents/ui/tests/KopfFensterFixture.h"
 #include "grid/ui/Tq4ArrayViewerFrm.h"
 #include "invoices/core/tests/RechnungsKopfTestSupport.h"
@@ -40,33 +41,30 @@ using L = RechnungsKopfLogik;
 
 QString T(const QString& s) { return zk::QPRTrim(s); }
 
-// Stands in for the position editor's opener: keeps what it was handed.
-class EditorAufruf : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int pAktion MEMBER pAktion)
-    Q_PROPERTY(int pCurrSaNr MEMBER pCurrSaNr)
-    Q_PROPERTY(QWidget* pBackForm MEMBER pBackForm)
+// Stands in for the position editor while it lives: keeps what it was handed.
+class Editor final : public zk::PositionenEditor {
 public:
     struct Protokoll {
         int geoeffnet = 0;
         int pAktion = 0;
         int pCurrSaNr = 0;
     };
-    explicit EditorAufruf(Protokoll& p) : p_(p) {}
-    Q_INVOKABLE void Form_Open() {
+    explicit Editor(Protokoll& p) : p_(p), borrow_(*this) {}
+    bool da() const override { return true; }
+    QWidget* oeffnen(qint16 art, const zk::DokumentAufruf& aufruf) override {
         ++p_.geoeffnet;
-        p_.pAktion = pAktion;
-        p_.pCurrSaNr = pCurrSaNr;
+        p_.pAktion = art;
+        p_.pCurrSaNr = aufruf.satzNr;
+        return nullptr;
     }
-    int pAktion = 0;
-    int pCurrSaNr = 0;
-    QWidget* pBackForm = nullptr;
 
 private:
     Protokoll& p_;
+    zk::PositionenEditorSlot::Borrow borrow_;
 };
 
-class RechnungsKopfFenster : public KopfFensterTest::Fenster<RechnungsKopfTest::Projekt, Zk4RechKopfFrm> {
+class RechnungsKopfFenster : public KopfFensterTest::Fenster<RechnungsKopfTest::Projekt, Zk4RechKopfFrm,
+                                                             zk::fenster::RechnungsKopf> {
 protected:
     void SetUp() override {
         RechnungsKopfTest::Projekt::SetUp();
@@ -144,6 +142,28 @@ TEST_F(RechnungsKopfFenster, CustomerTextAndPaymentsGoToTheRecordAndTheChainWith
         EXPECT_EQ(nachher.mid(von, breite), vorher.mid(von, breite)) << von;
 }
 
+// A text typed into is marked changed and written with Ok; the texts not
+// typed into stay unwritten.
+TEST_F(RechnungsKopfFenster, EachTextTypedIntoIsWrittenWithOkAndOnlyIt) {
+    const QByteArray leer = roh(kSatz0002);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        rohSchreiben(kSatz0002, leer);
+        Zk4RechKopfFrm* frm = oeffnen(kSatz0002);
+        ASSERT_TRUE(frm);
+        frm->TabWaehlen(k + 2);
+        QTest::keyClicks(frm->Txt1[size_t(k)], QStringLiteral("Text %1").arg(k));
+        ok();
+        QTRY_VERIFY(flaeche_.subWindowList().isEmpty());
+        const GLTyp::RechnungKopf n = rechnung(kSatz0002);
+        const std::array<qint32, 4> ketten = {n.PtrTxF, n.PtrTxL, n.PtrTxV, n.PtrTxR};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(ketten[size_t(i)] != 0, i == k) << "text " << i;
+        const char* art[] = {"f", "l", "v", "r"};
+        EXPECT_TRUE(kette(QString::fromLatin1(art[k]), QStringLiteral("0002"), ketten[size_t(k)])
+                        .contains(QStringLiteral("Text %1").arg(k)));
+    }
+}
+
 TEST_F(RechnungsKopfFenster, TheCancellationSetsBitOneAndCancelInThePaymentsChangesNothing) {
     Zk4RechKopfFrm* frm = oeffnen(kSatz0002);
     ASSERT_TRUE(frm);
@@ -202,9 +222,8 @@ TEST_F(RechnungsKopfFenster, ASentInvoiceUnderTheLawIsReadOnlyExceptPaymentsAndT
 }
 
 TEST_F(RechnungsKopfFenster, F2OnTheBaseQuoteListsTheProjectsQuotesAndF9OpensTheInvoicesPositions) {
-    EditorAufruf::Protokoll editor;
-    zk::DialogRegistry::current().add(QStringLiteral("Zk4AnReErfFrm"),
-                                      [&editor] { return std::make_unique<EditorAufruf>(editor); });
+    Editor::Protokoll editor;
+    const Editor positionen(editor);
     mitKanal([&](qint16 a, qint16) {
         GLTyp::AnbotKopf q;
         modZk4_01::AnbotKopfLeeren(q);
@@ -240,5 +259,3 @@ TEST_F(RechnungsKopfFenster, F2OnTheBaseQuoteListsTheProjectsQuotesAndF9OpensThe
 }
 
 }  // namespace Zk4RechKopfFrmTestDetail
-
-#include "Zk4RechKopfFrmTest.moc"

@@ -126,7 +126,9 @@ TEST_F(Bautagebuch, ContinuationNoteOnlyForTrue) {
         const QStringList f = Frame();
         const qsizetype at = f.indexOf(QStringLiteral("PrintText 1890 \"#1230 6\" 2 0"));
         EXPECT_EQ(at >= 0, c.note);
-        if (at > 0) EXPECT_EQ(f[at - 1], QStringLiteral("SetY -45 3"));  // one 10-pt line above the footer
+        if (at > 0) {
+            EXPECT_EQ(f[at - 1], QStringLiteral("SetY -45 3"));
+        }  // one 10-pt line above the footer
     }
 }
 

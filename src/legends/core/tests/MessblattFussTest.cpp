@@ -46,8 +46,9 @@ TEST_F(MessblattFuss, SheetCaptionByParameters) {
         const QStringList f = Footer();
         EXPECT_EQ(f.size() > 1 && f[1] == QStringLiteral("SetY 0 3"), c.shown)
             << c.p3.toString().toStdString();
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(f[2], QStringLiteral("PrintText 950 \"%1\" 3 0").arg(QString::fromUtf8(c.caption)));
+        }
     }
 }
 

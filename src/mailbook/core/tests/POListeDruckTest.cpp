@@ -111,7 +111,9 @@ TEST_F(ListenDruck, LongAddresseesAreCutAndEveryPageHasTheHeadings) {
                 EXPECT_LT(item.text.size(), lang.size());
                 EXPECT_LE(pp.TextWidth(item.text), 550.0);
             }
-            if (item.text == u"Angebot") EXPECT_FALSE(item.font.underline);
+            if (item.text == u"Angebot") {
+                EXPECT_FALSE(item.font.underline);
+            }
         }
         EXPECT_TRUE(kopf) << "page " << p.number;
     }

@@ -121,8 +121,8 @@ TEST_F(Anbote, TheLinesOfACustomerWithTheirPricesAndDiscounts) {
     struct Fall {
         GLTyp::LizZeileSatz zeile;
         bool zaehlt;
-        double menge, preis, rabatt, gesamt;
-        bool faktorFehlt, versionFehlt;
+        double menge = 0, preis = 0, rabatt = 0, gesamt = 0;
+        bool faktorFehlt = false, versionFehlt = false;
     } const faelle[] = {
         {Zeile("WS-BASIS", 2, " ", "2024R"), true, 2, 100, 70, 60, false, false},
         {Zeile("WS-BASIS", 1, " ", "9.5"), true, 1, 100, 20, 80, false, false},

@@ -82,7 +82,9 @@ TEST_F(AdrCsvListenTest, AnImportLeavesOutTheFieldsItCannotFill) {
         EXPECT_EQ(Texte(d.List1[kL]), f.links);
         // A field left out is empty in the table, so the run never finds it.
         EXPECT_EQ(d.FeldNamen.size(), felder.size());
-        if (f.richtung == 0) EXPECT_TRUE(d.FeldNamen.at(1).isEmpty());
+        if (f.richtung == 0) {
+            EXPECT_TRUE(d.FeldNamen.at(1).isEmpty());
+        }
     }
 }
 

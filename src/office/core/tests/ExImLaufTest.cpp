@@ -167,7 +167,9 @@ TEST_F(ExImLaufTest, DecisionRulesOfTheTakeOverOptions) {
         ASSERT_GE(a.size(), 1);
         EXPECT_EQ(a[0].ArtBez.trimmed(), f.textAlt);
         ASSERT_EQ(a.size(), f.textNeu.isEmpty() ? 1 : 2);
-        if (a.size() == 2) EXPECT_EQ(a[1].ArtBez.trimmed(), f.textNeu);
+        if (a.size() == 2) {
+            EXPECT_EQ(a[1].ArtBez.trimmed(), f.textNeu);
+        }
     }
 }
 

@@ -174,7 +174,9 @@ TEST_F(ExImSpeichernTest, AnArticleWhoseLongTextIsRefusedIsNotWrittenAndStopsThe
         optionen.set(UebernahmeOptionen::kVorhanden, vorhanden);
         GLTyp::ArtikelLLeeren(s.ArtikelSatz);
         qint32 n = s.AktSatzNr;
-        if (vorhanden) ASSERT_TRUE(s.LoadCurrentRecord(n));
+        if (vorhanden) {
+            ASSERT_TRUE(s.LoadCurrentRecord(n));
+        }
         QVariant leer;
         ASSERT_TRUE(s.TransferRecord(0, s.FeldNamen.at(0), optionen, key, leer));
         QString text = QStringLiteral("Kurz");

@@ -134,7 +134,9 @@ TEST_F(ExImWeitereLaufTest, ComponentLinesInATextFile) {
     const QByteArray datei = zk::test::ReadFile(path(QStringLiteral("aus.txt")));
     EXPECT_EQ(datei.toStdString(), erwartet.toStdString());
     for (const QByteArray& zeile : datei.split('\n'))
-        if (zeile.contains(".#")) EXPECT_EQ(zeile.count('\t'), 9) << "ten positions, the last one empty";
+        if (zeile.contains(".#")) {
+            EXPECT_EQ(zeile.count('\t'), 9) << "ten positions, the last one empty";
+        }
 }
 
 TEST_F(ExImWeitereLaufTest, ComponentLinesInAWorkbookFollowTheirElements) {

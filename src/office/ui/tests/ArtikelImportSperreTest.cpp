@@ -8,6 +8,7 @@
 #include "base/core/TextCatalogue.h"
 #include "office/ui/ExImAnmelden.h"
 #include "office/ui/ExImContrFrm.h"
+#include "pricelist/ui/tests/PreislistenEditorAttrappe.h"
 #include "shell/core/tests/TestShell.h"
 #include "shell/hooks/ShellCommands.h"
 #include "testsupport/Fixture.h"
@@ -24,8 +25,7 @@ protected:
 
 TEST_F(ArtikelImportSperre, AnImportWaitsForThePriceListEditorToClose) {
     ExImAnmelden(shell_);
-    QWidget editor;
-    editor.setObjectName(QStringLiteral("Zk4PreiseListeFrm"));
+    PlTest::PreislistenEditorAttrappe editor;
     editor.show();
     ui().expectMessage(zk::Txt(98050));
     EXPECT_TRUE(zk::ShellCommands::current().run(QStringLiteral("Call02Bas.ExImContrAufrufen"), 0));

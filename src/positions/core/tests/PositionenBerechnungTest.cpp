@@ -510,8 +510,12 @@ TEST_F(Berechnung, AChainThatCouldNotBeReadIsNotWrittenOver) {
         EXPECT_EQ(zeiger(S::PtrTx, 1), 9999);
         EXPECT_EQ(zeiger(S::PtrMg, 1), 9999);
         EXPECT_EQ(zeiger(S::PtrEp, 1), 9999);
-        if (col == S::Menge) EXPECT_EQ(zahl(S::Menge, 1), 3);
-        if (col == S::Preis) EXPECT_EQ(zahl(S::Preis, 1), 3);
+        if (col == S::Menge) {
+            EXPECT_EQ(zahl(S::Menge, 1), 3);
+        }
+        if (col == S::Preis) {
+            EXPECT_EQ(zahl(S::Preis, 1), 3);
+        }
     }
 }
 

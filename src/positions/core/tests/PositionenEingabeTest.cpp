@@ -185,11 +185,18 @@ TEST_F(PositionenEingabeTest, RowTypesEmptyLockAndBold) {
             const bool zu = std::find(f.gesperrt.begin(), f.gesperrt.end(), c) != f.gesperrt.end();
             const bool dick = std::find(f.fettSp.begin(), f.fettSp.end(), c) != f.fettSp.end();
             // Column 3 takes the sum rows' and the page break's texts (below).
-            if (c != S::Betrag && c != S::Deckung && c != S::ArtBez)
+            if (c != S::Betrag && c != S::Deckung && c != S::ArtBez) {
                 EXPECT_EQ(grid_.text(c, 1).isEmpty(), leer);
-            if (c != S::Betrag && c != S::Deckung && c != S::ArtBez) EXPECT_FALSE(grid_.text(c, 2).isEmpty());
-            if (zu) EXPECT_TRUE(grid_.locked(c, 1));
-            if (zu) EXPECT_TRUE(grid_.locked(c, 2));
+            }
+            if (c != S::Betrag && c != S::Deckung && c != S::ArtBez) {
+                EXPECT_FALSE(grid_.text(c, 2).isEmpty());
+            }
+            if (zu) {
+                EXPECT_TRUE(grid_.locked(c, 1));
+            }
+            if (zu) {
+                EXPECT_TRUE(grid_.locked(c, 2));
+            }
             EXPECT_EQ(fett(c, 1), dick);
         }
         EXPECT_EQ(grid_.effectiveStyle(S::Typ, 1).background.has_value(),
@@ -230,58 +237,66 @@ TEST_F(PositionenEingabeTest, TypeChangesAndTheirTexts) {
 
 TEST_F(PositionenEingabeTest, KeyMap) {
     struct Fall {
-        int key, shift;
+        QKeyCombination taste;
         bool gesperrt;
         TastenBefehl befehl;
     };
     using enum TastenBefehl;
     const Fall faelle[] = {
-        {13, 0, false, Weiter},
-        {9, 0, false, WeiterTab},
-        {39, 4, false, WeiterTab},
-        {37, 4, false, Links},
-        {40, 0, false, Runter},
-        {38, 0, false, Hoch},
-        {34, 0, false, SeiteRunter},
-        {33, 0, false, SeiteHoch},
-        {36, 4, false, Anfang},
-        {35, 4, false, Ende},
-        {45, 4, false, ZeileEinfuegen},
-        {46, 4, false, ZeileLoeschen},
-        {113, 0, false, TextSuche},
-        {113, 1, false, TextSuche},
-        {117, 0, false, Markieren},
-        {40, 1, false, Markieren},
-        {118, 0, false, BlockEinfuegen},
-        {121, 0, false, Popup},
-        {89, 2, false, Leeren},
-        {90, 2, false, Zurueck},
-        {76, 2, false, Leerlauf},
-        {27, 0, false, Schliessen},
-        {112, 0, false, Hilfe},
-        {65, 0, false, Keiner},
-        {8, 0, false, Keiner},
-        {37, 0, false, Keiner},
-        {46, 0, false, Keiner},
-        // Read-only: only Up, Down and Enter move; Esc and F1 still act.
-        {13, 0, true, Weiter},
-        {40, 0, true, Runter},
-        {38, 0, true, Hoch},
-        {9, 0, true, Gesperrt},
-        {65, 0, true, Gesperrt},
-        {46, 4, true, Gesperrt},
-        {118, 0, true, Gesperrt},
-        {27, 0, true, Schliessen},
-        {112, 0, true, Hilfe},
+        {Qt::Key_Return, false, Weiter},
+        {Qt::Key_Enter, false, Weiter},
+        {Qt::KeypadModifier | Qt::Key_Enter, false, Weiter},
+        {Qt::Key_Tab, false, WeiterTab},
+        {Qt::ALT | Qt::Key_Right, false, WeiterTab},
+        {Qt::ALT | Qt::Key_Left, false, Links},
+        {Qt::Key_Down, false, Runter},
+        {Qt::Key_Up, false, Hoch},
+        {Qt::Key_PageDown, false, SeiteRunter},
+        {Qt::Key_PageUp, false, SeiteHoch},
+        {Qt::ALT | Qt::Key_Home, false, Anfang},
+        {Qt::ALT | Qt::Key_End, false, Ende},
+        {Qt::ALT | Qt::Key_Insert, false, ZeileEinfuegen},
+        {Qt::ALT | Qt::Key_Delete, false, ZeileLoeschen},
+        {Qt::Key_F2, false, TextSuche},
+        {Qt::SHIFT | Qt::Key_F2, false, TextSuche},
+        {Qt::Key_F6, false, Markieren},
+        {Qt::SHIFT | Qt::Key_Down, false, Markieren},
+        {Qt::Key_F7, false, BlockEinfuegen},
+        {Qt::Key_F10, false, Popup},
+        {Qt::CTRL | Qt::Key_Y, false, Leeren},
+        {Qt::CTRL | Qt::Key_Z, false, Zurueck},
+        {Qt::CTRL | Qt::Key_L, false, Leerlauf},
+        {Qt::Key_Escape, false, Schliessen},
+        {Qt::SHIFT | Qt::Key_Escape, false, Schliessen},
+        {Qt::Key_F1, false, Hilfe},
+        {Qt::Key_A, false, Keiner},
+        {Qt::Key_Backspace, false, Keiner},
+        {Qt::Key_Left, false, Keiner},
+        {Qt::Key_Delete, false, Keiner},
+        {Qt::CTRL | Qt::Key_Insert, false, Keiner},
+        {Qt::CTRL | Qt::ALT | Qt::Key_Insert, false, Keiner},
+        // Read-only: only Up, Down and Enter move; Esc and F1 still act; Shift+Down is F6.
+        {Qt::Key_Return, true, Weiter},
+        {Qt::Key_Down, true, Runter},
+        {Qt::Key_Up, true, Hoch},
+        {Qt::Key_Tab, true, Gesperrt},
+        {Qt::Key_A, true, Gesperrt},
+        {Qt::ALT | Qt::Key_Delete, true, Gesperrt},
+        {Qt::Key_F7, true, Gesperrt},
+        {Qt::SHIFT | Qt::Key_Down, true, Gesperrt},
+        {Qt::Key_Escape, true, Schliessen},
+        {Qt::Key_F1, true, Hilfe},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.key << "/" << f.shift << (f.gesperrt ? " locked" : ""));
-        EXPECT_EQ(P::TasteAbbilden(f.key, f.shift, f.gesperrt), f.befehl);
+        SCOPED_TRACE(testing::Message()
+                     << "key 0x" << std::hex << f.taste.toCombined() << (f.gesperrt ? " locked" : ""));
+        EXPECT_EQ(P::TasteAbbilden(f.taste, f.gesperrt), f.befehl);
     }
-    EXPECT_TRUE(P::TasteSetztMarke(46, 0));
-    EXPECT_TRUE(P::TasteSetztMarke(45, 1));
-    EXPECT_TRUE(P::TasteSetztMarke(86, 2));
-    EXPECT_FALSE(P::TasteSetztMarke(45, 0));
+    EXPECT_TRUE(P::TasteSetztMarke(Qt::Key_Delete));
+    EXPECT_TRUE(P::TasteSetztMarke(Qt::SHIFT | Qt::Key_Insert));
+    EXPECT_TRUE(P::TasteSetztMarke(Qt::CTRL | Qt::Key_V));
+    EXPECT_FALSE(P::TasteSetztMarke(Qt::Key_Insert));
+    EXPECT_FALSE(P::TasteSetztMarke(Qt::ALT | Qt::Key_Delete));
 }
 
 TEST_F(PositionenEingabeTest, KeysMoveTheBox) {
@@ -289,40 +304,40 @@ TEST_F(PositionenEingabeTest, KeysMoveTheBox) {
     artikel(7, 1, 0, 10, 10);
     // Enter in the row's last editable column lands in column 2 of the next row.
     betreten(S::EKPreis, 1);
-    EXPECT_EQ(eingabe_.taste(13, 0, false), TastenBefehl::Weiter);
+    EXPECT_EQ(eingabe_.taste(Qt::Key_Return, false), TastenBefehl::Weiter);
     EXPECT_EQ(grid_.col(), S::ArtNr);
     EXPECT_EQ(grid_.row(), 2);
     // Alt+End: after the last article number; Alt+Home: row 1, column 1.
-    eingabe_.taste(35, 4, false);
+    eingabe_.taste(Qt::ALT | Qt::Key_End, false);
     EXPECT_EQ(grid_.col(), S::Typ);
     EXPECT_EQ(grid_.row(), 8);
-    eingabe_.taste(36, 4, false);
+    eingabe_.taste(Qt::ALT | Qt::Key_Home, false);
     EXPECT_EQ(grid_.col(), S::Typ);
     EXPECT_EQ(grid_.row(), 1);
     // Paging by the rows in view, held within the grid.
     eingabe_.setSichtbareZeilen(15);
-    eingabe_.taste(34, 0, false);
+    eingabe_.taste(Qt::Key_PageDown, false);
     EXPECT_EQ(grid_.row(), 16);
-    eingabe_.taste(33, 0, false);
-    eingabe_.taste(33, 0, false);
+    eingabe_.taste(Qt::Key_PageUp, false);
+    eingabe_.taste(Qt::Key_PageUp, false);
     EXPECT_EQ(grid_.row(), 1);
     // Read-only: Down moves, a character is swallowed.
-    EXPECT_EQ(eingabe_.taste(40, 0, true), TastenBefehl::Runter);
+    EXPECT_EQ(eingabe_.taste(Qt::Key_Down, true), TastenBefehl::Runter);
     EXPECT_EQ(grid_.row(), 2);
-    EXPECT_EQ(eingabe_.taste(65, 0, true), TastenBefehl::Gesperrt);
+    EXPECT_EQ(eingabe_.taste(Qt::Key_A, true), TastenBefehl::Gesperrt);
     EXPECT_EQ(grid_.row(), 2);
 
     // Enter clears the mark; Tab keeps it; the commands of later steps reach the window in the bracket.
     betreten(S::ArtBez, 1);
     eingabe_.setEingabeGeaendert(true);
-    eingabe_.taste(9, 0, false);
+    eingabe_.taste(Qt::Key_Tab, false);
     EXPECT_TRUE(eingabe_.eingabeGeaendert());
-    eingabe_.taste(13, 0, false);
+    eingabe_.taste(Qt::Key_Return, false);
     EXPECT_FALSE(eingabe_.eingabeGeaendert());
     std::vector<std::pair<TastenBefehl, bool>> gesehen;
     const auto befehl = [&](TastenBefehl b) { gesehen.push_back({b, eingabe_.klammerOffen()}); };
-    eingabe_.taste(45, 4, false, befehl);
-    eingabe_.taste(118, 0, false, befehl);
+    eingabe_.taste(Qt::ALT | Qt::Key_Insert, false, befehl);
+    eingabe_.taste(Qt::Key_F7, false, befehl);
     ASSERT_EQ(gesehen.size(), 2u);
     EXPECT_EQ(gesehen[0], std::make_pair(TastenBefehl::ZeileEinfuegen, true));
     EXPECT_EQ(gesehen[1], std::make_pair(TastenBefehl::BlockEinfuegen, true));
@@ -340,10 +355,10 @@ TEST_F(PositionenEingabeTest, CtrlYAndCtrlZRunTheCommit) {
     artikel(1, 2, 0, 10, 10);
     betreten(S::Menge, 1);
     box_.setText(QString());  // Ctrl+Y emptied the box
-    eingabe_.taste(89, 2, false);
+    eingabe_.taste(Qt::CTRL | Qt::Key_Y, false);
     EXPECT_EQ(zahl(S::Betrag, 1), 0);
     box_.setText(QStringLiteral("2"));  // Ctrl+Z put the text of the last placement back
-    eingabe_.taste(90, 2, false);
+    eingabe_.taste(Qt::CTRL | Qt::Key_Z, false);
     EXPECT_EQ(zahl(S::Betrag, 1), 20);
 }
 
@@ -356,7 +371,7 @@ TEST_F(PositionenEingabeTest, BracketRunsTheTakeOverForTheRememberedCell) {
     grid_.setText(S::ArtNr, 1, QStringLiteral("1000"));
     betreten(S::ArtNr, 1);
     box_.setText(QStringLiteral("2000"));
-    eingabe_.taste(13, 0, false);
+    eingabe_.taste(Qt::Key_Return, false);
     ASSERT_EQ(laeufe.size(), 1u);
     EXPECT_EQ(laeufe[0].col, S::ArtNr);
     EXPECT_EQ(laeufe[0].row, 1);

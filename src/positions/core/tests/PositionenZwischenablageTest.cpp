@@ -31,9 +31,6 @@ using Ablage = zk::positions::PositionenZwischenablage;
 using Antwort = Ablage::Antwort;
 using Eingefuegt = Ablage::Eingefuegt;
 
-// Key codes and shift states of the grid's key down.
-constexpr int kEnter = 13, kX = 88, kEntf = 46, kStrg = 2, kAlt = 4;
-
 // Writes `text` as a long-text chain into the chain file `datei`; its first block.
 qint32 LangtextSchreiben(QString datei, QString text) {
     qint16 kanal = 0;
@@ -103,7 +100,7 @@ TEST_F(Zwischenablage, MarksTheActiveRowAndCopiesItWithItsSourceFile) {
     EXPECT_TRUE(a.imZeilenModus());
     EXPECT_EQ(grid.operationMode(), zk::grid::OperationMode::Extended);
     EXPECT_EQ(grid.markedRows(), std::vector<int>{5});
-    EXPECT_TRUE(a.taste(kEnter, 0));
+    a.blockKopieren();
     EXPECT_FALSE(a.imZeilenModus());
     const zk::PosZwischenablage& z = zk::currentProject().gPosZwischenablage;
     ASSERT_EQ(z.zeilen.size(), 1);
@@ -116,7 +113,7 @@ TEST_F(Zwischenablage, MarksTheActiveRowAndCopiesItWithItsSourceFile) {
 TEST_F(Zwischenablage, CutDeletesTheLastMarkedRowFirstAndKeepsTheGridsRows) {
     Ablage& a = oeffnen(1, anbot(8));
     markieren({3, 7});
-    EXPECT_TRUE(a.taste(kX, kStrg));
+    a.blockAusschneiden();
     EXPECT_EQ(artikel(1, 7), (QStringList{"A1", "A2", "A4", "A5", "A6", "A8", ""}));
     EXPECT_EQ(grid.maxRows(), S::kZeilen);
     const zk::PosZwischenablage& z = zk::currentProject().gPosZwischenablage;
@@ -131,22 +128,22 @@ TEST_F(Zwischenablage, CutAndDeleteNeedAnEditableDocumentAndRowSelection) {
     {
         Ablage& a = oeffnen(1, satz);
         // Ctrl+X while the box edits a cell: nothing.
-        EXPECT_TRUE(a.taste(kX, kStrg));
+        a.blockAusschneiden();
         EXPECT_EQ(artikel(1, 4), (QStringList{"A1", "A2", "A3", "A4"}));
         EXPECT_TRUE(zk::currentProject().gPosZwischenablage.isEmpty());
         // Alt+Delete in normal operation deletes the active row.
         grid.setOperationMode(zk::grid::OperationMode::Normal);
         gehe(2);
-        EXPECT_TRUE(a.taste(kEntf, kAlt));
+        a.loeschen();
         EXPECT_EQ(artikel(1, 4), (QStringList{"A1", "A3", "A4", ""}));
     }
     logik_->nurLesenSetzen(Zk4AnReErfLogik::NurLesen::Gesperrt);
     markieren({1});
-    EXPECT_TRUE(ablage_->taste(kX, kStrg));
+    ablage_->blockAusschneiden();
     markieren({1});
-    EXPECT_TRUE(ablage_->taste(kEntf, kAlt));
+    ablage_->loeschen();
     EXPECT_EQ(artikel(1, 3), (QStringList{"A1", "A3", "A4"}));
-    EXPECT_TRUE(ablage_->taste(kEnter, 0));  // copying still works
+    ablage_->blockKopieren();  // copying still works
     EXPECT_EQ(zk::currentProject().gPosZwischenablage.zeilen.size(), 1);
 }
 
@@ -162,12 +159,12 @@ TEST_F(Zwischenablage, RowsMovedUnderTheBoxByKeysAreNotTakenOverAgain) {
     Ablage& a = oeffnen(1, anbot(3));
     zk::positions::PositionenEingabe& e = logik_->zellEingabe();
     const auto befehl = [&](zk::positions::TastenBefehl b) {
-        if (b == zk::positions::TastenBefehl::ZeileLoeschen) a.taste(kEntf, kAlt);
+        if (b == zk::positions::TastenBefehl::ZeileLoeschen) a.loeschen();
         if (b == zk::positions::TastenBefehl::BlockEinfuegen)
             a.einfuegen([] { return Antwort::Ueberschreiben; });
     };
     gehe(1);
-    e.taste(kEntf, kAlt, false, befehl);  // row 1 goes, A2 moves under the box
+    e.taste(Qt::ALT | Qt::Key_Delete, false, befehl);  // row 1 goes, A2 moves under the box
     ASSERT_EQ(artikel(1, 2), (QStringList{"A2", "A3"}));
     // The window closes the bracket once the box entered its next cell.
     ASSERT_TRUE(e.klammerOffen());
@@ -181,7 +178,7 @@ TEST_F(Zwischenablage, RowsMovedUnderTheBoxByKeysAreNotTakenOverAgain) {
     a.kopieren();
     a.bearbeitenModus();
     gehe(2);
-    e.taste(118, 0, false, befehl);
+    e.taste(Qt::Key_F7, false, befehl);
     ASSERT_EQ(artikel(1, 2), (QStringList{"A2", "A2"}));
     EXPECT_EQ(e.klammerSchliessen(), zk::positions::Uebernahme::Keine);
     EXPECT_EQ(grid.text(S::ArtBez, 2).trimmed(), QString());

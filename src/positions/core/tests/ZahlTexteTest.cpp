@@ -65,9 +65,13 @@ TEST(ZahlTexte, GiveTheTextsOfTheGeneralConversions) {
         const auto g = Z::Gerundet(f.wert, u',');
         const auto k = Z::Kuerzest(f.wert, u',');
         EXPECT_EQ(g.has_value(), f.gerundet != nullptr);
-        if (g && f.gerundet) EXPECT_EQ(*g, QString::fromLatin1(f.gerundet));
+        if (g && f.gerundet) {
+            EXPECT_EQ(*g, QString::fromLatin1(f.gerundet));
+        }
         EXPECT_EQ(k.has_value(), f.kuerzest != nullptr);
-        if (k && f.kuerzest) EXPECT_EQ(*k, QString::fromLatin1(f.kuerzest));
+        if (k && f.kuerzest) {
+            EXPECT_EQ(*k, QString::fromLatin1(f.kuerzest));
+        }
         int gegeben = 0;
         Vergleichen(f.wert, gegeben);
     }

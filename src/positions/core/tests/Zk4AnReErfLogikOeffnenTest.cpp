@@ -155,7 +155,9 @@ TEST_F(Oeffnen, PriceDisplayAndMakerModeDecideOverTheSavedLayout) {
         }));
         EXPECT_EQ(!g.colHidden(S::Lohn), f.lohnGezeigt);
         EXPECT_EQ(!g.colHidden(S::Sonstiges), f.lohnGezeigt);
-        if (f.lohnGezeigt) EXPECT_EQ(g.colWidth(S::Lohn), f.breite);
+        if (f.lohnGezeigt) {
+            EXPECT_EQ(g.colWidth(S::Lohn), f.breite);
+        }
         EXPECT_EQ(!g.colHidden(S::PtrTx), f.intern);
         EXPECT_EQ(logik.menues().preiseSuchen, f.pa == 0);
         logik.schliessen();

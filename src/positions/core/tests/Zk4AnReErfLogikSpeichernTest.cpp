@@ -175,7 +175,9 @@ TEST_F(Speichern, ARowWithoutTypeAndArticleIsSavedAndShownAgain) {
             for (const Zelle& z : f.getippt) grid.setText(z.spalte, f.zeile, z.text);
             zk::positions::ZeilenBetrag(grid, f.zeile);
             EXPECT_EQ(grid.value(S::Betrag, f.zeile), f.betrag) << "the amount shown";
-            if (f.anlass == Anlass::Zwischendurch) EXPECT_EQ(l.speichern(f.anlass), Gespeichert::Ja);
+            if (f.anlass == Anlass::Zwischendurch) {
+                EXPECT_EQ(l.speichern(f.anlass), Gespeichert::Ja);
+            }
             EXPECT_EQ(l.schliessen(), Gespeichert::Ja);
             logik_.reset();
         }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <utility>
 
+#include "documents/ui/PositionenEditor.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -70,13 +71,10 @@ protected:
     // record `satz`, `liste_` as the window to come back to. The open editor,
     // or nullptr.
     Zk4AnReErfFrm* oeffnen(qint16 aktion, qint32 satz) {
-        aufruf_ = zk::DialogRegistry::current().create(QStringLiteral("Zk4AnReErfFrm"));
-        EXPECT_TRUE(aufruf_);
-        if (!aufruf_) return nullptr;
-        aufruf_->setProperty("pAktion", int(aktion));
-        aufruf_->setProperty("pCurrSaNr", int(satz));
-        aufruf_->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf_.get(), "Form_Open"));
+        zk::PositionenEditor& editor = zk::PositionenEditor::current();
+        EXPECT_TRUE(editor.da()) << "the registration installs the editor";
+        QWidget* offen = editor.oeffnen(aktion, {satz, QString(), &liste_});
+        EXPECT_EQ(offen, Zk4AnReErfFenster::Offenes());
         return Zk4AnReErfFenster::Offenes();
     }
     // Runs the deferred deletes a closed window left.
@@ -112,7 +110,6 @@ protected:
     zk::DialogRegistryScope registry_;
     zk::WindowGalleryScope galerie_;
     zk::test::TestShell shell_;
-    std::unique_ptr<QObject> aufruf_;
     QWidget liste_;
 };
 

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include "positions/ui/tests/AdressenAttrappe.h"
 #include "positions/ui/tests/EditorFensterTest.h"
 #include "shell/core/tests/TestShell.h"
+#include "shell/hooks/MainWindowService.h"
 #include "shell/hooks/ShellCommandNames.h"
 #include "ui/core/DialogRegistry.h"
 
@@ -97,10 +100,46 @@ TEST_F(Fenster, AReadOnlyDocumentShowsItsRowsAndOffersNoEditing) {
     ASSERT_NE(frm, nullptr);
     EXPECT_TRUE(frm->logik().nurLesen());
     EXPECT_FALSE(frm->menBearbeitenMenue->isEnabled());
+    EXPECT_FALSE(frm->menSuchenMenue->isEnabled());
+    EXPECT_FALSE(frm->menWin->isEnabled());
     EXPECT_TRUE(frm->editor().editor().isReadOnly());
     schliessen(*frm);
     EXPECT_TRUE(liste_.isVisible());
     EXPECT_EQ(zk::test::ReadFile(kopfDatei(6)), vorher);
+}
+
+// "&Fenster" lists the shown windows of the main window's window area by
+// their titles, and the one chosen comes to the front.
+TEST_F(Fenster, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront) {
+    QMdiArea flaeche;
+    flaeche.resize(800, 600);
+    flaeche.show();
+    zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> haupt;
+    haupt->flaeche = &flaeche;
+    auto* andere = new QWidget;
+    andere->setWindowTitle(QStringLiteral("Anbote"));
+    QMdiSubWindow* anderes = flaeche.addSubWindow(andere);
+    anderes->show();
+    auto* versteckt = new QWidget;
+    versteckt->setWindowTitle(QStringLiteral("Versteckt"));
+    flaeche.addSubWindow(versteckt);
+
+    Zk4AnReErfFrm* frm = oeffnen(1, dokument(1, QStringLiteral("A-19")));
+    ASSERT_NE(frm, nullptr);
+    ASSERT_TRUE(frm->menWin);
+    EXPECT_TRUE(frm->menWin->isEnabled());
+    const auto titel = [frm] {
+        emit frm->menWin->aboutToShow();
+        QStringList t;
+        for (const QAction* a : frm->menWin->actions()) t << a->text();
+        return t;
+    };
+    EXPECT_EQ(titel(), (QStringList{"Anbote", "Anbot bearbeiten"}));
+    EXPECT_EQ(titel(), (QStringList{"Anbote", "Anbot bearbeiten"})) << "filled anew each time";
+    frm->menWin->actions().at(0)->trigger();
+    EXPECT_EQ(flaeche.activeSubWindow(), anderes);
+    schliessen(*frm);
+    haupt->flaeche = nullptr;
 }
 
 // Closing takes the address editor along, unless the customer overview is open and still uses it.

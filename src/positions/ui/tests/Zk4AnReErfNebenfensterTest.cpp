@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "base/core/CurrentProject.h"
+#include "documents/core/DokumentArten.h"
+#include "documents/core/DokumentListenFenster.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
@@ -29,10 +31,36 @@
 #include "pricelist/ui/frmZk4PrLiMultiSel.h"
 #include "shell/core/tests/TestShell.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/widgets/OffeneFenster.h"
 
 namespace Zk4AnReErfNebenfensterTestDetail {
 
 namespace S = PositionenSpalten;
+
+// The quotes' list as the editor's print finds it among the open windows:
+// its grid is the list.
+class AnbotsListe : public QWidget, public zk::DokumentListenFenster {
+public:
+    AnbotsListe() : tabelle(new zk::grid::GridWidget(this)) {
+        setObjectName(QStringLiteral("Zk4AnbotsListeFrm"));
+        zk::OffeneFenster::current().eintragen(*this);
+    }
+    qint16 DokumentArt() const override { return modZk4_01::DokumentArt::Anbot; }
+    zk::grid::GridModel& SS() override { return tabelle->grid(); }
+    qint16& KopfKanal() override { return kanal_; }
+    qint32& KopfLetzter() override { return letzter_; }
+    qint16& FolgeKanal() override { return kanal_; }
+    qint32& FolgeIndex() override { return letzter_; }
+    bool NeuesDokument(const zk::KopfFuellen&) override { return false; }
+    bool UebernahmeMarke() const override { return false; }
+    void UebernahmeMarkeSetzen(bool) override {}
+
+    zk::grid::GridWidget* const tabelle;
+
+private:
+    qint16 kanal_ = 0;
+    qint32 letzter_ = 0;
+};
 using PositionenTest::AdressFenster;
 using PositionenTest::DruckDialog;
 using PositionenTest::Position;
@@ -164,10 +192,9 @@ TEST_F(Nebenfenster, PrintingUnderTheCustomerOverviewOpensTheListHiddenWithTheDo
     int geoeffnet = 0;
     zk::ShellCommands::current().add(QStringLiteral("modZk4_01.AnboteOeffnen"), [&geoeffnet](int) {
         ++geoeffnet;
-        auto* liste = new QWidget;
-        liste->setObjectName(QStringLiteral("Zk4AnbotsListeFrm"));
+        auto* liste = new AnbotsListe;
         liste->setAttribute(Qt::WA_DeleteOnClose);
-        auto* tabelle = new zk::grid::GridWidget(liste);
+        zk::grid::GridWidget* tabelle = liste->tabelle;
         tabelle->grid().setMaxCols(3);
         tabelle->grid().setMaxRows(10);
         for (int r = 1; r <= 10; ++r) tabelle->grid().setText(1, r, QStringLiteral("N%1").arg(r));

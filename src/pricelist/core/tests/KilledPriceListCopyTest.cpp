@@ -143,7 +143,9 @@ TEST_F(KilledCopy, AStopAtAnyRenameLeavesAWholePairToTheNextOpenAndCopy) {
                         EXPECT_TRUE(oeffnen()) << "the list did not open";
                         const Paar p = paar(QStringLiteral("Alt"));
                         EXPECT_TRUE(p == alt || p == neu) << "the open found " << wie(p);
-                        if (zuEnde) EXPECT_EQ(p, f.scheitert.isEmpty() ? neu : alt) << wie(p);
+                        if (zuEnde) {
+                            EXPECT_EQ(p, f.scheitert.isEmpty() ? neu : alt) << wie(p);
+                        }
                         EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Alt.ZMP.alt"))) ||
                                      QFileInfo::exists(path(QStringLiteral("Alt.ZMF.alt"))))
                             << "a file set aside outlived the open";

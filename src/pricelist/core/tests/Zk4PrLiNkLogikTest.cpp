@@ -38,7 +38,9 @@ TEST_F(Nachkomma, DecimalsReRoundEveryPriceAndTheHeaderComesLast) {
         for (int i = 0; i < nachher.size(); ++i) {
             const int satz = i / 220, stelle = i % 220;
             const bool darf = satz == 0 ? (stelle == 113 || stelle == 114) : (stelle >= 125 && stelle <= 156);
-            if (!darf) EXPECT_EQ(nachher[i], vorher[i]) << "record " << satz + 1 << ", byte " << stelle;
+            if (!darf) {
+                EXPECT_EQ(nachher[i], vorher[i]) << "record " << satz + 1 << ", byte " << stelle;
+            }
         }
         EXPECT_NE(nachher.mid(220 + 125, 32), vorher.mid(220 + 125, 32));
     }

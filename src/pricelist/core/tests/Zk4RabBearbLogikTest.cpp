@@ -130,8 +130,9 @@ TEST_F(Tabellen, EachTableWritesOnlyItsOwnChainAndField) {
         ASSERT_EQ(g.size(), f.spalten == 2 ? 2 : 1) << f.aktion;
         EXPECT_EQ(g.last().Nr, f.zeilen);
         EXPECT_EQ(g.last().Bez.trimmed(), QStringLiteral("Tabelle %1").arg(f.aktion));
-        if (f.spalten == 1)  // goods groups and cost types: 8 zero bytes after the name
+        if (f.spalten == 1) {  // goods groups and cost types: 8 zero bytes after the name
             EXPECT_EQ(rohe.last().mid(42, 8), QByteArray(8, '\0'));
+        }
         EXPECT_EQ(kopf().PtrRGr, vorher.PtrRGr);  // the discount groups untouched
     }
     EXPECT_EQ(kette(QStringLiteral("r"), kopf().PtrRGr).size(), rabatt.size());

@@ -20,6 +20,7 @@
 #include "pricelist/core/tests/ImportTestSupport.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "pricelist/ui/PreislisteImporte.h"
+#include "pricelist/ui/tests/PreislistenEditorAttrappe.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ TEST_F(ImportFenster, CooperativeImportIntoTheListOfTheOpenEditorNamesTheWindow)
     PlTest::StandardListe(ziel("A"));
     const QByteArray vorher = zk::test::ReadFile(ziel("A") + QStringLiteral(".ZMP"));
     zk::currentProject().gPreisliste = ziel("A");
-    QWidget editor;
-    editor.setObjectName(QStringLiteral("Zk4PreiseListeFrm"));
+    PlTest::PreislistenEditorAttrappe editor;
     editor.show();
     frmZk4BGImp f;
     waehlen(f, path(QStringLiteral("PREISE.DAT")), ziel("A"));

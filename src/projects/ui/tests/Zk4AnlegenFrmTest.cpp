@@ -82,10 +82,13 @@ TEST_F(Anlegen, ALongProjectNameIsShortenedAndTheWindowStaysOnTheScreen) {
         EXPECT_LE(f.frameGeometry().width(), schirm.width());
         auto* feld = qobject_cast<zk::ElidingLabel*>(f.L[1]);
         ASSERT_NE(feld, nullptr);
-        if (feld->elided()) EXPECT_EQ(feld->shownToolTip(), prj(name));
+        if (feld->elided()) {
+            EXPECT_EQ(feld->shownToolTip(), prj(name));
+        }
         for (QAbstractButton* b : f.findChildren<QPushButton*>())
-            if (b->isVisible())
+            if (b->isVisible()) {
                 EXPECT_TRUE(schirm.contains(b->mapToGlobal(b->rect().center()))) << b->text().toStdString();
+            }
         QTest::keyClick(&f, Qt::Key_Escape);
     });
 }

@@ -21,7 +21,8 @@ namespace BestKopfFensterTest {
 // Stands in for an opener of the dialog registry: keeps what it was handed.
 using Oeffner = KopfOeffnerAttrappe::Oeffner;
 
-class Fenster : public KopfFensterTest::Fenster<BestKopfTest::Projekt, Zk4BestKopfFrm> {
+class Fenster
+    : public KopfFensterTest::Fenster<BestKopfTest::Projekt, Zk4BestKopfFrm, zk::fenster::BestellKopf> {
 protected:
     void SetUp() override {
         BestKopfTest::Projekt::SetUp();

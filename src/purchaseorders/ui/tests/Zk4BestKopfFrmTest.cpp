@@ -190,7 +190,7 @@ TEST_F(BestKopfFenster, AHeaderHeldByAnotherUserOpensReadOnlyAndWritesNothing) {
 
 TEST_F(BestKopfFenster, F9SavesTextsAndHeaderOnceAndOpensThePositionsWithTheLockKept) {
     Oeffner::Protokoll positionen;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), positionen);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(positionen);
     Zk4BestKopfFrm* frm = oeffnen(kSatzB002);
     ASSERT_TRUE(frm);
     frm->TabWaehlen(3);

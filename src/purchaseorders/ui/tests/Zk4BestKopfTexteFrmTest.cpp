@@ -9,8 +9,10 @@
 
 #include "base/core/CurrentProject.h"
 #include "base/core/FolderSettings.h"
+#include "documents/core/WaehrungsPruefung.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "pricelist/core/WaehrungPruefen.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "purchaseorders/ui/tests/BestKopfFensterTest.h"
 #include "richtext/ui/RichTextControl.h"
@@ -116,7 +118,10 @@ TEST_F(BestKopfTexte, EscOnTheOtherTabsGoesBackToTheFirstAndSavesTheTextsOnTheWa
 
 TEST_F(BestKopfTexte, F9WithAPriceListInAnotherCurrencyKeepsTheWindowOnTabOne) {
     Oeffner::Protokoll positionen;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), positionen);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(positionen);
+    // The price lists' check, as their registration installs it.
+    zk::ProcessWide<zk::WaehrungsPruefung>::Scope<> pruefung(
+        zk::WaehrungsPruefung{[] { return modZk4_01::WaehrungPruefen(); }});
     const QString liste = path(QStringLiteral("Preise"));
     zk::test::WriteFile(liste + QStringLiteral(".ZMP"), PlTest::ZmpBytes({}, 2, QStringLiteral("CHF")));
     zk::currentProject().gPreisliste = liste;

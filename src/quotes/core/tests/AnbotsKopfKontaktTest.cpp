@@ -95,7 +95,9 @@ TEST_F(AnbotsKopfKontaktTest, AContactIsWrittenOnlyWhenTheUserChoseVersandtHere)
             EXPECT_EQ(f.ok(), L::Gespeichert::Ja);
         const QStringList nachher = kontakte();
         ASSERT_EQ(nachher.size(), vorher + c.neue);
-        if (c.neue) EXPECT_EQ(nachher.back(), QStringLiteral("Dachsanierung 0020|17.12.2026|14:25:00|HM"));
+        if (c.neue) {
+            EXPECT_EQ(nachher.back(), QStringLiteral("Dachsanierung 0020|17.12.2026|14:25:00|HM"));
+        }
     }
 }
 

@@ -9,8 +9,10 @@
 #include "base/core/ProgramModes.h"
 #include "base/storage/ChainTexts.h"
 #include "crm/core/CrmVerbindung.h"
+#include "documents/core/DokumentListeRegeln.h"
 #include "grid/core/GridExport.h"
 #include "grid/core/GridModel.h"
+#include "pricelist/core/WaehrungPruefen.h"
 #include "pricelist/core/tests/PreislisteTestSupport.h"
 #include "quotes/core/tests/AnbotsTestSupport.h"
 
@@ -100,11 +102,10 @@ TEST_F(AnbotsListe, TheHeaderCommandRunsForAQuoteRowWhileNoImportRuns) {
     }
 }
 
+// The lists' positions rule (DokumentListeRegeln) with the program's currency check.
 TEST_F(AnbotsListe, ThePositionsCommandNeedsAQuoteRowAndOneCurrency) {
     quote(QStringLiteral("0001"));
     zk::currentProject().gPreisliste = path(QStringLiteral("Preise"));
-    AnbotsTest::Liste liste(projekt);
-    AnbotsBefehle befehle(liste.d, umgebung());
     struct Fall {
         const char* name;
         qint32 satzNr;
@@ -122,7 +123,9 @@ TEST_F(AnbotsListe, ThePositionsCommandNeedsAQuoteRowAndOneCurrency) {
                             PlTest::ZmpBytes({}, 2, QString::fromUtf8(f.waehrung)));
         if (!f.erlaubt && f.satzNr > 5)
             ui().expectMessage(QStringLiteral("ungleich der Währung der Preisliste"));
-        EXPECT_EQ(befehle.PositionenBefehlErlaubt({f.satzNr, QStringLiteral("0001")}), f.erlaubt);
+        EXPECT_EQ(
+            DokumentListeRegeln::PositionenErlaubt(f.satzNr, [] { return modZk4_01::WaehrungPruefen(); }),
+            f.erlaubt);
         ui().verifyAllUsed();
     }
 }

@@ -205,7 +205,9 @@ TEST_F(AuftragsKopfLogikTest, TextsAreWrittenByTheirChangedFlagsThroughTheBlocks
             ASSERT_NE(n.PtrTxD, 0);
             EXPECT_EQ(kette(QStringLiteral("d"), QStringLiteral("0020"), n.PtrTxD),
                       QString::fromUtf8(c.kopfDanach));
-            if (altKopf != 0) EXPECT_EQ(n.PtrTxD, altKopf) << "the chain's blocks are reused";
+            if (altKopf != 0) {
+                EXPECT_EQ(n.PtrTxD, altKopf) << "the chain's blocks are reused";
+            }
             altKopf = n.PtrTxD;
         } else {
             EXPECT_EQ(n.PtrTxD, 0);

@@ -68,8 +68,9 @@ TEST_F(Zk4AuftragsListeLogikTest, MenuRules) {
             Logik::MenueregelnVon(QString::fromLatin1(f.schrift), f.dokuSys, f.intern);
         EXPECT_EQ(m.langtextSchrift, f.langtext);
         EXPECT_EQ(m.seriendruck, f.serien);
-        if (f.langtext)
+        if (f.langtext) {
             EXPECT_EQ(m.langtextCaption, QStringLiteral("Schriftart der Langtexte auf ´Arial´ &ändern"));
+        }
     }
 }
 
@@ -87,7 +88,9 @@ TEST_F(Zk4AuftragsListeLogikTest, ToolbarTable) {
         EXPECT_STREQ(t[12].key, "ID_PRN");
         EXPECT_STREQ(t[16].key, "ID_Help");
         for (const Logik::Symbol& s : t) EXPECT_STRNE(s.key, "ID_PRJW");
-        if (crm) EXPECT_STREQ(t[18].key, "ID_CRMInfo");
+        if (crm) {
+            EXPECT_STREQ(t[18].key, "ID_CRMInfo");
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "documents/ui/DokumentFenster.h"
 #include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
 #include "quotes/core/tests/AnbotsKopfTestSupport.h"
 #include "quotes/ui/AnboteAnmelden.h"
@@ -74,14 +75,10 @@ protected:
     // Opens the header window of record `satz` as the quote list does and
     // activates it (the header is read then). The window, or null.
     Zk4AnbotsKopfFrm* oeffnen(qint32 satz) {
-        std::unique_ptr<QObject> aufruf =
-            zk::DialogRegistry::current().create(QStringLiteral("Zk4AnbotsKopfFrm"));
-        EXPECT_TRUE(aufruf);
-        if (!aufruf) return nullptr;
-        aufruf->setProperty("pCurrSaNr", int(satz));
-        aufruf->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
+        zk::DokumentFenster& kopf = zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current();
+        EXPECT_TRUE(kopf.da());
         liste_.show();
-        EXPECT_TRUE(QMetaObject::invokeMethod(aufruf.get(), "Form_Open"));
+        (void)kopf.oeffnen({satz, {}, &liste_});
         frm_ = Zk4AnbotsKopfFenster::Offenes();
         if (!frm_) return nullptr;
         aktivieren();

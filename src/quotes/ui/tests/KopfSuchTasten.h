@@ -33,7 +33,9 @@ inline void AdressSuche(zk::test::ScriptedInteraction& ui, int taste, const char
     ui.expectWindow(QStringLiteral("ADRSuchen3Frm"), [taste, start](QObject& w) {
         auto& suche = static_cast<ADRSuchen3Frm&>(w);
         EXPECT_EQ(suche.pF2F3Key, taste);
-        if (taste == 113) EXPECT_EQ(suche.pStartMatch, QString::fromLatin1(start));
+        if (taste == 113) {
+            EXPECT_EQ(suche.pStartMatch, QString::fromLatin1(start));
+        }
         return 0;
     });
 }

@@ -154,7 +154,7 @@ TEST_F(KopfBefehle, TheEnabledStatesFollowTheFocusedControl) {
     abbrechen();
 
     Oeffner::Protokoll p;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), p);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(p);
     standIn(QStringLiteral("ADRBearbeitenFrm"), p);
     ASSERT_TRUE(oeffnen(kSatz0020));
     EXPECT_TRUE(an("ID_F9"));
@@ -179,6 +179,7 @@ TEST_F(KopfBefehle, F2AndF3OpenTheSearchOfTheFocusedControl) {
                                     {L::ImDat, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
                                     {L::ImEriDat, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
                                     {L::ImLandID, Qt::Key_F2, [&] { fenster("Tq4ArrayViewerFrm"); }},
+                                    {L::ImFreigAm, Qt::Key_F2, [&] { fenster("DatumSucheFrm"); }},
                                     // Elsewhere the keys do nothing.
                                     {L::ImTit, Qt::Key_F2, [] {}},
                                     {L::ImDat, Qt::Key_F3, [] {}},

@@ -19,6 +19,7 @@
 #include "base/storage/tests/RecordingProgress.h"
 #include "documents/core/DokumentArten.h"
 #include "documents/core/DokumentKopf.h"
+#include "documents/ui/DokumentFenster.h"
 #include "quotes/ui/tests/AnbotsKopfFensterTest.h"
 #include "richtext/ui/RichTextControl.h"
 #include "richtext/ui/RichTextStatusBar.h"
@@ -93,13 +94,10 @@ TEST_F(KopfFenster, AsAChildWindowOfTheMainWindowItLoadsOnActivationAndItsFrameG
     ASSERT_TRUE(QTest::qWaitForWindowActive(&flaeche));
     zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> dienst;
     dienst->flaeche = &flaeche;
-    std::unique_ptr<QObject> aufruf =
-        zk::DialogRegistry::current().create(QStringLiteral("Zk4AnbotsKopfFrm"));
-    ASSERT_TRUE(aufruf);
-    aufruf->setProperty("pCurrSaNr", int(kSatz0020));
-    aufruf->setProperty("pBackForm", QVariant::fromValue<QWidget*>(&liste_));
+    zk::DokumentFenster& kopf = zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current();
+    ASSERT_TRUE(kopf.da());
     liste_.show();
-    ASSERT_TRUE(QMetaObject::invokeMethod(aufruf.get(), "Form_Open"));
+    (void)kopf.oeffnen({kSatz0020, {}, &liste_});
     frm_ = Zk4AnbotsKopfFenster::Offenes();
     ASSERT_TRUE(frm_);
     QMdiSubWindow* rahmen = zk::KindFensterRahmen(*frm_);
@@ -125,7 +123,7 @@ TEST_F(KopfFenster, AsAChildWindowOfTheMainWindowItLoadsOnActivationAndItsFrameG
 TEST_F(KopfFenster, OpenedFromAListInTheActiveMainWindowItsFieldsAreFilledAtOnce) {
     fuellen();
     AnbotsKopfFensterTest::Oeffner::Protokoll editor;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), editor);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(editor);
     QMdiArea flaeche;
     flaeche.resize(1000, 750);
     zk::MainWindowServiceSlot::Scope<zk::test::RecordingWindowService> dienst;
@@ -141,12 +139,9 @@ TEST_F(KopfFenster, OpenedFromAListInTheActiveMainWindowItsFieldsAreFilledAtOnce
     flaeche.setActiveSubWindow(listenRahmen);
     QCoreApplication::processEvents();
 
-    std::unique_ptr<QObject> aufruf =
-        zk::DialogRegistry::current().create(QStringLiteral("Zk4AnbotsKopfFrm"));
-    ASSERT_TRUE(aufruf);
-    aufruf->setProperty("pCurrSaNr", int(kSatz0020));
-    aufruf->setProperty("pBackForm", QVariant::fromValue<QWidget*>(liste));
-    ASSERT_TRUE(QMetaObject::invokeMethod(aufruf.get(), "Form_Open"));
+    zk::DokumentFenster& kopf = zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current();
+    ASSERT_TRUE(kopf.da());
+    (void)kopf.oeffnen({kSatz0020, {}, liste});
     frm_ = Zk4AnbotsKopfFenster::Offenes();
     ASSERT_TRUE(frm_);
     QCoreApplication::processEvents();
@@ -377,7 +372,7 @@ TEST_F(KopfFenster, APlainSwitchToAnotherWindowKeepsWhatWasTyped) {
 TEST_F(KopfFenster, PositionsOpenOnlyWhenTheSaveFoundTheQuoteAndTheNextActivationReadsIt) {
     fuellen();
     AnbotsKopfFensterTest::Oeffner::Protokoll editor;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), editor);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(editor);
     Zk4AnbotsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);
     tippen(L::ImTit, QStringLiteral("Vor den Positionen"));
@@ -387,6 +382,7 @@ TEST_F(KopfFenster, PositionsOpenOnlyWhenTheSaveFoundTheQuoteAndTheNextActivatio
     EXPECT_EQ(editor.geoeffnet, 1);
     EXPECT_EQ(editor.pAktion, 1);
     EXPECT_EQ(editor.pCurrSaNr, kSatz0020);
+    EXPECT_EQ(editor.pNummer.trimmed(), QStringLiteral("0020")) << "the editor finds the quote by its number";
     EXPECT_EQ(editor.pBackForm.data(), frm);
     EXPECT_EQ(frm->aktuellerTab(), 1);
     GLTyp::AnbotKopf k = satz(kSatz0020);

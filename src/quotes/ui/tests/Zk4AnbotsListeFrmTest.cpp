@@ -19,6 +19,8 @@
 #include "base/storage/RecordFileStore.h"
 #include "crm/core/CrmVerbindung.h"
 #include "documents/core/ListenDruckAustausch.h"
+#include "documents/ui/tests/FensterPlatzhalter.h"
+#include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "quotes/core/tests/AnboteTestprojekt.h"
@@ -76,8 +78,8 @@ TEST_F(Zk4AnbotsListeFrmTest, LongTextFontItem) {
     EXPECT_FALSE(l.menBA[7]->isVisible());
 }
 
-// The header window, the position editor and the address editor are
-// reached through the dialog registry: their entries wait for them.
+// The address editor is reached through the dialog registry, the header
+// window and the position editor are the ones installed: their entries wait for them.
 TEST_F(Zk4AnbotsListeFrmTest, EntriesWaitForTheirWindows) {
     {
         Zk4AnbotsListeFrm l;
@@ -87,9 +89,11 @@ TEST_F(Zk4AnbotsListeFrmTest, EntriesWaitForTheirWindows) {
         EXPECT_FALSE(l.ToBa1->itemByKey(QStringLiteral("ID_ADR"))->enabled);
     }
     zk::currentProject().gPreisliste = path(QStringLiteral("Preise"));  // the positions check a price list
-    for (const QString& k :
-         {Zk4AnbotsListeFrm::kKopfFenster, Zk4AnbotsListeFrm::kPositionen, Zk4AnbotsListeFrm::kAdressen})
-        dialogs_->add(k, [] { return std::make_unique<QObject>(); });
+    dialogs_->add(Zk4AnbotsListeFrm::kAdressen, [] { return std::make_unique<QObject>(); });
+    const zk::test::FensterPlatzhalter<zk::fenster::AnbotsKopf> kopf(
+        [](const zk::DokumentAufruf&) { return nullptr; });
+    KopfOeffnerAttrappe::Oeffner::Protokoll p;
+    const KopfOeffnerAttrappe::PositionenEditor positionen(p);
     Zk4AnbotsListeFrm l;
     EXPECT_TRUE(l.menBA[4]->isEnabled());
     EXPECT_TRUE(l.menBA[5]->isEnabled());
@@ -138,16 +142,18 @@ TEST_F(Zk4AnbotsListeFrmTest, KeysThatRunNothing) {
     Zk4AnbotsListeFrm l;
     const QByteArray vorher = zk::test::ReadFile(prefix + QStringLiteral(".Z5A"));
     struct Taste {
-        qint16 key, shift;
+        QKeyCombination taste;
         bool geschluckt;
     };
-    const std::vector<Taste> tasten{{45, 6, false}, {115, 1, false}, {46, 2, false}, {117, 0, true},
-                                    {45, 1, true},  {46, 1, true},   {118, 2, true}, {120, 2, true}};
-    for (const Taste& t : tasten) {
-        qint16 key = t.key, shift = t.shift;
-        l.SS_KeyDown(key, shift);
-        EXPECT_EQ(key == 0, t.geschluckt) << t.key << " with " << t.shift;
-    }
+    const std::vector<Taste> tasten{{Qt::CTRL | Qt::ALT | Qt::Key_Insert, false},
+                                    {Qt::SHIFT | Qt::Key_F4, false},
+                                    {Qt::CTRL | Qt::Key_Delete, false},
+                                    {Qt::Key_F6, true},
+                                    {Qt::SHIFT | Qt::Key_Insert, true},
+                                    {Qt::SHIFT | Qt::Key_Delete, true},
+                                    {Qt::CTRL | Qt::Key_F7, true},
+                                    {Qt::CTRL | Qt::Key_F9, true}};
+    for (const Taste& t : tasten) EXPECT_EQ(l.TasteAusfuehren(t.taste), t.geschluckt) << t.taste.toCombined();
     EXPECT_EQ(zk::test::ReadFile(prefix + QStringLiteral(".Z5A")), vorher);
     EXPECT_TRUE(l.isEnabled());
 }
@@ -157,19 +163,15 @@ TEST_F(Zk4AnbotsListeFrmTest, KeysThatRunNothing) {
 TEST_F(Zk4AnbotsListeFrmTest, MovingKeysAndEsc) {
     Zk4AnbotsListeFrm l;
     l.show();
-    qint16 key = 36, shift = 4;
-    l.SS_KeyDown(key, shift);
+    EXPECT_TRUE(l.TasteAusfuehren(Qt::ALT | Qt::Key_Home));
     EXPECT_EQ(l.SS().activeRow(), 1);
-    key = 35, shift = 4;
-    l.SS_KeyDown(key, shift);
+    EXPECT_TRUE(l.TasteAusfuehren(Qt::ALT | Qt::Key_End));
     EXPECT_EQ(l.SS().activeRow(), 2);
     zk::inputSettings().MdiChildEscUnload = false;
-    key = 27, shift = 0;
-    l.SS_KeyDown(key, shift);
+    EXPECT_TRUE(l.TasteAusfuehren(Qt::Key_Escape));
     EXPECT_TRUE(l.isVisible());
     zk::inputSettings().MdiChildEscUnload = true;
-    key = 27, shift = 0;
-    l.SS_KeyDown(key, shift);
+    EXPECT_TRUE(l.TasteAusfuehren(Qt::Key_Escape));
     EXPECT_FALSE(l.isVisible());
 }
 

@@ -55,7 +55,8 @@ using L = AuftragsKopfLogik;
 
 QString T(const QString& feld) { return zk::QPRTrim(feld); }
 
-class AuftragsKopfFenster : public KopfFensterTest::Fenster<AuftragsKopfTest::Projekt, Zk4AuftragsKopfFrm> {
+class AuftragsKopfFenster : public KopfFensterTest::Fenster<AuftragsKopfTest::Projekt, Zk4AuftragsKopfFrm,
+                                                            zk::fenster::AuftragsKopf> {
 protected:
     void SetUp() override {
         AuftragsKopfTest::Projekt::SetUp();
@@ -198,7 +199,7 @@ TEST_F(AuftragsKopfFenster, F2AndF3OpenTheSearchOfTheFocusedBox) {
 
 TEST_F(AuftragsKopfFenster, OnlyTheReturnFromThePositionsReadsTheHeaderAgain) {
     Oeffner::Protokoll editor, adressen;
-    standIn(QStringLiteral("Zk4AnReErfFrm"), editor);
+    const KopfOeffnerAttrappe::PositionenEditor positionenEditor(editor);
     standIn(QStringLiteral("ADRBearbeitenFrm"), adressen);
     Zk4AuftragsKopfFrm* frm = oeffnen(kSatz0020);
     ASSERT_TRUE(frm);

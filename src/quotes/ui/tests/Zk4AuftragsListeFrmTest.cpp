@@ -109,14 +109,17 @@ TEST_F(Zk4AuftragsListeFrmTest, KeysThatDoNothingSpecial) {
     l.show();
     l.ZeileAktivieren(2);
     const QByteArray vorher = zk::test::ReadFile(prefix + QStringLiteral(".Z5G"));
-    const struct {
-        qint16 key, shift;
-    } tasten[] = {{27, 0}, {117, 0}, {45, 1}, {46, 1}, {35, 4}, {36, 4}, {45, 6}, {46, 6}, {118, 2}};
-    for (const auto& t : tasten) {
-        qint16 key = t.key, shift = t.shift;
-        l.SS_KeyDown(key, shift);
-        EXPECT_EQ(key, t.key) << "left to the grid: " << t.key << " with " << t.shift;
-    }
+    const QKeyCombination tasten[] = {Qt::Key_Escape,
+                                      Qt::Key_F6,
+                                      Qt::SHIFT | Qt::Key_Insert,
+                                      Qt::SHIFT | Qt::Key_Delete,
+                                      Qt::ALT | Qt::Key_End,
+                                      Qt::ALT | Qt::Key_Home,
+                                      Qt::CTRL | Qt::ALT | Qt::Key_Insert,
+                                      Qt::CTRL | Qt::ALT | Qt::Key_Delete,
+                                      Qt::CTRL | Qt::Key_F7};
+    for (const QKeyCombination t : tasten)
+        EXPECT_FALSE(l.TasteAusfuehren(t)) << "left to the grid: " << t.toCombined();
     EXPECT_TRUE(l.isVisible());
     EXPECT_EQ(l.SS().activeRow(), 2);
     EXPECT_EQ(zk::test::ReadFile(prefix + QStringLiteral(".Z5G")), vorher);

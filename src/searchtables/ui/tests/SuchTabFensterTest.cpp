@@ -197,8 +197,9 @@ TEST_F(Fenster, ANewEntryShowsItsTextAtOnce) {
                          frm.editor().editor().size());
         EXPECT_TRUE(feld.intersects(zelle)) << "the editor stands over the new row";
         for (int r = 1; r <= frm.model().maxRows(); ++r)
-            if (r != row)
+            if (r != row) {
                 EXPECT_EQ(frm.model().text(2, r).trimmed(), QStringLiteral("Maurer")) << "row " << r;
+            }
         // Leaving the row keeps the text, on screen and on disk.
         QTest::keyClick(&frm.editor().editor(), Qt::Key_Up);
         EXPECT_EQ(frm.model().text(2, row).trimmed(), QStringLiteral("Dachdecker"));

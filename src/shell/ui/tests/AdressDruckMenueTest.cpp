@@ -104,7 +104,9 @@ TEST_F(AdressDruckMenue, TheAddressListOfTheShownAddressGoesToTheViewer) {
         f.Cmd[1]->click();
         f.Cmd[1]->click();
         EXPECT_EQ(f.Zeilen().size(), 1);
-        if (!f.Zeilen().empty()) EXPECT_EQ(f.Zeilen().front().match.trimmed(), match);
+        if (!f.Zeilen().empty()) {
+            EXPECT_EQ(f.Zeilen().front().match.trimmed(), match);
+        }
         f.CmdPrint[0]->click();
         geschlossen = !f.isVisible();
         return f.result();

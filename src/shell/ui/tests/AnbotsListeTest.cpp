@@ -54,16 +54,11 @@ protected:
         for (const GLTyp::AnbotKopf& k : koepfe()) out << k.Nr.trimmed();
         return out;
     }
-    // A stand-in window of `klasse` that keeps what it was given.
-    void platzhalter(const QString& klasse) {
-        zk::DialogRegistry::current().add(klasse, [this, klasse] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(klasse);
-            geoeffnet << klasse;
-            zuletzt = w.get();
-            return w;
-        });
+    // A stand-in of the header window that keeps what it was given, while the answer lives.
+    [[nodiscard]] auto platzhalter() {
+        return DokumentListenFixture::platzhalter<zk::fenster::AnbotsKopf>(kKopfFenster, zuletzt);
     }
+    static inline const QString kKopfFenster = QStringLiteral("Zk4AnbotsKopfFrm");
     // The stand-in is closed and the list shown and activated again.
     void zurueck(Zk4AnbotsListeFrm& liste) {
         if (zuletzt) zuletzt->close();
@@ -79,8 +74,8 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter(Zk4AnbotsListeFrm::kKopfFenster);
-    platzhalter(Zk4AnbotsListeFrm::kPositionen);
+    const auto kopfPlatz = platzhalter();
+    const auto positionen = positionenPlatzhalter(zuletzt);
     preisliste();
     QAction* anbote = w.entry(QStringLiteral("menBA"), 0);
     ASSERT_TRUE(anbote->isEnabled());
@@ -98,7 +93,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     nummerEingeben(QStringLiteral("0004"), QStringLiteral("0004"));
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     EXPECT_EQ(nummern(), (QStringList{"0001", "0002", "0003", "0004"}));
-    ASSERT_EQ(geoeffnet, QStringList{Zk4AnbotsListeFrm::kKopfFenster});
+    ASSERT_EQ(geoeffnet, QStringList{kKopfFenster});
     ASSERT_TRUE(zuletzt);
     EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 9);
     EXPECT_EQ(zuletzt->property("pBackForm").value<QWidget*>(), liste);
@@ -138,7 +133,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     ss->setFocus();
     QTest::keyClick(ss, Qt::Key_L, Qt::ControlModifier);
     ASSERT_EQ(geoeffnet.size(), 2);
-    EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kKopfFenster);
+    EXPECT_EQ(geoeffnet.last(), kKopfFenster);
     Zk4LueckenSerachCls* walk = Zk4LueckenSerachCls::Aktuell();
     ASSERT_NE(walk, nullptr);
     walk->SearchInAnbot();  // the header window's activation
@@ -146,7 +141,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     zurueck(*liste);
     QCoreApplication::processEvents();  // the list's turn is over first
     ASSERT_EQ(geoeffnet.size(), 3);
-    EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kPositionen);
+    EXPECT_EQ(geoeffnet.last(), kPositionen);
     EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
     EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 6);
     EXPECT_FALSE(walk->aktiv());
@@ -157,7 +152,7 @@ TEST_F(AnbotsListeTest, TheQuoteListThroughTheMainMenu) {
     ss->setFocus();
     QTest::keyClick(ss, Qt::Key_F9);
     ASSERT_EQ(geoeffnet.size(), 4);
-    EXPECT_EQ(geoeffnet.last(), Zk4AnbotsListeFrm::kPositionen);
+    EXPECT_EQ(geoeffnet.last(), kPositionen);
     EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
     EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 8);
     zurueck(*liste);
@@ -175,8 +170,8 @@ TEST_F(AnbotsListeTest, TheBlankWalkThroughTheHeaderWindow) {
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_TRUE(zk::DialogRegistry::current().has(Zk4AnbotsListeFrm::kKopfFenster));
-    platzhalter(Zk4AnbotsListeFrm::kPositionen);
+    ASSERT_TRUE((zk::DokumentFensterVon<zk::fenster::AnbotsKopf>::current().da()));
+    const auto positionen = positionenPlatzhalter(zuletzt);
     preisliste();
     w.entry(QStringLiteral("menBA"), 0)->trigger();
     ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
@@ -227,7 +222,7 @@ TEST_F(AnbotsListeTest, TheBlankWalkThroughTheHeaderWindow) {
     aufraeumen();
     EXPECT_EQ(Zk4AnbotsKopfFenster::Offenes(), nullptr);
     ASSERT_TRUE(warten([&] { return !geoeffnet.isEmpty(); })) << "the walk goes on to the positions";
-    EXPECT_EQ(geoeffnet, QStringList{Zk4AnbotsListeFrm::kPositionen});
+    EXPECT_EQ(geoeffnet, QStringList{kPositionen});
     ASSERT_TRUE(zuletzt);
     EXPECT_EQ(zuletzt->property("pAktion").toInt(), 1);
     EXPECT_EQ(zuletzt->property("pCurrSaNr").toInt(), 9);

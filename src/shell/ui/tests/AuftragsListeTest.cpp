@@ -39,11 +39,16 @@ protected:
         ProjektAnmelden();
     }
     // Stand-ins of the order header window and the position editor, in
-    // place of what the main window registered.
-    void platzhalter() {
-        DokumentListenFixture::platzhalter(Zk4AuftragsListeFrm::kKopfFenster, kopf);
-        DokumentListenFixture::platzhalter(Zk4AuftragsListeFrm::kPositionen, editor);
+    // place of what the main window installed, while the answer lives.
+    struct Platzhalter {
+        std::unique_ptr<zk::test::FensterPlatzhalter<zk::fenster::AuftragsKopf>> kopf;
+        std::unique_ptr<zk::test::PositionenPlatzhalter> positionen;
+    };
+    [[nodiscard]] Platzhalter platzhalter() {
+        return {DokumentListenFixture::platzhalter<zk::fenster::AuftragsKopf>(kKopfFenster, kopf),
+                positionenPlatzhalter(editor)};
     }
+    static inline const QString kKopfFenster = QStringLiteral("Zk4AuftragsKopfFrm");
     QStringList auftraege() { return nummern<GLTyp::AuftragKopf>(".Z5G"); }
     GLTyp::AuftragKopf auftrag(const QString& nr) { return kopfVon<GLTyp::AuftragKopf>(".Z5G", nr); }
     GLTyp::AnbotKopf anbot(const QString& nr) { return kopfVon<GLTyp::AnbotKopf>(".Z5A", nr); }
@@ -62,7 +67,7 @@ TEST_F(AuftragsListeTest, TheOrderListThroughTheMainMenu) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto positionen = platzhalter();
     preisliste();
     QAction* auftraegeEintrag = w.entry(QStringLiteral("menBA"), 1);
     ASSERT_EQ(auftraegeEintrag->text(), QStringLiteral("Aufträ&ge"));
@@ -139,7 +144,7 @@ TEST_F(AuftragsListeTest, TheOrderListThroughTheMainMenu) {
     liste->ZeileAktivieren(zeileVon(*liste, QStringLiteral("A-01")));
     ss->setFocus();
     QTest::keyClick(ss, Qt::Key_F9, Qt::ShiftModifier);
-    ASSERT_EQ(geoeffnet, QStringList{Zk4AuftragsListeFrm::kKopfFenster});
+    ASSERT_EQ(geoeffnet, QStringList{kKopfFenster});
     ASSERT_TRUE(kopf);
     EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), 7);
     EXPECT_EQ(kopf->property("pBackForm").value<QWidget*>(), liste);
@@ -194,7 +199,7 @@ TEST_F(AuftragsListeTest, TheHeaderWindowsUnloadAfterAnotherUsersInsertLoadsTheL
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto positionen = platzhalter();
     w.entry(QStringLiteral("menBA"), 1)->trigger();
     ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
     auto* liste = qobject_cast<Zk4AuftragsListeFrm*>(w.mdiArea()->subWindowList().first()->widget());

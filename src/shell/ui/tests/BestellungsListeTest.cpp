@@ -38,8 +38,11 @@ protected:
         ProjektMitAnboten({{"0010", 2}, {"0020", 3}});
         ProjektAnmelden();
     }
-    // A stand-in of the header window, in place of what the main window registered.
-    void platzhalter() { DokumentListenFixture::platzhalter(Zk4BestListeFrm::kKopfFenster, kopf); }
+    // A stand-in of the header window, in place of what the main window installed, while the answer lives.
+    [[nodiscard]] auto platzhalter() {
+        return DokumentListenFixture::platzhalter<zk::fenster::BestellKopf>(kKopfFenster, kopf);
+    }
+    static inline const QString kKopfFenster = QStringLiteral("Zk4BestKopfFrm");
     Zk4BestListeFrm* oeffnen(MDIMain& w) {
         QAction* eintrag = w.entry(QStringLiteral("menBA"), 3);
         EXPECT_EQ(eintrag->text(), QStringLiteral("&Bestellungen"));
@@ -66,7 +69,7 @@ TEST_F(BestellungsListeTest, ThePurchaseOrderListThroughTheMainMenu) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto kopfPlatz = platzhalter();
     preisliste();
 
     // An empty project: the question for the first purchase order.
@@ -90,7 +93,7 @@ TEST_F(BestellungsListeTest, ThePurchaseOrderListThroughTheMainMenu) {
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     EXPECT_EQ(bestellungen(), (QStringList{"B-001", "B-002"}));
-    ASSERT_EQ(geoeffnet, QStringList{Zk4BestListeFrm::kKopfFenster});
+    ASSERT_EQ(geoeffnet, QStringList{kKopfFenster});
     ASSERT_TRUE(kopf);
     EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), 7);
     EXPECT_EQ(kopf->property("pBackForm").value<QWidget*>(), liste);
@@ -261,7 +264,7 @@ TEST_F(BestellungsListeTest, CaptionsSortAndTheRefreshAfterTheHeaderWindow) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto kopfPlatz = platzhalter();
     Zk4BestListeFrm* liste = oeffnen(w);
     ASSERT_NE(liste, nullptr);
     zk::grid::GridModel& g = liste->SS();
@@ -336,16 +339,11 @@ TEST_F(BestellungsListeTest, ThePositionsTheBlankWalkAndTheLongTextFontEntry) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto kopfPlatz = platzhalter();
     preisliste();
     zk::printSettings().glPPLTxtFont = QStringLiteral("Verdana");
     QPointer<QWidget> editor;
-    zk::DialogRegistry::current().add(Zk4BestListeFrm::kPositionen, [this, &editor] {
-        auto e = std::make_unique<QWidget>();
-        geoeffnet << Zk4BestListeFrm::kPositionen;
-        editor = e.get();
-        return e;
-    });
+    const auto positionen = positionenPlatzhalter(editor);
     Zk4BestListeFrm* liste = oeffnen(w);
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->menBA[9]->isVisible());
@@ -373,15 +371,13 @@ TEST_F(BestellungsListeTest, ThePositionsTheBlankWalkAndTheLongTextFontEntry) {
     EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), 7);
     ASSERT_NE(Zk4LueckenSerachCls::Aktuell(), nullptr);
     EXPECT_TRUE(Zk4LueckenSerachCls::Aktuell()->aktiv());
-    EXPECT_EQ(geoeffnet, (QStringList{Zk4BestListeFrm::kPositionen, Zk4BestListeFrm::kKopfFenster}));
+    EXPECT_EQ(geoeffnet, (QStringList{kPositionen, kKopfFenster}));
     platzhalterEntladen(kopf);
     // "L" without Ctrl leaves the walk running; another key ends it.
     w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().first());
-    qint16 key = 76, shift = 0;
-    liste->SS_KeyDown(key, shift);
+    (void)liste->TasteAusfuehren(Qt::Key_L);
     EXPECT_TRUE(Zk4LueckenSerachCls::Aktuell()->aktiv());
-    key = 40;
-    liste->SS_KeyDown(key, shift);
+    (void)liste->TasteAusfuehren(Qt::Key_Down);
     EXPECT_FALSE(Zk4LueckenSerachCls::Aktuell()->aktiv());
 }
 

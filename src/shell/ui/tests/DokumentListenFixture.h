@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QVariant>
 
 #include <functional>
 #include <initializer_list>
@@ -29,20 +30,25 @@
 #include "base/storage/RecordFileStore.h"
 #include "documents/core/tests/UebernahmeTestSupport.h"
 #include "documents/ui/DokumentListeRahmen.h"
+#include "documents/ui/tests/FensterPlatzhalter.h"
 #include "grid/core/GridModel.h"
 #include "pricelist/core/PreislisteDatei.h"
 #include "shell/core/tests/RecordingPrograms.h"
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/tests/MainWindowFixture.h"
+#include "shell/ui/tests/PositionenPlatzhalter.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
+#include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace zk::test {
 
 class DokumentListenFixture : public MainWindowFixture {
 protected:
+    // The name the position editor's stand-in is recorded under.
+    static inline const QString kPositionen = QStringLiteral("Zk4AnReErfFrm");
     // Lets the events (and the deletes they leave) run until `bedingung`
     // holds, at most a few seconds; whether it holds.
     static bool warten(const std::function<bool()>& bedingung) {
@@ -128,7 +134,9 @@ protected:
             auto& frm = static_cast<Tq4InputBoxFrm&>(o);
             frm.show();
             EXPECT_EQ(frm.Im->text().trimmed(), vorschlag);
-            if (!titel.isEmpty()) EXPECT_EQ(frm.windowTitle(), titel);
+            if (!titel.isEmpty()) {
+                EXPECT_EQ(frm.windowTitle(), titel);
+            }
             frm.Im->setText(nummer);
             QTest::mouseClick(frm.Cmd[0], Qt::LeftButton);
             return 1;
@@ -145,17 +153,47 @@ protected:
         BIBModul01::DB_Close(kanal, offen);
         zk::currentProject().gPreisliste = path(QStringLiteral("PL"));
     }
-    // A stand-in of window `klasse` in place of what the main window
-    // registered: an empty widget of that name, its class recorded in
+    // A stand-in of the window of kind `Art` in place of what the main
+    // window installed, while the answer lives (hold it after the main
+    // window): an empty widget named `klasse` (PlatzhalterZeigen), `klasse`
+    // recorded in `geoeffnet`, the last one made held in `fenster`.
+    template <class Art>
+    [[nodiscard]] std::unique_ptr<FensterPlatzhalter<Art>> platzhalter(const QString& klasse,
+                                                                       QPointer<QWidget>& fenster) {
+        return std::make_unique<FensterPlatzhalter<Art>>(
+            [this, klasse, &fenster](const zk::DokumentAufruf& a) {
+                geoeffnet << klasse;
+                fenster = PlatzhalterZeigen(klasse, a);
+                return fenster.data();
+            });
+    }
+    // A stand-in of the position editor in place of what the main window
+    // installed, while the answer lives (hold it after the main window, so
+    // that it goes first): an empty widget of the editor's name in the main
+    // window's area, with the properties pAktion (the kind), pCurrSaNr,
+    // pNummer and pBackForm as the opening gave them; kPositionen recorded in
     // `geoeffnet`, the last one made held in `fenster`.
-    void platzhalter(const QString& klasse, QPointer<QWidget>& fenster) {
-        zk::DialogRegistry::current().add(klasse, [this, klasse, &fenster] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(klasse);
-            geoeffnet << klasse;
-            fenster = w.get();
-            return w;
-        });
+    [[nodiscard]] std::unique_ptr<PositionenPlatzhalter> positionenPlatzhalter(QPointer<QWidget>& fenster) {
+        return std::make_unique<PositionenPlatzhalter>(
+            [this, &fenster](qint16 art, const zk::DokumentAufruf& a) {
+                auto* w = new QWidget;
+                w->setObjectName(kPositionen);
+                w->setProperty("pAktion", int(art));
+                w->setProperty("pCurrSaNr", int(a.satzNr));
+                w->setProperty("pNummer", a.nummer);
+                w->setProperty("pBackForm", QVariant::fromValue<QWidget*>(a.zurueck.data()));
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                geoeffnet << kPositionen;
+                fenster = w;
+                if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
+                    QMdiSubWindow* rahmen = flaeche->addSubWindow(w);
+                    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+                    rahmen->show();
+                } else {
+                    w->show();
+                }
+                return w;
+            });
     }
     // The stand-in of a header window unloads: it shows the list again and
     // goes (the list hears of it as of the real window's unload).

@@ -42,6 +42,7 @@
 #include "documents/core/DokuSysClient.h"
 #include "documents/core/DokumentDrucker.h"
 #include "documents/core/KundenDokumente.h"
+#include "documents/ui/tests/FensterPlatzhalter.h"
 #include "grid/core/GridModel.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
@@ -52,6 +53,7 @@
 #include "shell/hooks/ShellCommands.h"
 #include "shell/ui/MDIMain.h"
 #include "shell/ui/StatusBarUI.h"
+#include "shell/ui/tests/PositionenPlatzhalter.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4SatzNewFrm.h"
 #include "ui/widgets/MainWindowAccess.h"
@@ -91,17 +93,27 @@ protected:
         zk::crm::test::Schreiben(zwei_, kRechnungen, {{"R7", "ZWEITE"}, {"R8", "ERSTE", Betrag(651, 30.0)}});
         EXPECT_TRUE(ProjListeSchreiben(modZk4_01::CRMProjListePfad(), {eins_, zwei_}));
         zk::currentProject().gProjekt = eins_;
-        // The position editor's stand-in: records what it was opened with.
-        zk::DialogRegistry::current().add(QStringLiteral("Zk4AnReErfFrm"), [this] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(QStringLiteral("Zk4AnReErfFrm"));
-            projektBeimOeffnen_ = zk::currentProject().gProjekt;
-            editor_ = w.get();
-            return w;
-        });
         w->show();
         QApplication::setActiveWindow(w.get());
         return w;
+    }
+    // The position editor's stand-in while the answer lives (hold it after the
+    // main window): records what it was opened with, in a window of the
+    // editor's name.
+    [[nodiscard]] std::unique_ptr<zk::test::PositionenPlatzhalter> Editor() {
+        return std::make_unique<zk::test::PositionenPlatzhalter>(
+            [this](qint16 art, const zk::DokumentAufruf& a) {
+                auto* w = new QWidget;
+                w->setObjectName(QStringLiteral("Zk4AnReErfFrm"));
+                w->setProperty("pAktion", int(art));
+                w->setProperty("pCurrSaNr", int(a.satzNr));
+                w->setProperty("pBackForm", QVariant::fromValue<QWidget*>(a.zurueck.data()));
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                projektBeimOeffnen_ = zk::currentProject().gProjekt;
+                editor_ = w;
+                w->show();
+                return w;
+            });
     }
     // The overview opened from the address editor with Shift+F9.
     Zk4CRMFrm* Oeffnen(MDIMain& w) {
@@ -136,6 +148,7 @@ protected:
 
 TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSecond) {
     auto w = Hauptfenster();
+    const auto editor = Editor();
     Zk4CRMFrm* frm = Oeffnen(*w);
     ASSERT_NE(frm, nullptr);
     EXPECT_TRUE(frm->isVisible());
@@ -191,8 +204,61 @@ TEST_F(Kundenbeziehung, FromTheAddressEditorOverBothProjectsIntoAnInvoiceOfTheSe
     EXPECT_TRUE(adressen_->isVisible());
 }
 
+// Shift+F9 opens the row's header window, F9 on a delivery note its line
+// editor (each the one its kind's subsystem installed) on the row's
+// document, the overview hidden meanwhile.
+TEST_F(Kundenbeziehung, EachKeyOpensTheWindowOfTheRowsKindOnItsDocument) {
+    auto w = Hauptfenster();
+    zk::crm::test::Schreiben(eins_, kLieferscheine, {{"L1", "ZWEITE"}, {"L2", "ERSTE"}});
+    QStringList geoeffnet;
+    QPointer<QWidget> fenster;
+    const auto platzhalter = [&](const QString& name) {
+        return [&geoeffnet, &fenster, name](const zk::DokumentAufruf& a) {
+            geoeffnet << name;
+            fenster = zk::test::PlatzhalterZeigen(name, a);
+            return fenster.data();
+        };
+    };
+    const zk::test::FensterPlatzhalter<zk::fenster::AnbotsKopf> anbot(platzhalter(QStringLiteral("Anbot")));
+    const zk::test::FensterPlatzhalter<zk::fenster::RechnungsKopf> rechnung(
+        platzhalter(QStringLiteral("Rechnung")));
+    const zk::test::FensterPlatzhalter<zk::fenster::LieferKopf> lieferkopf(
+        platzhalter(QStringLiteral("LieferKopf")));
+    const zk::test::FensterPlatzhalter<zk::fenster::LieferZeilen> zeilen(
+        platzhalter(QStringLiteral("LieferZeilen")));
+    Zk4CRMFrm* frm = Oeffnen(*w);
+    ASSERT_NE(frm, nullptr);
+    struct Fall {
+        int reiter, zeile;
+        bool kopf;  // Shift+F9, else F9
+        const char* fenster;
+        int satz;
+        const char* nummer;
+    };
+    for (const Fall& f :
+         {Fall{kAnbote, 2, true, "Anbot", 8, "A3"}, Fall{kRechnungen, 1, true, "Rechnung", 6, "R1"},
+          Fall{kLieferscheine, 1, true, "LieferKopf", 7, "L2"},
+          Fall{kLieferscheine, 1, false, "LieferZeilen", 7, "L2"}}) {
+        SCOPED_TRACE(f.fenster);
+        geoeffnet.clear();
+        frm->SSTab->setCurrentIndex(f.reiter);
+        frm->SS[size_t(f.reiter)]->grid().setActiveCell(1, f.zeile);
+        (f.kopf ? frm->menKopfdaten : frm->menDaten)->trigger();
+        ASSERT_EQ(geoeffnet, QStringList{QString::fromLatin1(f.fenster)});
+        ASSERT_TRUE(fenster);
+        EXPECT_EQ(fenster->property("pCurrSaNr").toInt(), f.satz);
+        EXPECT_EQ(fenster->property("pNummer").toString().trimmed(), QString::fromLatin1(f.nummer));
+        auto* zurueck = fenster->property("pBackForm").value<QWidget*>();
+        ASSERT_NE(zurueck, nullptr);
+        EXPECT_FALSE(zurueck->isVisible()) << "the overview hides";
+        delete fenster.data();
+        zurueck->show();
+    }
+}
+
 TEST_F(Kundenbeziehung, AnInvoiceDeletedMeanwhileOpensNothing) {
     auto w = Hauptfenster();
+    const auto editor = Editor();
     Zk4CRMFrm* frm = Oeffnen(*w);
     ASSERT_NE(frm, nullptr);
     frm->SSTab->setCurrentIndex(kRechnungen);
@@ -456,7 +522,7 @@ public:
     void PaperBin(qint16) override {}
     void WartungRechnungenDrucken(bool) override {}
     void PPQuit() override {}
-    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16, const zk::grid::GridModel&) override {
+    std::optional<zk::DruckFehler> PrintOPListe_Mahnung(qint16, const modZk4_01::ListenZeilen&) override {
         return std::nullopt;
     }
 

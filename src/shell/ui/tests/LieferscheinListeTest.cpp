@@ -65,16 +65,11 @@ protected:
         ASSERT_TRUE(a.PutADR());
         a.CloseADR();
     }
-    // A stand-in of the line editor, registered under its class name.
-    void zeilenEditor() {
-        zk::DialogRegistry::current().add(Zk4LiefListeFrm::kZeilen, [this] {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(Zk4LiefListeFrm::kZeilen);
-            geoeffnet << Zk4LiefListeFrm::kZeilen;
-            editor = w.get();
-            return w;
-        });
+    // A stand-in of the line editor in place of what the main window installed, while the answer lives.
+    [[nodiscard]] auto zeilenEditor() {
+        return DokumentListenFixture::platzhalter<zk::fenster::LieferZeilen>(kZeilen, editor);
     }
+    static inline const QString kZeilen = QStringLiteral("Zk4LiefErfFrm");
     QPointer<QWidget> editor;
 };
 
@@ -83,7 +78,7 @@ TEST_F(LieferscheinListeTest, FromTheFirstNoteToTheLineEditorAndBack) {
     ASSERT_TRUE(w.Form_Load());
     w.show();
     adressen();
-    zeilenEditor();
+    const auto zeilen = zeilenEditor();
     QAction* eintrag = w.entry(QStringLiteral("menBA"), 4);
     ASSERT_EQ(eintrag->text(), QStringLiteral("&Lieferscheine"));
     ASSERT_TRUE(eintrag->isEnabled()) << "the opener is there once the list is";
@@ -147,9 +142,10 @@ TEST_F(LieferscheinListeTest, FromTheFirstNoteToTheLineEditorAndBack) {
 
     // F9: the header saved, the line editor opened by its name on the note.
     QTest::keyClick(land, Qt::Key_F9);
-    ASSERT_EQ(geoeffnet, QStringList{Zk4LiefListeFrm::kZeilen});
+    ASSERT_EQ(geoeffnet, QStringList{kZeilen});
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->property("pCurrSaNr").toInt(), 7);
+    EXPECT_EQ(editor->property("pNummer").toString().trimmed(), QStringLiteral("0002"));
     EXPECT_EQ(editor->property("pBackForm").value<QWidget*>(), kopf);
     EXPECT_FALSE(kopf->isVisible());
 

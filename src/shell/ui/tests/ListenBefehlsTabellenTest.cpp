@@ -15,6 +15,7 @@
 
 #include "appointments/ui/Zk4TerminListeFrm.h"
 #include "base/core/CurrentProject.h"
+#include "base/core/InputSettings.h"
 #include "base/core/ProgramModes.h"
 #include "deliverynotes/ui/Zk4LiefListeFrm.h"
 #include "documents/ui/DokumentListeRahmen.h"
@@ -24,19 +25,30 @@
 #include "purchaseorders/ui/Zk4BestListeFrm.h"
 #include "quotes/ui/Zk4AnbotsListeFrm.h"
 #include "quotes/ui/Zk4AuftragsListeFrm.h"
+#include "shell/hooks/MainWindowService.h"
 #include "testsupport/Fixture.h"
 #include "ui/core/DialogRegistry.h"
+#include "ui/dialogs/Tq4InputBoxFrm.h"
 
 namespace ListenBefehlsTabellenTestDetail {
 
-using B = zk::ListenBefehl;
+using Id = zk::BefehlsId;
+// The commands the cases name.
+namespace B {
+constexpr Id Anlegen = zk::liste::kAnlegen, Kopieren = zk::liste::kKopieren, Loeschen = zk::liste::kLoeschen,
+             Kopfdaten = zk::liste::kKopfdaten, Positionen = zk::liste::kPositionen,
+             AnbotKopieren = zk::liste::kAnbotKopieren, Drucken = zk::liste::kDrucken,
+             Luecken = zk::liste::kLuecken, Entladen = zk::liste::kEntladen, Hilfe = zk::liste::kHilfe,
+             Ende = zk::liste::kEnde, Anfang = zk::liste::kAnfang, Schlucken = zk::liste::kSchlucken,
+             ExcelExport = Zk4AnbotsListeFrm::kExcelExport;
+}  // namespace B
 constexpr Qt::KeyboardModifier S = Qt::ShiftModifier, C = Qt::ControlModifier, A = Qt::AltModifier;
 
 // A key sent to the grid and the command it runs; none: it goes on to the grid.
 struct Fall {
     Qt::Key key;
     Qt::KeyboardModifiers mods;
-    std::optional<B> befehl;
+    std::optional<Id> befehl;
 };
 
 struct Art {
@@ -199,6 +211,13 @@ const std::vector<Art>& Arten() {
     return arten;
 }
 
+// The main window's side of the help: the pages asked for.
+class Hilfe : public zk::MainWindowService {
+public:
+    void hilfe(const QString& fenster) override { seiten << fenster; }
+    QStringList seiten;
+};
+
 class ListenBefehlsTabellenTest : public zk::test::Fixture {
 protected:
     void SetUp() override {
@@ -207,19 +226,22 @@ protected:
     }
     void TearDown() override { zk::programModes().glCRMSupportEnabled = false; }
 
-    // Every row of `l` records its command in `hits` and is enabled; its
-    // edit item shown.
-    static void Aufnehmen(DokumentListeRahmen& l, std::vector<B>& hits) {
-        for (const zk::ListenBefehlsZeile& z : l.befehlsTabelle()) {
-            const B id = z.id;
-            l.HandlerSetzen(
-                id, [&hits, id] { hits.push_back(id); }, [] { return true; });
+    // The list's own table (its kind's rows and the frame's) set again with
+    // probe handlers: every row records its command in `hits` and is
+    // enabled, its ids, keys, items and toolbar keys as the kind wrote them;
+    // its edit item shown.
+    static void Aufnehmen(DokumentListeRahmen& l, std::vector<Id>& hits) {
+        std::vector<zk::BefehlsZeile> proben = l.befehlsTabelle().zeilen();
+        for (zk::BefehlsZeile& z : proben) {
+            z.tun = [&hits, id = z.id] { hits.push_back(id); };
+            z.frei = [] { return true; };
         }
+        l.befehlsTabelle().setzen(std::move(proben));
         Bereit(l);
     }
     static void Bereit(DokumentListeRahmen& l) {
         l.BefehleFreigeben();
-        for (const zk::ListenBefehlsZeile& z : l.befehlsTabelle()) {
+        for (const zk::BefehlsZeile& z : l.befehlsTabelle().zeilen()) {
             if (QAction* a = l.BefehlsPunkt(z.id)) {
                 a->setEnabled(true);
                 a->setVisible(true);
@@ -227,7 +249,7 @@ protected:
         }
     }
     // The key sent to the list's grid as a real key event; the commands it ran.
-    static std::vector<B> Taste(DokumentListeRahmen& l, std::vector<B>& hits, QKeyCombination k) {
+    static std::vector<Id> Taste(DokumentListeRahmen& l, std::vector<Id>& hits, QKeyCombination k) {
         hits.clear();
         Bereit(l);
         QTest::keyClick(l.SSFeld, k.key(), k.keyboardModifiers());
@@ -251,9 +273,9 @@ TEST_F(ListenBefehlsTabellenTest, EveryRowIsReachedByItsKeysItsItemAndItsButton)
         std::unique_ptr<DokumentListeRahmen> l = art.machen();
         l->show();
         l->SSFeld->setFocus();
-        std::vector<B> hits;
+        std::vector<Id> hits;
         Aufnehmen(*l, hits);
-        const zk::ListenBefehlsTabelle& t = l->befehlsTabelle();
+        const std::vector<zk::BefehlsZeile>& t = l->befehlsTabelle().zeilen();
 
         struct Schluessel {
             QKeyCombination taste;
@@ -261,37 +283,40 @@ TEST_F(ListenBefehlsTabellenTest, EveryRowIsReachedByItsKeysItsItemAndItsButton)
             size_t zeile;
         };
         std::vector<Schluessel> alle;
-        for (size_t i = 0; i < t.size(); ++i) {
-            for (const QKeySequence& s : t[i].tasten) alle.push_back({s[0], t[i].jedeUmschaltung, i});
-            if (!t[i].kuerzel.isEmpty()) alle.push_back({t[i].kuerzel[0], false, i});
-        }
+        for (size_t i = 0; i < t.size(); ++i)
+            for (const zk::BefehlsTaste& k : t[i].tasten)
+                alle.push_back({k.kombination, k.jedeUmschaltung, i});
         for (size_t i = 0; i < alle.size(); ++i)
             for (size_t j = i + 1; j < alle.size(); ++j)
                 EXPECT_FALSE(Kollidiert(alle[i].taste, alle[i].jede, alle[j].taste, alle[j].jede))
                     << QKeySequence(alle[i].taste).toString().toStdString() << " in rows " << alle[i].zeile
                     << " and " << alle[j].zeile;
 
-        for (const zk::ListenBefehlsZeile& z : t) {
-            SCOPED_TRACE(testing::Message() << "command " << int(z.id));
-            const std::vector<B> einmal{z.id};
+        for (const zk::BefehlsZeile& z : t) {
+            SCOPED_TRACE(testing::Message() << "command " << z.id.name);
+            const std::vector<Id> einmal{z.id};
             for (const Schluessel& s : alle) {
                 if (&t[s.zeile] != &z) continue;
                 EXPECT_EQ(Taste(*l, hits, s.taste), einmal) << QKeySequence(s.taste).toString().toStdString();
-                if (s.jede)
+                if (s.jede) {
                     EXPECT_EQ(Taste(*l, hits,
                                     QKeyCombination(Qt::ShiftModifier | Qt::ControlModifier, s.taste.key())),
                               einmal);
+                }
             }
-            if (z.punkt >= 0) {
-                QAction* a = l->findChild<QAction*>(QStringLiteral("menBA_%1").arg(z.punkt));
-                ASSERT_NE(a, nullptr) << z.punkt;
-                EXPECT_EQ(a, l->BefehlsPunkt(z.id));
+            if (!z.ort.menue.isEmpty()) {
+                QAction* a = l->BefehlsPunkt(z.id);
+                ASSERT_NE(a, nullptr);
+                const int platz = int(l->menBAMenue->actions().indexOf(a));
+                EXPECT_EQ(a->objectName(), QStringLiteral("menBA_%1").arg(platz));
+                EXPECT_EQ(l->findChild<QAction*>(a->objectName()), a);
                 EXPECT_EQ(a->text(), z.text);
-                EXPECT_EQ(a->shortcut(), z.kuerzel);
+                EXPECT_EQ(a->shortcut(),
+                          z.tasteZeigen ? QKeySequence(z.tasten.front().kombination) : QKeySequence());
                 hits.clear();
                 a->trigger();
-                l->menBA_Click(z.punkt);
-                EXPECT_EQ(hits, (std::vector<B>{z.id, z.id}));
+                l->menBA_Click(platz);
+                EXPECT_EQ(hits, (std::vector<Id>{z.id, z.id}));
             }
             zk::grid::ToolbarUI::Item* knopf =
                 z.knopf ? l->ToBa1->itemByKey(QString::fromLatin1(z.knopf)) : nullptr;
@@ -316,7 +341,7 @@ TEST_F(ListenBefehlsTabellenTest, EveryRowIsReachedByItsKeysItsItemAndItsButton)
                 key == QLatin1String("ID_PGDN") || key == QLatin1String("ID_END"))
                 continue;
             bool gebunden = false;
-            for (const zk::ListenBefehlsZeile& z : t)
+            for (const zk::BefehlsZeile& z : t)
                 gebunden = gebunden || (z.knopf && key == QLatin1String(z.knopf));
             EXPECT_TRUE(gebunden) << key.toStdString();
         }
@@ -329,14 +354,59 @@ TEST_F(ListenBefehlsTabellenTest, TheKeysOfEachListByTheirWholeShiftState) {
         std::unique_ptr<DokumentListeRahmen> l = art.machen();
         l->show();
         l->SSFeld->setFocus();
-        std::vector<B> hits;
+        std::vector<Id> hits;
         Aufnehmen(*l, hits);
         for (const Fall& f : art.faelle) {
             const QKeyCombination k(f.mods, f.key);
-            const std::vector<B> erwartet = f.befehl ? std::vector<B>{*f.befehl} : std::vector<B>{};
+            const std::vector<Id> erwartet = f.befehl ? std::vector<Id>{*f.befehl} : std::vector<Id>{};
             EXPECT_EQ(Taste(*l, hits, k), erwartet) << QKeySequence(k).toString().toStdString();
         }
     }
+}
+
+// Rows with their real handlers, seen by what they do: F1 and the help key
+// ask the main window for the list's page, Alt+Insert asks for the new
+// document's number, Escape closes the list.
+TEST_F(ListenBefehlsTabellenTest, RowsSeenByWhatTheirRealHandlersDo) {
+    zk::inputSettings().MdiChildEscUnload = true;
+    for (const Art& art : Arten()) {
+        SCOPED_TRACE(art.name);
+        std::unique_ptr<DokumentListeRahmen> l = art.machen();
+        bool hilfe = false, entladen = false;
+        for (const zk::BefehlsZeile& z : l->befehlsTabelle().zeilen()) {
+            hilfe = hilfe || z.id == B::Hilfe;
+            entladen = entladen || z.id == B::Entladen;
+        }
+        l->show();
+        l->SSFeld->setFocus();
+        zk::MainWindowServiceSlot::Scope<Hilfe> seiten;
+        QStringList erwartet;
+        QTest::keyClick(l->SSFeld, Qt::Key_F1, Qt::ControlModifier);
+        if (hilfe) erwartet << l->objectName();
+        EXPECT_EQ(seiten->seiten, erwartet) << "F1";
+        // The help key shows the page also where no row names it.
+        if (zk::grid::ToolbarUI::Item* knopf = l->ToBa1->itemByKey(QStringLiteral("ID_Help"))) {
+            knopf->action->trigger();
+            erwartet << l->objectName();
+        }
+        EXPECT_EQ(seiten->seiten, erwartet) << "ID_Help";
+        // Alt+Insert asks for the new document's number; cancelled, nothing is made.
+        QString titel;
+        ui().expectWindow(QStringLiteral("Tq4InputBoxFrm"), [&titel](QObject& o) {
+            auto& box = static_cast<Tq4InputBoxFrm&>(o);
+            titel = box.windowTitle();
+            box.show();
+            QTest::mouseClick(box.Cmd[1], Qt::LeftButton);
+            return 0;
+        });
+        QTest::keyClick(l->SSFeld, Qt::Key_Insert, Qt::AltModifier);
+        ui().verifyAllUsed();
+        EXPECT_TRUE(titel.endsWith(QStringLiteral(" anlegen"))) << titel.toStdString();
+        EXPECT_EQ(l->SS().maxRows(), 0);
+        QTest::keyClick(l->SSFeld, Qt::Key_Escape);
+        EXPECT_EQ(l->isVisible(), !entladen);
+    }
+    zk::inputSettings().MdiChildEscUnload = false;
 }
 
 }  // namespace ListenBefehlsTabellenTestDetail

@@ -33,8 +33,11 @@ protected:
         ProjektMitAnboten({{"0010", 2}});
         ProjektAnmelden();
     }
-    // A stand-in of the header window, in place of what the main window registered.
-    void platzhalter() { DokumentListenFixture::platzhalter(Zk4RechListeFrm::kKopfFenster, kopf); }
+    // A stand-in of the header window, in place of what the main window installed, while the answer lives.
+    [[nodiscard]] auto platzhalter() {
+        return DokumentListenFixture::platzhalter<zk::fenster::RechnungsKopf>(kKopfFenster, kopf);
+    }
+    static inline const QString kKopfFenster = QStringLiteral("Zk4RechKopfFrm");
     QStringList rechnungen() { return nummern<GLTyp::RechnungKopf>(".Z5R"); }
     GLTyp::RechnungKopf rechnung(const QString& nr) { return kopfVon<GLTyp::RechnungKopf>(".Z5R", nr); }
     QByteArray satz2() { return zk::test::ReadFile(prefix + QStringLiteral(".Z5R")).mid(896, 896); }
@@ -44,7 +47,9 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto kopfPlatz = platzhalter();
+    QPointer<QWidget> editor;
+    const auto positionen = positionenPlatzhalter(editor);
     QAction* eintrag = nullptr;
     for (int i = 0; i < 12 && !eintrag; ++i)
         if (QAction* a = w.entry(QStringLiteral("menBA"), i); a && a->text() == QStringLiteral("&Rechnungen"))
@@ -80,7 +85,7 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     QTest::keyClick(ss, Qt::Key_Insert, Qt::AltModifier);
     ui().verifyAllUsed();
     EXPECT_EQ(rechnungen(), (QStringList{"0001", "0002"}));
-    ASSERT_EQ(geoeffnet, QStringList{Zk4RechListeFrm::kKopfFenster});
+    ASSERT_EQ(geoeffnet, QStringList{kKopfFenster});
     ASSERT_TRUE(kopf);
     EXPECT_EQ(kopf->property("pCurrSaNr").toInt(), 7);
     EXPECT_EQ(kopf->property("pBackForm").value<QWidget*>(), liste);
@@ -142,6 +147,22 @@ TEST_F(RechnungsListeTest, TheInvoiceListThroughTheMainMenu) {
     EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("0004"));
     EXPECT_EQ(liste->SS().text(1, liste->SS().activeRow()), QStringLiteral("0004"));
 
+    // "Rechn&ung" (F9, with a price list): the position editor on that
+    // invoice, as an invoice, the list hidden.
+    preisliste();
+    emit liste->menBAMenue->aboutToShow();
+    ASSERT_TRUE(liste->menBA[5]->isEnabled());
+    liste->menBA[5]->trigger();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(geoeffnet.last(), kPositionen);
+    EXPECT_EQ(editor->property("pAktion").toInt(), 2);
+    EXPECT_EQ(editor->property("pCurrSaNr").toInt(), 9);
+    EXPECT_EQ(editor->property("pNummer").toString(), QStringLiteral("0004"));
+    EXPECT_EQ(editor->property("pBackForm").value<QWidget*>(), liste);
+    EXPECT_FALSE(liste->isVisible());
+    editor->close();
+    liste->show();
+
     SchliessenSchliesstDateien(w, *liste);
 }
 
@@ -156,7 +177,7 @@ TEST_F(RechnungsListeTest, TheInvoiceMadeFromTheOrderIsTheFirstInvoice) {
     MDIMain w;
     ASSERT_TRUE(w.Form_Load());
     w.show();
-    platzhalter();
+    const auto kopfPlatz = platzhalter();
     ui().expectMessage(QStringLiteral("noch keine Rechnung,"), zk::MsgAnswer::vbOK);
     nummerEingeben(QStringLiteral("0001"), QStringLiteral("0001"));
     QAction* eintrag = nullptr;

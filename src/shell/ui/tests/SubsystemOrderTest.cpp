@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "documents/core/DokumentArten.h"
+#include "documents/core/ProjektKonvertierung.h"
+#include "documents/core/RechnungsVerrechnung.h"
+#include "documents/core/WaehrungsPruefung.h"
 #include "projects/ui/ProjekteFenster.h"
 #include "shell/core/MainMenuModel.h"
-#include "shell/hooks/ShellCommands.h"
 #include "shell/core/WindowCommands.h"
 #include "shell/core/tests/ShellFixture.h"
 #include "shell/core/tests/TestShell.h"
+#include "shell/hooks/ShellCommands.h"
 #include "shell/ui/SubsystemList.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/core/WindowGallery.h"
@@ -78,6 +81,24 @@ TEST_F(SubsystemOrder, TheReverseOrderGivesTheSameCommandsMenusAndOpeners) {
     EXPECT_TRUE(forward.commands.contains(QStringLiteral("modZk4_01.RechnungenOeffnen")))
         << "the invoice list window is registered, so its opener is too";
     EXPECT_TRUE(forward.priceListOffered);
+}
+
+// What the documents take from the subsystems above them (the price list's
+// currency check, the conversion of a previous-generation project, the
+// billing marks of invoices taken over) is installed by those subsystems'
+// registration, for as long as the shell keeps it.
+TEST_F(SubsystemOrder, TheRegistrationInstallsWhatTheDocumentsTakeFromAbove) {
+    zk::ShellCommandsScope commands;
+    zk::DialogRegistryScope dialogs;
+    zk::WindowGalleryScope gallery;
+    {
+        zk::test::TestShell shell;
+        zk::RegisterSubsystems(shell);
+        EXPECT_TRUE(zk::WaehrungsPruefung::current().pruefen);
+        EXPECT_TRUE(zk::ProjektKonvertierung::current().konvertieren);
+        EXPECT_TRUE(zk::RechnungsVerrechnung::current().verrechnen);
+    }
+    EXPECT_FALSE(zk::WaehrungsPruefung::current().pruefen) << "gone with the shell";
 }
 
 }  // namespace SubsystemOrderTestDetail

@@ -329,10 +329,10 @@ TEST_F(TermineTest, AnAppointmentThroughTheMainMenuIntoTheContactsPrintedAndFile
         EXPECT_TRUE(erste.contains(QStringLiteral("NR=T0001"))) << erste.toStdString();
         EXPECT_TRUE(erste.contains(QStringLiteral("BNUMMER=VOLL"))) << erste.toStdString();
         EXPECT_TRUE(zweite.contains(QStringLiteral("NR=T0002"))) << zweite.toStdString();
-        for (const QString z : {QStringLiteral("BNAME1=Huber Bau GmbH"), QStringLiteral("BLAND=DEUTSCHLAND"),
-                                QStringLiteral("TDAT=12.03.2026"), QStringLiteral("TZEIT=14:30"),
-                                QStringLiteral("AZEIT=08:15"), QStringLiteral("BZHD=Frau Eva Huber"),
-                                QStringLiteral("ANMERKUNG=Besichtigung. Schlüssel beim Nachbarn")})
+        for (const QString& z : {QStringLiteral("BNAME1=Huber Bau GmbH"), QStringLiteral("BLAND=DEUTSCHLAND"),
+                                 QStringLiteral("TDAT=12.03.2026"), QStringLiteral("TZEIT=14:30"),
+                                 QStringLiteral("AZEIT=08:15"), QStringLiteral("BZHD=Frau Eva Huber"),
+                                 QStringLiteral("ANMERKUNG=Besichtigung. Schlüssel beim Nachbarn")})
             EXPECT_TRUE(zweite.contains(z)) << z.toStdString() << "\n" << zweite.toStdString();
         EXPECT_FALSE(zweite.contains(u'<')) << "no placeholder left";
     }

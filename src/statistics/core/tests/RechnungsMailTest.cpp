@@ -36,8 +36,9 @@ TEST(RechnungsMail, OneInvoiceServesPrintNameAndRecipient) {
         if (f.versteckt) g.setRowHidden(f.versteckt, true);
         g.setActiveCell(1, f.aktiv);
         EXPECT_EQ(MailZeile(g), f.zeile) << "active " << f.aktiv;
-        if (f.aktiv > 0)
-            EXPECT_EQ(g.marked(f.aktiv), f.aktivMarkiert || f.zeile == f.aktiv && f.markiert.empty());
+        if (f.aktiv > 0) {
+            EXPECT_EQ(g.marked(f.aktiv), f.aktivMarkiert || (f.zeile == f.aktiv && f.markiert.empty()));
+        }
     }
 }
 

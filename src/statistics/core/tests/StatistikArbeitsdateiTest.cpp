@@ -119,7 +119,9 @@ TEST_F(Arbeitsdatei, FullDiskIsReportedWhereverItHappensAndLeavesNoFile) {
             for (int i = 0; i < f.saetze && angefuegt; ++i)
                 angefuegt = d.anfuegen(QByteArray::number(f.saetze - i).rightJustified(8, '0'));
             EXPECT_EQ(angefuegt, !f.beimAnfuegen) << f.was;
-            if (angefuegt) EXPECT_FALSE(d.sortieren(8)) << f.was;
+            if (angefuegt) {
+                EXPECT_FALSE(d.sortieren(8)) << f.was;
+            }
             EXPECT_FALSE(d.ok()) << f.was;
             EXPECT_TRUE(d.fehler().contains(grund)) << f.was << ": " << d.fehler().toStdString();
             EXPECT_FALSE(d.anfuegen("x")) << f.was;

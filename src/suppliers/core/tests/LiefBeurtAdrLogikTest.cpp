@@ -50,9 +50,10 @@ TEST_F(Fenster, HeadingsAndColumnsByCriteriaCount) {
         const zk::grid::GridModel& g = l.grid();
         for (int i = 1; i <= 10; ++i) {
             EXPECT_EQ(g.colHidden(S::Note1 + i - 1), i > n) << n << " " << i;
-            if (i <= n)
+            if (i <= n) {
                 EXPECT_EQ(g.text(S::Note1 + i - 1, LiefBeurtAdrLogik::kKopfZeile2),
                           QStringLiteral("Kriterium %1").arg(i));
+            }
         }
         for (int c : {S::AdrMatch, S::Gew, S::SubBL, S::SubPol, S::EigOBL, S::eUser, S::Edat, S::uUser,
                       S::LstEdtUser, S::LstEdtDat, S::Text, S::SatzNr})

@@ -172,9 +172,15 @@ TEST(FormatPinsel, ListRulesAndValueB) {
         pinsel.anwenden(ziel);
         EXPECT_EQ(ziel.schritte, f.schritte);
         EXPECT_EQ(ziel.mitB, f.mitB) << "value B only below 4";
-        if (f.typ == FormatPinsel::kNummern) EXPECT_EQ(ziel.n.werte[1], f.angewandtWert1);
-        if (f.typ == FormatPinsel::kPunkte) EXPECT_EQ(ziel.p[4], -1);
-        if (f.typ == 0) EXPECT_EQ(ziel.n.werte[1], 99);
+        if (f.typ == FormatPinsel::kNummern) {
+            EXPECT_EQ(ziel.n.werte[1], f.angewandtWert1);
+        }
+        if (f.typ == FormatPinsel::kPunkte) {
+            EXPECT_EQ(ziel.p[4], -1);
+        }
+        if (f.typ == 0) {
+            EXPECT_EQ(ziel.n.werte[1], 99);
+        }
     }
 }
 

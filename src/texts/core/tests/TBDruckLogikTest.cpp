@@ -138,7 +138,9 @@ TEST_F(Druck, ModuleLinesColumnsAndTexts) {
     EXPECT_TRUE(eins.front()->font.bold) << "number bold when texts are printed";
     for (const PrintItem* i : eins) {
         EXPECT_FALSE(i->text.trimmed().size() == 1) << "no flag letters: " << i->text.toStdString();
-        if (i->anchorX - x0 > 900) EXPECT_TRUE(i->text.trimmed().isEmpty()) << "no date";
+        if (i->anchorX - x0 > 900) {
+            EXPECT_TRUE(i->text.trimmed().isEmpty()) << "no date";
+        }
     }
     const auto zwei = zeile(doc, QStringLiteral("0002      "));
     // The columns keep their designed proportions (300, 1200, 1450 + 50 per

@@ -1,6 +1,14 @@
 // The library files: how texts are cut into blocks and rejoined, how modules
-// are inserted and deleted, damaged chains, and writers whose module another
-// program moved or deleted meanwhile.
+// are inserted and deleted, damaged chains, writers whose module another
+// program moved or deleted meanwhile, and a pass over the directory read in
+// runs of records.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "base/core/AnsiCodec.h"
@@ -211,6 +219,74 @@ TEST_F(Bibliothek, AWriterFollowsItsModuleOrFindsItGone) {
     EXPECT_EQ(d.aendern(gehalten, QStringLiteral("D"), name), TextbausteinDateien::Aenderung::Weg);
     EXPECT_EQ(gehalten, 0);
     EXPECT_EQ(tbv(), vorher);
+}
+
+}  // namespace TextbausteinDateienTestDetail
+
+namespace TextbausteinDateienTestDetail {
+
+// The records from `von` to `bis` as satz reads them one by one, up to the
+// first it cannot read; and as the pass gives them, up to `hoechstens`.
+using Gelesen = std::vector<std::pair<qint32, QByteArray>>;
+Gelesen EinzelnGelesen(const TextbausteinDateien& d, qint32 von, qint32 bis) {
+    Gelesen g;
+    for (qint32 r = std::max(von, 2); r <= bis; ++r) {
+        const std::optional<GLTyp::TBVSatz> s = d.satz(r);
+        if (!s) break;
+        g.emplace_back(r, s->toBytes());
+    }
+    return g;
+}
+Gelesen AmStueck(const TextbausteinDateien& d, qint32 von, qint32 bis, size_t hoechstens = SIZE_MAX) {
+    Gelesen g;
+    d.saetze(von, bis, [&](qint32 r, const GLTyp::TBVSatz& s) {
+        g.emplace_back(r, s.toBytes());
+        return g.size() < hoechstens;
+    });
+    return g;
+}
+
+// 600 modules, read in runs of records: every part of the directory, runs
+// and their borders, a range past its end, as one read per record gives it;
+// a pass its caller ends stops there.
+TEST_F(Bibliothek, APassGivesTheRecordsAsReadOneByOne) {
+    std::vector<TextbausteinTest::Modul> module;
+    for (int i = 0; i < 600; ++i)
+        module.emplace_back(QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0')),
+                            QStringLiteral("Modul %1").arg(i),
+                            i % 3 ? QStringLiteral("X") : QStringLiteral("XXXXXXX"));
+    TextbausteinTest::Anlegen(module);
+    const TextbausteinDateien d(Zugriff::Lesen);
+    const qint32 letzter = d.letzterSatz();
+    ASSERT_EQ(letzter, 601);
+    const std::pair<qint32, qint32> bereiche[] = {
+        {2, letzter}, {0, letzter},       {2, 2}, {250, 270},
+        {257, 258},   {letzter, letzter}, {5, 4}, {590, letzter + 40},
+    };
+    for (const auto& [von, bis] : bereiche) {
+        SCOPED_TRACE(std::to_string(von) + ".." + std::to_string(bis));
+        EXPECT_EQ(AmStueck(d, von, bis), EinzelnGelesen(d, von, bis));
+    }
+    const Gelesen alle = EinzelnGelesen(d, 2, letzter);
+    for (const size_t n : {size_t(1), size_t(255), size_t(256), size_t(257), size_t(599)})
+        EXPECT_EQ(AmStueck(d, 2, letzter, n), Gelesen(alle.begin(), alle.begin() + qsizetype(n))) << n;
+}
+
+// A directory cut inside its last record (a copy killed while it grew the
+// file): the pass ends before it, as the record read alone is none.
+TEST_F(Bibliothek, APassEndsBeforeARecordTheFileHoldsInPart) {
+    std::vector<TextbausteinTest::Modul> module;
+    for (int i = 0; i < 300; ++i)
+        module.emplace_back(QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')), QString());
+    TextbausteinTest::Anlegen(module);
+    {
+        QFile f(path(QStringLiteral("Textbausteine.TBV")));
+        ASSERT_TRUE(f.resize(f.size() - 20));
+    }
+    const TextbausteinDateien d(Zugriff::Lesen);
+    const Gelesen einzeln = EinzelnGelesen(d, 2, 301);
+    ASSERT_EQ(einzeln.size(), 299u);
+    EXPECT_EQ(AmStueck(d, 2, 301), einzeln);
 }
 
 }  // namespace TextbausteinDateienTestDetail

@@ -30,10 +30,11 @@ protected:
                        cCompoundFile::SystemTime(QDateTime(QDate(2023, 12, 24), QTime(8, 30))), 3},
                       true),
                   1);
-        if (both)
+        if (both) {
             EXPECT_EQ(cf.SetSummaryInformation(p, 2, {2, 15},
                                                {QStringLiteral("Bau"), QStringLiteral("Huber GmbH")}, true),
                       1);
+        }
         return p;
     }
     int Boxes() { return int(ui().shownMessages().size()); }

@@ -51,7 +51,9 @@ TEST(TXAllgClsKinds, TheKindsTable) {
         EXPECT_EQ(TXAllgCls::GetFileExtensionForKnownDocument(r.kind), QString::fromLatin1(r.ext)) << r.kind;
         EXPECT_EQ(TXAllgCls::GetFileDescForKnownDocument(r.kind), r.text ? zk::Txt(r.text) : QString())
             << r.kind;
-        if (r.text) EXPECT_FALSE(zk::Txt(r.text).isEmpty()) << r.kind;
+        if (r.text) {
+            EXPECT_FALSE(zk::Txt(r.text).isEmpty()) << r.kind;
+        }
     }
     EXPECT_EQ(TXAllgCls::DefaultExtension(), QStringLiteral(".ATD"));
     EXPECT_EQ(quint32(TXAllgCls::GetFileTypeForKnownDocument(4096)), 0xFFFF8011u);

@@ -148,16 +148,18 @@ TEST_F(TXFelderTest, GroupMarks) {
         qsizetype i = 0;
         for (int id : Gruppen().at('S')) EXPECT_EQ(t[i++].Gruppen, ohne) << mask << " " << id;
         for (int id : Gruppen().at('L')) EXPECT_EQ(t[i++].Gruppen, mit) << mask << " " << id;
-        if (mask & 2)
+        if (mask & 2) {
             for (int id : Gruppen().at('T'))
                 EXPECT_EQ(t[i++].Gruppen, istGeteilt(id) ? mit : 2) << mask << " " << id;
+        }
         if (mask & 4)
             for (int id : Gruppen().at('B')) {
                 const bool marke = istGeteilt(id) || id == 535 || id >= 559;
                 EXPECT_EQ(t[i++].Gruppen, marke ? mit : 4) << mask << " " << id;
             }
-        if (mask & hoch)
+        if (mask & hoch) {
             for (int id : Gruppen().at('K')) EXPECT_EQ(t[i++].Gruppen, hoch) << mask << " " << id;
+        }
         EXPECT_EQ(i, t.size()) << mask;
     }
     const QList<FeldV3> rkf = Bauen(-32751);
@@ -177,7 +179,9 @@ TEST_F(TXFelderTest, OnRequestFlags) {
             const bool adresse = f.Gruppen == 8;
             const bool tabelle = f.Id == 524 || f.Id == 537;
             EXPECT_EQ(f.Aktualisieren, (adresse && !sb) || tabelle ? 1 : 0) << sb << " " << f.Id;
-            if (adresse) EXPECT_TRUE(f.Wert.isEmpty()) << f.Id;
+            if (adresse) {
+                EXPECT_TRUE(f.Wert.isEmpty()) << f.Id;
+            }
         }
     }
 }

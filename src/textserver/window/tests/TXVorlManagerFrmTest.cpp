@@ -117,9 +117,10 @@ TEST_F(TXVorlManagerFrmTest, AsTheAddressEditorOpensIt) {
         // The editor opens centred (here without a main window: over the screen), not at its corner.
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(editor->testAttribute(Qt::WA_Moved));
-        if (editor->width() < schirm.width() && editor->height() < schirm.height())
+        if (editor->width() < schirm.width() && editor->height() < schirm.height()) {
             EXPECT_LE((editor->geometry().center() - schirm.center()).manhattanLength(), 4)
                 << editor->x() << "," << editor->y();
+        }
         EXPECT_EQ(server->Setup().fileType, 544);
         EXPECT_EQ(editor->MenuFields->actions().size(), 19);
         editor->Txt->setFocus();

@@ -251,9 +251,10 @@ TEST_F(MaskedLineEditTest, APercentageFieldRefusesValuesOutsideZeroToHundred) {
         EXPECT_EQ(box.text(), U(c.text)) << c.typed;
         EXPECT_EQ(desktop_->beeps - beepsVorher, c.refused) << c.typed;
         ASSERT_EQ(int(status->calls.size()), c.refused) << c.typed;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(status->calls[0].kommentar,
                       QStringLiteral("Der Prozentsatz muss zwischen 0 und 100 % liegen."));
+        }
     }
     // Where a minus makes a surcharge a discount, it stands before a percentage.
     MaskedLineEdit nachlass;
@@ -463,6 +464,36 @@ TEST_F(MaskedLineEditTest, GridEditorHandsShiftTabOnAsAltLeft) {
     EXPECT_EQ(grid.keys[0].second, Qt::AltModifier);
 }
 
+TEST_F(MaskedLineEditTest, TheWindowsKeyHandlerGetsWhatTheRulesLeftAsQtKeysAndSwallowsWhatItTakes) {
+    MaskedLineEdit box;
+    box.setTag(QStringLiteral("a"));
+    box.setMaxLength(20);
+    std::vector<QKeyCombination> tasten;
+    box.tasteHandler = [&tasten](QKeyCombination k) {
+        tasten.push_back(k);
+        return k.key() == Qt::Key_B;
+    };
+    Focus(box, QEvent::FocusIn);
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    EXPECT_EQ(box.text(), QStringLiteral("a"));
+    QTest::keyClick(&box, Qt::Key_F2);
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+    // The rule empties the box on Ctrl+Y and leaves the key to the window.
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QString());
+    const std::vector<QKeyCombination> erwartet{
+        QKeyCombination(Qt::Key_A),      QKeyCombination(Qt::Key_B),
+        QKeyCombination(Qt::Key_F2),     QKeyCombination(Qt::ShiftModifier, Qt::Key_Return),
+        QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
+    };
+    EXPECT_EQ(tasten, erwartet);
+    // A key the rules swallow does not reach the window.
+    box.keyDownHandler = [](qint16& keyCode, qint16& shift) { keyCode = shift = 0; };
+    QTest::keyClick(&box, Qt::Key_F3);
+    EXPECT_EQ(tasten.size(), erwartet.size());
+}
+
 TEST_F(MaskedLineEditTest, ArrowKeysMoveBetweenDialogFields) {
     QWidget dialog;
     auto* layout = new QVBoxLayout(&dialog);
@@ -519,6 +550,14 @@ TEST_F(MaskedLineEditTest, ClosedComboBoxPassesTheArrowKeysOnAsFieldMoves) {
     qint16 andere = 37;
     BIBModul01::ComboPfeilTaste(*combo, andere);
     EXPECT_EQ(andere, 37);
+    // The same by Qt keys: Up goes back as Shift+Tab, another key is left alone.
+    EXPECT_FALSE(zk::ComboPfeilTaste(*combo, Qt::Key_Left));
+    EXPECT_TRUE(zk::ComboPfeilTaste(*combo, Qt::Key_Up));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    EXPECT_TRUE(zk::ComboPfeilTaste(*combo, Qt::Key_Down));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), feld);
 }
 
 }  // namespace MaskedLineEditTest

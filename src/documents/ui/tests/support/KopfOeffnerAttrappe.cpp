@@ -1,5 +1,7 @@
 #include "documents/ui/tests/support/KopfOeffnerAttrappe.h"
 
+#include <utility>
+
 namespace KopfOeffnerAttrappe {
 
 Oeffner::Oeffner(Protokoll& p) : p_(p) {}
@@ -13,5 +15,17 @@ void Oeffner::Form_Open() {
 }
 
 void Oeffner::Form_Unload() { ++p_.entladen; }
+
+PositionenEditor::PositionenEditor(Oeffner::Protokoll& p, std::function<QWidget*()> fenster)
+    : p_(p), fenster_(std::move(fenster)), borrow_(*this) {}
+
+QWidget* PositionenEditor::oeffnen(qint16 art, const zk::DokumentAufruf& aufruf) {
+    ++p_.geoeffnet;
+    p_.pAktion = art;
+    p_.pCurrSaNr = aufruf.satzNr;
+    p_.pNummer = aufruf.nummer;
+    p_.pBackForm = aufruf.zurueck;
+    return fenster_ ? fenster_() : nullptr;
+}
 
 }  // namespace KopfOeffnerAttrappe

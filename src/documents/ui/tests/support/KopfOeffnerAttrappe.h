@@ -1,14 +1,20 @@
 // A stand-in for a window a header window opens through the dialog
 // registry (the address editor, the address search): it keeps what the
-// header window handed it and counts its openings and unloads. Shared by
-// the header-window tests of every document kind; its meta-object is made
-// once, in the test-support library beside this header.
+// header window handed it and counts its openings and unloads; and one for
+// the position editor (zk::PositionenEditor), installed for its life, that
+// keeps what each opening was handed the same way. Shared by the
+// header-window and list tests of every document kind; the meta-object is
+// made once, in the test-support library beside this header.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+
+#include "documents/ui/PositionenEditor.h"
 
 namespace KopfOeffnerAttrappe {
 
@@ -24,6 +30,7 @@ public:
         int entladen = 0;
         int pAktion = 0;
         int pCurrSaNr = 0;
+        QString pNummer;
         QString StartMatch;
         QPointer<QWidget> pBackForm;
     };
@@ -38,6 +45,22 @@ public:
 
 private:
     Protokoll& p_;
+};
+
+// Installed as the position editor while it lives (make it after the
+// shell's registrations, so that it goes first); each opening writes into
+// `p` (the document kind as pAktion) and gives the window `fenster` makes
+// (none without).
+class PositionenEditor final : public zk::PositionenEditor {
+public:
+    explicit PositionenEditor(Oeffner::Protokoll& p, std::function<QWidget*()> fenster = {});
+    bool da() const override { return true; }
+    QWidget* oeffnen(qint16 art, const zk::DokumentAufruf& aufruf) override;
+
+private:
+    Oeffner::Protokoll& p_;
+    std::function<QWidget*()> fenster_;
+    zk::PositionenEditorSlot::Borrow borrow_;
 };
 
 }  // namespace KopfOeffnerAttrappe
