@@ -234,7 +234,8 @@ void ADRDruckenFrm::aufbauenErgebnisSeite() {
     SS->installEventFilter(this);
     SS->horizontalHeader()->setStretchLastSection(true);
     connect(SS, &zk::grid::GridWidget::headerClicked, this, [this](int col) { kopfSortieren(col); });
-    zk::ConnectCommand(SS, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+    zk::ConnectCommand(SS, &QAbstractItemView::clicked, this, [this](const QModelIndex& shown) {
+        const QModelIndex i = SS->rowWindow().toGrid(shown);
         if (i.isValid() && i.column() + 1 == kMark) MarkeUmschalten(i.row() + 1);
     });
     auto* v = new QVBoxLayout(Frm[2]);
@@ -507,7 +508,7 @@ bool ADRDruckenFrm::eventFilter(QObject* watched, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (watched == SS) {
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
-            MarkeUmschalten(SS->currentIndex().isValid() ? SS->currentIndex().row() + 1 : grid_->activeRow());
+            MarkeUmschalten(SS->currentRow() > 0 ? SS->currentRow() : grid_->activeRow());
             return true;
         }
         if (k->key() == Qt::Key_F5) {

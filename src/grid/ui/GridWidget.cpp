@@ -1,17 +1,50 @@
 #include "grid/ui/GridWidget.h"
 
 #include "grid/ui/GridHeaderView.h"
+#include "grid/ui/GridSelectionModel.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
 #include "base/core/InputSettings.h"
+
+namespace GridWidgetBar {
+
+// While one lives, the view may set the vertical bar for the rows of its
+// window: nobody hears of it (the scroll area does not show, hide or lay out
+// the bar, the grid's listeners see no value of the window's), and the bar
+// stands as before once it goes.
+class Hold {
+public:
+    explicit Hold(QScrollBar& bar)
+        : bar_(bar),
+          blocker_(&bar),
+          min_(bar.minimum()),
+          max_(bar.maximum()),
+          page_(bar.pageStep()),
+          value_(bar.value()) {}
+    ~Hold() {
+        bar_.setRange(min_, max_);
+        bar_.setPageStep(page_);
+        bar_.setValue(value_);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    QScrollBar& bar_;
+    const QSignalBlocker blocker_;
+    const int min_, max_, page_, value_;
+};
+
+}  // namespace GridWidgetBar
 
 namespace GridWidgetZoom {
 
@@ -41,9 +74,11 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
-    const auto* model = qobject_cast<const GridModel*>(index.model());
+    const auto* window = qobject_cast<const GridRowWindow*>(index.model());
+    const GridModel* model = window ? window->grid() : qobject_cast<const GridModel*>(index.model());
     if (!model) return;
-    const CellStyle s = model->effectiveStyle(index.column() + 1, index.row() + 1);
+    const int row = window ? window->gridRow(index.row()) : index.row() + 1;
+    const CellStyle s = model->effectiveStyle(index.column() + 1, row);
     const bool rechts = s.borderRight.value_or(false);
     const bool gepunktet = s.borderRightDotted.value_or(false);
     const bool links = s.borderLeft.value_or(false);
@@ -71,9 +106,29 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
         model = own_.get();
     }
     grid_ = model;
+    // A grid that goes before the view leaves it without a model.
+    modelGone_ = connect(model, &QObject::destroyed, this, [this] {
+        delete window_;
+        window_ = nullptr;
+    });
     grid_->setDefaultFont(font());
     setHorizontalHeader(new GridHeaderView(*grid_, this));
-    setModel(grid_);
+    window_ = new GridRowWindow(*grid_, this);
+    // Rows leaving the window's end are no rows leaving the grid: the view's
+    // moves of its current cell off them are not the user's.
+    connect(window_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { ++windowBusy_; });
+    connect(window_, &QAbstractItemModel::rowsRemoved, this, [this] { --windowBusy_; });
+    setModel(window_);
+    {
+        QItemSelectionModel* qt = selectionModel();
+        selection_ = new GridSelectionModel(window_, this);
+        selection_->onSelect = [this](const QItemSelection& sel,
+                                      QItemSelectionModel::SelectionFlags command) {
+            userSelect(sel, command);
+        };
+        setSelectionModel(selection_);
+        delete qt;
+    }
     setItemDelegate(new GridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -99,6 +154,32 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     connect(grid_, &GridModel::topRowChanged, this, &GridWidget::syncTopRow);
     connect(grid_, &GridModel::leftColChanged, this, &GridWidget::syncLeftCol);
     connect(grid_, &GridModel::markedChanged, this, &GridWidget::syncMarked);
+    // The view's current cell moves with its row as rows come and go above
+    // it, and off a row that goes, as the view's own would.
+    connect(grid_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        marking_.forget();
+        if (curRow_ - 1 >= first) curRow_ += last - first + 1;
+        shiftCellSelection(first, last - first + 1);
+        if (anchor_ - 1 >= first) anchor_ += last - first + 1;
+    });
+    connect(grid_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { rowsGoing(first, last); });
+    connect(grid_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        const int n = last - first + 1;
+        if (curRow_ - 1 > last) curRow_ -= n;
+        shiftCellSelection(first, -n);
+        if (anchor_ - 1 > last)
+            anchor_ -= n;
+        else if (anchor_ - 1 >= first)
+            anchor_ = 0;
+        refitWindow();
+    });
+    connect(grid_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        // A new list: the view starts without a current or selected cell.
+        marking_.forget();
+        curRow_ = curCol_ = anchor_ = 0;
+        cellSel_.clear();
+    });
     // Rows are marked with the keys as soon as the grid selects them, not only after a click.
     connect(grid_, &GridModel::operationModeChanged, this, &GridWidget::syncMode);
     connect(grid_, &QAbstractItemModel::rowsInserted, this, [this] { syncRows(1, grid_->maxRows()); });
@@ -106,8 +187,8 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     connect(grid_, &QAbstractItemModel::modelReset, this, [this] { syncRows(1, grid_->maxRows()); });
     // After a sort the marked rows stand elsewhere: the selection follows them.
     connect(grid_, &QAbstractItemModel::layoutChanged, this, [this] {
+        marking_.forget();
         syncRows(1, grid_->maxRows());
-        syncMarked();
     });
     connect(grid_, &QAbstractItemModel::columnsInserted, this, &GridWidget::syncColumns);
     connect(grid_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
@@ -137,11 +218,12 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
         if (isVisible() && isEnabled()) setFocus();
     };
     syncColumns();
-    syncRows(1, grid_->maxRows());
     syncMode();
+    refitWindow();
 }
 
 GridWidget::~GridWidget() {
+    disconnect(modelGone_);
     if (grid_) {
         grid_->processEvents = nullptr;
         grid_->focusGrid = nullptr;
@@ -162,6 +244,63 @@ int GridWidget::rowPixels(double twips) {
 }
 
 QRect GridWidget::cellRect(int col, int row) const { return visualRect(grid_->index(row - 1, col - 1)); }
+
+QRect GridWidget::visualRect(const QModelIndex& index) const {
+    if (!grid_ || index.model() != grid_) return QTableView::visualRect(index);
+    const QModelIndex inView = window_->fromGrid(index);
+    if (inView.isValid()) return QTableView::visualRect(inView);
+    // A row outside the window: where it would stand.
+    const int row = index.row() + 1;
+    if (!index.isValid() || rowPx(row) <= 0 || isColumnHidden(index.column())) return {};
+    return QRect(columnViewportPosition(index.column()), viewportY(row), columnWidth(index.column()),
+                 rowPx(row));
+}
+
+void GridWidget::setCurrentIndex(const QModelIndex& index) {
+    if (!grid_ || index.model() != grid_) {
+        QTableView::setCurrentIndex(index);
+        return;
+    }
+    if (index.isValid() && window_->viewRow(index.row() + 1) < 0)
+        ensureRowShown(index.row() + 1, EnsureVisible);
+    gestureRow_ = index.row() + 1;
+    QTableView::setCurrentIndex(window_->fromGrid(index));
+}
+
+void GridWidget::rowsGoing(int first, int last) {
+    marking_.forget();
+    if (curRow_ - 1 < first || curRow_ - 1 > last) return;
+    // The current cell goes with its row, as the view's own would leave it:
+    // a view of one selected cell takes the next row shown (else the one
+    // before) and selects it; any other the row above, else the one below.
+    const int rows = grid_->maxRows();
+    int row = 0;
+    if (selectionMode() == QAbstractItemView::SingleSelection) {
+        for (int r = last + 2; r <= rows && row == 0; ++r)
+            if (rowPx(r) > 0) row = r;
+        for (int r = first; r >= 1 && row == 0; --r)
+            if (rowPx(r) > 0) row = r;
+        if (row > 0 && grid_->operationMode() < OperationMode::Single) {
+            cellSel_ = {{row, std::max(1, curCol_), row, std::max(1, curCol_)}};
+        } else if (row > 0) {
+            const QModelIndex cell = grid_->index(row - 1, std::max(0, curCol_ - 1));
+            QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect;
+            if (selectionBehavior() == SelectRows) command |= QItemSelectionModel::Rows;
+            userSelect(QItemSelection(cell, cell), command);
+        }
+    }
+    if (row == 0) {
+        if (first > 0)
+            row = first;
+        else if (last + 1 < rows)
+            row = last + 2;
+    }
+    if (row == 0) {
+        curRow_ = curCol_ = 0;
+        return;
+    }
+    takeCurrent(curCol_, row);
+}
 
 bool GridWidget::scrolledAway(int col) const {
     return col > grid_->frozenCols() && col < grid_->leftCol() && grid_->frozenCols() > 0;
@@ -192,24 +331,11 @@ void GridWidget::syncColumns() {
     syncMode();
 }
 
-void GridWidget::syncRows(int first, int last) {
-    if (syncing_) return;
-    if (!grid_->rowLayoutsCustomised()) {
-        // Every row at the default height: the header's default size covers them.
-        const int px = rowPixels(kDefaultRowHeightTwips);
-        if (verticalHeader()->defaultSectionSize() != px) verticalHeader()->setDefaultSectionSize(px);
-        return;
-    }
-    first = std::max(1, first);
-    last = std::min(last, grid_->maxRows());
-    for (int r = first; r <= last; ++r) {
-        const bool hidden = grid_->rowHidden(r);
-        if (isRowHidden(r - 1) != hidden) setRowHidden(r - 1, hidden);
-        if (!hidden) {
-            const int px = rowPixels(grid_->rowHeightTwips(r));
-            if (rowHeight(r - 1) != px) setRowHeight(r - 1, px);
-        }
-    }
+void GridWidget::syncRows(int, int) {
+    // Heights or hidden rows changed, or the rows themselves: the window
+    // holds the rows that fit from the top row on again.
+    if (syncing_ || placing_) return;
+    refitWindow();
 }
 
 void GridWidget::syncActive(int col, int row) {
@@ -217,9 +343,15 @@ void GridWidget::syncActive(int col, int row) {
     const QModelIndex idx = grid_->index(row - 1, std::max(0, col - 1));
     if (!idx.isValid()) return;
     syncing_ = true;
-    selectionModel()->setCurrentIndex(idx, grid_->operationMode() >= OperationMode::Single
-                                               ? QItemSelectionModel::NoUpdate
-                                               : QItemSelectionModel::ClearAndSelect);
+    curRow_ = row;
+    curCol_ = idx.column() + 1;
+    if (grid_->operationMode() < OperationMode::Single) {
+        cellSel_ = {{curRow_, curCol_, curRow_, curCol_}};
+    }
+    // As the view scrolls to a new current cell it shows.
+    if (isVisible() && hasAutoScroll()) scrollTo(idx);
+    restoreCurrent();
+    projectMarks();
     syncing_ = false;
 }
 
@@ -246,24 +378,12 @@ void GridWidget::syncLeftCol(int col) {
 }
 
 void GridWidget::syncMarked() {
-    if (syncing_ || grid_->operationMode() < OperationMode::Single) return;
-    syncing_ = true;
-    // One block of the selection for each run of marked rows, read from the
-    // model's marked rows alone: a long list with a few marked is not walked.
-    QItemSelection sel;
-    const int lastCol = std::max(0, grid_->maxCols() - 1);
-    int start = 0, end = 0;
-    for (const int r : grid_->markedRows()) {
-        if (start > 0 && r == end + 1) {
-            end = r;
-            continue;
-        }
-        if (start > 0) sel.select(grid_->index(start - 1, 0), grid_->index(end - 1, lastCol));
-        start = end = r;
-    }
-    if (start > 0) sel.select(grid_->index(start - 1, 0), grid_->index(end - 1, lastCol));
-    selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
-    syncing_ = false;
+    // Marks set from elsewhere end the user's shift-extension there.
+    if (!marking_.applying()) marking_.forget();
+    if (syncing_) return;
+    // The marks shown anew are all the view shows selected.
+    if (grid_->operationMode() >= OperationMode::Single) cellSel_.clear();
+    projectMarks();
 }
 
 void GridWidget::syncMode() {
@@ -281,9 +401,19 @@ void GridWidget::syncMode() {
             break;
         default: setSelectionMode(QAbstractItemView::SingleSelection); break;
     }
+    // The view keeps what it shows selected into the new mode, until a
+    // selection that clears it.
+    cellSel_.clear();
+    if (!window_) return;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        const QModelIndex a = window_->toGrid(range.topLeft()), b = window_->toGrid(range.bottomRight());
+        if (a.isValid() && b.isValid())
+            cellSel_.push_back({a.row() + 1, a.column() + 1, b.row() + 1, b.column() + 1});
+    }
 }
 
 void GridWidget::updateClientSize() {
+    if (!grid_) return;
     const double w = (viewport()->width() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0)) *
                      kTwipsPerPixel;
     const double h = (viewport()->height() + horizontalHeader()->height()) * kTwipsPerPixel;
@@ -292,6 +422,8 @@ void GridWidget::updateClientSize() {
 
 void GridWidget::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
+    // The window holds the rows that fit the new height.
+    refitWindow();
     updateClientSize();
 }
 
@@ -332,52 +464,155 @@ int GridWidget::colOfSideStep(int step) const {
 }
 
 void GridWidget::updateGeometries() {
+    const bool before = settingBar_;
+    // The view sets the vertical bar for the rows of the window: the range
+    // over every row of the grid is set right after.
+    settingBar_ = true;
     if (!grid_ || grid_->frozenCols() <= 0 || frozenGeometry_) {
+        const GridWidgetBar::Hold hold(*verticalScrollBar());
         QTableView::updateGeometries();
-        return;
+    } else {
+        const GridWidgetBar::Hold hold(*verticalScrollBar());
+        // The view sets the scroll bar for the columns it shows; the range and
+        // position that count are set right after.
+        frozenGeometry_ = true;
+        QTableView::updateGeometries();
+        horizontalHeader()->setOffset(0);
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setRange(0, sideSteps());
+        bar->setPageStep(1);
+        bar->setValue(sideStepOf(grid_->leftCol()));
+        frozenGeometry_ = false;
     }
-    // The view sets the scroll bar for the columns it shows; the range and
-    // position that count are set right after.
-    frozenGeometry_ = true;
-    QTableView::updateGeometries();
-    horizontalHeader()->setOffset(0);
-    QScrollBar* bar = horizontalScrollBar();
-    bar->setRange(0, sideSteps());
-    bar->setPageStep(1);
-    bar->setValue(sideStepOf(grid_->leftCol()));
-    frozenGeometry_ = false;
+    settingBar_ = before;
+    if (!grid_ || !window_ || geometryDepth_ > 2) return;
+    ++geometryDepth_;
+    const int value = barValue_;
+    applyBar();
+    if (!placing_ && verticalScrollBar()->value() != value) {
+        placeAtBar();
+        reportTop();
+    } else {
+        const int length = verticalHeader()->length();
+        verticalHeader()->setOffset(bottom_ ? std::max(0, length - viewport()->height()) : 0);
+    }
+    --geometryDepth_;
 }
 
 QModelIndex GridWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    gestureRow_ = -1;
+    const int rows = grid_->maxRows();
+    if (rows <= 0) return {};
+    // The cell cursor in the window first: the wheel may have scrolled it out.
+    if (curRow_ > 0 && window_->viewRow(curRow_) < 0) ensureRowShown(curRow_, EnsureVisible);
     const QModelIndex current = currentIndex();
-    if (grid_->frozenCols() > 0 && action == MoveLeft && current.isValid() &&
-        current.column() + 1 == grid_->leftCol()) {
-        // The column left of the left column is scrolled out, not gone.
-        for (int c = grid_->leftCol() - 1; c > grid_->frozenCols(); --c)
-            if (!grid_->colHidden(c)) return grid_->index(current.row(), c - 1);
+    const auto shownFrom = [this, rows](int r, int step) {
+        for (; r >= 1 && r <= rows; r += step)
+            if (rowPx(r) > 0) return r;
+        return 0;
+    };
+    int row = curRow_, col = current.column() + 1;
+    if (!current.isValid()) {
+        // No current cell: the first cell shown.
+        const QModelIndex first = QTableView::moveCursor(action, modifiers);
+        if (!first.isValid()) return first;
+        row = shownFrom(1, 1);
+        col = first.column() + 1;
+    } else {
+        switch (action) {
+            case MoveUp: row = shownFrom(curRow_ - 1, -1); break;
+            case MoveDown: row = shownFrom(curRow_ + 1, 1); break;
+            case MovePageDown: {
+                const int r = gridRowAt(viewportY(curRow_) + viewport()->height());
+                row = shownFrom(r < 1 ? rows : r, -1);
+                break;
+            }
+            case MovePageUp: {
+                const int r = gridRowAt(viewportY(curRow_) + rowPx(curRow_) - 1 - viewport()->height());
+                row = shownFrom(r < 1 ? 1 : r, 1);
+                break;
+            }
+            case MoveHome:
+            case MoveEnd: {
+                const QModelIndex side = QTableView::moveCursor(action, Qt::NoModifier);
+                if (!(modifiers & Qt::ControlModifier)) {
+                    gestureRow_ = curRow_;
+                    return side;
+                }
+                if (!side.isValid()) return side;
+                col = side.column() + 1;
+                row = action == MoveHome ? shownFrom(1, 1) : shownFrom(rows, -1);
+                break;
+            }
+            case MoveNext:
+            case MovePrevious: {
+                const QModelIndex next = QTableView::moveCursor(action, modifiers);
+                if (!next.isValid() || next.row() == current.row()) {
+                    gestureRow_ = curRow_;
+                    return next;
+                }
+                // Past the row's end: the next row shown, the first after the last.
+                col = next.column() + 1;
+                const int step = action == MoveNext ? 1 : -1;
+                row = shownFrom(curRow_ + step, step);
+                if (row == 0) row = shownFrom(step > 0 ? 1 : rows, step);
+                break;
+            }
+            default:
+                gestureRow_ = curRow_;
+                if (grid_->frozenCols() > 0 && action == MoveLeft &&
+                    current.column() + 1 == grid_->leftCol()) {
+                    // The column left of the left column is scrolled out, not gone.
+                    for (int c = grid_->leftCol() - 1; c > grid_->frozenCols(); --c)
+                        if (!grid_->colHidden(c)) return window_->index(current.row(), c - 1);
+                }
+                return QTableView::moveCursor(action, modifiers);
+        }
+        if (row == 0) row = curRow_;
     }
-    return QTableView::moveCursor(action, modifiers);
+    gestureRow_ = row;
+    ensureRowShown(row, EnsureVisible);
+    return window_->fromGrid(grid_->index(row - 1, col - 1));
 }
 
 void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (placing_ || !grid_) return;
+    const QModelIndex g = index.model() == window_ ? window_->toGrid(index)
+                          : index.model() == grid_ ? index
+                                                   : QModelIndex();
+    // As the view's: a hidden cell is not scrolled to.
+    if (!g.isValid() || rowPx(g.row() + 1) <= 0 || isColumnHidden(g.column())) return;
+    // Up and down over the grid's rows; the view then scrolls sideways alone.
+    ensureRowShown(g.row() + 1, hint);
+    const QModelIndex v = window_->fromGrid(g);
+    if (!v.isValid()) return;
+    const bool before = settingBar_;
+    settingBar_ = true;
     if (grid_->frozenCols() > 0) {
-        // Up and down as the view does, sideways by the model's left column.
+        // Sideways by the model's left column.
         QScrollBar* bar = horizontalScrollBar();
         const int seite = bar->value();
         frozenGeometry_ = true;
-        QTableView::scrollTo(index, hint);
+        const GridWidgetBar::Hold hold(*verticalScrollBar());
+        QTableView::scrollTo(v, hint);
         bar->setValue(seite);
         frozenGeometry_ = false;
         horizontalHeader()->setOffset(0);
-        if (index.isValid()) grid_->scrollColIntoView(index.column() + 1);
-        return;
+        grid_->scrollColIntoView(v.column() + 1);
+    } else {
+        const QRect cell = QTableView::visualRect(v);
+        const bool linksSichtbar =
+            hint == EnsureVisible && cell.left() >= 0 && cell.left() < viewport()->width();
+        const int seitlich = horizontalScrollBar()->value();
+        {
+            const GridWidgetBar::Hold hold(*verticalScrollBar());
+            QTableView::scrollTo(v, hint);
+        }
+        if (linksSichtbar) horizontalScrollBar()->setValue(seitlich);
     }
-    const QRect cell = visualRect(index);
-    const bool linksSichtbar =
-        hint == EnsureVisible && index.isValid() && cell.left() >= 0 && cell.left() < viewport()->width();
-    const int seitlich = horizontalScrollBar()->value();
-    QTableView::scrollTo(index, hint);
-    if (linksSichtbar) horizontalScrollBar()->setValue(seitlich);
+    settingBar_ = before;
+    const int length = verticalHeader()->length();
+    verticalHeader()->setOffset(bottom_ ? std::max(0, length - viewport()->height()) : 0);
 }
 
 void GridWidget::showEvent(QShowEvent* e) {
@@ -393,14 +628,32 @@ void GridWidget::changeEvent(QEvent* e) {
     QTableView::changeEvent(e);
     // The model's font is the one its cells are drawn in.
     if (e->type() == QEvent::FontChange && grid_) grid_->setDefaultFont(font());
+    if (e->type() != QEvent::FontChange) return;
+    // A new font runs through the view's children while the view lays out
+    // its scroll bars, which puts them in another order: a header passed
+    // over would keep its old font. The captions and row headers are drawn
+    // in the view's font.
+    for (QWidget* part : {static_cast<QWidget*>(horizontalHeader()), static_cast<QWidget*>(verticalHeader())})
+        if (part->font() != font()) part->setFont(font());
 }
 
 void GridWidget::scrollContentsBy(int dx, int dy) {
+    if (!grid_) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
     const bool frozen = grid_->frozenCols() > 0;
-    QTableView::scrollContentsBy(frozen ? 0 : dx, dy);
-    // The captions are drawn whole again: the header's own shift of what it
-    // showed leaves pieces of the captions it moved beside the new ones.
-    if (dx != 0) horizontalHeader()->viewport()->update();
+    // The vertical bar moved by the user (or the wheel, or a drag's
+    // scrolling): the window follows; the view's own rows never scroll.
+    const bool moved = dy != 0 && !settingBar_ && !placing_;
+    if (moved) placeAtBar();
+    if (dx != 0) {
+        QTableView::scrollContentsBy(frozen ? 0 : dx, 0);
+        // The captions are drawn whole again: the header's own shift of what it
+        // showed leaves pieces of the captions it moved beside the new ones.
+        horizontalHeader()->viewport()->update();
+    }
+    if (dx == 0 && !moved) return;
     if (frozen && dx != 0 && !frozenGeometry_) {
         const int left = colOfSideStep(horizontalScrollBar()->value());
         if (left != grid_->leftCol()) {
@@ -410,27 +663,29 @@ void GridWidget::scrollContentsBy(int dx, int dy) {
     }
     if (syncing_) return;
     syncing_ = true;
-    const int top = rowAt(0);
-    if (top >= 0) grid_->setTopRow(top + 1);
+    const int top = gridRowAt(0);
+    if (top > 0) grid_->setTopRow(top);
     const int left = columnAt(0);
     if (left >= 0 && !frozen) grid_->setLeftCol(left + 1);
     syncing_ = false;
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* e) {
+    gestureRow_ = gridRowAt(e->position().toPoint().y());
     if (e->button() == Qt::LeftButton) grid_->setLeftButtonDown(true);
     syncMode();
     QTableView::mousePressEvent(e);
 }
 
 void GridWidget::mouseReleaseEvent(QMouseEvent* e) {
+    gestureRow_ = gridRowAt(e->position().toPoint().y());
     QTableView::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) grid_->setLeftButtonDown(false);
 }
 
 void GridWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     QTableView::mouseDoubleClickEvent(e);
-    const QModelIndex idx = indexAt(e->position().toPoint());
+    const QModelIndex idx = window_->toGrid(indexAt(e->position().toPoint()));
     if (idx.isValid()) emit cellDoubleClicked(idx.column() + 1, idx.row() + 1);
 }
 
@@ -446,9 +701,15 @@ void GridWidget::wheelEvent(QWheelEvent* e) {
 
 void GridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (syncing_ || !current.isValid()) return;
+    if (syncing_ || placing_ || windowBusy_ > 0 || !current.isValid() || !window_) return;
+    const QModelIndex g = window_->toGrid(current);
+    if (g.isValid()) takeCurrent(g.column() + 1, g.row() + 1);
+}
+
+void GridWidget::takeCurrent(int col, int row) {
+    curRow_ = row;
+    curCol_ = col;
     const int oldCol = grid_->activeCol(), oldRow = grid_->activeRow();
-    const int col = current.column() + 1, row = current.row() + 1;
     syncing_ = true;
     grid_->setActiveCell(col, row);
     syncing_ = false;
@@ -458,19 +719,8 @@ void GridWidget::currentChanged(const QModelIndex& current, const QModelIndex& p
 }
 
 void GridWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    // The marks were set before: the view only draws what changed.
     QTableView::selectionChanged(selected, deselected);
-    if (syncing_ || grid_->operationMode() < OperationMode::Single) return;
-    syncing_ = true;
-    {
-        // One selection change, however many rows it marks, is announced
-        // once, while the widget still takes it for its own.
-        const GridModel::MarkingBatch batch(*grid_);
-        for (const QItemSelectionRange& range : deselected)
-            for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, false);
-        for (const QItemSelectionRange& range : selected)
-            for (int r = range.top(); r <= range.bottom(); ++r) grid_->setMarked(r + 1, true);
-    }
-    syncing_ = false;
 }
 
 bool GridWidget::viewportEvent(QEvent* e) {
@@ -505,7 +755,9 @@ void GridWidget::cellTipTimerTick() {
 
 void GridWidget::showCellTip() {
     if (!grid_ || !tipIndex_.isValid() || indexAt(tipPos_) != tipIndex_) return;
-    const QString tip = grid_->cellTip(tipIndex_.column() + 1, tipIndex_.row() + 1);
+    const QModelIndex cell = window_->toGrid(tipIndex_);
+    if (!cell.isValid()) return;
+    const QString tip = grid_->cellTip(cell.column() + 1, cell.row() + 1);
     if (tip.isEmpty()) return;
     shownTip_ = tip;
     QToolTip::showText(viewport()->mapToGlobal(tipPos_), tip, viewport(), visualRect(tipIndex_));

@@ -99,7 +99,7 @@ void ADRKosSucheFrm::keyPressEvent(QKeyEvent* event) {
 
 void ADRKosSucheFrm::KostenstelleUebernehmen() {
     if (SSModell.maxRows() < 1) return;  // an empty list has no code to take
-    const int zeile = SS->currentIndex().isValid() ? SS->currentIndex().row() + 1 : 1;
+    const int zeile = SS->currentRow() > 0 ? SS->currentRow() : 1;
     Kos = SSModell.text(1, zeile);
     Ok = true;
     hide();

@@ -49,13 +49,13 @@ TEST_F(GridWidgetTest, FollowsTheModelsLayout) {
     g.setText(1, 1, QStringLiteral("a"));
     EXPECT_EQ(w.columnWidth(1), GridWidget::columnPixels(20));
     EXPECT_TRUE(w.isColumnHidden(2));
-    EXPECT_TRUE(w.isRowHidden(4));
+    EXPECT_TRUE(w.rowShownHidden(5));
     EXPECT_EQ(w.model()->data(w.model()->index(0, 0)).toString(), QStringLiteral("a"));
     w.resize(400, 300);
     w.show();
     g.setActiveCell(2, 5000);
-    EXPECT_EQ(w.currentIndex().row(), 4999);
-    EXPECT_EQ(w.rowAt(0) + 1, g.topRow());
+    EXPECT_EQ(w.rowWindow().toGrid(w.currentIndex()), g.index(4999, 1));
+    EXPECT_EQ(w.gridRowAt(0), g.topRow());
     EXPECT_TRUE(g.isCellFullyVisible(2, 5000));
 }
 
@@ -79,23 +79,28 @@ TEST_F(GridWidgetTest, RowsIntoAnEmptyGridKeepTheColumnsAndTakeTheCursor) {
             g.setUndecodedRows(5000, [](int entry, QString* cells) { cells[1] = QString::number(entry); });
         else
             g.setMaxRows(5000);
-        ASSERT_EQ(w.model()->rowCount(), 5000);
-        EXPECT_EQ(w.verticalHeader()->count(), 5000);
+        // The view holds the rows in view; its scroll bar runs over all of them.
+        EXPECT_EQ(w.verticalHeader()->count(), w.rowWindow().count());
+        EXPECT_LT(w.rowWindow().count(), 100);
+        EXPECT_EQ(w.verticalScrollBar()->maximum() + w.verticalScrollBar()->pageStep(), 5000);
         EXPECT_EQ(w.columnWidth(1), GridWidget::columnPixels(20));
         EXPECT_TRUE(w.isColumnHidden(2));
         EXPECT_EQ(w.horizontalHeader()->sortIndicatorSection(), 0);
         g.setActiveCell(2, 4000);
-        EXPECT_EQ(w.currentIndex().row(), 3999);
+        EXPECT_EQ(w.rowWindow().toGrid(w.currentIndex()), g.index(3999, 1));
         g.setMarked(4000, true);
-        EXPECT_TRUE(w.selectionModel()->isRowSelected(3999, {}));
+        EXPECT_TRUE(w.rowShownSelected(4000));
         g.setRowHidden(10, true);
-        EXPECT_TRUE(w.isRowHidden(9));
+        g.setTopRow(5);
+        EXPECT_TRUE(w.rowShownHidden(10));
         g.insertRows(1, 2);  // into the filled grid
-        EXPECT_EQ(w.model()->rowCount(), 5002);
-        EXPECT_TRUE(w.isRowHidden(11));
+        EXPECT_EQ(w.verticalScrollBar()->maximum() + w.verticalScrollBar()->pageStep(), 5001);
+        EXPECT_TRUE(w.rowShownHidden(12));
         EXPECT_EQ(g.markedRows(), std::vector<int>{4002});
         if (ausDerQuelle) {
-            EXPECT_EQ(w.model()->data(w.model()->index(4001, 0)).toString(), QStringLiteral("3999"));
+            g.setTopRow(4002);
+            EXPECT_EQ(w.model()->data(w.rowWindow().fromGrid(g.index(4001, 0))).toString(),
+                      QStringLiteral("3999"));
         }
     }
 }
@@ -122,13 +127,15 @@ TEST_F(GridWidgetTest, RowHeightsFollowTheModelUnderATallFont) {
     EXPECT_EQ(w.verticalHeader()->defaultSectionSize(), GridWidget::rowPixels(kDefaultRowHeightTwips));
     for (int r = 1; r <= g.maxRows(); ++r) {
         SCOPED_TRACE(r);
-        ASSERT_EQ(w.isRowHidden(r - 1), r == 9);
+        g.setTopRow(r == 9 ? 8 : r);  // the view holds the rows from its top row on
+        ASSERT_EQ(w.rowShownHidden(r), r == 9);
         if (r != 9) {
-            EXPECT_EQ(w.rowHeight(r - 1), GridWidget::rowPixels(g.rowHeightTwips(r)));
+            EXPECT_EQ(w.shownRowHeight(r), GridWidget::rowPixels(g.rowHeightTwips(r)));
         }
     }
-    EXPECT_EQ(w.rowHeight(2), GridWidget::rowPixels(600.0));
-    EXPECT_EQ(w.rowHeight(3), GridWidget::rowPixels(90.0));
+    g.setTopRow(3);
+    EXPECT_EQ(w.shownRowHeight(3), GridWidget::rowPixels(600.0));
+    EXPECT_EQ(w.shownRowHeight(4), GridWidget::rowPixels(90.0));
 }
 
 TEST_F(GridWidgetTest, UserMovesReachTheModel) {
@@ -167,14 +174,14 @@ TEST_F(GridWidgetTest, MarkedRowsFollowTheSelection) {
     EXPECT_FALSE(g.marked(1));
     EXPECT_EQ(g.markedCount(), 2);
     g.setMarked(1, true);
-    EXPECT_TRUE(w.selectionModel()->isRowSelected(0, {}));
+    EXPECT_TRUE(w.rowShownSelected(1));
     // Sorting moves the marks with their rows, and the selection follows.
     for (int r = 1; r <= 5; ++r) g.setText(1, r, QString::number(6 - r));
     g.sortRows({{1, 1}});
     EXPECT_TRUE(g.marked(5) && g.marked(4) && g.marked(2));
     EXPECT_FALSE(g.marked(1));
-    EXPECT_TRUE(w.selectionModel()->isRowSelected(4, {}));
-    EXPECT_FALSE(w.selectionModel()->isRowSelected(0, {}));
+    EXPECT_TRUE(w.rowShownSelected(5));
+    EXPECT_FALSE(w.rowShownSelected(1));
 }
 
 // One selection of many rows, a shift-click or a drag, tells the grid's
@@ -195,8 +202,10 @@ TEST_F(GridWidgetTest, OneSelectionOfManyRowsIsAnnouncedOnce) {
     EXPECT_EQ(meldungen, 1);
     g.markOnly(1500);
     EXPECT_EQ(g.markedRows(), std::vector<int>{1500});
-    EXPECT_TRUE(w.selectionModel()->isRowSelected(1499, {}));
-    EXPECT_FALSE(w.selectionModel()->isRowSelected(0, {}));
+    EXPECT_FALSE(w.rowShownSelected(1));
+    g.setTopRow(1490);
+    EXPECT_TRUE(w.rowShownSelected(1500));
+    EXPECT_FALSE(w.rowShownSelected(1499));
     EXPECT_EQ(meldungen, 2);
     g.unmarkAll();
     EXPECT_EQ(g.markedCount(), 0);
@@ -382,7 +391,7 @@ TEST_F(GridWidgetTest, EditControllerStaysOnItsCellWhenALockedCellIsClicked) {
         klicken(col, row);
         EXPECT_EQ(std::pair(g.activeCol(), g.activeRow()), std::pair(1, 2)) << col << "," << row;
         EXPECT_EQ(std::pair(g.col(), g.row()), std::pair(1, 2));
-        EXPECT_EQ(w.currentIndex(), g.index(1, 0));
+        EXPECT_EQ(w.rowWindow().toGrid(w.currentIndex()), g.index(1, 0));
         EXPECT_EQ(ctl.editor().geometry().topLeft(), w.cellRect(1, 2).topLeft());
         EXPECT_EQ(ctl.editor().text(), QStringLiteral("abc"));
         EXPECT_EQ(g.text(1, 2), QStringLiteral("abc"));

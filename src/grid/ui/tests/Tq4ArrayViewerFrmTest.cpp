@@ -55,7 +55,7 @@ TEST_F(Tq4ArrayViewerFrmTest, PresetRowF1AndEscapeOnRelease) {
     ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [&help](QObject& w) {
         auto& frm = static_cast<Tq4ArrayViewerFrm&>(w);
         frm.show();
-        EXPECT_EQ(frm.SS().currentIndex().row(), 2);  // row 3
+        EXPECT_EQ(frm.SS().currentRow(), 3);
         QTest::keyClick(&frm.SS(), Qt::Key_F1);
         EXPECT_EQ(help->asked, QStringList{QStringLiteral("Tq4ArrayViewerFrm/0")});
         EXPECT_TRUE(frm.isVisible());
@@ -80,10 +80,10 @@ TEST_F(Tq4ArrayViewerFrmTest, FilterAndShowAll) {
         QTest::keyClick(&frm.SS(), Qt::Key_F3);
         EXPECT_EQ(frm.L().text(), QStringLiteral("LAND"));
         EXPECT_TRUE(frm.Cmd(2).isVisible());
-        EXPECT_TRUE(frm.SS().isRowHidden(0));   // Österreich
-        EXPECT_FALSE(frm.SS().isRowHidden(3));  // Deutschland
+        EXPECT_TRUE(frm.SS().rowShownHidden(1));   // Österreich
+        EXPECT_FALSE(frm.SS().rowShownHidden(4));  // Deutschland
         QTest::mouseClick(&frm.Cmd(2), Qt::LeftButton);
-        EXPECT_FALSE(frm.SS().isRowHidden(0));
+        EXPECT_FALSE(frm.SS().rowShownHidden(1));
         EXPECT_FALSE(frm.Cmd(2).isVisible());
         QTest::mouseClick(&frm.Cmd(0), Qt::LeftButton);
         return 1;
