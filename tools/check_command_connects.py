@@ -20,7 +20,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cpp_source import code_of  # noqa: E402
+from cpp_source import code_of_file, sources_below  # noqa: E402
 
 # A call of connect, also QObject::connect or through an object, but not
 # disconnect or ConnectCommand.
@@ -58,8 +58,7 @@ def arguments(code, open_paren):
 
 
 def check_file(path, rel):
-    with open(path, encoding='utf-8', errors='replace') as fh:
-        code = code_of(fh.read())
+    code = code_of_file(path)
     found = []
     for m in CONNECT.finditer(code):
         args = arguments(code, m.end() - 1)
@@ -81,15 +80,9 @@ def main():
         return 1
     found = []
     checked = 0
-    for root, dirs, files in os.walk(args.src):
-        dirs[:] = sorted(d for d in dirs if d != 'tests')
-        for name in sorted(files):
-            path = os.path.join(root, name)
-            rel = os.path.relpath(path, args.src).replace(os.sep, '/')
-            if not window_file(rel):
-                continue
-            checked += 1
-            found += check_file(path, rel)
+    for path, rel in sources_below(args.src, window_file):
+        checked += 1
+        found += check_file(path, rel)
     for line in found:
         print(line)
     if found:
