@@ -98,10 +98,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void gehen(Frm& frm, int col, int row) {
-        frm.editor().gehe(col, row);
-        frm.editor().editor().setFocus();
-    }
+    static void gehen(Frm& frm, int col, int row) { EditorWege::Gehen(frm, col, row); }
     // F6 on line `row`: the grid marks rows.
     static void markieren(Frm& frm, int row) {
         gehen(frm, S::ArtNr, row);
@@ -117,22 +114,18 @@ protected:
         std::function<void(Frm&)> vorher;
         std::function<void(Frm&)> pruefen;
     };
+    // Each way on a fresh note, nothing counted yet.
     void laufen(const std::vector<Fall>& faelle) {
-        for (const Fall& f : faelle)
-            for (const Weg& w : f.wege) {
-                SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + EditorWege::Name(w))
-                                 .toStdString());
-                // Each way from the start: no rows in the clipboard, nothing counted.
-                zk::currentProject().gPosZwischenablage.clear();
+        EditorWege::Laufen(
+            faelle,
+            [this](const Fall&) {
                 druck_.aufrufe = AdressFenster::geoeffnet = 0;
-                Frm* frm = frisch();
-                ASSERT_NE(frm, nullptr);
-                f.vorher(*frm);
-                EditorWege::Ausloesen(*frm, w);
-                f.pruefen(*frm);
+                return frisch();
+            },
+            [this](Frm& frm) {
                 ui().verifyAllUsed();
-                schliessen(*frm);
-            }
+                schliessen(frm);
+            });
     }
 
     // The cases: the edit menu's commands, the searches, the toolbar's own.
@@ -282,56 +275,32 @@ std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::suchFaelle() {
 }
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::knopfFaelle() {
-    const auto nach = [](int col, int row) {
-        return [col, row](Frm& f) {
-            EXPECT_EQ(f.model().col(), col);
-            EXPECT_EQ(f.model().row(), row);
-        };
-    };
     const auto hilfe = [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4LiefErfFrm")}); };
-    return {
-        {"to the beginning",
-         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME"), Id(Z::kAnfang)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 3); },
-         nach(S::Typ, 1)},
-        {"to the end",
-         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END"), Id(Z::kEnde)},
-         [](Frm& f) { F::gehen(f, S::ArtNr, 1); },
-         nach(S::Typ, 5)},
-        {"a page down",
-         {Box(Qt::Key_PageDown), Knopf("ID_PGDN"), Id(Z::kSeiteRunter)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 1); },
-         [](Frm& f) {
-             EXPECT_EQ(f.model().col(), int(S::ArtBez));
-             EXPECT_GT(f.model().row(), 2);
-         }},
-        {"a page up",
-         {Box(Qt::Key_PageUp), Knopf("ID_PGUP"), Id(Z::kSeiteHoch)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 60); },
-         [](Frm& f) {
-             EXPECT_EQ(f.model().col(), int(S::ArtBez));
-             EXPECT_LT(f.model().row(), 59);
-         }},
-        {"print",
-         {Knopf("ID_PRN"), Id(Z::kDrucken)},
-         [](Frm&) {},
-         [this](Frm&) { EXPECT_EQ(druck_.aufrufe, 1); }},
-        {"the address window",
-         {Knopf("ID_ADR"), Id(Z::kAdressen)},
-         [](Frm&) {},
-         [](Frm&) { EXPECT_EQ(AdressFenster::geoeffnet, 1); }},
-        {"help",
-         {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
-         [this](Frm&) { shell_.help.clear(); },
-         hilfe},
-        {"help while rows are marked",
-         {Gitter(Qt::Key_F1)},
-         [this](Frm& f) {
-             shell_.help.clear();
-             F::markieren(f, 1);
-         },
-         hilfe},
-    };
+    std::vector<Fall> faelle;
+    for (EditorWege::Bewegung& b : EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez))
+        faelle.push_back({b.befehl, std::move(b.wege), std::move(b.vorher), std::move(b.pruefen)});
+    faelle.insert(faelle.end(), {
+                                    {"print",
+                                     {Knopf("ID_PRN"), Id(Z::kDrucken)},
+                                     [](Frm&) {},
+                                     [this](Frm&) { EXPECT_EQ(druck_.aufrufe, 1); }},
+                                    {"the address window",
+                                     {Knopf("ID_ADR"), Id(Z::kAdressen)},
+                                     [](Frm&) {},
+                                     [](Frm&) { EXPECT_EQ(AdressFenster::geoeffnet, 1); }},
+                                    {"help",
+                                     {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
+                                     [this](Frm&) { shell_.help.clear(); },
+                                     hilfe},
+                                    {"help while rows are marked",
+                                     {Gitter(Qt::Key_F1)},
+                                     [this](Frm& f) {
+                                         shell_.help.clear();
+                                         F::markieren(f, 1);
+                                     },
+                                     hilfe},
+                                });
+    return faelle;
 }
 
 TEST_F(LiefBefehlsWege, TheEditMenusCommandsByKeyItemButtonAndId) { laufen(bearbeitenFaelle()); }
@@ -340,9 +309,7 @@ TEST_F(LiefBefehlsWege, TheToolbarsOwnCommandsByKeyButtonAndId) { laufen(knopfFa
 
 // The walks leave no row of the command table out.
 TEST_F(LiefBefehlsWege, TheWalksRunEveryRowOfTheTable) {
-    std::vector<EditorWege::Weg> wege;
-    for (const auto& faelle : {bearbeitenFaelle(), suchFaelle(), knopfFaelle()})
-        for (const Fall& f : faelle) wege.insert(wege.end(), f.wege.begin(), f.wege.end());
+    const std::vector<Weg> wege = EditorWege::AlleWege({bearbeitenFaelle(), suchFaelle(), knopfFaelle()});
     Frm* frm = frisch();
     ASSERT_NE(frm, nullptr);
     EXPECT_EQ(EditorWege::NichtGegangen(*frm, wege), std::vector<std::string>{});

@@ -1,9 +1,10 @@
 // The ways to a command of a line editor (ZeilenEditorRahmen) that the
 // command walks of both editors take: a key in the input box, a key in the
 // grid while rows are marked, a menu item by its object name, a toolbar
-// button by its key, the row by its id; and taking one. And the check of a
-// menu's items, of a walk that leaves no row of the table out, and the
-// rows a way ran.
+// button by its key, the row by its id; and taking one. The walk of the
+// cases, each way on a fresh editor, and the cases of the moves both
+// toolbars have. And the check of a menu's items, of a walk that leaves no
+// row of the table out, and the rows a way ran.
 #pragma once
 
 #include <QAction>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -21,10 +23,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/PosZwischenablage.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
 #include "positions/ui/ZeilenEditorRahmen.h"
 
 namespace EditorWege {
@@ -77,6 +82,85 @@ inline void Ausloesen(ZeilenEditorRahmen& frm, const Weg& w) {
         }
         case Weg::Id: ASSERT_TRUE(frm.befehle().ausfuehren(w.id)) << w.id.name; break;
     }
+}
+
+// Puts the input box of `frm` on cell (col, row), the focus in it.
+inline void Gehen(ZeilenEditorRahmen& frm, int col, int row) {
+    frm.editor().gehe(col, row);
+    frm.editor().editor().setFocus();
+}
+
+// Takes each way of each case (befehl, wege, vorher, pruefen) from the
+// start: no rows in the clipboard, the editor `frisch(case)` opens (none
+// fails the walk), the case's `vorher`, the way, the case's `pruefen`, and
+// `schliessen` with what the test checks last.
+template <class Fall, class Frisch, class Schliessen>
+void Laufen(const std::vector<Fall>& faelle, Frisch frisch, Schliessen schliessen) {
+    for (const Fall& f : faelle)
+        for (const Weg& w : f.wege) {
+            SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + Name(w)).toStdString());
+            zk::currentProject().gPosZwischenablage.clear();
+            auto* frm = frisch(f);
+            ASSERT_NE(frm, nullptr);
+            f.vorher(*frm);
+            Ausloesen(*frm, w);
+            f.pruefen(*frm);
+            schliessen(*frm);
+        }
+}
+
+// The ways of all cases of `listen`.
+template <class Fall>
+std::vector<Weg> AlleWege(std::initializer_list<std::vector<Fall>> listen) {
+    std::vector<Weg> wege;
+    for (const std::vector<Fall>& faelle : listen)
+        for (const Fall& f : faelle) wege.insert(wege.end(), f.wege.begin(), f.wege.end());
+    return wege;
+}
+
+// A case of the moves: the command, its ways, what is done before, what is looked at after.
+struct Bewegung {
+    const char* befehl;
+    std::vector<Weg> wege;
+    std::function<void(ZeilenEditorRahmen&)> vorher;
+    std::function<void(ZeilenEditorRahmen&)> pruefen;
+};
+
+// The moves both toolbars have, on a document of lines 1 to 4 (columns
+// `typ`, `artNr` and `artBez` of the editor's grid): to the beginning, to
+// the end, a page down and a page up.
+inline std::vector<Bewegung> Bewegungen(int typ, int artNr, int artBez) {
+    const auto nach = [](int col, int row) {
+        return [col, row](ZeilenEditorRahmen& f) {
+            EXPECT_EQ(f.model().col(), col);
+            EXPECT_EQ(f.model().row(), row);
+        };
+    };
+    namespace Z = ZeilenEditorBefehle;
+    return {
+        {"to the beginning",
+         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME"), Id(Z::kAnfang)},
+         [artBez](ZeilenEditorRahmen& f) { Gehen(f, artBez, 3); },
+         nach(typ, 1)},
+        {"to the end",
+         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END"), Id(Z::kEnde)},
+         [artNr](ZeilenEditorRahmen& f) { Gehen(f, artNr, 1); },
+         nach(typ, 5)},
+        {"a page down",
+         {Box(Qt::Key_PageDown), Knopf("ID_PGDN"), Id(Z::kSeiteRunter)},
+         [artBez](ZeilenEditorRahmen& f) { Gehen(f, artBez, 1); },
+         [artBez](ZeilenEditorRahmen& f) {
+             EXPECT_EQ(f.model().col(), artBez);
+             EXPECT_GT(f.model().row(), 2);
+         }},
+        {"a page up",
+         {Box(Qt::Key_PageUp), Knopf("ID_PGUP"), Id(Z::kSeiteHoch)},
+         [artBez](ZeilenEditorRahmen& f) { Gehen(f, artBez, 60); },
+         [artBez](ZeilenEditorRahmen& f) {
+             EXPECT_EQ(f.model().col(), artBez);
+             EXPECT_LT(f.model().row(), 59);
+         }},
+    };
 }
 
 // The items of menu `name` by place (`punkte`) as `erwartet` has them: the
