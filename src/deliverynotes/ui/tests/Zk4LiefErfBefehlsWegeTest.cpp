@@ -114,6 +114,13 @@ protected:
         std::function<void(Frm&)> vorher;
         std::function<void(Frm&)> pruefen;
     };
+    // The cases both editors have as cases of this walk.
+    static std::vector<Fall> alsFaelle(std::vector<EditorWege::GemeinsamerFall> gemeinsame) {
+        std::vector<Fall> faelle;
+        for (EditorWege::GemeinsamerFall& g : gemeinsame)
+            faelle.push_back({g.befehl, std::move(g.wege), std::move(g.vorher), std::move(g.pruefen)});
+        return faelle;
+    }
     // Each way on a fresh note, nothing counted yet.
     void laufen(const std::vector<Fall>& faelle) {
         EditorWege::Laufen(
@@ -238,47 +245,31 @@ std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::bearbeitenFaelle() {
 }
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::suchFaelle() {
-    const auto suche = [this](int tab) {
-        return [this, tab](Frm& f) {
-            F::gehen(f, S::ArtNr, 1);
-            ui().expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [tab](QObject& w) {
-                EXPECT_EQ(w.property("pAktivTab").toInt(), tab);
-                return 0;
-            });
-        };
-    };
     const auto nichts = [](Frm&) {};
-    return {
-        {"the article search by number",
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
-         suche(1),
-         nichts},
-        {"the article search by text",
-         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3"), Id(Z::kTextSuchen)},
-         suche(2),
-         nichts},
-        {"the line types",
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
-         [this](Frm& f) {
-             F::gehen(f, S::Typ, 1);
-             ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject&) { return 0; });
-         },
-         nichts},
-        {"the text-module search",
-         {Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 4);
-             ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
-         },
-         nichts},
-    };
+    std::vector<Fall> faelle = alsFaelle(EditorWege::ArtikelSuchen(ui(), S::ArtNr));
+    faelle.insert(faelle.end(),
+                  {
+                      {"the line types",
+                       {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
+                       [this](Frm& f) {
+                           F::gehen(f, S::Typ, 1);
+                           ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject&) { return 0; });
+                       },
+                       nichts},
+                      {"the text-module search",
+                       {Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
+                       [this](Frm& f) {
+                           F::gehen(f, S::ArtNr, 4);
+                           ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
+                       },
+                       nichts},
+                  });
+    return faelle;
 }
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::knopfFaelle() {
     const auto hilfe = [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4LiefErfFrm")}); };
-    std::vector<Fall> faelle;
-    for (EditorWege::Bewegung& b : EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez))
-        faelle.push_back({b.befehl, std::move(b.wege), std::move(b.vorher), std::move(b.pruefen)});
+    std::vector<Fall> faelle = alsFaelle(EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez));
     faelle.insert(faelle.end(), {
                                     {"print",
                                      {Knopf("ID_PRN"), Id(Z::kDrucken)},

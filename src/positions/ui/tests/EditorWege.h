@@ -2,9 +2,9 @@
 // command walks of both editors take: a key in the input box, a key in the
 // grid while rows are marked, a menu item by its object name, a toolbar
 // button by its key, the row by its id; and taking one. The walk of the
-// cases, each way on a fresh editor, and the cases of the moves both
-// toolbars have. And the check of a menu's items, of a walk that leaves no
-// row of the table out, and the rows a way ran.
+// cases, each way on a fresh editor, and the cases both editors have alike
+// (the moves, the article searches). And the check of a menu's items, of a
+// walk that leaves no row of the table out, and the rows a way ran.
 #pragma once
 
 #include <QAction>
@@ -31,6 +31,7 @@
 #include "grid/ui/ToolbarBuilder.h"
 #include "positions/ui/ZeilenEditorBefehle.h"
 #include "positions/ui/ZeilenEditorRahmen.h"
+#include "testsupport/ScriptedInteraction.h"
 
 namespace EditorWege {
 
@@ -118,8 +119,9 @@ std::vector<Weg> AlleWege(std::initializer_list<std::vector<Fall>> listen) {
     return wege;
 }
 
-// A case of the moves: the command, its ways, what is done before, what is looked at after.
-struct Bewegung {
+// A case both editors' walks have: the command, its ways, what is done
+// before, what is looked at after.
+struct GemeinsamerFall {
     const char* befehl;
     std::vector<Weg> wege;
     std::function<void(ZeilenEditorRahmen&)> vorher;
@@ -129,7 +131,7 @@ struct Bewegung {
 // The moves both toolbars have, on a document of lines 1 to 4 (columns
 // `typ`, `artNr` and `artBez` of the editor's grid): to the beginning, to
 // the end, a page down and a page up.
-inline std::vector<Bewegung> Bewegungen(int typ, int artNr, int artBez) {
+inline std::vector<GemeinsamerFall> Bewegungen(int typ, int artNr, int artBez) {
     const auto nach = [](int col, int row) {
         return [col, row](ZeilenEditorRahmen& f) {
             EXPECT_EQ(f.model().col(), col);
@@ -160,6 +162,33 @@ inline std::vector<Bewegung> Bewegungen(int typ, int artNr, int artBez) {
              EXPECT_EQ(f.model().col(), artBez);
              EXPECT_LT(f.model().row(), 59);
          }},
+    };
+}
+
+// The article searches by number and by text both editors have, from
+// column `artNr` of row 1: the search window is opened (answered by `ui`)
+// on its tab of numbers or of texts.
+inline std::vector<GemeinsamerFall> ArtikelSuchen(zk::test::ScriptedInteraction& ui, int artNr) {
+    const auto suche = [&ui, artNr](int tab) {
+        return [&ui, artNr, tab](ZeilenEditorRahmen& f) {
+            Gehen(f, artNr, 1);
+            ui.expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [tab](QObject& w) {
+                EXPECT_EQ(w.property("pAktivTab").toInt(), tab);
+                return 0;
+            });
+        };
+    };
+    const auto nichts = [](ZeilenEditorRahmen&) {};
+    namespace Z = ZeilenEditorBefehle;
+    return {
+        {"the article search by number",
+         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
+         suche(1),
+         nichts},
+        {"the article search by text",
+         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3"), Id(Z::kTextSuchen)},
+         suche(2),
+         nichts},
     };
 }
 

@@ -120,6 +120,13 @@ protected:
         std::function<void(Zk4AnReErfFrm&)> vorher;
         std::function<void(Zk4AnReErfFrm&)> pruefen;
     };
+    // The cases both editors have as cases of this walk (on a quote).
+    static std::vector<Fall> alsFaelle(std::vector<EditorWege::GemeinsamerFall> gemeinsame) {
+        std::vector<Fall> faelle;
+        for (EditorWege::GemeinsamerFall& g : gemeinsame)
+            faelle.push_back({g.befehl, 1, std::move(g.wege), std::move(g.vorher), std::move(g.pruefen)});
+        return faelle;
+    }
     // Each way on a fresh document of the case's kind, nothing counted yet.
     void laufen(const std::vector<Fall>& faelle) {
         EditorWege::Laufen(
@@ -276,66 +283,49 @@ std::vector<BefehlsWege::Fall> BefehlsWege::bearbeitenFaelle() {
 }
 
 std::vector<BefehlsWege::Fall> BefehlsWege::suchFaelle() {
-    const auto suche = [this](int tab) {
-        return [this, tab](Frm& f) {
-            F::gehen(f, S::ArtNr, 1);
-            ui().expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [tab](QObject& w) {
-                EXPECT_EQ(w.property("pAktivTab").toInt(), tab);
-                return 0;
-            });
-        };
-    };
     const auto nichts = [](Frm&) {};
-    return {
-        {"the article search by number",
-         1,
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
-         suche(1),
-         nichts},
-        {"the article search by text",
-         1,
-         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3"), Id(Z::kTextSuchen)},
-         suche(2),
-         nichts},
-        {"the text-module search",
-         1,
-         {Box(Qt::SHIFT | Qt::Key_F2), Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 4);
-             ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
-         },
-         nichts},
-        {"the search in the base quote",
-         2,
-         {Box(Qt::SHIFT | Qt::Key_F2), Punkt("menSuchen3"), Id(B::kBasisanbot)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 5);
-             ui().expectWindow(Zk4AnReErfFensterNamen::kBasisanbot, [](QObject&) { return 0; });
-         },
-         nichts},
-        {"prices searched and replaced",
-         1,
-         {Punkt("menSuchen5"), Id(B::kPreiseErsetzen)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 5);
-             ui().expectMessage(QStringLiteral("Sie befinden sich auf keiner Positionszeile!"));
-         },
-         nichts},
-        {"prices from a price list",
-         1,
-         {Punkt("menSuchen6"), Id(B::kPreiseAusListe)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 1);
-             ui().expectFile(std::nullopt);
-         },
-         nichts},
-    };
+    std::vector<Fall> faelle = alsFaelle(EditorWege::ArtikelSuchen(ui(), S::ArtNr));
+    faelle.insert(
+        faelle.end(),
+        {
+            {"the text-module search",
+             1,
+             {Box(Qt::SHIFT | Qt::Key_F2), Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
+             [this](Frm& f) {
+                 F::gehen(f, S::ArtNr, 4);
+                 ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
+             },
+             nichts},
+            {"the search in the base quote",
+             2,
+             {Box(Qt::SHIFT | Qt::Key_F2), Punkt("menSuchen3"), Id(B::kBasisanbot)},
+             [this](Frm& f) {
+                 F::gehen(f, S::ArtNr, 5);
+                 ui().expectWindow(Zk4AnReErfFensterNamen::kBasisanbot, [](QObject&) { return 0; });
+             },
+             nichts},
+            {"prices searched and replaced",
+             1,
+             {Punkt("menSuchen5"), Id(B::kPreiseErsetzen)},
+             [this](Frm& f) {
+                 F::gehen(f, S::ArtNr, 5);
+                 ui().expectMessage(QStringLiteral("Sie befinden sich auf keiner Positionszeile!"));
+             },
+             nichts},
+            {"prices from a price list",
+             1,
+             {Punkt("menSuchen6"), Id(B::kPreiseAusListe)},
+             [this](Frm& f) {
+                 F::gehen(f, S::ArtNr, 1);
+                 ui().expectFile(std::nullopt);
+             },
+             nichts},
+        });
+    return faelle;
 }
 
 std::vector<BefehlsWege::Fall> BefehlsWege::knopfFaelle() {
-    std::vector<Fall> faelle;
-    for (EditorWege::Bewegung& b : EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez))
-        faelle.push_back({b.befehl, 1, std::move(b.wege), std::move(b.vorher), std::move(b.pruefen)});
+    std::vector<Fall> faelle = alsFaelle(EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez));
     faelle.insert(
         faelle.end(),
         {
