@@ -114,25 +114,15 @@ protected:
         std::function<void(Frm&)> vorher;
         std::function<void(Frm&)> pruefen;
     };
-    // The cases both editors have as cases of this walk.
-    static std::vector<Fall> alsFaelle(std::vector<EditorWege::GemeinsamerFall> gemeinsame) {
-        std::vector<Fall> faelle;
-        for (EditorWege::GemeinsamerFall& g : gemeinsame)
-            faelle.push_back({g.befehl, std::move(g.wege), std::move(g.vorher), std::move(g.pruefen)});
-        return faelle;
-    }
     // Each way on a fresh note, nothing counted yet.
     void laufen(const std::vector<Fall>& faelle) {
         EditorWege::Laufen(
-            faelle,
+            faelle, ui(),
             [this](const Fall&) {
                 druck_.aufrufe = AdressFenster::geoeffnet = 0;
                 return frisch();
             },
-            [this](Frm& frm) {
-                ui().verifyAllUsed();
-                schliessen(frm);
-            });
+            [](Frm& frm) { schliessen(frm); });
     }
 
     // The cases: the edit menu's commands, the searches, the toolbar's own.
@@ -246,7 +236,7 @@ std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::bearbeitenFaelle() {
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::suchFaelle() {
     const auto nichts = [](Frm&) {};
-    std::vector<Fall> faelle = alsFaelle(EditorWege::ArtikelSuchen(ui(), S::ArtNr));
+    std::vector<Fall> faelle = EditorWege::AlsFaelle<Fall>(EditorWege::ArtikelSuchen(ui(), S::ArtNr));
     faelle.insert(faelle.end(),
                   {
                       {"the line types",
@@ -269,7 +259,8 @@ std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::suchFaelle() {
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::knopfFaelle() {
     const auto hilfe = [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4LiefErfFrm")}); };
-    std::vector<Fall> faelle = alsFaelle(EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez));
+    std::vector<Fall> faelle =
+        EditorWege::AlsFaelle<Fall>(EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez));
     faelle.insert(faelle.end(), {
                                     {"print",
                                      {Knopf("ID_PRN"), Id(Z::kDrucken)},

@@ -93,10 +93,12 @@ inline void Gehen(ZeilenEditorRahmen& frm, int col, int row) {
 
 // Takes each way of each case (befehl, wege, vorher, pruefen) from the
 // start: no rows in the clipboard, the editor `frisch(case)` opens (none
-// fails the walk), the case's `vorher`, the way, the case's `pruefen`, and
-// `schliessen` with what the test checks last.
+// fails the walk), the case's `vorher`, the way, the case's `pruefen`; then
+// every answer `ui` was given must have been used, and `schliessen` closes
+// the editor.
 template <class Fall, class Frisch, class Schliessen>
-void Laufen(const std::vector<Fall>& faelle, Frisch frisch, Schliessen schliessen) {
+void Laufen(const std::vector<Fall>& faelle, zk::test::ScriptedInteraction& ui, Frisch frisch,
+            Schliessen schliessen) {
     for (const Fall& f : faelle)
         for (const Weg& w : f.wege) {
             SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + Name(w)).toStdString());
@@ -106,6 +108,7 @@ void Laufen(const std::vector<Fall>& faelle, Frisch frisch, Schliessen schliesse
             f.vorher(*frm);
             Ausloesen(*frm, w);
             f.pruefen(*frm);
+            ui.verifyAllUsed();
             schliessen(*frm);
         }
 }
@@ -127,6 +130,15 @@ struct GemeinsamerFall {
     std::function<void(ZeilenEditorRahmen&)> vorher;
     std::function<void(ZeilenEditorRahmen&)> pruefen;
 };
+
+// `gemeinsame` as cases of a walk: Fall{befehl, vorne..., wege, vorher, pruefen}.
+template <class Fall, class... Vorne>
+std::vector<Fall> AlsFaelle(std::vector<GemeinsamerFall> gemeinsame, const Vorne&... vorne) {
+    std::vector<Fall> faelle;
+    for (GemeinsamerFall& g : gemeinsame)
+        faelle.push_back({g.befehl, vorne..., std::move(g.wege), std::move(g.vorher), std::move(g.pruefen)});
+    return faelle;
+}
 
 // The moves both toolbars have, on a document of lines 1 to 4 (columns
 // `typ`, `artNr` and `artBez` of the editor's grid): to the beginning, to

@@ -120,25 +120,15 @@ protected:
         std::function<void(Zk4AnReErfFrm&)> vorher;
         std::function<void(Zk4AnReErfFrm&)> pruefen;
     };
-    // The cases both editors have as cases of this walk (on a quote).
-    static std::vector<Fall> alsFaelle(std::vector<EditorWege::GemeinsamerFall> gemeinsame) {
-        std::vector<Fall> faelle;
-        for (EditorWege::GemeinsamerFall& g : gemeinsame)
-            faelle.push_back({g.befehl, 1, std::move(g.wege), std::move(g.vorher), std::move(g.pruefen)});
-        return faelle;
-    }
     // Each way on a fresh document of the case's kind, nothing counted yet.
     void laufen(const std::vector<Fall>& faelle) {
         EditorWege::Laufen(
-            faelle,
+            faelle, ui(),
             [this](const Fall& f) {
                 gedruckt_ = textbausteine_ = PositionenTest::AdressFenster::geoeffnet = 0;
                 return frisch(f.aktion);
             },
-            [this](Zk4AnReErfFrm& frm) {
-                ui().verifyAllUsed();
-                schliessen(frm);
-            });
+            [](Zk4AnReErfFrm& frm) { schliessen(frm); });
     }
 
     // The cases: the edit menu's commands, the searches, the toolbar's own.
@@ -284,7 +274,8 @@ std::vector<BefehlsWege::Fall> BefehlsWege::bearbeitenFaelle() {
 
 std::vector<BefehlsWege::Fall> BefehlsWege::suchFaelle() {
     const auto nichts = [](Frm&) {};
-    std::vector<Fall> faelle = alsFaelle(EditorWege::ArtikelSuchen(ui(), S::ArtNr));
+    std::vector<Fall> faelle =
+        EditorWege::AlsFaelle<Fall>(EditorWege::ArtikelSuchen(ui(), S::ArtNr), qint16(1));
     faelle.insert(
         faelle.end(),
         {
@@ -325,7 +316,8 @@ std::vector<BefehlsWege::Fall> BefehlsWege::suchFaelle() {
 }
 
 std::vector<BefehlsWege::Fall> BefehlsWege::knopfFaelle() {
-    std::vector<Fall> faelle = alsFaelle(EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez));
+    std::vector<Fall> faelle =
+        EditorWege::AlsFaelle<Fall>(EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez), qint16(1));
     faelle.insert(
         faelle.end(),
         {
