@@ -14,13 +14,12 @@ over several lines or the signal is picked with qOverload. Other signals
 and texts in quotes are not looked at; files in tests/ folders are not
 checked (a test may wire a signal as it likes).
 """
-import argparse
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cpp_source import code_of_file, sources_below  # noqa: E402
+from cpp_source import code_of_file, sources_below, src_folder  # noqa: E402
 
 # A call of connect, also QObject::connect or through an object, but not
 # disconnect or ConnectCommand.
@@ -72,15 +71,12 @@ def check_file(path, rel):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--src', required=True, help='the src folder')
-    args = parser.parse_args()
-    if not os.path.isdir(args.src):
-        print(f'{args.src}: no such folder')
+    src = src_folder(__doc__.split('\n')[0])
+    if src is None:
         return 1
     found = []
     checked = 0
-    for path, rel in sources_below(args.src, window_file):
+    for path, rel in sources_below(src, window_file):
         checked += 1
         found += check_file(path, rel)
     for line in found:

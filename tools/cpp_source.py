@@ -2,6 +2,7 @@
 contents of string and character literals blanked, line breaks kept, so
 a match's line number is its line in the file; and the files below a
 src folder such a check reads."""
+import argparse
 import os
 
 
@@ -37,6 +38,17 @@ def code_of_file(path):
     """The file's text as code_of gives it."""
     with open(path, encoding='utf-8', errors='replace') as fh:
         return code_of(fh.read())
+
+
+def src_folder(description):
+    """The folder --src of the command line, or None (said) where there is no such folder."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument('--src', required=True, help='the src folder')
+    src = parser.parse_args().src
+    if not os.path.isdir(src):
+        print(f'{src}: no such folder')
+        return None
+    return src
 
 
 def sources_below(src, wanted):
