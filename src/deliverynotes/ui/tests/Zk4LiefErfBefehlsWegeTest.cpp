@@ -144,13 +144,10 @@ protected:
 using F = LiefBefehlsWege;
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::bearbeitenFaelle() {
-    const auto imKasten = [](int col, int row) { return [col, row](Frm& f) { F::gehen(f, col, row); }; };
+    const auto imKasten = EditorWege::ImKasten;
     const auto zeilen = [](int row) { return [row](Frm& f) { F::markieren(f, row); }; };
     const auto fenster = [this](int col, QString name) {
-        return [this, col, name](Frm& f) {
-            F::gehen(f, col, 1);
-            ui().expectWindow(name, [](QObject&) { return 0; });
-        };
+        return EditorWege::FensterAbgebrochen(ui(), col, name);
     };
     const auto nichts = [](Frm&) {};
     const auto ausgeschnitten = [](Frm& f) {

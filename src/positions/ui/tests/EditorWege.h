@@ -91,6 +91,21 @@ inline void Gehen(ZeilenEditorRahmen& frm, int col, int row) {
     frm.editor().editor().setFocus();
 }
 
+// A case's `vorher`: the input box on cell (col, row).
+inline std::function<void(ZeilenEditorRahmen&)> ImKasten(int col, int row) {
+    return [col, row](ZeilenEditorRahmen& f) { Gehen(f, col, row); };
+}
+
+// A case's `vorher`: the input box on column `col` of row 1, the window
+// `name` a command opens there cancelled (answered by `ui`).
+inline std::function<void(ZeilenEditorRahmen&)> FensterAbgebrochen(zk::test::ScriptedInteraction& ui, int col,
+                                                                   QString name) {
+    return [&ui, col, name = std::move(name)](ZeilenEditorRahmen& f) {
+        Gehen(f, col, 1);
+        ui.expectWindow(name, [](QObject&) { return 0; });
+    };
+}
+
 // Takes each way of each case (befehl, wege, vorher, pruefen) from the
 // start: no rows in the clipboard, the editor `frisch(case)` opens (none
 // fails the walk), the case's `vorher`, the way, the case's `pruefen`; then

@@ -150,14 +150,10 @@ using F = BefehlsWege;
 using Frm = Zk4AnReErfFrm;
 
 std::vector<BefehlsWege::Fall> BefehlsWege::bearbeitenFaelle() {
-    const auto imKasten = [](int col, int row) { return [col, row](Frm& f) { F::gehen(f, col, row); }; };
+    const auto imKasten = EditorWege::ImKasten;
     const auto zeilen = [](int row) { return [row](Frm& f) { F::markieren(f, row); }; };
-    // The window a command opens on column `col` of row 1, cancelled.
     const auto fenster = [this](int col, QString name) {
-        return [this, col, name](Frm& f) {
-            F::gehen(f, col, 1);
-            ui().expectWindow(name, [](QObject&) { return 0; });
-        };
+        return EditorWege::FensterAbgebrochen(ui(), col, name);
     };
     const auto nichts = [](Frm&) {};
     return {
