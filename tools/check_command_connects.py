@@ -14,13 +14,12 @@ over several lines or the signal is picked with qOverload. Other signals
 and texts in quotes are not looked at; files in tests/ folders are not
 checked (a test may wire a signal as it likes).
 """
-import argparse
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cpp_source import code_of  # noqa: E402
+from cpp_source import code_of_file, sources_below, src_folder  # noqa: E402
 
 # A call of connect, also QObject::connect or through an object, but not
 # disconnect or ConnectCommand.
@@ -58,8 +57,7 @@ def arguments(code, open_paren):
 
 
 def check_file(path, rel):
-    with open(path, encoding='utf-8', errors='replace') as fh:
-        code = code_of(fh.read())
+    code = code_of_file(path)
     found = []
     for m in CONNECT.finditer(code):
         args = arguments(code, m.end() - 1)
@@ -73,23 +71,14 @@ def check_file(path, rel):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--src', required=True, help='the src folder')
-    args = parser.parse_args()
-    if not os.path.isdir(args.src):
-        print(f'{args.src}: no such folder')
+    src = src_folder(__doc__.split('\n')[0])
+    if src is None:
         return 1
     found = []
     checked = 0
-    for root, dirs, files in os.walk(args.src):
-        dirs[:] = sorted(d for d in dirs if d != 'tests')
-        for name in sorted(files):
-            path = os.path.join(root, name)
-            rel = os.path.relpath(path, args.src).replace(os.sep, '/')
-            if not window_file(rel):
-                continue
-            checked += 1
-            found += check_file(path, rel)
+    for path, rel in sources_below(src, window_file):
+        checked += 1
+        found += check_file(path, rel)
     for line in found:
         print(line)
     if found:

@@ -22,13 +22,12 @@ not checked. A file still to mend stands in KNOWN_BREAKS with who mends it:
 its finds are printed as still to mend, and once it has none it must leave
 the list.
 """
-import argparse
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cpp_source import code_of  # noqa: E402
+from cpp_source import code_of_file, sources_below, src_folder  # noqa: E402
 
 KINDS = ('quotes', 'invoices', 'purchaseorders', 'deliverynotes', 'appointments')
 # Files still to mend, each with what holds it; one without a find must leave this list.
@@ -66,8 +65,7 @@ def in_scope(rel):
 
 
 def check_file(path, rel):
-    with open(path, encoding='utf-8', errors='replace') as fh:
-        code = code_of(fh.read())
+    code = code_of_file(path)
     found = []
     for what, rule in RULES:
         for m in rule.finditer(code):
@@ -77,31 +75,22 @@ def check_file(path, rel):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--src', required=True, help='the src folder')
-    args = parser.parse_args()
-    if not os.path.isdir(args.src):
-        print(f'{args.src}: no such folder')
+    src = src_folder(__doc__.split('\n')[0])
+    if src is None:
         return 1
     problems, known, checked = [], [], 0
     clean_known = set(KNOWN_BREAKS)
-    for root, dirs, files in os.walk(args.src):
-        dirs[:] = sorted(d for d in dirs if d != 'tests')
-        for name in sorted(files):
-            path = os.path.join(root, name)
-            rel = os.path.relpath(path, args.src).replace(os.sep, '/')
-            if not in_scope(rel):
-                continue
-            checked += 1
-            found = check_file(path, rel)
-            if rel in KNOWN_BREAKS:
-                if found:
-                    clean_known.discard(rel)
-                known += [f'still to mend ({KNOWN_BREAKS[rel]}): {f}' for f in found]
-            else:
-                problems += found
+    for path, rel in sources_below(src, in_scope):
+        checked += 1
+        found = check_file(path, rel)
+        if rel in KNOWN_BREAKS:
+            if found:
+                clean_known.discard(rel)
+            known += [f'still to mend ({KNOWN_BREAKS[rel]}): {f}' for f in found]
+        else:
+            problems += found
     for rel in sorted(clean_known):
-        if os.path.exists(os.path.join(args.src, rel)):
+        if os.path.exists(os.path.join(src, rel)):
             problems.append(f'{rel} takes no numeric key code any more: take it off the known breaks')
     for line in known + problems:
         print(line)

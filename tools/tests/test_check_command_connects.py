@@ -14,6 +14,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, '..', 'check_command_connects.py')
+sys.path.insert(0, HERE)
+from source_tree import write_tree  # noqa: E402
 
 GUARDED_FILE = (
     '// A plain connect(knopf, &QPushButton::clicked, this, ...) would bypass the guard.\n'
@@ -34,11 +36,7 @@ GUARDED_FILE = (
 
 def run_check(files):
     with tempfile.TemporaryDirectory() as src:
-        for rel, text in files.items():
-            path = os.path.join(src, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, 'w', encoding='utf-8') as fh:
-                fh.write(text)
+        write_tree(src, files)
         done = subprocess.run([sys.executable, SCRIPT, '--src', src], capture_output=True, text=True)
         return done.returncode, done.stdout
 

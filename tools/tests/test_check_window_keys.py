@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, '..', 'check_window_keys.py')
 sys.path.insert(0, os.path.join(HERE, '..'))
 import check_window_keys  # noqa: E402
+from source_tree import write_tree  # noqa: E402
 
 CLEAN_FILE = (
     '// Enter (keyCode == 13) moves on; F2 was 113.\n'
@@ -52,11 +53,7 @@ SCOPED = ['quotes/ui/Zk4AnbotsKopfFrmBefehle.cpp', 'appointments/ui/Zk4TerminKop
 
 def run_check(files, known=None):
     with tempfile.TemporaryDirectory() as src:
-        for rel, text in files.items():
-            path = os.path.join(src, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, 'w', encoding='utf-8') as fh:
-                fh.write(text)
+        write_tree(src, files)
         env = dict(os.environ)
         argv = [sys.executable, SCRIPT, '--src', src]
         if known is not None:

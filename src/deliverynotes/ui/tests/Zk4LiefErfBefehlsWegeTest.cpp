@@ -98,10 +98,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void gehen(Frm& frm, int col, int row) {
-        frm.editor().gehe(col, row);
-        frm.editor().editor().setFocus();
-    }
+    static void gehen(Frm& frm, int col, int row) { EditorWege::Gehen(frm, col, row); }
     // F6 on line `row`: the grid marks rows.
     static void markieren(Frm& frm, int row) {
         gehen(frm, S::ArtNr, row);
@@ -117,22 +114,15 @@ protected:
         std::function<void(Frm&)> vorher;
         std::function<void(Frm&)> pruefen;
     };
+    // Each way on a fresh note, nothing counted yet.
     void laufen(const std::vector<Fall>& faelle) {
-        for (const Fall& f : faelle)
-            for (const Weg& w : f.wege) {
-                SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + EditorWege::Name(w))
-                                 .toStdString());
-                // Each way from the start: no rows in the clipboard, nothing counted.
-                zk::currentProject().gPosZwischenablage.clear();
+        EditorWege::Laufen(
+            faelle, ui(),
+            [this](const Fall&) {
                 druck_.aufrufe = AdressFenster::geoeffnet = 0;
-                Frm* frm = frisch();
-                ASSERT_NE(frm, nullptr);
-                f.vorher(*frm);
-                EditorWege::Ausloesen(*frm, w);
-                f.pruefen(*frm);
-                ui().verifyAllUsed();
-                schliessen(*frm);
-            }
+                return frisch();
+            },
+            [](Frm& frm) { schliessen(frm); });
     }
 
     // The cases: the edit menu's commands, the searches, the toolbar's own.
@@ -154,13 +144,10 @@ protected:
 using F = LiefBefehlsWege;
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::bearbeitenFaelle() {
-    const auto imKasten = [](int col, int row) { return [col, row](Frm& f) { F::gehen(f, col, row); }; };
+    const auto imKasten = EditorWege::ImKasten;
     const auto zeilen = [](int row) { return [row](Frm& f) { F::markieren(f, row); }; };
     const auto fenster = [this](int col, QString name) {
-        return [this, col, name](Frm& f) {
-            F::gehen(f, col, 1);
-            ui().expectWindow(name, [](QObject&) { return 0; });
-        };
+        return EditorWege::FensterAbgebrochen(ui(), col, name);
     };
     const auto nichts = [](Frm&) {};
     const auto ausgeschnitten = [](Frm& f) {
@@ -245,93 +232,54 @@ std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::bearbeitenFaelle() {
 }
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::suchFaelle() {
-    const auto suche = [this](int tab) {
-        return [this, tab](Frm& f) {
-            F::gehen(f, S::ArtNr, 1);
-            ui().expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [tab](QObject& w) {
-                EXPECT_EQ(w.property("pAktivTab").toInt(), tab);
-                return 0;
-            });
-        };
-    };
     const auto nichts = [](Frm&) {};
-    return {
-        {"the article search by number",
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
-         suche(1),
-         nichts},
-        {"the article search by text",
-         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3"), Id(Z::kTextSuchen)},
-         suche(2),
-         nichts},
-        {"the line types",
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
-         [this](Frm& f) {
-             F::gehen(f, S::Typ, 1);
-             ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject&) { return 0; });
-         },
-         nichts},
-        {"the text-module search",
-         {Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 4);
-             ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
-         },
-         nichts},
-    };
+    std::vector<Fall> faelle = EditorWege::AlsFaelle<Fall>(EditorWege::ArtikelSuchen(ui(), S::ArtNr));
+    faelle.insert(faelle.end(),
+                  {
+                      {"the line types",
+                       {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
+                       [this](Frm& f) {
+                           F::gehen(f, S::Typ, 1);
+                           ui().expectWindow(QStringLiteral("Tq4ArrayViewerFrm"), [](QObject&) { return 0; });
+                       },
+                       nichts},
+                      {"the text-module search",
+                       {Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
+                       [this](Frm& f) {
+                           F::gehen(f, S::ArtNr, 4);
+                           ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
+                       },
+                       nichts},
+                  });
+    return faelle;
 }
 
 std::vector<LiefBefehlsWege::Fall> LiefBefehlsWege::knopfFaelle() {
-    const auto nach = [](int col, int row) {
-        return [col, row](Frm& f) {
-            EXPECT_EQ(f.model().col(), col);
-            EXPECT_EQ(f.model().row(), row);
-        };
-    };
     const auto hilfe = [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4LiefErfFrm")}); };
-    return {
-        {"to the beginning",
-         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME"), Id(Z::kAnfang)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 3); },
-         nach(S::Typ, 1)},
-        {"to the end",
-         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END"), Id(Z::kEnde)},
-         [](Frm& f) { F::gehen(f, S::ArtNr, 1); },
-         nach(S::Typ, 5)},
-        {"a page down",
-         {Box(Qt::Key_PageDown), Knopf("ID_PGDN"), Id(Z::kSeiteRunter)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 1); },
-         [](Frm& f) {
-             EXPECT_EQ(f.model().col(), int(S::ArtBez));
-             EXPECT_GT(f.model().row(), 2);
-         }},
-        {"a page up",
-         {Box(Qt::Key_PageUp), Knopf("ID_PGUP"), Id(Z::kSeiteHoch)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 60); },
-         [](Frm& f) {
-             EXPECT_EQ(f.model().col(), int(S::ArtBez));
-             EXPECT_LT(f.model().row(), 59);
-         }},
-        {"print",
-         {Knopf("ID_PRN"), Id(Z::kDrucken)},
-         [](Frm&) {},
-         [this](Frm&) { EXPECT_EQ(druck_.aufrufe, 1); }},
-        {"the address window",
-         {Knopf("ID_ADR"), Id(Z::kAdressen)},
-         [](Frm&) {},
-         [](Frm&) { EXPECT_EQ(AdressFenster::geoeffnet, 1); }},
-        {"help",
-         {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
-         [this](Frm&) { shell_.help.clear(); },
-         hilfe},
-        {"help while rows are marked",
-         {Gitter(Qt::Key_F1)},
-         [this](Frm& f) {
-             shell_.help.clear();
-             F::markieren(f, 1);
-         },
-         hilfe},
-    };
+    std::vector<Fall> faelle =
+        EditorWege::AlsFaelle<Fall>(EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez));
+    faelle.insert(faelle.end(), {
+                                    {"print",
+                                     {Knopf("ID_PRN"), Id(Z::kDrucken)},
+                                     [](Frm&) {},
+                                     [this](Frm&) { EXPECT_EQ(druck_.aufrufe, 1); }},
+                                    {"the address window",
+                                     {Knopf("ID_ADR"), Id(Z::kAdressen)},
+                                     [](Frm&) {},
+                                     [](Frm&) { EXPECT_EQ(AdressFenster::geoeffnet, 1); }},
+                                    {"help",
+                                     {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
+                                     [this](Frm&) { shell_.help.clear(); },
+                                     hilfe},
+                                    {"help while rows are marked",
+                                     {Gitter(Qt::Key_F1)},
+                                     [this](Frm& f) {
+                                         shell_.help.clear();
+                                         F::markieren(f, 1);
+                                     },
+                                     hilfe},
+                                });
+    return faelle;
 }
 
 TEST_F(LiefBefehlsWege, TheEditMenusCommandsByKeyItemButtonAndId) { laufen(bearbeitenFaelle()); }
@@ -340,9 +288,7 @@ TEST_F(LiefBefehlsWege, TheToolbarsOwnCommandsByKeyButtonAndId) { laufen(knopfFa
 
 // The walks leave no row of the command table out.
 TEST_F(LiefBefehlsWege, TheWalksRunEveryRowOfTheTable) {
-    std::vector<EditorWege::Weg> wege;
-    for (const auto& faelle : {bearbeitenFaelle(), suchFaelle(), knopfFaelle()})
-        for (const Fall& f : faelle) wege.insert(wege.end(), f.wege.begin(), f.wege.end());
+    const std::vector<Weg> wege = EditorWege::AlleWege({bearbeitenFaelle(), suchFaelle(), knopfFaelle()});
     Frm* frm = frisch();
     ASSERT_NE(frm, nullptr);
     EXPECT_EQ(EditorWege::NichtGegangen(*frm, wege), std::vector<std::string>{});

@@ -32,15 +32,20 @@ private:
 };
 
 // An empty widget named `name` with the properties pCurrSaNr, pNummer and
-// pBackForm as `aufruf` gives them, in the main window's area (a window of
-// its own without one); it goes when it closes.
-inline QWidget* PlatzhalterZeigen(const QString& name, const zk::DokumentAufruf& aufruf) {
+// pBackForm as `aufruf` gives them; it goes when it closes. Not shown yet.
+inline QWidget* PlatzhalterWidget(const QString& name, const zk::DokumentAufruf& aufruf) {
     auto* w = new QWidget;
     w->setObjectName(name);
     w->setProperty("pCurrSaNr", int(aufruf.satzNr));
     w->setProperty("pNummer", aufruf.nummer);
     w->setProperty("pBackForm", QVariant::fromValue<QWidget*>(aufruf.zurueck.data()));
     w->setAttribute(Qt::WA_DeleteOnClose);
+    return w;
+}
+
+// Shows `w` in the main window's area (a window of its own without one);
+// its frame goes when it closes.
+inline QWidget* PlatzhalterInFlaeche(QWidget* w) {
     if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
         QMdiSubWindow* rahmen = flaeche->addSubWindow(w);
         rahmen->setAttribute(Qt::WA_DeleteOnClose);
@@ -49,6 +54,11 @@ inline QWidget* PlatzhalterZeigen(const QString& name, const zk::DokumentAufruf&
         w->show();
     }
     return w;
+}
+
+// PlatzhalterWidget shown in the main window's area.
+inline QWidget* PlatzhalterZeigen(const QString& name, const zk::DokumentAufruf& aufruf) {
+    return PlatzhalterInFlaeche(PlatzhalterWidget(name, aufruf));
 }
 
 }  // namespace zk::test

@@ -1,9 +1,10 @@
 // The ways to a command of a line editor (ZeilenEditorRahmen) that the
 // command walks of both editors take: a key in the input box, a key in the
 // grid while rows are marked, a menu item by its object name, a toolbar
-// button by its key, the row by its id; and taking one. And the check of a
-// menu's items, of a walk that leaves no row of the table out, and the
-// rows a way ran.
+// button by its key, the row by its id; and taking one. The walk of the
+// cases, each way on a fresh editor, and the cases both editors have alike
+// (the moves, the article searches). And the check of a menu's items, of a
+// walk that leaves no row of the table out, and the rows a way ran.
 #pragma once
 
 #include <QAction>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -21,11 +23,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/core/CurrentProject.h"
+#include "base/core/PosZwischenablage.h"
 #include "grid/ui/GridCellEditor.h"
 #include "grid/ui/GridEditController.h"
 #include "grid/ui/GridWidget.h"
 #include "grid/ui/ToolbarBuilder.h"
+#include "positions/ui/ZeilenEditorBefehle.h"
 #include "positions/ui/ZeilenEditorRahmen.h"
+#include "testsupport/ScriptedInteraction.h"
 
 namespace EditorWege {
 
@@ -77,6 +83,140 @@ inline void Ausloesen(ZeilenEditorRahmen& frm, const Weg& w) {
         }
         case Weg::Id: ASSERT_TRUE(frm.befehle().ausfuehren(w.id)) << w.id.name; break;
     }
+}
+
+// Puts the input box of `frm` on cell (col, row), the focus in it.
+inline void Gehen(ZeilenEditorRahmen& frm, int col, int row) {
+    frm.editor().gehe(col, row);
+    frm.editor().editor().setFocus();
+}
+
+// A case's `vorher`: the input box on cell (col, row).
+inline std::function<void(ZeilenEditorRahmen&)> ImKasten(int col, int row) {
+    return [col, row](ZeilenEditorRahmen& f) { Gehen(f, col, row); };
+}
+
+// A case's `vorher`: the input box on column `col` of row 1, the window
+// `name` a command opens there cancelled (answered by `ui`).
+inline std::function<void(ZeilenEditorRahmen&)> FensterAbgebrochen(zk::test::ScriptedInteraction& ui, int col,
+                                                                   QString name) {
+    return [&ui, col, name = std::move(name)](ZeilenEditorRahmen& f) {
+        Gehen(f, col, 1);
+        ui.expectWindow(name, [](QObject&) { return 0; });
+    };
+}
+
+// Takes each way of each case (befehl, wege, vorher, pruefen) from the
+// start: no rows in the clipboard, the editor `frisch(case)` opens (none
+// fails the walk), the case's `vorher`, the way, the case's `pruefen`; then
+// every answer `ui` was given must have been used, and `schliessen` closes
+// the editor.
+template <class Fall, class Frisch, class Schliessen>
+void Laufen(const std::vector<Fall>& faelle, zk::test::ScriptedInteraction& ui, Frisch frisch,
+            Schliessen schliessen) {
+    for (const Fall& f : faelle)
+        for (const Weg& w : f.wege) {
+            SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + Name(w)).toStdString());
+            zk::currentProject().gPosZwischenablage.clear();
+            auto* frm = frisch(f);
+            ASSERT_NE(frm, nullptr);
+            f.vorher(*frm);
+            Ausloesen(*frm, w);
+            f.pruefen(*frm);
+            ui.verifyAllUsed();
+            schliessen(*frm);
+        }
+}
+
+// The ways of all cases of `listen`.
+template <class Fall>
+std::vector<Weg> AlleWege(std::initializer_list<std::vector<Fall>> listen) {
+    std::vector<Weg> wege;
+    for (const std::vector<Fall>& faelle : listen)
+        for (const Fall& f : faelle) wege.insert(wege.end(), f.wege.begin(), f.wege.end());
+    return wege;
+}
+
+// A case both editors' walks have: the command, its ways, what is done
+// before, what is looked at after.
+struct GemeinsamerFall {
+    const char* befehl;
+    std::vector<Weg> wege;
+    std::function<void(ZeilenEditorRahmen&)> vorher;
+    std::function<void(ZeilenEditorRahmen&)> pruefen;
+};
+
+// `gemeinsame` as cases of a walk: Fall{befehl, vorne..., wege, vorher, pruefen}.
+template <class Fall, class... Vorne>
+std::vector<Fall> AlsFaelle(std::vector<GemeinsamerFall> gemeinsame, const Vorne&... vorne) {
+    std::vector<Fall> faelle;
+    for (GemeinsamerFall& g : gemeinsame)
+        faelle.push_back({g.befehl, vorne..., std::move(g.wege), std::move(g.vorher), std::move(g.pruefen)});
+    return faelle;
+}
+
+// The moves both toolbars have, on a document of lines 1 to 4 (columns
+// `typ`, `artNr` and `artBez` of the editor's grid): to the beginning, to
+// the end, a page down and a page up.
+inline std::vector<GemeinsamerFall> Bewegungen(int typ, int artNr, int artBez) {
+    const auto nach = [](int col, int row) {
+        return [col, row](ZeilenEditorRahmen& f) {
+            EXPECT_EQ(f.model().col(), col);
+            EXPECT_EQ(f.model().row(), row);
+        };
+    };
+    namespace Z = ZeilenEditorBefehle;
+    return {
+        {"to the beginning",
+         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME"), Id(Z::kAnfang)},
+         [artBez](ZeilenEditorRahmen& f) { Gehen(f, artBez, 3); },
+         nach(typ, 1)},
+        {"to the end",
+         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END"), Id(Z::kEnde)},
+         [artNr](ZeilenEditorRahmen& f) { Gehen(f, artNr, 1); },
+         nach(typ, 5)},
+        {"a page down",
+         {Box(Qt::Key_PageDown), Knopf("ID_PGDN"), Id(Z::kSeiteRunter)},
+         [artBez](ZeilenEditorRahmen& f) { Gehen(f, artBez, 1); },
+         [artBez](ZeilenEditorRahmen& f) {
+             EXPECT_EQ(f.model().col(), artBez);
+             EXPECT_GT(f.model().row(), 2);
+         }},
+        {"a page up",
+         {Box(Qt::Key_PageUp), Knopf("ID_PGUP"), Id(Z::kSeiteHoch)},
+         [artBez](ZeilenEditorRahmen& f) { Gehen(f, artBez, 60); },
+         [artBez](ZeilenEditorRahmen& f) {
+             EXPECT_EQ(f.model().col(), artBez);
+             EXPECT_LT(f.model().row(), 59);
+         }},
+    };
+}
+
+// The article searches by number and by text both editors have, from
+// column `artNr` of row 1: the search window is opened (answered by `ui`)
+// on its tab of numbers or of texts.
+inline std::vector<GemeinsamerFall> ArtikelSuchen(zk::test::ScriptedInteraction& ui, int artNr) {
+    const auto suche = [&ui, artNr](int tab) {
+        return [&ui, artNr, tab](ZeilenEditorRahmen& f) {
+            Gehen(f, artNr, 1);
+            ui.expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [tab](QObject& w) {
+                EXPECT_EQ(w.property("pAktivTab").toInt(), tab);
+                return 0;
+            });
+        };
+    };
+    const auto nichts = [](ZeilenEditorRahmen&) {};
+    namespace Z = ZeilenEditorBefehle;
+    return {
+        {"the article search by number",
+         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
+         suche(1),
+         nichts},
+        {"the article search by text",
+         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3"), Id(Z::kTextSuchen)},
+         suche(2),
+         nichts},
+    };
 }
 
 // The items of menu `name` by place (`punkte`) as `erwartet` has them: the

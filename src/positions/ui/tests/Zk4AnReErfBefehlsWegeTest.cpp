@@ -95,10 +95,7 @@ protected:
         return frm;
     }
 
-    static void gehen(Zk4AnReErfFrm& frm, int col, int row) {
-        frm.editor().gehe(col, row);
-        frm.editor().editor().setFocus();
-    }
+    static void gehen(Zk4AnReErfFrm& frm, int col, int row) { EditorWege::Gehen(frm, col, row); }
     // `text` typed into column `col` of row 1 and taken by Enter.
     static void tippen(Zk4AnReErfFrm& frm, int col, const QString& text) {
         gehen(frm, col, 1);
@@ -123,22 +120,15 @@ protected:
         std::function<void(Zk4AnReErfFrm&)> vorher;
         std::function<void(Zk4AnReErfFrm&)> pruefen;
     };
+    // Each way on a fresh document of the case's kind, nothing counted yet.
     void laufen(const std::vector<Fall>& faelle) {
-        for (const Fall& f : faelle)
-            for (const Weg& w : f.wege) {
-                SCOPED_TRACE((QString::fromUtf8(f.befehl) + QStringLiteral(" by ") + EditorWege::Name(w))
-                                 .toStdString());
-                // Each way from the start: no rows in the clipboard, nothing counted.
-                zk::currentProject().gPosZwischenablage.clear();
+        EditorWege::Laufen(
+            faelle, ui(),
+            [this](const Fall& f) {
                 gedruckt_ = textbausteine_ = PositionenTest::AdressFenster::geoeffnet = 0;
-                Zk4AnReErfFrm* frm = frisch(f.aktion);
-                ASSERT_NE(frm, nullptr);
-                f.vorher(*frm);
-                EditorWege::Ausloesen(*frm, w);
-                f.pruefen(*frm);
-                ui().verifyAllUsed();
-                schliessen(*frm);
-            }
+                return frisch(f.aktion);
+            },
+            [](Zk4AnReErfFrm& frm) { schliessen(frm); });
     }
 
     // The cases: the edit menu's commands, the searches, the toolbar's own.
@@ -160,14 +150,10 @@ using F = BefehlsWege;
 using Frm = Zk4AnReErfFrm;
 
 std::vector<BefehlsWege::Fall> BefehlsWege::bearbeitenFaelle() {
-    const auto imKasten = [](int col, int row) { return [col, row](Frm& f) { F::gehen(f, col, row); }; };
+    const auto imKasten = EditorWege::ImKasten;
     const auto zeilen = [](int row) { return [row](Frm& f) { F::markieren(f, row); }; };
-    // The window a command opens on column `col` of row 1, cancelled.
     const auto fenster = [this](int col, QString name) {
-        return [this, col, name](Frm& f) {
-            F::gehen(f, col, 1);
-            ui().expectWindow(name, [](QObject&) { return 0; });
-        };
+        return EditorWege::FensterAbgebrochen(ui(), col, name);
     };
     const auto nichts = [](Frm&) {};
     return {
@@ -283,135 +269,94 @@ std::vector<BefehlsWege::Fall> BefehlsWege::bearbeitenFaelle() {
 }
 
 std::vector<BefehlsWege::Fall> BefehlsWege::suchFaelle() {
-    const auto suche = [this](int tab) {
-        return [this, tab](Frm& f) {
-            F::gehen(f, S::ArtNr, 1);
-            ui().expectWindow(QStringLiteral("Zk4PrLiSucheFrm"), [tab](QObject& w) {
-                EXPECT_EQ(w.property("pAktivTab").toInt(), tab);
-                return 0;
-            });
-        };
-    };
     const auto nichts = [](Frm&) {};
-    return {
-        {"the article search by number",
-         1,
-         {Box(Qt::Key_F2), Punkt("menSuchen0"), Knopf("ID_F2"), Id(Z::kNummerSuchen)},
-         suche(1),
-         nichts},
-        {"the article search by text",
-         1,
-         {Box(Qt::Key_F3), Punkt("menSuchen1"), Knopf("ID_F3"), Id(Z::kTextSuchen)},
-         suche(2),
-         nichts},
-        {"the text-module search",
-         1,
-         {Box(Qt::SHIFT | Qt::Key_F2), Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 4);
-             ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
-         },
-         nichts},
-        {"the search in the base quote",
-         2,
-         {Box(Qt::SHIFT | Qt::Key_F2), Punkt("menSuchen3"), Id(B::kBasisanbot)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 5);
-             ui().expectWindow(Zk4AnReErfFensterNamen::kBasisanbot, [](QObject&) { return 0; });
-         },
-         nichts},
-        {"prices searched and replaced",
-         1,
-         {Punkt("menSuchen5"), Id(B::kPreiseErsetzen)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 5);
-             ui().expectMessage(QStringLiteral("Sie befinden sich auf keiner Positionszeile!"));
-         },
-         nichts},
-        {"prices from a price list",
-         1,
-         {Punkt("menSuchen6"), Id(B::kPreiseAusListe)},
-         [this](Frm& f) {
-             F::gehen(f, S::ArtNr, 1);
-             ui().expectFile(std::nullopt);
-         },
-         nichts},
-    };
+    std::vector<Fall> faelle =
+        EditorWege::AlsFaelle<Fall>(EditorWege::ArtikelSuchen(ui(), S::ArtNr), qint16(1));
+    faelle.insert(
+        faelle.end(),
+        {
+            {"the text-module search",
+             1,
+             {Box(Qt::SHIFT | Qt::Key_F2), Box(Qt::Key_F2), Punkt("menSuchen2"), Id(Z::kTextbausteinSuchen)},
+             [this](Frm& f) {
+                 F::gehen(f, S::ArtNr, 4);
+                 ui().expectWindow(QStringLiteral("frmTBSuche"), [](QObject&) { return 0; });
+             },
+             nichts},
+            {"the search in the base quote",
+             2,
+             {Box(Qt::SHIFT | Qt::Key_F2), Punkt("menSuchen3"), Id(B::kBasisanbot)},
+             [this](Frm& f) {
+                 F::gehen(f, S::ArtNr, 5);
+                 ui().expectWindow(Zk4AnReErfFensterNamen::kBasisanbot, [](QObject&) { return 0; });
+             },
+             nichts},
+            {"prices searched and replaced",
+             1,
+             {Punkt("menSuchen5"), Id(B::kPreiseErsetzen)},
+             [this](Frm& f) {
+                 F::gehen(f, S::ArtNr, 5);
+                 ui().expectMessage(QStringLiteral("Sie befinden sich auf keiner Positionszeile!"));
+             },
+             nichts},
+            {"prices from a price list",
+             1,
+             {Punkt("menSuchen6"), Id(B::kPreiseAusListe)},
+             [this](Frm& f) {
+                 F::gehen(f, S::ArtNr, 1);
+                 ui().expectFile(std::nullopt);
+             },
+             nichts},
+        });
+    return faelle;
 }
 
 std::vector<BefehlsWege::Fall> BefehlsWege::knopfFaelle() {
-    const auto nach = [](int col, int row) {
-        return [col, row](Frm& f) {
-            EXPECT_EQ(f.model().col(), col);
-            EXPECT_EQ(f.model().row(), row);
-        };
-    };
-    return {
-        {"to the beginning",
-         1,
-         {Box(Qt::ALT | Qt::Key_Home), Knopf("ID_HOME"), Id(Z::kAnfang)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 3); },
-         nach(S::Typ, 1)},
-        {"to the end",
-         1,
-         {Box(Qt::ALT | Qt::Key_End), Knopf("ID_END"), Id(Z::kEnde)},
-         [](Frm& f) { F::gehen(f, S::ArtNr, 1); },
-         nach(S::Typ, 5)},
-        {"a page down",
-         1,
-         {Box(Qt::Key_PageDown), Knopf("ID_PGDN"), Id(Z::kSeiteRunter)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 1); },
-         [](Frm& f) {
-             EXPECT_EQ(f.model().col(), int(S::ArtBez));
-             EXPECT_GT(f.model().row(), 2);
-         }},
-        {"a page up",
-         1,
-         {Box(Qt::Key_PageUp), Knopf("ID_PGUP"), Id(Z::kSeiteHoch)},
-         [](Frm& f) { F::gehen(f, S::ArtBez, 60); },
-         [](Frm& f) {
-             EXPECT_EQ(f.model().col(), int(S::ArtBez));
-             EXPECT_LT(f.model().row(), 59);
-         }},
-        {"print",
-         1,
-         {Knopf("ID_PRN"), Id(Z::kDrucken)},
-         [](Frm&) {},
-         [this](Frm&) { EXPECT_EQ(gedruckt_, 1); }},
-        {"the address window",
-         1,
-         {Knopf("ID_ADR"), Id(Z::kAdressen)},
-         [](Frm&) {},
-         [](Frm& f) {
-             EXPECT_EQ(PositionenTest::AdressFenster::geoeffnet, 1);
-             ASSERT_TRUE(PositionenTest::AdressFenster::letztes);
-             PositionenTest::AdressFenster::letztes->Form_Unload();
-             EXPECT_TRUE(f.isEnabled());
-         }},
-        {"the text-module library",
-         1,
-         {Knopf("ID_TXTBST"), Id(B::kTextbausteine)},
-         [](Frm&) {},
-         [this](Frm&) { EXPECT_EQ(textbausteine_, 1); }},
-        {"undo",
-         1,
-         {Knopf("ID_UNDO"), Id(B::kRueckgaengig)},
-         [](Frm& f) { F::tippen(f, S::ArtBez, QStringLiteral("RINNE")); },
-         [](Frm& f) { EXPECT_EQ(f.model().text(S::ArtBez, 1).trimmed(), "ROHR"); }},
-        {"redo",
-         1,
-         {Knopf("ID_REDO"), Id(B::kWiederholen)},
-         [](Frm& f) {
-             F::tippen(f, S::ArtBez, QStringLiteral("RINNE"));
-             klick(f, "ID_UNDO");
-         },
-         [](Frm& f) { EXPECT_EQ(f.model().text(S::ArtBez, 1).trimmed(), "RINNE"); }},
-        {"help",
-         1,
-         {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
-         [this](Frm&) { shell_.help.clear(); },
-         [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4AnReErfFrm")}); }},
-    };
+    std::vector<Fall> faelle =
+        EditorWege::AlsFaelle<Fall>(EditorWege::Bewegungen(S::Typ, S::ArtNr, S::ArtBez), qint16(1));
+    faelle.insert(
+        faelle.end(),
+        {
+            {"print",
+             1,
+             {Knopf("ID_PRN"), Id(Z::kDrucken)},
+             [](Frm&) {},
+             [this](Frm&) { EXPECT_EQ(gedruckt_, 1); }},
+            {"the address window",
+             1,
+             {Knopf("ID_ADR"), Id(Z::kAdressen)},
+             [](Frm&) {},
+             [](Frm& f) {
+                 EXPECT_EQ(PositionenTest::AdressFenster::geoeffnet, 1);
+                 ASSERT_TRUE(PositionenTest::AdressFenster::letztes);
+                 PositionenTest::AdressFenster::letztes->Form_Unload();
+                 EXPECT_TRUE(f.isEnabled());
+             }},
+            {"the text-module library",
+             1,
+             {Knopf("ID_TXTBST"), Id(B::kTextbausteine)},
+             [](Frm&) {},
+             [this](Frm&) { EXPECT_EQ(textbausteine_, 1); }},
+            {"undo",
+             1,
+             {Knopf("ID_UNDO"), Id(B::kRueckgaengig)},
+             [](Frm& f) { F::tippen(f, S::ArtBez, QStringLiteral("RINNE")); },
+             [](Frm& f) { EXPECT_EQ(f.model().text(S::ArtBez, 1).trimmed(), "ROHR"); }},
+            {"redo",
+             1,
+             {Knopf("ID_REDO"), Id(B::kWiederholen)},
+             [](Frm& f) {
+                 F::tippen(f, S::ArtBez, QStringLiteral("RINNE"));
+                 klick(f, "ID_UNDO");
+             },
+             [](Frm& f) { EXPECT_EQ(f.model().text(S::ArtBez, 1).trimmed(), "RINNE"); }},
+            {"help",
+             1,
+             {Box(Qt::Key_F1), Knopf("ID_Help"), Punkt("menHelp"), Id(Z::kHilfe)},
+             [this](Frm&) { shell_.help.clear(); },
+             [this](Frm&) { EXPECT_EQ(shell_.help, QStringList{QStringLiteral("Zk4AnReErfFrm")}); }},
+        });
+    return faelle;
 }
 
 TEST_F(BefehlsWege, TheEditMenusCommandsByKeyItemButtonAndId) { laufen(bearbeitenFaelle()); }
@@ -435,9 +380,7 @@ TEST_F(BefehlsWege, TheBoxsCommandKeysRunTheirRows) {
 
 // The walks leave no row of the command table out.
 TEST_F(BefehlsWege, TheWalksRunEveryRowOfTheTable) {
-    std::vector<EditorWege::Weg> wege;
-    for (const auto& faelle : {bearbeitenFaelle(), suchFaelle(), knopfFaelle()})
-        for (const Fall& f : faelle) wege.insert(wege.end(), f.wege.begin(), f.wege.end());
+    const std::vector<Weg> wege = EditorWege::AlleWege({bearbeitenFaelle(), suchFaelle(), knopfFaelle()});
     Zk4AnReErfFrm* frm = frisch(1);
     ASSERT_NE(frm, nullptr);
     EXPECT_EQ(EditorWege::NichtGegangen(*frm, wege), std::vector<std::string>{});

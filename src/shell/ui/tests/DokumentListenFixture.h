@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -40,7 +39,6 @@
 #include "shell/ui/tests/PositionenPlatzhalter.h"
 #include "ui/core/DialogRegistry.h"
 #include "ui/dialogs/Tq4InputBoxFrm.h"
-#include "ui/widgets/MainWindowAccess.h"
 #include "ui/widgets/MaskedLineEdit.h"
 
 namespace zk::test {
@@ -176,23 +174,11 @@ protected:
     [[nodiscard]] std::unique_ptr<PositionenPlatzhalter> positionenPlatzhalter(QPointer<QWidget>& fenster) {
         return std::make_unique<PositionenPlatzhalter>(
             [this, &fenster](qint16 art, const zk::DokumentAufruf& a) {
-                auto* w = new QWidget;
-                w->setObjectName(kPositionen);
+                QWidget* w = PlatzhalterWidget(kPositionen, a);
                 w->setProperty("pAktion", int(art));
-                w->setProperty("pCurrSaNr", int(a.satzNr));
-                w->setProperty("pNummer", a.nummer);
-                w->setProperty("pBackForm", QVariant::fromValue<QWidget*>(a.zurueck.data()));
-                w->setAttribute(Qt::WA_DeleteOnClose);
                 geoeffnet << kPositionen;
                 fenster = w;
-                if (QMdiArea* flaeche = zk::KindFensterFlaeche()) {
-                    QMdiSubWindow* rahmen = flaeche->addSubWindow(w);
-                    rahmen->setAttribute(Qt::WA_DeleteOnClose);
-                    rahmen->show();
-                } else {
-                    w->show();
-                }
-                return w;
+                return PlatzhalterInFlaeche(w);
             });
     }
     // The stand-in of a header window unloads: it shows the list again and
