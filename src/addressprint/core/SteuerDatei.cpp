@@ -4,12 +4,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include "addressprint/core/SteuerDateiBlock.h"
 #include "base/core/AppHelper.h"
 #include "base/core/TextCatalogue.h"
 #include "base/core/WholeFileWriter.h"
@@ -40,104 +42,133 @@ QByteArrayView OhneCr(const char* p, const char* e) {
     return QByteArrayView(p, e - p);
 }
 
-// Eight bytes of a line as one word, the first byte lowest; past `ende`
-// (a line's last word) zero bytes, which are none of the bytes looked for.
-// `puffer`: the end of the bytes the line stands in.
-inline uint64_t Wort(const char* p, const char* ende, const char* puffer) {
-    uint64_t w = 0;
-    if (ende - p < 8) {
-        // Mostly the bytes after the line's end are the next line's: the
-        // word is loaded whole and what lies past `ende` is cleared.
-        if (puffer - p >= 8) {
-            std::memcpy(&w, p, 8);
-            if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-            return w & ((uint64_t{1} << (8 * (ende - p))) - 1);
-        }
-        for (int i = 0; p + i < ende; ++i) w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-        return w;
-    }
-    std::memcpy(&w, p, 8);
-    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-    return w;
-}
-
-constexpr uint64_t kEins = 0x0101010101010101ULL;
 constexpr uint64_t kHoch = 0x8080808080808080ULL;
 
-// The high bit of every byte of `w` that is `b`, and no other bit.
-inline uint64_t Gleich(uint64_t w, unsigned char b) {
-    const uint64_t x = w ^ (kEins * b);
-    return ~(((x & ~kHoch) + ~kHoch) | x | ~kHoch);
-}
+// What the tabs of eight bytes of a row tell at once, by the mask of those
+// tabs: how many there are, where the first and the last stand, and the
+// lengths of the fields between two of them (byte i: the field after the
+// (i+1)th tab), 0 where there is no such field.
+struct Achtel {
+    uint64_t luecken;
+    uint8_t anzahl;
+    uint8_t erster;  // 8 where there is no tab
+    uint8_t letzter;
+};
 
-// How many bytes a mask of Gleich marks (without a call for counting bits,
-// which the baseline processor lacks).
-inline int Anzahl(uint64_t maske) { return static_cast<int>(((maske >> 7) * kEins) >> 56); }
+constexpr std::array<Achtel, 256> AchtelTafel() {
+    std::array<Achtel, 256> t{};
+    for (int maske = 0; maske < 256; ++maske) {
+        Achtel a{0, 0, 8, 0};
+        int vorige = -1;
+        for (int i = 0; i < 8; ++i) {
+            if ((maske >> i & 1) == 0) continue;
+            if (vorige >= 0) a.luecken |= uint64_t(i - vorige - 1) << (8 * (a.anzahl - 1));
+            if (vorige < 0) a.erster = static_cast<uint8_t>(i);
+            a.letzter = static_cast<uint8_t>(i);
+            vorige = i;
+            ++a.anzahl;
+        }
+        t[static_cast<size_t>(maske)] = a;
+    }
+    return t;
+}
+constexpr std::array<Achtel, 256> kAchtel = AchtelTafel();
+
+// A row's columns as the walk needs them: each one's length, and beyond the
+// last room for the tabs of a block more than a sound row has (such a row is
+// refused after the block); and the lengths capped at 7, a byte a column,
+// for the fields between two tabs of eight bytes, which hold 6 bytes at most.
+struct Spalten {
+    int anzahl = 0;
+    int laenge[SteuerDatei::kSpalten + 24];
+    uint8_t kurz[SteuerDatei::kSpalten + 32];
+
+    Spalten(int n, const QList<int>& laengen) : anzahl(n) {
+        std::fill(std::begin(laenge), std::end(laenge), SteuerDatei::kMaxLaenge);
+        std::copy(laengen.cbegin(), laengen.cend(), laenge);
+        for (size_t c = 0; c < std::size(kurz); ++c)
+            kurz[c] = static_cast<uint8_t>(std::min(c < std::size(laenge) ? laenge[c] : 7, 7));
+    }
+};
 
 // What the walk over one row's bytes found.
 struct ZeileGelesen {
     int fehler = 0;  // the number of the text that says what is wrong; 0: nothing
     bool wieGelesen = true;
     bool nichtAscii = false;
+    const char* ende = nullptr;  // the row's LF
 };
 
-// One row, from `anfang` to its end `e` (a CR before the LF left out), in
-// bytes that end at `puffer`; `laenge` the columns' lengths, `kurz` the
-// columns shorter than 6. A function of its own, so that the walk keeps its
-// few values in registers.
-// A line is walked eight bytes at a time; only its tabs, backslashes
-// and CRs are looked at one by one. A word with tabs alone (the most of
-// them) checks only the field its first tab closes, and takes the others
-// at once unless one of their columns is that short.
-ZeileGelesen ZeileLesen(const char* anfang, const char* e, const char* puffer, const int* laenge,
-                        uint64_t kurz, int spalten) {
+// One row, from `anfang` to the next LF, in bytes that end at `puffer` with
+// one. A function of its own, so that the walk keeps its few values in
+// registers.
+// The row is walked sixteen bytes at a time. A block without escapes or
+// CRs (the most of them) is taken in two halves without a branch: of each
+// half's tabs only the field the first one closes is measured; the fields
+// between two of them are short and measured all at once against the
+// capped lengths. A block with an escape or a CR goes tab by tab.
+ZeileGelesen ZeileLesen(const char* anfang, const char* puffer, const Spalten& s) {
     const char* feld = anfang;
     const char* frei = anfang;  // the first byte not taken by an escape
     int c = 0;
     bool wieGelesen = true;
-    uint64_t hoch = 0;
-    for (const char* q = anfang; q < e; q += 8) {
-        const uint64_t w = Wort(q, e, puffer);
-        hoch |= w;
-        const uint64_t tabs = Gleich(w, '\t');
-        const uint64_t andere = Gleich(w, '\\') | Gleich(w, '\r');
-        if (andere == 0 && q >= frei) {
-            if (tabs == 0) continue;
-            const int n = Anzahl(tabs);
-            const char* const erster = q + (std::countr_zero(tabs) >> 3);
-            if (c + n < 64 && (kurz >> (c + 1) & ((uint64_t{1} << (n - 1)) - 1)) == 0) {
-                wieGelesen &= erster - feld <= laenge[c];
-                c += n;
-                feld = q + ((63 - std::countl_zero(tabs)) >> 3) + 1;
-                if (c >= spalten) return {94506, false, false};
-                continue;
-            }
-            for (uint64_t s = tabs; s; s &= s - 1) {
-                const char* const x = q + (std::countr_zero(s) >> 3);
-                wieGelesen &= x - feld <= laenge[c];
-                ++c;
-                feld = x + 1;
-            }
-            if (c >= spalten) return {94506, false, false};
-            continue;
+    uint64_t zuLang = 0;
+    uint32_t hoch = 0;
+    for (const char* b = anfang;; b += 16) {
+        SteuerDateiBlock::Masken m = SteuerDateiBlock::Block(b, puffer);
+        const bool letzter = m.lfs != 0;
+        const char* e = b + 16;
+        if (letzter) {
+            const int lf = std::countr_zero(m.lfs);
+            const uint32_t davor = (uint32_t{1} << lf) - 1;
+            m.tabs &= davor;
+            m.backslashes &= davor;
+            m.crs &= davor;
+            m.hoch &= davor;
+            e = b + lf;
         }
-        for (uint64_t s = tabs | andere; s; s &= s - 1) {
-            const char* const x = q + (std::countr_zero(s) >> 3);
-            if (x < frei) continue;
-            if (*x == '\t') {
-                wieGelesen &= x - feld <= laenge[c];
-                if (++c >= spalten) return {94506, false, false};
-                feld = x + 1;
-            } else if (*x == '\\') {
-                if (x + 1 >= e || !Escape(x[1])) return {94505, false, false};
-                frei = x + 2;
-            } else {
-                wieGelesen = false;  // a CR inside a cell goes out escaped
+        hoch |= m.hoch;
+        // A CR just before the LF ends the line; any other is a cell's.
+        uint32_t crs = m.crs & ~(m.lfs >> 1);
+        if (crs >> 15 && b[16] == '\n') crs &= 0x7FFFu;
+        const uint32_t andere = m.backslashes | crs;
+        if (andere == 0 && b >= frei) {
+            // Both halves written out, so that the walk's values stay in registers.
+            const auto haelfte = [&](const char* q, uint32_t tabs) {
+                const Achtel& a = kAchtel[tabs];
+                uint64_t grenzen;
+                std::memcpy(&grenzen, s.kurz + c + 1, 8);
+                zuLang |= ~((grenzen | kHoch) - a.luecken) & kHoch;
+                const bool tab = a.anzahl != 0;
+                wieGelesen &= !tab | (q + a.erster - feld <= s.laenge[c]);
+                feld = tab ? q + a.letzter + 1 : feld;
+                c += a.anzahl;
+            };
+            haelfte(b, m.tabs & 0xFFu);
+            haelfte(b + 8, m.tabs >> 8);
+            if (c >= s.anzahl) return {94506, false, false, e};
+        } else {
+            for (uint32_t bits = m.tabs | andere; bits; bits &= bits - 1) {
+                const char* const x = b + std::countr_zero(bits);
+                if (x < frei) continue;
+                if (*x == '\t') {
+                    wieGelesen &= x - feld <= s.laenge[c];
+                    if (++c >= s.anzahl) return {94506, false, false, e};
+                    feld = x + 1;
+                } else if (*x == '\\') {
+                    // The byte after it is there: the row ends with a LF.
+                    if (!Escape(x[1])) return {94505, false, false, e};
+                    frei = x + 2;
+                } else {
+                    wieGelesen = false;  // a CR inside a cell goes out escaped
+                }
             }
         }
+        if (!letzter) continue;
+        const char* const zeilenEnde = e > anfang && e[-1] == '\r' ? e - 1 : e;
+        if (zuLang != 0 || zeilenEnde - feld > s.laenge[c] || c != s.anzahl - 1) wieGelesen = false;
+        return {0, wieGelesen, hoch != 0, e};
     }
-    if (e - feld > laenge[c] || c != spalten - 1) wieGelesen = false;
-    return {0, wieGelesen, (hoch & kHoch) != 0};
 }
 
 // Walks the fields of a line (UTF-8, without its end) and hands each to
@@ -398,29 +429,19 @@ SteuerDatei::Gelesen SteuerDatei::LesenRoh(QByteArray bytes, Roh& roh) {
     std::vector<Roh::Zeile> zeilen;
     // A row takes a byte a column at the least (its tabs and its line end).
     zeilen.reserve(static_cast<size_t>(std::min<qsizetype>(kMaxZeilen, (ende - p) / spalten + 1)));
-    // Each column's length, and beyond the last room for the tabs of one
-    // word more than a sound row has (such a row is refused after the word).
-    int laenge[kSpalten + 8];
-    std::fill(std::begin(laenge), std::end(laenge), kMaxLaenge);
-    std::copy(neueLaengen.cbegin(), neueLaengen.cend(), laenge);
-    // The columns a field between two tabs of one word (6 bytes at most)
-    // could be too long for.
-    uint64_t kurz = 0;
-    for (int c = 0; c < spalten; ++c)
-        if (laenge[c] < 6) kurz |= uint64_t{1} << c;
+    const D::Spalten spaltenDerZeilen(spalten, neueLaengen);
     for (int zeile = 5; p < ende; ++zeile) {
         if (zeile > 4 + kMaxZeilen) return D::Fehler(zeile, zk::Txt(94504));
         const char* const anfang = p;
-        // Found: the bytes end with a LF.
-        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
-        const char* const e = p > anfang && p[-1] == '\r' ? p - 1 : p;
-        const D::ZeileGelesen gelesen = D::ZeileLesen(anfang, e, ende, laenge, kurz, spalten);
+        const D::ZeileGelesen gelesen = D::ZeileLesen(anfang, ende, spaltenDerZeilen);
         if (gelesen.fehler != 0) return D::Fehler(zeile, zk::Txt(gelesen.fehler));
+        p = gelesen.ende;  // the LF
+        const char* const e = p > anfang && p[-1] == '\r' ? p - 1 : p;
         const QByteArrayView z(anfang, e - anfang);
         bool wieGelesen = gelesen.wieGelesen;
         if (wieGelesen && gelesen.nichtAscii && !z.isValidUtf8()) wieGelesen = false;
         zeilen.push_back({anfang - data, z.size(), wieGelesen});
-        ++p;  // the LF
+        ++p;
     }
 
     laengen = std::move(neueLaengen);

@@ -107,21 +107,18 @@ GridWidget::GridWidget(QWidget* parent, GridModel* model) : QTableView(parent) {
     }
     grid_ = model;
     // A grid that goes before the view leaves it without a model.
-    modelGone_ = connect(model, &QObject::destroyed, this, [this] {
-        delete window_;
-        window_ = nullptr;
-    });
+    modelGone_ = connect(model, &QObject::destroyed, this, [this] { window_.reset(); });
     grid_->setDefaultFont(font());
     setHorizontalHeader(new GridHeaderView(*grid_, this));
-    window_ = new GridRowWindow(*grid_, this);
+    window_ = std::make_unique<GridRowWindow>(*grid_);
     // Rows leaving the window's end are no rows leaving the grid: the view's
     // moves of its current cell off them are not the user's.
-    connect(window_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { ++windowBusy_; });
-    connect(window_, &QAbstractItemModel::rowsRemoved, this, [this] { --windowBusy_; });
-    setModel(window_);
+    connect(window_.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { ++windowBusy_; });
+    connect(window_.get(), &QAbstractItemModel::rowsRemoved, this, [this] { --windowBusy_; });
+    setModel(window_.get());
     {
         QItemSelectionModel* qt = selectionModel();
-        selection_ = new GridSelectionModel(window_, this);
+        selection_ = new GridSelectionModel(window_.get(), this);
         selection_->onSelect = [this](const QItemSelection& sel,
                                       QItemSelectionModel::SelectionFlags command) {
             userSelect(sel, command);
@@ -577,9 +574,9 @@ QModelIndex GridWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 
 void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (placing_ || !grid_) return;
-    const QModelIndex g = index.model() == window_ ? window_->toGrid(index)
-                          : index.model() == grid_ ? index
-                                                   : QModelIndex();
+    const QModelIndex g = index.model() == window_.get() ? window_->toGrid(index)
+                          : index.model() == grid_       ? index
+                                                         : QModelIndex();
     // As the view's: a hidden cell is not scrolled to.
     if (!g.isValid() || rowPx(g.row() + 1) <= 0 || isColumnHidden(g.column())) return;
     // Up and down over the grid's rows; the view then scrolls sideways alone.

@@ -206,8 +206,11 @@ private:
     int colOfSideStep(int step) const;
 
     std::unique_ptr<GridModel> own_;
-    QPointer<GridModel> grid_;                 // the model may go before the view
-    GridRowWindow* window_ = nullptr;          // a child; gone with the grid
+    QPointer<GridModel> grid_;  // the model may go before the view
+    // Gone with the grid. No child of the view: a child's end is an event to
+    // its parent, and the grid may go while the window that holds both is
+    // being destroyed, its event filters on the view still in place.
+    std::unique_ptr<GridRowWindow> window_;
     GridSelectionModel* selection_ = nullptr;  // a child
     GridMarkSelection marking_;
     int curRow_ = 0, curCol_ = 0;  // the view's current cell in the grid

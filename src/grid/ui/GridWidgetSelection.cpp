@@ -17,7 +17,7 @@ void GridWidget::userSelect(const QItemSelection& selection, QItemSelectionModel
     // A selection of the grid's indexes stands for the grid's rows as they
     // are; one of the view's for the rows in the window.
     const auto toGrid = [this](const QModelIndex& i) {
-        return i.model() == window_ ? window_->toGrid(i) : i.model() == grid_ ? i : QModelIndex();
+        return i.model() == window_.get() ? window_->toGrid(i) : i.model() == grid_ ? i : QModelIndex();
     };
     if (grid_->operationMode() < OperationMode::Single) {
         // One cell at most, in the window: the view keeps it, the widget

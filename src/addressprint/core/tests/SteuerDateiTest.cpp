@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "addressprint/core/SteuerDatei.h"
+#include "addressprint/core/SteuerDateiBlock.h"
 #include "base/core/TextCatalogue.h"
 #include "testsupport/Fixture.h"
 
@@ -16,6 +17,44 @@ namespace SteuerDateiTestDetail {
 using zk::adressdruck::SteuerDatei;
 
 class SteuerDateiTest : public zk::test::Fixture {};
+
+// A row checked the plain way, byte by byte: the text of the error it is
+// refused with (empty where it is sound), and whether it can be written back
+// as read (its cells one per column, none longer in bytes than its column,
+// no bare CR, sound UTF-8).
+struct Befund {
+    QString fehler;
+    bool wieGelesen = false;
+};
+
+Befund Pruefen(QByteArrayView zeile, const QList<int>& laengen) {
+    if (zeile.endsWith('\r')) zeile.chop(1);
+    const int spalten = int(laengen.size());
+    Befund b;
+    b.wieGelesen = zeile.isValidUtf8();
+    int c = 0, feld = 0;
+    for (int i = 0; i < zeile.size(); ++i) {
+        const char z = zeile[i];
+        if (z == '\\') {
+            if (i + 1 >= zeile.size() || !QByteArrayView("tnr\\").contains(zeile[i + 1])) {
+                b.fehler = zk::Txt(94505);
+                return b;
+            }
+            ++i;
+        } else if (z == '\r') {
+            b.wieGelesen = false;
+        } else if (z == '\t') {
+            if (i - feld > laengen[c]) b.wieGelesen = false;
+            if (++c >= spalten) {
+                b.fehler = zk::Txt(94506);
+                return b;
+            }
+            feld = i + 1;
+        }
+    }
+    if (c != spalten - 1 || zeile.size() - feld > laengen[c]) b.wieGelesen = false;
+    return b;
+}
 
 SteuerDatei Beispiel(int spalten = SteuerDatei::kSpalten) {
     SteuerDatei d = SteuerDatei::Standard(spalten);
@@ -150,15 +189,31 @@ TEST_F(SteuerDateiTest, LinesKeptAsReadSaveAsTheirDecodedRows) {
         SCOPED_TRACE(spalten);
         SteuerDatei d = SteuerDatei::Standard(spalten);
         if (spalten == 3) d.laengen = {1, 5, 2};
+        // Mostly short cells, and some as long as their column or longer,
+        // so that rows end and cells cross at every byte of a block.
+        const QString lang = QString::fromUtf8("Baumeister Müller\t& Söhne\\Hauptstraße 12, 1010 Wien");
+        const QString ascii =
+            QStringLiteral("Baumeister Huber GmbH, Hauptstrasse 12, 1010 Wien, Oesterreich");
         for (int r = 0; r < 12; ++r) {
             QStringList z(spalten);
             for (int c = 0; c < spalten; ++c)
-                if (zufall.bounded(3) == 0) z[c] = QString::fromUtf8("x\tü\\y").left(zufall.bounded(6));
+                if (const int art = zufall.bounded(8); art == 0)
+                    z[c] = QString::fromUtf8("x\tü\\y").left(zufall.bounded(6));
+                else if (art < 3)
+                    z[c] = ascii.mid(zufall.bounded(10), zufall.bounded(d.laengen[c] + 1));
+                else if (art == 3)
+                    z[c] = lang.mid(zufall.bounded(10), zufall.bounded(d.laengen[c] + 1));
             d.zeilen << z;
         }
         const QByteArray gut = d.Bytes();
+        const qsizetype kopfEnde =
+            gut.indexOf('\n', gut.indexOf('\n', gut.indexOf('\n', gut.indexOf('\n') + 1) + 1) + 1) + 1;
+        QByteArray gutCrLf = gut;
+        gutCrLf.replace("\n", "\r\n");
         for (int fall = 0; fall < 3000; ++fall) {
-            QByteArray b = gut;
+            const bool crLf = fall % 4 == 0;  // line ends as written elsewhere
+            QByteArray b = crLf ? gutCrLf : gut;
+            const QByteArray kopf = crLf ? gutCrLf.left(kopfEnde + 4) : gut.left(kopfEnde);
             for (int m = 1 + zufall.bounded(5); m > 0; --m) {
                 const int an = 30 + zufall.bounded(std::max<int>(1, int(b.size()) - 30));
                 const char c = zeichen[zufall.bounded(int(zeichen.size()))];
@@ -174,6 +229,32 @@ TEST_F(SteuerDateiTest, LinesKeptAsReadSaveAsTheirDecodedRows) {
             SteuerDatei::Roh r;
             const auto g = roh.LesenRoh(b, r);
             ASSERT_EQ(g.ok, SteuerDatei::Lesen(b, zeilen).ok);
+            // Where the lines before the rows are whole, each row as the
+            // plain check finds it: the first refused one refuses the file,
+            // and of a sound file every row is kept as read or not alike.
+            if (b.startsWith(kopf)) {
+                QByteArray zeilenTeil = b.mid(kopf.size());
+                if (!zeilenTeil.isEmpty() && !zeilenTeil.endsWith('\n')) zeilenTeil += '\n';
+                QList<Befund> befunde;
+                for (qsizetype an = 0; an < zeilenTeil.size();) {
+                    const qsizetype lf = zeilenTeil.indexOf('\n', an);
+                    befunde << Pruefen(QByteArrayView(zeilenTeil).sliced(an, lf - an), d.laengen);
+                    an = lf + 1;
+                }
+                int falsch = 0;
+                while (falsch < befunde.size() && befunde[falsch].fehler.isEmpty()) ++falsch;
+                if (falsch < befunde.size()) {
+                    ASSERT_FALSE(g.ok) << b.toStdString();
+                    EXPECT_EQ(g.zeile, 5 + falsch);
+                    EXPECT_EQ(g.fehler, befunde[falsch].fehler);
+                } else {
+                    ASSERT_TRUE(g.ok) << b.toStdString();
+                    ASSERT_EQ(qsizetype(r.zeilen.size()), befunde.size());
+                    for (int z = 0; z < befunde.size(); ++z)
+                        ASSERT_EQ(r.zeilen[size_t(z)].wieGelesen, befunde[z].wieGelesen)
+                            << "row " << z << " of " << b.toStdString();
+                }
+            }
             if (!g.ok) continue;
             ++angenommen;
             ASSERT_EQ(qsizetype(r.zeilen.size()), zeilen.zeilen.size());
@@ -184,6 +265,32 @@ TEST_F(SteuerDateiTest, LinesKeptAsReadSaveAsTheirDecodedRows) {
         }
     }
     EXPECT_GT(angenommen, 1000);
+}
+
+// The masks of a block are the same from the vector instructions as byte by
+// byte, at every length up to the end of the bytes and for every byte value.
+TEST_F(SteuerDateiTest, BlockMasksAgreeWithTheBytes) {
+    namespace B = zk::adressdruck::SteuerDateiBlock;
+    QRandomGenerator zufall(815);
+    const QByteArray haeufig("\t\t\\\r\naZ\x80\xc3\xff");
+    for (int fall = 0; fall < 4000; ++fall) {
+        char bytes[16];
+        for (char& c : bytes)
+            c = zufall.bounded(2) ? haeufig[zufall.bounded(int(haeufig.size()))] : char(zufall.bounded(256));
+        const int n = fall % 17;
+        const B::Masken skalar = B::BlockSkalar(bytes, bytes + n), block = B::Block(bytes, bytes + n);
+        ASSERT_EQ(block.tabs, skalar.tabs) << n;
+        ASSERT_EQ(block.backslashes, skalar.backslashes) << n;
+        ASSERT_EQ(block.crs, skalar.crs) << n;
+        ASSERT_EQ(block.lfs, skalar.lfs) << n;
+        ASSERT_EQ(block.hoch, skalar.hoch) << n;
+        for (int i = 0; i < 16; ++i) {
+            const unsigned char c = static_cast<unsigned char>(bytes[i]);
+            const bool da = i < n;
+            ASSERT_EQ(bool(skalar.tabs >> i & 1), da && c == '\t');
+            ASSERT_EQ(bool(skalar.hoch >> i & 1), da && c >= 0x80);
+        }
+    }
 }
 
 }  // namespace SteuerDateiTestDetail
